@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds one preset and runs every test headless.
+# Usage: scripts/test.sh [preset] [extra ctest arguments...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+preset=${1:-default}
+shift || true
+
+"$root/scripts/setup.sh"
+cd "$root"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset" "$@"
