@@ -1,0 +1,85 @@
+#include "modules/education/attendance/crypto/device_key.h"
+
+#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "modules/education/attendance/crypto/p256_der.h"
+#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/common/crypto.h"
+
+namespace nuvra::attendance {
+
+namespace {
+
+crypto::P256Key keyOf(QByteArrayView scalar) {
+    try {
+        return crypto::P256Key::fromScalar(scalar);
+    } catch (const crypto::CryptoError&) {
+        throw FormatError("The stored device key is not a valid P-256 private key");
+    }
+}
+
+}  // namespace
+
+QString scalarToHex(QByteArrayView scalar) {
+    QString hex = QString::fromLatin1(scalar.toByteArray().toHex());
+    qsizetype zeros = 0;
+    while (zeros < hex.size() - 1 && hex[zeros] == u'0') ++zeros;
+    return hex.mid(zeros);
+}
+
+QByteArray scalarFromHex(const QString& text) {
+    const bool hex = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!hex) throw FormatError("The stored device key is not hexadecimal");
+    QString digits = text;
+    while (digits.size() > 1 && digits.front() == u'0') digits.remove(0, 1);
+    if (digits.size() > 2 * crypto::kP256ScalarSize) {
+        throw FormatError("The stored device key is not a valid P-256 private key");
+    }
+    digits = QString(2 * crypto::kP256ScalarSize - digits.size(), u'0') + digits;
+    const QByteArray scalar = QByteArray::fromHex(digits.toLatin1());
+    keyOf(scalar);  // range check: 0 < d < n
+    return scalar;
+}
+
+SoftwareDeviceKeyService::SoftwareDeviceKeyService(SecretStore& store) : store_(store) {}
+
+QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreate() {
+    return loading_.run([this] { return loadOrCreateNow(); });
+}
+
+QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreateNow() {
+    const auto stored = co_await store_.read(kDeviceKeySecretKey);
+    if (stored) co_return scalarFromHex(*stored);
+    // A key that only lived in memory would sign evidence no server could
+    // check after the next start, so it is kept in protected storage or not at all.
+    const QByteArray scalar = crypto::P256Key::generate().scalar();
+    co_await store_.writeProtected(kDeviceKeySecretKey, scalarToHex(scalar));
+    co_return scalar;
+}
+
+QCoro::Task<DeviceKeyInfo> SoftwareDeviceKeyService::ensureKey() {
+    const QByteArray scalar = co_await loadOrCreate();
+    const QByteArray point = keyOf(scalar).publicPoint();  // 04 || x || y
+    DeviceKeyInfo info;
+    info.publicKeyDer = p256PublicKeyDer(QByteArrayView(point).sliced(1, 32), QByteArrayView(point).sliced(33, 32));
+    co_return info;
+}
+
+QCoro::Task<QByteArray> SoftwareDeviceKeyService::sign(QByteArray message) {
+    const QByteArray scalar = co_await loadOrCreate();
+    co_return ecdsaRawToDer(keyOf(scalar).signSha256Raw(message));
+}
+
+QCoro::Task<> SoftwareDeviceKeyService::deleteKey() {
+    // A creation still in flight would otherwise store its key after the delete.
+    if (loading_.isRunning()) {
+        try {
+            co_await loadOrCreate();
+        } catch (...) {
+        }
+    }
+    co_await store_.remove(kDeviceKeySecretKey);
+}
+
+}  // namespace nuvra::attendance

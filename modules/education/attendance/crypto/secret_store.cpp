@@ -1,0 +1,66 @@
+#include "modules/education/attendance/crypto/secret_store.h"
+
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+
+#include <QLoggingCategory>
+
+namespace nuvra::attendance {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSecrets, "nuvra.education.secrets")
+}  // namespace
+
+SecureStorageUnavailable::SecureStorageUnavailable()
+    : std::runtime_error("Secure storage is unavailable: the secret cannot be kept on this device") {}
+
+PlatformSecretStore::PlatformSecretStore(SecureStore& protectedStore, PreferenceStore* preferences)
+    : protected_(protectedStore), preferences_(preferences) {
+    if (preferences_ != nullptr && !preferences_->keys(kLegacySecretPreferencePrefix).isEmpty()) {
+        qCWarning(lcSecrets) << "Deleting plain-text secret entries left in the preferences";
+        preferences_->removeAll(kLegacySecretPreferencePrefix);
+    }
+}
+
+void PlatformSecretStore::dropLegacyEntry(const QString& key) {
+    if (preferences_ == nullptr) return;
+    const QString legacyKey = kLegacySecretPreferencePrefix + key;
+    if (preferences_->contains(legacyKey)) preferences_->remove(legacyKey);
+}
+
+QCoro::Task<std::optional<QString>> PlatformSecretStore::read(QString key) {
+    auto stored = co_await protected_.read(key);
+    if (stored) co_return stored;
+    dropLegacyEntry(key);
+    // Only a failed write puts anything here, so this is the protected
+    // store's stand-in for this session.
+    const auto it = fallback_.constFind(key);
+    if (it != fallback_.constEnd()) co_return *it;
+    co_return std::nullopt;
+}
+
+QCoro::Task<> PlatformSecretStore::write(QString key, QString value) {
+    if (co_await protected_.write(key, value)) {
+        fallback_.remove(key);
+        co_return;
+    }
+    qCWarning(lcSecrets) << "Protected storage refused" << key << "- keeping it in memory for this session";
+    fallback_.insert(key, value);
+}
+
+QCoro::Task<> PlatformSecretStore::writeProtected(QString key, QString value) {
+    if (!co_await protected_.write(key, value)) throw SecureStorageUnavailable();
+    fallback_.remove(key);
+}
+
+QCoro::Task<> PlatformSecretStore::remove(QString key) {
+    // The memory copy goes in every case: otherwise a read after a successful
+    // delete would bring back a value written during an earlier failure.
+    fallback_.remove(key);
+    dropLegacyEntry(key);
+    if (!co_await protected_.remove(key)) {
+        qCWarning(lcSecrets) << "Protected storage could not delete" << key;
+    }
+}
+
+}  // namespace nuvra::attendance

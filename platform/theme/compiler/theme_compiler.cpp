@@ -1,0 +1,231 @@
+#include "platform/theme/compiler/theme_compiler.h"
+
+#include "platform/theme/package/theme_json.h"
+
+namespace nuvra::theme {
+
+using themejson::fromUtf8;
+using themejson::utf8;
+
+namespace {
+
+QString describeErrors(const ValidationResult& result) {
+    QStringList lines;
+    for (const auto& diagnostic : result.errors()) lines << diagnostic.code + QStringLiteral(": ") + diagnostic.message;
+    return QStringLiteral("ThemeCompilationException:\n") + lines.join(u'\n');
+}
+
+Json mapJson(const OrderedMap<QString>& map) { return themejson::toJson(map); }
+
+// The top-level primary colour, or empty.
+QString topLevelPrimary(const OrderedMap<QString>& flat, bool dark) {
+    const auto keys = dark ? std::initializer_list<const char*>{"primary-80", "primary-40", "primary-50"}
+                           : std::initializer_list<const char*>{"primary-40", "primary-50"};
+    for (const char* key : keys) {
+        if (const QString* value = flat.find(QString::fromLatin1(key))) return *value;
+    }
+    return {};
+}
+
+const Json* nonNull(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+const char* paletteAlias(const std::string& name, bool dark) {
+    if (name == "primary") return dark ? "primary-80" : "primary-40";
+    if (name == "primaryContainer") return dark ? "primary-30" : "primary-90";
+    if (name == "secondary") return dark ? "secondary-80" : "secondary-40";
+    if (name == "secondaryContainer") return dark ? "secondary-30" : "secondary-90";
+    if (name == "onPrimary") return dark ? "primary-20" : "primary-100";
+    return nullptr;
+}
+
+}  // namespace
+
+ThemeCompilationException::ThemeCompilationException(ValidationResult result)
+    : std::runtime_error(describeErrors(result).toStdString()), result_(std::move(result)) {}
+
+ThemeCompiler::ThemeCompiler(ComponentTokenRegistry registry, ThemeValidator validator)
+    : registry_(std::move(registry)), validator_(validator) {}
+
+const ThemeCompiler& ThemeCompiler::standard() {
+    static const ThemeCompiler compiler;
+    return compiler;
+}
+
+ValidationResult ThemeCompiler::validate(const ThemeMetadata& metadata) const {
+    return validator_.validate(metadata, registry_);
+}
+
+bool ThemeCompiler::isDarkVariant(const ThemeVariant& variant) {
+    return variant.type == VariantType::dark || variant.code.toLower().contains(QStringLiteral("dark"));
+}
+
+CompiledThemePackage ThemeCompiler::compile(const ThemeMetadata& metadata) const {
+    ValidationResult result = validate(metadata);
+    if (!result.isValid()) throw ThemeCompilationException(std::move(result));
+
+    OrderedMap<CompiledThemePackage::TokenMap> byVariant;
+    const QString lightKey = QStringLiteral("light");
+    const QString darkKey = QStringLiteral("dark");
+    for (const auto& variant : metadata.variants) {
+        auto tokens = std::make_shared<const Json>(buildRuntimeTokens(metadata, variant));
+        byVariant.set(variant.code, tokens);
+        // Aliases follow the type; a variant coded "light" / "dark" took the
+        // entry above and wins over an earlier alias.
+        if (variant.type == VariantType::light && variant.code != lightKey && !byVariant.contains(lightKey)) {
+            byVariant.set(lightKey, tokens);
+        }
+        if (variant.type == VariantType::dark && variant.code != darkKey && !byVariant.contains(darkKey)) {
+            byVariant.set(darkKey, tokens);
+        }
+    }
+    const QDateTime compiledAt = QDateTime::currentDateTimeUtc();
+    auto source = std::make_shared<const ThemeMetadata>(metadata);
+    return CompiledThemePackage(std::move(source), std::move(byVariant), compiledAt);
+}
+
+Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const ThemeVariant& variant) const {
+    const ThemeDesignTokens& tokens = variant.tokens;
+    const bool dark = isDarkVariant(variant);
+    const OrderedMap<QString> flat = buildFlatPalette(tokens.palette);
+    const OrderedMap<QString> semantic = buildSemanticColors(tokens.palette, flat, dark);
+    const OrderedMap<QString> surfaces = deriveSurfaces(variant, flat, semantic, dark);
+    const Json surfacesJson = mapJson(surfaces);
+    const Json semanticJson = mapJson(semantic);
+    const Json shape = tokens.shape.toJson();
+    const Json layout = tokens.layout.toJson();
+    const Json density = buildDensity(tokens);
+    const Json typography = buildRuntimeTypography(tokens.typography);
+    const ComponentResolutionContext context{shape, layout, density, surfaces, semantic, flat, dark};
+
+    Json out = Json::object();
+    for (const auto& [role, value] : surfaces) out[utf8(role)] = utf8(value);
+    for (const auto& [key, value] : tokens.extra.items()) out[key] = value;
+    if (const QString primary = topLevelPrimary(flat, dark); !primary.isEmpty()) out["primary"] = utf8(primary);
+    out["palette"] = tokens.palette.toJson();
+    out["runtimePalette"] = mapJson(flat);
+    out["runtimeSemanticColors"] = semanticJson;
+    out["runtimeTypography"] = typography;
+    out["typography"] = typography;
+    out["runtimeSurfaces"] = surfacesJson;
+    out["surfaces"] = surfacesJson;
+    out["runtimeShape"] = shape;
+    out["runtimeLayout"] = layout;
+    out["runtimeDensity"] = density;
+    out["runtimeMotion"] = tokens.motion.toJson();
+    out["runtimeAccessibility"] = tokens.accessibility.toJson();
+    out["runtimeComponentTokens"] = buildRuntimeComponentTokens(variant, context);
+    out["lookup"] = buildLookupTables(tokens, flat, surfacesJson, semanticJson);
+    out["parentThemeId"] = metadata.parentThemeId ? Json(utf8(*metadata.parentThemeId)) : Json();
+    out["extendsVariantId"] = variant.extendsVariantId ? Json(utf8(*variant.extendsVariantId)) : Json();
+    if (!metadata.extensionFields.empty()) out["extensionFields"] = metadata.extensionFields;
+    if (!tokens.extra.empty()) out["extra"] = tokens.extra;
+    return out;
+}
+
+Json ThemeCompiler::buildRuntimeTypography(const ThemeTypography& typography) {
+    const Json source = typography.toJson();
+    Json out{{"styles", source["styles"]},
+             {"fontScale", typography.fontScale},
+             {"fontFamilies", source["fontFamilies"]},
+             {"sizes", source["sizes"]},
+             {"weights", source["weights"]}};
+    // Each style again at the top level; a style named like a key above wins.
+    for (const auto& [name, style] : source["styles"].items()) out[name] = style;
+    return out;
+}
+
+Json ThemeCompiler::buildDensity(const ThemeDesignTokens& tokens) {
+    const Json& extra = tokens.extra;
+    const Json& grid = tokens.layout.grid;
+    auto first = [](std::initializer_list<const Json*> candidates, double fallback) {
+        for (const Json* candidate : candidates) {
+            if (candidate != nullptr) return *candidate;
+        }
+        return Json(fallback);
+    };
+    return Json{{"controlHeight",
+                 first({nonNull(extra, "controlHeight"), nonNull(grid, "controlHeight"), nonNull(grid, "inputHeight")},
+                       48.0)},
+                {"rowHeight", first({nonNull(extra, "rowHeight"), nonNull(grid, "rowHeight")}, 52.0)},
+                {"contentPadding", first({nonNull(extra, "contentPadding"), nonNull(grid, "contentPadding")}, 16.0)}};
+}
+
+Json ThemeCompiler::buildRuntimeComponentTokens(const ThemeVariant& variant,
+                                                const ComponentResolutionContext& context) const {
+    Json out = Json::object();
+    const auto& keys = registry_.keys();
+    const auto& definitions = registry_.definitions();
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const ComponentTokenValues* own = variant.componentValues.find(keys[i]);
+        Json component = Json::object();
+        for (const auto& [field, spec] : definitions[i].fields) {
+            const std::string name = utf8(field);
+            const Json* given = own != nullptr ? nonNull(own->values, name.c_str()) : nullptr;
+            const Json raw = given != nullptr ? *given : spec.defaultValue.value_or(Json());
+            component[name] = resolveComponentValue(raw, context);
+        }
+        out[utf8(keys[i])] = std::move(component);
+    }
+    // Components the registry does not know are passed on as given.
+    for (const auto& [id, values] : variant.componentValues) {
+        const std::string key = utf8(id);
+        if (!out.contains(key)) out[key] = values.values;
+    }
+    return out;
+}
+
+Json ThemeCompiler::resolveComponentValue(const Json& value, const ComponentResolutionContext& context) {
+    if (!value.is_string()) return value;
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.empty() || text.front() != '@') return value;
+    const std::string name = text.substr(1);
+
+    if (const auto dot = name.find('.'); dot != std::string::npos && name.find('.', dot + 1) == std::string::npos) {
+        const std::string group = name.substr(0, dot);
+        const std::string key = name.substr(dot + 1);
+        const Json* map = nullptr;
+        if (group == "radius" || group == "elevation") {
+            map = &context.shape[group];
+        } else if (group == "spacing" || group == "breakpoints" || group == "containerWidths") {
+            map = &context.layout[group];
+        } else if (group == "density") {
+            map = &context.density;
+        }
+        if (map != nullptr && map->is_object()) {
+            const auto it = map->find(key);
+            if (it != map->end() && it->is_number()) return Json(it->get<double>());
+        }
+    }
+
+    const QString qname = fromUtf8(name);
+    if (const QString* surface = context.surfaces.find(qname)) return utf8(*surface);
+    if (const QString* semantic = context.semantic.find(qname)) return utf8(*semantic);
+    const char* alias = paletteAlias(name, context.dark);
+    if (const QString* tone = context.flatPalette.find(alias != nullptr ? QString::fromLatin1(alias) : qname)) {
+        return utf8(*tone);
+    }
+    if (name == "shadow") return "#000000";
+    return value;
+}
+
+Json ThemeCompiler::buildLookupTables(const ThemeDesignTokens& tokens, const OrderedMap<QString>& flatPalette,
+                                      const Json& surfaces, const Json& semantic) {
+    Json colors = mapJson(flatPalette);
+    for (const auto& [key, value] : surfaces.items()) colors[key] = value;
+    return Json{{"colors", std::move(colors)},
+                {"surfaces", surfaces},
+                {"semantic", semantic},
+                {"status", themejson::toJson(tokens.palette.status)},
+                {"chartColors", themejson::toJson(tokens.palette.chartColors)},
+                {"spacing", themejson::toJson(tokens.layout.spacing)},
+                {"radius", themejson::toJson(tokens.shape.radius)},
+                {"elevation", themejson::toJson(tokens.shape.elevation)},
+                {"durations", themejson::toJson(tokens.motion.durationsMs)},
+                {"fontSizes", themejson::toJson(tokens.typography.sizes)},
+                {"fontWeights", themejson::toJson(tokens.typography.weights)}};
+}
+
+}  // namespace nuvra::theme

@@ -1,0 +1,101 @@
+#include "sandbox/demo_seed.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/user_directory.h"
+
+namespace nuvra::sandbox {
+
+namespace {
+
+struct SeedUser {
+    const char* id;
+    const char* email;
+    const char* username;
+    const char* displayName;
+    const char* roleCode;
+    const QString* facility;  // nullptr: the whole organization
+};
+
+const QString noFacility;
+
+const SeedUser seedUsers[] = {
+    {"6f1c2a10-0000-4000-8000-000000001001", "admin@demo.nuvra.local", "admin", "Demo Administrator", "ORG_ADMIN", nullptr},
+    {"6f1c2a10-0000-4000-8000-000000001002", "lab.admin@demo.nuvra.local", "lab.admin", "Laboratory Administrator",
+     "FACILITY_ADMIN", &demo::laboratoryFacilityId},
+    {"6f1c2a10-0000-4000-8000-000000001003", "lab.technician@demo.nuvra.local", "lab.technician", "Laboratory Technician",
+     "LAB_TECHNICIAN", &demo::laboratoryFacilityId},
+    {"6f1c2a10-0000-4000-8000-000000001004", "department.head@demo.nuvra.local", "department.head", "Department Head",
+     "DEPARTMENT_HEAD", &demo::educationFacilityId},
+    {"6f1c2a10-0000-4000-8000-000000001005", "teacher@demo.nuvra.local", "teacher", "Demo Teacher", "TEACHER",
+     &demo::educationFacilityId},
+    {"6f1c2a10-0000-4000-8000-000000001006", "student@demo.nuvra.local", "student", "Demo Student", "STUDENT",
+     &demo::educationFacilityId},
+};
+
+void addResource(ResourceStore& resources, const QString& collection, const QString& id, const QString& facility,
+                 const Json& document) {
+    ResourceRow row;
+    row.collection = collection;
+    row.id = id;
+    row.tenant = demo::tenantId;
+    row.organization = collection == QLatin1String("tenants") ? QString() : demo::organizationId;
+    row.facility = facility;
+    row.document = document;
+    resources.insert(row);
+}
+
+}  // namespace
+
+const std::vector<DemoAccount>& demoAccounts() {
+    static const std::vector<DemoAccount> accounts = [] {
+        std::vector<DemoAccount> out;
+        for (const SeedUser& u : seedUsers) {
+            QString scope = QStringLiteral("organization");
+            if (u.facility == &demo::laboratoryFacilityId) scope = QStringLiteral("laboratory facility");
+            if (u.facility == &demo::educationFacilityId) scope = QStringLiteral("education department");
+            out.push_back({QString::fromLatin1(u.email), QString::fromLatin1(u.roleCode),
+                           QString::fromLatin1(u.displayName), scope});
+        }
+        return out;
+    }();
+    return accounts;
+}
+
+bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& users, const QString& password) {
+    if (db.meta(QStringLiteral("demo_seeded")) == QLatin1String("1")) return false;
+    db.transaction([&] {
+        addResource(resources, QStringLiteral("tenants"), demo::tenantId, {},
+                    Json{{"name", "Nuvra Demo"}, {"code", "DEMO"}});
+        addResource(resources, QLatin1String(organizationsCollection), demo::organizationId, {},
+                    Json{{"name", "Nuvra Demo Organization"},
+                         {"name_ar", "مؤسسة نوفرا التجريبية"},
+                         {"code", "DEMO-ORG"},
+                         {"status", "ACTIVE"}});
+        addResource(resources, QLatin1String(facilitiesCollection), demo::laboratoryFacilityId, demo::laboratoryFacilityId,
+                    Json{{"name", "Central Laboratory"},
+                         {"name_ar", "المختبر المركزي"},
+                         {"code", "LAB-01"},
+                         {"facility_type", "LABORATORY"},
+                         {"status", "ACTIVE"}});
+        addResource(resources, QLatin1String(facilitiesCollection), demo::educationFacilityId, demo::educationFacilityId,
+                    Json{{"name", "Education Department"},
+                         {"name_ar", "قسم التعليم"},
+                         {"code", "EDU-01"},
+                         {"facility_type", "EDUCATION_DEPARTMENT"},
+                         {"status", "ACTIVE"}});
+        for (const SeedUser& u : seedUsers) {
+            const UserAccount account = users.createUser(
+                UserAccount{QString::fromLatin1(u.id), QString::fromLatin1(u.email), QString::fromLatin1(u.username),
+                            QString::fromLatin1(u.displayName), true},
+                password, true);
+            users.addMembership(Membership{account.id, demo::tenantId, demo::organizationId,
+                                           u.facility ? *u.facility : noFacility, QString::fromLatin1(u.roleCode)});
+        }
+        db.setMeta(QStringLiteral("demo_seeded"), QStringLiteral("1"));
+    });
+    return true;
+}
+
+}  // namespace nuvra::sandbox

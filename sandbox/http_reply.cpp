@@ -1,0 +1,42 @@
+#include "sandbox/http_reply.h"
+
+#include "sandbox/api_error.h"
+
+namespace nuvra::sandbox {
+
+Json envelopeBody(const Json& data, const Json& meta) {
+    Json body = {{"success", true}, {"status", "SUCCESS"}, {"data", data}};
+    if (!meta.is_null()) body["meta"] = meta;
+    return body;
+}
+
+HttpReply HttpReply::envelope(const Json& data, int status, const Json& meta) {
+    return json(envelopeBody(data, meta), status);
+}
+
+HttpReply HttpReply::json(const Json& body, int status) {
+    return bytes(QByteArray::fromStdString(body.dump()), "application/json", status);
+}
+
+HttpReply HttpReply::error(const ApiError& error) {
+    return json(Json{{"code", error.code().toStdString()},
+                     {"message", error.message().toStdString()},
+                     {"details", error.details()}},
+                error.status());
+}
+
+HttpReply HttpReply::empty(int status) {
+    HttpReply r;
+    r.status = status;
+    return r;
+}
+
+HttpReply HttpReply::bytes(const QByteArray& body, const QByteArray& contentType, int status) {
+    HttpReply r;
+    r.status = status;
+    r.contentType = contentType;
+    r.body = body;
+    return r;
+}
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,45 @@
+#include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_options.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+
+using namespace nuvra::sandbox;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("nuvra"));
+    QCoreApplication::setApplicationName(QStringLiteral("nuvra_sandbox_server"));
+    try {
+        const SandboxOptions options = parseSandboxOptions(app.arguments(), [](const char* name) {
+            return qEnvironmentVariable(name);
+        });
+        SandboxServer::Settings settings = SandboxServer::settingsFrom(options);
+        QDir().mkpath(QFileInfo(settings.databasePath).absolutePath());
+        SandboxServer server(settings);
+        const quint16 port = server.listen(options.port);
+
+        std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
+        std::printf("database: %s\n", qPrintable(settings.databasePath));
+        std::printf("demo accounts:\n");
+        for (const DemoAccount& a : demoAccounts()) {
+            std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
+        }
+        if (server.passwordGenerated()) {
+            std::printf("demo password (generated for this run; set NUVRA_SANDBOX_DEMO_PASSWORD to fix it): %s\n",
+                        qPrintable(server.demoPassword()));
+        } else {
+            std::printf("demo password: the value of NUVRA_SANDBOX_DEMO_PASSWORD\n");
+        }
+        std::fflush(stdout);
+        return app.exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nuvra_sandbox_server: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,124 @@
+#include "sandbox/sandbox_database.h"
+
+#include <QSqlError>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const char* const schema[] = {
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    // One generic store for every collection the route table serves.
+    "CREATE TABLE IF NOT EXISTS resources ("
+    " collection TEXT NOT NULL, id TEXT NOT NULL,"
+    " tenant_id TEXT NOT NULL DEFAULT '', organization_id TEXT NOT NULL DEFAULT '',"
+    " facility_id TEXT NOT NULL DEFAULT '', parent_id TEXT NOT NULL DEFAULT '',"
+    " document TEXT NOT NULL, revision INTEGER NOT NULL DEFAULT 1,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL,"
+    " PRIMARY KEY (collection, id))",
+    "CREATE INDEX IF NOT EXISTS resources_scope ON resources (collection, tenant_id, organization_id, facility_id, parent_id)",
+    "CREATE TABLE IF NOT EXISTS users ("
+    " id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, username TEXT NOT NULL,"
+    " display_name TEXT NOT NULL, password_hash TEXT NOT NULL, is_active INTEGER NOT NULL DEFAULT 1,"
+    " is_demo INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
+    // facility_id '' means the whole organization.
+    "CREATE TABLE IF NOT EXISTS memberships ("
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " tenant_id TEXT NOT NULL, organization_id TEXT NOT NULL, facility_id TEXT NOT NULL DEFAULT '',"
+    " role_code TEXT NOT NULL, PRIMARY KEY (user_id, organization_id, facility_id))",
+    // Only the SHA-256 of a token is kept.
+    "CREATE TABLE IF NOT EXISTS tokens ("
+    " token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " kind TEXT NOT NULL, expires_at TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0)",
+};
+
+const char* const tables[] = {"tokens", "memberships", "users", "resources", "meta"};
+
+}  // namespace
+
+SandboxDatabase::SandboxDatabase(const QString& path)
+    : connectionName(QStringLiteral("nuvra_sandbox_") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw std::runtime_error("cannot open the sandbox database: " + error.toStdString());
+    }
+    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (path != QLatin1String(":memory:")) run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    createSchema();
+}
+
+SandboxDatabase::~SandboxDatabase() {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QSqlQuery SandboxDatabase::run(const QString& sql, const QVariantList& binds) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) {
+        throw std::runtime_error("SQL prepare failed: " + query.lastError().text().toStdString());
+    }
+    for (const QVariant& value : binds) {
+        // A null QString would bind as SQL NULL; the schema uses '' for "none".
+        if (value.typeId() == QMetaType::QString && value.toString().isNull()) {
+            query.addBindValue(QStringLiteral(""));
+        } else {
+            query.addBindValue(value);
+        }
+    }
+    if (!query.exec()) {
+        throw std::runtime_error("SQL failed: " + query.lastError().text().toStdString());
+    }
+    return query;
+}
+
+void SandboxDatabase::createSchema() {
+    for (const char* statement : schema) run(QString::fromLatin1(statement));
+}
+
+void SandboxDatabase::reset() {
+    transaction([&] {
+        for (const char* table : tables) run(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+        createSchema();
+    });
+}
+
+QString SandboxDatabase::meta(const QString& key) const {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    query.addBindValue(key);
+    if (query.exec() && query.next()) return query.value(0).toString();
+    return {};
+}
+
+void SandboxDatabase::setMeta(const QString& key, const QString& value) {
+    run(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+        {key, value});
+}
+
+QString SandboxDatabase::timestamp(const QDateTime& t) {
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+
+void SandboxDatabase::transaction(const std::function<void()>& body) {
+    if (!db.transaction()) throw std::runtime_error("cannot begin a transaction");
+    try {
+        body();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        db.rollback();
+        throw std::runtime_error("commit failed: " + db.lastError().text().toStdString());
+    }
+}
+
+}  // namespace nuvra::sandbox

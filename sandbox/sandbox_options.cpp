@@ -1,0 +1,57 @@
+#include "sandbox/sandbox_options.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+quint16 readPort(const QString& text) {
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port > 65535) throw std::invalid_argument("the port must be a number from 0 to 65535: " + text.toStdString());
+    return quint16(port);
+}
+
+qint64 readSize(const QString& text) {
+    bool ok = false;
+    const qint64 size = text.toLongLong(&ok);
+    if (!ok || size < 1) throw std::invalid_argument("the body limit must be a positive number of bytes: " + text.toStdString());
+    return size;
+}
+
+}  // namespace
+
+QString defaultSandboxDatabasePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sandbox.sqlite");
+}
+
+SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::function<QString(const char*)>& environment) {
+    QCommandLineParser parser;
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."), QStringLiteral("port"));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("SQLite database file."), QStringLiteral("file"));
+    const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Start again from the demo data."));
+    const QCommandLineOption maxBody(QStringLiteral("max-body-bytes"), QStringLiteral("Largest request body."),
+                                     QStringLiteral("bytes"));
+    parser.addOptions({port, db, reset, maxBody});
+    if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
+    if (!parser.positionalArguments().isEmpty()) {
+        throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
+    }
+
+    SandboxOptions options;
+    auto pick = [&](const QCommandLineOption& option, const char* variable) {
+        return parser.isSet(option) ? parser.value(option) : environment(variable);
+    };
+    if (const QString v = pick(port, "NUVRA_SANDBOX_PORT"); !v.isEmpty()) options.port = readPort(v);
+    if (const QString v = pick(db, "NUVRA_SANDBOX_DB"); !v.isEmpty()) options.databasePath = v;
+    if (const QString v = pick(maxBody, "NUVRA_SANDBOX_MAX_BODY_BYTES"); !v.isEmpty()) options.maxBodyBytes = readSize(v);
+    options.reset = parser.isSet(reset);
+    options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
+    return options;
+}
+
+}  // namespace nuvra::sandbox

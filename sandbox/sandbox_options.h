@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace nuvra::sandbox {
+
+struct SandboxOptions {
+    quint16 port = 8765;
+    QString databasePath;  // empty: <app data folder>/sandbox.sqlite
+    bool reset = false;
+    qint64 maxBodyBytes = 10 * 1024 * 1024;
+    QString demoPassword;  // empty: generate one at start
+};
+
+// Reads --port/--db/--reset/--max-body-bytes, falling back to NUVRA_SANDBOX_PORT,
+// NUVRA_SANDBOX_DB, NUVRA_SANDBOX_MAX_BODY_BYTES and NUVRA_SANDBOX_DEMO_PASSWORD.
+// Throws std::invalid_argument with a readable message for bad values.
+SandboxOptions parseSandboxOptions(const QStringList& arguments,
+                                   const std::function<QString(const char*)>& environment);
+
+// The default database file under the application data folder.
+QString defaultSandboxDatabasePath();
+
+}  // namespace nuvra::sandbox

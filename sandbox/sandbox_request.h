@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QHttpServerRequest;
+
+namespace nuvra::sandbox {
+
+// A request as the sandbox's handlers see it: decoded once at the edge.
+struct SandboxRequest {
+    QString method;                                // upper case, e.g. "PATCH"
+    QString path;                                  // wire form, without the query
+    QStringList segments;                          // percent-decoded path segments, no empty ones
+    QList<QPair<QString, QString>> query;          // percent-decoded; "+" stays "+"
+    QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
+    QByteArray body;
+
+    static SandboxRequest from(const QHttpServerRequest& request);
+    // Builds the path, segments and query from a wire-form target ("/a/b/?x=1").
+    void setTarget(const QByteArray& target);
+
+    QByteArray header(const QByteArray& name) const;
+    QString headerText(const QByteArray& name) const;  // trimmed UTF-8
+    std::optional<QString> queryValue(const QString& name) const;
+
+    // The body parsed as JSON. An empty body gives an empty object; anything
+    // that is not JSON is refused with 400 INVALID_JSON.
+    Json jsonBody() const;
+    // Like jsonBody() but the value must be an object (400 INVALID_BODY otherwise).
+    Json jsonObjectBody() const;
+};
+
+}  // namespace nuvra::sandbox
