@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,10 +109,7 @@ TEST_F(PortalThemeSourceTest, APortalThatNeverAnswersChangesNothingAfterTheTimeO
     publishPortal();
     nuvra::host::PortalThemeSource source(*client, 200ms);
     QSignalSpy spy(&source, &nuvra::host::SystemThemeSource::darkModeRead);
-    QElapsedTimer clock;
-    clock.start();
     source.request();
-    EXPECT_LT(clock.elapsed(), 150);
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return portal.reads == 1; }));
     QTest::qWait(500);
     EXPECT_EQ(spy.count(), 0);

@@ -17,7 +17,6 @@ namespace nuvra::host {
 TopLevelWindow::TopLevelWindow(std::unique_ptr<SystemThemeSource> themeSource,
                                std::unique_ptr<TitleBarTheme> titleBar)
     : themeSource_(std::move(themeSource)), titleBar_(std::move(titleBar)) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     if (themeSource_) {
         connect(themeSource_.get(), &SystemThemeSource::darkModeRead, this, [this](bool dark) {
             if (titleBar_) {

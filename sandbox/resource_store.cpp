@@ -60,6 +60,10 @@ QString ResourceStore::jsonPathFor(const QString& field) {
     return QStringLiteral("$.") + field;
 }
 
+QString ResourceStore::timestampNow() const {
+    return SandboxDatabase::timestamp(db.now());
+}
+
 std::optional<ResourceRow> ResourceStore::find(const QString& collection, const QString& id,
                                                const ResourceScope& scope) const {
     QString sql = QStringLiteral("SELECT ") + rowColumns + QStringLiteral(" FROM resources WHERE collection = ? AND id = ?");

@@ -73,6 +73,9 @@ public:
     bool remove(const QString& collection, const QString& id, const ResourceScope& scope);
     ListResult list(const ListQuery& query) const;
 
+    // The store's current time as written into timestamps.
+    QString timestampNow() const;
+
     // A "$.a.b" path for a dotted field name; throws std::invalid_argument for
     // anything but letters, digits, "_" and dots.
     static QString jsonPathFor(const QString& field);

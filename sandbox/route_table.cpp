@@ -2,10 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
-#include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
-
-#include <QDateTime>
 
 #include <stdexcept>
 
@@ -406,7 +403,7 @@ HttpReply RouteTable::action(const Collection& c, const SandboxRequest& request,
         doc[key].push_back(Json{{"action", verb.verb.toStdString()},
                                 {"from", from.toStdString()},
                                 {"to", doc.value(stateKey, Json(nullptr))},
-                                {"at", SandboxDatabase::timestamp(QDateTime::currentDateTimeUtc()).toStdString()},
+                                {"at", store.timestampNow().toStdString()},
                                 {"by", caller.user.id.toStdString()}});
     }
     return one(r, updateRow(store, r, row, doc), verb.successStatus);

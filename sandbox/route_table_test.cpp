@@ -330,6 +330,23 @@ TEST_F(RouteTableTest, MalformedJsonWritesNothing) {
     EXPECT_EQ(doc["status"], "DRAFT");
 }
 
+TEST_F(RouteTableTest, ClientIdsTravelAsEncodedSegments) {
+    CollectionRoute tags;
+    tags.collection = QStringLiteral("test_tags");
+    tags.path = QStringLiteral("/api/v1/test/tags/");
+    tags.scope = ScopeRule::organizationWide();
+    tags.clientIds = true;
+    server.routes().addCollection(tags);
+
+    HttpResult made = client.post(tags.path, Json{{"id", "a b/c?d"}, {"label", "odd"}});
+    ASSERT_EQ(made.status, 201) << made.body.constData();
+    EXPECT_EQ(made.json()["data"]["id"], "a b/c?d");
+    EXPECT_EQ(client.get(tags.path + QStringLiteral("a%20b%2Fc%3Fd/")).json()["data"]["label"], "odd");
+    EXPECT_EQ(client.get(tags.path + QStringLiteral("a%20b/")).status, 404);
+    EXPECT_EQ(client.post(tags.path, Json{{"id", "a b/c?d"}}).status, 409);
+    EXPECT_EQ(client.post(tags.path, Json{{"id", 7}}).status, 400);
+}
+
 TEST(RouteTableDeclarations, RefusesMalformedTables) {
     SandboxServer server(testsupport::quickSettings());
     auto base = [] {

@@ -108,13 +108,20 @@ QString SandboxDatabase::timestamp(const QDateTime& t) {
 }
 
 void SandboxDatabase::transaction(const std::function<void()>& body) {
+    if (transactionDepth > 0) {
+        body();
+        return;
+    }
     if (!db.transaction()) throw std::runtime_error("cannot begin a transaction");
+    ++transactionDepth;
     try {
         body();
     } catch (...) {
+        --transactionDepth;
         db.rollback();
         throw;
     }
+    --transactionDepth;
     if (!db.commit()) {
         db.rollback();
         throw std::runtime_error("commit failed: " + db.lastError().text().toStdString());

@@ -34,7 +34,8 @@ public:
     void setClock(std::function<QDateTime()> c) { clock = std::move(c); }
     static QString timestamp(const QDateTime& t);  // ISO 8601, UTC, milliseconds
 
-    // Runs body inside one transaction; rolls back when it throws.
+    // Runs body inside one transaction; rolls back when it throws. Nested
+    // calls join the outer transaction.
     void transaction(const std::function<void()>& body);
 
 private:
@@ -43,6 +44,7 @@ private:
     QString connectionName;
     QSqlDatabase db;
     std::function<QDateTime()> clock;
+    int transactionDepth = 0;
 };
 
 }  // namespace nuvra::sandbox

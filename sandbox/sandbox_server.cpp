@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/endpoints.h"
 #include "sandbox/password_hash.h"
 #include "sandbox/sandbox_request.h"
 
@@ -24,12 +25,6 @@ QHttpServerResponse toResponse(const HttpReply& reply) {
                                        : QHttpServerResponse(reply.contentType, reply.body, status);
     for (const auto& h : reply.headers) response.addHeader(h.first, h.second);
     return response;
-}
-
-HttpReply healthReply(const SandboxDatabase& db) {
-    return HttpReply::envelope(Json{{"status", "UP"},
-                                    {"service", "nuvra_sandbox_server"},
-                                    {"time", SandboxDatabase::timestamp(db.now()).toStdString()}});
 }
 
 }  // namespace
@@ -58,15 +53,10 @@ SandboxServer::SandboxServer(const Settings& s)
         // accounts follow it.
         userDirectory.setDemoPassword(password);
     }
-    addBuiltInRoutes();
+    registerEndpoints(*this);
 }
 
 SandboxServer::~SandboxServer() = default;
-
-void SandboxServer::addBuiltInRoutes() {
-    routeTable.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/health/"), ScopeRule::open(),
-                          [this](const SandboxRequest&, const Caller&, const PathParams&) { return healthReply(db); });
-}
 
 QString SandboxServer::mintAccessToken(const QString& userId, int lifetimeSeconds) {
     return tokenStore.mint(userId, TokenKind::Access, lifetimeSeconds);
@@ -100,9 +90,8 @@ HttpReply SandboxServer::handle(const SandboxRequest& request) {
 quint16 SandboxServer::listen(quint16 requested) {
     if (http) throw std::logic_error("the sandbox server is already listening");
     http = std::make_unique<QHttpServer>();
-    http->route(QStringLiteral("/api/v1/health/"), QHttpServerRequest::Method::Get,
-                [this](const QHttpServerRequest& request) { return toResponse(handle(SandboxRequest::from(request))); });
-    // Everything else goes through the route table, which knows path templates.
+    // One catch-all rule: the route table knows the path templates, scopes
+    // and error bodies, and every request takes the same road through handle().
     http->route(QStringLiteral("/<arg>"), [this](const QUrl&, const QHttpServerRequest& request) {
         return toResponse(handle(SandboxRequest::from(request)));
     });

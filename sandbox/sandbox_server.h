@@ -60,8 +60,6 @@ public:
     QString mintAccessToken(const QString& userId, int lifetimeSeconds = 900);
 
 private:
-    void addBuiltInRoutes();
-
     Settings settings;
     SandboxDatabase db;
     ResourceStore resourceStore;

@@ -27,7 +27,7 @@ server_pid=""
 # GET /api/v1/health/ answered with 200, without needing curl.
 healthy() {
   local line
-  exec 3<>"/dev/tcp/127.0.0.1/$port" 2>/dev/null || return 1
+  { exec 3<>"/dev/tcp/127.0.0.1/$port"; } 2>/dev/null || return 1
   printf 'GET /api/v1/health/ HTTP/1.0\r\nHost: 127.0.0.1:%s\r\n\r\n' "$port" >&3
   IFS= read -r -t 2 line <&3 || line=""
   exec 3<&-
@@ -66,12 +66,24 @@ export NUVRA_API_ORIGIN="http://127.0.0.1:$port"
 
 client=("$bin/nuvra_frontend_workspace" "$@")
 status=0
-# Secrets go to a Secret Service: give the client a session keyring of its own.
+# Secrets go to a Secret Service: the client gets a session bus with an
+# unlocked keyring of its own, which ends with it.
 if command -v dbus-run-session >/dev/null && command -v gnome-keyring-daemon >/dev/null; then
   dbus-run-session -- bash -c '
-    echo -n "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-    exec "$@"' run-client "${client[@]}" || status=$?
+    gnome-keyring-daemon --foreground --unlock --components=secrets <<<"" >/dev/null 2>&1 &
+    keyring=$!
+    for _ in $(seq 1 50); do
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true" && break
+      sleep 0.1
+    done
+    "$@"
+    status=$?
+    kill "$keyring" 2>/dev/null
+    wait "$keyring" 2>/dev/null
+    exit "$status"' run-client "${client[@]}" || status=$?
 else
+  echo "run.sh: dbus-run-session or gnome-keyring-daemon is missing; secrets cannot be stored" >&2
   "${client[@]}" || status=$?
 fi
 exit "$status"

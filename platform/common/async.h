@@ -44,9 +44,11 @@ struct SharedOutcome {
     }
 };
 
+// Awaiters hold plain pointers: GCC 12 may destroy a co_await operand twice,
+// so they must be trivially destructible. Owners keep named shared_ptrs.
 template <typename T>
 struct SharedOutcomeAwaiter {
-    std::shared_ptr<SharedOutcome<T>> outcome;
+    SharedOutcome<T>* outcome;
     bool await_ready() const noexcept { return outcome->done; }
     void await_suspend(std::coroutine_handle<> handle) { outcome->waiters.push_back(handle); }
     void await_resume() const noexcept {}
@@ -74,7 +76,7 @@ QCoro::Task<> driveInto(QCoro::Task<T> task, std::shared_ptr<SharedOutcome<T>> o
 // Copies the shared result to one awaiter (or re-throws the shared error).
 template <typename T>
 QCoro::Task<T> awaitShared(std::shared_ptr<SharedOutcome<T>> outcome) {
-    co_await SharedOutcomeAwaiter<T>{outcome};
+    co_await SharedOutcomeAwaiter<T>{outcome.get()};
     if (outcome->error) std::rethrow_exception(outcome->error);
     if constexpr (!std::is_void_v<T>) co_return *outcome->value;
 }
@@ -88,7 +90,7 @@ struct Wakeup {
 };
 
 struct WakeupAwaiter {
-    std::shared_ptr<Wakeup> wakeup;
+    Wakeup* wakeup;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) { wakeup->waiter = handle; }
     void await_resume() const noexcept {}
@@ -96,7 +98,7 @@ struct WakeupAwaiter {
 
 template <typename T>
 QCoro::Task<> wakeWhenDone(std::shared_ptr<SharedOutcome<T>> outcome, std::shared_ptr<Wakeup> wakeup) {
-    co_await SharedOutcomeAwaiter<T>{outcome};
+    co_await SharedOutcomeAwaiter<T>{outcome.get()};
     wakeup->wake();
 }
 
@@ -128,7 +130,7 @@ QCoro::Task<TimeoutResult<T>> withTimeout(QCoro::Task<T> task, std::chrono::mill
     if (!outcome->done) {
         detail::wakeWhenDone(outcome, wakeup);
         const auto callId = clock.callAfter(limit, nullptr, [wakeup] { wakeup->wake(); });
-        if (!outcome->done) co_await detail::WakeupAwaiter{wakeup};
+        if (!outcome->done) co_await detail::WakeupAwaiter{wakeup.get()};
         clock.cancelCall(callId);
     }
     if (!outcome->done) co_return TimeoutResult<T>{};

@@ -216,6 +216,17 @@ Route& Route::handle(ResponseHandler h) {
     return *this;
 }
 
+Route& Route::hold() {
+    holding = true;
+    return *this;
+}
+
+void Route::release() {
+    holding = false;
+    auto pending = std::exchange(held, {});
+    for (auto& write : pending) write();
+}
+
 Route& Route::delay(int ms) {
     routeDelayMs = ms;
     return *this;
@@ -407,7 +418,20 @@ private:
         Pending p = std::move(queue.front());
         queue.pop_front();
         if (owner->clock.isValid()) p.request.receivedMs = owner->clock.elapsed();
-        const ScriptedResponse answer = owner->record(p.request);
+        Route* route = nullptr;
+        const ScriptedResponse answer = owner->record(p.request, &route);
+        if (closed) return;
+        if (route && route->holding) {
+            QPointer<Connection> self(this);
+            route->held.push_back([self, answer, p] {
+                if (self) self->dispatch(answer, p);
+            });
+            return;
+        }
+        dispatch(answer, p);
+    }
+
+    void dispatch(const ScriptedResponse& answer, const Pending& p) {
         if (closed) return;
         switch (answer.kind) {
         case ScriptedResponse::Kind::NeverAnswer:
@@ -629,10 +653,11 @@ Route* TestBackend::findRoute(const RecordedRequest& request) {
     return nullptr;
 }
 
-ScriptedResponse TestBackend::record(const RecordedRequest& request) {
+ScriptedResponse TestBackend::record(const RecordedRequest& request, Route** matched) {
     recorded.push_back(request);
     emit requestReceived(request);
-    if (Route* route = findRoute(request)) return route->next(request);
+    *matched = findRoute(request);
+    if (Route* route = *matched) return route->next(request);
     return ScriptedResponse::json(404, Json{{"code", "not_scripted"},
                                             {"message", "No scripted answer for " + request.method.toStdString() +
                                                             " " + request.path.toStdString()},

@@ -93,6 +93,12 @@ public:
     Route& delay(int ms);
     Route& header(const QByteArray& name, const QByteArray& value);
 
+    // Answers wait until release(): lets a test decide exactly when an
+    // in-flight request completes, without sleeping on wall time.
+    Route& hold();
+    void release();
+    int heldCount() const { return int(held.size()); }
+
     int hits() const { return hitCount; }
 
 private:
@@ -107,6 +113,8 @@ private:
     QList<QPair<QByteArray, QByteArray>> extraHeaders;
     int routeDelayMs = 0;
     int hitCount = 0;
+    bool holding = false;
+    std::vector<std::function<void()>> held;
 };
 
 // A scripted HTTP/1.1 server on 127.0.0.1 for repository, service and client
@@ -170,7 +178,7 @@ private:
     friend class Connection;
 
     void acceptPending();
-    ScriptedResponse record(const RecordedRequest& request);
+    ScriptedResponse record(const RecordedRequest& request, Route** matched);
     Route* findRoute(const RecordedRequest& request);
 
     QTcpServer* server = nullptr;

@@ -39,6 +39,12 @@ protected:
 
     Finished get(const QString& pathAndQuery) { return await(nam.get(QNetworkRequest(backend.url(pathAndQuery)))); }
 
+    QNetworkReply* startPost(const QString& path, const QByteArray& body = "{}") {
+        QNetworkRequest request(backend.url(path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        return nam.post(request, body);
+    }
+
     // A raw exchange over one socket, for what QNetworkAccessManager never sends.
     QByteArray rawExchange(const QByteArray& bytes, int expectResponses = 1) {
         QTcpSocket socket;
@@ -131,7 +137,7 @@ TEST_F(TestBackendTest, SequenceThenLastRepeats) {
                                                           ScriptedResponse::json(503, Json{{"n", 2}}),
                                                           ScriptedResponse::json(200, Json{{"n", 3}})});
     std::vector<int> statuses;
-    for (int i = 0; i < 5; ++i) statuses.push_back(await(nam.post(QNetworkRequest(backend.url("/a")), "")).status());
+    for (int i = 0; i < 5; ++i) statuses.push_back(await(startPost("/a")).status());
     EXPECT_EQ(statuses, (std::vector<int>{500, 503, 200, 200, 200}));
     EXPECT_EQ(route.hits(), 5);
 }
@@ -150,6 +156,20 @@ TEST_F(TestBackendTest, DelaysTheAnswer) {
     EXPECT_FALSE(waitUntil([&] { return reply->isFinished(); }, 150ms));
     Finished f = await(reply);
     EXPECT_EQ(f.status(), 200);
+}
+
+TEST_F(TestBackendTest, HeldAnswersWaitForRelease) {
+    Route& route = backend.on("POST", "/token/refresh/").reply(200, Json{{"access_token", "new"}}).hold();
+    QNetworkReply* first = startPost("/token/refresh/");
+    QNetworkReply* second = startPost("/token/refresh/");
+    ASSERT_TRUE(backend.waitForRequests(2));
+    EXPECT_EQ(route.heldCount(), 2);
+    EXPECT_FALSE(waitUntil([&] { return first->isFinished() || second->isFinished(); }, 100ms));
+    route.release();
+    EXPECT_EQ(await(first).status(), 200);
+    EXPECT_EQ(await(second).status(), 200);
+    EXPECT_EQ(route.heldCount(), 0);
+    EXPECT_EQ(await(startPost("/token/refresh/")).status(), 200);
 }
 
 TEST_F(TestBackendTest, NeverAnswerIsSeenAsTransferTimeout) {

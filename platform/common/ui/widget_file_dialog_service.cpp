@@ -1,12 +1,12 @@
 #include "platform/common/ui/widget_file_dialog_service.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include <QCoro/QCoroSignal>
-
+#include <coroutine>
 #include <memory>
 
 namespace nuvra {
@@ -15,16 +15,63 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDialogs, "nuvra.file_dialogs")
 
-struct DialogDeleter {
-    void operator()(QFileDialog* dialog) const { dialog->deleteLater(); }
+// Owns a dialog that its parent may delete first.
+class DialogHandle {
+public:
+    explicit DialogHandle(QFileDialog* dialog) : dialog_(dialog) {}
+    ~DialogHandle() {
+        if (dialog_) dialog_->deleteLater();
+    }
+    DialogHandle(const DialogHandle&) = delete;
+    DialogHandle& operator=(const DialogHandle&) = delete;
+    QFileDialog* get() const { return dialog_.data(); }
+    QFileDialog* operator->() const { return dialog_.data(); }
+
+private:
+    QPointer<QFileDialog> dialog_;
 };
 
-std::unique_ptr<QFileDialog, DialogDeleter> makeDialog(QWidget* parent, const QString& title,
-                                                        const QStringList& extensions) {
-    std::unique_ptr<QFileDialog, DialogDeleter> dialog(new QFileDialog(parent, title));
-    dialog->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+// What one wait for a dialog needs; lives in the waiting coroutine's frame.
+struct DialogWait {
+    int result = QDialog::Rejected;
+    QMetaObject::Connection finished;
+    QMetaObject::Connection destroyed;
+};
+
+// Resumes with the dialog's result, or Rejected when the dialog is destroyed
+// before it finishes (its window closed with the parent). Trivially
+// destructible on purpose (GCC 12 may destroy a co_await operand twice).
+struct DialogResultAwaiter {
+    QDialog* dialog;
+    DialogWait* wait;
+
+    bool await_ready() const noexcept { return dialog == nullptr; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        DialogWait* state = wait;
+        state->finished = QObject::connect(dialog, &QDialog::finished, dialog, [state, handle](int code) {
+            QObject::disconnect(state->finished);
+            QObject::disconnect(state->destroyed);
+            state->result = code;
+            handle.resume();
+        });
+        state->destroyed = QObject::connect(dialog, &QObject::destroyed, [state, handle] {
+            QObject::disconnect(state->finished);
+            QObject::disconnect(state->destroyed);
+            state->result = QDialog::Rejected;
+            // Resume once the dialog is gone for good, not from inside its destructor.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); },
+                                      Qt::QueuedConnection);
+        });
+        dialog->open();
+    }
+    int await_resume() const noexcept { return wait->result; }
+};
+
+std::unique_ptr<DialogHandle> makeDialog(QWidget* parent, const QString& title, const QStringList& extensions) {
+    auto dialog = std::make_unique<DialogHandle>(new QFileDialog(parent, title));
+    (*dialog)->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     const QString filter = WidgetFileDialogService::nameFilter(extensions);
-    if (!filter.isEmpty()) dialog->setNameFilter(filter);
+    if (!filter.isEmpty()) (*dialog)->setNameFilter(filter);
     return dialog;
 }
 
@@ -43,13 +90,14 @@ QString WidgetFileDialogService::nameFilter(const QStringList& extensions) {
 
 QCoro::Task<std::vector<PickedFile>> WidgetFileDialogService::openFiles(OpenFilesRequest request) {
     auto dialog = makeDialog(parent_.data(), request.title, request.extensions);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog->open();
-    const auto result = co_await qCoro(dialog.get(), &QDialog::finished);
+    (*dialog)->setAcceptMode(QFileDialog::AcceptOpen);
+    (*dialog)->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    DialogWait wait;
+    const int result = co_await DialogResultAwaiter{dialog->get(), &wait};
     std::vector<PickedFile> picked;
-    if (result.value_or(QDialog::Rejected) != QDialog::Accepted) co_return picked;
-    for (const QString& path : dialog->selectedFiles()) {
+    if (result != QDialog::Accepted || dialog->get() == nullptr) co_return picked;
+    const QStringList paths = (*dialog)->selectedFiles();
+    for (const QString& path : paths) {
         PickedFile file{QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath(), {}};
         if (request.withBytes) {
             QFile source(path);
@@ -66,15 +114,15 @@ QCoro::Task<std::vector<PickedFile>> WidgetFileDialogService::openFiles(OpenFile
 
 QCoro::Task<std::optional<QString>> WidgetFileDialogService::saveLocation(SaveFileRequest request) {
     auto dialog = makeDialog(parent_.data(), request.title, request.extensions);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    if (!request.suggestedName.isEmpty()) dialog->selectFile(request.suggestedName);
-    dialog->open();
-    const auto result = co_await qCoro(dialog.get(), &QDialog::finished);
-    if (result.value_or(QDialog::Rejected) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    (*dialog)->setAcceptMode(QFileDialog::AcceptSave);
+    (*dialog)->setFileMode(QFileDialog::AnyFile);
+    if (!request.suggestedName.isEmpty()) (*dialog)->selectFile(request.suggestedName);
+    DialogWait wait;
+    const int result = co_await DialogResultAwaiter{dialog->get(), &wait};
+    if (result != QDialog::Accepted || dialog->get() == nullptr || (*dialog)->selectedFiles().isEmpty()) {
         co_return std::nullopt;
     }
-    co_return dialog->selectedFiles().constFirst();
+    co_return (*dialog)->selectedFiles().constFirst();
 }
 
 }  // namespace nuvra

@@ -52,7 +52,7 @@ TEST(WidgetFileDialogServiceTest, OpenReturnsChosenFilesWithBytes) {
     EXPECT_EQ(dialog->windowTitle(), "Attach");
     dialog->setDirectory(dir.path());
     dialog->selectFile(file.fileName());
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ((*result)[0].name, "scan.png");
@@ -72,6 +72,18 @@ TEST(WidgetFileDialogServiceTest, CancelGivesNothing) {
     auto runner2 = store(service.openFiles({}), &opened);
     ASSERT_TRUE(waitUntil([] { return openDialog() != nullptr; }));
     openDialog()->reject();
+    ASSERT_TRUE(waitUntil([&] { return opened.has_value(); }));
+    EXPECT_TRUE(opened->empty());
+}
+
+TEST(WidgetFileDialogServiceTest, ClosingTheParentEndsTheWait) {
+    auto* window = new QWidget;
+    window->show();
+    WidgetFileDialogService service(window);
+    std::optional<std::vector<PickedFile>> opened;
+    auto runner = store(service.openFiles({}), &opened);
+    ASSERT_TRUE(waitUntil([] { return openDialog() != nullptr; }));
+    delete window;
     ASSERT_TRUE(waitUntil([&] { return opened.has_value(); }));
     EXPECT_TRUE(opened->empty());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/error_text.h"
 #include "platform/dynamic_builder/formula/formula_definition.h"
 #include "platform/dynamic_builder/formula/formula_node.h"
 
@@ -13,12 +14,16 @@
 namespace nuvra::dynamic_builder {
 
 // A failure of ordering formulas; its text form is the message alone.
-class FormulaDependencyException : public std::runtime_error {
+class FormulaDependencyException : public std::runtime_error, public DescribedError {
 public:
     explicit FormulaDependencyException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-    QString toString() const { return message(); }
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+    QString text() const override { return message_; }
+    QString toString() const { return message_; }
+
+private:
+    QString message_;
 };
 
 class MissingDependencyException : public FormulaDependencyException {

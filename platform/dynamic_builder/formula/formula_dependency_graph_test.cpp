@@ -137,10 +137,10 @@ TEST(FormulaDependencyGraph, ReportsTheFirstProblemWithItsExactMessage) {
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const MissingDependencyException& e) {
             EXPECT_EQ(c.failure, Failure::missing) << c.name;
-            EXPECT_EQ(e.toString(), QString::fromUtf8(c.message)) << c.name;
+            EXPECT_EQ(errorText(e), QString::fromUtf8(c.message)) << c.name;
         } catch (const CircularDependencyException& e) {
             EXPECT_EQ(c.failure, Failure::circular) << c.name;
-            EXPECT_EQ(e.toString(), QString::fromUtf8(c.message)) << c.name;
+            EXPECT_EQ(errorText(e), QString::fromUtf8(c.message)) << c.name;
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common/error_text.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -8,6 +10,7 @@ namespace nuvra::dynamic_builder {
 
 // A stored formula tree or formula definition holds a value of the wrong kind,
 // or a value the arithmetic cannot take (for example ROUND to NaN digits).
+// Its text form, through errorText, is "Exception: " and the message.
 class FormulaTypeError : public std::runtime_error {
 public:
     explicit FormulaTypeError(const QString& message)
@@ -15,13 +18,12 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// A builder formula that cannot be computed; the simulation shows toString().
-class FormulaEvaluationException : public std::runtime_error {
+// A builder formula that cannot be computed; the simulation shows its text
+// form, "Exception: " and the message.
+class FormulaEvaluationException : public GenericError {
 public:
-    explicit FormulaEvaluationException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-    QString toString() const { return QStringLiteral("Exception: ") + message(); }
+    using GenericError::GenericError;
+    QString toString() const { return text(); }
 };
 
 } // namespace nuvra::dynamic_builder

@@ -172,6 +172,7 @@ TEST(FormulaEvaluationEngine, ReportsFailuresWithTheirMessages) {
         try {
             FormulaEvaluationEngine::evaluate(tree, Json::object());
         } catch (const FormulaEvaluationException& e) {
+            EXPECT_EQ(errorText(e), e.toString());
             return e.toString();
         }
         return QStringLiteral("no failure");
@@ -207,7 +208,7 @@ TEST(FormulaEvaluationEngine, NeverFailingEntryPoints) {
     };
     const TextCase cases[] = {
         {"[a] + [b] * 2", 7},
-        {"  ", 0},
+        {"  ", std::nullopt},
         {"ROUND(b / 2 + a, 1)", 2.5},
         {"a +", std::nullopt},
         {"1 2", std::nullopt},

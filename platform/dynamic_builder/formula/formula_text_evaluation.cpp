@@ -7,6 +7,7 @@ namespace nuvra::dynamic_builder {
 
 std::optional<double> evaluateFormulaText(const QString& text, const FormulaFieldResolver& resolve) noexcept {
     try {
+        if (text.trimmed().isEmpty()) return std::nullopt;
         const FormulaParseResult parsed = FormulaParser::parseChecked(text);
         if (!parsed.isClean()) return std::nullopt;
         return FormulaEvaluationEngine::tryEvaluate(parsed.tree, resolve);
@@ -17,9 +18,8 @@ std::optional<double> evaluateFormulaText(const QString& text, const FormulaFiel
 
 std::optional<double> evaluateFormulaText(const QString& text, const Json& values) noexcept {
     try {
-        const FormulaParseResult parsed = FormulaParser::parseChecked(text);
-        if (!parsed.isClean()) return std::nullopt;
-        return FormulaEvaluationEngine::tryEvaluate(parsed.tree, values);
+        return evaluateFormulaText(
+            text, FormulaFieldResolver([&values](const QString& reference) { return lookUpFormulaField(reference, values); }));
     } catch (...) {
         return std::nullopt;
     }

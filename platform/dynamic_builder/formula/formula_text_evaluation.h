@@ -10,8 +10,9 @@
 namespace nuvra::dynamic_builder {
 
 // The value of a formula text, for callers that must never fail: no value
-// when the text has a syntax issue (leftover text, an empty operand) or when
-// computing it fails, gives no value or divides by zero. An empty text gives 0.
+// when the text is blank (no formula), has a syntax issue (leftover text, an
+// empty operand), or when computing it fails, lacks an input or divides by
+// zero.
 std::optional<double> evaluateFormulaText(const QString& text, const FormulaFieldResolver& resolve) noexcept;
 std::optional<double> evaluateFormulaText(const QString& text, const Json& values) noexcept;
 

@@ -10,7 +10,7 @@
 namespace nuvra::dynamic_builder {
 
 // The number a field reference stands for, or no value when its input is
-// missing or unreadable.
+// missing or unreadable. It gets the reference text as the tree holds it.
 using FormulaFieldResolver = std::function<std::optional<double>(const QString& reference)>;
 
 // The builder's reading of a field reference against a map of field values

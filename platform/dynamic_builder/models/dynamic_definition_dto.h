@@ -42,22 +42,22 @@ struct DynamicDefinitionDTO {
 
     // Arguments of copyWith; an argument left empty keeps the current value.
     struct Changes {
-        std::optional<QString> id;
-        std::optional<QString> definitionCode;
-        std::optional<qint64> definitionVersion;
-        std::optional<QString> scope;
-        std::optional<QString> nameAr;
-        std::optional<QString> nameEn;
-        std::optional<QString> nameKu;
-        std::optional<QString> nameTr;
-        std::optional<QString> category;
-        std::optional<QString> description;
-        std::optional<DefinitionLifecycleStatus> status;
-        std::optional<QList<DynamicFieldDefinitionDTO>> fields;
-        std::optional<QList<ChangeLogEntryDTO>> changeLog;
-        std::optional<Json> capabilitiesData;
-        std::optional<Json> metadata;
-        std::optional<QDateTime> updatedAt;
+        std::optional<QString> id = std::nullopt;
+        std::optional<QString> definitionCode = std::nullopt;
+        std::optional<qint64> definitionVersion = std::nullopt;
+        std::optional<QString> scope = std::nullopt;
+        std::optional<QString> nameAr = std::nullopt;
+        std::optional<QString> nameEn = std::nullopt;
+        std::optional<QString> nameKu = std::nullopt;
+        std::optional<QString> nameTr = std::nullopt;
+        std::optional<QString> category = std::nullopt;
+        std::optional<QString> description = std::nullopt;
+        std::optional<DefinitionLifecycleStatus> status = std::nullopt;
+        std::optional<QList<DynamicFieldDefinitionDTO>> fields = std::nullopt;
+        std::optional<QList<ChangeLogEntryDTO>> changeLog = std::nullopt;
+        std::optional<Json> capabilitiesData = std::nullopt;
+        std::optional<Json> metadata = std::nullopt;
+        std::optional<QDateTime> updatedAt = std::nullopt;
     };
 
     // Throws JsonTypeError for a present value of the wrong kind. Absent or

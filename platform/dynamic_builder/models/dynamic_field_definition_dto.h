@@ -35,21 +35,21 @@ struct DynamicFieldDefinitionDTO {
 
     // Arguments of copyWith; an argument left empty keeps the current value.
     struct Changes {
-        std::optional<QString> fieldCode;
-        std::optional<QString> dataType;
-        std::optional<QString> nameAr;
-        std::optional<QString> nameEn;
-        std::optional<QString> nameKu;
-        std::optional<QString> nameTr;
-        std::optional<bool> isRequired;
-        std::optional<bool> isVisible;
-        std::optional<bool> isReadOnly;
-        std::optional<qint64> displayOrder;
-        std::optional<QString> groupName;
-        std::optional<QString> unit;
-        std::optional<QString> calculationFormula;
-        std::optional<Json> validationRules;
-        std::optional<DynamicDataSourceDescriptor> dataSource;
+        std::optional<QString> fieldCode = std::nullopt;
+        std::optional<QString> dataType = std::nullopt;
+        std::optional<QString> nameAr = std::nullopt;
+        std::optional<QString> nameEn = std::nullopt;
+        std::optional<QString> nameKu = std::nullopt;
+        std::optional<QString> nameTr = std::nullopt;
+        std::optional<bool> isRequired = std::nullopt;
+        std::optional<bool> isVisible = std::nullopt;
+        std::optional<bool> isReadOnly = std::nullopt;
+        std::optional<qint64> displayOrder = std::nullopt;
+        std::optional<QString> groupName = std::nullopt;
+        std::optional<QString> unit = std::nullopt;
+        std::optional<QString> calculationFormula = std::nullopt;
+        std::optional<Json> validationRules = std::nullopt;
+        std::optional<DynamicDataSourceDescriptor> dataSource = std::nullopt;
     };
 
     // Throws JsonTypeError for a present value of the wrong kind.

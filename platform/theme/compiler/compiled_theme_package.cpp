@@ -3,11 +3,16 @@
 #include "platform/theme/package/missing_theme_variant_exception.h"
 #include "platform/theme/package/theme_json.h"
 
+#include <stdexcept>
+
 namespace nuvra::theme {
 
 CompiledThemePackage::CompiledThemePackage(std::shared_ptr<const ThemeMetadata> source,
                                            OrderedMap<TokenMap> tokensByVariant, QDateTime compiledAt)
     : source_(std::move(source)), tokensByVariant_(std::move(tokensByVariant)), compiledAt_(std::move(compiledAt)) {
+    if (source_ == nullptr || source_->variants.empty()) {
+        throw std::invalid_argument("A compiled theme package needs at least one variant");
+    }
     const TokenMap* own = tokensByVariant_.find(defaultVariant().code);
     resolvedTokens_ = own != nullptr ? *own : std::make_shared<const Json>(Json::object());
 }

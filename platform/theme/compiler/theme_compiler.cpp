@@ -19,12 +19,15 @@ Json mapJson(const OrderedMap<QString>& map) { return themejson::toJson(map); }
 
 // The top-level primary colour, or empty.
 QString topLevelPrimary(const OrderedMap<QString>& flat, bool dark) {
-    const auto keys = dark ? std::initializer_list<const char*>{"primary-80", "primary-40", "primary-50"}
-                           : std::initializer_list<const char*>{"primary-40", "primary-50"};
-    for (const char* key : keys) {
-        if (const QString* value = flat.find(QString::fromLatin1(key))) return *value;
-    }
-    return {};
+    static constexpr const char* kDark[] = {"primary-80", "primary-40", "primary-50"};
+    static constexpr const char* kLight[] = {"primary-40", "primary-50"};
+    const auto lookUp = [&flat](const auto& keys) -> QString {
+        for (const char* key : keys) {
+            if (const QString* value = flat.find(QString::fromLatin1(key))) return *value;
+        }
+        return {};
+    };
+    return dark ? lookUp(kDark) : lookUp(kLight);
 }
 
 const Json* nonNull(const Json& object, const char* key) {
@@ -92,13 +95,15 @@ Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const Them
     const OrderedMap<QString> flat = buildFlatPalette(tokens.palette);
     const OrderedMap<QString> semantic = buildSemanticColors(tokens.palette, flat, dark);
     const OrderedMap<QString> surfaces = deriveSurfaces(variant, flat, semantic, dark);
-    const Json surfacesJson = mapJson(surfaces);
-    const Json semanticJson = mapJson(semantic);
-    const Json shape = tokens.shape.toJson();
-    const Json layout = tokens.layout.toJson();
-    const Json density = buildDensity(tokens);
-    const Json typography = buildRuntimeTypography(tokens.typography);
+    Json surfacesJson = mapJson(surfaces);
+    Json semanticJson = mapJson(semantic);
+    Json shape = tokens.shape.toJson();
+    Json layout = tokens.layout.toJson();
+    Json density = buildDensity(tokens);
+    Json typography = buildRuntimeTypography(tokens.typography);
     const ComponentResolutionContext context{shape, layout, density, surfaces, semantic, flat, dark};
+    Json components = buildRuntimeComponentTokens(variant, context);
+    Json lookup = buildLookupTables(tokens, flat, surfacesJson, semanticJson);
 
     Json out = Json::object();
     for (const auto& [role, value] : surfaces) out[utf8(role)] = utf8(value);
@@ -106,18 +111,18 @@ Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const Them
     if (const QString primary = topLevelPrimary(flat, dark); !primary.isEmpty()) out["primary"] = utf8(primary);
     out["palette"] = tokens.palette.toJson();
     out["runtimePalette"] = mapJson(flat);
-    out["runtimeSemanticColors"] = semanticJson;
+    out["runtimeSemanticColors"] = std::move(semanticJson);
     out["runtimeTypography"] = typography;
-    out["typography"] = typography;
+    out["typography"] = std::move(typography);
     out["runtimeSurfaces"] = surfacesJson;
-    out["surfaces"] = surfacesJson;
-    out["runtimeShape"] = shape;
-    out["runtimeLayout"] = layout;
-    out["runtimeDensity"] = density;
+    out["surfaces"] = std::move(surfacesJson);
+    out["runtimeShape"] = std::move(shape);
+    out["runtimeLayout"] = std::move(layout);
+    out["runtimeDensity"] = std::move(density);
     out["runtimeMotion"] = tokens.motion.toJson();
     out["runtimeAccessibility"] = tokens.accessibility.toJson();
-    out["runtimeComponentTokens"] = buildRuntimeComponentTokens(variant, context);
-    out["lookup"] = buildLookupTables(tokens, flat, surfacesJson, semanticJson);
+    out["runtimeComponentTokens"] = std::move(components);
+    out["lookup"] = std::move(lookup);
     out["parentThemeId"] = metadata.parentThemeId ? Json(utf8(*metadata.parentThemeId)) : Json();
     out["extendsVariantId"] = variant.extendsVariantId ? Json(utf8(*variant.extendsVariantId)) : Json();
     if (!metadata.extensionFields.empty()) out["extensionFields"] = metadata.extensionFields;
@@ -126,12 +131,13 @@ Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const Them
 }
 
 Json ThemeCompiler::buildRuntimeTypography(const ThemeTypography& typography) {
-    const Json source = typography.toJson();
-    Json out{{"styles", source["styles"]},
-             {"fontScale", typography.fontScale},
-             {"fontFamilies", source["fontFamilies"]},
-             {"sizes", source["sizes"]},
-             {"weights", source["weights"]}};
+    Json source = typography.toJson();
+    Json out = Json::object();
+    out["styles"] = source["styles"];
+    out["fontScale"] = typography.fontScale;
+    out["fontFamilies"] = std::move(source["fontFamilies"]);
+    out["sizes"] = std::move(source["sizes"]);
+    out["weights"] = std::move(source["weights"]);
     // Each style again at the top level; a style named like a key above wins.
     for (const auto& [name, style] : source["styles"].items()) out[name] = style;
     return out;
@@ -161,10 +167,10 @@ Json ThemeCompiler::buildRuntimeComponentTokens(const ThemeVariant& variant,
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const ComponentTokenValues* own = variant.componentValues.find(keys[i]);
         Json component = Json::object();
-        for (const auto& [field, spec] : definitions[i].fields) {
-            const std::string name = utf8(field);
+        for (const auto& [fieldName, field] : definitions[i].fields) {
+            const std::string name = utf8(fieldName);
             const Json* given = own != nullptr ? nonNull(own->values, name.c_str()) : nullptr;
-            const Json raw = given != nullptr ? *given : spec.defaultValue.value_or(Json());
+            const Json raw = given != nullptr ? *given : field.defaultValue.value_or(Json());
             component[name] = resolveComponentValue(raw, context);
         }
         out[utf8(keys[i])] = std::move(component);
@@ -215,17 +221,19 @@ Json ThemeCompiler::buildLookupTables(const ThemeDesignTokens& tokens, const Ord
                                       const Json& surfaces, const Json& semantic) {
     Json colors = mapJson(flatPalette);
     for (const auto& [key, value] : surfaces.items()) colors[key] = value;
-    return Json{{"colors", std::move(colors)},
-                {"surfaces", surfaces},
-                {"semantic", semantic},
-                {"status", themejson::toJson(tokens.palette.status)},
-                {"chartColors", themejson::toJson(tokens.palette.chartColors)},
-                {"spacing", themejson::toJson(tokens.layout.spacing)},
-                {"radius", themejson::toJson(tokens.shape.radius)},
-                {"elevation", themejson::toJson(tokens.shape.elevation)},
-                {"durations", themejson::toJson(tokens.motion.durationsMs)},
-                {"fontSizes", themejson::toJson(tokens.typography.sizes)},
-                {"fontWeights", themejson::toJson(tokens.typography.weights)}};
+    Json out = Json::object();
+    out["colors"] = std::move(colors);
+    out["surfaces"] = surfaces;
+    out["semantic"] = semantic;
+    out["status"] = themejson::toJson(tokens.palette.status);
+    out["chartColors"] = themejson::toJson(tokens.palette.chartColors);
+    out["spacing"] = themejson::toJson(tokens.layout.spacing);
+    out["radius"] = themejson::toJson(tokens.shape.radius);
+    out["elevation"] = themejson::toJson(tokens.shape.elevation);
+    out["durations"] = themejson::toJson(tokens.motion.durationsMs);
+    out["fontSizes"] = themejson::toJson(tokens.typography.sizes);
+    out["fontWeights"] = themejson::toJson(tokens.typography.weights);
+    return out;
 }
 
 }  // namespace nuvra::theme

@@ -5,21 +5,21 @@
 namespace nuvra::theme {
 namespace {
 
-struct FieldSpec {
+struct FieldRow {
     const char* name;
     const char* type;
     Json defaultValue;
 };
 
-ComponentTokenDefinition definition(const char* id, const char* description, std::initializer_list<FieldSpec> fields) {
+ComponentTokenDefinition definition(const char* id, const char* description, std::initializer_list<FieldRow> fields) {
     ComponentTokenDefinition out;
     out.componentId = QString::fromLatin1(id);
     if (description != nullptr) out.description = QString::fromLatin1(description);
-    for (const auto& spec : fields) {
+    for (const auto& row : fields) {
         ComponentTokenField field;
-        field.type = QString::fromLatin1(spec.type);
-        field.defaultValue = spec.defaultValue;
-        out.fields.append(QString::fromLatin1(spec.name), std::move(field));
+        field.type = QString::fromLatin1(row.type);
+        field.defaultValue = row.defaultValue;
+        out.fields.append(QString::fromLatin1(row.name), std::move(field));
     }
     return out;
 }

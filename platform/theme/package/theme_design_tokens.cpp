@@ -62,11 +62,13 @@ ThemePalette ThemePalette::fromJson(const Json& json) {
 Json ThemePalette::toJson() const {
     Json families = Json::object();
     for (const auto& [name, tones] : materialFamilies) families[utf8(name)] = themejson::toJson(tones);
-    return Json{{"materialFamilies", std::move(families)},
-                {"semantic", themejson::toJson(semantic)},
-                {"status", themejson::toJson(status)},
-                {"chartColors", themejson::toJson(chartColors)},
-                {"heatmap", themejson::toJson(heatmap)}};
+    Json out = Json::object();
+    out["materialFamilies"] = std::move(families);
+    out["semantic"] = themejson::toJson(semantic);
+    out["status"] = themejson::toJson(status);
+    out["chartColors"] = themejson::toJson(chartColors);
+    out["heatmap"] = themejson::toJson(heatmap);
+    return out;
 }
 
 TypographyStyle TypographyStyle::fromJson(const Json& json) {
@@ -101,11 +103,13 @@ ThemeTypography ThemeTypography::fromJson(const Json& json) {
 Json ThemeTypography::toJson() const {
     Json families = Json::object();
     for (const auto& [key, map] : fontFamilies) families[utf8(key)] = themejson::toJson(map);
-    return Json{{"fontFamilies", std::move(families)},
-                {"fontScale", fontScale},
-                {"sizes", themejson::toJson(sizes)},
-                {"weights", themejson::toJson(weights)},
-                {"styles", recordMapJson(styles)}};
+    Json out = Json::object();
+    out["fontFamilies"] = std::move(families);
+    out["fontScale"] = fontScale;
+    out["sizes"] = themejson::toJson(sizes);
+    out["weights"] = themejson::toJson(weights);
+    out["styles"] = recordMapJson(styles);
+    return out;
 }
 
 ShadowToken ShadowToken::fromJson(const Json& json) {
@@ -123,10 +127,12 @@ ThemeShape ThemeShape::fromJson(const Json& json) {
 }
 
 Json ThemeShape::toJson() const {
-    return Json{{"radius", themejson::toJson(radius)},
-                {"elevation", themejson::toJson(elevation)},
-                {"borders", borders},
-                {"shadows", recordMapJson(shadows)}};
+    Json out = Json::object();
+    out["radius"] = themejson::toJson(radius);
+    out["elevation"] = themejson::toJson(elevation);
+    out["borders"] = borders;
+    out["shadows"] = recordMapJson(shadows);
+    return out;
 }
 
 ThemeLayout ThemeLayout::fromJson(const Json& json) {
@@ -135,10 +141,12 @@ ThemeLayout ThemeLayout::fromJson(const Json& json) {
 }
 
 Json ThemeLayout::toJson() const {
-    return Json{{"spacing", themejson::toJson(spacing)},
-                {"breakpoints", themejson::toJson(breakpoints)},
-                {"grid", grid},
-                {"containerWidths", themejson::toJson(containerWidths)}};
+    Json out = Json::object();
+    out["spacing"] = themejson::toJson(spacing);
+    out["breakpoints"] = themejson::toJson(breakpoints);
+    out["grid"] = grid;
+    out["containerWidths"] = themejson::toJson(containerWidths);
+    return out;
 }
 
 ThemeMotion ThemeMotion::fromJson(const Json& json) {
@@ -147,10 +155,12 @@ ThemeMotion ThemeMotion::fromJson(const Json& json) {
 }
 
 Json ThemeMotion::toJson() const {
-    return Json{{"durationsMs", themejson::toJson(durationsMs)},
-                {"easings", themejson::toJson(easings)},
-                {"transitions", transitions},
-                {"reduceMotion", reduceMotion}};
+    Json out = Json::object();
+    out["durationsMs"] = themejson::toJson(durationsMs);
+    out["easings"] = themejson::toJson(easings);
+    out["transitions"] = transitions;
+    out["reduceMotion"] = reduceMotion;
+    return out;
 }
 
 ThemeAccessibility ThemeAccessibility::fromJson(const Json& json) {
@@ -179,9 +189,13 @@ ThemeDesignTokens ThemeDesignTokens::fromJson(const Json& json) {
 }
 
 Json ThemeDesignTokens::toJson() const {
-    Json out{{"palette", palette.toJson()},     {"typography", typography.toJson()},
-             {"shape", shape.toJson()},         {"layout", layout.toJson()},
-             {"motion", motion.toJson()},       {"accessibility", accessibility.toJson()}};
+    Json out = Json::object();
+    out["palette"] = palette.toJson();
+    out["typography"] = typography.toJson();
+    out["shape"] = shape.toJson();
+    out["layout"] = layout.toJson();
+    out["motion"] = motion.toJson();
+    out["accessibility"] = accessibility.toJson();
     if (!extra.empty()) out["extra"] = extra;
     return out;
 }

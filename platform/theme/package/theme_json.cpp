@@ -11,8 +11,8 @@ ThemeFormatError::ThemeFormatError(const QString& message) : std::runtime_error(
 namespace themejson {
 namespace {
 
-// Shortest round-trip digits, laid out as Dart prints a double: whole numbers
-// keep ".0", exponents from 21 up and below -6 use "e".
+// Shortest round-trip digits; whole numbers keep ".0", exponents from 21 up
+// and below -6 use "e".
 QString realText(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

@@ -132,6 +132,17 @@ TEST(ThemePackageRead, EmptyObjectGivesTheEmptyMetadata) {
     EXPECT_EQ(written["metadata"]["manifest"]["schemaVersion"], "1.0.0");
 }
 
+TEST(ThemePackageRead, ANonNumberInANumberMapFailsTheWholePackage) {
+    Json package = Json::parse(kFullPackage);
+    package["metadata"]["variants"][1]["tokens"] = Json{{"layout", {{"spacing", {{"md", "16"}}}}}};
+    try {
+        ThemePackage::fromJson(package);
+        FAIL() << "expected ThemeFormatError";
+    } catch (const ThemeFormatError& error) {
+        EXPECT_TRUE(error.message().contains(u"\"md\" of \"spacing\"")) << error.message().toStdString();
+    }
+}
+
 TEST(ThemePackageRead, MetadataThatIsNotAnObjectIsTheEmptyMetadata) {
     EXPECT_EQ(ThemePackage::fromJson(Json{{"metadata", "x"}}).metadata, ThemeMetadata::empty());
     EXPECT_EQ(ThemePackage::fromJson(Json{{"metadata", nullptr}}).metadata, ThemeMetadata::empty());

@@ -5,6 +5,8 @@
 #include "modules/education/attendance/crypto/secret_store.h"
 #include "platform/common/crypto.h"
 
+#include <algorithm>
+
 namespace nuvra::attendance {
 
 namespace {
@@ -45,10 +47,11 @@ QByteArray scalarFromHex(const QString& text) {
 SoftwareDeviceKeyService::SoftwareDeviceKeyService(SecretStore& store) : store_(store) {}
 
 QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreate() {
-    return loading_.run([this] { return loadOrCreateNow(); });
-}
-
-QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreateNow() {
+    // Serialised: a call that overlaps a creation waits for it and then reads
+    // the key it stored.
+    auto acquire = keyLock_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(keyLock_);
     const auto stored = co_await store_.read(kDeviceKeySecretKey);
     if (stored) co_return scalarFromHex(*stored);
     // A key that only lived in memory would sign evidence no server could
@@ -72,13 +75,11 @@ QCoro::Task<QByteArray> SoftwareDeviceKeyService::sign(QByteArray message) {
 }
 
 QCoro::Task<> SoftwareDeviceKeyService::deleteKey() {
-    // A creation still in flight would otherwise store its key after the delete.
-    if (loading_.isRunning()) {
-        try {
-            co_await loadOrCreate();
-        } catch (...) {
-        }
-    }
+    // Waits for a creation in flight, which would otherwise store its key
+    // after the delete.
+    auto acquire = keyLock_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(keyLock_);
     co_await store_.remove(kDeviceKeySecretKey);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/async.h"
+#include "modules/education/attendance/crypto/async_lock.h"
 #include "platform/common/json.h"
 
 #include <QByteArray>
@@ -35,7 +35,7 @@ public:
 };
 
 // A software P-256 key whose scalar lives in the secret store (protected
-// storage only). Overlapping calls share one load-or-create, so a device never
+// storage only). Load-or-create runs one call at a time, so a device never
 // holds two keys in turn. Creating a key while protected storage cannot store
 // throws SecureStorageUnavailable and keeps nothing; a stored value that is
 // not a valid scalar throws FormatError and is left as it is.
@@ -50,10 +50,9 @@ public:
 
 private:
     QCoro::Task<QByteArray> loadOrCreate();
-    QCoro::Task<QByteArray> loadOrCreateNow();
 
     SecretStore& store_;
-    SharedTask<QByteArray> loading_;
+    AsyncLock keyLock_;
 };
 
 // The stored form of a private scalar: lower-case hexadecimal, no leading zeros.

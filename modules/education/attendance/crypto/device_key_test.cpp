@@ -100,7 +100,7 @@ TEST(SoftwareDeviceKeyService, UsesAStoredScalar) {
 TEST(SoftwareDeviceKeyService, ShortScalarRoundTripsThroughItsHexForm) {
     QByteArray scalar = QByteArray(2, '\0') + QByteArray::fromHex("7f") + QByteArray(29, '\x33');
     const QString hex = scalarToHex(scalar);
-    EXPECT_EQ(hex.size(), 58);
+    EXPECT_EQ(hex.size(), 60);
     EXPECT_TRUE(hex.startsWith(QStringLiteral("7f33")));
     EXPECT_EQ(scalarFromHex(hex), scalar);
 
@@ -142,7 +142,7 @@ TEST(SoftwareDeviceKeyService, OverlappingCallsShareOneKey) {
     auto first = service.ensureKey();
     auto second = service.ensureKey();
     auto signing = service.sign("m");
-    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(store.reads, 1);  // the others wait instead of reading
     store.open();
     const QByteArray a = runTask(std::move(first)).publicKeyDer;
     const QByteArray b = runTask(std::move(second)).publicKeyDer;

@@ -1,0 +1,38 @@
+#include "core/workspace/screen_runtime_registry.h"
+
+#include "core/workspace/argument_error.h"
+#include "platform/navigation/insertion_ordered_map.h"
+
+namespace nuvra {
+
+namespace {
+InsertionOrderedMap<ScreenContract>& registeredScreens() {
+    static InsertionOrderedMap<ScreenContract> screens;
+    return screens;
+}
+}  // namespace
+
+void ScreenRuntimeRegistry::registerScreen(const ScreenContract& contract) {
+    auto& screens = registeredScreens();
+    const ScreenContract* existing = screens.find(contract.code);
+    if (existing == nullptr) {
+        screens.insertOrAssign(contract.code, contract);
+        return;
+    }
+    if (existing->titleKey == contract.titleKey) return;
+    throw ArgumentError(QStringLiteral("Conflicting ScreenContract registration for screen code \"") + contract.code +
+                        QStringLiteral("\". Existing: ") + existing->titleKey + QStringLiteral(", Attempted: ") +
+                        contract.titleKey);
+}
+
+bool ScreenRuntimeRegistry::isScreenRegistered(const QString& code) { return registeredScreens().contains(code); }
+
+std::optional<ScreenContract> ScreenRuntimeRegistry::screen(const QString& code) {
+    const ScreenContract* found = registeredScreens().find(code);
+    if (found == nullptr) return std::nullopt;
+    return *found;
+}
+
+void ScreenRuntimeRegistry::resetForTesting() { registeredScreens().clear(); }
+
+}  // namespace nuvra

@@ -1,0 +1,60 @@
+#include "platform/navigation/page_registry.h"
+
+#include "platform/navigation/insertion_ordered_map.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace nuvra {
+
+namespace {
+
+class DefaultPageRegistry final : public PageRegistry {
+public:
+    void registerPage(const QString& pageId, ViewBuilder builder) override {
+        pages_.insertOrAssign(pageId, std::move(builder));
+    }
+
+    std::optional<ViewBuilder> resolve(const QString& pageId) const override {
+        const ViewBuilder* builder = pages_.find(pageId);
+        if (builder == nullptr) return std::nullopt;
+        return *builder;
+    }
+
+    QWidget* build(const QString& pageId, BuildContext context) const override {
+        const ViewBuilder* builder = pages_.find(pageId);
+        if (builder == nullptr || !*builder) return nullptr;
+        return (*builder)(context);
+    }
+
+    void navigate(const QString& pageId, const std::optional<QVariantMap>& args) const override {
+        if (navigationHandler) navigationHandler(pageId, args);
+    }
+
+    QStringList pageIds() const override {
+        QStringList ids;
+        for (const auto& [id, builder] : pages_.entries()) ids.append(id);
+        return ids;
+    }
+
+private:
+    InsertionOrderedMap<ViewBuilder> pages_;
+};
+
+std::unique_ptr<PageRegistry>& holder() {
+    static std::unique_ptr<PageRegistry> registry;
+    return registry;
+}
+
+}  // namespace
+
+PageRegistry& PageRegistry::instance() {
+    auto& registry = holder();
+    if (!registry) registry = std::make_unique<DefaultPageRegistry>();
+    return *registry;
+}
+
+void PageRegistry::resetForTesting() { holder().reset(); }
+
+}  // namespace nuvra

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nuvra {
+
+template <typename T>
+struct ApiResponse {
+    T data;
+    int statusCode = 200;
+};
+
+}  // namespace nuvra

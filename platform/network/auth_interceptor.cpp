@@ -1,0 +1,31 @@
+#include "platform/network/auth_interceptor.h"
+
+namespace nuvra {
+
+AuthInterceptor::AuthInterceptor(Origin apiOrigin, std::shared_ptr<SessionSource> session)
+    : apiOrigin_(std::move(apiOrigin)), session_(std::move(session)) {}
+
+const QStringList& AuthInterceptor::strippedHeaders() {
+    static const QStringList names = {QStringLiteral("x-user-id"), QStringLiteral("x-session-id"),
+                                      QStringLiteral("x-user-capabilities"), QStringLiteral("requires-auth")};
+    return names;
+}
+
+QCoro::Task<RequestOptions> AuthInterceptor::onRequest(RequestOptions options) {
+    for (const auto& name : strippedHeaders()) options.headers.remove(name);
+    // Credentials and context go only to the configured API origin.
+    if (!options.extraIsFalse("requiresAuth") && isSameOrigin(options.uri(), apiOrigin_)) {
+        const auto session = resolveSession(session_);
+        const QString token = session->accessToken();
+        if (!token.isEmpty()) options.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
+        const QString organizationId = session->organizationId();
+        if (!organizationId.isEmpty()) options.headers.set(QStringLiteral("X-Organization-Id"), organizationId);
+        const QString tenantId = session->tenantId();
+        if (!tenantId.isEmpty() && tenantId != organizationId) {
+            options.headers.set(QStringLiteral("X-Tenant-Id"), tenantId);
+        }
+    }
+    co_return options;
+}
+
+}  // namespace nuvra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/network/connection_policy.h"
+#include "platform/network/interceptor.h"
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace nuvra {
+
+struct HttpClientSettings {
+    QString baseUrl;
+    std::chrono::milliseconds connectTimeout{10000};
+    std::chrono::milliseconds sendTimeout{10000};
+    std::chrono::milliseconds receiveTimeout{10000};
+    HttpHeaders headers;  // sent with every request unless the request sets its own
+};
+
+// HTTP over the shared QNetworkAccessManager with a chain of interceptors.
+// Always held by shared_ptr: a call in flight keeps its client alive.
+class HttpClient : public std::enable_shared_from_this<HttpClient> {
+public:
+    static std::shared_ptr<HttpClient> create(HttpClientSettings settings = {});
+
+    const HttpClientSettings& settings() const { return settings_; }
+
+    void addInterceptor(std::shared_ptr<Interceptor> interceptor);
+    const std::vector<std::shared_ptr<Interceptor>>& interceptors() const { return interceptors_; }
+
+    void setConnectionPolicy(ConnectionPolicy policy) { policy_ = std::move(policy); }
+    const ConnectionPolicy& connectionPolicy() const { return policy_; }
+
+    // Fills in the client's base URL, default headers and time-outs, then
+    // runs the request phase, the transport, and the response or failure
+    // phase. Throws HttpException when no interceptor resolves a failure.
+    QCoro::Task<HttpResponse> fetch(RequestOptions options);
+
+private:
+    explicit HttpClient(HttpClientSettings settings);
+    void prepare(RequestOptions& options) const;
+
+    HttpClientSettings settings_;
+    std::vector<std::shared_ptr<Interceptor>> interceptors_;
+    ConnectionPolicy policy_;
+};
+
+}  // namespace nuvra

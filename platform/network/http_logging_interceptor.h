@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/common/clock.h"
+#include "platform/network/interceptor.h"
+
+#include <QHash>
+#include <QString>
+
+namespace nuvra {
+
+// Adds a correlation id and logs every request, response and failure with
+// credentials masked.
+class HttpLoggingInterceptor final : public Interceptor {
+public:
+    explicit HttpLoggingInterceptor(Clock* clock = nullptr);
+
+    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override;
+    QCoro::Task<ErrorOutcome> onError(HttpException failure) override;
+
+    // A copy with the value of every key that names a secret (password,
+    // token, secret, credential, cookie, session, ...) replaced by the mask.
+    static Json sanitizeData(const Json& value);
+    // The URL with the values of such query parameters masked.
+    static QString sanitizeUrl(const QUrl& url);
+    static Json sanitizeHeaders(const HttpHeaders& headers);
+
+    static constexpr char kMask[] = "********";
+
+private:
+    qint64 takeDuration(quint64 requestId);
+
+    Clock& clock_;
+    QHash<quint64, qint64> startTimes_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/network/http_exception.h"
+#include "platform/network/http_response.h"
+#include "platform/network/request_options.h"
+
+#include <QCoro/QCoroTask>
+
+#include <variant>
+
+namespace nuvra {
+
+// What an interceptor does with a failure: hand it (or another) on to the
+// next interceptor, or resolve it with a response that reaches the caller as
+// a success, skipping the remaining failure interceptors.
+class ErrorOutcome {
+public:
+    static ErrorOutcome next(HttpException failure) { return ErrorOutcome(std::move(failure)); }
+    static ErrorOutcome resolve(HttpResponse response) { return ErrorOutcome(std::move(response)); }
+
+    bool isResolved() const { return std::holds_alternative<HttpResponse>(value_); }
+    HttpResponse takeResponse() { return std::move(std::get<HttpResponse>(value_)); }
+    HttpException takeFailure() { return std::move(std::get<HttpException>(value_)); }
+
+private:
+    explicit ErrorOutcome(HttpException failure) : value_(std::move(failure)) {}
+    explicit ErrorOutcome(HttpResponse response) : value_(std::move(response)) {}
+    std::variant<HttpException, HttpResponse> value_;
+};
+
+// One step of the client's chain. The request phase hands the (changed)
+// options on or fails by throwing HttpException; the response phase hands
+// the response on; the failure phase hands on or resolves.
+class Interceptor {
+public:
+    virtual ~Interceptor() = default;
+    virtual QCoro::Task<RequestOptions> onRequest(RequestOptions options) { co_return options; }
+    virtual QCoro::Task<HttpResponse> onResponse(HttpResponse response) { co_return response; }
+    virtual QCoro::Task<ErrorOutcome> onError(HttpException failure) { co_return ErrorOutcome::next(std::move(failure)); }
+};
+
+}  // namespace nuvra

@@ -1,0 +1,256 @@
+#include "platform/network/network_transport.h"
+
+#include "platform/common/url_safety.h"
+#include "platform/network/http_exception.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <QCoro/QCoroNetworkReply>
+
+#include <memory>
+
+namespace nuvra {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFallbackTimeout{10000};
+
+struct DeleteLater {
+    void operator()(QObject* object) const {
+        if (object) object->deleteLater();
+    }
+};
+
+// Tracks which phase a reply is in, so an inactivity time-out can say which
+// limit it hit.
+struct ReplyWatch {
+    std::chrono::milliseconds connectTimeout{};
+    std::chrono::milliseconds sendTimeout{};
+    std::chrono::milliseconds receiveTimeout{};
+    bool sending = false;
+    bool sent = false;
+    bool timedOut = false;
+    bool cancelled = false;
+    HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
+};
+
+HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return HttpFailureKind::connectionError;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailureKind::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailureKind::badCertificate;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailureKind::cancelled;
+    default:
+        return HttpFailureKind::unknown;
+    }
+}
+
+bool carriesCredentials(const HttpHeaders& headers) {
+    return headers.contains(QStringLiteral("Authorization")) || headers.contains(QStringLiteral("X-Organization-Id")) ||
+           headers.contains(QStringLiteral("X-Tenant-Id"));
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& contentType, bool* invalidJson) {
+    *invalidJson = false;
+    switch (type) {
+    case ResponseType::bytes:
+        return Json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    case ResponseType::plain:
+        return Json(bytes.toStdString());
+    case ResponseType::json:
+        break;
+    }
+    if (bytes.isEmpty()) return nullptr;
+    if (auto parsed = parseJson(bytes)) return std::move(*parsed);
+    *invalidJson = contentType.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    return Json(QString::fromUtf8(bytes).toStdString());
+}
+
+std::chrono::milliseconds positive(std::optional<std::chrono::milliseconds> value) {
+    if (!value || value->count() <= 0) return kFallbackTimeout;
+    return *value;
+}
+
+}  // namespace
+
+QNetworkAccessManager& sharedNetworkAccessManager() {
+    auto* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() == app->thread()) {
+        // Parented to the application so it outlives every reply.
+        static QPointer<QNetworkAccessManager> mainManager;
+        if (!mainManager) mainManager = new QNetworkAccessManager(app);
+        return *mainManager;
+    }
+    thread_local std::unique_ptr<QNetworkAccessManager> threadManager;
+    if (!threadManager) threadManager = std::make_unique<QNetworkAccessManager>();
+    return *threadManager;
+}
+
+QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy) {
+    const QUrl url = options.uri();
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
+                            QStringLiteral("Not an http(s) URL: ") + url.toString(QUrl::RemoveQuery));
+    }
+    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host())) {
+        throw HttpException(HttpFailureKind::badCertificate, options, std::nullopt,
+                            QStringLiteral("Plain http is refused for a host that is not loopback: ") + url.host());
+    }
+    if (options.cancelToken && options.cancelToken->isCancelled()) {
+        throw HttpException(HttpFailureKind::cancelled, options, std::nullopt, QStringLiteral("Request cancelled"));
+    }
+
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : options.headers.entries()) {
+        if (hasLineBreak(name) || hasLineBreak(value)) {
+            throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
+                                QStringLiteral("Header contains a line break: ") + name.simplified());
+        }
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+    }
+
+    QByteArray payload;
+    if (options.hasBody()) {
+        QString contentType = options.contentType;
+        if (const auto* json = std::get_if<Json>(options.body.get())) {
+            payload = QByteArray::fromStdString(json->dump());
+        } else if (const auto* bytes = std::get_if<QByteArray>(options.body.get())) {
+            payload = *bytes;
+        } else if (const auto* form = std::get_if<FormData>(options.body.get())) {
+            try {
+                const EncodedBody encoded = contentType.startsWith(QLatin1String("application/x-www-form-urlencoded"))
+                                                ? encodeUrlEncoded(*form)
+                                                : encodeMultipart(*form);
+                payload = encoded.bytes;
+                contentType = encoded.contentType;
+            } catch (const std::exception& error) {
+                throw HttpException(HttpFailureKind::unknown, options, std::nullopt, QString::fromUtf8(error.what()));
+            }
+        }
+        if (!contentType.isEmpty()) request.setRawHeader("Content-Type", contentType.toUtf8());
+    }
+
+    // Authenticated requests never follow a redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         carriesCredentials(options.headers) ? QNetworkRequest::SameOriginRedirectPolicy
+                                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (scheme == QLatin1String("https")) request.setSslConfiguration(policy.tls);
+
+    QNetworkAccessManager& manager = sharedNetworkAccessManager();
+    const QByteArray verb = options.method.toUpper().toLatin1();
+    QNetworkReply* rawReply = nullptr;
+    if (payload.isEmpty() && !options.hasBody() && verb == "GET") {
+        rawReply = manager.get(request);
+    } else if (payload.isEmpty() && !options.hasBody() && verb == "HEAD") {
+        rawReply = manager.head(request);
+    } else if (!options.hasBody()) {
+        rawReply = manager.sendCustomRequest(request, verb);
+    } else {
+        rawReply = manager.sendCustomRequest(request, verb, payload);
+    }
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
+
+    auto watch = std::make_shared<ReplyWatch>();
+    watch->connectTimeout = positive(options.connectTimeout);
+    watch->sendTimeout = positive(options.sendTimeout);
+    watch->receiveTimeout = positive(options.receiveTimeout);
+
+    auto* timer = new QTimer(rawReply);
+    timer->setSingleShot(true);
+    QPointer<QNetworkReply> guarded(rawReply);
+    QObject::connect(timer, &QTimer::timeout, rawReply, [watch, guarded] {
+        watch->timedOut = true;
+        watch->timeoutKind = watch->sent      ? HttpFailureKind::receiveTimeout
+                             : watch->sending ? HttpFailureKind::sendTimeout
+                                              : HttpFailureKind::connectionTimeout;
+        if (guarded) guarded->abort();
+    });
+    timer->start(watch->connectTimeout);
+    QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer](qint64 sentBytes, qint64) {
+        if (watch->sent || sentBytes <= 0) return;
+        watch->sending = true;
+        timer->start(watch->sendTimeout);
+    });
+    QObject::connect(rawReply, &QNetworkReply::requestSent, timer, [watch, timer] {
+        watch->sent = true;
+        timer->start(watch->receiveTimeout);
+    });
+    const auto receiving = [watch, timer] {
+        watch->sent = true;
+        timer->start(watch->receiveTimeout);
+    };
+    QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);
+    QObject::connect(rawReply, &QNetworkReply::downloadProgress, timer, receiving);
+    if (options.cancelToken) {
+        options.cancelToken->onCancel([watch, guarded] {
+            if (!guarded || guarded->isFinished()) return;
+            watch->cancelled = true;
+            guarded->abort();
+        });
+    }
+
+    co_await rawReply;
+    timer->stop();
+
+    HttpResponse response;
+    response.request = options;
+    const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) response.statusCode = status.toInt();
+    for (const auto& [name, value] : rawReply->rawHeaderPairs()) {
+        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
+    }
+    response.body = rawReply->readAll();
+
+    if (watch->timedOut) {
+        throw HttpException(watch->timeoutKind, options, std::nullopt,
+                            QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch->timeoutKind)));
+    }
+    if (watch->cancelled) {
+        throw HttpException(HttpFailureKind::cancelled, options, std::nullopt, QStringLiteral("Request cancelled"));
+    }
+
+    bool invalidJson = false;
+    const QString contentType = response.headers.value(QStringLiteral("Content-Type")).value_or(QString());
+    response.data = decodeBody(response.body, options.responseType, contentType, &invalidJson);
+
+    if (response.statusCode && (*response.statusCode < 200 || *response.statusCode > 299)) {
+        const QString message = QStringLiteral("HTTP status %1").arg(*response.statusCode);
+        throw HttpException(HttpFailureKind::badResponse, options, std::move(response), message);
+    }
+    if (rawReply->error() != QNetworkReply::NoError) {
+        throw HttpException(kindOfError(rawReply->error()), options, std::nullopt, rawReply->errorString());
+    }
+    if (invalidJson) {
+        throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
+                            QStringLiteral("The response body is not valid JSON"));
+    }
+    co_return response;
+}
+
+}  // namespace nuvra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace nuvra {
+
+// Scheme, host and port of a URL (default ports filled in).
+struct Origin {
+    QString scheme;
+    QString host;
+    int port = -1;
+
+    static Origin of(const QUrl& url);
+    bool isValid() const { return !scheme.isEmpty() && !host.isEmpty() && port > 0; }
+    bool operator==(const Origin&) const = default;
+};
+
+// Same scheme, host and port; an invalid URL is never the same origin.
+bool isSameOrigin(const QUrl& url, const Origin& origin);
+
+}  // namespace nuvra

@@ -1,0 +1,97 @@
+#include "platform/network/platform_api_client.h"
+
+#include "platform/errors/api_error_mapper.h"
+#include "platform/network/auth_interceptor.h"
+#include "platform/network/connection_policy.h"
+#include "platform/network/http_logging_interceptor.h"
+#include "platform/network/request_options_builder.h"
+
+#include <stdexcept>
+
+namespace nuvra {
+
+namespace {
+constexpr std::chrono::milliseconds kRetryBaseDelay{100};
+}
+
+NuvraApiException unknownClientFailure() {
+    return ApiErrorMapper::mapTransportException(TransportFailure{HttpFailureKind::unknown, false, std::nullopt, nullptr});
+}
+
+PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options)
+    : config_(options.config.value_or(PlatformApiConfig{})) {
+    const QString baseUrl = config_.baseUrl();
+    HttpClientSettings settings;
+    settings.baseUrl = baseUrl;
+    settings.connectTimeout = config_.connectTimeout;
+    settings.receiveTimeout = config_.receiveTimeout;
+    settings.sendTimeout = config_.sendTimeout;
+    settings.headers.set(QStringLiteral("User-Agent"), QString::fromLatin1(kUserAgent));
+    settings.headers.set(QStringLiteral("Accept"), QString::fromLatin1(kJsonContentType));
+    http_ = HttpClient::create(std::move(settings));
+
+    const Origin apiOrigin = Origin::of(QUrl(baseUrl));
+    Clock* clock = options.clock != nullptr ? options.clock : &SystemClock::instance();
+    RetryDelay retryDelay = options.retryDelay;
+    if (!retryDelay) retryDelay = [clock](std::chrono::milliseconds wait) { return clock->sleep(wait); };
+
+    http_->addInterceptor(std::make_shared<AuthInterceptor>(apiOrigin, options.session));
+    http_->addInterceptor(std::make_shared<RefreshTokenInterceptor>(
+        http_, RefreshTokenInterceptor::Settings{apiOrigin, std::move(options.refreshTokenCallback),
+                                                 std::move(options.onAuthFailed), options.session, clock}));
+    http_->addInterceptor(std::make_shared<RetryInterceptor>(http_, config_.maxRetries, kRetryBaseDelay, std::move(retryDelay)));
+    http_->addInterceptor(std::make_shared<HttpLoggingInterceptor>(clock));
+    configureSslAdapter(*http_, baseUrl);
+}
+
+QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
+                                                            std::optional<QString> contentType) {
+    const auto http = http_;  // the call keeps the client alive
+    RequestOptions options = RequestOptionsBuilder::build(endpoint, args.headers, contentType, args.responseType);
+    options.queryParameters = std::move(args.queryParameters);
+    options.setBody(std::move(args.data));
+    options.cancelToken = std::move(args.cancelToken);
+
+    std::optional<HttpResponse> response;
+    std::optional<NuvraApiException> failure;
+    try {
+        response = co_await http->fetch(std::move(options));
+    } catch (const HttpException& error) {
+        failure = ApiErrorMapper::mapTransportException(error.toTransportFailure());
+    } catch (const NuvraApiException& error) {
+        failure = error;
+    } catch (...) {
+        failure = unknownClientFailure();
+    }
+    if (failure) throw *failure;
+    co_return Sent{std::move(response->data), response->statusCode.value_or(200)};
+}
+
+QCoro::Task<QByteArray> PlatformApiClient::requestBytes(EndpointDescriptor endpoint, HttpHeaders headers) {
+    RequestArgs args;
+    args.headers = std::move(headers);
+    args.responseType = ResponseType::bytes;
+    auto requesting = request<Json>(std::move(endpoint), std::move(args));
+    const ApiResponse<Json> response = co_await std::move(requesting);
+    const Json& data = response.data;
+    if (data.is_binary()) {
+        const auto& bytes = data.get_binary();
+        co_return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
+    if (data.is_array()) {
+        QByteArray bytes;
+        bytes.reserve(qsizetype(data.size()));
+        bool allBytes = true;
+        for (const auto& element : data) {
+            if (!element.is_number_integer() || element.get<std::int64_t>() < 0 || element.get<std::int64_t>() > 255) {
+                allBytes = false;
+                break;
+            }
+            bytes.append(char(element.get<std::int64_t>()));
+        }
+        if (allBytes) co_return bytes;
+    }
+    throw std::logic_error("Binary endpoint returned a non-byte response.");
+}
+
+}  // namespace nuvra

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/common/clock.h"
+#include "platform/errors/nuvra_api_exception.h"
+#include "platform/network/api_response.h"
+#include "platform/network/endpoint_descriptor.h"
+#include "platform/network/http_client.h"
+#include "platform/network/pagination.h"
+#include "platform/network/platform_api_config.h"
+#include "platform/network/refresh_token_interceptor.h"
+#include "platform/network/retry_interceptor.h"
+#include "platform/network/session_source.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace nuvra {
+
+struct PlatformApiClientOptions {
+    std::optional<PlatformApiConfig> config;
+    RefreshTokenCallback refreshTokenCallback;
+    AuthFailedCallback onAuthFailed;
+    // Seams: the session (else the process-wide one at each call), the clock
+    // of the refresh limits, and the wait between retries (else the clock's).
+    std::shared_ptr<SessionSource> session;
+    Clock* clock = nullptr;
+    RetryDelay retryDelay;
+};
+
+struct RequestArgs {
+    RequestBody data;
+    HttpHeaders headers;
+    QueryParameters queryParameters;
+    ResponseType responseType = ResponseType::json;
+    std::optional<CancellationToken> cancelToken;
+};
+
+struct UploadArgs {
+    QueryParameters extraFields;  // further form fields, in their text form
+    HttpHeaders headers;
+};
+
+struct PaginateArgs {
+    QueryParameters additionalQueryParams;
+    HttpHeaders headers;
+};
+
+template <typename T>
+using ResponseMapper = std::function<T(const Json&)>;
+
+// The one way to talk to the platform's back end: descriptors in, mapped
+// results out, every failure a NuvraApiException. Copies share one HTTP
+// client and its interceptor state.
+class PlatformApiClient {
+public:
+    explicit PlatformApiClient(PlatformApiClientOptions options = {});
+
+    // For raw calls through the same base URL and interceptors (no envelope
+    // unwrapping, no error mapping).
+    HttpClient& httpClient() const { return *http_; }
+    const PlatformApiConfig& config() const { return config_; }
+
+    // The unwrapped envelope data through `mapper` (or as T itself).
+    template <typename T = Json>
+    QCoro::Task<ApiResponse<T>> request(EndpointDescriptor endpoint, RequestArgs args = {},
+                                        ResponseMapper<T> mapper = {});
+
+    // Throws std::logic_error "Binary endpoint returned a non-byte response."
+    // when the answer is not bytes.
+    QCoro::Task<QByteArray> requestBytes(EndpointDescriptor endpoint, HttpHeaders headers = {});
+
+    // Multipart upload of one file; the raw body (no envelope) goes through
+    // `mapper`, whose own failures reach the caller unchanged.
+    template <typename T = Json>
+    QCoro::Task<ApiResponse<T>> uploadBytes(EndpointDescriptor endpoint, QByteArray bytes, QString fieldName,
+                                            QString fileName, UploadArgs args = {}, ResponseMapper<T> mapper = {});
+
+    template <typename T>
+    QCoro::Task<ApiResponse<PaginationResponse<T>>> paginate(EndpointDescriptor endpoint, ItemReader<T> readItem,
+                                                             PaginationRequest page, PaginateArgs args = {});
+
+private:
+    struct Sent {
+        Json data;
+        int statusCode = 200;
+    };
+
+    // Sends through the interceptors; failures become NuvraApiException.
+    QCoro::Task<Sent> send(EndpointDescriptor endpoint, RequestArgs args, std::optional<QString> contentType);
+
+    template <typename T>
+    static T convert(const ResponseMapper<T>& mapper, const Json& data) {
+        if (mapper) return mapper(data);
+        if constexpr (std::is_same_v<T, Json>) {
+            return data;
+        } else {
+            return data.get<T>();
+        }
+    }
+
+    PlatformApiConfig config_;
+    std::shared_ptr<HttpClient> http_;
+};
+
+// Any failure inside the client's own processing, as the caller sees it.
+NuvraApiException unknownClientFailure();
+
+template <typename T>
+QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoint, RequestArgs args,
+                                                       ResponseMapper<T> mapper) {
+    auto sending = send(std::move(endpoint), std::move(args), std::nullopt);
+    Sent sent = co_await std::move(sending);
+    std::optional<T> result;
+    try {
+        ResponseEnvelope envelope = extractEnvelope(std::move(sent.data));
+        result.emplace(convert<T>(mapper, envelope.data));
+    } catch (const NuvraApiException&) {
+        throw;
+    } catch (...) {
+        throw unknownClientFailure();
+    }
+    co_return ApiResponse<T>{std::move(*result), sent.statusCode};
+}
+
+template <typename T>
+QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor endpoint, QByteArray bytes,
+                                                           QString fieldName, QString fileName, UploadArgs args,
+                                                           ResponseMapper<T> mapper) {
+    FormData form;
+    form.addFile(fieldName, FormFile{std::move(bytes), fileName});
+    for (const auto& [name, value] : args.extraFields.entries()) {
+        for (const auto& text : parameterTexts(value)) form.add(name, text);
+    }
+    RequestArgs requestArgs;
+    requestArgs.data = std::move(form);
+    requestArgs.headers = std::move(args.headers);
+    auto sending = send(std::move(endpoint), std::move(requestArgs), QStringLiteral("multipart/form-data"));
+    Sent sent = co_await std::move(sending);
+    T result = convert<T>(mapper, sent.data);
+    co_return ApiResponse<T>{std::move(result), sent.statusCode};
+}
+
+template <typename T>
+QCoro::Task<ApiResponse<PaginationResponse<T>>> PlatformApiClient::paginate(EndpointDescriptor endpoint,
+                                                                             ItemReader<T> readItem,
+                                                                             PaginationRequest page,
+                                                                             PaginateArgs args) {
+    RequestArgs requestArgs;
+    requestArgs.queryParameters = page.toQueryParams();
+    requestArgs.queryParameters.merge(args.additionalQueryParams);
+    requestArgs.headers = std::move(args.headers);
+    ResponseMapper<PaginationResponse<T>> toPage = [readItem = std::move(readItem), page](const Json& data) {
+        if (data.is_object()) return PaginationResponse<T>::fromJson(data, readItem);
+        PaginationResponse<T> empty;
+        empty.page = page.page;
+        empty.pageSize = page.pageSize;
+        empty.totalPages = 1;
+        return empty;
+    };
+    auto requesting = request<PaginationResponse<T>>(std::move(endpoint), std::move(requestArgs), std::move(toPage));
+    ApiResponse<PaginationResponse<T>> response = co_await std::move(requesting);
+    co_return response;
+}
+
+}  // namespace nuvra

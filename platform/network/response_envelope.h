@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace nuvra {
+
+// A response body the client cannot read as the call expects.
+class MalformedResponse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ResponseEnvelope {
+    Json data;
+    QString status;
+    std::optional<Json> meta;  // an object
+};
+
+// An object with "data" and "success" or "status" is an envelope; anything
+// else is the data itself. "success"/"status" are not judged: failures are
+// recognised by the HTTP status. A "meta" that is neither an object nor
+// null is malformed (MalformedResponse).
+ResponseEnvelope extractEnvelope(Json body);
+
+}  // namespace nuvra
