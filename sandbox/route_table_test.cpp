@@ -347,6 +347,30 @@ TEST_F(RouteTableTest, ClientIdsTravelAsEncodedSegments) {
     EXPECT_EQ(client.post(tags.path, Json{{"id", 7}}).status, 400);
 }
 
+TEST_F(RouteTableTest, FacilityCanComeFromThePath) {
+    CollectionRoute rooms;
+    rooms.collection = QStringLiteral("test_rooms");
+    rooms.path = QStringLiteral("/api/v1/test/facilities/{facility_id}/rooms/");
+    rooms.scope = ScopeRule{true, ScopeRule::Need::Optional, ScopeRule::Need::Optional, ScopeRule::Need::Ignored,
+                            QStringLiteral("facility_id")};
+    server.routes().addCollection(rooms);
+    const QString edu = QStringLiteral("/api/v1/test/facilities/") + demo::educationFacilityId + QStringLiteral("/rooms/");
+    const QString lab = QStringLiteral("/api/v1/test/facilities/") + demo::laboratoryFacilityId + QStringLiteral("/rooms/");
+
+    useUser("6f1c2a10-0000-4000-8000-000000001005", demo::educationFacilityId);  // teacher
+    client.removeHeader("X-Facility-Id");
+    client.removeHeader("X-Organization-Id");
+    HttpResult made = client.post(edu, Json{{"name", "Room 1"}});
+    ASSERT_EQ(made.status, 201) << made.body.constData();
+    EXPECT_EQ(client.get(edu).json()["data"]["count"], 1);
+    EXPECT_EQ(client.get(lab).status, 403);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/test/facilities/unknown/rooms/")).status, 403);
+    const QString id = QString::fromStdString(made.json()["data"]["id"].get<std::string>());
+    useUser("6f1c2a10-0000-4000-8000-000000001001", demo::laboratoryFacilityId);  // organization administrator
+    EXPECT_EQ(client.get(lab + id + u'/').status, 404);
+    EXPECT_EQ(client.get(edu + id + u'/').status, 200);
+}
+
 TEST(RouteTableDeclarations, RefusesMalformedTables) {
     SandboxServer server(testsupport::quickSettings());
     auto base = [] {

@@ -44,8 +44,9 @@ struct SharedOutcome {
     }
 };
 
-// Awaiters hold plain pointers: GCC 12 may destroy a co_await operand twice,
-// so they must be trivially destructible. Owners keep named shared_ptrs.
+// Awaiters hold plain pointers: GCC 12 mishandles `co_await Aggregate{...}`
+// when the aggregate has members with destructors (a shared_ptr member lost
+// a reference). Owners keep named shared_ptrs instead.
 template <typename T>
 struct SharedOutcomeAwaiter {
     SharedOutcome<T>* outcome;
@@ -148,14 +149,16 @@ QCoro::Task<TimeoutResult<T>> withTimeout(QCoro::Task<T> task, std::chrono::mill
 template <typename T>
 class SharedTask {
 public:
+    using Factory = std::function<QCoro::Task<T>()>;
+
     // `start` is called only when nothing is running. It is kept alive until
     // the operation ends, so a coroutine lambda's captures stay valid.
-    template <typename Factory>
-    QCoro::Task<T> run(Factory start) {
+    template <typename Start>
+    QCoro::Task<T> run(Start start) {
         if (!current_ || current_->done) {
             auto outcome = std::make_shared<detail::SharedOutcome<T>>();
             current_ = outcome;
-            auto factory = std::make_shared<Factory>(std::move(start));
+            auto factory = std::make_shared<Start>(std::move(start));
             QCoro::Task<T> task;
             try {
                 task = (*factory)();

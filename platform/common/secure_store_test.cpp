@@ -48,6 +48,8 @@ TEST(KeychainSecureStoreTest, ReportsFailureWithoutAWorkingSecretService) {
 TEST(KeychainSecureStoreTest, RoundTripsWithAWorkingSecretService) {
     KeychainSecureStore store(QStringLiteral("nuvra-tests"));
     if (!runTask(store.available(), std::chrono::seconds(30))) {
+        // The keychain session run sets this: there, a missing store is a failure.
+        if (qEnvironmentVariableIsSet("NUVRA_EXPECT_KEYCHAIN")) FAIL() << "the session keyring cannot store";
         GTEST_SKIP() << "no Secret Service that can store (needs an unlocked session keyring)";
     }
     const QString longValue = QString(KeychainSecureStore::kChunkChars * 3 + 5, u'v') + QString::fromUtf8("😀");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 namespace nuvra {
@@ -98,8 +99,10 @@ private:
         if (mapper) return mapper(data);
         if constexpr (std::is_same_v<T, Json>) {
             return data;
-        } else {
+        } else if constexpr (requires(const Json& json) { json.template get<T>(); }) {
             return data.get<T>();
+        } else {
+            throw std::logic_error("The result type needs a mapper");
         }
     }
 

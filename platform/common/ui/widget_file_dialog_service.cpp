@@ -39,8 +39,8 @@ struct DialogWait {
 };
 
 // Resumes with the dialog's result, or Rejected when the dialog is destroyed
-// before it finishes (its window closed with the parent). Trivially
-// destructible on purpose (GCC 12 may destroy a co_await operand twice).
+// before it finishes (its window closed with the parent). Plain pointers only:
+// GCC 12 mishandles `co_await Aggregate{...}` with members that have destructors.
 struct DialogResultAwaiter {
     QDialog* dialog;
     DialogWait* wait;

@@ -146,6 +146,7 @@ TEST(ThemePackageRead, ANonNumberInANumberMapFailsTheWholePackage) {
 TEST(ThemePackageRead, MetadataThatIsNotAnObjectIsTheEmptyMetadata) {
     EXPECT_EQ(ThemePackage::fromJson(Json{{"metadata", "x"}}).metadata, ThemeMetadata::empty());
     EXPECT_EQ(ThemePackage::fromJson(Json{{"metadata", nullptr}}).metadata, ThemeMetadata::empty());
+    EXPECT_EQ(ThemeMetadata{}, ThemeMetadata::empty());
 }
 
 struct EnumCase {

@@ -36,10 +36,10 @@ struct ThemeManifest {
     bool operator==(const ThemeManifest&) const = default;
 };
 
-// Both times in UTC.
+// Both times in UTC; a default audit sits at 1970-01-01T00:00:00Z.
 struct ThemeAuditInfo {
-    QDateTime createdAt;
-    QDateTime updatedAt;
+    QDateTime createdAt = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    QDateTime updatedAt = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     std::optional<QString> createdBy;
     std::optional<QString> updatedBy;
 

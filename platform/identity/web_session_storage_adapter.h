@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/common/secure_store.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace nuvra {
+
+// The session keys in the protected secure store, mirrored in memory so a
+// store that cannot be reached or written still serves this process. Values
+// never go anywhere else (no plain-text fallback).
+class WebSessionStorageAdapter {
+public:
+    explicit WebSessionStorageAdapter(std::shared_ptr<SecureStore> store);
+
+    QCoro::Task<std::optional<QString>> read(QString key);
+    QCoro::Task<> write(QString key, QString value);
+    // Memory only, for values that must not outlive the process.
+    void writeInMemory(const QString& key, const QString& value);
+    QCoro::Task<> remove(QString key);
+
+    // The process-wide mirror (shared by every adapter).
+    static QHash<QString, QString>& inMemorySessionStorage();
+
+private:
+    std::shared_ptr<SecureStore> store_;
+};
+
+}  // namespace nuvra

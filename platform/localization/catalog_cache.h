@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace nuvra {
+
+class PreferenceStore;
+
+// Where downloaded bundles are kept between runs.
+class CatalogCache {
+public:
+    virtual ~CatalogCache() = default;
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    // Throws when the value could not be stored.
+    virtual QCoro::Task<> write(QString key, QString text) = 0;
+    virtual QCoro::Task<> remove(QString key) = 0;
+};
+
+// Text values in the preference store.
+class PrefsCatalogCache final : public CatalogCache {
+public:
+    explicit PrefsCatalogCache(PreferenceStore& store) : store_(store) {}
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString text) override;
+    QCoro::Task<> remove(QString key) override;
+
+private:
+    PreferenceStore& store_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,63 @@
+#include "platform/localization/catalog_store.h"
+
+namespace nuvra {
+
+CatalogStore& CatalogStore::instance() {
+    static CatalogStore store;
+    return store;
+}
+
+bool CatalogStore::isLoaded(const QString& language) const {
+    return installed_.find(language) != installed_.end();
+}
+
+QCoro::Task<> CatalogStore::ensureLoaded(QString language, AssetLoader loader) {
+    if (isLoaded(language)) co_return;
+    auto& slot = loads_[language];
+    if (!slot) slot = std::make_shared<SharedTask<void>>();
+    std::shared_ptr<SharedTask<void>> flight = slot;
+    auto load = [this, language, loader]() -> QCoro::Task<> {
+        const QString text = co_await loader(assetPath(language));
+        install(text);
+    };
+    QCoro::Task<> joined = flight->run(std::move(load));
+    co_await std::move(joined);
+}
+
+CatalogSnapshotInfo CatalogStore::install(const QString& snapshotText, const CatalogSnapshotCheck& check) {
+    ParsedCatalogSnapshot parsed = parseCatalogSnapshot(snapshotText, check);
+    installed_.insert_or_assign(parsed.info.language, Installed{std::move(parsed.catalog), parsed.info});
+    return parsed.info;
+}
+
+std::optional<QString> CatalogStore::lookup(QStringView ns, QStringView key, QStringView language) const {
+    const TranslationCatalog* catalog = catalogFor(language);
+    if (catalog == nullptr) return std::nullopt;
+    return catalog->lookup(ns, key, language);
+}
+
+const TranslationCatalog* CatalogStore::catalogFor(QStringView language) const {
+    const auto found = installed_.find(language);
+    return found == installed_.end() ? nullptr : found->second.catalog.get();
+}
+
+qint64 CatalogStore::sequenceOf(const QString& language) const {
+    const auto found = installed_.find(language);
+    return found == installed_.end() ? 0 : found->second.info.sequence;
+}
+
+QString CatalogStore::revisionOf(const QString& language) const {
+    const auto found = installed_.find(language);
+    return found == installed_.end() ? QString() : found->second.info.revision;
+}
+
+QString CatalogStore::assetPath(const QString& language) {
+    return QStringLiteral("assets/i18n/unified/") + language + QStringLiteral(".json");
+}
+
+void CatalogStore::resetForTesting() {
+    installed_.clear();
+    loads_.clear();
+}
+
+}  // namespace nuvra

@@ -1,0 +1,97 @@
+#pragma once
+
+// Shared by the client's tests: a scripted session and helpers to run calls
+// side by side on the event loop.
+
+#include "platform/common/clock.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/network/session_source.h"
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace nuvra::testing {
+
+// A session whose refresh waits `refreshDelay` on `clock` and then answers
+// `refreshAnswer` (rotating the token on success).
+class FakeSession final : public SessionSource {
+public:
+    explicit FakeSession(Clock& clock) : clock_(clock) {}
+
+    QString token = QStringLiteral("old-token");
+    QString organization;
+    QString tenant;
+    bool rejected = false;
+    bool refreshAnswer = true;
+    bool rejectOnFailure = false;  // a failed refresh marks the session as refused
+    std::chrono::milliseconds refreshDelay{0};
+    int refreshCalls = 0;
+    int failureReports = 0;
+
+    QString accessToken() const override { return token; }
+    QString organizationId() const override { return organization; }
+    QString tenantId() const override { return tenant; }
+    bool refreshRejected() const override { return rejected; }
+    QCoro::Task<bool> refreshAccessToken() override {
+        ++refreshCalls;
+        if (refreshDelay.count() > 0) co_await clock_.sleep(refreshDelay);
+        if (refreshAnswer) {
+            token = QStringLiteral("fresh-token");
+        } else if (rejectOnFailure) {
+            rejected = true;
+        }
+        co_return refreshAnswer;
+    }
+    void handleAuthenticationFailure() override { ++failureReports; }
+
+private:
+    Clock& clock_;
+};
+
+// Records each retry wait instead of waiting.
+inline QCoro::Task<> recordDelay(std::vector<std::chrono::milliseconds>* log, std::chrono::milliseconds wait) {
+    log->push_back(wait);
+    co_return;
+}
+
+inline RetryDelay recordingDelay(std::vector<std::chrono::milliseconds>* log) {
+    return [log](std::chrono::milliseconds wait) { return recordDelay(log, wait); };
+}
+
+// One call running in the background; done once it has a value or an error.
+template <typename T>
+struct Pending {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+template <typename T>
+QCoro::Task<> runInto(QCoro::Task<T> task, std::shared_ptr<Pending<T>> out) {
+    try {
+        out->value.emplace(co_await std::move(task));
+    } catch (...) {
+        out->error = std::current_exception();
+    }
+    out->done = true;
+}
+
+template <typename T>
+std::shared_ptr<Pending<T>> startTask(QCoro::Task<T> task) {
+    auto out = std::make_shared<Pending<T>>();
+    runInto(std::move(task), out);
+    return out;
+}
+
+inline PlatformApiConfig configFor(const QUrl& baseUrl) {
+    PlatformApiConfig config;
+    config.configuredBaseUrl = baseUrl.toString();
+    return config;
+}
+
+}  // namespace nuvra::testing

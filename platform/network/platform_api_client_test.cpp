@@ -1,0 +1,312 @@
+#include "platform/network/platform_api_client.h"
+
+#include "platform/logging/log_service.h"
+#include "platform/network/base_read_repository.h"
+#include "platform/network/client_test_support.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace nuvra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ScriptedResponse;
+using testing::TestBackend;
+
+class PlatformApiClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend.start();
+        session = std::make_shared<testing::FakeSession>(clock);
+    }
+
+    PlatformApiClient client(const QUrl& base) {
+        PlatformApiClientOptions options;
+        options.config = testing::configFor(base);
+        options.session = session;
+        options.clock = &clock;
+        options.retryDelay = testing::recordingDelay(&delays);
+        return PlatformApiClient(std::move(options));
+    }
+    PlatformApiClient client() { return client(backend.baseUrl()); }
+
+    // The error a call ended in; fails the test when it succeeded.
+    template <typename T>
+    ApiError failureOf(QCoro::Task<T> task) {
+        try {
+            nuvra::testing::runTask(std::move(task));
+        } catch (const NuvraApiException& exception) {
+            return exception.error();
+        }
+        ADD_FAILURE() << "the call succeeded";
+        return {};
+    }
+
+    static EndpointDescriptor get(const QString& path) { return {path, HttpMethod::get, true, std::nullopt}; }
+
+    TestBackend backend;
+    ManualClock clock;
+    std::shared_ptr<testing::FakeSession> session;
+    std::vector<std::chrono::milliseconds> delays;
+};
+
+struct EnvelopeCase {
+    const char* name;
+    const char* body;
+    const char* data;
+};
+
+class EnvelopeTest : public PlatformApiClientTest, public ::testing::WithParamInterface<EnvelopeCase> {};
+
+TEST_P(EnvelopeTest, UnwrapsOnlyRealEnvelopes) {
+    backend.on("GET", "/api/v1/thing/").replyRaw(200, GetParam().body, "application/json");
+    const auto response = nuvra::testing::runTask(client().request<Json>(get("/api/v1/thing/")));
+    EXPECT_EQ(response.data, Json::parse(GetParam().data));
+    EXPECT_EQ(response.statusCode, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, EnvelopeTest,
+    ::testing::Values(EnvelopeCase{"success_envelope", R"({"data":{"id":1},"success":true})", R"({"id":1})"},
+                      EnvelopeCase{"failed_status_still_yields_data", R"({"data":[1,2],"status":"FAILED"})", "[1,2]"},
+                      EnvelopeCase{"success_false_still_yields_data", R"({"data":"x","success":false})", R"("x")"},
+                      EnvelopeCase{"data_alone_is_no_envelope", R"({"data":5})", R"({"data":5})"},
+                      EnvelopeCase{"object_meta_accepted", R"({"data":3,"status":"OK","meta":{"page":1}})", "3"},
+                      EnvelopeCase{"null_meta_accepted", R"({"data":3,"status":null,"meta":null})", "3"},
+                      EnvelopeCase{"list_body", "[1,2,3]", "[1,2,3]"},
+                      EnvelopeCase{"plain_value_body", "42", "42"},
+                      EnvelopeCase{"empty_body_is_null", "", "null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlatformApiClientTest, NonObjectMetaIsANetworkError) {
+    backend.on("GET", "/m/").reply(200, Json::parse(R"({"data":{},"success":true,"meta":[1]})"));
+    const ApiError error = failureOf(client().request<Json>(get("/m/")));
+    EXPECT_EQ(error.code, "NETWORK_ERROR");
+    EXPECT_EQ(error.statusCode, 0);
+}
+
+TEST_F(PlatformApiClientTest, MapperResultAndStatusAreReturned) {
+    backend.on("POST", "/api/v1/items/").reply(201, Json::parse(R"({"data":{"name":"n"},"success":true})"));
+    RequestArgs args;
+    args.data = Json{{"name", "n"}};
+    const auto response = nuvra::testing::runTask(client().request<QString>(
+        {"/api/v1/items/", HttpMethod::post, true, std::nullopt}, std::move(args),
+        [](const Json& data) { return toQString(data.at("name").get<std::string>()); }));
+    EXPECT_EQ(response.data, "n");
+    EXPECT_EQ(response.statusCode, 201);
+    const auto& sent = backend.lastRequest();
+    EXPECT_EQ(sent.json(), Json::parse(R"({"name":"n"})"));
+    EXPECT_EQ(sent.header("content-type"), "application/json");
+    EXPECT_EQ(sent.header("accept"), "application/json");
+}
+
+TEST_F(PlatformApiClientTest, ThrowingMapperIsANetworkErrorInRequestButPassesThroughUpload) {
+    backend.on("GET", "/r/").reply(200, Json::parse(R"({"data":{"id":1},"success":true})"));
+    backend.on("POST", "/u/").reply(200, Json::parse(R"({"id":1})"));
+    const auto throwing = [](const Json&) -> int { throw std::runtime_error("mapper broke"); };
+
+    const ApiError error = failureOf(client().request<int>(get("/r/"), {}, throwing));
+    EXPECT_EQ(error.code, "NETWORK_ERROR");
+    EXPECT_EQ(error.statusCode, 0);
+
+    EXPECT_THROW(nuvra::testing::runTask(client().uploadBytes<int>({"/u/", HttpMethod::post, true, std::nullopt},
+                                                                   "bytes", "file", "a.txt", {}, throwing)),
+                 std::runtime_error);
+}
+
+TEST_F(PlatformApiClientTest, WrongResultTypeIsANetworkError) {
+    backend.on("GET", "/t/").reply(200, Json::parse(R"({"data":"text","success":true})"));
+    EXPECT_EQ(failureOf(client().request<int>(get("/t/"))).code, "NETWORK_ERROR");
+}
+
+TEST_F(PlatformApiClientTest, UploadSendsMultipartFileThenFieldsAndKeepsTheRawBody) {
+    backend.on("POST", "/api/v1/files/").reply(201, Json::parse(R"({"data":{"id":"f1"},"success":true})"));
+    UploadArgs args;
+    args.extraFields = {{"category", "report"}, {"name", "Q\"1"}};
+    const auto response = nuvra::testing::runTask(client().uploadBytes<Json>(
+        {"/api/v1/files/", HttpMethod::post, true, std::nullopt}, QByteArray("%PDF-1\r\n\x00\x01", 10),
+        "template_file", "r.pdf", std::move(args)));
+    // No envelope unwrapping for uploads.
+    EXPECT_EQ(response.data, Json::parse(R"({"data":{"id":"f1"},"success":true})"));
+    EXPECT_EQ(response.statusCode, 201);
+    const auto& sent = backend.lastRequest();
+    const QByteArray type = sent.header("content-type");
+    ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << type.constData();
+    const QByteArray boundary = type.mid(type.indexOf('=') + 1);
+    const QByteArray& body = sent.body;
+    const qsizetype file = body.indexOf("name=\"template_file\"; filename=\"r.pdf\"");
+    const qsizetype category = body.indexOf("name=\"category\"\r\n\r\nreport\r\n");
+    const qsizetype name = body.indexOf("name=\"name\"\r\n\r\nQ\"1\r\n");
+    EXPECT_GE(file, 0);
+    EXPECT_GT(category, file);
+    EXPECT_GT(name, category);
+    EXPECT_TRUE(body.contains(QByteArray("%PDF-1\r\n\x00\x01", 10)));
+    EXPECT_TRUE(body.endsWith("--" + boundary + "--\r\n"));
+}
+
+TEST_F(PlatformApiClientTest, RequestBytesReturnsTheBodyUnchanged) {
+    const QByteArray pdf("%PDF\x00\xff\r\n", 8);
+    backend.on("GET", "/d/").replyRaw(200, pdf, "application/pdf");
+    EXPECT_EQ(nuvra::testing::runTask(client().requestBytes(get("/d/"))), pdf);
+}
+
+TEST_F(PlatformApiClientTest, ErrorStatusesAreMappedFromBodyOrStatus) {
+    backend.on("GET", "/conflict/").reply(409, Json::parse(R"({"code":"REVISION_CONFLICT","message":"stale"})"));
+    backend.on("GET", "/html/").replyText(502, "<html>bad gateway</html>", "text/html");
+    backend.on("GET", "/empty/").replyEmpty(404);
+    auto api = client();
+    const ApiError conflict = failureOf(api.request<Json>(get("/conflict/")));
+    EXPECT_EQ(conflict.code, "REVISION_CONFLICT");
+    EXPECT_EQ(conflict.detail, "stale");
+    EXPECT_EQ(conflict.statusCode, 409);
+    const ApiError html = failureOf(api.request<Json>(get("/html/")));
+    EXPECT_EQ(html.code, "SERVER_ERROR");
+    EXPECT_EQ(html.statusCode, 502);
+    const ApiError empty = failureOf(api.request<Json>(get("/empty/")));
+    EXPECT_EQ(empty.code, "HTTP_ERROR");
+    EXPECT_EQ(empty.statusCode, 404);
+}
+
+TEST_F(PlatformApiClientTest, InvalidJsonBodyIsANetworkError) {
+    backend.on("GET", "/bad/").replyRaw(200, "{\"data\": [1,", "application/json");
+    EXPECT_EQ(failureOf(client().request<Json>(get("/bad/"))).code, "NETWORK_ERROR");
+}
+
+TEST_F(PlatformApiClientTest, ServerThatNeverAnswersTimesOut) {
+    backend.on("POST", "/slow/").neverAnswer();
+    const ApiError error =
+        failureOf(client().request<Json>({"/slow/", HttpMethod::post, true, std::chrono::milliseconds(150)}));
+    EXPECT_EQ(error.code, "TIMEOUT_ERROR");
+    EXPECT_EQ(error.statusCode, 0);
+}
+
+TEST_F(PlatformApiClientTest, RefusedConnectionIsConnectionFailed) {
+    const ApiError error = failureOf(client(TestBackend::closedPortUrl())
+                                         .request<Json>({"/x/", HttpMethod::post, true, std::nullopt}));
+    EXPECT_EQ(error.code, "CONNECTION_FAILED");
+    EXPECT_EQ(error.statusCode, 0);
+}
+
+TEST_F(PlatformApiClientTest, CancelledCallIsRequestCancelled) {
+    backend.on("GET", "/wait/").neverAnswer();
+    CancellationToken token;
+    RequestArgs args;
+    args.cancelToken = token;
+    auto pending = testing::startTask(client().request<Json>(get("/wait/"), std::move(args)));
+    ASSERT_TRUE(backend.waitForRequests(1));
+    token.cancel();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return pending->done; }));
+    try {
+        std::rethrow_exception(pending->error);
+    } catch (const NuvraApiException& exception) {
+        EXPECT_EQ(exception.error().code, "REQUEST_CANCELLED");
+    }
+}
+
+TEST_F(PlatformApiClientTest, PlainHttpIsRefusedForHostsThatAreNotLoopback) {
+    const ApiError insecure = failureOf(client(QUrl("http://api.example.invalid")).request<Json>(get("/x/")));
+    EXPECT_EQ(insecure.code, "NETWORK_ERROR");
+    EXPECT_EQ(insecure.statusCode, 0);
+    const ApiError notHttp = failureOf(client(QUrl("api.example.invalid")).request<Json>(get("/x/")));
+    EXPECT_EQ(notHttp.code, "NETWORK_ERROR");
+    EXPECT_EQ(backend.requestCount(), 0);
+}
+
+struct PageCase {
+    const char* name;
+    const char* body;
+    std::vector<int> items;
+    qint64 totalCount, page, pageSize, totalPages;
+};
+
+class PaginationTest : public PlatformApiClientTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PaginationTest, ReadsPageFields) {
+    const auto& c = GetParam();
+    backend.on("GET", "/api/v1/list/").replyRaw(200, c.body, "application/json");
+    const auto response = nuvra::testing::runTask(client().paginate<int>(
+        get("/api/v1/list/"), [](const Json& item) { return item.get<int>(); }, PaginationRequest{3, 7}));
+    const auto& page = response.data;
+    EXPECT_EQ(page.items, c.items);
+    EXPECT_EQ(page.totalCount, c.totalCount);
+    EXPECT_EQ(page.page, c.page);
+    EXPECT_EQ(page.pageSize, c.pageSize);
+    EXPECT_EQ(page.totalPages, c.totalPages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, PaginationTest,
+    ::testing::Values(PageCase{"empty_results", R"({"results":[],"count":0})", {}, 0, 1, 25, 1},
+                      PageCase{"items_with_page_size", R"({"items":[1,2,3],"page_size":2})", {1, 2, 3}, 3, 1, 2, 2},
+                      PageCase{"zero_page_size", R"({"data":[],"page_size":0})", {}, 0, 1, 0, 1},
+                      PageCase{"enveloped_page",
+                               R"({"data":{"results":[5],"total_count":11.9,"page":2,"page_size":5},"success":true})",
+                               {5}, 11, 2, 5, 3},
+                      PageCase{"total_pages_given", R"({"results":[1],"count":40,"total_pages":0})", {1}, 40, 1, 25, 1},
+                      PageCase{"results_beat_items", R"({"results":[1],"items":[2,3],"count":null})", {1}, 1, 1, 25,
+                               1},
+                      PageCase{"list_data_gives_empty_request_page", R"({"data":[1,2],"success":true})", {}, 0, 3, 7,
+                               1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlatformApiClientTest, PaginationQueryAndMalformedPages) {
+    backend.on("GET", "/api/v1/list/").reply(200, Json::parse(R"({"results":[],"count":"many"})"));
+    PaginateArgs args;
+    args.additionalQueryParams = {{"page_size", 50}, {"search", "a b"}};
+    const ApiError error = failureOf(client().paginate<int>(get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); },
+                                                            PaginationRequest{2, 10}, std::move(args)));
+    EXPECT_EQ(error.code, "NETWORK_ERROR");
+    const auto& sent = backend.lastRequest();
+    EXPECT_EQ(sent.rawQuery, "page=2&page_size=50&search=a%20b");
+
+    backend.on("GET", "/api/v1/list/").reply(200, Json::parse(R"({"results":{"a":1}})"));
+    EXPECT_EQ(failureOf(client().paginate<int>(get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); },
+                                               PaginationRequest{}))
+                  .code,
+              "NETWORK_ERROR");
+}
+
+TEST(PaginationResponseTest, EmptyPage) {
+    const auto empty = PaginationResponse<int>::empty();
+    EXPECT_TRUE(empty.items.empty());
+    EXPECT_EQ(empty.page, 1);
+    EXPECT_EQ(empty.pageSize, 20);
+    EXPECT_EQ(empty.totalPages, 0);
+}
+
+struct Role {
+    QString code;
+};
+
+class RoleMapper final : public BaseDtoMapper<Role> {
+public:
+    Role fromJson(const Json& json) const override { return Role{readString(json, "code")}; }
+};
+
+class RoleRepository final : public BaseReadRepository<Role> {
+public:
+    using BaseReadRepository::BaseReadRepository;
+
+protected:
+    EndpointDescriptor listEndpoint() const override {
+        return {"/api/v1/organizations/security-roles/", HttpMethod::get, true, std::nullopt};
+    }
+};
+
+TEST_F(PlatformApiClientTest, ReadRepositoryPaginatesItsListEndpointWithFilters) {
+    backend.on("GET", "/api/v1/organizations/security-roles/")
+        .reply(200, Json::parse(R"({"data":{"results":[{"code":"ADMIN"},{"code":"VIEWER"}],"count":2},"success":true})"));
+    RoleRepository repository(std::make_shared<RoleMapper>(), client());
+    const auto page = nuvra::testing::runTask(repository.paginate({{"status", "ACTIVE"}}, PaginationRequest{1, 25}));
+    ASSERT_EQ(page.items.size(), 2u);
+    EXPECT_EQ(page.items[1].code, "VIEWER");
+    EXPECT_EQ(page.totalCount, 2);
+    EXPECT_EQ(backend.lastRequest().rawQuery, "page=1&page_size=25&status=ACTIVE");
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,113 @@
+#include "platform/sync/sync_manager.h"
+
+#include "platform/common/clock.h"
+#include "platform/common/preference_store.h"
+
+#include <QLoggingCategory>
+
+namespace nuvra {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSync, "nuvra.sync")
+
+std::unique_ptr<SyncManager>& holder() {
+    static std::unique_ptr<SyncManager> manager;
+    return manager;
+}
+
+}  // namespace
+
+SyncManager::SyncManager() = default;
+
+SyncManager& SyncManager::instance() {
+    auto& manager = holder();
+    if (!manager) manager.reset(new SyncManager());
+    return *manager;
+}
+
+void SyncManager::resetForTesting() { holder().reset(); }
+
+void SyncManager::setPreferenceStore(std::shared_ptr<PreferenceStore> store) { store_ = std::move(store); }
+
+void SyncManager::setClock(Clock* clock) { clock_ = clock; }
+
+PreferenceStore& SyncManager::store() {
+    if (!store_) store_ = std::make_shared<SettingsPreferenceStore>();
+    return *store_;
+}
+
+QCoro::Task<> SyncManager::init() {
+    if (initialized_) co_return;
+    load();
+    initialized_ = true;
+    refreshCounts();
+}
+
+void SyncManager::load() {
+    try {
+        const std::optional<QString> saved = store().getString(QString::fromLatin1(kQueueKey));
+        if (!saved || saved->isEmpty()) return;
+        const std::optional<Json> queue = parseJson(saved->toUtf8());
+        if (!queue || !queue->is_object()) return;
+        const QDateTime now = clock_ != nullptr ? clock_->now().toLocalTime() : QDateTime::currentDateTime();
+        // Read element by element: a damaged element stops the load and keeps
+        // what was read before it.
+        if (const Json* pending = findMember(*queue, "pending"); pending != nullptr && pending->is_array()) {
+            pending_.clear();
+            for (const Json& element : *pending) {
+                if (element.is_object()) pending_.append(SyncItem::fromJson(element, now));
+            }
+        }
+        if (const Json* conflicts = findMember(*queue, "conflicts"); conflicts != nullptr && conflicts->is_array()) {
+            conflicts_.clear();
+            for (const Json& element : *conflicts) {
+                if (element.is_object()) conflicts_.append(SyncConflict::fromJson(element, now));
+            }
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcSync) << "Ignored a damaged saved sync queue:" << error.what();
+    }
+}
+
+void SyncManager::enqueue(const SyncItem& item) {
+    pending_.append(item);
+    refreshCounts();
+    save();
+}
+
+void SyncManager::refreshCounts() {
+    if (pendingCount_ != pending_.size()) {
+        pendingCount_ = static_cast<int>(pending_.size());
+        emit pendingCountChanged(pendingCount_);
+    }
+    if (conflictCount_ != conflicts_.size()) {
+        conflictCount_ = static_cast<int>(conflicts_.size());
+        emit conflictCountChanged(conflictCount_);
+    }
+}
+
+void SyncManager::save() {
+    // Before init a partly known queue must not overwrite the saved one.
+    if (!initialized_) return;
+    Json pending = Json::array();
+    for (const SyncItem& item : pending_) {
+        if (item.persistLocally) pending.push_back(item.toJson());
+    }
+    Json conflicts = Json::array();
+    for (const SyncConflict& conflict : conflicts_) {
+        if (conflict.item.persistLocally) conflicts.push_back(conflict.toJson());
+    }
+    Json queue = Json::object();
+    queue["pending"] = std::move(pending);
+    queue["conflicts"] = std::move(conflicts);
+    try {
+        if (!store().setString(QString::fromLatin1(kQueueKey), toQString(queue.dump()))) {
+            qCWarning(lcSync) << "Could not save the sync queue; it stays in memory";
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcSync) << "Could not save the sync queue:" << error.what();
+    }
+}
+
+}  // namespace nuvra

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/sync/sync_item.h"
+
+#include <QList>
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace nuvra {
+
+class Clock;
+class PreferenceStore;
+
+// Process-wide queue of deferred writes and recorded conflicts. Items marked
+// persistLocally are saved in the preference store. Nothing replays the
+// queue: a queued write has not reached the server.
+class SyncManager final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kQueueKey = "nuvra_platform_sync_queue_v2";
+
+    static SyncManager& instance();
+    // Tests only: the next instance() is a new, uninitialised manager.
+    static void resetForTesting();
+
+    // The store to load from and save to; set before init(). Without one, the
+    // application's settings store is used.
+    void setPreferenceStore(std::shared_ptr<PreferenceStore> store);
+    // Time source for fields missing from the saved queue.
+    void setClock(Clock* clock);
+
+    // Loads the saved queue once; a damaged queue is ignored.
+    QCoro::Task<> init();
+    bool isInitialized() const { return initialized_; }
+
+    // Records a write; saves the queue once initialised.
+    void enqueue(const SyncItem& item);
+
+    const QList<SyncItem>& pendingItems() const { return pending_; }
+    const QList<SyncConflict>& conflicts() const { return conflicts_; }
+    int pendingCount() const { return pendingCount_; }
+    int conflictCount() const { return conflictCount_; }
+
+signals:
+    void pendingCountChanged(int count);
+    void conflictCountChanged(int count);
+
+private:
+    SyncManager();
+    PreferenceStore& store();
+    void load();
+    void refreshCounts();
+    void save();
+
+    std::shared_ptr<PreferenceStore> store_;
+    Clock* clock_ = nullptr;
+    QList<SyncItem> pending_;
+    QList<SyncConflict> conflicts_;
+    bool initialized_ = false;
+    int pendingCount_ = 0;
+    int conflictCount_ = 0;
+};
+
+}  // namespace nuvra
