@@ -18,6 +18,9 @@ namespace ApiPath {
 // ALPHA / DIGIT / "-" / "." / "_" / "~" is encoded (so "/", "?", "#", "%"
 // and spaces cannot change the path). Throws InvalidPathSegment for "",
 // "." and "..", which would name another resource.
+// The result is already encoded: give it to QUrl as encoded text
+// (QUrl(text), or setPath(path, QUrl::StrictMode)); plain setPath(path)
+// would encode the "%" again, and path() hands back the decoded form.
 QString segment(const QString& id);
 
 }  // namespace ApiPath

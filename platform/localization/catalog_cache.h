@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 namespace nuvra {
@@ -23,14 +24,14 @@ public:
 // Text values in the preference store.
 class PrefsCatalogCache final : public CatalogCache {
 public:
-    explicit PrefsCatalogCache(PreferenceStore& store) : store_(store) {}
+    explicit PrefsCatalogCache(std::shared_ptr<PreferenceStore> store) : store_(std::move(store)) {}
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString text) override;
     QCoro::Task<> remove(QString key) override;
 
 private:
-    PreferenceStore& store_;
+    std::shared_ptr<PreferenceStore> store_;
 };
 
 }  // namespace nuvra

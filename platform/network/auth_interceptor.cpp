@@ -14,7 +14,7 @@ const QStringList& AuthInterceptor::strippedHeaders() {
 QCoro::Task<RequestOptions> AuthInterceptor::onRequest(RequestOptions options) {
     for (const auto& name : strippedHeaders()) options.headers.remove(name);
     // Credentials and context go only to the configured API origin.
-    if (!options.extraIsFalse("requiresAuth") && isSameOrigin(options.uri(), apiOrigin_)) {
+    if (!options.extraIsFalse("requiresAuth") && targetsOrigin(options, apiOrigin_)) {
         const auto session = resolveSession(session_);
         const QString token = session->accessToken();
         if (!token.isEmpty()) options.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);

@@ -54,6 +54,7 @@ Json HttpLoggingInterceptor::sanitizeData(const Json& value) {
 }
 
 QString HttpLoggingInterceptor::sanitizeUrl(const QUrl& url) {
+    if (!url.hasQuery() && url.password().isEmpty()) return url.toString(QUrl::FullyEncoded);
     QUrl masked = url;
     if (!masked.password().isEmpty()) masked.setPassword(QString::fromLatin1(kMask));
     if (url.hasQuery()) {
@@ -73,39 +74,40 @@ Json HttpLoggingInterceptor::sanitizeHeaders(const HttpHeaders& headers) {
     return sanitizeData(object);
 }
 
-qint64 HttpLoggingInterceptor::takeDuration(quint64 requestId) {
-    const auto it = startTimes_.constFind(requestId);
-    if (it == startTimes_.constEnd()) return -1;
-    const qint64 duration = clock_.monotonicMs() - *it;
+std::pair<qint64, QString> HttpLoggingInterceptor::finish(const RequestOptions& options) {
+    const auto it = startTimes_.constFind(options.id);
+    if (it == startTimes_.constEnd()) return {-1, requestLine(options)};
+    std::pair<qint64, QString> result{clock_.monotonicMs() - it->at, it->line};
     startTimes_.erase(it);
-    return duration;
+    return result;
 }
 
 QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions options) {
-    startTimes_.insert(options.id, clock_.monotonicMs());
     if (!options.headers.contains(QStringLiteral("X-Correlation-ID"))) {
         options.headers.set(QStringLiteral("X-Correlation-ID"),
                             QStringLiteral("req-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
     }
-    NuvraLogger::info(QStringLiteral("HTTP Request: ") + requestLine(options));
+    const QString line = requestLine(options);
+    startTimes_.insert(options.id, Started{clock_.monotonicMs(), line});
+    NuvraLogger::info(QStringLiteral("HTTP Request: ") + line);
     NuvraLogger::trace(QStringLiteral("HTTP Headers: ") + toQString(sanitizeHeaders(options.headers).dump()) +
                        QStringLiteral(" | Body: ") + toQString(describeBody(options).dump()));
     co_return options;
 }
 
 QCoro::Task<HttpResponse> HttpLoggingInterceptor::onResponse(HttpResponse response) {
-    const qint64 duration = takeDuration(response.request.id);
+    const auto [duration, line] = finish(response.request);
     // Concatenated, not arg(): URLs carry "%3A"-style escapes.
-    NuvraLogger::info(QStringLiteral("HTTP Response: ") + requestLine(response.request) + QStringLiteral(" | Status: ") +
+    NuvraLogger::info(QStringLiteral("HTTP Response: ") + line + QStringLiteral(" | Status: ") +
                       (response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("null")) +
                       QStringLiteral(" | Duration: ") + QString::number(duration) + QStringLiteral("ms"));
     co_return response;
 }
 
 QCoro::Task<ErrorOutcome> HttpLoggingInterceptor::onError(HttpException failure) {
-    const qint64 duration = takeDuration(failure.request().id);
+    const auto [duration, line] = finish(failure.request());
     const auto status = failure.statusCode();
-    NuvraLogger::error(QStringLiteral("HTTP Error: ") + requestLine(failure.request()) + QStringLiteral(" | Status: ") +
+    NuvraLogger::error(QStringLiteral("HTTP Error: ") + line + QStringLiteral(" | Status: ") +
                        (failure.response() && status ? QString::number(*status) : QStringLiteral("null")) +
                        QStringLiteral(" | Duration: ") + QString::number(duration) + QStringLiteral("ms | Exception: ") +
                        failure.message());

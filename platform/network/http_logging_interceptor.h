@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
+
 namespace nuvra {
 
 // Adds a correlation id and logs every request, response and failure with
@@ -28,10 +30,15 @@ public:
     static constexpr char kMask[] = "********";
 
 private:
-    qint64 takeDuration(quint64 requestId);
+    struct Started {
+        qint64 at = 0;
+        QString line;  // method and masked URL, built once
+    };
+    // Duration in whole milliseconds (-1 when the start is unknown) and the request line.
+    std::pair<qint64, QString> finish(const RequestOptions& options);
 
     Clock& clock_;
-    QHash<quint64, qint64> startTimes_;
+    QHash<quint64, Started> startTimes_;
 };
 
 }  // namespace nuvra

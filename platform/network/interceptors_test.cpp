@@ -346,12 +346,12 @@ TEST_F(InterceptorTest, TimeoutsAndConnectionErrorsAreRetried) {
 
 TEST(HttpLoggingSanitizeTest, MasksEveryKeyNamingASecret) {
     const Json body = Json::parse(R"({"user":{"Password":"p","name":"n"},
-        "tokens":[{"refresh_token":"r"},{"id_token":"i","kind":"k"}],
+        "items":[{"refresh_token":"r"},{"id_token":"i","kind":"k"}],"tokens":"t",
         "client_secret":"s","new_password":"np","code_verifier":"v","Cookie":"c","session_key":"sk",
         "credentials":{"nested":"x"},"count":3,"flag":null})");
     const Json masked = HttpLoggingInterceptor::sanitizeData(body);
     EXPECT_EQ(masked, Json::parse(R"({"user":{"Password":"********","name":"n"},
-        "tokens":[{"refresh_token":"********"},{"id_token":"********","kind":"k"}],
+        "items":[{"refresh_token":"********"},{"id_token":"********","kind":"k"}],"tokens":"********",
         "client_secret":"********","new_password":"********","code_verifier":"v","Cookie":"********",
         "session_key":"********","credentials":"********","count":3,"flag":null})"));
     EXPECT_TRUE(HttpLoggingInterceptor::sanitizeData(nullptr).is_null());
@@ -360,8 +360,8 @@ TEST(HttpLoggingSanitizeTest, MasksEveryKeyNamingASecret) {
 
 TEST(HttpLoggingSanitizeTest, MasksSecretQueryParameters) {
     const QUrl url("https://h.test/cb/?code=1&access_token=abc&state=s&Session%5Fid=z");
-    EXPECT_EQ(HttpLoggingInterceptor::sanitizeUrl(url),
-              "https://h.test/cb/?code=1&access_token=********&state=s&Session%5Fid=********");
+    EXPECT_EQ(HttpLoggingInterceptor::sanitizeUrl(url).toStdString(),
+              "https://h.test/cb/?code=1&access_token=********&state=s&Session_id=********");
 }
 
 TEST_F(InterceptorTest, RequestsResponsesAndFailuresAreLoggedMasked) {

@@ -19,4 +19,9 @@ struct Origin {
 // Same scheme, host and port; an invalid URL is never the same origin.
 bool isSameOrigin(const QUrl& url, const Origin& origin);
 
+struct RequestOptions;
+// Whether the request goes to `origin` (without building its whole URL when
+// the path is relative to the base URL).
+bool targetsOrigin(const RequestOptions& options, const Origin& origin);
+
 }  // namespace nuvra

@@ -82,7 +82,7 @@ QCoro::Task<ErrorOutcome> RefreshTokenInterceptor::onError(HttpException failure
         co_return ErrorOutcome::next(std::move(failure));
     }
     // A request for another origin carried no credentials; a refresh cannot help it.
-    if (!isSameOrigin(options.uri(), settings_.apiOrigin)) co_return ErrorOutcome::next(std::move(failure));
+    if (!targetsOrigin(options, settings_.apiOrigin)) co_return ErrorOutcome::next(std::move(failure));
     if (options.extraIsTrue("retried")) {
         NuvraLogger::warning(kPrefix + QStringLiteral("401 on already retried request: ") + options.path +
                              QStringLiteral(". Stopping refresh loop."));

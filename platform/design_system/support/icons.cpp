@@ -1,0 +1,281 @@
+#include "platform/design_system/support/icons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace nuvra::design {
+
+namespace {
+
+// Every glyph is drawn on a 24 x 24 grid.
+using Draw = std::function<void(QPainter&, const QColor&)>;
+
+QPen strokePen(const QColor& color, double width = 2.0) {
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void polyline(QPainter& p, const QColor& c, std::initializer_list<QPointF> points, double width = 2.0) {
+    p.setPen(strokePen(c, width));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        if (first) path.moveTo(pt);
+        else path.lineTo(pt);
+        first = false;
+    }
+    p.drawPath(path);
+}
+
+void ring(QPainter& p, const QColor& c, QPointF centre, double r, double width = 2.0) {
+    p.setPen(strokePen(c, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+}
+
+void disc(QPainter& p, const QColor& c, QPointF centre, double r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(centre, r, r);
+}
+
+const QHash<QString, Draw>& glyphs() {
+    static const QHash<QString, Draw> table = [] {
+        QHash<QString, Draw> t;
+        auto chevronLeft = [](QPainter& p, const QColor& c) { polyline(p, c, {{15, 6}, {9, 12}, {15, 18}}); };
+        auto chevronRight = [](QPainter& p, const QColor& c) { polyline(p, c, {{9, 6}, {15, 12}, {9, 18}}); };
+        t["chevron_left"] = chevronLeft;
+        t["chevron_left_rounded"] = chevronLeft;
+        t["chevron_right"] = chevronRight;
+        t["chevron_right_rounded"] = chevronRight;
+        t["first_page"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{17, 6}, {11, 12}, {17, 18}});
+            polyline(p, c, {{7, 6}, {7, 18}});
+        };
+        t["last_page"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{7, 6}, {13, 12}, {7, 18}});
+            polyline(p, c, {{17, 6}, {17, 18}});
+        };
+        auto down = [](QPainter& p, const QColor& c) { polyline(p, c, {{6, 9}, {12, 15}, {18, 9}}); };
+        t["keyboard_arrow_down"] = down;
+        t["keyboard_arrow_down_rounded"] = down;
+        t["arrow_drop_down_rounded"] = [](QPainter& p, const QColor& c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPolygon(QPolygonF({{7, 10}, {17, 10}, {12, 15}}));
+        };
+        t["arrow_drop_up_rounded"] = [](QPainter& p, const QColor& c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPolygon(QPolygonF({{7, 14}, {17, 14}, {12, 9}}));
+        };
+        t["arrow_back_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{19, 12}, {5, 12}});
+            polyline(p, c, {{11, 6}, {5, 12}, {11, 18}});
+        };
+        t["arrow_forward_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{5, 12}, {19, 12}});
+            polyline(p, c, {{13, 6}, {19, 12}, {13, 18}});
+        };
+        t["menu_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{4, 7}, {20, 7}});
+            polyline(p, c, {{4, 12}, {20, 12}});
+            polyline(p, c, {{4, 17}, {20, 17}});
+        };
+        auto close = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{6, 6}, {18, 18}});
+            polyline(p, c, {{18, 6}, {6, 18}});
+        };
+        t["close"] = close;
+        t["close_rounded"] = close;
+        t["clear"] = close;
+        t["refresh_rounded"] = [](QPainter& p, const QColor& c) {
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 290 * 16);
+            polyline(p, c, {{15, 4}, {18.5, 6.5}, {15.5, 9.5}});
+        };
+        auto check = [](QPainter& p, const QColor& c) { polyline(p, c, {{5, 12.5}, {10, 17}, {19, 7}}); };
+        t["check_rounded"] = check;
+        t["check_circle_outline_rounded"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 12}, 9);
+            polyline(p, c, {{8, 12.5}, {11, 15.5}, {16.5, 9}});
+        };
+        t["check_circle_rounded"] = [](QPainter& p, const QColor& c) {
+            disc(p, c, {12, 12}, 10);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            polyline(p, Qt::black, {{8, 12.5}, {11, 15.5}, {16.5, 9}}, 2.2);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        };
+        t["error_outline_rounded"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 12}, 9);
+            polyline(p, c, {{12, 7.5}, {12, 13}});
+            disc(p, c, {12, 16.5}, 1.2);
+        };
+        t["info_outline_rounded"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 12}, 9);
+            polyline(p, c, {{12, 11}, {12, 16.5}});
+            disc(p, c, {12, 7.5}, 1.2);
+        };
+        t["warning_amber_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{12, 3.5}, {21, 19.5}, {3, 19.5}, {12, 3.5}});
+            polyline(p, c, {{12, 9.5}, {12, 14}});
+            disc(p, c, {12, 17}, 1.1);
+        };
+        t["home_outlined"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{3, 11}, {12, 4}, {21, 11}});
+            polyline(p, c, {{6, 9.5}, {6, 20}, {18, 20}, {18, 9.5}});
+            polyline(p, c, {{10, 20}, {10, 14}, {14, 14}, {14, 20}});
+        };
+        t["search"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {10, 10}, 6);
+            polyline(p, c, {{14.5, 14.5}, {20, 20}});
+        };
+        t["qr_code_scanner"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{3, 8}, {3, 3}, {8, 3}});
+            polyline(p, c, {{16, 3}, {21, 3}, {21, 8}});
+            polyline(p, c, {{21, 16}, {21, 21}, {16, 21}});
+            polyline(p, c, {{8, 21}, {3, 21}, {3, 16}});
+            polyline(p, c, {{6, 12}, {18, 12}});
+        };
+        t["wifi_off"] = [](QPainter& p, const QColor& c) {
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(2, 5, 20, 20), 45 * 16, 90 * 16);
+            p.drawArc(QRectF(6, 9, 12, 12), 45 * 16, 90 * 16);
+            disc(p, c, {12, 18.5}, 1.5);
+            polyline(p, c, {{4, 4}, {20, 20}});
+        };
+        t["lock"] = [](QPainter& p, const QColor& c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(5, 10, 14, 11), 2, 2);
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(8, 4, 8, 10), 0, 180 * 16);
+            polyline(p, c, {{8, 9}, {8, 10}});
+            polyline(p, c, {{16, 9}, {16, 10}});
+        };
+        t["inbox_outlined"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{4, 13}, {4, 19}, {20, 19}, {20, 13}, {17, 5}, {7, 5}, {4, 13}});
+            polyline(p, c, {{4, 13}, {9, 13}, {10, 15.5}, {14, 15.5}, {15, 13}, {20, 13}});
+        };
+        t["dark_mode_outlined"] = [](QPainter& p, const QColor& c) {
+            QPainterPath moon;
+            moon.addEllipse(QPointF(12, 12), 8, 8);
+            QPainterPath bite;
+            bite.addEllipse(QPointF(16, 8.5), 7, 7);
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(moon.subtracted(bite));
+        };
+        t["light_mode_outlined"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 12}, 4);
+            for (int i = 0; i < 8; ++i) {
+                p.save();
+                p.translate(12, 12);
+                p.rotate(45.0 * i);
+                polyline(p, c, {{0, -7.5}, {0, -9.5}});
+                p.restore();
+            }
+        };
+        t["language_rounded"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 12}, 9, 1.6);
+            p.setPen(strokePen(c, 1.6));
+            p.drawEllipse(QPointF(12, 12), 4, 9);
+            polyline(p, c, {{3, 12}, {21, 12}}, 1.6);
+        };
+        t["person_rounded"] = [](QPainter& p, const QColor& c) {
+            disc(p, c, {12, 8}, 4);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(4, 14, 16, 7), 3.5, 3.5);
+        };
+        t["support_agent_rounded"] = [](QPainter& p, const QColor& c) {
+            disc(p, c, {12, 11}, 4);
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(4, 3, 16, 16), 0, 180 * 16);
+            polyline(p, c, {{4, 11}, {4, 14}});
+            polyline(p, c, {{20, 11}, {20, 15}, {15, 18}});
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(6, 17.5, 12, 3.5), 1.7, 1.7);
+        };
+        t["admin_panel_settings_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{12, 3}, {19, 6}, {19, 11}, {12, 21}, {5, 11}, {5, 6}, {12, 3}});
+            disc(p, c, {12, 10}, 2.2);
+        };
+        t["logout_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{10, 4}, {5, 4}, {5, 20}, {10, 20}});
+            polyline(p, c, {{10, 12}, {20, 12}});
+            polyline(p, c, {{16, 8}, {20, 12}, {16, 16}});
+        };
+        t["add"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{12, 5}, {12, 19}});
+            polyline(p, c, {{5, 12}, {19, 12}});
+        };
+        t["delete_outline"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{4, 6}, {20, 6}});
+            polyline(p, c, {{9, 6}, {9, 4}, {15, 4}, {15, 6}});
+            polyline(p, c, {{6, 6}, {7, 20}, {17, 20}, {18, 6}});
+        };
+        t["edit"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{4, 20}, {5, 15}, {15, 5}, {19, 9}, {9, 19}, {4, 20}});
+        };
+        t["more_vert_rounded"] = [](QPainter& p, const QColor& c) {
+            disc(p, c, {12, 5}, 1.8);
+            disc(p, c, {12, 12}, 1.8);
+            disc(p, c, {12, 19}, 1.8);
+        };
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool isKnownIcon(const QString& name) { return glyphs().contains(name); }
+
+void paintIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / 24.0, rect.height() / 24.0);
+    const auto it = glyphs().constFind(name);
+    if (it != glyphs().constEnd()) {
+        (*it)(painter, color);
+    } else {
+        ring(painter, color, {12, 12}, 5);
+    }
+    painter.restore();
+}
+
+QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio) {
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintIcon(painter, QRectF(0, 0, size, size), name, color);
+    return pixmap;
+}
+
+QIcon themedIcon(const QString& name, int size, const QColor& color) {
+    QIcon icon;
+    const QPixmap pixmap = iconPixmap(name, size, color);
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Active);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    QColor faded = color;
+    faded.setAlphaF(color.alphaF() * 0.38f);
+    icon.addPixmap(iconPixmap(name, size, faded), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace nuvra::design

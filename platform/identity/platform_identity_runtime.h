@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/common/async.h"
+#include "platform/common/clock.h"
+#include "platform/common/json.h"
+#include "platform/common/secure_store.h"
+#include "platform/identity/runtime_context.h"
+#include "platform/identity/session_mode.h"
+#include "platform/identity/value_notifier.h"
+#include "platform/identity/web_session_storage_adapter.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/network/session_source.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace nuvra {
+
+struct HttpResponse;
+
+// What the runtime is built from; every member has a production default.
+struct IdentityRuntimeDependencies {
+    Clock* clock = nullptr;                    // the system clock
+    std::shared_ptr<SecureStore> secureStore;  // the platform keychain
+    std::optional<QString> identityBaseUrl;    // NuvraAppConfig::identityApiBaseUrl()
+    std::chrono::milliseconds requestTimeout{10000};
+    RetryDelay retryDelay;                     // the clock's wait
+    // Unregisters this device's push token; none: the desktop holds no token.
+    std::function<QCoro::Task<>()> unregisterPushToken;
+};
+
+// The signed-in session: tokens, renewal, the published runtime context and
+// the signals the client reacts to. One per process.
+class PlatformIdentityRuntime final : public QObject, public SessionSource {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds kPushUnregisterLimit{3};
+    static constexpr qint64 kDefaultLifetimeSeconds = 900;
+
+    // Created on first use and installed as the interceptors' session.
+    static PlatformIdentityRuntime& instance();
+    // Tests only: a fresh runtime built from `dependencies`, offline mode
+    // off and the in-memory session mirror emptied.
+    static void resetForTesting(IdentityRuntimeDependencies dependencies = {});
+
+    // Working on the last user's cached context without a confirmed session.
+    static ValueNotifier<bool>& offlineModeNotifier();
+
+    ValueNotifier<std::optional<RuntimeContext>> currentContextNotifier;
+    ValueNotifier<bool> authenticationRequiredNotifier{false};
+
+    const std::optional<RuntimeContext>& currentContext() const { return currentContextNotifier.value(); }
+    const std::optional<QString>& activeUserId() const { return activeUserId_; }
+    const std::optional<QString>& refreshToken() const { return refreshToken_; }
+    std::optional<QString> accessTokenValue() const { return accessToken_; }
+    SessionMode sessionMode() const { return sessionMode_; }
+    const std::optional<QDateTime>& accessTokenExpiry() const { return expiry_; }
+    bool isContextLoading() const { return isContextLoading_; }
+    const std::optional<QString>& contextError() const { return contextError_; }
+    bool isSwitchInProgress() const { return switchInProgress_; }
+    bool isRenewalScheduled() const { return refreshTimer_.has_value(); }
+
+    // SessionSource
+    QString accessToken() const override { return accessToken_.value_or(QString()); }
+    QString organizationId() const override;
+    QString tenantId() const override;
+    bool refreshRejected() const override { return refreshRejected_; }
+    // Single-flight: callers arriving while a renewal runs share its answer.
+    QCoro::Task<bool> refreshAccessToken() override;
+    // Clears the session with authentication required.
+    void handleAuthenticationFailure() override;
+
+    QCoro::Task<> initializeRuntime();
+    // Takes over a session just obtained by a sign-in. The mode decides what
+    // is kept beyond the process (an unknown name counts as thisDeviceOnly).
+    QCoro::Task<> establishAuthenticatedSession(QString accessToken, qint64 lifetimeSeconds, QString savedIdentity,
+                                                std::optional<QString> refreshToken, QString sessionModeName,
+                                                QString userId);
+    QCoro::Task<RuntimeContext> fetchRuntimeContext(std::optional<QString> userId = std::nullopt);
+    // Publishes only when the authorization part changed; true when it did.
+    QCoro::Task<bool> refreshContextInBackground();
+    void updateContextFromMap(const Json& map);
+    void cachePlatformContextMap(const Json& map);
+    QCoro::Task<std::optional<Json>> readCachedPlatformContextMap();
+    void setActiveUserId(const QString& userId);
+    QCoro::Task<RuntimeContext> switchContext(std::optional<QString> facilityId,
+                                              std::optional<QString> targetOrganizationId = std::nullopt);
+    // Never fails; does not raise authenticationRequiredNotifier.
+    QCoro::Task<> logout();
+    // "saved_identity" and "session_mode".
+    QCoro::Task<QMap<QString, QString>> loadSavedIdentityPreferences();
+
+    static bool authorizationChanged(const RuntimeContext& previous, const RuntimeContext& next);
+
+    // Installed by the notifications subsystem; logout waits for it at most 3 s.
+    void setPushTokenUnregistrar(std::function<QCoro::Task<>()> unregister) { unregisterPushToken_ = std::move(unregister); }
+
+    const PlatformApiClient& identityClient() const { return identityClient_; }
+    Clock& clock() const { return clock_; }
+
+signals:
+    // The session ended (logout, refusal, authentication failure).
+    void sessionCleared();
+    // The signed-in user's id changed (empty: nobody is signed in).
+    void signedInUserChanged(const QString& userId);
+
+private:
+    explicit PlatformIdentityRuntime(IdentityRuntimeDependencies dependencies);
+
+    QCoro::Task<bool> runRenewal();
+    QCoro::Task<bool> exchangeRefreshToken();
+    QCoro::Task<HttpResponse> send(QString method, QString path, std::optional<Json> body, bool skipTokenRefresh);
+    QCoro::Task<> clearLocalSession(bool authenticationRequired);
+    void recordExpiry(qint64 lifetimeSeconds);
+    void scheduleRenewal(qint64 lifetimeSeconds);
+    void cancelRenewal();
+    void setUser(std::optional<QString> userId);
+    void publish(std::optional<RuntimeContext> context);
+    qint64 nowSeconds() const;
+
+    Clock& clock_;
+    std::shared_ptr<SecureStore> secureStore_;
+    WebSessionStorageAdapter store_;
+    PlatformApiClient identityClient_;
+    std::function<QCoro::Task<>()> unregisterPushToken_;
+
+    SharedTask<bool> renewal_;
+    std::optional<Clock::CallId> refreshTimer_;
+    bool refreshRejected_ = false;
+    bool isContextLoading_ = false;
+    std::optional<QString> contextError_;
+    std::optional<QString> activeUserId_;
+    std::optional<QString> accessToken_;
+    std::optional<QString> refreshToken_;
+    std::optional<QDateTime> expiry_;
+    SessionMode sessionMode_ = SessionMode::thisDeviceOnly;
+    bool switchInProgress_ = false;
+    // Changes whenever a session is established or cleared, so an answer
+    // that arrives for an earlier session is dropped.
+    quint64 sessionGeneration_ = 0;
+};
+
+}  // namespace nuvra
