@@ -42,8 +42,9 @@ bool NuvraApplicationSDK::registerApplication(const ApplicationContract& contrac
         throw ArgumentError(QStringLiteral("SDK Contract Validation Failed for ") + contract.code +
                             QStringLiteral(": ") + problems.join(QStringLiteral(", ")));
     }
-    registeredContracts().insertOrAssign(contract.code, contract);
+    // The runtime may still refuse it; a refused contract is not kept here either.
     ApplicationRuntimeRegistry::registerApplication(contract);
+    registeredContracts().insertOrAssign(contract.code, contract);
     return true;
 }
 
@@ -51,8 +52,8 @@ bool NuvraApplicationSDK::registerScreen(const ScreenContract& contract) {
     if (contract.code.trimmed().isEmpty() || contract.appCode.trimmed().isEmpty()) {
         throw ArgumentError(QStringLiteral("Screen code and appCode must be non-empty."));
     }
-    registeredScreenContracts().insertOrAssign(contract.code, contract);
     ScreenRuntimeRegistry::registerScreen(ScreenContractAdapter::toRuntimeContract(contract));
+    registeredScreenContracts().insertOrAssign(contract.code, contract);
     return true;
 }
 

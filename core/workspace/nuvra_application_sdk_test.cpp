@@ -82,6 +82,21 @@ TEST_F(NuvraApplicationSdkTest, AValidContractIsKeptAsLastDeclaredAndMergedInThe
     EXPECT_EQ(runtime[0].screenCodes, (QStringList{QStringLiteral("lab.a"), QStringLiteral("lab.b")}));
 }
 
+TEST_F(NuvraApplicationSdkTest, ContractsTheRuntimeRefusesAreNotKept) {
+    NuvraApplicationSDK::registerApplication(contract(QStringLiteral("lab"), {QStringLiteral("lab.a")}));
+    auto otherIcon = contract(QStringLiteral("lab"), {QStringLiteral("lab.b")});
+    otherIcon.icon = QStringLiteral("biotech");
+    EXPECT_THROW(NuvraApplicationSDK::registerApplication(otherIcon), ArgumentError);
+    EXPECT_EQ(NuvraApplicationSDK::registeredContract(QStringLiteral("lab"))->icon, QStringLiteral("science"));
+
+    ScreenContract first{QStringLiteral("s"), QStringLiteral("lab"), QStringLiteral("one"), {}, {}, {}, {}};
+    ScreenContract second = first;
+    second.titleKey = QStringLiteral("two");
+    NuvraApplicationSDK::registerScreen(first);
+    EXPECT_THROW(NuvraApplicationSDK::registerScreen(second), ArgumentError);
+    EXPECT_EQ(NuvraApplicationSDK::registeredScreenContract(QStringLiteral("s"))->titleKey, QStringLiteral("one"));
+}
+
 TEST_F(NuvraApplicationSdkTest, ScreensNeedACodeAndAnApplicationCode) {
     const std::pair<QString, QString> blanks[] = {{"", "lab"}, {"  ", "lab"}, {"lab.a", ""}, {"lab.a", " \t"}};
     for (const auto& [code, appCode] : blanks) {

@@ -91,12 +91,15 @@ ValueNotifier<bool>& PlatformIdentityRuntime::offlineModeNotifier() {
 }
 
 PlatformIdentityRuntime::PlatformIdentityRuntime(IdentityRuntimeDependencies dependencies)
-    : clock_(dependencies.clock != nullptr ? *dependencies.clock : SystemClock::instance()),
+    : dependencies_(dependencies),
+      clock_(dependencies.clock != nullptr ? *dependencies.clock : SystemClock::instance()),
       secureStore_(dependencies.secureStore ? dependencies.secureStore
                                             : std::make_shared<KeychainSecureStore>(QStringLiteral("nuvra"))),
       store_(secureStore_),
       identityClient_(identityClientOptions(dependencies, clock_, this)),
-      unregisterPushToken_(std::move(dependencies.unregisterPushToken)) {}
+      unregisterPushToken_(std::move(dependencies.unregisterPushToken)) {
+    dependencies_.identityBaseUrl = identityClient_.config().baseUrl();
+}
 
 QString PlatformIdentityRuntime::organizationId() const {
     return currentContext() ? currentContext()->execution.organizationId : QString();

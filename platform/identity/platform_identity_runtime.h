@@ -106,6 +106,8 @@ public:
 
     const PlatformApiClient& identityClient() const { return identityClient_; }
     Clock& clock() const { return clock_; }
+    // What this runtime was built from (other identity-base clients follow it).
+    const IdentityRuntimeDependencies& dependencies() const { return dependencies_; }
 
 signals:
     // The session ended (logout, refusal, authentication failure).
@@ -127,6 +129,7 @@ private:
     void publish(std::optional<RuntimeContext> context);
     qint64 nowSeconds() const;
 
+    IdentityRuntimeDependencies dependencies_;
     Clock& clock_;
     std::shared_ptr<SecureStore> secureStore_;
     WebSessionStorageAdapter store_;

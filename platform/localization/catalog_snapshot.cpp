@@ -1,5 +1,6 @@
 #include "platform/localization/catalog_snapshot.h"
 
+#include "platform/common/json.h"
 #include "platform/localization/localization_errors.h"
 
 namespace nuvra {

@@ -95,9 +95,8 @@ QString PlatformLocalizationEngine::translate(QStringView key, QStringView ns, c
         }
     }
     if (LogService::minLogLevel() <= LogLevel::trace) {
-        NuvraLogger::trace(QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: ") + key +
-                           QStringLiteral(" (namespace: ") + ns + QStringLiteral(", lang: ") + language +
-                           QLatin1Char(')'));
+        NuvraLogger::trace(QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: %1 (namespace: %2, lang: %3)")
+                               .arg(key, ns, language));
     }
     return humanizeTranslationKey(key.toString());
 }

@@ -147,6 +147,14 @@ TEST_F(InterceptorTest, AuthenticatedRequestDoesNotFollowRedirectToAnotherOrigin
     EXPECT_FALSE(other.lastRequest().hasHeader("authorization"));
 }
 
+TEST_F(InterceptorTest, RedirectsNeverLeadToPlainHttpOnARemoteHost) {
+    backend.on("GET", "/out/").reply(ScriptedResponse::empty(302).withHeader("Location", "http://example.invalid/x"));
+    const ApiError error = failureOf(client().request<Json>(endpoint("/out/", HttpMethod::get, false)));
+    EXPECT_EQ(error.code, "NETWORK_ERROR");
+    EXPECT_EQ(error.statusCode, 302);
+    EXPECT_EQ(backend.requestCount(), 1);
+}
+
 // Token refresh
 
 TEST_F(InterceptorTest, HundredConcurrent401sShareOneRefreshAndResendOnceEach) {

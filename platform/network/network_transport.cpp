@@ -2,6 +2,7 @@
 
 #include "platform/common/url_safety.h"
 #include "platform/network/http_exception.h"
+#include "platform/network/origin.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -36,6 +37,7 @@ struct ReplyWatch {
     bool sent = false;
     bool timedOut = false;
     bool cancelled = false;
+    bool redirectRefused = false;
     HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
 };
 
@@ -71,6 +73,17 @@ bool carriesCredentials(const HttpHeaders& headers) {
 
 bool hasLineBreak(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+// Authenticated requests stay on their origin; no redirect goes from https
+// to http, and plain http only ever goes to loopback hosts.
+bool redirectAllowedFor(const QUrl& from, const QUrl& to, bool authenticated) {
+    const QString scheme = to.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) return false;
+    if (scheme == QLatin1String("http") && (from.scheme().toLower() == QLatin1String("https") || !isLoopbackHost(to.host()))) {
+        return false;
+    }
+    return !authenticated || Origin::of(from) == Origin::of(to);
 }
 
 Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& contentType, bool* invalidJson) {
@@ -154,10 +167,8 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         if (!contentType.isEmpty()) request.setRawHeader("Content-Type", contentType.toUtf8());
     }
 
-    // Authenticated requests never follow a redirect to another origin.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         carriesCredentials(options.headers) ? QNetworkRequest::SameOriginRedirectPolicy
-                                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked in redirectAllowedFor() before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (scheme == QLatin1String("https")) request.setSslConfiguration(policy.tls);
@@ -207,6 +218,17 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     };
     QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);
     QObject::connect(rawReply, &QNetworkReply::downloadProgress, timer, receiving);
+    const bool authenticated = carriesCredentials(options.headers);
+    QObject::connect(rawReply, &QNetworkReply::redirected, rawReply, [watch, guarded, url, authenticated](const QUrl& target) {
+        if (!guarded) return;
+        const QUrl from = guarded->url().isValid() ? guarded->url() : url;
+        if (redirectAllowedFor(from, from.resolved(target), authenticated)) {
+            emit guarded->redirectAllowed();
+            return;
+        }
+        watch->redirectRefused = true;
+        guarded->abort();
+    });
     if (options.cancelToken) {
         options.cancelToken->onCancel([watch, guarded] {
             if (!guarded || guarded->isFinished()) return;
@@ -242,6 +264,9 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     if (response.statusCode && (*response.statusCode < 200 || *response.statusCode > 299)) {
         const QString message = QStringLiteral("HTTP status %1").arg(*response.statusCode);
         throw HttpException(HttpFailureKind::badResponse, options, std::move(response), message);
+    }
+    if (watch->redirectRefused) {
+        throw HttpException(HttpFailureKind::unknown, options, std::nullopt, QStringLiteral("Redirect refused"));
     }
     if (rawReply->error() != QNetworkReply::NoError) {
         throw HttpException(kindOfError(rawReply->error()), options, std::nullopt, rawReply->errorString());

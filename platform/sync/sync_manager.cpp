@@ -89,7 +89,7 @@ void SyncManager::refreshCounts() {
 
 void SyncManager::save() {
     // Before init a partly known queue must not overwrite the saved one.
-    // mutated
+    if (!initialized_) return;
     Json pending = Json::array();
     for (const SyncItem& item : pending_) {
         if (item.persistLocally) pending.push_back(item.toJson());

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace nuvra::design {
+
+// What the controls call outside the design system. The scaffold installs
+// the real services (localization engine, theme provider, support screens);
+// until then the defaults below apply, and tests install their own.
+struct DesignServices {
+    // A key of the "platform" namespace in the current language. Default:
+    // the key humanized ("_", "." and "-" as spaces, first letter upper case).
+    std::function<QString(const QString& key)> translate;
+    // The current interface language code. Default: "ar".
+    std::function<QString()> currentLanguage;
+    // Switches the interface language. Default: nothing.
+    std::function<void(const QString& code)> setLanguage;
+    // Switches the theme provider above `context` between light and dark.
+    std::function<void(QWidget* context)> toggleLightDark;
+    // Opens the support ticket form from `context`.
+    std::function<void(QWidget* context)> openSupportTicketForm;
+    // Pushes the administrators' support desk as a new page.
+    std::function<void(QWidget* context)> openAdminSupportTickets;
+};
+
+DesignServices& designServices();
+// Tests: back to the defaults.
+void resetDesignServices();
+
+QString translatePlatform(const QString& key);
+QString humanizeKey(const QString& key);
+
+}  // namespace nuvra::design

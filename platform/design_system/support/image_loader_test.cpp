@@ -1,0 +1,74 @@
+#include "platform/design_system/support/image_loader.h"
+
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::design {
+namespace {
+
+QByteArray pngBytes() {
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(DecodeBase64Image, FromAfterTheLastComma) {
+    const QString plain = QString::fromLatin1(pngBytes().toBase64());
+    EXPECT_EQ(decodeBase64Image(plain)->size(), QSize(4, 3));
+    EXPECT_EQ(decodeBase64Image("data:image/png;base64," + plain)->size(), QSize(4, 3));
+    EXPECT_FALSE(decodeBase64Image("data:image/png;base64,@@not base64@@"));
+    EXPECT_FALSE(decodeBase64Image("   "));
+    EXPECT_FALSE(decodeBase64Image(QString::fromLatin1(QByteArray("plain text").toBase64())));
+}
+
+TEST(DecodeDataImageUri, OnlyImageDataUris) {
+    const QString payload = QString::fromLatin1(pngBytes().toBase64());
+    EXPECT_TRUE(decodeDataImageUri("data:image/png;base64," + payload));
+    EXPECT_FALSE(decodeDataImageUri("data:text/html;base64," + payload));
+    EXPECT_FALSE(decodeDataImageUri("https://example.com/a.png"));
+}
+
+class NetworkImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        api.start();
+        other.start();
+        api.on("GET", "/avatar.png").replyRaw(200, pngBytes(), "image/png");
+        other.on("GET", "/avatar.png").replyRaw(200, pngBytes(), "image/png");
+        api.on("GET", "/missing.png").replyEmpty(404);
+    }
+    testing::TestBackend api;
+    testing::TestBackend other;
+};
+
+TEST_F(NetworkImageLoaderTest, CredentialsOnlyToTheApiOrigin) {
+    NetworkImageLoader loader(api.baseUrl(), [] { return QStringLiteral("secret-token"); });
+    EXPECT_TRUE(testing::runTask(loader.load(api.url("/avatar.png"))));
+    EXPECT_TRUE(testing::runTask(loader.load(other.url("/avatar.png"))));
+    ASSERT_EQ(api.requests().size(), 1u);
+    ASSERT_EQ(other.requests().size(), 1u);
+    EXPECT_EQ(api.requests()[0].header("authorization"), QByteArray("Bearer secret-token"));
+    EXPECT_FALSE(other.requests()[0].hasHeader("authorization"));
+}
+
+TEST_F(NetworkImageLoaderTest, FailuresAndRefusedSchemesGiveNoImage) {
+    NetworkImageLoader loader(api.baseUrl());
+    EXPECT_FALSE(testing::runTask(loader.load(api.url("/missing.png"))));
+    EXPECT_FALSE(testing::runTask(loader.load(QUrl("file:///etc/passwd"))));
+    EXPECT_FALSE(testing::runTask(loader.load(QUrl("ftp://example.com/a.png"))));
+    const QString data = "data:image/png;base64," + QString::fromLatin1(pngBytes().toBase64());
+    EXPECT_TRUE(testing::runTask(loader.load(QUrl(data))));
+    EXPECT_EQ(api.requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace nuvra::design

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The identity calls of the session: context, context switch, token
+// refresh with rotation, logout.
+void registerIdentityEndpoints(SandboxServer& server);
+
+// Lifetimes of the tokens the identity endpoints issue.
+inline constexpr int kAccessTokenLifetimeSeconds = 900;
+inline constexpr int kRefreshTokenLifetimeSeconds = 7 * 24 * 3600;
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "sandbox/user_directory.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// Where a user works right now; kept per user between calls.
+struct ContextSelection {
+    QString organizationId;
+    QString facilityId;
+    QString language = QStringLiteral("ar");
+};
+
+ContextSelection storedSelection(SandboxServer& server, const QString& userId);
+void storeSelection(SandboxServer& server, const QString& userId, const ContextSelection& selection);
+
+// Checks the wanted organization and facility against the user's
+// memberships (403 SCOPE_FORBIDDEN outside them) and fills the gaps from the
+// stored selection and the memberships.
+ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user, const QString& organizationId,
+                                  const QString& facilityId, const QString& language = {});
+
+// The flat platform-context answer of the identity service.
+Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection);
+// Its "runtime_context" part alone.
+Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection);
+
+}  // namespace nuvra::sandbox
