@@ -1,3 +1,4 @@
+#include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         SandboxServer::Settings settings = SandboxServer::settingsFrom(options);
         QDir().mkpath(QFileInfo(settings.databasePath).absolutePath());
         SandboxServer server(settings);
+        registerAuthEndpoints(server, AuthStandInSettings::fromEnvironment());
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

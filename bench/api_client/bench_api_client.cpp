@@ -20,7 +20,8 @@ namespace {
 
 using namespace nuvra;
 
-constexpr int kRequestsPerRun = 200;
+constexpr int kRequestsPerRun = 400;
+constexpr int kBatch = 20;
 constexpr int kPageItems = 10000;
 
 testing::TestBackend& backend() {
@@ -65,16 +66,19 @@ void BM_ClientVersusBareManager(benchmark::State& state) {
     testing::runTask(clientRequests(client, 5), std::chrono::seconds(60));
     testing::runTask(bareRequests(&manager, url, 5), std::chrono::seconds(60));
 
+    // Alternating short batches, so load changes on a shared machine hit both sides alike.
     double clientNs = 0;
     double bareNs = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        testing::runTask(clientRequests(client, kRequestsPerRun), std::chrono::seconds(120));
-        clientNs += double(timer.nsecsElapsed());
-        timer.restart();
-        testing::runTask(bareRequests(&manager, url, kRequestsPerRun), std::chrono::seconds(120));
-        bareNs += double(timer.nsecsElapsed());
+        for (int batch = 0; batch < kRequestsPerRun / kBatch; ++batch) {
+            QElapsedTimer timer;
+            timer.start();
+            testing::runTask(clientRequests(client, kBatch), std::chrono::seconds(120));
+            clientNs += double(timer.nsecsElapsed());
+            timer.restart();
+            testing::runTask(bareRequests(&manager, url, kBatch), std::chrono::seconds(120));
+            bareNs += double(timer.nsecsElapsed());
+        }
     }
     state.counters["ratio"] = clientNs / bareNs;
     state.counters["client_us_per_request"] = clientNs / 1000.0 / (double(state.iterations()) * kRequestsPerRun);

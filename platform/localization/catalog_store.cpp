@@ -27,6 +27,7 @@ QCoro::Task<> CatalogStore::ensureLoaded(QString language, AssetLoader loader) {
 CatalogSnapshotInfo CatalogStore::install(const QString& snapshotText, const CatalogSnapshotCheck& check) {
     ParsedCatalogSnapshot parsed = parseCatalogSnapshot(snapshotText, check);
     installed_.insert_or_assign(parsed.info.language, Installed{std::move(parsed.catalog), parsed.info});
+    ++generation_;
     return parsed.info;
 }
 
@@ -58,6 +59,7 @@ QString CatalogStore::assetPath(const QString& language) {
 void CatalogStore::resetForTesting() {
     installed_.clear();
     loads_.clear();
+    ++generation_;
 }
 
 }  // namespace nuvra

@@ -38,6 +38,9 @@ public:
     // "assets/i18n/unified/<language>.json".
     static QString assetPath(const QString& language);
 
+    // Changes whenever any installed catalog changes.
+    quint64 generation() const { return generation_; }
+
     // Everything removed (tests only).
     void resetForTesting();
 
@@ -47,6 +50,7 @@ private:
         CatalogSnapshotInfo info;
     };
     TextMap<Installed> installed_;
+    quint64 generation_ = 0;
     TextMap<std::shared_ptr<SharedTask<void>>> loads_;
 };
 

@@ -18,12 +18,12 @@ using testsupport::snapshotText;
 
 class CatalogStoreTest : public testsupport::LocalizationTest {};
 
-const Json kBillingNamespaces = Json::parse(R"({
+const Json kBillingNamespaces = Json::parse(R"json({
     "platform": {"save": "Save (platform)", "blankInPlatform": ""},
     "platform.tasks": {"blankInPlatform": "From tasks", "onlyTasks": "Tasks only"},
     "billing": {"save": "Save (billing)", "onlyBilling": "Billing only"},
     "alpha": {"onlyBilling": "Alpha wins by name"}
-})");
+})json");
 
 TEST_F(CatalogStoreTest, LookupWalksNamespaceParentsThenSharedTable) {
     CatalogStore& store = CatalogStore::instance();

@@ -25,15 +25,15 @@ QString formatDateTime(const QVariant& value, const QString& fallback) {
     return NuvraDateFormatter::formatDateTime(PlatformLocalizationEngine::currentLocale(), value, fallback);
 }
 
-QString formatDate(const QLocale& locale, const QVariant& value, const QString& fallback) {
+QString formatDateIn(const QLocale& locale, const QVariant& value, const QString& fallback) {
     return NuvraDateFormatter::formatDate(locale, value, fallback);
 }
 
-QString formatTime(const QLocale& locale, const QVariant& value, const QString& fallback) {
+QString formatTimeIn(const QLocale& locale, const QVariant& value, const QString& fallback) {
     return NuvraDateFormatter::formatTime(locale, value, fallback);
 }
 
-QString formatDateTime(const QLocale& locale, const QVariant& value, const QString& fallback) {
+QString formatDateTimeIn(const QLocale& locale, const QVariant& value, const QString& fallback) {
     return NuvraDateFormatter::formatDateTime(locale, value, fallback);
 }
 

@@ -17,13 +17,13 @@ namespace nuvra {
 QString tr(QStringView key, const TranslationArgs& args = {}, QStringView ns = u"platform");
 QString trCode(const QString& code, const QString& fallback);
 
-// Dates in the current language; `locale` overloads use a view's own locale.
+// Dates in the current language; the "In" forms use a view's own locale.
 QString formatDate(const QVariant& value, const QString& fallback = QStringLiteral("-"));
 QString formatTime(const QVariant& value, const QString& fallback = QStringLiteral("-"));
 QString formatDateTime(const QVariant& value, const QString& fallback = QStringLiteral("-"));
-QString formatDate(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
-QString formatTime(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
-QString formatDateTime(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
+QString formatDateIn(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
+QString formatTimeIn(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
+QString formatDateTimeIn(const QLocale& locale, const QVariant& value, const QString& fallback = QStringLiteral("-"));
 std::optional<QDateTime> tryParseDate(const QString& text);
 
 }  // namespace nuvra

@@ -16,6 +16,27 @@ namespace nuvra {
 namespace {
 
 constexpr std::chrono::seconds kPreferenceLimit{2};
+constexpr std::size_t kMaxRememberedMisses = 4096;
+
+// Keys that had no text, with what they showed. Valid only for the state of
+// the catalogs, the runtime cache and the language it was filled under, so a
+// repeated miss costs one lookup and is logged once.
+struct MissMemo {
+    quint64 catalogGeneration = 0;
+    quint64 runtimeGeneration = 0;
+    QString language;
+    TextMap<TextMap<QString>> texts;  // namespace -> key -> humanized key
+
+    void revalidate(const QString& current) {
+        const quint64 catalogs = CatalogStore::instance().generation();
+        const quint64 runtime = RuntimeTranslationCache::generation();
+        if (catalogs == catalogGeneration && runtime == runtimeGeneration && current == language) return;
+        texts.clear();
+        catalogGeneration = catalogs;
+        runtimeGeneration = runtime;
+        language = current;
+    }
+};
 
 struct EngineState {
     QString current = QString::fromLatin1(kDefaultLanguage);
@@ -23,6 +44,7 @@ struct EngineState {
     std::shared_ptr<PreferenceStore> preferences;
     CatalogStore::AssetLoader assetLoader;
     std::shared_ptr<CatalogUpdater> updater;
+    MissMemo misses;
 };
 
 EngineState& state() {
@@ -84,10 +106,16 @@ LocalizationNotifier* PlatformLocalizationEngine::notifier() {
 }
 
 QString PlatformLocalizationEngine::translate(QStringView key, QStringView ns, const TranslationArgs& args) {
-    const QString& language = state().current;
+    EngineState& engine = state();
+    const QString& language = engine.current;
     if (const DynamicObjectTranslationDTO* runtime = RuntimeTranslationCache::get(key, ns)) {
         QString text = runtime->getForLanguage(language);
         if (!text.isEmpty()) return args.empty() ? text : applyTranslationArgs(std::move(text), args);
+    }
+    MissMemo& misses = engine.misses;
+    misses.revalidate(language);
+    if (const auto inNamespace = misses.texts.find(ns); inNamespace != misses.texts.end()) {
+        if (const auto known = inNamespace->second.find(key); known != inNamespace->second.end()) return known->second;
     }
     if (const TranslationCatalog* catalog = CatalogStore::instance().catalogFor(language)) {
         if (const QString* text = catalog->find(ns, key, language)) {
@@ -98,7 +126,10 @@ QString PlatformLocalizationEngine::translate(QStringView key, QStringView ns, c
         NuvraLogger::trace(QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: %1 (namespace: %2, lang: %3)")
                                .arg(key, ns, language));
     }
-    return humanizeTranslationKey(key.toString());
+    QString humanized = humanizeTranslationKey(key.toString());
+    if (misses.texts.size() > kMaxRememberedMisses) misses.texts.clear();
+    misses.texts[ns.toString()].insert_or_assign(key.toString(), humanized);
+    return humanized;
 }
 
 QString PlatformLocalizationEngine::trCode(const QString& code, const QString& fallback) {
@@ -217,6 +248,7 @@ void PlatformLocalizationEngine::resetForTesting() {
     engine.assetLoader = {};
     engine.updater.reset();
     engine.preferences.reset();
+    engine.misses = MissMemo{};
 }
 
 void PlatformLocalizationEngine::setCurrent(const QString& code) {

@@ -118,8 +118,8 @@ TEST_F(EngineTest, TrCodePrefersRuntimeObjectsOfThePlatformNamespace) {
 TEST_F(EngineTest, SetLanguageSwitchesAfterTheCatalogLoadedAndStoresTheChoice) {
     QSignalSpy changed(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged);
     QStringList seenTexts;
-    QObject::connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged,
-                     PlatformLocalizationEngine::notifier(),
+    QObject listener;
+    QObject::connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged, &listener,
                      [&] { seenTexts.append(PlatformLocalizationEngine::translate(u"hello")); });
 
     testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("tr")));

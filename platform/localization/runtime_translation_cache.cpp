@@ -13,7 +13,16 @@ TextMap<TextMap<DynamicObjectTranslationDTO>>& entries() {
     return map;
 }
 
+quint64& generationCounter() {
+    static quint64 counter = 0;
+    return counter;
+}
+
 }  // namespace
+
+quint64 RuntimeTranslationCache::generation() {
+    return generationCounter();
+}
 
 const DynamicObjectTranslationDTO* RuntimeTranslationCache::get(QStringView code, QStringView ns) {
     auto& map = entries();
@@ -32,10 +41,12 @@ void RuntimeTranslationCache::put(DynamicObjectTranslationDTO dto) {
     const QString ns = dto.ns;
     const QString code = dto.code;
     entries()[ns].insert_or_assign(code, std::move(dto));
+    ++generationCounter();
 }
 
 void RuntimeTranslationCache::clearForTesting() {
     entries().clear();
+    ++generationCounter();
 }
 
 QCoro::Task<> RuntimeTranslationCache::initializeStorage(PreferenceStore& store) {

@@ -20,6 +20,8 @@ public:
     // The object of `code` in `ns`, or null.
     static const DynamicObjectTranslationDTO* get(QStringView code, QStringView ns);
     static bool isEmpty();
+    // Changes whenever the cache's contents change.
+    static quint64 generation();
 
     // Loads the persisted objects; a store of another schema is cleared instead.
     static QCoro::Task<> initializeStorage(PreferenceStore& store);

@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <algorithm>
 #include <memory>
 
 namespace nuvra {
@@ -20,6 +21,7 @@ namespace nuvra {
 namespace {
 
 constexpr std::chrono::milliseconds kFallbackTimeout{10000};
+constexpr qsizetype kLargeBodyBytes = 64 * 1024;
 
 struct DeleteLater {
     void operator()(QObject* object) const {
@@ -30,9 +32,6 @@ struct DeleteLater {
 // Tracks which phase a reply is in, so an inactivity time-out can say which
 // limit it hit.
 struct ReplyWatch {
-    std::chrono::milliseconds connectTimeout{};
-    std::chrono::milliseconds sendTimeout{};
-    std::chrono::milliseconds receiveTimeout{};
     bool sending = false;
     bool sent = false;
     bool timedOut = false;
@@ -188,13 +187,16 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
 
     auto watch = std::make_shared<ReplyWatch>();
-    watch->connectTimeout = positive(options.connectTimeout);
-    watch->sendTimeout = positive(options.sendTimeout);
-    watch->receiveTimeout = positive(options.receiveTimeout);
 
+    // Inactivity limits per phase: connect, send (restarted by upload progress
+    // of large bodies only: progress signals cost a round trip each), then
+    // receive (restarted whenever data arrives).
+    QPointer<QNetworkReply> guarded(rawReply);
+    const auto connectLimit = positive(options.connectTimeout);
+    const auto sendLimit = positive(options.sendTimeout);
+    const auto receiveLimit = positive(options.receiveTimeout);
     auto* timer = new QTimer(rawReply);
     timer->setSingleShot(true);
-    QPointer<QNetworkReply> guarded(rawReply);
     QObject::connect(timer, &QTimer::timeout, rawReply, [watch, guarded] {
         watch->timedOut = true;
         watch->timeoutKind = watch->sent      ? HttpFailureKind::receiveTimeout
@@ -202,27 +204,26 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
                                               : HttpFailureKind::connectionTimeout;
         if (guarded) guarded->abort();
     });
-    timer->start(watch->connectTimeout);
-    QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer](qint64 sentBytes, qint64) {
-        if (watch->sent || sentBytes <= 0) return;
-        watch->sending = true;
-        timer->start(watch->sendTimeout);
-    });
-    QObject::connect(rawReply, &QNetworkReply::requestSent, timer, [watch, timer] {
+    timer->start(connectLimit);
+    if (payload.size() > kLargeBodyBytes) {
+        QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer, sendLimit](qint64 sentBytes, qint64) {
+            if (watch->sent || sentBytes <= 0) return;
+            watch->sending = true;
+            timer->start(sendLimit);
+        });
+    }
+    const auto receiving = [watch, timer, receiveLimit] {
         watch->sent = true;
-        timer->start(watch->receiveTimeout);
-    });
-    const auto receiving = [watch, timer] {
-        watch->sent = true;
-        timer->start(watch->receiveTimeout);
+        timer->start(receiveLimit);
     };
+    QObject::connect(rawReply, &QNetworkReply::requestSent, timer, receiving);
     QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);
-    QObject::connect(rawReply, &QNetworkReply::downloadProgress, timer, receiving);
+    QObject::connect(rawReply, &QIODevice::readyRead, timer, receiving);
     const bool authenticated = carriesCredentials(options.headers);
     QObject::connect(rawReply, &QNetworkReply::redirected, rawReply, [watch, guarded, url, authenticated](const QUrl& target) {
         if (!guarded) return;
-        const QUrl from = guarded->url().isValid() ? guarded->url() : url;
-        if (redirectAllowedFor(from, from.resolved(target), authenticated)) {
+        // Judged against the request as sent: its credentials were meant for that origin.
+        if (redirectAllowedFor(url, url.resolved(target), authenticated)) {
             emit guarded->redirectAllowed();
             return;
         }

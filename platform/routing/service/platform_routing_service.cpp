@@ -69,9 +69,10 @@ Json offlineCopy(Json cached, bool markSuccess) {
 }
 
 QString pathSegmentAfterLastSlash(const QString& route) {
-    const QString path = QUrl(route).path(QUrl::FullyDecoded);
+    // Split before decoding, so an encoded "/" stays inside its segment.
+    const QString path = QUrl(route).path(QUrl::FullyEncoded);
     if (path.isEmpty() || path == QLatin1String("/")) return {};
-    return path.section(QLatin1Char('/'), -1);
+    return QUrl::fromPercentEncoding(path.section(QLatin1Char('/'), -1).toUtf8());
 }
 
 }  // namespace

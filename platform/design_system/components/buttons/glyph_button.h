@@ -9,27 +9,29 @@
 
 namespace nuvra::design {
 
+struct GlyphButtonParams {
+    QString icon;
+    int iconSize = 18;
+    QSize minimumSize{28, 28};
+    double splashRadius = 16;
+    QColor color = Qt::black;
+    // Drawn when disabled; default: color at opacity 0.38.
+    std::optional<QColor> disabledColor;
+    QString tooltip;
+    std::function<void()> onPressed;  // none: disabled
+    // Fill and outline of the box (icon buttons); none: transparent.
+    std::optional<QColor> fill;
+    std::optional<QColor> outline;
+    double radius = 0;  // 0: a round highlight
+};
+
 // A small icon-only button: an icon of a given size centred in a box of a
 // minimum size, a round hover highlight of the splash radius, a tooltip.
 // The compact buttons of the top bar, the pagination and the search box.
 class GlyphButton : public QAbstractButton {
     Q_OBJECT
 public:
-    struct Params {
-        QString icon;
-        int iconSize = 18;
-        QSize minimumSize{28, 28};
-        double splashRadius = 16;
-        QColor color = Qt::black;
-        // Drawn when disabled; default: color at opacity 0.38.
-        std::optional<QColor> disabledColor;
-        QString tooltip;
-        std::function<void()> onPressed;  // none: disabled
-        // Fill and outline of the box (icon buttons); none: transparent.
-        std::optional<QColor> fill;
-        std::optional<QColor> outline;
-        double radius = 0;  // 0: a round highlight
-    };
+    using Params = GlyphButtonParams;
 
     explicit GlyphButton(Params params = {}, QWidget* parent = nullptr);
     void setParams(Params params);

@@ -1,0 +1,23 @@
+#include "platform/design_system/support/label_style.h"
+
+#include <QLabel>
+
+namespace nuvra::design {
+
+void applyLabelStyle(QLabel* label, const QFont& font, const QColor& color) {
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    label->setPalette(palette);
+}
+
+QLabel* makePlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+}  // namespace nuvra::design

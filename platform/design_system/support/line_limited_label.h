@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+namespace nuvra::design {
+
+// Plain text wrapped over at most `maxLines` lines, the last cut with an
+// ellipsis; without a limit the text wraps fully.
+class LineLimitedLabel : public QWidget {
+public:
+    explicit LineLimitedLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return text_; }
+    void setMaxLines(std::optional<int> lines);
+    void setColor(const QColor& color);
+
+    // The lines drawn at `width` (the last one elided when cut).
+    QStringList shownLines(int width) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    std::optional<int> maxLines_;
+    QColor color_ = Qt::black;
+};
+
+}  // namespace nuvra::design

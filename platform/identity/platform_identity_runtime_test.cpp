@@ -1,0 +1,444 @@
+#include "platform/identity/platform_identity_runtime.h"
+
+#include "platform/identity/identity_runtime_test_support.h"
+#include "platform/network/http_client.h"
+
+#include <QCoro/QCoroSignal>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using namespace std::chrono_literals;
+using identitytest::contextBody;
+using identitytest::kContextPath;
+using identitytest::kLogoutPath;
+using identitytest::kRefreshPath;
+using identitytest::kSwitchPath;
+using identitytest::tokenBody;
+using testing::runTask;
+using testing::ScriptedResponse;
+using testing::waitUntil;
+
+class IdentityRuntime : public identitytest::IdentityRuntimeFixture {};
+
+struct TimingCase {
+    qint64 lifetime;
+    qint64 renewalAfterSeconds;
+    qint64 storedExpirySeconds;
+};
+
+TEST_F(IdentityRuntime, ProactiveRenewalTiming) {
+    const TimingCase cases[] = {{900, 840, 900}, {120, 30, 120}, {121, 61, 121}, {0, 30, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lifetime);
+        rebuild();
+        backend.clearRequests();
+        backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2", 900));
+        backend.on("GET", kContextPath).reply(200, contextBody());
+        const QDateTime start = clock.now();
+        establish(c.lifetime);
+        EXPECT_EQ(stored(sessionkeys::accessTokenExpiresAt),
+                  start.addSecs(c.storedExpirySeconds).toString(Qt::ISODateWithMs));
+        EXPECT_TRUE(stored(sessionkeys::accessTokenExpiresAt)->endsWith(QLatin1Char('Z')));
+
+        clock.advance(std::chrono::seconds(c.renewalAfterSeconds - 1));
+        settle();
+        EXPECT_EQ(hits("POST", kRefreshPath), 0);
+        clock.advance(1s);
+        ASSERT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, 1));
+        EXPECT_EQ(backend.requestsTo("POST", kRefreshPath)[0].json(), (Json{{"refresh_token", "r1"}}));
+        ASSERT_TRUE(waitUntil([&] { return runtime().accessToken() == QLatin1String("a2"); }));
+        EXPECT_EQ(stored(sessionkeys::accessToken), QStringLiteral("a2"));
+        EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r2"));
+        // Re-armed for the new lifetime.
+        EXPECT_TRUE(runtime().isRenewalScheduled());
+    }
+}
+
+TEST_F(IdentityRuntime, SessionWithoutRefreshTokenArmsNothing) {
+    put(sessionkeys::refreshToken, QStringLiteral("stale"));
+    establish(900, std::nullopt);
+    EXPECT_FALSE(stored(sessionkeys::refreshToken).has_value());
+    EXPECT_FALSE(runtime().isRenewalScheduled());
+    EXPECT_EQ(stored(sessionkeys::activeUserId), QStringLiteral("u1"));
+    EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+}
+
+TEST_F(IdentityRuntime, ConcurrentRenewalsShareOneCall) {
+    backend.on("POST", kRefreshPath).reply(ScriptedResponse::json(200, tokenBody("a2", "r2")).withDelay(100));
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    backend.on("GET", QStringLiteral("/api/v1/identity/probe/")).handle([](const testing::RecordedRequest& request) {
+        return request.header("authorization") == "Bearer a2" ? ScriptedResponse::json(200, Json{{"ok", true}})
+                                                               : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
+    });
+    establish();
+    auto twoCalls = [this]() -> QCoro::Task<std::pair<bool, bool>> {
+        auto first = runtime().refreshAccessToken();
+        auto second = runtime().refreshAccessToken();
+        const bool a = co_await std::move(first);
+        const bool b = co_await std::move(second);
+        co_return std::make_pair(a, b);
+    };
+    const auto answers = runTask(twoCalls());
+    EXPECT_TRUE(answers.first);
+    EXPECT_TRUE(answers.second);
+    EXPECT_EQ(hits("POST", kRefreshPath), 1);
+
+    // Two requests failing with 401 together renew once and both go through.
+    backend.on("POST", kRefreshPath).reply(ScriptedResponse::json(200, tokenBody("a3", "r3")).withDelay(100));
+    backend.on("GET", QStringLiteral("/api/v1/identity/probe/")).handle([](const testing::RecordedRequest& request) {
+        return request.header("authorization") == "Bearer a3" ? ScriptedResponse::json(200, Json{{"ok", true}})
+                                                               : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
+    });
+    backend.clearRequests();
+    auto twoRequests = [this]() -> QCoro::Task<std::pair<int, int>> {
+        const auto http = runtime().identityClient().httpClient().shared_from_this();
+        RequestOptions probe;
+        probe.path = QStringLiteral("/probe/");
+        auto first = http->fetch(probe);
+        auto second = http->fetch(probe);
+        const HttpResponse a = co_await std::move(first);
+        const HttpResponse b = co_await std::move(second);
+        co_return std::make_pair(a.statusCode.value_or(0), b.statusCode.value_or(0));
+    };
+    const auto statuses = runTask(twoRequests());
+    EXPECT_EQ(statuses, std::make_pair(200, 200));
+    EXPECT_EQ(hits("POST", kRefreshPath), 1);
+}
+
+struct RefreshCase {
+    const char* name;
+    ScriptedResponse response;
+    bool refused;
+};
+
+TEST_F(IdentityRuntime, RefusedAndTransientRenewalFailures) {
+    const RefreshCase cases[] = {
+        {"400", ScriptedResponse::json(400, Json{{"code", "BAD"}}), true},
+        {"401", ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}}), true},
+        {"403", ScriptedResponse::json(403, Json{{"code", "FORBIDDEN"}}), true},
+        {"200 without access token", ScriptedResponse::json(200, Json{{"refresh_token", "r2"}}), true},
+        {"204", ScriptedResponse::empty(204), true},
+        {"500", ScriptedResponse::json(500, Json{{"code", "SERVER_ERROR"}}), false},
+        {"503", ScriptedResponse::json(503, Json{{"code", "UNAVAILABLE"}}), false},
+        {"closed", ScriptedResponse::closeWithoutAnswer(), false},
+        {"200 without refresh token", ScriptedResponse::json(200, Json{{"access_token", "a2"}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild();
+        backend.clearRequests();
+        backend.on("POST", kRefreshPath).reply(c.response);
+        establish();
+        QSignalSpy cleared(&runtime(), &PlatformIdentityRuntime::sessionCleared);
+        const bool renewed = runTask(runtime().refreshAccessToken());
+        EXPECT_FALSE(renewed);
+        EXPECT_EQ(runtime().refreshRejected(), c.refused);
+        EXPECT_EQ(runtime().authenticationRequiredNotifier.value(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(cleared.count(), 1);
+            EXPECT_EQ(runtime().contextError(), QStringLiteral("SESSION_EXPIRED"));
+            EXPECT_FALSE(runtime().activeUserId().has_value());
+            EXPECT_TRUE(runtime().accessToken().isEmpty());
+            EXPECT_FALSE(stored(sessionkeys::refreshToken).has_value());
+            EXPECT_FALSE(stored(sessionkeys::activeUserId).has_value());
+            // The sign-in form still gets the saved identity.
+            const auto saved = runTask(runtime().loadSavedIdentityPreferences());
+            EXPECT_EQ(saved.value(QStringLiteral("saved_identity")), "dana@example.org");
+            EXPECT_EQ(saved.value(QStringLiteral("session_mode")), "keepMeSignedIn");
+        } else {
+            EXPECT_EQ(cleared.count(), 0);
+            EXPECT_EQ(runtime().accessToken(), "a1");
+            EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r1"));
+            // Retried 30 seconds later.
+            backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
+            backend.on("GET", kContextPath).reply(200, contextBody());
+            // The network layer may resend once on a closed connection.
+            const int sent = hits("POST", kRefreshPath);
+            clock.advance(29s);
+            settle();
+            EXPECT_EQ(hits("POST", kRefreshPath), sent);
+            clock.advance(1s);
+            ASSERT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, sent + 1));
+            EXPECT_TRUE(waitUntil([&] { return runtime().accessToken() == QLatin1String("a2"); }));
+        }
+    }
+}
+
+TEST_F(IdentityRuntime, RefreshThatTimesOutKeepsTheTokens) {
+    backend.on("POST", kRefreshPath).neverAnswer();
+    establish();
+    // The transfer limit is 2 s here (10 s in production).
+    const bool renewed = runTask(runtime().refreshAccessToken(), 10s);
+    EXPECT_FALSE(renewed);
+    EXPECT_FALSE(runtime().refreshRejected());
+    EXPECT_EQ(runtime().accessToken(), "a1");
+    EXPECT_EQ(runtime().refreshToken(), QStringLiteral("r1"));
+    EXPECT_TRUE(runtime().isRenewalScheduled());
+}
+
+TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNothing) {
+    bool unregisterStarted = false;
+    auto never = std::make_shared<QObject>();
+    unregisterPushToken = [&unregisterStarted, never]() -> QCoro::Task<> {
+        unregisterStarted = true;
+        co_await qCoro(never.get(), &QObject::objectNameChanged);
+    };
+    rebuild();
+    backend.on("POST", kLogoutPath).replyEmpty(204);
+    establish();
+    QSignalSpy authRequired(&runtime().authenticationRequiredNotifier, &NotifierSignal::changed);
+    QSignalSpy cleared(&runtime(), &PlatformIdentityRuntime::sessionCleared);
+    PlatformIdentityRuntime::offlineModeNotifier().setValue(true);
+
+    bool done = false;
+    auto loggingOut = [&]() -> QCoro::Task<> {
+        co_await runtime().logout();
+        done = true;
+    };
+    auto running = loggingOut();
+    EXPECT_TRUE(unregisterStarted);
+    clock.advance(2999ms);
+    settle();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(hits("POST", kLogoutPath), 0);
+    clock.advance(1ms);
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_EQ(hits("POST", kLogoutPath), 1);
+    const auto logoutCall = backend.requestsTo("POST", kLogoutPath)[0];
+    EXPECT_EQ(logoutCall.header("authorization"), "Bearer a1");
+    EXPECT_TRUE(logoutCall.body.isEmpty());
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(authRequired.count(), 0);
+    EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
+    EXPECT_FALSE(runtime().contextError().has_value());
+    EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    EXPECT_FALSE(stored(sessionkeys::accessToken).has_value());
+    EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+}
+
+TEST_F(IdentityRuntime, LogoutSurvivesAnUnreachableServer) {
+    rebuild();
+    establish();
+    backend.stop();
+    runTask(runtime().logout());
+    EXPECT_FALSE(runtime().activeUserId().has_value());
+    EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
+}
+
+struct ModeCase {
+    const char* mode;
+    bool keepsTokens;
+    bool keepsIdentity;
+};
+
+TEST_F(IdentityRuntime, SessionModeDecidesWhatOutlivesTheProcess) {
+    const ModeCase cases[] = {
+        {"keepMeSignedIn", true, true},
+        {"rememberIdentityOnly", false, true},
+        {"thisDeviceOnly", false, true},
+        {"sharedDevice", false, false},
+        {"someFutureMode", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        store = std::make_shared<MemorySecureStore>();
+        rebuild();
+        // Left over from an earlier kept session.
+        put(sessionkeys::activeUserId, QStringLiteral("old-user"));
+        put(sessionkeys::refreshToken, QStringLiteral("old-refresh"));
+        put(sessionkeys::savedIdentity, QStringLiteral("old@example.org"));
+        put(sessionkeys::cachedPlatformContext, QStringLiteral("{}"));
+        establish(900, QStringLiteral("r1"), QString::fromLatin1(c.mode));
+        runtime().updateContextFromMap(contextBody());
+        settle(20);
+
+        EXPECT_EQ(runtime().accessToken(), "a1");
+        EXPECT_EQ(stored(sessionkeys::activeUserId).has_value(), c.keepsTokens);
+        EXPECT_EQ(stored(sessionkeys::accessToken).has_value(), c.keepsTokens);
+        EXPECT_EQ(stored(sessionkeys::refreshToken).has_value(), c.keepsTokens);
+        EXPECT_EQ(stored(sessionkeys::accessTokenExpiresAt).has_value(), c.keepsTokens);
+        EXPECT_EQ(stored(sessionkeys::cachedPlatformContext).has_value(), c.keepsTokens);
+        EXPECT_EQ(stored(sessionkeys::savedIdentity).has_value(), c.keepsIdentity);
+        if (c.keepsIdentity) EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+        EXPECT_EQ(runtime().isRenewalScheduled(), c.keepsTokens);
+        const auto cached = runTask(runtime().readCachedPlatformContextMap());
+        EXPECT_EQ(cached.has_value(), c.keepsTokens);
+
+        if (!c.keepsTokens) {
+            // No renewal outside keepMeSignedIn: the session ends instead.
+            backend.clearRequests();
+            EXPECT_FALSE(runTask(runtime().refreshAccessToken()));
+            EXPECT_EQ(hits("POST", kRefreshPath), 0);
+            EXPECT_TRUE(runtime().authenticationRequiredNotifier.value());
+        }
+    }
+}
+
+TEST_F(IdentityRuntime, RestoreWithoutNetworkWorksOfflineOnTheCachedContext) {
+    put(sessionkeys::activeUserId, QStringLiteral("u1"));
+    put(sessionkeys::accessToken, QStringLiteral("expired"));
+    put(sessionkeys::refreshToken, QStringLiteral("r1"));
+    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
+    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(-5).toString(Qt::ISODateWithMs));
+    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    backend.on("POST", kRefreshPath).closeWithoutAnswer();
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    ASSERT_TRUE(runtime().currentContext().has_value());
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, "Cached");
+    EXPECT_TRUE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+}
+
+TEST_F(IdentityRuntime, RestoreOutsideKeepMeSignedInEndsAnExpiredSession) {
+    put(sessionkeys::activeUserId, QStringLiteral("u1"));
+    put(sessionkeys::accessToken, QStringLiteral("expired"));
+    put(sessionkeys::refreshToken, QStringLiteral("r1"));
+    put(sessionkeys::sessionMode, QStringLiteral("rememberIdentityOnly"));
+    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(-5).toString(Qt::ISODateWithMs));
+    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody().dump()));
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    EXPECT_TRUE(runtime().authenticationRequiredNotifier.value());
+    EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    EXPECT_FALSE(runtime().currentContext().has_value());
+    EXPECT_FALSE(stored(sessionkeys::refreshToken).has_value());
+}
+
+TEST_F(IdentityRuntime, RestoreWithAValidTokenAndNoExpiryFetchesTheContextWithoutRenewing) {
+    put(sessionkeys::activeUserId, QStringLiteral("u1"));
+    put(sessionkeys::accessToken, QStringLiteral("a1"));
+    put(sessionkeys::refreshToken, QStringLiteral("r1"));
+    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    ASSERT_EQ(hits("GET", kContextPath), 1);
+    EXPECT_EQ(backend.requestsTo("GET", kContextPath)[0].header("authorization"), "Bearer a1");
+    ASSERT_TRUE(runtime().currentContext().has_value());
+    EXPECT_EQ(runtime().currentContext()->execution.organizationId, "org-1");
+    EXPECT_EQ(runtime().organizationId(), "org-1");
+    EXPECT_EQ(runtime().tenantId(), "ten-1");
+    EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    clock.advance(839s);
+    settle();
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    clock.advance(1s);
+    EXPECT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, 1));
+}
+
+TEST_F(IdentityRuntime, BackgroundRefreshPublishesOnlyAuthorizationChanges) {
+    establish();
+    runtime().updateContextFromMap(contextBody("Dana"));
+    QSignalSpy published(&runtime().currentContextNotifier, &NotifierSignal::changed);
+    backend.on("GET", kContextPath).reply(200, contextBody("Renamed"));
+    EXPECT_FALSE(runTask(runtime().refreshContextInBackground()));
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, "Dana");
+    EXPECT_EQ(published.count(), 0);
+    backend.on("GET", kContextPath).reply(200, contextBody("Renamed", "lab.edit"));
+    EXPECT_TRUE(runTask(runtime().refreshContextInBackground()));
+    EXPECT_EQ(runtime().currentContext()->authorization.effectivePermissions, QStringList{QStringLiteral("lab.edit")});
+    EXPECT_EQ(published.count(), 1);
+    backend.on("GET", kContextPath).reply(500, Json::object());
+    EXPECT_FALSE(runTask(runtime().refreshContextInBackground()));
+}
+
+TEST_F(IdentityRuntime, ContextFetchFailureKeepsItsText) {
+    establish();
+    backend.on("GET", kContextPath).reply(500, Json{{"code", "SERVER_ERROR"}});
+    EXPECT_THROW(runTask(runtime().fetchRuntimeContext()), std::runtime_error);
+    EXPECT_EQ(runtime().contextError(), QStringLiteral("Failed to load context: 500"));
+    EXPECT_FALSE(runtime().isContextLoading());
+}
+
+TEST_F(IdentityRuntime, UnreadableMapsKeepThePreviousContext) {
+    runtime().updateContextFromMap(contextBody("Dana"));
+    runtime().updateContextFromMap(Json::parse(R"({"session":{"expires_at":"x"}})"));
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, "Dana");
+    Json offline = contextBody("Offline");
+    offline["offline_cached"] = true;
+    runtime().updateContextFromMap(offline);
+    EXPECT_TRUE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    runtime().updateContextFromMap(contextBody("Online"));
+    EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+}
+
+TEST_F(IdentityRuntime, SwitchContext) {
+    backend.on("POST", kSwitchPath).reply(ScriptedResponse::json(200, Json{{"status", "SUCCESS"},
+                                                                           {"runtime_context", contextBody()["runtime_context"]}})
+                                              .withDelay(50));
+    establish();
+    auto twoSwitches = [this]() -> QCoro::Task<QString> {
+        auto first = runtime().switchContext(QStringLiteral("fac-2"));
+        QString second;
+        try {
+            auto again = runtime().switchContext(QStringLiteral("fac-3"));
+            co_await std::move(again);
+        } catch (const std::logic_error& error) {
+            second = QString::fromUtf8(error.what());
+        }
+        const RuntimeContext switched = co_await std::move(first);
+        co_return second + QStringLiteral("|") + switched.execution.facilityId;
+    };
+    EXPECT_EQ(runTask(twoSwitches()), "Context switch already in progress|fac-1");
+    ASSERT_EQ(hits("POST", kSwitchPath), 1);
+    const auto call = backend.requestsTo("POST", kSwitchPath)[0];
+    EXPECT_EQ(call.json(), (Json{{"language", "ar"}, {"target_facility_id", "fac-2"}}));
+    EXPECT_EQ(call.header("authorization"), "Bearer a1");
+    EXPECT_FALSE(runtime().isSwitchInProgress());
+    EXPECT_EQ(runtime().currentContext()->execution.facilityId, "fac-1");
+
+    backend.on("POST", kSwitchPath).reply(403, Json{{"status", "ERROR"}, {"error", "not a member"}});
+    try {
+        runTask(runtime().switchContext(std::nullopt, QStringLiteral("org-9")));
+        ADD_FAILURE() << "the refused switch succeeded";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Context switch rejected: not a member");
+    }
+    backend.on("POST", kSwitchPath).reply(200, Json{{"status", "ERROR"}});
+    try {
+        runTask(runtime().switchContext(QStringLiteral("fac-2")));
+        ADD_FAILURE() << "the refused switch succeeded";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Context switch rejected: Unknown error");
+    }
+    EXPECT_FALSE(runtime().isSwitchInProgress());
+}
+
+TEST_F(IdentityRuntime, RenewalAnswerForAClearedSessionIsDropped) {
+    backend.on("POST", kRefreshPath).reply(ScriptedResponse::json(200, tokenBody("late", "late-r")).withDelay(150));
+    establish();
+    auto renewDuringLogout = [this]() -> QCoro::Task<bool> {
+        auto renewing = runtime().refreshAccessToken();
+        auto loggingOut = runtime().logout();
+        co_await std::move(loggingOut);
+        const bool renewed = co_await std::move(renewing);
+        co_return renewed;
+    };
+    EXPECT_FALSE(runTask(renewDuringLogout()));
+    EXPECT_TRUE(runtime().accessToken().isEmpty());
+    EXPECT_FALSE(stored(sessionkeys::accessToken).has_value());
+}
+
+TEST_F(IdentityRuntime, SignalsWhenTheSignedInUserChanges) {
+    QSignalSpy changed(&runtime(), &PlatformIdentityRuntime::signedInUserChanged);
+    establish();
+    runtime().setActiveUserId(QStringLiteral("u1"));
+    runtime().setActiveUserId(QStringLiteral("u2"));
+    runTask(runtime().logout());
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed[0][0].toString(), "u1");
+    EXPECT_EQ(changed[1][0].toString(), "u2");
+    EXPECT_EQ(changed[2][0].toString(), "");
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,57 @@
+#include "platform/identity/web_session_storage_adapter.h"
+
+#include "platform/logging/log_service.h"
+#include "platform/logging/memory_log_sink.h"
+#include "testing/run_task.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+
+class WebSessionStorage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WebSessionStorageAdapter::inMemorySessionStorage().clear();
+        LogService::resetForTesting();
+        LogService::addSink(log);
+    }
+    void TearDown() override {
+        LogService::resetForTesting();
+        WebSessionStorageAdapter::inMemorySessionStorage().clear();
+    }
+    std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
+};
+
+TEST_F(WebSessionStorage, KeepsValuesInTheSecureStoreAndMirrorsThem) {
+    auto store = std::make_shared<MemorySecureStore>();
+    WebSessionStorageAdapter adapter(store);
+    runTask(adapter.write(QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_EQ(store->entries().value(QStringLiteral("k")), "v");
+    EXPECT_EQ(WebSessionStorageAdapter::inMemorySessionStorage().value(QStringLiteral("k")), "v");
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("k"))), QStringLiteral("v"));
+    runTask(adapter.remove(QStringLiteral("k")));
+    EXPECT_FALSE(store->entries().contains(QStringLiteral("k")));
+    EXPECT_FALSE(runTask(adapter.read(QStringLiteral("k"))).has_value());
+    EXPECT_TRUE(log->messages().isEmpty());
+}
+
+TEST_F(WebSessionStorage, AnUnavailableStoreFallsBackToMemoryOnly) {
+    auto store = std::make_shared<MemorySecureStore>();
+    store->setAvailable(false);
+    WebSessionStorageAdapter adapter(store);
+    runTask(adapter.write(QStringLiteral("nuvra_access_token"), QStringLiteral("secret-value")));
+    EXPECT_TRUE(store->entries().isEmpty());
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))), QStringLiteral("secret-value"));
+    const QStringList errors = log->messages(LogLevel::error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "WebSessionStorageAdapter write failed for key: nuvra_access_token");
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("secret-value")));
+    runTask(adapter.remove(QStringLiteral("nuvra_access_token")));
+    EXPECT_FALSE(runTask(adapter.read(QStringLiteral("nuvra_access_token"))).has_value());
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,308 @@
+#include "sandbox/auth/auth_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/auth/google_stand_in.h"
+#include "sandbox/auth/sign_in_throttle.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/password_hash.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <openssl/crypto.h>
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <cstdio>
+#include <memory>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+constexpr int kAccessLifetime = 900;
+constexpr int kRefreshLifetime = 7 * 24 * 3600;
+constexpr qint64 kCodeLifetimeSeconds = 300;
+constexpr qint64 kIdTokenLifetimeSeconds = 600;
+
+struct AuthState {
+    AuthStandInSettings settings;
+    GoogleStandIn google;
+    SignInThrottle throttle;
+    explicit AuthState(AuthStandInSettings s)
+        : settings(std::move(s)), throttle(settings.maxFailedAttempts, settings.throttleWindow) {}
+};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// A body member as text: strings as they are, numbers in their JSON form.
+QString bodyText(const Json& body, const char* key) {
+    const auto it = body.find(key);
+    if (it == body.end()) return {};
+    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
+    if (it->is_number()) return QString::fromStdString(it->dump());
+    return {};
+}
+
+bool constantTimeEqual(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    return x.size() == y.size() && CRYPTO_memcmp(x.constData(), y.constData(), size_t(x.size())) == 0;
+}
+
+// Refusals carry only their code: the client words each status itself.
+ApiError refusal(int status, const char* code) {
+    return ApiError(status, QString::fromLatin1(code), QString());
+}
+
+HttpReply refusalReply(int status, const char* code) {
+    return HttpReply::json(Json{{"status", "ERROR"}, {"code", code}}, status);
+}
+
+Json personOf(const UserAccount& user) {
+    const QStringList names = user.displayName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Json person{{"id", utf8(user.id)}, {"person_code", utf8(QStringLiteral("P-") + user.id.left(8).toUpper())}};
+    person["first_name"] = names.isEmpty() ? utf8(user.username) : utf8(names.first());
+    if (names.size() > 1) person["surname"] = utf8(names.last());
+    person["full_name"] = utf8(user.displayName.isEmpty() ? user.username : user.displayName);
+    return person;
+}
+
+HttpReply sessionFor(SandboxServer& server, const UserAccount& user) {
+    Json body{{"status", "SUCCESS"},
+              {"user", Json{{"id", utf8(user.id)},
+                            {"username", utf8(user.username)},
+                            {"email", utf8(user.email)},
+                            {"is_verified", true}}},
+              {"person", personOf(user)},
+              {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
+              {"access_token", utf8(server.tokens().mint(user.id, TokenKind::Access, kAccessLifetime))},
+              {"refresh_token", utf8(server.tokens().mint(user.id, TokenKind::Refresh, kRefreshLifetime))},
+              {"expires_in", kAccessLifetime}};
+    return HttpReply::json(body);
+}
+
+bool isStrongPassword(const QString& password) {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return password.size() >= 8 && password.contains(letter) && password.contains(digit);
+}
+
+bool isPlausibleEmail(const QString& email) {
+    static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]{2,}$"));
+    return email.size() <= 254 && pattern.match(email).hasMatch();
+}
+
+HttpReply emailLogin(SandboxServer& server, AuthState& state, const QString& email, const QString& password) {
+    const QDateTime now = server.database().now();
+    if (state.throttle.isBlocked(email, now)) throw refusal(429, "TOO_MANY_ATTEMPTS");
+    const auto user = server.users().checkPassword(email, password);
+    if (!user) {
+        state.throttle.recordFailure(email, now);
+        throw refusal(401, "INVALID_CREDENTIALS");
+    }
+    state.throttle.recordSuccess(email);
+    return sessionFor(server, *user);
+}
+
+HttpReply emailRegistration(SandboxServer& server, AuthState& state, const Json& body, const QString& email,
+                            const QString& password) {
+    const QDateTime now = server.database().now();
+    if (state.throttle.isBlocked(email, now)) throw refusal(429, "TOO_MANY_ATTEMPTS");
+    const QString firstName = bodyText(body, "first_name").trimmed();
+    if (firstName.isEmpty() || !isPlausibleEmail(email) || !isStrongPassword(password)) {
+        throw refusal(422, "WEAK_OR_INCOMPLETE_DATA");
+    }
+    if (server.users().findByEmail(email)) {
+        // Counted like a failed sign-in, so the endpoint cannot be used to
+        // probe many addresses quickly.
+        state.throttle.recordFailure(email, now);
+        throw refusal(409, "ACCOUNT_EXISTS");
+    }
+    QStringList names{firstName};
+    for (const char* key : {"second_name", "third_name", "surname"}) {
+        const QString part = bodyText(body, key).trimmed();
+        if (!part.isEmpty()) names.append(part);
+    }
+    UserAccount account;
+    account.email = email;
+    account.username = email.section(QLatin1Char('@'), 0, 0);
+    account.displayName = names.join(QLatin1Char(' '));
+    const UserAccount created = server.users().createUser(account, password);
+    return sessionFor(server, created);
+}
+
+HttpReply googleSignIn(SandboxServer& server, AuthState& state, const QString& idToken) {
+    const auto email = state.google.redeemIdToken(idToken, server.database().now());
+    if (!email) throw refusal(401, "INVALID_ID_TOKEN");
+    const auto user = server.users().findByEmail(*email);
+    if (!user || !user->active) throw refusal(403, "ACCOUNT_NOT_ALLOWED");
+    return sessionFor(server, *user);
+}
+
+HttpReply authenticate(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
+    const Json body = request.jsonObjectBody();
+    const QString provider = bodyText(body, "provider").trimmed().toUpper();
+    if (provider == QLatin1String("GOOGLE")) return googleSignIn(server, state, bodyText(body, "credential"));
+    if (provider != QLatin1String("EMAIL")) throw refusal(400, "UNSUPPORTED_PROVIDER");
+    const QString email = bodyText(body, "email").trimmed().toLower();
+    QString password = bodyText(body, "password");
+    if (password.isEmpty()) password = bodyText(body, "credential");
+    if (email.isEmpty() || password.isEmpty()) throw refusal(400, "CREDENTIALS_REQUIRED");
+    if (bodyText(body, "action") == QLatin1String("register")) {
+        return emailRegistration(server, state, body, email, password);
+    }
+    return emailLogin(server, state, email, password);
+}
+
+HttpReply providers(const AuthState& state) {
+    const bool configured = !state.settings.googleClientId.isEmpty();
+    Json google{{"provider_code", "GOOGLE"},
+                {"display_name_ar", "Google"},
+                {"display_name_en", "Google"},
+                {"state", configured ? "ENABLED" : "DISABLED"},
+                {"is_active", configured},
+                {"client_id", utf8(state.settings.googleClientId)}};
+    return HttpReply::json(Json{{"providers", Json::array({google})}});
+}
+
+// Only loopback redirects of native clients: never an open redirect.
+bool isLoopbackRedirect(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("http") &&
+           (url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("::1")) && url.port() > 0 &&
+           url.userInfo().isEmpty() && !url.hasFragment();
+}
+
+HttpReply textError(int status, const QByteArray& message) {
+    return HttpReply::bytes(message, "text/plain; charset=utf-8", status);
+}
+
+HttpReply redirectTo(const QString& redirectUri, const QList<QPair<QString, QString>>& items) {
+    QUrl target(redirectUri);
+    QUrlQuery query;
+    for (const auto& [name, value] : items) {
+        query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(name)),
+                           QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    }
+    target.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    HttpReply reply = HttpReply::empty(302);
+    reply.headers.append({"Location", target.toEncoded()});
+    return reply;
+}
+
+HttpReply authorize(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
+    auto param = [&](const char* name) { return request.queryValue(QString::fromLatin1(name)).value_or(QString()); };
+    const QString redirectUri = param("redirect_uri");
+    // Problems with the client or the redirect are shown here, never sent on.
+    if (state.settings.googleClientId.isEmpty() || param("client_id") != state.settings.googleClientId) {
+        return textError(400, "invalid_client");
+    }
+    if (!isLoopbackRedirect(redirectUri)) return textError(400, "redirect_uri_mismatch");
+    const QString stateValue = param("state");
+    auto fail = [&](const char* error) {
+        QList<QPair<QString, QString>> items{{QStringLiteral("error"), QString::fromLatin1(error)}};
+        if (!stateValue.isEmpty()) items.append({QStringLiteral("state"), stateValue});
+        return redirectTo(redirectUri, items);
+    };
+    const QString challenge = param("code_challenge");
+    if (param("response_type") != QLatin1String("code") || param("code_challenge_method") != QLatin1String("S256") ||
+        challenge.size() != 43) {
+        return fail("invalid_request");
+    }
+    // The test browser stands for the person on the consent page.
+    if (param("stand_in_decision") == QLatin1String("deny")) return fail("access_denied");
+    QString email = param("login_hint").trimmed().toLower();
+    if (email.isEmpty()) email = state.settings.defaultGoogleAccount;
+    const QString code = state.google.issueCode(GoogleStandIn::Grant{
+        state.settings.googleClientId, redirectUri, challenge, email,
+        server.database().now().addSecs(kCodeLifetimeSeconds)});
+    QList<QPair<QString, QString>> items{{QStringLiteral("code"), code}};
+    if (!stateValue.isEmpty()) items.append({QStringLiteral("state"), stateValue});
+    items.append({QStringLiteral("scope"), QStringLiteral("email profile openid")});
+    return redirectTo(redirectUri, items);
+}
+
+HttpReply tokenError(const char* error, const char* description) {
+    return HttpReply::json(Json{{"error", error}, {"error_description", description}}, 400);
+}
+
+HttpReply token(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
+    const QUrlQuery form(QString::fromUtf8(request.body));
+    auto field = [&](const char* name) {
+        return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    if (field("grant_type") != QLatin1String("authorization_code")) {
+        return tokenError("unsupported_grant_type", "Only authorization_code is served.");
+    }
+    const QString secret = field("client_secret");
+    if (field("client_id") != state.settings.googleClientId || state.settings.googleClientSecret.isEmpty() ||
+        !constantTimeEqual(secret, state.settings.googleClientSecret)) {
+        return HttpReply::json(Json{{"error", "invalid_client"}, {"error_description", "Unauthorized"}}, 401);
+    }
+    const auto grant = state.google.redeemCode(field("code"), server.database().now());
+    if (!grant) return tokenError("invalid_grant", "Malformed auth code.");
+    if (grant->clientId != field("client_id") || grant->redirectUri != field("redirect_uri")) {
+        return tokenError("invalid_grant", "Bad Request");
+    }
+    const QString verifier = field("code_verifier");
+    if (verifier.size() < 43 || verifier.size() > 128 || pkceChallenge(verifier) != grant->codeChallenge) {
+        return tokenError("invalid_grant", "Invalid code verifier.");
+    }
+    const QString idToken =
+        state.google.issueIdToken(grant->email, server.database().now().addSecs(kIdTokenLifetimeSeconds));
+    return HttpReply::json(Json{{"access_token", utf8(QStringLiteral("ya29.sandbox-") + randomToken(24))},
+                                {"expires_in", 3599},
+                                {"scope", "openid email profile"},
+                                {"token_type", "Bearer"},
+                                {"id_token", utf8(idToken)}});
+}
+
+}  // namespace
+
+AuthStandInSettings AuthStandInSettings::fromEnvironment() {
+    AuthStandInSettings settings;
+    settings.googleClientId = qEnvironmentVariable("NUVRA_GOOGLE_CLIENT_ID").trimmed();
+    settings.googleClientSecret = qEnvironmentVariable("NUVRA_GOOGLE_CLIENT_SECRET").trimmed();
+    if (!settings.googleClientId.isEmpty() && settings.googleClientSecret.isEmpty()) {
+        settings.googleClientSecret = randomToken(21);
+        std::printf("google stand-in client secret (generated; set NUVRA_GOOGLE_CLIENT_SECRET to fix it): %s\n",
+                    qPrintable(settings.googleClientSecret));
+    }
+    return settings;
+}
+
+void registerAuthEndpoints(SandboxServer& server, AuthStandInSettings settings) {
+    if (settings.defaultGoogleAccount.isEmpty()) settings.defaultGoogleAccount = demo::adminEmail;
+    auto state = std::make_shared<AuthState>(std::move(settings));
+    auto& routes = server.routes();
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/health/"), ScopeRule::open(),
+                      [](const SandboxRequest&, const Caller&, const PathParams&) {
+                          return HttpReply::json(Json{{"status", "UP"}});
+                      });
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/providers/"), ScopeRule::open(),
+                      [state](const SandboxRequest&, const Caller&, const PathParams&) { return providers(*state); });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/authenticate/"), ScopeRule::open(),
+                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          try {
+                              return authenticate(server, *state, request);
+                          } catch (const ApiError& refused) {
+                              if (refused.message().isEmpty()) {
+                                  return refusalReply(refused.status(), refused.code().toLatin1().constData());
+                              }
+                              throw;
+                          }
+                      });
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
+                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          return authorize(server, *state, request);
+                      });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/token"), ScopeRule::open(),
+                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          return token(server, *state, request);
+                      });
+}
+
+}  // namespace nuvra::sandbox

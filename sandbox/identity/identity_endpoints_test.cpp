@@ -1,0 +1,115 @@
+#include "sandbox/identity/identity_endpoints.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/token_store.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+
+class IdentityEndpoints : public ::testing::Test {
+protected:
+    IdentityEndpoints() : server(testsupport::quickSettings()) {
+        server.database().setClock([this] { return now; });
+        registerIdentityEndpoints(server);
+        client.setPort(server.listen());
+    }
+
+    void signInAs(const QString& userId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+    }
+
+    QDateTime now = QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC);
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(IdentityEndpoints, RefreshRotatesAndRefusesAReusedToken) {
+    const QString refresh = server.tokens().mint(kAdmin, TokenKind::Refresh, kRefreshTokenLifetimeSeconds);
+    const HttpResult first = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
+    ASSERT_EQ(first.status, 200);
+    const Json tokens = first.json();
+    ASSERT_TRUE(tokens["access_token"].is_string());
+    ASSERT_TRUE(tokens["refresh_token"].is_string());
+    EXPECT_NE(tokens["refresh_token"], refresh.toStdString());
+    EXPECT_EQ(tokens["expires_in"], 900);
+
+    const HttpResult reused = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
+    EXPECT_EQ(reused.status, 401);
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json::object()).status, 400);
+
+    client.setHeader("Authorization", "Bearer " + QByteArray::fromStdString(tokens["access_token"].get<std::string>()));
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 200);
+    now = now.addSecs(901);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 401);
+}
+
+TEST_F(IdentityEndpoints, ContextIsFlatAndCarriesTheRolePolicy) {
+    signInAs(kAdmin);
+    const HttpResult answer = client.get(QStringLiteral("/api/v1/identity/context/"));
+    ASSERT_EQ(answer.status, 200);
+    const Json body = answer.json();
+    EXPECT_FALSE(body.contains("data"));
+    EXPECT_EQ(body["status"], "SUCCESS");
+    EXPECT_EQ(body["user"]["id"], kAdmin.toStdString());
+    EXPECT_EQ(body["available_facilities"].size(), 2u);
+    EXPECT_TRUE(body["current_facility"].is_null());
+    EXPECT_EQ(body["route_context"]["reason"], "MULTIPLE_FACILITIES");
+    const Json& runtime = body["runtime_context"];
+    EXPECT_EQ(runtime["execution"]["organization_id"], demo::organizationId.toStdString());
+    EXPECT_EQ(runtime["execution"]["tenant_id"], demo::tenantId.toStdString());
+    EXPECT_EQ(runtime["authorization"]["ui_access"]["bypass"], true);
+    EXPECT_EQ(runtime["authorization"]["effective_permissions"], Json::array({"*"}));
+    EXPECT_EQ(runtime["available_organizations"][0]["code"], "DEMO-ORG");
+
+    signInAs(kTechnician);
+    const Json technician = client.get(QStringLiteral("/api/v1/identity/context/")).json();
+    EXPECT_EQ(technician["current_facility"]["id"], demo::laboratoryFacilityId.toStdString());
+    const Json& authorization = technician["runtime_context"]["authorization"];
+    EXPECT_EQ(authorization["active_role_id"], "LAB_TECHNICIAN");
+    EXPECT_EQ(authorization["ui_access"]["bypass"], false);
+    EXPECT_EQ(authorization["ui_access"]["screens"]["lab.test_builder"]["decision"], "DENY");
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/?facility_id=") + demo::educationFacilityId).status, 403);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/?organization_id=elsewhere")).status, 403);
+}
+
+TEST_F(IdentityEndpoints, SwitchIsRememberedAndChecked) {
+    signInAs(kAdmin);
+    const HttpResult switched = client.post(QStringLiteral("/api/v1/identity/context/switch/"),
+                                            Json{{"language", "en"}, {"target_facility_id", demo::educationFacilityId.toStdString()}});
+    ASSERT_EQ(switched.status, 200);
+    EXPECT_EQ(switched.json()["status"], "SUCCESS");
+    EXPECT_EQ(switched.json()["runtime_context"]["execution"]["facility_id"], demo::educationFacilityId.toStdString());
+    EXPECT_EQ(switched.json()["runtime_context"]["runtime"]["locale"]["text_direction"], "LTR");
+    const Json later = client.get(QStringLiteral("/api/v1/identity/context/")).json();
+    EXPECT_EQ(later["current_facility"]["id"], demo::educationFacilityId.toStdString());
+
+    signInAs(kTechnician);
+    const HttpResult refused = client.post(QStringLiteral("/api/v1/identity/context/switch/"),
+                                           Json{{"target_facility_id", demo::educationFacilityId.toStdString()}});
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.json()["status"], "ERROR");
+    EXPECT_TRUE(refused.json()["error"].is_string());
+}
+
+TEST_F(IdentityEndpoints, LogoutRevokesEveryToken) {
+    const QString refresh = server.tokens().mint(kAdmin, TokenKind::Refresh, kRefreshTokenLifetimeSeconds);
+    signInAs(kAdmin);
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json::object()).status, 204);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 401);
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}}).status,
+              401);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json::object()).status, 401);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
