@@ -55,6 +55,7 @@ protected:
 
     // A new runtime over the same store, as after a restart.
     void rebuild() {
+        settle(50);
         IdentityRuntimeDependencies dependencies;
         dependencies.clock = &clock;
         dependencies.secureStore = store;

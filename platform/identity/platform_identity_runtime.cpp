@@ -29,15 +29,15 @@ IdentityRuntimeDependencies& pendingDependencies() {
     return *dependencies;
 }
 
-PlatformApiClientOptions identityClientOptions(const IdentityRuntimeDependencies& dependencies, Clock& clock,
-                                               PlatformIdentityRuntime* runtime) {
+PlatformApiClientOptions identityClientOptions(const IdentityRuntimeDependencies& dependencies, Clock& clock) {
     PlatformApiConfig config;
     config.configuredBaseUrl = dependencies.identityBaseUrl.value_or(NuvraAppConfig::identityApiBaseUrl());
     config.connectTimeout = config.sendTimeout = config.receiveTimeout = dependencies.requestTimeout;
     config.maxRetries = 3;
     PlatformApiClientOptions options;
     options.config = config;
-    options.refreshTokenCallback = [runtime] { return runtime->refreshAccessToken(); };
+    // Through instance(): a call still in flight may outlive a runtime replaced in tests.
+    options.refreshTokenCallback = [] { return PlatformIdentityRuntime::instance().refreshAccessToken(); };
     options.clock = &clock;
     options.retryDelay = dependencies.retryDelay;
     return options;
@@ -96,7 +96,7 @@ PlatformIdentityRuntime::PlatformIdentityRuntime(IdentityRuntimeDependencies dep
       secureStore_(dependencies.secureStore ? dependencies.secureStore
                                             : std::make_shared<KeychainSecureStore>(QStringLiteral("nuvra"))),
       store_(secureStore_),
-      identityClient_(identityClientOptions(dependencies, clock_, this)),
+      identityClient_(identityClientOptions(dependencies, clock_)),
       unregisterPushToken_(std::move(dependencies.unregisterPushToken)) {
     dependencies_.identityBaseUrl = identityClient_.config().baseUrl();
 }
@@ -445,7 +445,8 @@ bool PlatformIdentityRuntime::authorizationChanged(const RuntimeContext& previou
 QCoro::Task<bool> PlatformIdentityRuntime::refreshContextInBackground() {
     if (!currentContext() || !nonEmpty(accessToken_)) co_return false;
     try {
-        auto sending = send(QStringLiteral("GET"), QStringLiteral("/context/"), std::nullopt, false);
+        // It follows a renewal: a 401 here must not start another one.
+        auto sending = send(QStringLiteral("GET"), QStringLiteral("/context/"), std::nullopt, true);
         const HttpResponse response = co_await std::move(sending);
         if (response.statusCode.value_or(0) != 200 || !response.data.is_object()) co_return false;
         RuntimeContext next = RuntimeContext::fromJson(response.data, nowSeconds());

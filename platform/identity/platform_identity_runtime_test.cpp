@@ -349,6 +349,11 @@ TEST_F(IdentityRuntime, BackgroundRefreshPublishesOnlyAuthorizationChanges) {
     EXPECT_EQ(published.count(), 1);
     backend.on("GET", kContextPath).reply(500, Json::object());
     EXPECT_FALSE(runTask(runtime().refreshContextInBackground()));
+    // A 401 here starts no renewal of its own.
+    backend.on("GET", kContextPath).reply(401, Json{{"code", "TOKEN_INVALID"}});
+    EXPECT_FALSE(runTask(runtime().refreshContextInBackground()));
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    EXPECT_EQ(runtime().accessToken(), "a1");
 }
 
 TEST_F(IdentityRuntime, ContextFetchFailureKeepsItsText) {

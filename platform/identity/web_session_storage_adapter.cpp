@@ -12,13 +12,17 @@ QHash<QString, QString>& WebSessionStorageAdapter::inMemorySessionStorage() {
 }
 
 QCoro::Task<std::optional<QString>> WebSessionStorageAdapter::read(QString key) {
+    const auto order = order_;
+    const auto store = store_;
+    co_await order->lock();
     std::optional<QString> stored;
     try {
-        auto reading = store_->read(key);
+        auto reading = store->read(key);
         stored = co_await std::move(reading);
     } catch (...) {
         stored.reset();
     }
+    order->unlock();
     if (stored) co_return stored;
     const auto& memory = inMemorySessionStorage();
     const auto it = memory.constFind(key);
@@ -28,13 +32,17 @@ QCoro::Task<std::optional<QString>> WebSessionStorageAdapter::read(QString key) 
 
 QCoro::Task<> WebSessionStorageAdapter::write(QString key, QString value) {
     inMemorySessionStorage().insert(key, value);
+    const auto order = order_;
+    const auto store = store_;
+    co_await order->lock();
     bool stored = false;
     try {
-        auto writing = store_->write(key, value);
+        auto writing = store->write(key, value);
         stored = co_await std::move(writing);
     } catch (...) {
         stored = false;
     }
+    order->unlock();
     if (!stored) NuvraLogger::error(QStringLiteral("WebSessionStorageAdapter write failed for key: ") + key);
 }
 
@@ -44,13 +52,18 @@ void WebSessionStorageAdapter::writeInMemory(const QString& key, const QString& 
 
 QCoro::Task<> WebSessionStorageAdapter::remove(QString key) {
     inMemorySessionStorage().remove(key);
+    const auto order = order_;
+    const auto store = store_;
+    co_await order->lock();
+    bool removed = false;
     try {
-        auto removing = store_->remove(key);
-        const bool removed = co_await std::move(removing);
-        if (!removed) NuvraLogger::warning(QStringLiteral("WebSessionStorageAdapter delete failed for key: ") + key);
+        auto removing = store->remove(key);
+        removed = co_await std::move(removing);
     } catch (...) {
-        NuvraLogger::warning(QStringLiteral("WebSessionStorageAdapter delete failed for key: ") + key);
+        removed = false;
     }
+    order->unlock();
+    if (!removed) NuvraLogger::warning(QStringLiteral("WebSessionStorageAdapter delete failed for key: ") + key);
 }
 
 }  // namespace nuvra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/secure_store.h"
+#include "platform/identity/serial_guard.h"
 
 #include <QCoro/QCoroTask>
 
@@ -30,6 +31,9 @@ public:
 
 private:
     std::shared_ptr<SecureStore> store_;
+    // Store operations run in call order, so a removal started before a
+    // write can never land after it.
+    std::shared_ptr<SerialGuard> order_ = std::make_shared<SerialGuard>();
 };
 
 }  // namespace nuvra

@@ -2,6 +2,7 @@
 
 #include "platform/logging/log_service.h"
 #include "platform/logging/memory_log_sink.h"
+#include "platform/common/clock.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,46 @@ TEST_F(WebSessionStorage, AnUnavailableStoreFallsBackToMemoryOnly) {
     EXPECT_FALSE(errors[0].contains(QStringLiteral("secret-value")));
     runTask(adapter.remove(QStringLiteral("nuvra_access_token")));
     EXPECT_FALSE(runTask(adapter.read(QStringLiteral("nuvra_access_token"))).has_value());
+}
+
+// A store whose removals take longer than its writes.
+class SlowStore final : public SecureStore {
+public:
+    explicit SlowStore(Clock& clock) : clock(clock) {}
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        co_return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+    }
+    QCoro::Task<bool> write(QString key, QString value) override {
+        co_await clock.sleep(std::chrono::milliseconds(10));
+        values.insert(key, value);
+        co_return true;
+    }
+    QCoro::Task<bool> remove(QString key) override {
+        co_await clock.sleep(std::chrono::milliseconds(100));
+        values.remove(key);
+        co_return true;
+    }
+    QCoro::Task<bool> available() override { co_return true; }
+
+    Clock& clock;
+    QMap<QString, QString> values;
+};
+
+TEST_F(WebSessionStorage, StoreOperationsLandInCallOrder) {
+    ManualClock clock;
+    auto store = std::make_shared<SlowStore>(clock);
+    WebSessionStorageAdapter adapter(store);
+    store->values.insert(QStringLiteral("k"), QStringLiteral("old"));
+    auto removing = adapter.remove(QStringLiteral("k"));
+    auto writing = adapter.write(QStringLiteral("k"), QStringLiteral("new"));
+    clock.advance(std::chrono::milliseconds(10));
+    EXPECT_EQ(store->values.value(QStringLiteral("k")), "old");
+    clock.advance(std::chrono::milliseconds(90));
+    EXPECT_FALSE(store->values.contains(QStringLiteral("k")));
+    clock.advance(std::chrono::milliseconds(10));
+    EXPECT_EQ(store->values.value(QStringLiteral("k")), "new");
+    runTask(std::move(removing));
+    runTask(std::move(writing));
 }
 
 }  // namespace

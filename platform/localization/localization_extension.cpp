@@ -9,6 +9,10 @@ QString tr(QStringView key, const TranslationArgs& args, QStringView ns) {
     return PlatformLocalizationEngine::translate(key, ns, args);
 }
 
+QString tr(const char* key, const TranslationArgs& args, const char* ns) {
+    return PlatformLocalizationEngine::translate(QString::fromUtf8(key), QString::fromUtf8(ns), args);
+}
+
 QString trCode(const QString& code, const QString& fallback) {
     return PlatformLocalizationEngine::trCode(code, fallback);
 }

@@ -15,6 +15,8 @@ namespace nuvra {
 // The short forms screens use. Inside QObject classes write nuvra::tr, since
 // QObject::tr would hide it.
 QString tr(QStringView key, const TranslationArgs& args = {}, QStringView ns = u"platform");
+// For UTF-8 literals: tr("homeTitle").
+QString tr(const char* key, const TranslationArgs& args = {}, const char* ns = "platform");
 QString trCode(const QString& code, const QString& fallback);
 
 // Dates in the current language; the "In" forms use a view's own locale.

@@ -57,6 +57,8 @@ TEST(NuvraDateFormatterFormat, FollowsTheLanguageAndTheAskedDigits) {
         {"en", NumberingSystem::arab, QStringLiteral("March ٥, ٢٠٢٤"), QStringLiteral("٣:٠٧\u202fPM")},
         {"tr", NumberingSystem::latn, QStringLiteral("5 Mart 2024"), QStringLiteral("15:07")},
         {"tr", NumberingSystem::arab, QStringLiteral("٥ Mart ٢٠٢٤"), QStringLiteral("١٥:٠٧")},
+        {"ku", NumberingSystem::latn, QStringLiteral("2024 adarê 5"), QStringLiteral("15:07")},
+        {"ku", NumberingSystem::arab, QStringLiteral("٢٠٢٤ adarê ٥"), QStringLiteral("١٥:٠٧")},
     };
     for (const Row& row : rows) {
         const QLocale locale(QString::fromLatin1(row.language));

@@ -84,6 +84,10 @@ QString errorText(std::exception_ptr error) {
 
 }  // namespace
 
+const std::vector<SupportedLanguage>& PlatformLocalizationEngine::supportedLanguages() {
+    return nuvra::supportedLanguages();
+}
+
 QString PlatformLocalizationEngine::currentLanguage() {
     return state().current;
 }

@@ -28,6 +28,8 @@ signals:
 // The process-wide translator of every text of the client. UI event loop only.
 class PlatformLocalizationEngine {
 public:
+    // ar, en, ku, tr with their display names and directions.
+    static const std::vector<SupportedLanguage>& supportedLanguages();
     static QString currentLanguage();
     static Qt::LayoutDirection currentTextDirection();
     // The current code alone, without a country.

@@ -100,10 +100,32 @@ TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
         EXPECT_EQ(PlatformLocalizationEngine::translate(row.key, row.ns, row.args), row.expected) << row.name;
     }
     EXPECT_EQ(tr(u"onlyArabic", {}, u"lab"), QStringLiteral("عربي فقط"));
+    EXPECT_EQ(tr("onlyArabic", {}, "lab"), QStringLiteral("عربي فقط"));
+    EXPECT_EQ(tr(QStringLiteral("greet"), name), QStringLiteral("أهلاً سارة"));
     EXPECT_EQ(logs->count(LogLevel::trace,
                           QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: user_profile.display-name "
                                          "(namespace: platform, lang: ar)")),
               1);
+}
+
+TEST_F(EngineTest, AMissIsLoggedOnceAndForgottenWhenTextsChange) {
+    CatalogStore::instance().install(snapshotText(QStringLiteral("ar"), 1, Json{{"platform", {{"other", "x"}}}}));
+    const QString missing = QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: late_key");
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("Late key"));
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("Late key"));
+    EXPECT_EQ(logs->count(LogLevel::trace, missing), 1);
+
+    CatalogStore::instance().install(snapshotText(QStringLiteral("ar"), 2, Json{{"platform", {{"late_key", "متأخر"}}}}));
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("متأخر"));
+
+    RuntimeTranslationCache::put(runtimeObject("platform", "late_key", {{"ar", "من الخادم"}}));
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("من الخادم"));
+
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"only_english"), QStringLiteral("Only english"));
+    CatalogStore::instance().install(snapshotText(QStringLiteral("en"), 1, Json{{"platform", {{"only_english", "English"}}}}));
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(PlatformLocalizationEngine::translate(u"only_english"), QStringLiteral("English"));
+    settle();
 }
 
 TEST_F(EngineTest, TrCodePrefersRuntimeObjectsOfThePlatformNamespace) {
@@ -137,6 +159,19 @@ TEST_F(EngineTest, SetLanguageSwitchesAfterTheCatalogLoadedAndStoresTheChoice) {
     expectedManifestRequests = 2;
     settle();
     EXPECT_EQ(backend.requestsTo("GET", "/i18n/unified/manifest.json").size(), 2u);
+}
+
+TEST_F(EngineTest, FourLanguagesWithTheirDirections) {
+    QStringList codes;
+    for (const auto& language : PlatformLocalizationEngine::supportedLanguages()) {
+        codes.append(language.code + QLatin1Char(':') + language.displayName + QLatin1Char(':') +
+                     (language.direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")));
+    }
+    EXPECT_EQ(codes, QStringList({QStringLiteral("ar:العربية:rtl"), QStringLiteral("en:English:ltr"),
+                                  QStringLiteral("ku:کوردی:rtl"), QStringLiteral("tr:Türkçe:ltr")}));
+    EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), QStringLiteral("ar"));
+    EXPECT_EQ(PlatformLocalizationEngine::currentTextDirection(), Qt::RightToLeft);
+    EXPECT_EQ(PlatformLocalizationEngine::currentLocale().language(), QLocale::Arabic);
 }
 
 TEST_F(EngineTest, UnsupportedLanguageIsRefusedWithAWarning) {

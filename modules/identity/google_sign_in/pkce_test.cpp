@@ -19,7 +19,7 @@ TEST(Pkce, VerifiersStatesAndChallengesHaveTheirLengthsAndAlphabet) {
         const QString state = randomString(32);
         ASSERT_EQ(verifier.size(), 64);
         ASSERT_EQ(state.size(), 32);
-        for (const QChar c : verifier + state) ASSERT_TRUE(kPkceAlphabet.contains(c)) << c.unicode();
+        for (const QChar c : verifier + state) ASSERT_TRUE(kPkceAlphabet.contains(c)) << int(c.unicode());
         const QString challenge = codeChallengeFor(verifier);
         ASSERT_EQ(challenge.size(), 43);
         ASSERT_FALSE(challenge.contains(QLatin1Char('=')));

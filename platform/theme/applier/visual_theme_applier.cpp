@@ -36,6 +36,12 @@ QFont themeFont(const VisualTheme& theme, const QFont& base) {
 }  // namespace
 
 void VisualThemeApplier::applyToApplication(const VisualTheme& theme) {
+    applyToApplication(std::make_shared<const VisualTheme>(theme));
+}
+
+void VisualThemeApplier::applyToApplication(std::shared_ptr<const VisualTheme> shared) {
+    if (shared == nullptr) return;
+    const VisualTheme& theme = *shared;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr) return;
     ApplicationState& s = state();
@@ -55,7 +61,7 @@ void VisualThemeApplier::applyToApplication(const VisualTheme& theme) {
         s.styleSheet = std::move(sheet);
         ++s.styleSheetApplications;
     }
-    s.theme = std::make_shared<const VisualTheme>(theme);
+    s.theme = std::move(shared);
 }
 
 void VisualThemeApplier::applyToWidget(QWidget* widget, const VisualTheme& theme) {

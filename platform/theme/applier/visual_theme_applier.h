@@ -17,6 +17,7 @@ class VisualThemeApplier {
 public:
     // The whole application. Needs a QApplication.
     static void applyToApplication(const VisualTheme& theme);
+    static void applyToApplication(std::shared_ptr<const VisualTheme> theme);
     // One widget subtree that shows another theme than the running one (a
     // preview); nuvraThemeFor finds it from any widget below.
     static void applyToWidget(QWidget* widget, const VisualTheme& theme);

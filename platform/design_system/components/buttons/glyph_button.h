@@ -10,18 +10,18 @@
 namespace nuvra::design {
 
 struct GlyphButtonParams {
-    QString icon;
+    QString icon{};
     int iconSize = 18;
     QSize minimumSize{28, 28};
     double splashRadius = 16;
     QColor color = Qt::black;
     // Drawn when disabled; default: color at opacity 0.38.
-    std::optional<QColor> disabledColor;
-    QString tooltip;
-    std::function<void()> onPressed;  // none: disabled
+    std::optional<QColor> disabledColor{};
+    QString tooltip{};
+    std::function<void()> onPressed{};  // none: disabled
     // Fill and outline of the box (icon buttons); none: transparent.
-    std::optional<QColor> fill;
-    std::optional<QColor> outline;
+    std::optional<QColor> fill{};
+    std::optional<QColor> outline{};
     double radius = 0;  // 0: a round highlight
 };
 

@@ -13,22 +13,22 @@ class QVariantAnimation;
 namespace nuvra::design {
 
 struct NuvraButtonParams {
-    QString label;
-    std::function<void()> onPressed;  // none: disabled
+    QString label{};
+    std::function<void()> onPressed{};  // none: disabled
     NuvraButtonVariant variant = NuvraButtonVariant::primary;
-    QString icon;                     // Material icon name; empty: none
+    QString icon{};                     // Material icon name; empty: none
     bool isLoading = false;
     bool isExpanded = false;
     bool isCompact = false;
-    std::optional<QString> tooltip;
+    std::optional<QString> tooltip{};
     bool isIconOnly = false;
 
     // The fields a copy may replace.
     struct Changes {
-        std::optional<QString> label, icon, tooltip;
-        std::optional<std::function<void()>> onPressed;
-        std::optional<NuvraButtonVariant> variant;
-        std::optional<bool> isLoading, isExpanded, isCompact, isIconOnly;
+        std::optional<QString> label{}, icon{}, tooltip{};
+        std::optional<std::function<void()>> onPressed{};
+        std::optional<NuvraButtonVariant> variant{};
+        std::optional<bool> isLoading{}, isExpanded{}, isCompact{}, isIconOnly{};
     };
     NuvraButtonParams copyWith(const Changes& changes) const;
 

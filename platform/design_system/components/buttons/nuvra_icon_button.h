@@ -9,11 +9,11 @@
 namespace nuvra::design {
 
 struct NuvraIconButtonParams {
-    QString icon;
-    QString tooltip;
-    std::function<void()> onPressed;  // none: disabled
+    QString icon{};
+    QString tooltip{};
+    std::function<void()> onPressed{};  // none: disabled
     NuvraIconButtonVariant variant = NuvraIconButtonVariant::ghost;
-    std::optional<QColor> color;
+    std::optional<QColor> color{};
 };
 
 // A square icon button of the control height with a tooltip.

@@ -14,19 +14,19 @@ enum class NuvraCardVariant { flat, outlined, raised, sunken };
 // An outline given by the caller; the present uses pass rounded rectangles.
 struct NuvraCardShape {
     // A plain (non-directional) corner radius; none for per-corner radii.
-    std::optional<double> radius;
+    std::optional<double> radius{};
     // The side's colour when the side is visible.
-    std::optional<QColor> sideColor;
+    std::optional<QColor> sideColor{};
 };
 
 struct NuvraCardStyleInput {
-    std::optional<QColor> backgroundColor;
-    std::optional<QColor> color;
+    std::optional<QColor> backgroundColor{};
+    std::optional<QColor> color{};
     NuvraCardVariant variant = NuvraCardVariant::flat;
-    std::optional<QColor> borderColor;
-    std::optional<double> borderRadius;
-    std::optional<double> elevation;
-    std::optional<NuvraCardShape> shape;
+    std::optional<QColor> borderColor{};
+    std::optional<double> borderRadius{};
+    std::optional<double> elevation{};
+    std::optional<NuvraCardShape> shape{};
 };
 
 struct CardStyle {

@@ -28,7 +28,9 @@ TEST(CardStyle, VariantsDrawBorderAndElevation) {
         const CardStyle s = cardStyle(light, {.variant = c.variant});
         EXPECT_EQ(s.border.has_value(), c.border) << int(c.variant);
         EXPECT_EQ(s.drawnElevation > 0, c.elevated) << int(c.variant);
-        if (c.border) EXPECT_EQ(*s.border, light.border);
+        if (c.border) {
+            EXPECT_EQ(*s.border, light.border);
+        }
         EXPECT_NEAR(s.shadow.alphaF(), 0.35, 0.01);
     }
     EXPECT_EQ(cardStyle(light, {.variant = NuvraCardVariant::raised, .elevation = -3}).drawnElevation, 0);

@@ -11,9 +11,9 @@
 namespace nuvra::design {
 
 struct NuvraCardParams {
-    std::optional<QMargins> padding;  // default: spacing md on all sides
-    std::optional<QMargins> margin;
-    std::function<void()> onTap;
+    std::optional<QMargins> padding{};  // default: spacing md on all sides
+    std::optional<QMargins> margin{};
+    std::function<void()> onTap{};
     NuvraCardStyleInput style;
 };
 

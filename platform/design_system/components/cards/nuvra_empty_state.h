@@ -15,11 +15,11 @@ class IconView;
 class NuvraButton;
 
 struct NuvraEmptyStateParams {
-    QString title;
-    QString message;
+    QString title{};
+    QString message{};
     QString icon = QStringLiteral("inbox_outlined");
-    std::optional<QString> actionLabel;
-    std::function<void()> onAction;
+    std::optional<QString> actionLabel{};
+    std::function<void()> onAction{};
 };
 
 // The centred panel shown in place of an empty list.

@@ -14,7 +14,7 @@ namespace nuvra::design {
 class NuvraButton;
 
 struct NuvraConfirmationOptions {
-    QString icon;  // empty: none
+    QString icon{};  // empty: none
     bool isDanger = false;
 };
 

@@ -15,15 +15,15 @@ class GlyphButton;
 class NuvraButton;
 
 struct NuvraWizardParams {
-    QString title;
+    QString title{};
     int currentStep = 0;  // 0-based
     int stepCount = 1;    // at least 1
-    std::function<void()> onBack;
-    std::function<void()> onNext;  // none disables next
-    std::function<void()> onSubmit;
+    std::function<void()> onBack{};
+    std::function<void()> onNext{};  // none disables next
+    std::function<void()> onSubmit{};
     bool isBusy = false;
-    QString errorMessage;  // empty: none
-    QString backLabel, nextLabel, submitLabel;
+    QString errorMessage{};  // empty: none
+    QString backLabel{}, nextLabel{}, submitLabel{};
 };
 
 // What the footer and header show for a set of parameters.

@@ -22,8 +22,8 @@ enum class NuvraSnackBarType { success, error, warning, info };
 struct NuvraSnackBarOptions {
     // A text button built by the caller; the toast takes ownership.
     QWidget* action = nullptr;
-    std::optional<std::chrono::milliseconds> duration;  // 4 s when not given
-    std::optional<int> maxLines;
+    std::optional<std::chrono::milliseconds> duration{};  // 4 s when not given
+    std::optional<int> maxLines{};
 };
 
 // One toast on screen.

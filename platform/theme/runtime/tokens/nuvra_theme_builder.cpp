@@ -52,7 +52,7 @@ std::vector<ThemeColor> chartColors(const Json& lookup, bool dark) {
     if (list != nullptr && !list->empty()) {
         std::vector<ThemeColor> out;
         out.reserve(list->size());
-        for (const Json& element : *list) out.push_back(HexColorCodec::parse(tokenText(element).trimmed()));
+        for (const Json& element : *list) out.push_back(HexColorCodec::parse(tokenText(element)));
         return out;
     }
     if (dark) {
@@ -89,13 +89,13 @@ struct StyleContext {
 TextStyle makeStyle(const StyleContext& context, const char* name, double defaultSize, int defaultWeight,
                     const ThemeColor& color) {
     const Json& styles = mapAt(context.typography, "styles");
-    const Json* spec = tokenMember(styles, name);
-    if (spec == nullptr) spec = tokenMember(context.typography, name);
+    const Json* definition = tokenMember(styles, name);
+    if (definition == nullptr) definition = tokenMember(context.typography, name);
 
     double size = defaultSize;
     int weight = defaultWeight;
-    if (spec != nullptr && spec->is_object()) {
-        if (const Json* sizeValue = tokenMember(*spec, "size")) {
+    if (definition != nullptr && definition->is_object()) {
+        if (const Json* sizeValue = tokenMember(*definition, "size")) {
             const std::string sizeName = tokenText(*sizeValue).toStdString();
             if (const Json* named = tokenMember(context.sizes, sizeName.c_str())) {
                 size = numberOrThrow(*named, sizeName.c_str());
@@ -103,7 +103,7 @@ TextStyle makeStyle(const StyleContext& context, const char* name, double defaul
                 size = parseFiniteDecimal(tokenText(*sizeValue)).value_or(defaultSize);
             }
         }
-        if (const Json* weightValue = tokenMember(*spec, "weight")) {
+        if (const Json* weightValue = tokenMember(*definition, "weight")) {
             if (auto parsed = parseStrictInteger(tokenText(*weightValue))) {
                 weight = standardFontWeight(double(*parsed)).value_or(defaultWeight);
             }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "apps/common/scaffold/scaffold_screen_choice.h"
+#include "apps/common/scaffold/scaffold_screens.h"
+#include "platform/theme/appearance/user_appearance_preference.h"
+#include "platform/theme/runtime/tokens/color_scheme.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace nuvra {
+
+namespace theme {
+class ThemeProvider;
+class ThemeRuntimeService;
+struct VisualTheme;
+}  // namespace theme
+
+class OfflineBanner;
+
+struct NuvraAppScaffoldParams {
+    QString applicationCode;
+    QString appTitle;
+    QString defaultRoute = QString::fromLatin1(kHomeRoute);
+    ScaffoldRouteBuilder routeBuilder;
+    ScaffoldScreenFactories screens;
+    std::optional<QString> initialFontFamily;
+    std::optional<double> initialFontScale;
+    std::optional<theme::Brightness> initialBrightness;
+    std::optional<theme::UserAppearancePreference> initialUserPreference;
+
+    // Production defaults when empty.
+    std::function<std::unique_ptr<theme::ThemeProvider>(theme::Brightness, std::optional<QString> fontFamily,
+                                                        std::optional<theme::UserAppearancePreference>,
+                                                        double fontScale)>
+        makeThemeProvider;
+    std::function<void(const theme::VisualTheme&)> applyTheme;
+    std::function<void()> exitApplication;
+};
+
+// The application's root view: decides between the loading view, the
+// sign-in screen, a module workspace and the core screens, and keeps the
+// platform context, the shown route and the theme in step.
+class NuvraAppScaffold final : public QWidget {
+    Q_OBJECT
+public:
+    explicit NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* parent = nullptr);
+    ~NuvraAppScaffold() override;
+
+    ScaffoldScreen currentScreen() const { return currentScreen_; }
+    QWidget* activeScreen() const { return active_; }
+    OfflineBanner* offlineBanner() const { return banner_; }
+    const QString& targetRoute() const { return targetRoute_; }
+    const QStringList& routeHistory() const { return history_; }
+    bool isLoading() const { return loading_; }
+    bool isAuthenticating() const { return isAuthenticating_; }
+    const std::optional<Json>& platformContext() const { return context_; }
+    theme::ThemeProvider& themeProvider() const { return *themeProvider_; }
+    const ScaffoldCallbacks& callbacks() const { return callbacks_; }
+
+    QCoro::Task<> resolvePlatformRoute(std::optional<QString> userId = std::nullopt);
+    void navigateToRoute(const QString& route);
+    QCoro::Task<> handleApplicationLaunched(QString route, QString organizationId, QString facilityId,
+                                            std::optional<QString> applicationCode);
+    QCoro::Task<> handleLogout();
+    QCoro::Task<> handleFacilityActivated();
+    QCoro::Task<> handleSystemBack();
+
+signals:
+    // After the active screen was (re)created.
+    void screenShown(nuvra::ScaffoldScreen screen);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeCallbacks();
+    void listen();
+    void scheduleRebuild();
+    void rebuild();
+    QWidget* makeScreen(ScaffoldScreen& screen);
+    QWidget* makeCoreScreen(ScaffoldScreen screen);
+    QWidget* makeLoadingView();
+    void goHome();
+    void handleAuthenticationRequired();
+    // Theme steps never stop a rebuild: a failure keeps the previous theme.
+    QCoro::Task<> applyContextTheme(Json context);
+    QCoro::Task<> resetToNeutralTheme();
+    std::optional<QString> themeUserId(const Json& context) const;
+    void fireRefresh();
+    void fireLogout();
+
+    NuvraAppScaffoldParams params_;
+    QMap<QString, QString> queryParams_;
+    std::optional<QString> requestedScreen_;
+    std::optional<QString> requestedApplicationCode_;
+    std::optional<QString> requestedRoute_;
+    bool isAuthenticating_ = false;
+    bool showRegistrationInitially_ = false;
+    bool loading_ = true;
+    std::optional<Json> context_;
+    QString targetRoute_ = QString::fromLatin1(kHomeRoute);
+    QStringList history_;
+    quint64 resolution_ = 0;
+    bool rebuildPending_ = false;
+    bool askingToClose_ = false;
+
+    std::unique_ptr<theme::ThemeProvider> themeProvider_;
+    std::unique_ptr<theme::ThemeRuntimeService> themeRuntime_;
+    ScaffoldCallbacks callbacks_;
+    ScaffoldScreen currentScreen_ = ScaffoldScreen::loading;
+    QPointer<QWidget> active_;
+    QPointer<OfflineBanner> banner_;
+    QPointer<QObject> authenticationRequired_;
+};
+
+}  // namespace nuvra

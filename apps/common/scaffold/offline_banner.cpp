@@ -1,0 +1,51 @@
+#include "apps/common/scaffold/offline_banner.h"
+
+#include "apps/common/scaffold/scaffold_colors.h"
+#include "apps/common/scaffold/scaffold_texts.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/line_limited_label.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace nuvra {
+
+OfflineBanner::OfflineBanner(const QString& language, std::function<void()> onReconnect, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("nuvra_offline_banner"));
+    const OfflineBannerTexts texts = offlineBannerTexts(language);
+    const ScaffoldColors colors = scaffoldColors(parent);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 6, 8, 6);
+    layout->setSpacing(8);
+    icon_ = new design::IconView(this);
+    icon_->setIcon(QStringLiteral("cloud_off"), 16, colors.onTertiaryContainer);
+    layout->addWidget(icon_, 0, Qt::AlignVCenter);
+    message_ = new design::LineLimitedLabel(this);
+    message_->setObjectName(QStringLiteral("nuvra_offline_banner_message"));
+    message_->setText(texts.message);
+    message_->setMaxLines(1);
+    message_->setColor(colors.onTertiaryContainer);
+    layout->addWidget(message_, 1, Qt::AlignVCenter);
+
+    design::NuvraButtonParams params;
+    params.label = texts.reconnect;
+    params.icon = QStringLiteral("refresh");
+    params.variant = design::NuvraButtonVariant::text;
+    params.isCompact = true;
+    params.onPressed = std::move(onReconnect);
+    reconnect_ = new design::NuvraButton(params, this);
+    reconnect_->setObjectName(QStringLiteral("nuvra_offline_banner_reconnect"));
+    layout->addWidget(reconnect_, 0, Qt::AlignVCenter);
+}
+
+QString OfflineBanner::message() const { return message_->text(); }
+
+void OfflineBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), scaffoldColors(this).tertiaryContainer);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace nuvra {
+
+namespace design {
+class NuvraButton;
+class IconView;
+class LineLimitedLabel;
+}  // namespace design
+
+// The strip over every screen while the client works on the last user's
+// cached context; its button reconnects.
+class OfflineBanner final : public QWidget {
+    Q_OBJECT
+public:
+    OfflineBanner(const QString& language, std::function<void()> onReconnect, QWidget* parent = nullptr);
+
+    QString message() const;
+    design::NuvraButton* reconnectButton() const { return reconnect_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    design::IconView* icon_;
+    design::LineLimitedLabel* message_;
+    design::NuvraButton* reconnect_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,55 @@
+#include "apps/common/startup/run_nuvra_application.h"
+
+#include "apps/common/startup/application_identity.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/logging/nuvra_logger.h"
+
+namespace nuvra {
+
+namespace {
+
+// An expired wait is not an error: the restore carries on in the background.
+QCoro::Task<> waitBounded(const std::function<QCoro::Task<>()>& step, Clock& clock) {
+    if (!step) co_return;
+    co_await withTimeout(step(), StartupSteps::kStorageLimit, clock);
+}
+
+}  // namespace
+
+QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBuilder builder, StartupSteps steps) {
+    Clock& clock = steps.clock ? *steps.clock : SystemClock::instance();
+    ApplicationIdentity::recordCode(application.code);
+    if (steps.bootstrap) steps.bootstrap();
+    if (steps.installErrorHandlers) steps.installErrorHandlers();
+    NuvraLogger::info(QStringLiteral("Starting %1 (code: %2)").arg(application.title, application.code));
+
+    co_await waitBounded(steps.initializeRoutingStorage, clock);
+    co_await waitBounded(steps.initializeLocalizationStorage, clock);
+    co_await waitBounded(steps.initializeSyncQueue, clock);
+    if (steps.persistRecentLookups) steps.persistRecentLookups();
+
+    ScaffoldInitialAppearance appearance;
+    if (steps.loadBootPreference) {
+        QString failure = QStringLiteral("timed out");
+        std::optional<theme::UserAppearancePreference> preference;
+        try {
+            preference = co_await withTimeout(steps.loadBootPreference(), StartupSteps::kStorageLimit, clock);
+        } catch (...) {
+            failure = errorText(std::current_exception());
+        }
+        if (preference) {
+            appearance.initialFontFamily = preference->fontFamily;
+            appearance.initialFontScale = preference->fontScale;
+            appearance.initialUserPreference = std::move(preference);
+        } else {
+            NuvraLogger::warning(QString::fromLatin1(kBootPreferenceWarning) + failure);
+        }
+    }
+
+    QWidget* root = builder(appearance);
+    if (steps.startUi) steps.startUi(root);
+    if (steps.initializePush) fireAndForget(steps.initializePush(), QStringLiteral("push bootstrap"));
+}
+
+}  // namespace nuvra

@@ -1,0 +1,1 @@
+#include "platform/design_system/support/text_controller.h"
