@@ -1,5 +1,6 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         SandboxServer server(settings);
         registerAuthEndpoints(server, AuthStandInSettings::fromEnvironment());
         registerIdentityEndpoints(server);
+        registerI18nEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
