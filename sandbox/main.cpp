@@ -1,9 +1,11 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/theme/theme_endpoints.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
         SandboxServer server(settings);
         registerAuthEndpoints(server, AuthStandInSettings::fromEnvironment());
         registerIdentityEndpoints(server);
+        registerHomeEndpoints(server);
         registerI18nEndpoints(server);
+        registerThemeEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

@@ -263,7 +263,9 @@ TEST_F(IdentityRuntime, SessionModeDecidesWhatOutlivesTheProcess) {
         EXPECT_EQ(stored(sessionkeys::accessTokenExpiresAt).has_value(), c.keepsTokens);
         EXPECT_EQ(stored(sessionkeys::cachedPlatformContext).has_value(), c.keepsTokens);
         EXPECT_EQ(stored(sessionkeys::savedIdentity).has_value(), c.keepsIdentity);
-        if (c.keepsIdentity) EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+        if (c.keepsIdentity) {
+            EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+        }
         EXPECT_EQ(runtime().isRenewalScheduled(), c.keepsTokens);
         const auto cached = runTask(runtime().readCachedPlatformContextMap());
         EXPECT_EQ(cached.has_value(), c.keepsTokens);
@@ -293,6 +295,29 @@ TEST_F(IdentityRuntime, RestoreWithoutNetworkWorksOfflineOnTheCachedContext) {
     EXPECT_TRUE(PlatformIdentityRuntime::offlineModeNotifier().value());
     EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
     EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+}
+
+TEST_F(IdentityRuntime, RestoreWhoseContextFetchFailsStaysOffline) {
+    put(sessionkeys::activeUserId, QStringLiteral("u1"));
+    put(sessionkeys::accessToken, QStringLiteral("a1"));
+    put(sessionkeys::refreshToken, QStringLiteral("r1"));
+    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
+    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(600).toString(Qt::ISODateWithMs));
+    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    backend.on("GET", kContextPath).reply(503, Json{{"code", "UNAVAILABLE"}});
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_TRUE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, "Cached");
+    EXPECT_EQ(runtime().contextError(), QStringLiteral("Failed to load context: 503"));
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    // Armed for the time left on the stored expiry.
+    clock.advance(539s);
+    settle();
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
+    clock.advance(1s);
+    EXPECT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, 1));
 }
 
 TEST_F(IdentityRuntime, RestoreOutsideKeepMeSignedInEndsAnExpiredSession) {

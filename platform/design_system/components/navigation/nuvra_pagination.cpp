@@ -99,6 +99,7 @@ NuvraPagination::NuvraPagination(NuvraPaginationParams params, QWidget* parent) 
     chipRow->setSpacing(2);
     chipText_ = makePlainLabel({});
     auto* arrow = new IconView;
+    chipArrow_ = arrow;
     arrow->setObjectName(QStringLiteral("nuvra_pagination_page_size_arrow"));
     chipRow->addWidget(chipText_);
     chipRow->addWidget(arrow);
@@ -156,7 +157,7 @@ void NuvraPagination::restyle() {
     applyLabelStyle(perPage_, themeFont(theme, theme.type.bodySmall), theme.muted);
     chipText_->setText(QString::number(params_.pageSize));
     applyLabelStyle(chipText_, themeFont(theme, theme.type.bodySmall, 600), theme.onSurface);
-    chip_->findChild<IconView*>()->setIcon(QStringLiteral("arrow_drop_up_rounded"), 18, theme.muted);
+    chipArrow_->setIcon(QStringLiteral("arrow_drop_up_rounded"), 18, theme.muted);
     chip_->setStyleSheet(QStringLiteral("#nuvra_pagination_page_size{background:%1;border:1px solid %2;border-radius:%3px;}")
                              .arg(theme.surface.name(QColor::HexArgb), theme.border.name(QColor::HexArgb))
                              .arg(theme.radius.sm));

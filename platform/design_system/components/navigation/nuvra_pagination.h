@@ -16,6 +16,7 @@ namespace nuvra::design {
 
 class FlowLayout;
 class GlyphButton;
+class IconView;
 
 // The paging state a data table's owner hands over at each build.
 struct NuvraTablePaginationState {
@@ -96,6 +97,7 @@ private:
     QLabel* perPage_;
     QWidget* chip_;
     QLabel* chipText_;
+    IconView* chipArrow_;
     GlyphButton* first_;
     GlyphButton* previous_;
     QLabel* indicator_;

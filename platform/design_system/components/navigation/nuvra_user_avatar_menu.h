@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -12,8 +13,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QMenu;
 
 namespace nuvra::design {
 
@@ -65,6 +64,9 @@ public:
     // The code a finished result stands for.
     static std::optional<QString> codeOf(int result);
     QWidget* rowFor(const QString& code) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The signed-in person's chip and menu at the end of a top bar.

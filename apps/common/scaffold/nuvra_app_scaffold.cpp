@@ -1,0 +1,489 @@
+#include "apps/common/scaffold/nuvra_app_scaffold.h"
+
+#include "apps/common/scaffold/offline_banner.h"
+#include "apps/common/scaffold/scaffold_colors.h"
+#include "apps/common/scaffold/scaffold_texts.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/logging/nuvra_logger.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/provider/default_theme_factory.h"
+#include "platform/theme/provider/theme_preference_service.h"
+#include "platform/theme/provider/theme_provider.h"
+#include "platform/theme/provider/theme_provider_scope.h"
+#include "platform/theme/repository/api_theme_repository.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+namespace {
+
+std::optional<QString> queryValue(const QMap<QString, QString>& query, const char* key) {
+    const auto it = query.constFind(QString::fromLatin1(key));
+    if (it == query.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::unique_ptr<theme::ThemeProvider> makeDefaultProvider(theme::Brightness brightness,
+                                                          std::optional<QString> fontFamily,
+                                                          std::optional<theme::UserAppearancePreference> preference,
+                                                          double fontScale) {
+    auto repository = std::make_shared<theme::ApiThemeRepository>(PlatformApiClient());
+    return theme::DefaultThemeFactory::createDefaultProvider(brightness, std::move(fontFamily), std::move(repository),
+                                                              std::move(preference), fontScale);
+}
+
+int facilityCount(const Json& context) {
+    const auto it = context.find("available_facilities");
+    return it != context.end() && it->is_array() ? int(it->size()) : 0;
+}
+
+QString launcherRequired(const Json& context) {
+    const auto it = context.find("launcher_required");
+    if (it == context.end() || it->is_null()) return QStringLiteral("null");
+    return QString::fromStdString(it->dump());
+}
+
+Json signedOutContext(const QString& defaultRoute) {
+    return Json{{"status", "UNAUTHENTICATED"}, {"person_completed", false}, {"default_route", defaultRoute.toStdString()}};
+}
+
+bool isBackKey(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) return key->modifiers() == Qt::NoModifier;
+    return key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier;
+}
+
+}  // namespace
+
+NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)) {
+    setObjectName(QStringLiteral("nuvra_app_scaffold"));
+    setWindowTitle(params_.appTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Start parameters (normally absent on the desktop).
+    queryParams_ = PlatformRoutingService::effectiveQueryParameters();
+    requestedScreen_ = queryValue(queryParams_, "screen");
+    requestedApplicationCode_ = queryValue(queryParams_, "app");
+    requestedRoute_ = queryValue(queryParams_, "route");
+    isAuthenticating_ = requestedScreen_ && (*requestedScreen_ == QLatin1String("login") ||
+                                             *requestedScreen_ == QLatin1String("register"));
+    showRegistrationInitially_ = requestedScreen_ == QStringLiteral("register");
+
+    if (const auto lang = queryValue(queryParams_, "lang"); lang && !lang->isEmpty()) {
+        fireAndForget(PlatformLocalizationEngine::setLanguage(*lang), QStringLiteral("start language"));
+    }
+
+    theme::Brightness brightness = params_.initialBrightness.value_or(theme::Brightness::light);
+    if (const auto mode = queryValue(queryParams_, "theme")) {
+        if (*mode == QLatin1String("dark")) brightness = theme::Brightness::dark;
+        if (*mode == QLatin1String("light")) brightness = theme::Brightness::light;
+    }
+    const double fontScale = params_.initialFontScale.value_or(1.0);
+    auto make = params_.makeThemeProvider ? params_.makeThemeProvider : makeDefaultProvider;
+    themeProvider_ = make(brightness, params_.initialFontFamily, params_.initialUserPreference, fontScale);
+    themeRuntime_ = std::make_unique<theme::ThemeRuntimeService>(*themeProvider_);
+    theme::ThemeProviderScope::install(themeProvider_.get(), themeRuntime_.get());
+    if (params_.initialUserPreference && params_.initialUserPreference->themeFamilyId) {
+        fireAndForget(themeProvider_->prepareThemeFamily(*params_.initialUserPreference->themeFamilyId),
+                      QStringLiteral("prepare theme family"));
+    }
+    if (!params_.applyTheme) params_.applyTheme = [](const theme::VisualTheme& visual) {
+        theme::VisualThemeApplier::applyToApplication(visual);
+    };
+    if (!params_.exitApplication) params_.exitApplication = [] { QCoreApplication::quit(); };
+    params_.applyTheme(themeProvider_->theme());
+    QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
+
+    makeCallbacks();
+    listen();
+    setGoHomeCallback([self = QPointer<NuvraAppScaffold>(this)] {
+        if (self) self->goHome();
+    });
+    qApp->installEventFilter(this);
+    rebuild();
+    fireAndForget(resolvePlatformRoute(), QStringLiteral("resolve platform route"));
+}
+
+NuvraAppScaffold::~NuvraAppScaffold() {
+    qApp->removeEventFilter(this);
+    setGoHomeCallback({});
+    if (authenticationRequired_) authenticationRequired_->disconnect(this);
+    theme::ThemeProviderScope::install(nullptr, nullptr);
+    themeProvider_->dispose();
+}
+
+void NuvraAppScaffold::makeCallbacks() {
+    const QPointer<NuvraAppScaffold> self(this);
+    callbacks_.onAuthenticated = [self](const QString& userId) {
+        if (!self) return;
+        fireAndForget(self->resolvePlatformRoute(userId.isEmpty() ? std::nullopt : std::optional<QString>(userId)),
+                      QStringLiteral("resolve after sign-in"));
+    };
+    callbacks_.onNavigate = [self](const QString& route) {
+        if (self) self->navigateToRoute(route);
+    };
+    callbacks_.onApplicationLaunched = [self](const QString& route, const QString& organizationId,
+                                              const QString& facilityId, const std::optional<QString>& code) {
+        if (!self) return;
+        fireAndForget(self->handleApplicationLaunched(route, organizationId, facilityId, code),
+                      QStringLiteral("application launched"));
+    };
+    callbacks_.onRefreshContext = [self] {
+        if (self) self->fireRefresh();
+    };
+    callbacks_.onLogout = [self] {
+        if (self) self->fireLogout();
+    };
+    callbacks_.onFacilityActivated = [self] {
+        if (self) fireAndForget(self->handleFacilityActivated(), QStringLiteral("facility activated"));
+    };
+}
+
+void NuvraAppScaffold::fireRefresh() { fireAndForget(resolvePlatformRoute(), QStringLiteral("refresh context")); }
+
+void NuvraAppScaffold::fireLogout() { fireAndForget(handleLogout(), QStringLiteral("logout")); }
+
+void NuvraAppScaffold::listen() {
+    auto& runtime = PlatformIdentityRuntime::instance();
+    authenticationRequired_ = &runtime.authenticationRequiredNotifier;
+    connect(&runtime.authenticationRequiredNotifier, &NotifierSignal::changed, this, [this] {
+        auto* runtimeNow = &PlatformIdentityRuntime::instance();
+        if (runtimeNow->authenticationRequiredNotifier.value()) handleAuthenticationRequired();
+    });
+    connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this,
+            &NuvraAppScaffold::scheduleRebuild);
+    auto* localization = PlatformLocalizationEngine::notifier();
+    connect(localization, &LocalizationNotifier::currentLanguageChanged, this, [this] {
+        QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
+        scheduleRebuild();
+    });
+    connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::scheduleRebuild);
+    connect(themeProvider_.get(), &theme::ThemeProvider::changed, this,
+            [this] { params_.applyTheme(themeProvider_->theme()); });
+}
+
+// Screens call back from their own handlers: the old screen goes away only
+// after they have returned.
+void NuvraAppScaffold::scheduleRebuild() {
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending_ = false;
+        rebuild();
+    });
+}
+
+void NuvraAppScaffold::rebuild() {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    if (active_) {
+        layout->removeWidget(active_);
+        active_->hide();
+        active_->deleteLater();
+    }
+    const bool offline = PlatformIdentityRuntime::offlineModeNotifier().value();
+    if (showsOfflineBanner(offline, context_)) {
+        if (banner_) banner_->deleteLater();
+        banner_ = new OfflineBanner(PlatformLocalizationEngine::currentLanguage(), [this] { fireRefresh(); }, this);
+        layout->insertWidget(0, banner_);
+    } else if (banner_) {
+        banner_->deleteLater();
+        banner_ = nullptr;
+    }
+    ScaffoldScreen screen = chooseScaffoldScreen(
+        {requestedScreen_, isAuthenticating_, loading_, context_, PlatformRoutingService::activeUserId()});
+    QWidget* view = makeScreen(screen);
+    currentScreen_ = screen;
+    active_ = view;
+    layout->addWidget(view, 1);
+    view->show();
+    emit screenShown(screen);
+}
+
+QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
+    const QPointer<NuvraAppScaffold> self(this);
+    switch (screen) {
+    case ScaffoldScreen::explicitSignIn:
+    case ScaffoldScreen::signIn:
+        if (params_.screens.signIn) {
+            auto onAuthenticated = screen == ScaffoldScreen::explicitSignIn
+                                       ? std::function<void(const QString&)>([](const QString&) { returnToQuillonHome(); })
+                                       : callbacks_.onAuthenticated;
+            return params_.screens.signIn(showRegistrationInitially_, std::move(onAuthenticated));
+        }
+        break;
+    case ScaffoldScreen::loading:
+        return makeLoadingView();
+    case ScaffoldScreen::routed: {
+        const RouteParts parts = splitRoute(targetRoute_, queryParams_);
+        if (params_.routeBuilder) {
+            if (QWidget* view = params_.routeBuilder(this, parts.path, context_, parts.query,
+                                                     [self] { if (self) self->fireRefresh(); },
+                                                     [self] { if (self) self->fireLogout(); })) {
+                return view;
+            }
+        }
+        screen = coreScreenForPath(parts.path, context_);
+        return makeCoreScreen(screen);
+    }
+    default:
+        return makeCoreScreen(screen);
+    }
+    // No sign-in screen in this build: say so rather than show nothing.
+    auto* missing = new QLabel(QStringLiteral("Sign-in is not available in this build."));
+    missing->setObjectName(QStringLiteral("nuvra_screen_unavailable"));
+    missing->setAlignment(Qt::AlignCenter);
+    return missing;
+}
+
+QWidget* NuvraAppScaffold::makeCoreScreen(ScaffoldScreen screen) {
+    const Json context = context_.value_or(Json::object());
+    const auto& screens = params_.screens;
+    switch (screen) {
+    case ScaffoldScreen::facilitySwitcher:
+        if (screens.facilitySwitcher) return screens.facilitySwitcher(context, callbacks_.onFacilityActivated);
+        break;
+    case ScaffoldScreen::invitationCenter:
+        if (screens.invitationCenter) return screens.invitationCenter(context);
+        break;
+    case ScaffoldScreen::profile:
+        if (screens.profile) return screens.profile(context);
+        break;
+    case ScaffoldScreen::notifications:
+        if (screens.notifications) return screens.notifications();
+        break;
+    case ScaffoldScreen::notificationSettings:
+        if (screens.notificationSettings) return screens.notificationSettings();
+        break;
+    default:
+        break;
+    }
+    currentScreen_ = ScaffoldScreen::homeLauncher;
+    if (screens.homeLauncher) return screens.homeLauncher(context, callbacks_);
+    auto* missing = new QLabel(QStringLiteral("The home launcher is not available in this build."));
+    missing->setObjectName(QStringLiteral("nuvra_screen_unavailable"));
+    missing->setAlignment(Qt::AlignCenter);
+    return missing;
+}
+
+QWidget* NuvraAppScaffold::makeLoadingView() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("nuvra_scaffold_loading"));
+    auto* layout = new QVBoxLayout(view);
+    layout->addStretch(1);
+    auto* progress = new QProgressBar(view);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedSize(160, 4);
+    layout->addWidget(progress, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    auto* label = new QLabel(PlatformLocalizationEngine::translate(u"authenticating"), view);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, scaffoldColors(this).outline);
+    label->setPalette(palette);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return view;
+}
+
+std::optional<QString> NuvraAppScaffold::themeUserId(const Json& context) const {
+    if (auto active = PlatformRoutingService::activeUserId(); active && !active->isEmpty()) return active;
+    const QString fromContext = contextUserId(context);
+    if (fromContext.isEmpty()) return std::nullopt;
+    return fromContext;
+}
+
+QCoro::Task<> NuvraAppScaffold::applyContextTheme(Json context) {
+    const auto userId = themeUserId(context);
+    const auto appearance = context.find("appearance");
+    if (contextStatus(context) != QLatin1String("SUCCESS") || !userId || appearance == context.end() ||
+        !appearance->is_object()) {
+        co_return;
+    }
+    const QPointer<NuvraAppScaffold> self(this);
+    try {
+        co_await themeProvider_->updateFromAppearanceContext(*appearance, userId);
+    } catch (...) {
+        NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Appearance could not be applied; keeping the "
+                                            "previous theme: %2")
+                                 .arg(self ? params_.applicationCode : QString(), errorText(std::current_exception())));
+    }
+}
+
+QCoro::Task<> NuvraAppScaffold::resetToNeutralTheme() {
+    const QPointer<NuvraAppScaffold> self(this);
+    const QString code = params_.applicationCode;
+    try {
+        co_await theme::ThemePreferenceService::clearActiveSessionPointer();
+        if (self) themeProvider_->resetToNeutralPlatformTheme();
+    } catch (...) {
+        NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Neutral theme could not be applied; keeping the "
+                                            "previous theme: %2")
+                                 .arg(code, errorText(std::current_exception())));
+    }
+}
+
+QCoro::Task<> NuvraAppScaffold::resolvePlatformRoute(std::optional<QString> userId) {
+    const QPointer<NuvraAppScaffold> self(this);
+    // Overlapping resolutions: the last one started decides.
+    const quint64 generation = ++resolution_;
+    const QString code = params_.applicationCode;
+    loading_ = true;
+    scheduleRebuild();
+    const auto logUser = userId ? userId : PlatformRoutingService::activeUserId();
+    NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Fetching platform context from backend... (userId: %2)")
+                          .arg(code, logUser.value_or(QStringLiteral("none"))));
+
+    Json context = co_await PlatformRoutingService::fetchPlatformContext(queryOrganizationId(queryParams_), userId,
+                                                                         queryFacilityId(queryParams_));
+    if (!self || generation != resolution_) co_return;
+
+    const RouteRequest request{requestedScreen_, requestedApplicationCode_, requestedRoute_};
+    const QString route =
+        resolveScaffoldRoute(context, PlatformRoutingService::resolveInitialRoute(context), request);
+    NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Context resolved → route=%2 | facilities=%3 | "
+                                     "launcher_required=%4")
+                          .arg(code, route)
+                          .arg(facilityCount(context))
+                          .arg(launcherRequired(context)));
+    const bool forceSignIn = deepLinkForcesSignIn(context, request);
+
+    if (contextStatus(context) == QLatin1String("SUCCESS") && themeUserId(context)) {
+        co_await applyContextTheme(context);
+    } else {
+        co_await resetToNeutralTheme();
+    }
+    if (!self || generation != resolution_) co_return;
+
+    context_ = std::move(context);
+    targetRoute_ = route;
+    loading_ = false;
+    isAuthenticating_ = isAuthenticating_ || forceSignIn;
+    showRegistrationInitially_ = requestedScreen_ == QStringLiteral("register");
+    scheduleRebuild();
+}
+
+void NuvraAppScaffold::navigateToRoute(const QString& route) {
+    if (route == targetRoute_) return;
+    history_.append(targetRoute_);
+    targetRoute_ = route;
+    scheduleRebuild();
+}
+
+void NuvraAppScaffold::goHome() {
+    history_.clear();
+    targetRoute_ = QString::fromLatin1(kHomeRoute);
+    scheduleRebuild();
+}
+
+QCoro::Task<> NuvraAppScaffold::handleApplicationLaunched(QString route, QString organizationId, QString facilityId,
+                                                          std::optional<QString> applicationCode) {
+    const QPointer<NuvraAppScaffold> self(this);
+    if (applicationCode && !applicationCode->trimmed().isEmpty()) requestedApplicationCode_ = applicationCode->trimmed();
+    co_await PlatformRoutingService::setActiveFacilityId(facilityId);
+    Json context = co_await PlatformRoutingService::fetchPlatformContext(organizationId, std::nullopt, facilityId);
+    if (!self) co_return;
+    co_await applyContextTheme(context);
+    if (!self) co_return;
+    history_.clear();
+    if (contextStatus(context) == QLatin1String("SUCCESS")) context_ = std::move(context);
+    targetRoute_ = route;
+    scheduleRebuild();
+}
+
+QCoro::Task<> NuvraAppScaffold::handleLogout() {
+    const QPointer<NuvraAppScaffold> self(this);
+    NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Logout triggered — clearing session").arg(params_.applicationCode));
+    const QString defaultRoute = params_.defaultRoute;
+    co_await PlatformRoutingService::clearSession();
+    // clearSession has already ended the session; a second logout would only repeat the call.
+    if (PlatformRoutingService::activeUserId()) PlatformRoutingService::setActiveUserId(std::nullopt);
+    co_await resetToNeutralTheme();
+    if (!self) co_return;
+    history_.clear();
+    ++resolution_;  // a resolution still under way must not sign the person back in
+    context_ = signedOutContext(defaultRoute);
+    targetRoute_ = QString::fromLatin1(kHomeRoute);
+    loading_ = false;
+    isAuthenticating_ = false;
+    scheduleRebuild();
+    returnToQuillonHome();
+}
+
+QCoro::Task<> NuvraAppScaffold::handleFacilityActivated() {
+    const QPointer<NuvraAppScaffold> self(this);
+    history_.clear();
+    Json context = co_await PlatformRoutingService::fetchPlatformContext();
+    if (!self) co_return;
+    co_await applyContextTheme(context);
+    if (!self) co_return;
+    if (contextStatus(context) == QLatin1String("SUCCESS")) context_ = std::move(context);
+    targetRoute_ = QString::fromLatin1(kHomeRoute);
+    scheduleRebuild();
+}
+
+void NuvraAppScaffold::handleAuthenticationRequired() {
+    NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Session ended by the server; sign-in required")
+                             .arg(params_.applicationCode));
+    history_.clear();
+    ++resolution_;
+    context_ = signedOutContext(QStringLiteral("/auth"));
+    targetRoute_ = QStringLiteral("/auth");
+    loading_ = false;
+    isAuthenticating_ = true;
+    showRegistrationInitially_ = false;
+    scheduleRebuild();
+}
+
+QCoro::Task<> NuvraAppScaffold::handleSystemBack() {
+    const QPointer<NuvraAppScaffold> self(this);
+    if (!history_.isEmpty()) {
+        targetRoute_ = history_.takeLast();
+        scheduleRebuild();
+        co_return;
+    }
+    if (targetRoute_ != QLatin1String(kHomeRoute) && !isAuthenticating_) {
+        targetRoute_ = QString::fromLatin1(kHomeRoute);
+        scheduleRebuild();
+        co_return;
+    }
+    if (askingToClose_) co_return;
+    askingToClose_ = true;
+    const CloseApplicationTexts texts = closeApplicationTexts(PlatformLocalizationEngine::currentLanguage());
+    const std::optional<bool> answer =
+        co_await design::NuvraConfirmationDialog::show(this, texts.title, texts.text, texts.close, texts.cancel);
+    if (!self) co_return;
+    askingToClose_ = false;
+    if (answer.value_or(false)) params_.exitApplication();
+}
+
+bool NuvraAppScaffold::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress;
+    const bool mouse = event->type() == QEvent::MouseButtonRelease;
+    if (!key && !mouse) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window()) return false;
+    const bool back = key ? isBackKey(static_cast<QKeyEvent*>(event))
+                          : static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+    if (!back) return false;
+    fireAndForget(handleSystemBack(), QStringLiteral("system back"));
+    return true;
+}
+
+}  // namespace nuvra

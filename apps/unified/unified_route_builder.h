@@ -1,0 +1,37 @@
+#pragma once
+
+#include "apps/unified/unified_route_target.h"
+#include "platform/navigation/view_builder.h"
+
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace nuvra {
+
+// What a workspace view is made from.
+struct UnifiedWorkspaceRequest {
+    BuildContext context = nullptr;
+    UnifiedRouteTarget target;
+    std::optional<Json> platformContext;
+    std::function<void()> refresh;
+    std::function<void()> logout;
+};
+using UnifiedWorkspaceMaker = std::function<QWidget*(const UnifiedWorkspaceRequest&)>;
+
+using UnifiedWorkspaceMakers = std::map<UnifiedWorkspace, UnifiedWorkspaceMaker>;
+
+// The module shells this build holds. A workspace without one is left to
+// the root view, which shows the home launcher for it.
+const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();
+
+// The route's workspace from `makers`, or null.
+QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRequest request);
+
+// The route builder of the unified application's root view.
+QWidget* buildUnifiedRoute(BuildContext context, const QString& route, const std::optional<Json>& platformContext,
+                           const QMap<QString, QString>& query, std::function<void()> refresh,
+                           std::function<void()> logout);
+
+}  // namespace nuvra

@@ -1,0 +1,107 @@
+#include "apps/unified/unified_route_builder.h"
+#include "apps/unified/unified_route_target.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using W = UnifiedWorkspace;
+
+TEST(UnifiedRouteTarget, RoutesOpenTheirWorkspaces) {
+    struct Row {
+        const char* route;
+        QMap<QString, QString> query;
+        W workspace;
+    };
+    const std::vector<Row> rows{
+        {"/admin", {}, W::enterpriseAdmin},
+        {"/enterprise/admin", {}, W::enterpriseAdmin},
+        {"/organization/create", {}, W::createOrganization},
+        {"/facility/create", {}, W::createFacility},
+        {"/my-work", {}, W::myWork},
+        {"/laboratory", {}, W::laboratory},
+        {"/laboratory/requests", {}, W::laboratory},
+        {"/department", {}, W::department},
+        {"/department/x", {}, W::department},
+        {"/education/department", {}, W::department},
+        {"/teacher/classes", {}, W::teacher},
+        {"/education/teacher", {}, W::teacher},
+        {"/student", {}, W::student},
+        {"/education/student", {}, W::student},
+        {"/education/settings", {{"app", "EDUCATION.TEACHER"}}, W::teacher},
+        {"/education/settings", {{"app", "education.student"}}, W::student},
+        {"/education/settings", {}, W::department},
+        {"/education", {}, W::department},
+        {"/departments", {}, W::none},
+        {"/notifications", {}, W::none},
+        {"/nuvra/home", {}, W::none},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.route);
+        EXPECT_EQ(unifiedRouteTarget(QString::fromLatin1(row.route), std::nullopt, row.query).workspace, row.workspace);
+    }
+}
+
+TEST(UnifiedRouteTarget, LaboratoryPagesArgumentsAndIds) {
+    const auto reports = unifiedRouteTarget("/laboratory/reports", std::nullopt, {{"tab", "open"}});
+    EXPECT_EQ(reports.initialPageId, QStringLiteral("lab.command_center"));
+    EXPECT_EQ(reports.initialArguments, (QVariantMap{{"tab", "kpis"}}));
+
+    const auto shell = unifiedRouteTarget("/laboratory/shell", std::nullopt, {});
+    EXPECT_EQ(shell.initialPageId, QStringLiteral("platform.my_work"));
+    EXPECT_FALSE(shell.initialArguments.has_value());
+
+    const LaboratoryPageFinder finder = [](const QString& route) -> std::optional<QString> {
+        if (route == QLatin1String("/laboratory/requests")) return QStringLiteral("lab.requests");
+        return std::nullopt;
+    };
+    const auto open = unifiedRouteTarget("/laboratory/requests", std::nullopt,
+                                         {{"tab", "open"}, {"tenant", "t1"}, {"facility_id", "f1"}, {"facility", "f2"}},
+                                         finder);
+    EXPECT_EQ(open.initialPageId, QStringLiteral("lab.requests"));
+    EXPECT_EQ(open.initialArguments, (QVariantMap{{"tab", "open"}}));
+    EXPECT_EQ(open.tenantId, QStringLiteral("t1"));
+    EXPECT_EQ(open.facilityId, QStringLiteral("f1"));
+    EXPECT_FALSE(unifiedRouteTarget("/laboratory/requests", std::nullopt, {{"tab", ""}}, finder).initialArguments);
+}
+
+TEST(UnifiedRouteTarget, MyWorkFollowsTheActiveApplication) {
+    const Json laboratory{{"active_application_code", "laboratory.construction"}};
+    const auto lab = unifiedRouteTarget("/my-work", laboratory, {});
+    EXPECT_EQ(lab.workspace, W::laboratory);
+    EXPECT_EQ(lab.initialPageId, QStringLiteral("platform.my_work"));
+    EXPECT_FALSE(lab.tenantId || lab.facilityId || lab.initialArguments);
+    EXPECT_EQ(unifiedRouteTarget("/my-work", Json{{"active_application_code", "education.student"}}, {}).workspace,
+              W::myWork);
+    EXPECT_EQ(unifiedRouteTarget("/my-work", std::nullopt, {{"app", "laboratory"}}).workspace, W::laboratory);
+}
+
+TEST(UnifiedRouteTarget, CreationWizardsTakeTheOrganizationFromTheQuery) {
+    EXPECT_EQ(unifiedRouteTarget("/facility/create", std::nullopt, {{"org", "42"}}).organizationId, QStringLiteral("42"));
+    EXPECT_EQ(unifiedRouteTarget("/admin", std::nullopt, {{"organization_id", "7"}, {"org", "42"}}).organizationId,
+              QStringLiteral("7"));
+}
+
+TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
+    UnifiedWorkspaceRequest seen;
+    const UnifiedWorkspaceMakers makers{{W::teacher, [&](const UnifiedWorkspaceRequest& request) {
+                                             seen = request;
+                                             return new QWidget;
+                                         }}};
+    int refreshed = 0;
+    std::unique_ptr<QWidget> teacher(buildRouteWith(
+        makers, {nullptr, unifiedRouteTarget("/teacher", std::nullopt, {}), Json{{"status", "SUCCESS"}},
+                 [&] { ++refreshed; }, {}}));
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(seen.target.workspace, W::teacher);
+    seen.refresh();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/student", std::nullopt, {})}), nullptr);
+    EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/unknown", std::nullopt, {})}), nullptr);
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,236 @@
+#include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+
+#include "platform/design_system/support/access_context.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/image_loader.h"
+
+#include "testing/run_task.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::design {
+namespace {
+
+QString pngBase64() {
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+class RecordingLoader final : public ImageLoader {
+public:
+    QList<QUrl> urls;
+    QCoro::Task<std::optional<QImage>> load(QUrl url) override {
+        urls << url;
+        QImage image(3, 3, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        co_return image;
+    }
+};
+
+class SuperuserContext final : public AccessContext {
+public:
+    bool superuser = false;
+    bool hasContext() const override { return true; }
+    bool canSeeScreen(const QString&) const override { return false; }
+    bool canPerformAction(const QString&, const QString&) const override { return false; }
+    bool isPlatformSuperuser() const override { return superuser; }
+};
+
+TEST(AvatarInitials, Table) {
+    struct Case { const char* name; const char* initials; };
+    const Case cases[] = {
+        {"  ahmed   ali  hassan ", "AA"}, {"sara", "S"}, {"", "?"}, {"    ", "?"}, {"نور الهدى", "نا"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(avatarInitials(QString::fromUtf8(c.name)), QString::fromUtf8(c.initials));
+}
+
+TEST(AvatarAddress, Table) {
+    const QString api = "https://api.example.com";
+    struct Case { std::optional<QString> ref; std::optional<QString> address; };
+    const Case cases[] = {
+        {QString("/media/a.png"), QString("https://api.example.com/media/a.png")},
+        {QString("media/a.png"), QString("https://api.example.com/media/a.png")},
+        {QString(" https://cdn.example.com/a.png "), QString("https://cdn.example.com/a.png")},
+        {QString("http://cdn.example.com/a.png"), QString("http://cdn.example.com/a.png")},
+        {QString("data:image/png;base64,AAAA"), QString("data:image/png;base64,AAAA")},
+        {QString("   "), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(avatarAddress(c.ref, api), c.address) << c.ref.value_or("none").toStdString();
+}
+
+TEST(AvatarMenuEntries, RoleLineAndEntries) {
+    struct Case { Qt::LayoutDirection direction; std::optional<QString> role, roleLabel, line; };
+    const Case cases[] = {
+        {Qt::LeftToRight, std::nullopt, std::nullopt, std::nullopt},
+        {Qt::LeftToRight, QString(""), std::nullopt, std::nullopt},
+        {Qt::LeftToRight, QString("Analyst"), std::nullopt, QString("Role: Analyst")},
+        {Qt::RightToLeft, QString("Analyst"), std::nullopt, QString("الدور: Analyst")},
+        {Qt::RightToLeft, QString("Analyst"), QString("Job"), QString("Job: Analyst")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(avatarRoleLine({.role = c.role, .roleLabel = c.roleLabel}, c.direction), c.line);
+    }
+    for (Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const auto plain = avatarMenuEntries({}, d, false, false);
+        const auto super = avatarMenuEntries({}, d, true, false);
+        ASSERT_EQ(plain.size(), 5u);
+        ASSERT_EQ(super.size(), 6u);
+        EXPECT_EQ(super[4].value, QStringLiteral("admin_support_tickets"));
+        EXPECT_TRUE(super[4].danger);
+        EXPECT_EQ(plain.back().value, QStringLiteral("logout"));
+        EXPECT_EQ(plain.front().icon, QStringLiteral("dark_mode_outlined"));
+        EXPECT_EQ(avatarMenuEntries({}, d, false, true).front().icon, QStringLiteral("light_mode_outlined"));
+        EXPECT_EQ(plain[2].text, d == Qt::RightToLeft ? QStringLiteral("الملف الشخصي والإعدادات")
+                                                      : QStringLiteral("Profile & Settings"));
+    }
+    const auto labelled = avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")},
+                                            Qt::LeftToRight, false, false);
+    EXPECT_EQ(labelled[2].text, QStringLiteral("Me"));
+    EXPECT_EQ(labelled[4].text, QStringLiteral("Bye"));
+    EXPECT_EQ(languageDisplayName("ku"), QStringLiteral("کوردی"));
+    EXPECT_EQ(languageDisplayName("fr"), QStringLiteral("FR"));
+}
+
+class AvatarMenuTest : public ::testing::TestWithParam<Qt::LayoutDirection> {
+protected:
+    void SetUp() override {
+        loader = std::make_shared<RecordingLoader>();
+        ImageLoader::setShared(loader);
+        context = std::make_shared<SuperuserContext>();
+        AccessContext::install(context);
+        qputenv("NUVRA_API_ORIGIN", "https://api.example.com");
+    }
+    void TearDown() override {
+        ImageLoader::setShared(nullptr);
+        AccessContext::install(nullptr);
+        resetDesignServices();
+        qunsetenv("NUVRA_API_ORIGIN");
+    }
+    std::shared_ptr<RecordingLoader> loader;
+    std::shared_ptr<SuperuserContext> context;
+};
+
+TEST_P(AvatarMenuTest, AvatarSources) {
+    NuvraUserAvatarMenu menu({.userName = "Ahmed Ali", .avatarUrl = QString("/media/me.png")});
+    menu.setLayoutDirection(GetParam());
+    testing::waitUntil([&] { return menu.avatarImage().has_value(); });
+    ASSERT_EQ(loader->urls.size(), 1);
+    EXPECT_EQ(loader->urls[0], QUrl("https://api.example.com/media/me.png"));
+    EXPECT_EQ(menu.avatarImage()->size(), QSize(3, 3));
+
+    menu.setParams({.userName = "Ahmed Ali", .avatarBase64 = "data:image/png;base64," + pngBase64()});
+    ASSERT_TRUE(menu.avatarImage());
+    EXPECT_EQ(menu.avatarImage()->size(), QSize(2, 2));
+    menu.setParams({.userName = "Ahmed Ali", .avatarBase64 = QString("%%broken%%")});
+    EXPECT_FALSE(menu.avatarImage());
+    EXPECT_EQ(menu.initials(), QStringLiteral("AA"));
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("Ahmed Ali"));
+    EXPECT_EQ(loader->urls.size(), 1);
+}
+
+TEST_P(AvatarMenuTest, SuperuserEntryAndChoices) {
+    int profiles = 0, logouts = 0, toggles = 0, forms = 0, desks = 0, contacts = 0;
+    designServices().toggleLightDark = [&](QWidget*) { ++toggles; };
+    designServices().openSupportTicketForm = [&](QWidget*) { ++forms; };
+    designServices().openAdminSupportTickets = [&](QWidget*) { ++desks; };
+    designServices().currentLanguage = [] { return QStringLiteral("ku"); };
+    QWidget host;
+    host.setLayoutDirection(GetParam());
+    auto* menu = new NuvraUserAvatarMenu(
+        {.userName = "Sara", .role = QString("Admin"), .onProfile = [&] { ++profiles; }, .onLogout = [&] { ++logouts; }},
+        &host);
+    host.show();
+    struct Count { int items = 0; QStringList choosable; };
+    auto count = [](QMenu* m) {
+        Count c;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            ++c.items;
+            if (a->isEnabled()) c.choosable << a->data().toString();
+        }
+        return c;
+    };
+    for (bool superuser : {false, true}) {
+        context->superuser = superuser;
+        QMenu* popup = menu->openMenu();
+        const Count c = count(popup);
+        // The header counts as an entry but cannot be chosen.
+        EXPECT_EQ(c.items, superuser ? 7 : 6);
+        QStringList expected{"theme", "language", "profile", "contact_support"};
+        if (superuser) expected << "admin_support_tickets";
+        expected << "logout";
+        EXPECT_EQ(c.choosable, expected);
+        const QString languageText = popup->findChild<QAction*>("nuvra_user_menu_language")->text();
+        EXPECT_TRUE(languageText.endsWith(QStringLiteral("کوردی")));
+        EXPECT_NE(popup->findChild<QLabel*>("nuvra_user_avatar_menu_role"), nullptr);
+        popup->close();
+    }
+    AccessContext::install(nullptr);  // no context: no desk entry even for a superuser flag
+    EXPECT_EQ(count(menu->openMenu()).choosable.size(), 5);
+    menu->menu()->close();
+
+    for (const char* value : {"profile", "theme", "contact_support", "admin_support_tickets", "logout"}) {
+        menu->choose(value);
+    }
+    EXPECT_EQ(profiles, 1);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(forms, 1);
+    EXPECT_EQ(desks, 1);
+    EXPECT_EQ(logouts, 1);
+    menu->setParams({.userName = "Sara", .onContactSupport = [&] { ++contacts; }});
+    menu->choose("contact_support");
+    EXPECT_EQ(contacts, 1);
+    EXPECT_EQ(forms, 1);
+}
+
+TEST_P(AvatarMenuTest, LanguageDialogSwitchesAlsoToTheCurrentLanguage) {
+    QStringList switched;
+    designServices().currentLanguage = [] { return QStringLiteral("ar"); };
+    designServices().setLanguage = [&](const QString& code) { switched << code; };
+    QWidget host;
+    host.setLayoutDirection(GetParam());
+    auto* menu = new NuvraUserAvatarMenu({.userName = "Sara"}, &host);
+    host.show();
+    auto answer = [](const char* code) {
+        QTimer::singleShot(0, [code] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<LanguageDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                if (code) QTest::mouseClick(dialog->rowFor(code), Qt::LeftButton);
+                else dialog->reject();
+            }
+        });
+    };
+    answer("ar");
+    testing::runTask(menu->chooseLanguage());
+    answer("tr");
+    testing::runTask(menu->chooseLanguage());
+    answer(nullptr);
+    testing::runTask(menu->chooseLanguage());
+    EXPECT_EQ(switched, QStringList({"ar", "tr"}));
+
+    LanguageDialog dialog("ku", GetParam());
+    EXPECT_TRUE(dialog.rowFor("ku")->property("current").toBool());
+    EXPECT_FALSE(dialog.rowFor("ar")->property("current").toBool());
+    EXPECT_EQ(dialog.windowTitle(), GetParam() == Qt::RightToLeft ? QStringLiteral("اختيار اللغة")
+                                                                   : QStringLiteral("Choose language"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, AvatarMenuTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
+
+}  // namespace
+}  // namespace nuvra::design

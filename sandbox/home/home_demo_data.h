@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The home launcher's part of the demo data: a second organization, one
+// more facility in the first, application assignments with their
+// workspace routes, and one pending invitation for the administrator.
+namespace homedemo {
+inline const QString healthOrganizationId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000020");
+inline const QString fieldOfficeFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000300");
+inline const QString clinicFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000400");
+inline const QString hospitalFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000500");
+inline const QString pendingInvitationId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003001");
+inline const QString adminUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+}  // namespace homedemo
+
+inline constexpr const char* applicationAssignmentsCollection = "application_assignments";
+inline constexpr const char* invitationsCollection = "invitations";
+
+// Adds it once (after the base demo seed), unless the database holds it.
+void seedHomeDemoData(SandboxServer& server);
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,123 @@
+#include "sandbox/home/home_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/home/home_projection.h"
+#include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+namespace nuvra::sandbox {
+
+namespace {
+
+ApiError outsideScope() {
+    return ApiError(403, QStringLiteral("SCOPE_FORBIDDEN"), QStringLiteral("You do not belong to the requested scope."));
+}
+
+// The facility when the user may work in it.
+ResourceRow facilityFor(SandboxServer& server, const Caller& caller, const QString& facilityId) {
+    const auto row = server.resources().find(QLatin1String(facilitiesCollection), facilityId, ResourceScope{});
+    if (!row) throw outsideScope();
+    for (const ResourceRow& visible : visibleFacilities(server, caller.user.id, row->organization)) {
+        if (visible.id == row->id) return *row;
+    }
+    throw outsideScope();
+}
+
+HttpReply projection(SandboxServer& server, const Caller& caller) {
+    const QString language = storedSelection(server, caller.user.id).language;
+    return HttpReply::json(buildHomeProjection(server, caller.user, language));
+}
+
+HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const Json body = request.jsonObjectBody();
+    const QString organizationId = readText(body, "organization_id");
+    const QString facilityId = readText(body, "facility_id");
+    const QString assignmentId = readText(body, "application_assignment_id");
+    if (organizationId.isEmpty() || facilityId.isEmpty() || assignmentId.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("LAUNCH_FIELDS_REQUIRED"),
+                                   QStringLiteral("organization_id, facility_id and application_assignment_id are required."));
+    }
+    const ResourceRow facility = facilityFor(server, caller, facilityId);
+    if (facility.organization != organizationId) throw outsideScope();
+    const auto assignment =
+        server.resources().find(QLatin1String(applicationAssignmentsCollection), assignmentId, ResourceScope{});
+    if (!assignment || assignment->facility != facilityId ||
+        assignment->document.value("status", "") != "ACTIVE") {
+        throw ApiError::badRequest(QStringLiteral("ASSIGNMENT_NOT_IN_FACILITY"),
+                                   QStringLiteral("The application is not assigned to this facility."));
+    }
+    ContextSelection selection = storedSelection(server, caller.user.id);
+    selection.organizationId = organizationId;
+    selection.facilityId = facilityId;
+    storeSelection(server, caller.user.id, selection);
+    return HttpReply::json(Json{{"workspace_route", assignment->document.value("workspace_route", "")},
+                                {"organization_id", organizationId.toStdString()},
+                                {"facility_id", facilityId.toStdString()},
+                                {"application_code", assignment->document.value("application_code", "")}});
+}
+
+HttpReply activate(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const QString facilityId = readText(request.jsonObjectBody(), "facility_id");
+    if (facilityId.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("FACILITY_REQUIRED"), QStringLiteral("facility_id is required."));
+    }
+    const ResourceRow facility = facilityFor(server, caller, facilityId);
+    ContextSelection selection = storedSelection(server, caller.user.id);
+    selection.organizationId = facility.organization;
+    selection.facilityId = facility.id;
+    storeSelection(server, caller.user.id, selection);
+    return HttpReply::json(Json{{"status", "ACTIVATED"}, {"facility_id", facility.id.toStdString()}});
+}
+
+HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QString& id, bool accept) {
+    auto row = server.resources().find(QLatin1String(invitationsCollection), id, ResourceScope{});
+    // Another person's invitation is not found, so ids cannot be probed.
+    if (!row || row->document.value("invitee_user_id", "") != caller.user.id.toStdString()) {
+        throw ApiError::notFound(QStringLiteral("Invitation not found."));
+    }
+    if (row->document.value("status", "") != "PENDING") {
+        throw ApiError(409, QStringLiteral("INVITATION_NOT_PENDING"), QStringLiteral("The invitation was already answered."));
+    }
+    Json document = row->document;
+    document["status"] = accept ? "ACCEPTED" : "DECLINED";
+    document["answered_at"] = server.resources().timestampNow().toStdString();
+    server.resources().update(*row, document);
+    if (accept) {
+        server.users().addMembership(Membership{caller.user.id, row->tenant, row->organization, row->facility,
+                                                QString::fromStdString(document.value("role_code", "STAFF"))});
+    }
+    return HttpReply::json(Json{{"id", id.toStdString()}, {"status", document["status"]}});
+}
+
+}  // namespace
+
+void registerHomeEndpoints(SandboxServer& server) {
+    seedHomeDemoData(server);
+    auto& routes = server.routes();
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"),
+                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return projection(server, caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/launch/"), ScopeRule::userOnly(),
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return launch(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/facilities/activate/"), ScopeRule::userOnly(),
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return activate(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/invitations/{id}/accept-for-me/"),
+                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          return answerInvitation(server, caller, p.value(QStringLiteral("id")), true);
+                      });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/invitations/{id}/decline-for-me/"),
+                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          return answerInvitation(server, caller, p.value(QStringLiteral("id")), false);
+                      });
+}
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,145 @@
+#include "sandbox/home/home_endpoints.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kProjection = QStringLiteral("/api/v1/public-portals/home/authenticated-projection/");
+const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
+const QString kActivate = QStringLiteral("/api/v1/facilities/activate/");
+
+QString invitationPath(const QString& id, const char* verb) {
+    return QStringLiteral("/api/v1/organizations/invitations/") + id + QLatin1Char('/') + QLatin1String(verb) +
+           QLatin1Char('/');
+}
+
+class HomeEndpoints : public ::testing::Test {
+protected:
+    HomeEndpoints() : server(testsupport::quickSettings()) {
+        registerIdentityEndpoints(server);
+        registerHomeEndpoints(server);
+        client.setPort(server.listen());
+    }
+    void signInAs(const QString& userId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+    }
+    Json projection() {
+        const HttpResult result = client.get(kProjection);
+        EXPECT_EQ(result.status, 200);
+        return result.json();
+    }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(HomeEndpoints, ProjectionListsBothOrganizationsWithTheirAssignments) {
+    EXPECT_EQ(client.get(kProjection).status, 401);
+    signInAs(homedemo::adminUserId);
+    const Json p = projection();
+    ASSERT_EQ(p["organizations"].size(), 2u);
+    const Json& demoOrg = p["organizations"][0];
+    EXPECT_EQ(demoOrg["id"], demo::organizationId.toStdString());
+    EXPECT_EQ(demoOrg["capabilities"]["can_manage"], true);
+    EXPECT_EQ(demoOrg["facilities"].size(), 3u);
+    const Json& health = p["organizations"][1];
+    EXPECT_EQ(health["capabilities"]["can_manage"], false);
+    ASSERT_EQ(health["facilities"].size(), 1u);  // the hospital only after accepting
+    EXPECT_EQ(health["facilities"][0]["id"], homedemo::clinicFacilityId.toStdString());
+
+    qint64 facilities = 0, assignments = 0;
+    for (const Json& org : p["organizations"]) {
+        facilities += qint64(org["facilities"].size());
+        for (const Json& f : org["facilities"]) {
+            assignments += qint64(f["applications"].size());
+            for (const Json& a : f["applications"]) EXPECT_TRUE(a["workspace_route"].get<std::string>().starts_with("/"));
+        }
+    }
+    EXPECT_EQ(p["summary"]["organization_count"], 2);
+    EXPECT_EQ(p["summary"]["facility_count"], facilities);
+    EXPECT_EQ(p["summary"]["assignment_count"], assignments);
+    ASSERT_EQ(p["invitations"].size(), 1u);
+    EXPECT_EQ(p["invitations"][0]["id"], homedemo::pendingInvitationId.toStdString());
+    EXPECT_EQ(p["user"]["emailMasked"], "a***@demo.nuvra.local");
+
+    signInAs(kTechnician);
+    const Json technician = projection();
+    ASSERT_EQ(technician["organizations"].size(), 1u);
+    EXPECT_EQ(technician["organizations"][0]["facilities"].size(), 1u);
+    EXPECT_TRUE(technician["invitations"].empty());
+}
+
+TEST_F(HomeEndpoints, LaunchAnswersTheAssignmentsWorkspaceRoute) {
+    signInAs(homedemo::adminUserId);
+    const Json p = projection();
+    const Json& education = p["organizations"][0]["facilities"][1];
+    const Json& app = education["applications"][0];
+    const Json body{{"organization_id", demo::organizationId.toStdString()},
+                    {"facility_id", education["id"]},
+                    {"application_assignment_id", app["assignment_id"]}};
+    const HttpResult ok = client.post(kLaunch, body);
+    ASSERT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.json()["workspace_route"], app["workspace_route"]);
+    EXPECT_EQ(ok.json()["application_code"], app["application_code"]);
+    EXPECT_EQ(ok.json()["facility_id"], education["id"]);
+    // The next context targets the launched facility.
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).json()["current_facility"]["id"], education["id"]);
+
+    Json wrongFacility = body;
+    wrongFacility["facility_id"] = demo::laboratoryFacilityId.toStdString();
+    EXPECT_EQ(client.post(kLaunch, wrongFacility).status, 400);
+    EXPECT_EQ(client.post(kLaunch, Json{{"organization_id", "x"}}).status, 400);
+
+    signInAs(kTechnician);  // a laboratory technician is not in the education department
+    EXPECT_EQ(client.post(kLaunch, body).status, 403);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.post(kLaunch, body).status, 401);
+}
+
+TEST_F(HomeEndpoints, ActivationOnlyInsideTheUsersFacilities) {
+    signInAs(kTechnician);
+    const HttpResult ok = client.post(kActivate, Json{{"facility_id", demo::laboratoryFacilityId.toStdString()}});
+    ASSERT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.json()["status"], "ACTIVATED");
+    EXPECT_EQ(client.post(kActivate, Json{{"facility_id", demo::educationFacilityId.toStdString()}}).status, 403);
+    EXPECT_EQ(client.post(kActivate, Json{{"facility_id", "no-such-facility"}}).status, 403);
+    EXPECT_EQ(client.post(kActivate, Json::object()).status, 400);
+}
+
+TEST_F(HomeEndpoints, AcceptingAddsTheMembershipOnce) {
+    signInAs(kTechnician);
+    EXPECT_EQ(client.send("POST", invitationPath(homedemo::pendingInvitationId, "accept-for-me")).status, 404);
+
+    signInAs(homedemo::adminUserId);
+    const HttpResult accepted = client.send("POST", invitationPath(homedemo::pendingInvitationId, "accept-for-me"));
+    ASSERT_EQ(accepted.status, 200);
+    EXPECT_EQ(accepted.json()["status"], "ACCEPTED");
+    const Json p = projection();
+    EXPECT_TRUE(p["invitations"].empty());
+    EXPECT_EQ(p["organizations"][1]["facilities"].size(), 2u);
+    EXPECT_EQ(client.send("POST", invitationPath(homedemo::pendingInvitationId, "decline-for-me")).status, 409);
+    EXPECT_EQ(client.send("POST", invitationPath(QStringLiteral("unknown"), "decline-for-me")).status, 404);
+}
+
+TEST_F(HomeEndpoints, DecliningLeavesTheMembershipsAlone) {
+    signInAs(homedemo::adminUserId);
+    const HttpResult declined = client.send("POST", invitationPath(homedemo::pendingInvitationId, "decline-for-me"));
+    ASSERT_EQ(declined.status, 200);
+    EXPECT_EQ(declined.json()["status"], "DECLINED");
+    const Json p = projection();
+    EXPECT_TRUE(p["invitations"].empty());
+    EXPECT_EQ(p["organizations"][1]["facilities"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

@@ -1,0 +1,113 @@
+#include "sandbox/theme/theme_endpoints.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/theme/appearance_store.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kBase = QStringLiteral("/api/v1/organizations/theme-packages/");
+
+class ThemeEndpoints : public ::testing::Test {
+protected:
+    ThemeEndpoints() : server(testsupport::quickSettings()) {
+        registerThemeEndpoints(server);
+        client.setPort(server.listen());
+        signInAs(kAdmin);
+    }
+
+    void signInAs(const QString& userId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    }
+
+    static Json draftOf(Json packageJson, const char* version) {
+        packageJson["metadata"]["version"] = version;
+        packageJson["metadata"]["status"] = "draft";
+        return packageJson;
+    }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
+    const HttpResult list = client.get(kBase);
+    ASSERT_EQ(list.status, 200);
+    const Json items = list.json()["data"];
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["family_code"], "ocean-teal");
+    EXPECT_EQ(items[0]["package_json"]["metadata"]["id"], "theme-ocean-teal");
+
+    const HttpResult active = client.get(kBase + "published-version/?family_code=ocean-teal");
+    ASSERT_EQ(active.status, 200);
+    EXPECT_EQ(active.json()["data"]["version"], "1.0.0");
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal&version=9.0.0").status, 404);
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=nothing").status, 404);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["status"], "published");
+    EXPECT_EQ(client.get(kBase + "unknown/").status, 404);
+}
+
+TEST_F(ThemeEndpoints, PublishActivateAndRestoreAnswerTheirExactStatuses) {
+    const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    const Json draft = draftOf(current, "2.0.0");
+    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draft}}).status, 200);
+    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-new"}, {"family_code", "new"}, {"package_json", draftOf(current, "0.1.0")}}).status, 201);
+    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-bad"}, {"family_code", "bad"}, {"package_json", "x"}}).status, 400);
+
+    const Json publishBody = {{"version", "2.0.0"}, {"compiled_tokens_json", {{"light", Json::object()}}}, {"changelog", "c"}};
+    const HttpResult published = client.post(kBase + "theme-ocean-teal/publish/", publishBody);
+    EXPECT_EQ(published.status, 201);
+    EXPECT_EQ(published.json()["data"]["package_json"]["metadata"]["status"], "published");
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/publish/", publishBody).status, 409);
+    // Publishing does not move the active version of a family that has one.
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal").json()["data"]["version"], "1.0.0");
+
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/activate/", Json{{"version", "3.0.0"}}).status, 404);
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/activate/", Json{{"version", "2.0.0"}}).status, 200);
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal").json()["data"]["version"], "2.0.0");
+
+    const HttpResult restored = client.post(kBase + "theme-ocean-teal/restore-draft/", Json{{"version", "1.0.0"}});
+    EXPECT_EQ(restored.status, 200);
+    EXPECT_EQ(restored.json()["data"]["package_json"]["metadata"]["status"], "draft");
+    EXPECT_EQ(restored.json()["data"]["package_json"]["metadata"]["version"], "1.0.0");
+}
+
+TEST_F(ThemeEndpoints, WritesNeedTheOrganizationAdministrator) {
+    signInAs(kTechnician);
+    EXPECT_EQ(client.get(kBase).status, 200);
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/activate/", Json{{"version", "1.0.0"}}).status, 403);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.get(kBase).status, 401);
+}
+
+TEST_F(ThemeEndpoints, AppearancePatchShowsUpInTheContextBlock) {
+    const Json before = appearance::contextBlock(server, kAdmin, demo::organizationId, {});
+    EXPECT_EQ(before["organization_policy"]["default_theme_ref"]["family_id"], "ocean-teal");
+    EXPECT_TRUE(before["user_preference"].is_null());
+
+    const QString path = QStringLiteral("/api/v1/identity/user/ui-preferences/appearance/");
+    EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "DARK"}, {"theme_family_id", "nuvra"}, {"font_scale", 1.25}}).status, 204);
+    EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "PURPLE"}}).status, 400);
+    EXPECT_EQ(client.patch(path, Json{{"font_scale", 4}}).status, 400);
+    Json after = appearance::contextBlock(server, kAdmin, demo::organizationId, {});
+    EXPECT_EQ(after["user_preference"], (Json{{"theme_family_id", "nuvra"}, {"brightness_mode", "DARK"}, {"font_scale", 1.25}}));
+    EXPECT_GT(after["context_revision"].get<qint64>(), before["context_revision"].get<qint64>());
+
+    EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "INHERIT"}, {"clear_theme_family", true}}).status, 204);
+    after = appearance::contextBlock(server, kAdmin, demo::organizationId, {});
+    EXPECT_FALSE(after["user_preference"].contains("theme_family_id"));
+    // Preferences are per user.
+    EXPECT_TRUE(appearance::contextBlock(server, kTechnician, demo::organizationId, {})["user_preference"].is_null());
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

@@ -1,0 +1,222 @@
+#include "sandbox/theme/theme_package_store.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_server.h"
+
+namespace nuvra::sandbox {
+
+namespace {
+
+ResourceScope scopeOf(const Caller& caller) { return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt}; }
+
+Json wireItem(const ResourceRow& row, const Json& packageJson) {
+    return Json{{"id", row.id.toStdString()},
+                {"family_code", row.document.value("family_code", "")},
+                {"version", row.document.value("version", "")},
+                {"status", row.document.value("status", "draft")},
+                {"package_json", packageJson}};
+}
+
+Json currentItem(const ResourceRow& row) { return wireItem(row, row.document.value("package_json", Json::object())); }
+
+QString requiredText(const Json& body, const char* field) {
+    const Json* value = findMember(body, field);
+    if (value == nullptr || !value->is_string() || QString::fromStdString(value->get<std::string>()).trimmed().isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("%1 is required.").arg(QLatin1String(field)),
+                                   Json{{"field", field}});
+    }
+    return QString::fromStdString(value->get<std::string>()).trimmed();
+}
+
+void requireAdmin(const Caller& caller) {
+    if (caller.roleCode != QLatin1String("ORG_ADMIN")) {
+        throw ApiError::forbidden(QStringLiteral("Managing theme packages needs the organization administrator role."));
+    }
+}
+
+// The package JSON with its metadata status (and version) replaced.
+Json withStatus(Json packageJson, const char* status, const std::optional<QString>& version = std::nullopt) {
+    if (!packageJson.is_object()) packageJson = Json::object();
+    Json& metadata = packageJson["metadata"];
+    if (!metadata.is_object()) metadata = Json::object();
+    metadata["status"] = status;
+    if (version) metadata["version"] = version->toStdString();
+    return packageJson;
+}
+
+}  // namespace
+
+Json ThemePackageStore::list(const Caller& caller) const {
+    ListQuery query;
+    query.collection = QLatin1String(collection);
+    query.scope = scopeOf(caller);
+    query.order = ListQuery::Order{QStringLiteral("$.family_code"), false};
+    query.limit = 500;
+    Json items = Json::array();
+    for (const ResourceRow& row : server.resources().list(query).rows) items.push_back(currentItem(row));
+    return items;
+}
+
+Json ThemePackageStore::item(const Caller& caller, const QString& id) const {
+    const auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
+    return currentItem(*row);
+}
+
+Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& familyCode,
+                                         const std::optional<QString>& version) const {
+    ListQuery query;
+    query.collection = QLatin1String(collection);
+    query.scope = scopeOf(caller);
+    query.conditions.push_back({QStringLiteral("$.family_code"), familyCode});
+    query.limit = 500;
+    for (const ResourceRow& row : server.resources().list(query).rows) {
+        const Json versions = row.document.value("versions", Json::object());
+        const Json active = row.document.value("active_version", Json(nullptr));
+        std::string wanted;
+        if (version) wanted = version->toStdString();
+        else if (active.is_string()) wanted = active.get<std::string>();
+        else continue;
+        if (!versions.contains(wanted)) continue;
+        Json published = wireItem(row, versions[wanted]["package_json"]);
+        published["version"] = wanted;
+        published["status"] = "published";
+        return published;
+    }
+    throw ApiError::notFound(QStringLiteral("No published version of this theme family."));
+}
+
+bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
+    requireAdmin(caller);
+    const QString id = requiredText(body, "id");
+    const QString family = requiredText(body, "family_code");
+    const Json* packageJson = findMember(body, "package_json");
+    if (packageJson == nullptr || !packageJson->is_object()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json must be an object."),
+                                   Json{{"field", "package_json"}});
+    }
+    const Json metadata = packageJson->value("metadata", Json::object());
+    Json document = Json::object();
+    if (auto existing = server.resources().find(QLatin1String(collection), id, scopeOf(caller))) {
+        document = existing->document;
+        if (document.value("family_code", "") != family.toStdString()) {
+            throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"), QStringLiteral("The theme package belongs to another family."));
+        }
+        document["package_json"] = *packageJson;
+        document["version"] = metadata.value("version", document.value("version", "1.0.0"));
+        document["status"] = metadata.value("status", "draft");
+        server.resources().update(*existing, document);
+        return false;
+    }
+    if (server.resources().find(QLatin1String(collection), id, ResourceScope{})) {
+        throw ApiError(409, QStringLiteral("ALREADY_EXISTS"), QStringLiteral("This theme package id is taken."));
+    }
+    document = Json{{"family_code", family.toStdString()},
+                    {"version", metadata.value("version", "1.0.0")},
+                    {"status", metadata.value("status", "draft")},
+                    {"package_json", *packageJson},
+                    {"versions", Json::object()},
+                    {"active_version", nullptr}};
+    ResourceRow row;
+    row.collection = QLatin1String(collection);
+    row.id = id;
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.document = document;
+    server.resources().insert(row);
+    return true;
+}
+
+Json ThemePackageStore::publish(const Caller& caller, const QString& id, const Json& body) {
+    requireAdmin(caller);
+    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
+    const QString version = requiredText(body, "version");
+    const Json* tokens = findMember(body, "compiled_tokens_json");
+    if (tokens == nullptr || !tokens->is_object()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("compiled_tokens_json must be an object."),
+                                   Json{{"field", "compiled_tokens_json"}});
+    }
+    Json document = row->document;
+    Json& versions = document["versions"];
+    if (!versions.is_object()) versions = Json::object();
+    if (versions.contains(version.toStdString())) {
+        throw ApiError(409, QStringLiteral("VERSION_EXISTS"), QStringLiteral("This version is already published."));
+    }
+    const Json snapshot = withStatus(document.value("package_json", Json::object()), "published", version);
+    versions[version.toStdString()] = Json{{"package_json", snapshot},
+                                           {"compiled_tokens_json", *tokens},
+                                           {"changelog", body.value("changelog", "")},
+                                           {"published_at", server.resources().timestampNow().toStdString()},
+                                           {"published_by", caller.user.id.toStdString()}};
+    document["package_json"] = snapshot;
+    document["status"] = "published";
+    document["version"] = version.toStdString();
+    if (!document.value("active_version", Json(nullptr)).is_string()) document["active_version"] = version.toStdString();
+    const ResourceRow updated = server.resources().update(*row, document);
+    return currentItem(updated);
+}
+
+Json ThemePackageStore::activate(const Caller& caller, const QString& id, const Json& body) {
+    requireAdmin(caller);
+    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
+    const QString version = requiredText(body, "version");
+    if (!row->document.value("versions", Json::object()).contains(version.toStdString())) {
+        throw ApiError::notFound(QStringLiteral("This version is not published."));
+    }
+    // One active version per family: other packages of the family step back.
+    ListQuery query;
+    query.collection = QLatin1String(collection);
+    query.scope = scopeOf(caller);
+    query.conditions.push_back({QStringLiteral("$.family_code"), QString::fromStdString(row->document.value("family_code", ""))});
+    query.limit = 500;
+    for (const ResourceRow& other : server.resources().list(query).rows) {
+        if (other.id == id || other.document.value("active_version", Json(nullptr)).is_null()) continue;
+        Json cleared = other.document;
+        cleared["active_version"] = nullptr;
+        server.resources().update(other, cleared);
+    }
+    Json document = row->document;
+    document["active_version"] = version.toStdString();
+    server.resources().update(*row, document);
+    return Json{{"id", id.toStdString()}, {"active_version", version.toStdString()}};
+}
+
+Json ThemePackageStore::restoreDraft(const Caller& caller, const QString& id, const Json& body) {
+    requireAdmin(caller);
+    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
+    const QString version = requiredText(body, "version");
+    const Json versions = row->document.value("versions", Json::object());
+    if (!versions.contains(version.toStdString())) throw ApiError::notFound(QStringLiteral("This version is not published."));
+    Json document = row->document;
+    document["package_json"] = withStatus(versions[version.toStdString()]["package_json"], "draft");
+    document["status"] = "draft";
+    document["version"] = version.toStdString();
+    const ResourceRow updated = server.resources().update(*row, document);
+    return currentItem(updated);
+}
+
+void ThemePackageStore::seedPublished(const QString& tenantId, const QString& organizationId, const Json& packageJson) {
+    const Json metadata = packageJson.value("metadata", Json::object());
+    const QString id = QString::fromStdString(metadata.value("id", ""));
+    if (server.resources().find(QLatin1String(collection), id, ResourceScope{})) return;
+    const std::string version = metadata.value("version", "1.0.0");
+    ResourceRow row;
+    row.collection = QLatin1String(collection);
+    row.id = id;
+    row.tenant = tenantId;
+    row.organization = organizationId;
+    row.document = Json{{"family_code", metadata.value("code", "")},
+                        {"version", version},
+                        {"status", "published"},
+                        {"package_json", packageJson},
+                        {"versions", {{version, {{"package_json", packageJson}, {"compiled_tokens_json", Json::object()},
+                                                 {"changelog", "Demo data"}}}}},
+                        {"active_version", version}};
+    server.resources().insert(row);
+}
+
+}  // namespace nuvra::sandbox

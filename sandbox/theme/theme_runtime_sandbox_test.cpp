@@ -1,0 +1,119 @@
+// The client's theme runtime against the stand-in back end, in process on a
+// free port: repository, provider and preference service over real HTTP.
+
+#include "platform/common/preference_store.h"
+#include "platform/network/client_test_support.h"
+#include "platform/theme/appearance/appearance_storage.h"
+#include "platform/theme/catalog/built_in_themes.h"
+#include "platform/theme/provider/theme_preference_service.h"
+#include "platform/theme/provider/theme_provider.h"
+#include "platform/theme/repository/api_theme_repository.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/theme/theme_endpoints.h"
+#include "testing/run_task.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using nuvra::testing::runTask;
+using namespace nuvra::theme;
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+
+class ThemeRuntimeOnSandbox : public ::testing::Test {
+protected:
+    ThemeRuntimeOnSandbox() : server(testsupport::quickSettings()) {
+        registerIdentityEndpoints(server);
+        registerThemeEndpoints(server);
+        const quint16 port = server.listen();
+        ThemeDeviceStorage::setStore(store);
+
+        session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+        session->token = server.mintAccessToken(kAdmin);
+        session->organization = demo::organizationId;
+        session->tenant = demo::tenantId;
+        PlatformApiClientOptions options;
+        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        options.session = session;
+        client = std::make_unique<PlatformApiClient>(options);
+
+        ThemeRepositoryDependencies deps;
+        deps.store = store;
+        deps.identity = [] { return ThemeIdentitySnapshot{QStringLiteral("session-1"), demo::tenantId}; };
+        repository = std::make_shared<ApiThemeRepository>(*client, deps);
+
+        ThemeProviderSettings settings;
+        settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
+        settings.repository = repository;
+        provider = std::make_unique<ThemeProvider>(std::move(settings));
+    }
+    ~ThemeRuntimeOnSandbox() override { ThemeDeviceStorage::setStore(nullptr); }
+
+    // What the scaffold does with each platform context.
+    void refreshContext() {
+        const ApiResponse<Json> context =
+            runTask(client->request<Json>(EndpointDescriptor{QStringLiteral("/api/v1/identity/context/")}));
+        ASSERT_EQ(context.data["status"], "SUCCESS");
+        ASSERT_TRUE(context.data["appearance"].is_object());
+        runTask(provider->updateFromAppearanceContext(context.data["appearance"],
+                                                      QString::fromStdString(context.data["user"]["id"].get<std::string>())));
+    }
+
+    SandboxServer server;
+    std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
+    std::shared_ptr<nuvra::testing::FakeSession> session;
+    std::unique_ptr<PlatformApiClient> client;
+    std::shared_ptr<ApiThemeRepository> repository;
+    std::unique_ptr<ThemeProvider> provider;
+};
+
+TEST_F(ThemeRuntimeOnSandbox, APublishedAndActivatedThemeBecomesEffectiveAfterAContextRefresh) {
+    EXPECT_EQ(provider->effectiveContext().familyId, "nuvra");
+
+    // The organization's administrator ships version 2.0.0 of its family.
+    std::optional<ThemePackage> current = runTask(repository->load(QStringLiteral("theme-ocean-teal")));
+    ASSERT_TRUE(current);
+    ThemePackage next = *current;
+    next.metadata.version = QStringLiteral("2.0.0");
+    next.metadata.manifest.version = QStringLiteral("2.0.0");
+    next.metadata.status = ThemeStatus::draft;
+    for (ThemeVariant& variant : next.metadata.variants) {
+        variant.tokens.palette.materialFamilies.find(QStringLiteral("primary"))->set(QStringLiteral("40"), QStringLiteral("#8A2BE2"));
+    }
+    runTask(repository->save(next));
+    const ThemePackage published = runTask(repository->publish(QStringLiteral("theme-ocean-teal")));
+    EXPECT_EQ(published.metadata.status, ThemeStatus::published);
+    runTask(repository->activateVersion(QStringLiteral("theme-ocean-teal"), QStringLiteral("2.0.0")));
+
+    refreshContext();
+    const EffectiveThemeContext& effective = provider->effectiveContext();
+    EXPECT_EQ(effective.familyId, "ocean-teal");
+    EXPECT_EQ(effective.version, "2.0.0");
+    EXPECT_EQ(effective.familySource, ThemeResolutionSource::organization);
+    EXPECT_EQ(provider->compiledPackage().source().version, "2.0.0");
+    EXPECT_EQ(provider->theme().colorScheme.primary, ThemeColor::fromArgb32(0xFF8A2BE2));
+}
+
+TEST_F(ThemeRuntimeOnSandbox, ASavedPreferenceComesBackInTheNextContext) {
+    refreshContext();
+    EXPECT_FALSE(provider->isDark());
+    ThemePreferenceService preferences(client->httpClient().shared_from_this(), *provider);
+    PreferenceUpdate update;
+    update.brightnessPreference = UserBrightnessPreference::dark;
+    update.fontFamily = QStringLiteral("Roboto");
+    ASSERT_TRUE(runTask(preferences.updatePreference(update)));
+
+    provider->resetToNeutralPlatformTheme();
+    EXPECT_FALSE(provider->isDark());
+    refreshContext();
+    EXPECT_TRUE(provider->isDark());
+    EXPECT_EQ(provider->effectiveContext().brightnessSource, ThemeResolutionSource::user);
+    EXPECT_EQ(provider->fontFamily(), QStringLiteral("Roboto"));
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
