@@ -42,6 +42,12 @@ stop_server() {
 }
 trap stop_server EXIT INT TERM
 
+# The sandbox's Google stand-in and the client share one desktop OAuth client.
+export NUVRA_GOOGLE_CLIENT_ID=${NUVRA_GOOGLE_CLIENT_ID:-nuvra-sandbox-desktop-client}
+export NUVRA_GOOGLE_CLIENT_SECRET=${NUVRA_GOOGLE_CLIENT_SECRET:-$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')}
+export NUVRA_GOOGLE_AUTH_ENDPOINT=${NUVRA_GOOGLE_AUTH_ENDPOINT:-http://127.0.0.1:$port/o/oauth2/v2/auth}
+export NUVRA_GOOGLE_TOKEN_ENDPOINT=${NUVRA_GOOGLE_TOKEN_ENDPOINT:-http://127.0.0.1:$port/token}
+
 if [[ -x "$bin/nuvra_sandbox_server" ]]; then
   "$bin/nuvra_sandbox_server" --port "$port" &
   server_pid=$!
@@ -66,22 +72,55 @@ export NUVRA_API_ORIGIN="http://127.0.0.1:$port"
 
 client=("$bin/nuvra_frontend_workspace" "$@")
 status=0
-# Secrets go to a Secret Service: the client gets a session bus with an
-# unlocked keyring of its own, which ends with it.
-if command -v dbus-run-session >/dev/null && command -v gnome-keyring-daemon >/dev/null; then
+
+# True when the session bus has a Secret Service whose default collection
+# exists, so the client's keychain writes can succeed there.
+secret_service_works() {
+  if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    [[ -n "${XDG_RUNTIME_DIR:-}" && -S "$XDG_RUNTIME_DIR/bus" ]] || return 1
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+  fi
+  command -v dbus-send >/dev/null || return 1
+  local alias
+  alias=$(dbus-send --session --print-reply=literal --reply-timeout=3000 --dest=org.freedesktop.secrets \
+    /org/freedesktop/secrets org.freedesktop.Secret.Service.ReadAlias string:default 2>/dev/null) || return 1
+  [[ "$alias" == */org/freedesktop/secrets/collection/* ]]
+}
+
+if secret_service_works; then
+  # The desktop's own keyring: a kept session survives a restart.
+  "${client[@]}" || status=$?
+elif command -v dbus-run-session >/dev/null && command -v gnome-keyring-daemon >/dev/null; then
+  # A private session bus with a new keyring, unlocked by a random password
+  # that only the daemon ever sees. Its files live in a private folder that
+  # goes away at exit, so a kept session cannot outlive this run.
+  keyring_home=$(mktemp -d "${TMPDIR:-/tmp}/nuvra-keyring.XXXXXXXX")
+  trap 'stop_server; rm -rf "$keyring_home"' EXIT INT TERM
+  mkdir -m 700 "$keyring_home/data" "$keyring_home/run"
   dbus-run-session -- bash -c '
-    gnome-keyring-daemon --foreground --unlock --components=secrets <<<"" >/dev/null 2>&1 &
+    keyring_home=$1
+    shift
+    owned() {
+      dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true
+    }
+    password=$(head -c 32 /dev/urandom | base64)
+    printf "%s" "$password" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
+      gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
     keyring=$!
+    unset password
+    # Waiting for the name (never asking the service first) keeps the bus
+    # from starting a second daemon over the real keyrings.
     for _ in $(seq 1 50); do
-      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true" && break
+      owned && break
       sleep 0.1
     done
-    "$@"
-    status=$?
+    owned || echo "run.sh: the private keyring did not start; secrets cannot be stored" >&2
+    status=0
+    "$@" || status=$?
     kill "$keyring" 2>/dev/null
     wait "$keyring" 2>/dev/null
-    exit "$status"' run-client "${client[@]}" || status=$?
+    exit "$status"' run-client "$keyring_home" "${client[@]}" || status=$?
 else
   echo "run.sh: dbus-run-session or gnome-keyring-daemon is missing; secrets cannot be stored" >&2
   "${client[@]}" || status=$?

@@ -2,6 +2,7 @@
 
 #include "host/engine/engine.h"
 #include "host/engine/view_controller.h"
+#include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QWidget>
@@ -14,19 +15,28 @@ using nuvra::engine::Engine;
 using nuvra::engine::Project;
 using nuvra::engine::ViewController;
 
-TEST(AppEntry, InstallsAnEmptyRootViewInsideTheEngineView) {
+TEST(AppEntry, StartsTheRootViewInsideTheEngineViewOnTheSignInScreen) {
+    nuvra::testing::TestBackend backend;
+    backend.start();
+    qputenv("NUVRA_API_ORIGIN", backend.baseUrl().toString().toUtf8());
+
     Project project;
     project.applicationLibraryPath = QStringLiteral(NUVRA_APP_LIBRARY);
     project.entryArguments = {"ignored", "arguments"};
     auto controller = ViewController::create(800, 600, Engine::create(project));
     ASSERT_NE(controller, nullptr);
 
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return controller->engine()->rootView() != nullptr; }));
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return controller->engine()->rootView() != nullptr; },
+                                          std::chrono::seconds(25)));
     QWidget* root = controller->engine()->rootView();
-    EXPECT_EQ(root->objectName(), QStringLiteral("nuvra_root_view"));
+    EXPECT_EQ(root->objectName(), QStringLiteral("nuvra_app_scaffold"));
     EXPECT_EQ(root->parentWidget(), controller->view()->nativeWindow());
-    EXPECT_TRUE(root->findChildren<QWidget*>().isEmpty());
+    // Nobody is signed in: the loading view gives way to the sign-in screen.
+    EXPECT_TRUE(nuvra::testing::waitUntil(
+        [&] { return root->findChild<QWidget*>(QStringLiteral("production_auth_screen")) != nullptr; },
+        std::chrono::seconds(10)));
     EXPECT_FALSE(controller->engine()->events().contains(QStringLiteral("entry failed")));
+    qunsetenv("NUVRA_API_ORIGIN");
 }
 
 TEST(AppEntry, RefusesToStartOutsideAnEngine) {

@@ -82,7 +82,11 @@ TEST_F(HomeEndpoints, ProjectionListsBothOrganizationsWithTheirAssignments) {
 TEST_F(HomeEndpoints, LaunchAnswersTheAssignmentsWorkspaceRoute) {
     signInAs(homedemo::adminUserId);
     const Json p = projection();
-    const Json& education = p["organizations"][0]["facilities"][1];
+    Json education;
+    for (const Json& f : p["organizations"][0]["facilities"]) {
+        if (f["id"] == demo::educationFacilityId.toStdString()) education = f;
+    }
+    ASSERT_TRUE(education.is_object());
     const Json& app = education["applications"][0];
     const Json body{{"organization_id", demo::organizationId.toStdString()},
                     {"facility_id", education["id"]},

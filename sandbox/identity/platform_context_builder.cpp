@@ -5,6 +5,7 @@
 #include "sandbox/identity/role_access.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/theme/appearance_store.h"
 
 #include <QUuid>
 
@@ -257,11 +258,7 @@ Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const 
                 {"current_facility", current},
                 {"available_facilities", available},
                 {"route_context", {{"reason", facilities.size() > 1 ? "MULTIPLE_FACILITIES" : "SINGLE_FACILITY"}}},
-                {"appearance",
-                 {{"context_revision", 1},
-                  {"organization_policy", nullptr},
-                  {"facility_policy", nullptr},
-                  {"user_preference", nullptr}}},
+                {"appearance", appearance::contextBlock(server, user.id, selection.organizationId, selection.facilityId)},
                 {"organizations", organizations},
                 {"pending_invitations", Json::array()},
                 {"memberships", memberships},

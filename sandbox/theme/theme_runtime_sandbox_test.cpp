@@ -90,6 +90,8 @@ TEST_F(ThemeRuntimeOnSandbox, APublishedAndActivatedThemeBecomesEffectiveAfterAC
     runTask(repository->activateVersion(QStringLiteral("theme-ocean-teal"), QStringLiteral("2.0.0")));
 
     refreshContext();
+    ASSERT_TRUE(provider->organizationPolicy());
+    EXPECT_EQ(provider->organizationPolicy()->defaultThemeRef, (ThemeBindingRef{"ocean-teal", "ACTIVE_PUBLISHED"}));
     const EffectiveThemeContext& effective = provider->effectiveContext();
     EXPECT_EQ(effective.familyId, "ocean-teal");
     EXPECT_EQ(effective.version, "2.0.0");

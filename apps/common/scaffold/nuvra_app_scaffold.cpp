@@ -318,7 +318,8 @@ QCoro::Task<> NuvraAppScaffold::applyContextTheme(Json context) {
     }
     const QPointer<NuvraAppScaffold> self(this);
     try {
-        co_await themeProvider_->updateFromAppearanceContext(*appearance, userId);
+        auto updating = themeProvider_->updateFromAppearanceContext(*appearance, userId);
+        co_await std::move(updating);
     } catch (...) {
         NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Appearance could not be applied; keeping the "
                                             "previous theme: %2")
@@ -330,7 +331,8 @@ QCoro::Task<> NuvraAppScaffold::resetToNeutralTheme() {
     const QPointer<NuvraAppScaffold> self(this);
     const QString code = params_.applicationCode;
     try {
-        co_await theme::ThemePreferenceService::clearActiveSessionPointer();
+        auto clearing = theme::ThemePreferenceService::clearActiveSessionPointer();
+        co_await std::move(clearing);
         if (self) themeProvider_->resetToNeutralPlatformTheme();
     } catch (...) {
         NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Neutral theme could not be applied; keeping the "
@@ -350,8 +352,9 @@ QCoro::Task<> NuvraAppScaffold::resolvePlatformRoute(std::optional<QString> user
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Fetching platform context from backend... (userId: %2)")
                           .arg(code, logUser.value_or(QStringLiteral("none"))));
 
-    Json context = co_await PlatformRoutingService::fetchPlatformContext(queryOrganizationId(queryParams_), userId,
-                                                                         queryFacilityId(queryParams_));
+    auto fetching = PlatformRoutingService::fetchPlatformContext(queryOrganizationId(queryParams_), userId,
+                                                                 queryFacilityId(queryParams_));
+    Json context = co_await std::move(fetching);
     if (!self || generation != resolution_) co_return;
 
     const RouteRequest request{requestedScreen_, requestedApplicationCode_, requestedRoute_};
@@ -365,9 +368,11 @@ QCoro::Task<> NuvraAppScaffold::resolvePlatformRoute(std::optional<QString> user
     const bool forceSignIn = deepLinkForcesSignIn(context, request);
 
     if (contextStatus(context) == QLatin1String("SUCCESS") && themeUserId(context)) {
-        co_await applyContextTheme(context);
+        auto theming = applyContextTheme(context);
+        co_await std::move(theming);
     } else {
-        co_await resetToNeutralTheme();
+        auto resetting = resetToNeutralTheme();
+        co_await std::move(resetting);
     }
     if (!self || generation != resolution_) co_return;
 
@@ -396,10 +401,13 @@ QCoro::Task<> NuvraAppScaffold::handleApplicationLaunched(QString route, QString
                                                           std::optional<QString> applicationCode) {
     const QPointer<NuvraAppScaffold> self(this);
     if (applicationCode && !applicationCode->trimmed().isEmpty()) requestedApplicationCode_ = applicationCode->trimmed();
-    co_await PlatformRoutingService::setActiveFacilityId(facilityId);
-    Json context = co_await PlatformRoutingService::fetchPlatformContext(organizationId, std::nullopt, facilityId);
+    auto storing = PlatformRoutingService::setActiveFacilityId(facilityId);
+    co_await std::move(storing);
+    auto fetching = PlatformRoutingService::fetchPlatformContext(organizationId, std::nullopt, facilityId);
+    Json context = co_await std::move(fetching);
     if (!self) co_return;
-    co_await applyContextTheme(context);
+    auto theming = applyContextTheme(context);
+    co_await std::move(theming);
     if (!self) co_return;
     history_.clear();
     if (contextStatus(context) == QLatin1String("SUCCESS")) context_ = std::move(context);
@@ -411,10 +419,12 @@ QCoro::Task<> NuvraAppScaffold::handleLogout() {
     const QPointer<NuvraAppScaffold> self(this);
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Logout triggered — clearing session").arg(params_.applicationCode));
     const QString defaultRoute = params_.defaultRoute;
-    co_await PlatformRoutingService::clearSession();
+    auto clearing = PlatformRoutingService::clearSession();
+    co_await std::move(clearing);
     // clearSession has already ended the session; a second logout would only repeat the call.
     if (PlatformRoutingService::activeUserId()) PlatformRoutingService::setActiveUserId(std::nullopt);
-    co_await resetToNeutralTheme();
+    auto resetting = resetToNeutralTheme();
+    co_await std::move(resetting);
     if (!self) co_return;
     history_.clear();
     ++resolution_;  // a resolution still under way must not sign the person back in
@@ -429,9 +439,11 @@ QCoro::Task<> NuvraAppScaffold::handleLogout() {
 QCoro::Task<> NuvraAppScaffold::handleFacilityActivated() {
     const QPointer<NuvraAppScaffold> self(this);
     history_.clear();
-    Json context = co_await PlatformRoutingService::fetchPlatformContext();
+    auto fetching = PlatformRoutingService::fetchPlatformContext();
+    Json context = co_await std::move(fetching);
     if (!self) co_return;
-    co_await applyContextTheme(context);
+    auto theming = applyContextTheme(context);
+    co_await std::move(theming);
     if (!self) co_return;
     if (contextStatus(context) == QLatin1String("SUCCESS")) context_ = std::move(context);
     targetRoute_ = QString::fromLatin1(kHomeRoute);
@@ -466,8 +478,8 @@ QCoro::Task<> NuvraAppScaffold::handleSystemBack() {
     if (askingToClose_) co_return;
     askingToClose_ = true;
     const CloseApplicationTexts texts = closeApplicationTexts(PlatformLocalizationEngine::currentLanguage());
-    const std::optional<bool> answer =
-        co_await design::NuvraConfirmationDialog::show(this, texts.title, texts.text, texts.close, texts.cancel);
+    auto asking = design::NuvraConfirmationDialog::show(this, texts.title, texts.text, texts.close, texts.cancel);
+    const std::optional<bool> answer = co_await std::move(asking);
     if (!self) co_return;
     askingToClose_ = false;
     if (answer.value_or(false)) params_.exitApplication();

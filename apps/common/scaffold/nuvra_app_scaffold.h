@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/common/scaffold/offline_banner.h"
 #include "apps/common/scaffold/scaffold_screen_choice.h"
 #include "apps/common/scaffold/scaffold_screens.h"
 #include "platform/theme/appearance/user_appearance_preference.h"
@@ -23,7 +24,7 @@ class ThemeRuntimeService;
 struct VisualTheme;
 }  // namespace theme
 
-class OfflineBanner;
+
 
 struct NuvraAppScaffoldParams {
     QString applicationCode;

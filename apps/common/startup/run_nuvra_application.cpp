@@ -12,7 +12,8 @@ namespace {
 // An expired wait is not an error: the restore carries on in the background.
 QCoro::Task<> waitBounded(const std::function<QCoro::Task<>()>& step, Clock& clock) {
     if (!step) co_return;
-    co_await withTimeout(step(), StartupSteps::kStorageLimit, clock);
+    auto waiting = withTimeout(step(), StartupSteps::kStorageLimit, clock);
+    co_await std::move(waiting);
 }
 
 }  // namespace
@@ -24,9 +25,11 @@ QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBu
     if (steps.installErrorHandlers) steps.installErrorHandlers();
     NuvraLogger::info(QStringLiteral("Starting %1 (code: %2)").arg(application.title, application.code));
 
-    co_await waitBounded(steps.initializeRoutingStorage, clock);
-    co_await waitBounded(steps.initializeLocalizationStorage, clock);
-    co_await waitBounded(steps.initializeSyncQueue, clock);
+    for (const auto* step : {&steps.initializeRoutingStorage, &steps.initializeLocalizationStorage,
+                             &steps.initializeSyncQueue}) {
+        auto waiting = waitBounded(*step, clock);
+        co_await std::move(waiting);
+    }
     if (steps.persistRecentLookups) steps.persistRecentLookups();
 
     ScaffoldInitialAppearance appearance;
@@ -34,7 +37,8 @@ QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBu
         QString failure = QStringLiteral("timed out");
         std::optional<theme::UserAppearancePreference> preference;
         try {
-            preference = co_await withTimeout(steps.loadBootPreference(), StartupSteps::kStorageLimit, clock);
+            auto loading = withTimeout(steps.loadBootPreference(), StartupSteps::kStorageLimit, clock);
+            preference = co_await std::move(loading);
         } catch (...) {
             failure = errorText(std::current_exception());
         }

@@ -58,8 +58,8 @@ void GradientActionButton::paintEvent(QPaintEvent*) {
     }
     QLinearGradient gradient(r.topLeft(), r.topRight());
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    gradient.setColorAt(rtl ? 1 : 0, theme.primary);
-    gradient.setColorAt(rtl ? 0 : 1, theme.secondary.isValid() ? theme.secondary : theme.primary.darker(130));
+    gradient.setColorAt(rtl ? 1 : 0, theme.primary.lighter(112));
+    gradient.setColorAt(rtl ? 0 : 1, theme.primary.darker(135));
     p.fillPath(shape, gradient);
     if (underMouse() || isDown()) p.fillPath(shape, QColor(255, 255, 255, isDown() ? 40 : 22));
 

@@ -320,7 +320,6 @@ void ProductionAuthScreen::setError(std::optional<QString> message) {
 // ----- build -------------------------------------------------------------
 
 void ProductionAuthScreen::rebuild() {
-    const QString language = PlatformLocalizationEngine::currentLanguage();
     setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
     if (content_) {
         content_->hide();
@@ -363,12 +362,12 @@ void ProductionAuthScreen::rebuild() {
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
     static_cast<QVBoxLayout*>(this->layout())->addWidget(content_);
-    Q_UNUSED(language);
+    content_->show();
 
     renderDiagnostics();
     renderProviders();
     renderState();
-    applyWidth();
+    applyGeometry();
 }
 
 QWidget* ProductionAuthScreen::buildQuillonHeader() {
@@ -454,6 +453,8 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     row->addWidget(languageSelector_);
 
     auto* frame = new QWidget;
+    // Narrow windows drop parts of the header instead of growing the window.
+    frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* stack = new QVBoxLayout(frame);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
@@ -511,17 +512,15 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel() {
 QWidget* ProductionAuthScreen::buildSeparatedAuthView() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QString language = PlatformLocalizationEngine::currentLanguage();
-    const bool compact = height() > 0 && height() < kCompactBelowHeight;
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, compact ? 8 : 16, 8, compact ? 8 : 16);
-    rows->setSpacing(compact ? 12 : 20);
-
-    auto* lock = iconLabel(QStringLiteral("lock"), compact ? 36 : 48, theme.primary);
-    rows->addWidget(lock, 0, Qt::AlignHCenter);
+    cardRows_ = rows;
+    lockIcon_ = new QLabel;
+    lockIcon_->setObjectName(QStringLiteral("auth_lock_icon"));
+    rows->addWidget(lockIcon_, 0, Qt::AlignHCenter);
     auto* title = plainLabel(translated("appTitle"), QStringLiteral("auth_title"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(design::themeFont(theme, compact ? theme.type.titleMedium : theme.type.titleLarge, 700));
+    title_ = title;
     rows->addWidget(title);
     auto* subtitle = plainLabel(nuvra::tr(u"loginSubtitle", {}, u"platform.identity"), QStringLiteral("auth_subtitle"));
     subtitle->setAlignment(Qt::AlignCenter);
@@ -757,9 +756,8 @@ void ProductionAuthScreen::renderState() {
     forms_->adjustSize();
     loginButton_->setBusy(busy_);
     registerButton_->setBusy(busy_);
-    for (QWidget* button : providerButtons_) {
-        const bool active = button->property("providerActive").toBool();
-        button->setEnabled(!busy_ && active);
+    for (int i = 0; i < providerButtons_.size() && i < providers_.size(); ++i) {
+        providerButtons_[i]->setParams(providerButtonParams(providers_[i]));
     }
     setError(errorMessage_);
 }
@@ -770,7 +768,10 @@ void ProductionAuthScreen::renderProviders() {
     const QString language = PlatformLocalizationEngine::currentLanguage();
     auto* flow = static_cast<design::FlowLayout*>(providerArea_->layout());
     while (QLayoutItem* item = flow->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
     providerButtons_.clear();
@@ -787,23 +788,28 @@ void ProductionAuthScreen::renderProviders() {
         flow->addWidget(none);
     } else {
         for (const OAuthProviderInfo& provider : providers_) {
-            design::NuvraButtonParams params;
-            params.label = providerButtonLabel(provider, language);
-            params.variant = design::NuvraButtonVariant::outlined;
-            params.icon = iconOr(QStringLiteral("security_rounded"), QStringLiteral("admin_panel_settings_rounded"));
-            const QString code = provider.providerCode;
-            const QString clientId = provider.clientId;
-            params.onPressed = [this, code, clientId] {
-                if (!busy_) start(authenticateOAuth(code, clientId), QStringLiteral("authenticateOAuth"));
-            };
-            auto* button = new design::NuvraButton(params);
-            button->setObjectName(QStringLiteral("auth_provider_") + code);
-            button->setProperty("providerActive", provider.isActive);
-            button->setEnabled(!busy_ && provider.isActive);
+            auto* button = new design::NuvraButton(providerButtonParams(provider));
+            button->setObjectName(QStringLiteral("auth_provider_") + provider.providerCode);
             flow->addWidget(button);
             providerButtons_.append(button);
         }
     }
+}
+
+design::NuvraButtonParams ProductionAuthScreen::providerButtonParams(const OAuthProviderInfo& provider) {
+    design::NuvraButtonParams params;
+    params.label = providerButtonLabel(provider, PlatformLocalizationEngine::currentLanguage());
+    params.variant = design::NuvraButtonVariant::outlined;
+    params.icon = iconOr(QStringLiteral("security_rounded"), QStringLiteral("admin_panel_settings_rounded"));
+    // A button without an action is drawn disabled.
+    if (!busy_ && provider.isActive) {
+        const QString code = provider.providerCode;
+        const QString clientId = provider.clientId;
+        params.onPressed = [this, code, clientId] {
+            if (!busy_) start(authenticateOAuth(code, clientId), QStringLiteral("authenticateOAuth"));
+        };
+    }
+    return params;
 }
 
 void ProductionAuthScreen::renderDiagnostics() {
@@ -824,8 +830,17 @@ void ProductionAuthScreen::renderDiagnostics() {
     auditText_->setText(lastResponseAudit_.value_or(QStringLiteral("None")));
 }
 
-void ProductionAuthScreen::applyWidth() {
+void ProductionAuthScreen::applyGeometry() {
     if (!header_) return;
+    // Lower windows get the compact card: smaller gaps, icon and title.
+    const bool compact = height() < kCompactBelowHeight;
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    cardRows_->setContentsMargins(8, compact ? 8 : 16, 8, compact ? 8 : 16);
+    cardRows_->setSpacing(compact ? 12 : 20);
+    const int lockSize = compact ? 36 : 48;
+    lockIcon_->setPixmap(design::iconPixmap(QStringLiteral("lock"), lockSize, theme.primary));
+    lockIcon_->setFixedSize(lockSize, lockSize);
+    title_->setFont(design::themeFont(theme, compact ? theme.type.titleMedium : theme.type.titleLarge, 700));
     const HeaderFit fit = headerFitFor(width());
     backButton_->setToolButtonStyle(fit.showBackLabel ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     separator_->setVisible(fit.showSeparatorAndDiagnostics);
@@ -834,7 +849,7 @@ void ProductionAuthScreen::applyWidth() {
 
 void ProductionAuthScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    applyWidth();
+    applyGeometry();
 }
 
 }  // namespace nuvra

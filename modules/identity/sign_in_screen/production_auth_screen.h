@@ -24,6 +24,8 @@ class QVBoxLayout;
 namespace nuvra {
 
 namespace design {
+class NuvraButton;
+struct NuvraButtonParams;
 class NuvraCard;
 class NuvraTextField;
 }  // namespace design
@@ -93,8 +95,9 @@ private:
     void applySecret(design::NuvraTextField* field, bool* visible);
     void renderState();
     void renderProviders();
+    design::NuvraButtonParams providerButtonParams(const OAuthProviderInfo& provider);
     void renderDiagnostics();
-    void applyWidth();
+    void applyGeometry();
     void setError(std::optional<QString> message);
     void alert();
     void click();
@@ -132,12 +135,15 @@ private:
     QLabel* connectivityLine_ = nullptr;
     QLabel* traceText_ = nullptr;
     QLabel* auditText_ = nullptr;
+    QVBoxLayout* cardRows_ = nullptr;
+    QLabel* lockIcon_ = nullptr;
+    QLabel* title_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     QWidget* errorBanner_ = nullptr;
     QLabel* errorText_ = nullptr;
     QStackedWidget* forms_ = nullptr;
     QWidget* providerArea_ = nullptr;
-    QList<QWidget*> providerButtons_;
+    QList<design::NuvraButton*> providerButtons_;
     GradientActionButton* loginButton_ = nullptr;
     GradientActionButton* registerButton_ = nullptr;
     QComboBox* sessionModeSelector_ = nullptr;

@@ -248,7 +248,7 @@ TEST_P(SignInScreenTest, FailureTextsAreShownAsTheyAreAndNothingIsReported) {
 
 TEST_P(SignInScreenTest, WhileBusyTheActionAndProviderButtonsAreDisabled) {
     open();
-    backend.on("POST", kAuthenticate).reply(200, successBody()).hold();
+    testing::Route& route = backend.on("POST", kAuthenticate).reply(200, successBody()).hold();
     auto* google = current<design::NuvraButton>(QStringLiteral("auth_provider_GOOGLE"));
     auto* microsoft = current<design::NuvraButton>(QStringLiteral("auth_provider_MICROSOFT"));
     ASSERT_TRUE(google && microsoft);
@@ -268,7 +268,7 @@ TEST_P(SignInScreenTest, WhileBusyTheActionAndProviderButtonsAreDisabled) {
     EXPECT_TRUE(login->isBusy());
     EXPECT_FALSE(google->isEnabled());
     saveShot(*screen, QStringLiteral("login_busy_") + QString::fromLatin1(GetParam()));
-    backend.on("POST", kAuthenticate).release();
+    route.release();
     ASSERT_TRUE(waitUntil([&] { return !authenticated.empty(); }));
     EXPECT_TRUE(login->isEnabled());
     EXPECT_TRUE(google->isEnabled());
@@ -291,7 +291,7 @@ TEST_P(SignInScreenTest, GoogleButtonRunsTheProviderSignIn) {
 }
 
 TEST_P(SignInScreenTest, DiagnosticsPanelRunsTheHealthCheckOnce) {
-    backend.on("GET", "/api/v1/identity/health/").reply(200, Json{{"status", "UP"}}).hold();
+    testing::Route& health = backend.on("GET", "/api/v1/identity/health/").reply(200, Json{{"status", "UP"}}).hold();
     open();
     EXPECT_FALSE(screen->isDiagnosticsShown());
     EXPECT_EQ(shown(QStringLiteral("auth_diagnostics_panel")), nullptr);
@@ -305,7 +305,7 @@ TEST_P(SignInScreenTest, DiagnosticsPanelRunsTheHealthCheckOnce) {
     EXPECT_EQ(current<QLabel>(QStringLiteral("auth_diag_api_base"))->text(),
               tr("diagConfiguredApiBase") + QLatin1Char(' ') + backend.baseUrl().toString());
 
-    backend.on("GET", "/api/v1/identity/health/").release();
+    health.release();
     ASSERT_TRUE(waitUntil([&] { return current<QLabel>(QStringLiteral("auth_diag_status_chip"))->text() == "ONLINE"; }));
     EXPECT_EQ(current<QLabel>(QStringLiteral("auth_diag_connectivity"))->text(),
               tr("diagApiConnectivity") + QStringLiteral(" ONLINE (Connected)"));
@@ -384,6 +384,7 @@ TEST_P(SignInScreenTest, HeaderAdaptsToItsWidthAndLeadsHome) {
     EXPECT_EQ(back->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_TRUE(current(QStringLiteral("auth_diagnostics_toggle"))->isVisibleTo(screen.get()));
     screen->resize(380, 900);
+    ASSERT_EQ(screen->width(), 380) << screen->minimumSizeHint().width();
     EXPECT_FALSE(current(QStringLiteral("auth_diagnostics_toggle"))->isVisibleTo(screen.get()));
     EXPECT_FALSE(current(QStringLiteral("auth_header_separator"))->isVisibleTo(screen.get()));
     saveShot(*screen, QStringLiteral("login_narrow_") + language);

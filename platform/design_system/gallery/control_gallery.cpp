@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace nuvra::design {
@@ -29,6 +30,11 @@ namespace nuvra::design {
 namespace {
 
 void noop() {}
+
+QWidget* wizardOf(QWidget* wizard) {
+    wizard->setMinimumSize(520, 320);
+    return wizard;
+}
 
 QWidget* row(std::initializer_list<QWidget*> widgets) {
     auto* box = new QWidget;
@@ -39,6 +45,24 @@ QWidget* row(std::initializer_list<QWidget*> widgets) {
     layout->addStretch(1);
     return box;
 }
+
+// A strip in the sidebar palette for the controls drawn on it.
+class SidebarStrip : public QWidget {
+public:
+    explicit SidebarStrip(QWidget* child) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 4, 0, 4);
+        layout->addWidget(child);
+        setFixedWidth(240);
+        watchRestyle(this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), controlThemeFor(this).sidebarBackground);
+    }
+};
 
 // The gallery's own background follows the theme's canvas.
 class GalleryPage : public QWidget {
@@ -121,9 +145,11 @@ QWidget* buildControlGallery(QWidget* parent) {
     for (const auto& [name, variant] : variants) {
         auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral(" card"));
         label->setTextFormat(Qt::PlainText);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, controlThemeFor(page).onSurface);
-        label->setPalette(p);
+        watchRestyle(label, [label] {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, controlThemeFor(label).onSurface);
+            label->setPalette(p);
+        });
         cardRow->addWidget(new NuvraCard(label, {.onTap = noop, .style = {.variant = variant}}), 1);
     }
     grid->addWidget(cards);
@@ -155,12 +181,13 @@ QWidget* buildControlGallery(QWidget* parent) {
     grid->addWidget(row({
         new NuvraEmptyState({.title = "No samples", .message = "Samples you receive appear here.",
                              .actionLabel = QString("Receive sample"), .onAction = noop}),
-        new NuvraWizardDialog({.title = "New facility", .currentStep = 1, .stepCount = 3, .onBack = noop,
+        wizardOf(new NuvraWizardDialog({.title = "New facility", .currentStep = 1, .stepCount = 3, .onBack = noop,
                                .onNext = noop, .errorMessage = "The code is already used.", .backLabel = "Back",
                                .nextLabel = "Next", .submitLabel = "Create"},
-                              new QLabel("Step two content")),
+                              new QLabel("Step two content"))),
     }));
-    grid->addWidget(new NuvraSidebarHomeItem(true, noop, "Home"));
+    grid->addWidget(row({new SidebarStrip(new NuvraSidebarHomeItem(true, noop, "Home")),
+                         new SidebarStrip(new NuvraSidebarHomeItem(false, noop, "Home"))}));
     column->addWidget(new NuvraPagination({.currentPage = 5, .totalPages = 5, .totalItems = 45, .pageSize = 10,
                                            .pageSizeOptions = {10, 25, 50, 100}, .onPageChanged = [](int) {},
                                            .onPageSizeChanged = [](int) {}}));

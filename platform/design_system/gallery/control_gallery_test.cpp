@@ -101,7 +101,7 @@ QImage renderVariant(const Variant& v) {
     EXPECT_EQ(gallery->findChildren<NuvraUniversalTopBar*>().size(), 1);
     EXPECT_EQ(gallery->findChildren<NuvraPagination*>().size(), 1);
     EXPECT_EQ(gallery->findChildren<NuvraWizardDialog*>().size(), 1);
-    EXPECT_EQ(gallery->findChildren<NuvraSidebarHomeItem*>().size(), 1);
+    EXPECT_EQ(gallery->findChildren<NuvraSidebarHomeItem*>().size(), 2);
     // The controls read the scoped theme.
     const ControlTheme expected = v.dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight();
     EXPECT_EQ(gallery->findChildren<NuvraButton*>().first()->look().fill, expected.primary);
@@ -120,7 +120,7 @@ QImage renderVariant(const Variant& v) {
                                                 "Delete", "Keep", {.icon = "warning_amber_rounded", .isDanger = true},
                                                 &window);
     confirm->setLayoutDirection(v.direction);
-    confirm->show();
+    static_cast<QWidget*>(confirm)->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(confirm));
     save(confirm, QStringLiteral("confirmation_") + v.name());
     confirm->close();

@@ -157,7 +157,7 @@ ControlTheme controlThemeFor(const QWidget* widget) {
         const auto it = overrides().constFind(w);
         if (it != overrides().constEnd() && it->scope && it->theme) return *it->theme;
     }
-    if (source()) return source()();
+    if (source()) return source()(widget);
     return ControlTheme::builtInLight();
 }
 

@@ -68,9 +68,10 @@ struct ControlTheme {
 // A font of the theme's family at one entry of the type scale.
 QFont themeFont(const ControlTheme& theme, const TypeStyle& style, std::optional<int> weight = std::nullopt);
 
-// Where the running theme comes from; the scaffold installs a source over the
-// theme provider and calls notifyControlThemeChanged() when it re-themes.
-using ControlThemeSource = std::function<ControlTheme()>;
+// Where the running theme comes from, for a widget; the scaffold installs a
+// source over the theme provider and calls notifyControlThemeChanged() when
+// it re-themes.
+using ControlThemeSource = std::function<ControlTheme(const QWidget* widget)>;
 void setControlThemeSource(ControlThemeSource source);
 void notifyControlThemeChanged();
 

@@ -4,6 +4,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/onboarding/model/home_json.h"
+#include "platform/onboarding/model/home_launch.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QPointer>
@@ -46,10 +47,14 @@ void FacilitySwitcherController::setActivating(std::optional<QString> facilityId
 }
 
 QCoro::Task<> FacilitySwitcherController::activateFacility(QString facilityId, QString facilityName) {
-    if (!PlatformRoutingService::activeUserId()) co_return;
+    if (!PlatformRoutingService::activeUserId()) return completedTask();
     // A second activation while one runs could store a facility other than
     // the one the server activated last.
-    if (isActivating_) co_return;
+    if (isActivating_) return completedTask();
+    return runActivation(std::move(facilityId), std::move(facilityName));
+}
+
+QCoro::Task<> FacilitySwitcherController::runActivation(QString facilityId, QString facilityName) {
     QPointer<FacilitySwitcherController> self(this);
     setActivating(facilityId);
     NuvraLogger::info(kLog + QStringLiteral("Activating facility: ") + facilityName + QStringLiteral(" (id: ") +

@@ -52,6 +52,7 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<> runActivation(QString facilityId, QString facilityName);
     void setActivating(std::optional<QString> facilityId);
 
     PlatformApiClient client_;

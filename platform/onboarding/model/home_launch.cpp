@@ -44,6 +44,8 @@ QString launchErrorKey(const std::exception_ptr& failure) {
     return QStringLiteral("errorLaunchGeneric");
 }
 
+QCoro::Task<> completedTask() { co_return; }
+
 void invalidateMyWorkCache() {
     // The inbox keys every cached answer with this prefix.
     PlatformCacheManager::instance().invalidateWhere(

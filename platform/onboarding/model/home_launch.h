@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 #include <exception>
 #include <optional>
 
@@ -34,6 +36,9 @@ std::optional<HomeLaunchTarget> resolveLaunchAnswer(int statusCode, const Json& 
 // The translation key of a failed launch: API errors by their HTTP status
 // (400, 401, 403, else "errorNetwork"), any other failure "errorLaunchGeneric".
 QString launchErrorKey(const std::exception_ptr& failure);
+
+// A task that is already complete (for calls that have nothing to do).
+QCoro::Task<> completedTask();
 
 // Drops the My Work inbox's cached answers so the next load asks the server.
 void invalidateMyWorkCache();

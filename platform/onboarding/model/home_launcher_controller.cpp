@@ -62,8 +62,13 @@ void HomeLauncherController::setLaunching(std::optional<QString> assignmentId) {
     emit changed();
 }
 
+// The guard runs before the coroutine starts, so an ignored call costs no frame.
 QCoro::Task<> HomeLauncherController::launchApplication(HomeLaunchRequest request) {
-    if (isLaunching_) co_return;
+    if (isLaunching_) return completedTask();
+    return runLaunch(std::move(request));
+}
+
+QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
     QPointer<HomeLauncherController> self(this);
     setLaunching(request.assignmentId);
     NuvraLogger::info(kLog + QStringLiteral("Launching app assignment: ") + request.assignmentId +

@@ -48,6 +48,7 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<> runLaunch(HomeLaunchRequest request);
     void setLaunching(std::optional<QString> assignmentId);
 
     PlatformApiClient client_;

@@ -4,6 +4,7 @@
 #include "platform/common/error_text.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/onboarding/model/home_json.h"
+#include "platform/onboarding/model/home_launch.h"
 
 #include <QPointer>
 
@@ -51,7 +52,11 @@ void InvitationCenterController::setBusy(bool busy) {
 }
 
 QCoro::Task<> InvitationCenterController::answer(QString invitationId, InvitationAnswer answer) {
-    if (isBusy_) co_return;
+    if (isBusy_) return completedTask();
+    return runAnswer(std::move(invitationId), answer);
+}
+
+QCoro::Task<> InvitationCenterController::runAnswer(QString invitationId, InvitationAnswer answer) {
     QPointer<InvitationCenterController> self(this);
     const bool accepting = answer == InvitationAnswer::accept;
     setBusy(true);

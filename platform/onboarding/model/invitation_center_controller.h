@@ -51,6 +51,7 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<> runAnswer(QString invitationId, InvitationAnswer answer);
     void setBusy(bool busy);
 
     PlatformApiClient client_;

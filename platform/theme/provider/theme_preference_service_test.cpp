@@ -94,7 +94,7 @@ TEST_F(PreferenceServiceTest, ASupersededChangeReturnsFalseWithoutRollback) {
     EXPECT_EQ(service->committedPreference().brightnessPreference, UserBrightnessPreference::system);
 }
 
-TEST_F(PreferenceServiceTest, AFailureOfAnOlderChangeDoesNotTouchTheNewerOne) {
+TEST_F(PreferenceServiceTest, OnlyTheLatestOfOverlappingFailuresRollsBack) {
     // The first answer fails after the second change started; no rollback.
     auto& route = backend.on("PATCH", kPath).reply(500, Json{{"code", "BOOM"}}).hold();
     auto first = startTask(service->updatePreference(brightness(UserBrightnessPreference::dark)));

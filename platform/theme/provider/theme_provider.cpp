@@ -82,6 +82,7 @@ void ThemeProvider::dispose() {
     for (const auto& connection : connections_) disconnect(connection);
     connections_.clear();
     events_.clear();
+    disconnect(this, &ThemeProvider::changed, nullptr, nullptr);
 }
 
 VisualTheme ThemeProvider::buildVisualTheme(Brightness brightness, const CompiledThemePackage& package) const {

@@ -84,7 +84,7 @@ public:
     void updatePlatformBrightness(Brightness brightness);
     void didChangePlatformBrightness();
     void didChangeAccessibilityFeatures();
-    // Stops observing the platform and the language.
+    // Stops observing the platform and the language and drops the listeners.
     void dispose();
 
     const VisualTheme& theme() const { return *theme_; }

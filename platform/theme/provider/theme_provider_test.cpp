@@ -1,6 +1,8 @@
 #include "platform/network/client_test_support.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/compiler/theme_compiler.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/platform_appearance_events.h"
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
@@ -195,9 +197,13 @@ TEST_F(ThemeProviderTest, PlatformBrightnessAndMotionFollowTheEvents) {
     EXPECT_TRUE(provider.isDark());
     events.setDisableAnimations(true);
     EXPECT_TRUE(provider.reducedMotion());
+    int heard = 0;
+    QObject::connect(&provider, &ThemeProvider::changed, [&] { ++heard; });
     provider.dispose();
     events.setPlatformBrightness(Brightness::light);
     EXPECT_TRUE(provider.isDark());
+    provider.toggleBrightness();
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(ThemeProviderTest, AFailedBuildKeepsThePreviousThemeWhole) {
@@ -301,6 +307,27 @@ TEST_F(ProviderRepositoryTest, SetsActiveVersionsAndSyncsTheCatalog) {
 
     backend.on("GET", QStringLiteral("/api/v1/organizations/theme-packages/")).reply(403, Json{{"code", "DENIED"}});
     runTask(provider->syncCatalogFromRepository());  // errors end it silently
+}
+
+}  // namespace
+}  // namespace nuvra::theme
+
+namespace nuvra::theme {
+namespace {
+
+TEST_F(ThemeProviderTest, TheDefaultProviderFollowsTheLanguageAndKeepsOnlySupportedFonts) {
+    auto provider = DefaultThemeFactory::createDefaultProvider(Brightness::dark, QStringLiteral("Cairo"), nullptr,
+                                                               std::nullopt, 2.0);
+    EXPECT_EQ(provider->language(), PlatformLocalizationEngine::currentLanguage());
+    EXPECT_EQ(provider->fontFamily(), QStringLiteral("Cairo"));
+    EXPECT_DOUBLE_EQ(provider->fontScale(), 1.5);
+    EXPECT_TRUE(provider->isDark());
+    EXPECT_FALSE(DefaultThemeFactory::createDefaultProvider(Brightness::light, QStringLiteral("Arial"), nullptr,
+                                                            std::nullopt)->fontFamily());
+
+    emit PlatformLocalizationEngine::notifier()->currentLanguageChanged(QStringLiteral("ku"));
+    EXPECT_EQ(provider->language(), "ku");
+    EXPECT_EQ(provider->theme().fontFamily, "Cairo");
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ QSize NuvraButton::sizeHint() const {
         const QFontMetrics fm(textFont_);
         basis = QSize(std::max(16, fm.horizontalAdvance(params_.label)), std::max(16, fm.height()));
     }
-    const int w = int(std::ceil(basis.width() + 2 * metrics_.paddingHorizontal));
+    // Two pixels of slack so the label never elides at its own width.
+    const int w = int(std::ceil(basis.width() + 2 * metrics_.paddingHorizontal)) + 2;
     int h = int(std::ceil(basis.height() + 2 * metrics_.paddingVertical));
     h = std::max(h, int(std::ceil(metrics_.minHeight)));
     if (metrics_.exactHeight) h = int(*metrics_.exactHeight);
@@ -186,8 +187,10 @@ void NuvraButton::paintEvent(QPaintEvent*) {
     }
     const QFontMetrics fm(textFont_);
     const double iconPart = params_.icon.isEmpty() ? 0 : iconSize + metrics_.iconGap;
-    const double textRoom = std::max(0.0, inner.width() - iconPart);
-    const QString shown = fm.elidedText(params_.label, Qt::ElideRight, int(textRoom));
+    const double textRoom = std::max(0.0, inner.width() - iconPart + 1);
+    const QString shown = fm.horizontalAdvance(params_.label) <= textRoom
+                              ? params_.label
+                              : fm.elidedText(params_.label, Qt::ElideRight, int(textRoom));
     const double contentWidth = iconPart + fm.horizontalAdvance(shown);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     double x = inner.center().x() - contentWidth / 2;

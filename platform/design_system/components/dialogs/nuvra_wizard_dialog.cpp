@@ -160,9 +160,11 @@ void NuvraWizardDialog::restyle() {
     const int sm = int(theme.spacing.sm);
     errorBox_->layout()->setContentsMargins(sm, sm, sm, sm);
     const QColor errorFill = theme.errorContainer.value_or(theme.error);
-    errorBox_->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
+    const QColor errorText = theme.onErrorContainer.value_or(theme.onError);
+    errorBox_->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;color:%3;")
                                  .arg(errorFill.name(QColor::HexArgb))
-                                 .arg(theme.radius.sm));
+                                 .arg(theme.radius.sm)
+                                 .arg(errorText.name(QColor::HexArgb)));
     applyLabelStyle(error_, themeFont(theme, theme.type.bodySmall),
                     theme.onErrorContainer.value_or(theme.onError));
 

@@ -44,6 +44,10 @@ protected:
         const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(captionColor);
         const QString text = caption ? caption() : currentText();
+        const QRect arrowRect =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const QRectF glyph(QPointF(arrowRect.center()) - QPointF(9, 9), QSizeF(18, 18));
+        paintIcon(painter, glyph, QStringLiteral("arrow_drop_down_rounded"), arrowColor);
         painter.drawText(textRect, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
                          fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
     }
@@ -120,6 +124,7 @@ void DropdownView::restyle() {
         row->setSpacing(int(theme.spacing.xs / 2));
         combo_->setFont(label);
         combo->captionColor = selected ? theme.onSurface : theme.subtle;
+        combo->arrowColor = theme.muted;
         combo_->setStyleSheet(QStringLiteral("QComboBox{border:none;background:transparent;padding:0;}"
                                              "QComboBox::drop-down{border:none;width:18px;}"));
         boxFill_ = theme.surface;
@@ -151,6 +156,7 @@ void DropdownView::restyle() {
         column->setSpacing(int(theme.spacing.xs));
         combo_->setFont(body);
         combo->captionColor = selected ? theme.onSurface : theme.subtle;
+        combo->arrowColor = theme.muted;
         combo_->setMinimumHeight(int(theme.density.controlHeight));
         combo_->setStyleSheet(QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:%3px;"
                                              "padding:0 12px;min-height:%4px;}"

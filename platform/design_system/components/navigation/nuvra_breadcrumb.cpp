@@ -95,6 +95,9 @@ NuvraBreadcrumb::NuvraBreadcrumb(std::vector<NuvraBreadcrumbItem> items, QWidget
     rowLayout_->setContentsMargins(0, 0, 0, 0);
     rowLayout_->setSpacing(0);
     scroll->setWidget(row_);
+    // The bar paints the background; the scroller and its row stay clear.
+    scroll->viewport()->setAutoFillBackground(false);
+    row_->setAutoFillBackground(false);
     outer->addWidget(scroll);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     watchRestyle(this, [this] { rebuild(); });

@@ -158,9 +158,12 @@ void NuvraPagination::restyle() {
     chipText_->setText(QString::number(params_.pageSize));
     applyLabelStyle(chipText_, themeFont(theme, theme.type.bodySmall, 600), theme.onSurface);
     chipArrow_->setIcon(QStringLiteral("arrow_drop_up_rounded"), 18, theme.muted);
-    chip_->setStyleSheet(QStringLiteral("#nuvra_pagination_page_size{background:%1;border:1px solid %2;border-radius:%3px;}")
+    // A parent's style sheet re-polishes its children, so the text colour lives in the sheet too.
+    chip_->setStyleSheet(QStringLiteral("#nuvra_pagination_page_size{background:%1;border:1px solid %2;border-radius:%3px;}"
+                                        "QLabel{color:%4;background:transparent;}")
                              .arg(theme.surface.name(QColor::HexArgb), theme.border.name(QColor::HexArgb))
-                             .arg(theme.radius.sm));
+                             .arg(theme.radius.sm)
+                             .arg(theme.onSurface.name(QColor::HexArgb)));
 
     const PaginationButtons b = paginationButtons(params_.currentPage, params_.totalPages);
     struct Spec {
@@ -197,9 +200,11 @@ void NuvraPagination::restyle() {
     const QColor selectedBg = componentColor(theme, "pagination", "selectedBackground").value_or(theme.primary);
     const double radius = componentNumber(theme, "pagination", "radius").value_or(theme.radius.md);
     applyLabelStyle(indicator_, themeFont(theme, theme.type.labelSmall, 700), selectedFg);
-    indicator_->setStyleSheet(QStringLiteral("#nuvra_pagination_indicator{background:%1;border-radius:%2px;padding:4px 8px;}")
-                                  .arg(selectedBg.name(QColor::HexArgb))
-                                  .arg(radius));
+    indicator_->setStyleSheet(
+        QStringLiteral("#nuvra_pagination_indicator{background:%1;border-radius:%2px;padding:4px 8px;color:%3;}")
+            .arg(selectedBg.name(QColor::HexArgb))
+            .arg(radius)
+            .arg(selectedFg.name(QColor::HexArgb)));
     updateGeometry();
     update();
 }

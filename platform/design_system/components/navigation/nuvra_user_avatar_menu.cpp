@@ -167,9 +167,10 @@ LanguageDialog::LanguageDialog(const QString& currentCode, Qt::LayoutDirection d
         row->setAttribute(Qt::WA_StyledBackground, true);
         row->setProperty("current", current);
         if (current) {
-            row->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:%3px;}")
+            row->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:%3px;} QLabel{color:%4;}")
                                    .arg(row->objectName(), theme.primary.name(QColor::HexArgb))
-                                   .arg(theme.radius.sm));
+                                   .arg(theme.radius.sm)
+                                   .arg(theme.onPrimary.name(QColor::HexArgb)));
         }
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(12, 8, 12, 8);
@@ -291,8 +292,9 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("nuvra_user_avatar_menu_popup"));
     menu_->setLayoutDirection(direction);
+    menu_->setMinimumWidth(300);
     menu_->setStyleSheet(QStringLiteral("QMenu{background:%1;border:1px solid %2;}"
-                                        "QMenu::item{min-height:48px;padding:0 16px;color:%3;}"
+                                        "QMenu::item{min-height:48px;padding:0 16px 0 12px;color:%3;}"
                                         "QMenu::item:selected{background:%4;}"
                                         "QMenu::separator{height:1px;margin:8px 0;background:%2;}")
                              .arg(theme.surface.name(QColor::HexArgb), theme.outlineVariant.name(QColor::HexArgb),
@@ -331,7 +333,8 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
     for (const auto& entry : entries) {
         if (entry.value == QLatin1String("profile") || entry.value == QLatin1String("logout")) menu_->addSeparator();
         const QColor color = entry.danger ? theme.error : theme.primary;
-        QString text = entry.text;
+        // Menu texts treat "&" as a mnemonic mark; show it as written.
+        QString text = QString(entry.text).replace(u'&', QStringLiteral("&&"));
         if (entry.value == QLatin1String("language")) text += QStringLiteral("\t") + languageDisplayName(language);
         QAction* action = menu_->addAction(themedIcon(entry.icon, 18, color), text);
         action->setObjectName(QStringLiteral("nuvra_user_menu_") + entry.value);

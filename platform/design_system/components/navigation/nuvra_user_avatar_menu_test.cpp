@@ -176,6 +176,11 @@ TEST_P(AvatarMenuTest, SuperuserEntryAndChoices) {
         EXPECT_EQ(c.choosable, expected);
         const QString languageText = popup->findChild<QAction*>("nuvra_user_menu_language")->text();
         EXPECT_TRUE(languageText.endsWith(QStringLiteral("کوردی")));
+        if (GetParam() == Qt::LeftToRight) {
+            // "&" is shown, not taken as a mnemonic.
+            EXPECT_EQ(popup->findChild<QAction*>("nuvra_user_menu_profile")->iconText(),
+                      QStringLiteral("Profile & Settings"));
+        }
         EXPECT_NE(popup->findChild<QLabel*>("nuvra_user_avatar_menu_role"), nullptr);
         popup->close();
     }

@@ -1,0 +1,48 @@
+#include "apps/unified/unified_application.h"
+
+#include "apps/common/scaffold/nuvra_app_scaffold.h"
+#include "apps/common/startup/run_nuvra_application.h"
+#include "apps/unified/unified_route_builder.h"
+#include "modules/identity/sign_in_screen/production_auth_screen.h"
+#include "platform/common/preference_store.h"
+
+namespace nuvra {
+
+QString unifiedApplicationTitle() { return QStringLiteral("Quillon | كويلون"); }
+
+ScaffoldScreenFactories unifiedScreens() {
+    ScaffoldScreenFactories screens;
+    screens.signIn = [](bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated) {
+        ProductionAuthScreen::Options options;
+        options.onAuthenticated = std::move(onAuthenticated);
+        options.showRegistrationInitially = showRegistrationInitially;
+        return new ProductionAuthScreen(std::move(options));
+    };
+    return screens;
+}
+
+QWidget* buildUnifiedScaffold(const ScaffoldInitialAppearance& appearance) {
+    NuvraAppScaffoldParams params;
+    params.applicationCode = QString::fromLatin1(kUnifiedApplicationCode);
+    params.appTitle = unifiedApplicationTitle();
+    params.defaultRoute = QString::fromLatin1(kHomeRoute);
+    params.routeBuilder = buildUnifiedRoute;
+    params.screens = unifiedScreens();
+    params.initialBrightness = appearance.initialBrightness;
+    params.initialFontFamily = appearance.initialFontFamily;
+    params.initialFontScale = appearance.initialFontScale;
+    params.initialUserPreference = appearance.initialUserPreference;
+    return new NuvraAppScaffold(std::move(params));
+}
+
+QCoro::Task<> runUnifiedApplication(std::function<void(QWidget*)> startUi) {
+    // One store for every service that keeps preferences.
+    auto preferences = std::make_shared<SettingsPreferenceStore>();
+    // Named values, not temporaries, inside the co_await (GCC 12 destroys such temporaries twice).
+    ApplicationDescription application{QString::fromLatin1(kUnifiedApplicationCode), unifiedApplicationTitle()};
+    StartupSteps steps = productionStartupSteps(preferences, std::move(startUi));
+    auto running = runNuvraApplication(std::move(application), buildUnifiedScaffold, std::move(steps));
+    co_await std::move(running);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,52 @@
+#include "platform/onboarding/home_view_support.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QWidget>
+
+namespace nuvra {
+
+design::ControlTheme homeTheme(const QWidget* widget) { return design::controlThemeFor(widget); }
+
+QFont homeFont(const design::ControlTheme& theme, int pixelSize, int weight) {
+    return design::themeFont(theme, design::TypeStyle{pixelSize, weight});
+}
+
+QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QColor withAlpha(QColor color, int alpha) {
+    color.setAlpha(alpha);
+    return color;
+}
+
+QWidget* homeChip(const QString& text, const QColor& color, const design::ControlTheme& theme, QWidget* parent) {
+    auto* chip = homeLabel(text, homeFont(theme, 11, 600), color, parent);
+    chip->setObjectName(QStringLiteral("homeChip"));
+    chip->setContentsMargins(8, 2, 8, 2);
+    chip->setAutoFillBackground(false);
+    chip->setStyleSheet(QStringLiteral("QLabel#homeChip { background: %1; border-radius: 8px; }")
+                            .arg(withAlpha(color, 30).name(QColor::HexArgb)));
+    chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return chip;
+}
+
+void clearLayout(QLayout* layout) {
+    if (layout == nullptr) return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) delete widget;
+        else if (QLayout* child = item->layout()) clearLayout(child);
+        delete item;
+    }
+}
+
+}  // namespace nuvra

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/design_system/support/control_theme.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace nuvra {
+
+// The theme the home views draw with (the nearest override, else the running one).
+design::ControlTheme homeTheme(const QWidget* widget);
+
+// A plain-text label (data from outside is never rich text).
+QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+QFont homeFont(const design::ControlTheme& theme, int pixelSize, int weight = 400);
+
+// A small rounded chip tinted with `color`.
+QWidget* homeChip(const QString& text, const QColor& color, const design::ControlTheme& theme, QWidget* parent = nullptr);
+
+// `color` at `alpha` of 255.
+QColor withAlpha(QColor color, int alpha);
+
+// Removes and deletes every item (and its widget) of a layout.
+class QLayout;
+void clearLayout(QLayout* layout);
+
+}  // namespace nuvra

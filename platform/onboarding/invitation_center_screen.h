@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/onboarding/model/invitation_center_controller.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace nuvra {
+
+struct InvitationCenterScreenParams {
+    std::optional<Json> platformContext;
+    std::optional<PlatformApiClient> apiClient;  // a default client when absent
+};
+
+// The pending facility invitations of the signed-in user, to accept or decline.
+class InvitationCenterScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxContentWidth = 700;
+
+    explicit InvitationCenterScreen(InvitationCenterScreenParams params, QWidget* parent = nullptr);
+
+    InvitationCenterController& controller() const { return *controller_; }
+    const std::vector<PendingInvitation>& invitations() const { return invitations_; }
+
+private:
+    void render();
+    QWidget* buildCard(const PendingInvitation& invitation);
+
+    InvitationCenterScreenParams params_;
+    InvitationCenterController* controller_;
+    std::vector<PendingInvitation> invitations_;
+    QStackedLayout* stack_ = nullptr;
+    QWidget* busy_ = nullptr;
+    QWidget* content_ = nullptr;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/common/external_opener.h"
+#include "platform/common/json.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/onboarding/model/home_launcher_controller.h"
+#include "platform/onboarding/model/home_summary.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QProgressBar;
+class QVBoxLayout;
+class QDialog;
+
+namespace nuvra {
+
+class NuvraHomeTopBar;
+
+struct NuvraHomeLauncherScreenParams {
+    std::optional<Json> platformContext;
+    std::function<void(const QString& route)> onNavigate;
+    HomeLauncherController::LaunchedCallback onApplicationLaunched;
+    std::function<void()> onRefreshContext;
+    std::function<void()> onLogout;
+    // Seams: the REST client (a default one when absent) and what opens
+    // facility portals in the browser (the desktop's when absent).
+    std::optional<PlatformApiClient> apiClient;
+    std::shared_ptr<ExternalOpener> opener;
+};
+
+// The signed-in user's home: greeting and counts, pending invitations, and
+// every organization with its facilities and their applications to launch.
+class NuvraHomeLauncherScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr char kApplicationCode[] = "unified";
+    static constexpr int kMaxContentWidth = 1120;
+
+    explicit NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams params, QWidget* parent = nullptr);
+
+    HomeLauncherController& controller() const { return *controller_; }
+    HomeSummary summary() const;
+    QString searchQuery() const { return searchQuery_; }
+    QLineEdit* searchBox() const { return search_; }
+    NuvraHomeTopBar* topBar() const { return topBar_; }
+    // The chooser of the create-facility action while it is open.
+    QDialog* organizationChooser() const { return chooser_; }
+
+    // F5 and pulling: the projection, then the scaffold's context.
+    QCoro::Task<> refreshByPull();
+    void handleCreateFacility();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void render();
+    void rebuildHeader(const HomeSummary& summary);
+    void rebuildList(const HomeSummary& summary);
+    void showErrorMessage(const QString& message);
+    void navigate(const QString& route);
+    void openPortal(const QString& slug);
+
+    NuvraHomeLauncherScreenParams params_;
+    HomeLauncherController* controller_;
+    NuvraHomeTopBar* topBar_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    QVBoxLayout* heroHost_ = nullptr;
+    QVBoxLayout* listHost_ = nullptr;
+    QWidget* searchRow_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QDialog* chooser_ = nullptr;
+    QString searchQuery_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,83 @@
+#include "platform/onboarding/screen_frame.h"
+
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/onboarding/home_view_support.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::function<void()> onBack, int maxWidth) {
+    const design::ControlTheme theme = homeTheme(screen);
+    ScreenFrame frame;
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    frame.titleBar = new QWidget;
+    frame.titleBar->setObjectName(QStringLiteral("screenTitleBar"));
+    frame.titleBar->setFixedHeight(56);
+    frame.titleBar->setAutoFillBackground(true);
+    QPalette barPalette = frame.titleBar->palette();
+    barPalette.setColor(QPalette::Window, theme.surface);
+    frame.titleBar->setPalette(barPalette);
+    auto* bar = new QHBoxLayout(frame.titleBar);
+    bar->setContentsMargins(int(theme.spacing.sm), 0, int(theme.spacing.md), 0);
+    if (onBack) {
+        const bool rtl = screen->layoutDirection() == Qt::RightToLeft;
+        design::NuvraIconButtonParams back;
+        back.icon = rtl ? QStringLiteral("arrow_forward_rounded") : QStringLiteral("arrow_back_rounded");
+        back.tooltip = rtl ? QStringLiteral("رجوع") : QStringLiteral("Back");
+        back.onPressed = std::move(onBack);
+        auto* button = new design::NuvraIconButton(back);
+        button->setObjectName(QStringLiteral("screenBack"));
+        bar->addWidget(button);
+    }
+    auto* titleLabel = homeLabel(title, homeFont(theme, 18, 600), theme.onSurface);
+    titleLabel->setObjectName(QStringLiteral("screenTitle"));
+    bar->addWidget(titleLabel, 1);
+    outer->addWidget(frame.titleBar);
+
+    frame.body = new QWidget;
+    frame.body->setObjectName(QStringLiteral("screenBody"));
+    frame.body->setAutoFillBackground(true);
+    QPalette palette = frame.body->palette();
+    palette.setColor(QPalette::Window, theme.canvas);
+    frame.body->setPalette(palette);
+    auto* centring = new QHBoxLayout(frame.body);
+    const int xl = int(theme.spacing.xl);
+    centring->setContentsMargins(xl, xl, xl, xl);
+    auto* content = new QWidget;
+    content->setMaximumWidth(maxWidth);
+    centring->addStretch(0);
+    centring->addWidget(content, 1);
+    centring->addStretch(0);
+    frame.column = new QVBoxLayout(content);
+    frame.column->setContentsMargins(0, 0, 0, 0);
+    frame.column->setSpacing(int(theme.spacing.md));
+    outer->addWidget(frame.body, 1);
+    return frame;
+}
+
+GradientBanner::GradientBanner(QColor from, QColor to, QWidget* parent)
+    : QWidget(parent), from_(std::move(from)), to_(std::move(to)) {}
+
+void GradientBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QLinearGradient gradient(rtl ? rect().topRight() : rect().topLeft(), rtl ? rect().topLeft() : rect().topRight());
+    gradient.setColorAt(0, from_);
+    gradient.setColorAt(1, to_);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 14, 14);
+    painter.fillPath(path, gradient);
+}
+
+}  // namespace nuvra

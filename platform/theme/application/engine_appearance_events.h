@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/theme/provider/platform_appearance_events.h"
+
+#include <QPointer>
+
+namespace nuvra::engine {
+class Engine;
+}
+
+namespace nuvra::theme {
+
+// The platform events of the engine the application runs inside: its light
+// or dark setting and its change signal. The engine reports no
+// disable-animations feature, so that reads as off.
+class EngineAppearanceEvents final : public PlatformAppearanceEvents {
+    Q_OBJECT
+public:
+    // `engine` null: Engine::running().
+    explicit EngineAppearanceEvents(engine::Engine* engine = nullptr, QObject* parent = nullptr);
+
+    // Installs events over the running engine as PlatformAppearanceEvents::current()
+    // (once per process), so providers made afterwards observe it.
+    static void installForRunningEngine();
+
+    Brightness platformBrightness() const override;
+    bool disableAnimations() const override { return false; }
+
+private:
+    QPointer<engine::Engine> engine_;
+};
+
+}  // namespace nuvra::theme

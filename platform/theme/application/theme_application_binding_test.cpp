@@ -1,0 +1,53 @@
+#include "host/engine/engine.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/application/engine_appearance_events.h"
+#include "platform/theme/application/theme_application_binding.h"
+#include "platform/theme/provider/provider_test_support.h"
+
+namespace nuvra::theme {
+namespace {
+
+class ThemeApplicationTest : public testsupport::ProviderFixture {
+protected:
+    void SetUp() override {
+        ProviderFixture::SetUp();
+        VisualThemeApplier::resetForTesting();
+    }
+    void TearDown() override {
+        VisualThemeApplier::resetForTesting();
+        ProviderFixture::TearDown();
+    }
+};
+
+TEST_F(ThemeApplicationTest, AppliesTheThemeOncePerSettledTransition) {
+    auto provider = makeProvider();
+    ManualClock clock;
+    ThemeApplicationBinding binding(*provider, clock);
+    EXPECT_EQ(VisualThemeApplier::applicationTheme(), provider->sharedTheme());
+    const int sheets = VisualThemeApplier::styleSheetApplications();
+
+    provider->updatePlatformBrightness(Brightness::dark);
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_NE(VisualThemeApplier::applicationTheme(), provider->sharedTheme());
+    EXPECT_EQ(VisualThemeApplier::styleSheetApplications(), sheets);
+    clock.advance(std::chrono::milliseconds(150));
+    EXPECT_EQ(VisualThemeApplier::applicationTheme(), provider->sharedTheme());
+    EXPECT_EQ(VisualThemeApplier::styleSheetApplications(), sheets + 1);
+}
+
+TEST_F(ThemeApplicationTest, TheEnginesBrightnessReachesTheProvider) {
+    auto engine = engine::Engine::create(engine::Project{{}, {}, QStringLiteral("not-loaded.so"), {}, {}});
+    ASSERT_TRUE(engine);
+    EngineAppearanceEvents events(engine.get());
+    ThemeProviderSettings settings;
+    settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
+    settings.platformEvents = &events;
+    ThemeProvider provider(std::move(settings));
+    EXPECT_FALSE(provider.isDark());
+    engine->setPlatformBrightness(engine::Brightness::Dark);
+    EXPECT_EQ(events.platformBrightness(), Brightness::dark);
+    EXPECT_TRUE(provider.isDark());
+}
+
+}  // namespace
+}  // namespace nuvra::theme
