@@ -5,6 +5,8 @@
 #include "apps/unified/unified_route_builder.h"
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
 #include "platform/common/preference_store.h"
+#include "platform/onboarding/facility_switcher_screen.h"
+#include "platform/onboarding/nuvra_home_launcher_screen.h"
 
 namespace nuvra {
 
@@ -17,6 +19,21 @@ ScaffoldScreenFactories unifiedScreens() {
         options.onAuthenticated = std::move(onAuthenticated);
         options.showRegistrationInitially = showRegistrationInitially;
         return new ProductionAuthScreen(std::move(options));
+    };
+    screens.homeLauncher = [](const Json& context, const ScaffoldCallbacks& callbacks) {
+        NuvraHomeLauncherScreenParams params;
+        params.platformContext = context;
+        params.onNavigate = callbacks.onNavigate;
+        params.onApplicationLaunched = callbacks.onApplicationLaunched;
+        params.onRefreshContext = callbacks.onRefreshContext;
+        params.onLogout = callbacks.onLogout;
+        return new NuvraHomeLauncherScreen(std::move(params));
+    };
+    screens.facilitySwitcher = [](const Json& context, std::function<void()> onFacilityActivated) {
+        FacilitySwitcherScreenParams params;
+        params.platformContext = context;
+        params.onFacilityActivated = std::move(onFacilityActivated);
+        return new FacilitySwitcherScreen(std::move(params));
     };
     return screens;
 }

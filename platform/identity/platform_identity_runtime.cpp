@@ -14,6 +14,18 @@ namespace nuvra {
 
 namespace {
 
+QString failureText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException& httpError) {
+        return httpError.message();
+    } catch (const std::exception& other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 const QString kLog = QStringLiteral("[IDENTITY_RUNTIME] ");
 
 QString key(const char* name) { return QString::fromLatin1(name); }
@@ -422,12 +434,9 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::fetchRuntimeContext(std::op
         authenticationRequiredNotifier.setValue(false);
         cachePlatformContextMap(response->data);
         NuvraLogger::info(kLog + QStringLiteral("RuntimeContext loaded successfully. Status: ") + context->session.status);
-    } catch (const HttpException& httpError) {
-        failure = httpError.message();
+    } catch (...) {
         error = std::current_exception();
-    } catch (const std::exception& other) {
-        failure = QString::fromUtf8(other.what());
-        error = std::current_exception();
+        failure = failureText(error);
     }
     isContextLoading_ = false;
     if (error) {
@@ -559,12 +568,9 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
         NuvraLogger::info(kLog + QStringLiteral("Context switched successfully to org: ") +
                           switched->execution.organizationId + QStringLiteral(", facility: ") +
                           switched->execution.facilityId);
-    } catch (const HttpException& httpError) {
-        failure = httpError.message();
+    } catch (...) {
         error = std::current_exception();
-    } catch (const std::exception& other) {
-        failure = QString::fromUtf8(other.what());
-        error = std::current_exception();
+        failure = failureText(error);
     }
     switchInProgress_ = false;
     if (error) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QLayout;
 class QWidget;
 
 namespace nuvra {
@@ -24,7 +25,6 @@ QWidget* homeChip(const QString& text, const QColor& color, const design::Contro
 QColor withAlpha(QColor color, int alpha);
 
 // Removes and deletes every item (and its widget) of a layout.
-class QLayout;
 void clearLayout(QLayout* layout);
 
 }  // namespace nuvra

@@ -11,6 +11,7 @@
 #include "platform/onboarding/nuvra_home_hero_header.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>

@@ -61,6 +61,8 @@ Json signedOutContext(const QString& defaultRoute) {
     return Json{{"status", "UNAUTHENTICATED"}, {"person_completed", false}, {"default_route", defaultRoute.toStdString()}};
 }
 
+QCoro::Task<> nothingToDo() { co_return; }
+
 bool isBackKey(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) return key->modifiers() == Qt::NoModifier;
     return key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier;
@@ -138,11 +140,12 @@ void NuvraAppScaffold::makeCallbacks() {
     callbacks_.onNavigate = [self](const QString& route) {
         if (self) self->navigateToRoute(route);
     };
-    callbacks_.onApplicationLaunched = [self](const QString& route, const QString& organizationId,
-                                              const QString& facilityId, const std::optional<QString>& code) {
-        if (!self) return;
-        fireAndForget(self->handleApplicationLaunched(route, organizationId, facilityId, code),
-                      QStringLiteral("application launched"));
+    // Not a coroutine itself: the member task owns its arguments.
+    callbacks_.onApplicationLaunched = [self](QString route, QString organizationId, QString facilityId,
+                                              std::optional<QString> code) -> QCoro::Task<> {
+        if (!self) return nothingToDo();
+        return self->handleApplicationLaunched(std::move(route), std::move(organizationId), std::move(facilityId),
+                                               std::move(code));
     };
     callbacks_.onRefreshContext = [self] {
         if (self) self->fireRefresh();

@@ -2,6 +2,7 @@
 
 #include "apps/common/scaffold/offline_banner.h"
 #include "apps/common/scaffold/scaffold_texts.h"
+#include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/identity/identity_runtime_test_support.h"
@@ -193,8 +194,8 @@ TEST_F(Scaffold, AThemeFailureKeepsThePreviousThemeAndFinishesTheRebuild) {
     homeCallbacks.onFacilityActivated();
     ASSERT_TRUE(settledOn("test_home"));
     EXPECT_TRUE(scaffold->routeHistory().isEmpty());
-    homeCallbacks.onApplicationLaunched(QStringLiteral("/workspace"), QStringLiteral("org-1"), QStringLiteral("fac-1"),
-                                        QStringLiteral(" laboratory "));
+    fireAndForget(homeCallbacks.onApplicationLaunched(QStringLiteral("/workspace"), QStringLiteral("org-1"),
+                                                      QStringLiteral("fac-1"), QStringLiteral(" laboratory ")));
     ASSERT_TRUE(settledOn("test_workspace"));
     EXPECT_EQ(logs->count(LogLevel::warning, QStringLiteral("keeping the previous theme")), 3);
     EXPECT_EQ(scaffold->themeProvider().sharedTheme(), before);

@@ -3,6 +3,8 @@
 #include "platform/common/json.h"
 #include "platform/navigation/view_builder.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QMap>
 #include <QString>
 
@@ -18,8 +20,9 @@ namespace nuvra {
 struct ScaffoldCallbacks {
     std::function<void(const QString& userId)> onAuthenticated;
     std::function<void(const QString& route)> onNavigate;
-    std::function<void(const QString& route, const QString& organizationId, const QString& facilityId,
-                       const std::optional<QString>& applicationCode)>
+    // Completes once the workspace is shown (the launcher stays busy until then).
+    std::function<QCoro::Task<>(QString route, QString organizationId, QString facilityId,
+                                std::optional<QString> applicationCode)>
         onApplicationLaunched;
     std::function<void()> onRefreshContext;
     std::function<void()> onLogout;

@@ -9,10 +9,25 @@ namespace nuvra {
 
 namespace {
 
+// Runs a step with its own copy of the step function, which a coroutine
+// lambda's captures live in, for as long as the operation runs.
+template <typename T>
+QCoro::Task<T> runOwned(std::shared_ptr<std::function<QCoro::Task<T>()>> step) {
+    auto running = (*step)();
+    co_return co_await std::move(running);
+}
+
+template <>
+QCoro::Task<> runOwned(std::shared_ptr<std::function<QCoro::Task<>()>> step) {
+    auto running = (*step)();
+    co_await std::move(running);
+}
+
 // An expired wait is not an error: the restore carries on in the background.
 QCoro::Task<> waitBounded(const std::function<QCoro::Task<>()>& step, Clock& clock) {
     if (!step) co_return;
-    auto waiting = withTimeout(step(), StartupSteps::kStorageLimit, clock);
+    auto waiting = withTimeout(runOwned(std::make_shared<std::function<QCoro::Task<>()>>(step)),
+                               StartupSteps::kStorageLimit, clock);
     co_await std::move(waiting);
 }
 
@@ -37,7 +52,9 @@ QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBu
         QString failure = QStringLiteral("timed out");
         std::optional<theme::UserAppearancePreference> preference;
         try {
-            auto loading = withTimeout(steps.loadBootPreference(), StartupSteps::kStorageLimit, clock);
+            auto loading = withTimeout(runOwned(std::make_shared<std::function<QCoro::Task<theme::UserAppearancePreference>()>>(
+                                           steps.loadBootPreference)),
+                                       StartupSteps::kStorageLimit, clock);
             preference = co_await std::move(loading);
         } catch (...) {
             failure = errorText(std::current_exception());

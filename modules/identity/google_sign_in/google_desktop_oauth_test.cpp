@@ -179,7 +179,8 @@ TEST_F(GoogleDesktopOAuthTest, GarbageNulBytesAndStrayRequestsDoNotEndTheWait) {
     std::vector<std::pair<std::string, int>> strayAnswers;
     browser.beforeLoad = [&](const QUrl& authorization) {
         const quint16 port = quint16(QUrl(queryValue(authorization, "redirect_uri")).port());
-        rawExchange(port, QByteArray("\x00\x01\x02\xff garbage \x00\r\n\r\n", 20), false);
+        static const char garbage[] = "\x00\x01\x02\xff garbage \x00\r\n\r\n";
+        rawExchange(port, QByteArray(garbage, sizeof garbage - 1), false);
         rawExchange(port, QByteArray(4096, 0), false);
         strayAnswers.emplace_back("favicon", statusOf(rawExchange(port, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n")));
         strayAnswers.emplace_back("no state", statusOf(rawExchange(port, "GET /?foo=1 HTTP/1.1\r\nHost: x\r\n\r\n")));

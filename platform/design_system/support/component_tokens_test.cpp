@@ -52,7 +52,9 @@ TEST(CardColorToken, ReadsAsTheCardDoes) {
     for (const auto& c : cases) {
         const auto color = cardColorToken(c.value);
         ASSERT_EQ(color.has_value(), c.argb.has_value()) << c.value.dump();
-        if (color) EXPECT_EQ(color->rgba(), *c.argb) << c.value.dump();
+        if (color) {
+            EXPECT_EQ(color->rgba(), *c.argb) << c.value.dump();
+        }
     }
 }
 

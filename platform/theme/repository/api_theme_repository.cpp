@@ -98,49 +98,31 @@ QCoro::Task<std::vector<ThemePackage>> ApiThemeRepository::findAll() {
 }
 
 QCoro::Task<std::optional<ThemePackage>> ApiThemeRepository::load(QString id) {
-    const ThemeIdentitySnapshot snapshot = identity();
-    const QString scope = ThemeL2Cache::scopeFor(snapshot.tenantId);
     // The classic theme's old ids live on under its current id.
     const bool legacyId = id == QLatin1String("nuvra_light") || id == QLatin1String("theme-nuvra-light");
     const QString requested = legacyId ? QStringLiteral("nuvra-classic") : id;
-    std::exception_ptr failure;
-    try {
-        auto requesting = client_.request<Json>(endpoint(itemPath(requested)));
-        const ApiResponse<Json> response = co_await std::move(requesting);
-        if (identity() != snapshot) {
-            throw ThemeStateError(
-                QStringLiteral("Authentication session or tenant changed during theme load request. Result discarded."));
-        }
-        const Json& packageJson = packageJsonOf(response.data);
-        ThemePackage package = ThemePackage::fromJson(packageJson);
-        cache_.writeEntry(scope, id, packageJson);
-        co_return package;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (isStatus(failure, {401, 403})) std::rethrow_exception(failure);
-    if (isStatus(failure, {404})) co_return std::nullopt;
-    if (identity() == snapshot && isNetworkFailure(failure)) {
-        if (auto cached = cache_.readEntry(scope, id)) co_return cached;
-    }
-    std::rethrow_exception(failure);
+    return loadOne(endpoint(itemPath(requested)), {}, id,
+                   QStringLiteral("Authentication session or tenant changed during theme load request. Result discarded."));
 }
 
 QCoro::Task<std::optional<ThemePackage>> ApiThemeRepository::loadPublishedVersion(QString familyCode, QString version) {
+    RequestArgs args;
+    args.queryParameters.set(QStringLiteral("family_code"), familyCode.toStdString());
+    if (version != QLatin1String("active")) args.queryParameters.set(QStringLiteral("version"), version.toStdString());
+    return loadOne(endpoint(kBasePath + QStringLiteral("published-version/")), std::move(args),
+                   familyCode + QLatin1Char('@') + version,
+                   QStringLiteral("Authentication session or tenant changed during published theme load. Result discarded."));
+}
+
+QCoro::Task<std::optional<ThemePackage>> ApiThemeRepository::loadOne(EndpointDescriptor descriptor, RequestArgs args,
+                                                                     QString cacheName, QString discardedMessage) {
     const ThemeIdentitySnapshot snapshot = identity();
     const QString scope = ThemeL2Cache::scopeFor(snapshot.tenantId);
-    const QString cacheName = familyCode + QLatin1Char('@') + version;
     std::exception_ptr failure;
     try {
-        RequestArgs args;
-        args.queryParameters.set(QStringLiteral("family_code"), familyCode.toStdString());
-        if (version != QLatin1String("active")) args.queryParameters.set(QStringLiteral("version"), version.toStdString());
-        auto requesting = client_.request<Json>(endpoint(kBasePath + QStringLiteral("published-version/")), std::move(args));
+        auto requesting = client_.request<Json>(std::move(descriptor), std::move(args));
         const ApiResponse<Json> response = co_await std::move(requesting);
-        if (identity() != snapshot) {
-            throw ThemeStateError(QStringLiteral(
-                "Authentication session or tenant changed during published theme load. Result discarded."));
-        }
+        if (identity() != snapshot) throw ThemeStateError(discardedMessage);
         const Json& packageJson = packageJsonOf(response.data);
         ThemePackage package = ThemePackage::fromJson(packageJson);
         cache_.writeEntry(scope, cacheName, packageJson);

@@ -26,8 +26,12 @@ CardStyle cardStyle(const ControlTheme& theme, const NuvraCardStyleInput& in) {
     std::optional<QColor> fill = in.backgroundColor ? in.backgroundColor : in.color;
     style.fill = resolveToken(fill, cardToken(theme, "background"), std::optional<QColor>(), variantFill(theme, in.variant));
 
-    std::optional<double> radius = in.shape ? in.shape->radius : std::nullopt;
-    if (in.borderRadius) radius = in.borderRadius;
+    std::optional<double> radius;
+    if (in.borderRadius) {
+        radius = *in.borderRadius;
+    } else if (in.shape && in.shape->radius) {
+        radius = *in.shape->radius;
+    }
     style.radius = resolveToken(radius, componentNumber(theme, "card", "radius"), std::optional<double>(), theme.radius.md);
 
     const double elevation =

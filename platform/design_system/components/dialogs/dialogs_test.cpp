@@ -1,5 +1,6 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
 #include "platform/design_system/support/control_theme.h"
@@ -162,6 +163,18 @@ TEST_P(WizardTest, CancelRejectsTheEnclosingDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WizardTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
+
+}  // namespace
+}  // namespace nuvra::design
+
+namespace nuvra::design {
+namespace {
+
+TEST(OpenDialog, ADestroyedDialogStillCompletes) {
+    auto* dialog = new QDialog;
+    QTimer::singleShot(0, [dialog] { delete dialog; });
+    EXPECT_EQ(testing::runTask(openDialog(dialog)), -1);
+}
 
 }  // namespace
 }  // namespace nuvra::design

@@ -88,7 +88,10 @@ QString avatarInitials(const QString& userName) {
     if (userName.isEmpty()) return QStringLiteral("?");
     const QStringList parts = userName.trimmed().split(u' ', Qt::SkipEmptyParts);
     QString initials;
-    for (int i = 0; i < parts.size() && i < 2; ++i) initials += parts[i].left(1);
+    for (int i = 0; i < parts.size() && i < 2; ++i) {
+        // One character, never half of a surrogate pair.
+        initials += parts[i].left(parts[i].at(0).isHighSurrogate() && parts[i].size() > 1 ? 2 : 1);
+    }
     initials = initials.toUpper();
     return initials.isEmpty() ? QStringLiteral("?") : initials;
 }

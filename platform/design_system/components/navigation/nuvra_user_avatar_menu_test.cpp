@@ -52,7 +52,7 @@ public:
 TEST(AvatarInitials, Table) {
     struct Case { const char* name; const char* initials; };
     const Case cases[] = {
-        {"  ahmed   ali  hassan ", "AA"}, {"sara", "S"}, {"", "?"}, {"    ", "?"}, {"نور الهدى", "نا"},
+        {"  ahmed   ali  hassan ", "AA"}, {"sara", "S"}, {"", "?"}, {"    ", "?"}, {"نور الهدى", "نا"}, {"\U0001D49C lice", "\U0001D49CL"},
     };
     for (const auto& c : cases) EXPECT_EQ(avatarInitials(QString::fromUtf8(c.name)), QString::fromUtf8(c.initials));
 }
