@@ -7,7 +7,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -101,6 +104,52 @@ protected:
         return found;
     }
 
+    // The first visible widget whose name starts with `prefix`.
+    template <typename T = QWidget>
+    T* waitForPrefix(const char* prefix, std::chrono::milliseconds limit = 20s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                for (T* candidate : root()->findChildren<T*>()) {
+                    if (candidate->isVisible() && candidate->objectName().startsWith(QLatin1String(prefix))) {
+                        found = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            limit);
+        return found;
+    }
+
+    // Triggers the user menu's entry whose name or text holds `what`, as a
+    // click on it would (opening the menu would block in its own loop).
+    bool triggerMenuAction(const QString& what) {
+        auto* menu = waitFor<QMenu>("homeUserMenuPopup", 10s);
+        if (menu == nullptr) {
+            for (QMenu* candidate : root()->findChildren<QMenu*>(QStringLiteral("homeUserMenuPopup"))) menu = candidate;
+        }
+        if (menu == nullptr) return false;
+        std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
+            for (QAction* action : in->actions()) {
+                if (action->menu()) {
+                    if (QAction* inner = find(action->menu())) return inner;
+                } else if (action->objectName() == what || action->text().contains(what, Qt::CaseInsensitive)) {
+                    return action;
+                }
+            }
+            return nullptr;
+        };
+        QAction* action = find(menu);
+        if (action == nullptr) return false;
+        action->trigger();
+        return true;
+    }
+
+    void sendBack() {
+        QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier);
+    }
+
     // Types as a person would, so the field's own handlers run.
     static void type(QWidget* field, const QString& text) {
         ASSERT_NE(field, nullptr);
@@ -137,9 +186,60 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     auto* login = waitFor<QAbstractButton>("auth_login_button");
     ASSERT_NE(login, nullptr);
     login->click();
-    const bool left = waitUntil([&] { return root()->findChild<QWidget*>("production_auth_screen") == nullptr; }, 20s);
-    screenshot(left ? "02_signed_in" : "02_sign_in_failed");
-    ASSERT_TRUE(left);
+
+    // The administrator belongs to several facilities: the switcher comes first.
+    ASSERT_NE(waitFor("FacilitySwitcherScreen"), nullptr);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    screenshot("02_facility_switcher");
+    auto* select = waitForPrefix<QAbstractButton>("facilitySelect:");
+    ASSERT_NE(select, nullptr);
+    select->click();
+
+    // Home in Arabic.
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    screenshot("03_home_arabic");
+
+    // Switch to English: the screen is made again, left to right.
+    ASSERT_TRUE(triggerMenuAction(QStringLiteral("English")));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    screenshot("04_home_english");
+
+    // Dark mode.
+    const int lightness = root()->palette().color(QPalette::Window).lightness();
+    ASSERT_TRUE(triggerMenuAction(QStringLiteral("Toggle theme")));
+    EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < lightness; }, 10s))
+        << lightness;
+    screenshot("05_home_dark");
+
+    // The pending invitation, when the home screen offers one.
+    if (auto* review = waitFor<QAbstractButton>("btnReviewAndAccept", 3s)) {
+        review->click();
+        ASSERT_NE(waitFor("InvitationCenterScreen"), nullptr);
+        screenshot("06_invitations");
+        if (auto* accept = waitForPrefix<QAbstractButton>("invitationAccept:", 3s)) {
+            accept->click();
+            waitUntil([&] { return waitForPrefix<QAbstractButton>("invitationAccept:", 100ms) == nullptr; }, 10s);
+            screenshot("07_invitation_accepted");
+        }
+        sendBack();
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
+    // Launch an application: without its module the root view shows home again.
+    QPointer<QAbstractButton> open = waitForPrefix<QAbstractButton>("btnOpenApp:");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_TRUE(waitUntil([&] { return open.isNull(); }, 10s));
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    screenshot("08_after_launch");
+
+    // Log out: back to the sign-in screen.
+    ASSERT_TRUE(triggerMenuAction(QStringLiteral("homeLogout")));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    screenshot("09_signed_out");
 }
 
 }  // namespace

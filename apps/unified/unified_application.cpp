@@ -6,6 +6,7 @@
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
 #include "platform/common/preference_store.h"
 #include "platform/onboarding/facility_switcher_screen.h"
+#include "platform/onboarding/invitation_center_screen.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
 
 namespace nuvra {
@@ -34,6 +35,11 @@ ScaffoldScreenFactories unifiedScreens() {
         params.platformContext = context;
         params.onFacilityActivated = std::move(onFacilityActivated);
         return new FacilitySwitcherScreen(std::move(params));
+    };
+    screens.invitationCenter = [](const Json& context) {
+        InvitationCenterScreenParams params;
+        params.platformContext = context;
+        return new InvitationCenterScreen(std::move(params));
     };
     return screens;
 }

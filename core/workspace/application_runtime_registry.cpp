@@ -1,14 +1,14 @@
 #include "core/workspace/application_runtime_registry.h"
 
 #include "core/workspace/argument_error.h"
-#include "platform/navigation/insertion_ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 namespace nuvra {
 
 namespace {
 
-InsertionOrderedMap<ApplicationContract>& registeredApps() {
-    static InsertionOrderedMap<ApplicationContract> apps;
+OrderedMap<ApplicationContract>& registeredApps() {
+    static OrderedMap<ApplicationContract> apps;
     return apps;
 }
 
@@ -40,7 +40,7 @@ void ApplicationRuntimeRegistry::registerApplication(const ApplicationContract& 
     auto& apps = registeredApps();
     ApplicationContract* existing = apps.find(contract.code);
     if (existing == nullptr) {
-        apps.insertOrAssign(contract.code, contract);
+        apps.set(contract.code, contract);
         return;
     }
     if (existing->code != contract.code || existing->titleKey != contract.titleKey ||

@@ -1,12 +1,12 @@
 #include "core/workspace/engine_runtime_registry.h"
 
-#include "platform/navigation/insertion_ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 namespace nuvra {
 
 namespace {
-InsertionOrderedMap<std::shared_ptr<EngineLauncherAdapter>>& adapters() {
-    static InsertionOrderedMap<std::shared_ptr<EngineLauncherAdapter>> map;
+OrderedMap<std::shared_ptr<EngineLauncherAdapter>>& adapters() {
+    static OrderedMap<std::shared_ptr<EngineLauncherAdapter>> map;
     return map;
 }
 }  // namespace
@@ -14,7 +14,7 @@ InsertionOrderedMap<std::shared_ptr<EngineLauncherAdapter>>& adapters() {
 void EngineRuntimeRegistry::registerAdapter(std::shared_ptr<EngineLauncherAdapter> adapter) {
     if (!adapter) return;
     const QString code = adapter->engineCode();
-    adapters().insertOrAssign(code, std::move(adapter));
+    adapters().set(code, std::move(adapter));
 }
 
 QStringList EngineRuntimeRegistry::registeredEngineCodes() {

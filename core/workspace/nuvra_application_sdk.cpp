@@ -3,7 +3,7 @@
 #include "core/workspace/application_runtime_registry.h"
 #include "core/workspace/argument_error.h"
 #include "core/workspace/screen_runtime_registry.h"
-#include "platform/navigation/insertion_ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 #include <QRegularExpression>
 
@@ -11,13 +11,13 @@ namespace nuvra {
 
 namespace {
 
-InsertionOrderedMap<ApplicationContract>& registeredContracts() {
-    static InsertionOrderedMap<ApplicationContract> contracts;
+OrderedMap<ApplicationContract>& registeredContracts() {
+    static OrderedMap<ApplicationContract> contracts;
     return contracts;
 }
 
-InsertionOrderedMap<ScreenContract>& registeredScreenContracts() {
-    static InsertionOrderedMap<ScreenContract> contracts;
+OrderedMap<ScreenContract>& registeredScreenContracts() {
+    static OrderedMap<ScreenContract> contracts;
     return contracts;
 }
 
@@ -44,7 +44,7 @@ bool NuvraApplicationSDK::registerApplication(const ApplicationContract& contrac
     }
     // The runtime may still refuse it; a refused contract is not kept here either.
     ApplicationRuntimeRegistry::registerApplication(contract);
-    registeredContracts().insertOrAssign(contract.code, contract);
+    registeredContracts().set(contract.code, contract);
     return true;
 }
 
@@ -53,7 +53,7 @@ bool NuvraApplicationSDK::registerScreen(const ScreenContract& contract) {
         throw ArgumentError(QStringLiteral("Screen code and appCode must be non-empty."));
     }
     ScreenRuntimeRegistry::registerScreen(ScreenContractAdapter::toRuntimeContract(contract));
-    registeredScreenContracts().insertOrAssign(contract.code, contract);
+    registeredScreenContracts().set(contract.code, contract);
     return true;
 }
 

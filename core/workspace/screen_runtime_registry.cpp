@@ -1,13 +1,13 @@
 #include "core/workspace/screen_runtime_registry.h"
 
 #include "core/workspace/argument_error.h"
-#include "platform/navigation/insertion_ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 namespace nuvra {
 
 namespace {
-InsertionOrderedMap<ScreenContract>& registeredScreens() {
-    static InsertionOrderedMap<ScreenContract> screens;
+OrderedMap<ScreenContract>& registeredScreens() {
+    static OrderedMap<ScreenContract> screens;
     return screens;
 }
 }  // namespace
@@ -16,7 +16,7 @@ void ScreenRuntimeRegistry::registerScreen(const ScreenContract& contract) {
     auto& screens = registeredScreens();
     const ScreenContract* existing = screens.find(contract.code);
     if (existing == nullptr) {
-        screens.insertOrAssign(contract.code, contract);
+        screens.set(contract.code, contract);
         return;
     }
     if (existing->titleKey == contract.titleKey) return;

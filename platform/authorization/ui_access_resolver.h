@@ -27,7 +27,7 @@ public:
 
     // Compared exactly; "*" means nothing special here.
     QSet<QString> permissions;
-    OrderedEntries<ScreenAccessPolicyDTO> screens;
+    OrderedMap<ScreenAccessPolicyDTO> screens;
     bool isAvailable = false;
     bool bypass = false;
 };

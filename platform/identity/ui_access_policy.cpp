@@ -31,7 +31,7 @@ ScreenAccessPolicyDTO ScreenAccessPolicyDTO::fromJson(const Json& json) {
             } else {
                 action.allowed = value.is_boolean() && value.get<bool>();
             }
-            screen.actions.insert(toQString(item.key()), std::move(action));
+            screen.actions.set(toQString(item.key()), std::move(action));
         }
     }
     return screen;
@@ -60,7 +60,7 @@ UIAccessPolicyDTO UIAccessPolicyDTO::fromJson(const Json& json) {
     if (const Json* screens = strictObject(json, "screens")) {
         for (const auto& item : screens->items()) {
             const Json& value = item.value();
-            policy.screens.insert(toQString(item.key()), value.is_object() ? ScreenAccessPolicyDTO::fromJson(value)
+            policy.screens.set(toQString(item.key()), value.is_object() ? ScreenAccessPolicyDTO::fromJson(value)
                                                                            : ScreenAccessPolicyDTO::fromShorthand(value));
         }
     }

@@ -1,6 +1,6 @@
 #include "platform/navigation/page_registry.h"
 
-#include "platform/navigation/insertion_ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ namespace {
 class DefaultPageRegistry final : public PageRegistry {
 public:
     void registerPage(const QString& pageId, ViewBuilder builder) override {
-        pages_.insertOrAssign(pageId, std::move(builder));
+        pages_.set(pageId, std::move(builder));
     }
 
     std::optional<ViewBuilder> resolve(const QString& pageId) const override {
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    InsertionOrderedMap<ViewBuilder> pages_;
+    OrderedMap<ViewBuilder> pages_;
 };
 
 std::unique_ptr<PageRegistry>& holder() {

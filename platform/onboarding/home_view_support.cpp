@@ -1,5 +1,6 @@
 #include "platform/onboarding/home_view_support.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,9 @@ QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, Q
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
+    // Latin names in an Arabic screen still start at the reading side.
+    const bool rtl = (parent != nullptr ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);

@@ -14,6 +14,7 @@
 #include "platform/onboarding/nuvra_home_logo_tile.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -227,7 +228,10 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
                               presentText(application, "workspace_route")};
     design::NuvraButtonParams open;
     open.label = nuvra::tr(u"btnOpenApp");
-    open.icon = QStringLiteral("arrow_forward_rounded");
+    // The forward arrow points along the reading direction.
+    const bool rtl = (parentWidget() != nullptr ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection()) ==
+                     Qt::RightToLeft;
+    open.icon = rtl ? QStringLiteral("arrow_back_rounded") : QStringLiteral("arrow_forward_rounded");
     open.isCompact = true;
     open.isLoading = params_.isLaunching && params_.launchingAssignmentId && *params_.launchingAssignmentId == assignmentId;
     if (!params_.isLaunching) {

@@ -6,6 +6,7 @@
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
@@ -112,6 +113,7 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     params_.applyTheme(themeProvider_->theme());
     QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
 
+    installDesignServices();
     makeCallbacks();
     listen();
     setGoHomeCallback([self = QPointer<NuvraAppScaffold>(this)] {
@@ -127,7 +129,21 @@ NuvraAppScaffold::~NuvraAppScaffold() {
     setGoHomeCallback({});
     if (authenticationRequired_) authenticationRequired_->disconnect(this);
     theme::ThemeProviderScope::install(nullptr, nullptr);
+    design::resetDesignServices();
     themeProvider_->dispose();
+}
+
+// What the design system's controls reach outside themselves while this view lives.
+void NuvraAppScaffold::installDesignServices() {
+    auto& services = design::designServices();
+    services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
+    services.setLanguage = [](const QString& code) {
+        fireAndForget(PlatformLocalizationEngine::setLanguage(code), QStringLiteral("change language"));
+    };
+    services.toggleLightDark = [](QWidget*) {
+        if (theme::ThemeProviderScope::of()) theme::ThemeProviderScope::runtimeOf().toggleLightDark();
+    };
 }
 
 void NuvraAppScaffold::makeCallbacks() {

@@ -82,6 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void installDesignServices();
     void makeCallbacks();
     void listen();
     void scheduleRebuild();

@@ -70,7 +70,10 @@ QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBu
 
     QWidget* root = builder(appearance);
     if (steps.startUi) steps.startUi(root);
-    if (steps.initializePush) fireAndForget(steps.initializePush(), QStringLiteral("push bootstrap"));
+    if (steps.initializePush) {
+        fireAndForget(runOwned(std::make_shared<std::function<QCoro::Task<>()>>(steps.initializePush)),
+                      QStringLiteral("push bootstrap"));
+    }
 }
 
 }  // namespace nuvra

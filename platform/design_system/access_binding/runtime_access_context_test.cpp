@@ -19,8 +19,8 @@ RuntimeContext contextAllowing(bool superuser) {
     ActionAccessPolicyDTO remove;
     remove.allowed = true;
     remove.requiredPermission = "facilities.delete";
-    registry.actions.insert("delete_facility", remove);
-    context.authorization.uiAccess.screens.insert("facilities_registry", registry);
+    registry.actions.set("delete_facility", remove);
+    context.authorization.uiAccess.screens.set("facilities_registry", registry);
     return context;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/design_services.h"
 
 #include <QDir>
 #include <QImage>
@@ -74,6 +75,9 @@ QImage save(QWidget* widget, const QString& name) {
 
 // Renders the gallery and the dialogs under one theme and direction.
 QImage renderVariant(const Variant& v) {
+    designServices().currentLanguage = [rtl = v.direction == Qt::RightToLeft] {
+        return rtl ? QStringLiteral("ar") : QStringLiteral("en");
+    };
     QWidget window;
     window.setLayoutDirection(v.direction);
     setControlThemeOverride(&window, std::make_shared<const ControlTheme>(v.dark ? ControlTheme::builtInDark()
@@ -116,6 +120,14 @@ QImage renderVariant(const Variant& v) {
     save(menu, QStringLiteral("avatar_menu_") + v.name());
     menu->close();
 
+    QMenu* sizes = gallery->findChild<NuvraPagination*>()->openSizeMenu();
+    EXPECT_NE(sizes, nullptr);
+    if (sizes) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sizes));
+        save(sizes, QStringLiteral("page_size_menu_") + v.name());
+        sizes->close();
+    }
+
     auto* confirm = new NuvraConfirmationDialog("Delete sample?", "The sample and its results will be removed.",
                                                 "Delete", "Keep", {.icon = "warning_amber_rounded", .isDanger = true},
                                                 &window);
@@ -130,6 +142,7 @@ QImage renderVariant(const Variant& v) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&languages));
     save(&languages, QStringLiteral("language_dialog_") + v.name());
     languages.close();
+    resetDesignServices();
     return image;
 }
 

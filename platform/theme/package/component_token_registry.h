@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
-#include "platform/theme/package/ordered_map.h"
+#include "platform/common/ordered_map.h"
 
 #include <QString>
 

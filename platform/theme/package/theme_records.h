@@ -2,7 +2,7 @@
 
 #include "platform/common/json.h"
 #include "platform/theme/package/localized_string.h"
-#include "platform/theme/package/ordered_map.h"
+#include "platform/common/ordered_map.h"
 #include "platform/theme/package/theme_design_tokens.h"
 #include "platform/theme/package/theme_enums.h"
 

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,22 @@ TEST(NuvraButton, LoadingIgnoresTapsAndKeepsItsSize) {
     EXPECT_EQ(button.sizeHint(), idle);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(taps, 1);
+}
+
+TEST(NuvraButton, SpinnerHonoursReducedAnimations) {
+    for (bool reduce : {false, true}) {
+        QWidget scope;
+        auto* layout = new QHBoxLayout(&scope);
+        ControlTheme theme = ControlTheme::builtInLight();
+        theme.reduceAnimations = reduce;
+        ThemeScope scoped(&scope, theme);
+        auto* button = new NuvraButton({.label = "Saving", .onPressed = [] {}, .isLoading = true});
+        layout->addWidget(button);
+        scope.show();
+        const auto* spin = button->findChild<QVariantAnimation*>();
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->state() == QAbstractAnimation::Running, !reduce);
+    }
 }
 
 TEST(NuvraButton, TooltipAndIconOnlyRules) {

@@ -62,21 +62,21 @@ TEST_P(TopBarTest, BreadcrumbChevronsAndCurrentItems) {
     auto* trail = new NuvraBreadcrumb({{.label = "Home", .onTap = tap}, {.label = "Lab", .onTap = tap},
                                        {.label = "Sample", .onTap = tap}},
                                       &host);
-    EXPECT_EQ(trail->pieces(), QStringList({"crumb:Home", chevron, "crumb:Lab", chevron, "crumb:Sample"}));
+    EXPECT_EQ(trail->drawnItems(), QStringList({"crumb:Home", chevron, "crumb:Lab", chevron, "crumb:Sample"}));
     const auto states = breadcrumbStates(trail->items());
     EXPECT_TRUE(states[2].current);
     EXPECT_FALSE(states[2].tappable);  // the last item never taps
     EXPECT_TRUE(states[0].tappable);
 
     trail->setItems({{.label = "Home"}, {.label = "Lab", .onTap = tap, .isActive = true}, {.label = "Sample"}});
-    EXPECT_EQ(trail->pieces(), QStringList({"crumb:Home", chevron, "crumb:Lab", "crumb:Sample"}));
+    EXPECT_EQ(trail->drawnItems(), QStringList({"crumb:Home", chevron, "crumb:Lab", "crumb:Sample"}));
     const auto active = breadcrumbStates(trail->items());
     EXPECT_TRUE(active[1].current);
     EXPECT_FALSE(active[1].tappable);
     EXPECT_FALSE(active[1].separatorAfter);
 
     trail->setItems({});
-    EXPECT_TRUE(trail->pieces().isEmpty());
+    EXPECT_TRUE(trail->drawnItems().isEmpty());
     EXPECT_EQ(trail->maximumSize(), QSize(0, 0));
 }
 

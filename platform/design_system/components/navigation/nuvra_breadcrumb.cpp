@@ -139,7 +139,7 @@ void NuvraBreadcrumb::rebuild() {
     updateGeometry();
 }
 
-QStringList NuvraBreadcrumb::pieces() const {
+QStringList NuvraBreadcrumb::drawnItems() const {
     QStringList out;
     for (int i = 0; i < rowLayout_->count(); ++i) {
         QWidget* w = rowLayout_->itemAt(i)->widget();

@@ -35,8 +35,8 @@ public:
     void setItems(std::vector<NuvraBreadcrumbItem> items);
     const std::vector<NuvraBreadcrumbItem>& items() const { return items_; }
 
-    // The drawn pieces, in order: "crumb:<label>" or "separator:<icon>".
-    QStringList pieces() const;
+    // The drawn items, in order: "crumb:<label>" or "separator:<icon>".
+    QStringList drawnItems() const;
     QSize sizeHint() const override;
 
 private:

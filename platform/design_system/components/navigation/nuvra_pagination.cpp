@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWidgetAction>
 
 #include <algorithm>
 
@@ -32,6 +34,42 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
     }
+};
+
+// One size of the menu: the number, and for the current size a check mark
+// after it. Tapping it triggers its action and closes the menu.
+class SizeMenuRow : public QWidget {
+public:
+    SizeMenuRow(int size, bool current, const ControlTheme& theme, QWidgetAction* action, QMenu* menu)
+        : action_(action), menu_(menu) {
+        setMinimumHeight(32);
+        setCursor(Qt::PointingHandCursor);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 0, 12, 0);
+        row->setSpacing(8);
+        auto* number = makePlainLabel(QString::number(size));
+        applyLabelStyle(number, themeFont(theme, theme.type.bodySmall, current ? 700 : 400),
+                        current ? theme.primary : theme.onSurface);
+        row->addWidget(number);
+        if (current) {
+            auto* check = new IconView;
+            check->setIcon(QStringLiteral("check_rounded"), 14, theme.primary);
+            row->addWidget(check);
+        }
+        row->addStretch(1);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        QPointer<QMenu> menu(menu_);
+        action_->trigger();
+        if (menu) menu->close();
+    }
+
+private:
+    QWidgetAction* action_;
+    QMenu* menu_;
 };
 
 }  // namespace
@@ -166,19 +204,19 @@ void NuvraPagination::restyle() {
                              .arg(theme.onSurface.name(QColor::HexArgb)));
 
     const PaginationButtons b = paginationButtons(params_.currentPage, params_.totalPages);
-    struct Spec {
+    struct NavButton {
         GlyphButton* button;
         PaginationButton state;
         DirectionalGlyph glyph;
         QString arabic, english;
     };
-    const Spec specs[] = {
+    const NavButton buttons[] = {
         {first_, b.first, DirectionalGlyph::first, QStringLiteral("الصفحة الأولى"), QStringLiteral("First page")},
         {previous_, b.previous, DirectionalGlyph::previous, QStringLiteral("السابق"), QStringLiteral("Previous page")},
         {next_, b.next, DirectionalGlyph::next, QStringLiteral("التالي"), QStringLiteral("Next page")},
         {last_, b.last, DirectionalGlyph::last, QStringLiteral("الصفحة الأخيرة"), QStringLiteral("Last page")},
     };
-    for (const Spec& s : specs) {
+    for (const NavButton& s : buttons) {
         GlyphButton::Params p;
         p.icon = glyphIconName(s.glyph, direction);
         p.iconSize = 18;
@@ -224,12 +262,14 @@ QMenu* NuvraPagination::openSizeMenu() {
                              .arg(theme.onSurface.name(QColor::HexArgb))
                              .arg(withOpacity(theme.primary, 0.08).name(QColor::HexArgb)));
     for (int size : params_.pageSizeOptions) {
-        QAction* action = menu_->addAction(QString::number(size));
+        auto* action = new QWidgetAction(menu_);
         const bool current = size == params_.pageSize;
-        QFont font = themeFont(theme, theme.type.bodySmall, current ? 700 : 400);
-        action->setFont(font);
-        if (current) action->setIcon(themedIcon(QStringLiteral("check_rounded"), 14, theme.primary));
+        action->setText(QString::number(size));
         action->setData(size);
+        action->setCheckable(false);
+        action->setProperty("current", current);
+        action->setDefaultWidget(new SizeMenuRow(size, current, theme, action, menu_));
+        menu_->addAction(action);
         connect(action, &QAction::triggered, this, [this, size] {
             if (size != params_.pageSize && params_.onPageSizeChanged) params_.onPageSizeChanged(size);
         });

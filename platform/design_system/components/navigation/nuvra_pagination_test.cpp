@@ -112,7 +112,8 @@ TEST_P(PaginationWidgetTest, SizeMenuReportsOnlyAChange) {
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 4);
-    EXPECT_TRUE(actions[1]->font().bold());
+    EXPECT_TRUE(actions[1]->property("current").toBool());
+    EXPECT_FALSE(actions[0]->property("current").toBool());
     actions[1]->trigger();  // the current size
     EXPECT_TRUE(sizes.empty());
     bar->openSizeMenu()->actions()[2]->trigger();

@@ -1,0 +1,370 @@
+#include "platform/onboarding/application_grid_layout.h"
+#include "platform/onboarding/facility_switcher_screen.h"
+#include "platform/onboarding/invitation_center_screen.h"
+#include "platform/onboarding/nuvra_home_hero_header.h"
+#include "platform/onboarding/nuvra_home_launcher_screen.h"
+
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/localization_extension.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::waitUntil;
+
+const QString kProjection = QString::fromLatin1(HomeLauncherController::kProjectionPath);
+const QString kLaunch = QString::fromLatin1(HomeLauncherController::kLaunchPath);
+
+Json app(const char* id, const char* code) {
+    return Json{{"assignment_id", id}, {"application_code", code}, {"display_name", std::string("App ") + id},
+                {"workspace_route", "/laboratory/shell"}};
+}
+
+Json org(const char* id, const char* name, Json facilities, bool manage = true) {
+    return Json{{"id", id}, {"display_name", name}, {"capabilities", {{"can_manage", manage}}},
+                {"facilities", std::move(facilities)}};
+}
+
+Json facility(const char* id, const char* name, const char* unit, Json apps) {
+    return Json{{"id", id}, {"display_name", name}, {"unit_type", unit}, {"applications", std::move(apps)}};
+}
+
+class HomeScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend.start();
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = backend.url(QStringLiteral("/api/v1/identity")).toString();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        toasts = new design::NuvraToastHost(&window);
+        window.resize(1100, 800);
+    }
+    void TearDown() override {
+        setGoHomeCallback({});
+        PlatformRoutingService::resetForTesting();
+        PlatformIdentityRuntime::resetForTesting();
+    }
+
+    PlatformApiClient client() {
+        PlatformApiClientOptions options;
+        PlatformApiConfig config;
+        config.configuredBaseUrl = backend.baseUrl().toString();
+        options.config = config;
+        options.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
+        return PlatformApiClient(options);
+    }
+
+    // A launcher on `context`, with the projection answering `projection`.
+    NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection")) {
+        if (projection.is_object()) backend.on("GET", kProjection).reply(200, projection);
+        else backend.on("GET", kProjection).reply(503, Json::object());
+        NuvraHomeLauncherScreenParams params;
+        params.platformContext = context;
+        params.apiClient = client();
+        params.onNavigate = [this](const QString& route) { routes.push_back(route); };
+        params.onApplicationLaunched = [this](QString route, QString, QString, std::optional<QString>) -> QCoro::Task<> {
+            launched.push_back(route);
+            co_return;
+        };
+        auto* screen = new NuvraHomeLauncherScreen(params, &window);
+        screen->resize(window.size());
+        EXPECT_TRUE(waitUntil([&] { return !screen->controller().isLoading(); }));
+        return screen;
+    }
+
+    template <typename T>
+    std::vector<T*> visible(QWidget* root, const QString& prefix) {
+        std::vector<T*> out;
+        for (T* w : root->findChildren<T*>()) {
+            if (w->objectName().startsWith(prefix)) out.push_back(w);
+        }
+        return out;
+    }
+
+    testing::TestBackend backend;
+    QWidget window;
+    design::NuvraToastHost* toasts = nullptr;
+    std::vector<QString> routes;
+    std::vector<QString> launched;
+};
+
+TEST_F(HomeScreensTest, SearchBoxAppearsForMoreThanOneOrganizationOrMoreThanTwoAssignments) {
+    struct Row {
+        Json organizations;
+        bool shown;
+    };
+    const std::vector<Row> rows = {
+        {Json::array({org("o1", "One", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y")}))}))}), false},
+        {Json::array({org("o1", "One", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y"), app("a3", "z")}))}))}), true},
+        {Json::array({org("o1", "One", Json::array()), org("o2", "Two", Json::array())}), true},
+    };
+    for (const Row& row : rows) {
+        auto* screen = launcher(Json{{"organizations", row.organizations}});
+        EXPECT_EQ(!screen->searchBox()->isHidden(), row.shown) << row.organizations.dump();
+        delete screen;
+    }
+}
+
+TEST_F(HomeScreensTest, SearchPrunesCardsAndShowsTheEmptyStates) {
+    const Json context{{"organizations",
+                        Json::array({org("o1", "Alpha", Json::array({facility("f1", "North", "LABORATORY", Json::array({app("a1", "laboratory"), app("a2", "hr")})),
+                                                                   facility("f2", "South", "SCHOOL", Json::array({app("a3", "education")}))})),
+                                     org("o2", "Beta", Json::array({facility("f3", "East", "OFFICE", Json::array({app("a4", "crm")}))}))})}};
+    auto* screen = launcher(context);
+    EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:").size(), 2u);
+    QTest::keyClicks(screen->searchBox(), "school");
+    EXPECT_EQ(screen->searchQuery(), "school");
+    ASSERT_EQ(visible<QWidget>(screen, "homeOrgCard:").size(), 1u);
+    EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:").size(), 1u);
+    EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:a3").size(), 1u);
+    screen->searchBox()->clear();
+    QTest::keyClicks(screen->searchBox(), "zzz");
+    EXPECT_EQ(visible<QWidget>(screen, "emptyNoSearchResults").size(), 1u);
+    EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:").empty());
+
+    auto* empty = launcher(Json{{"organizations", Json::array()}});
+    QTest::keyClicks(empty->searchBox(), "abc");
+    EXPECT_EQ(visible<QWidget>(empty, "emptyNoOrganizations").size(), 1u);
+    EXPECT_TRUE(visible<QWidget>(empty, "emptyNoSearchResults").empty());
+}
+
+TEST_F(HomeScreensTest, ProjectionReplacesTheContextData) {
+    const Json context{{"organizations", Json::array({org("ctx", "From context", Json::array())})},
+                       {"pending_invitations", Json::array()}};
+    const Json projection{{"schema_version", 2},
+                          {"summary", {{"organization_count", 5}, {"facility_count", "7"}}},
+                          {"organizations", Json::array({org("p1", "From projection", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
+                          {"invitations", Json::array({Json{{"id", "i1"}}})}};
+    auto* screen = launcher(context, projection);
+    EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:p1").size(), 1u);
+    EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:ctx").empty());
+    const auto pills = visible<SummaryStatPill>(screen, "summary");
+    ASSERT_EQ(pills.size(), 3u);
+    std::map<QString, QString> values;
+    for (auto* pill : pills) values[pill->objectName()] = pill->valueText();
+    EXPECT_EQ(values["summaryOrganizations"], "5");
+    EXPECT_EQ(values["summaryFacilities"], "1");  // a text count is ignored
+    EXPECT_EQ(values["summaryApplications"], "0");
+    ASSERT_EQ(visible<QWidget>(screen, "homeInvitationsBanner").size(), 1u);
+    auto* review = visible<design::NuvraButton>(screen, "btnReviewAndAccept").front();
+    review->click();
+    EXPECT_EQ(routes.back(), "/platform/invitations");
+    const auto invitations = visible<design::NuvraButton>(screen, "btnInvitations");
+    ASSERT_EQ(invitations.size(), 1u);
+    EXPECT_EQ(invitations[0]->params().label, homeInvitationsButtonText(1));
+}
+
+TEST_F(HomeScreensTest, InvitationsButtonText) {
+    EXPECT_EQ(homeInvitationsButtonText(0), nuvra::tr(u"btnInvitations"));
+    EXPECT_EQ(homeInvitationsButtonText(3), nuvra::tr(u"btnInvitations") + QStringLiteral(" (3)"));
+}
+
+TEST_F(HomeScreensTest, WhileALaunchRunsEveryOpenButtonIsDisabledAndOnlyTheLaunchedOneSpins) {
+    const Json context{{"organizations",
+                        Json::array({org("o1", "Alpha", Json::array({facility("f1", "North", "LAB", Json::array({app("a1", "laboratory"), app("a2", "hr")}))})),
+                                     org("o2", "Beta", Json::array({facility("f2", "East", "OFFICE", Json::array({app("a3", "crm")}))}))})}};
+    auto* screen = launcher(context);
+    auto& route = backend.on("POST", kLaunch).reply(200, Json{{"workspace_route", "/hr"}}).hold();
+    visible<design::NuvraButton>(screen, "btnOpenApp:a2").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return route.heldCount() == 1; }));
+    const auto buttons = visible<design::NuvraButton>(screen, "btnOpenApp:");
+    ASSERT_EQ(buttons.size(), 3u);
+    for (auto* button : buttons) {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_EQ(button->params().isLoading, button->objectName() == "btnOpenApp:a2");
+    }
+    buttons[0]->click();
+    route.release();
+    ASSERT_TRUE(waitUntil([&] { return !launched.empty(); }));
+    EXPECT_EQ(launched, std::vector<QString>{"/hr"});
+    EXPECT_EQ(backend.requestsTo("POST", kLaunch).size(), 1u);
+    for (auto* button : visible<design::NuvraButton>(screen, "btnOpenApp:")) EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(HomeScreensTest, ALaunchFailureShowsItsToast) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x")}))}))})}});
+    backend.on("POST", kLaunch).reply(403, Json{{"code", "DENIED"}, {"message", "no"}});
+    visible<design::NuvraButton>(screen, "btnOpenApp:a1").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts->current() != nullptr; }));
+    EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::error);
+    EXPECT_EQ(toasts->current()->message(), nuvra::tr(u"errorLaunch403"));
+}
+
+TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
+    auto* none = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array(), false)})}});
+    none->handleCreateFacility();
+    EXPECT_EQ(routes.back(), "/organization/create");
+
+    auto* one = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array(), false)})}});
+    one->handleCreateFacility();
+    EXPECT_EQ(routes.back(), "/facility/create?org_id=o1");
+
+    routes.clear();
+    auto* emptyId = launcher(Json{{"organizations", Json::array({Json{{"capabilities", {{"can_manage", true}}}}})}});
+    emptyId->handleCreateFacility();
+    EXPECT_TRUE(routes.empty());
+
+    auto* several = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array())})}});
+    several->handleCreateFacility();
+    ASSERT_NE(several->organizationChooser(), nullptr);
+    EXPECT_EQ(several->organizationChooser()->width(), 360);
+    several->organizationChooser()->findChild<design::NuvraButton*>(QStringLiteral("chooseOrg:o2"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !routes.empty(); }));
+    EXPECT_EQ(routes.back(), "/facility/create?org_id=o2");
+    several->handleCreateFacility();
+    several->organizationChooser()->findChild<design::NuvraButton*>(QStringLiteral("chooseOrgCancel"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(routes.size(), 1u);
+}
+
+TEST_F(HomeScreensTest, OrganizationCardActions) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o 1", "A", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
+                                 {"current_facility", {{"id", "f1"}}}});
+    visible<design::NuvraButton>(screen, "btnManageOrg").front()->click();
+    EXPECT_EQ(routes.back(), "/enterprise/admin?org_id=o 1");
+    EXPECT_EQ(visible<QWidget>(screen, "badgeActiveNow").size(), 1u);
+    EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
+}
+
+// Cards of one facility section at a given width: the number of distinct
+// columns they land in.
+int columnsLaidOut(int width) {
+    QWidget host;
+    auto* layout = new ApplicationGridLayout(4, 8, &host);
+    for (int i = 0; i < 6; ++i) {
+        auto* card = new QWidget;
+        card->setMinimumHeight(40);
+        layout->addWidget(card);
+    }
+    layout->setGeometry(QRect(0, 0, width, layout->heightForWidth(width)));
+    std::set<int> xs;
+    for (int i = 0; i < layout->count(); ++i) xs.insert(layout->itemAt(i)->geometry().x());
+    return int(xs.size());
+}
+
+TEST(ApplicationGridLayoutTest, ColumnsAtTheBreakpoints) {
+    for (const auto& [width, columns] : std::vector<std::pair<int, int>>{{599, 1}, {600, 2}, {959, 2}, {960, 3}}) {
+        EXPECT_EQ(columnsLaidOut(width), columns) << width;
+    }
+    QWidget host;
+    auto* layout = new ApplicationGridLayout(4, 8, &host);
+    for (int i = 0; i < 3; ++i) layout->addWidget(new QWidget);
+    layout->setGeometry(QRect(0, 0, 960, 200));
+    EXPECT_EQ(layout->itemAt(0)->geometry().width(), (960 - 16) / 3);
+    EXPECT_EQ(layout->itemAt(1)->geometry().x(), (960 - 16) / 3 + 8);
+}
+
+// --- facility switcher -----------------------------------------------------
+
+TEST_F(HomeScreensTest, SwitcherDisablesEverySelectButtonWhileActivating) {
+    PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("u1"));
+    int activated = 0;
+    FacilitySwitcherScreenParams params;
+    params.platformContext = Json{{"memberships", Json::array({Json{{"facility_id", "f1"}, {"facility_name", "Lab"}, {"facility_type", "LABORATORY"}, {"role", "ADMIN"}, {"is_owner", true}},
+                                                               Json{{"facility_id", "f2"}, {"facility_name", "School"}}})}};
+    params.apiClient = client();
+    params.onFacilityActivated = [&] { ++activated; };
+    auto* screen = new FacilitySwitcherScreen(params, &window);
+    auto labels = visible<QLabel>(screen, "facilitySubtitle");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_TRUE(labels[1]->text().startsWith(QStringLiteral(" • ")));
+
+    auto& route = backend.on("POST", QString::fromLatin1(FacilitySwitcherController::kActivatePath))
+                      .reply(200, Json{{"status", "ACTIVATED"}})
+                      .hold();
+    visible<design::NuvraButton>(screen, "facilitySelect:f1").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return route.heldCount() == 1; }));
+    EXPECT_EQ(visible<QWidget>(screen, "facilityActivating").size(), 1u);
+    const auto buttons = visible<design::NuvraButton>(screen, "facilitySelect:");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    route.release();
+    ASSERT_TRUE(waitUntil([&] { return activated == 1; }));
+    EXPECT_EQ(PlatformRoutingService::activeFacilityId(), QStringLiteral("f1"));
+    for (auto* button : visible<design::NuvraButton>(screen, "facilitySelect:")) EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(HomeScreensTest, SwitcherRefusalShowsAToastAndEmptyStates) {
+    PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("u1"));
+    backend.on("POST", QString::fromLatin1(FacilitySwitcherController::kActivatePath)).reply(200, Json{{"status", "DENIED"}});
+    FacilitySwitcherScreenParams params;
+    params.platformContext = Json{{"memberships", Json::array({Json{{"facility_id", "f1"}, {"facility_name", "Lab"}}})}};
+    params.apiClient = client();
+    auto* screen = new FacilitySwitcherScreen(params, &window);
+    visible<design::NuvraButton>(screen, "facilitySelect:f1").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts->current() != nullptr; }));
+    EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::error);
+    EXPECT_FALSE(PlatformRoutingService::activeFacilityId());
+
+    for (const Json& context : {Json::object(), Json{{"memberships", "x"}}}) {
+        FacilitySwitcherScreenParams none;
+        none.platformContext = context;
+        none.apiClient = client();
+        auto* empty = new FacilitySwitcherScreen(none, &window);
+        EXPECT_EQ(visible<QWidget>(empty, "facilityNoFacilities").size(), 1u);
+    }
+}
+
+// --- invitation center -----------------------------------------------------
+
+TEST_F(HomeScreensTest, InvitationCenterAnswersAndReturnsHome) {
+    int wentHome = 0;
+    setGoHomeCallback([&] { ++wentHome; });
+    InvitationCenterScreenParams params;
+    params.platformContext = Json{{"pending_invitations", Json::array({Json{{"id", "inv-1"}, {"organization_name", "Org"}},
+                                                                       Json{{"facility_name", "No id"}}})}};
+    params.apiClient = client();
+    auto* screen = new InvitationCenterScreen(params, &window);
+    EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(), QStringLiteral("2 ") + nuvra::tr(u"invitationCount"));
+    EXPECT_FALSE(visible<design::NuvraButton>(screen, "invitationAccept:").back()->isEnabled());
+    EXPECT_FALSE(visible<design::NuvraButton>(screen, "invitationDecline:").back()->isEnabled());
+
+    auto& route = backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/accept-for-me/")).replyEmpty(204).hold();
+    visible<design::NuvraButton>(screen, "invitationAccept:inv-1").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return route.heldCount() == 1; }));
+    EXPECT_TRUE(screen->controller().isBusy());
+    EXPECT_TRUE(visible<QWidget>(screen, "invitationBusy").front()->isVisibleTo(screen));
+    route.release();
+    ASSERT_TRUE(waitUntil([&] { return wentHome == 1; }));
+    EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::success);
+    EXPECT_EQ(toasts->current()->message(), QStringLiteral("تم قبول الدعوة بنجاح والانضمام للمنشأة"));
+
+    backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/decline-for-me/")).reply(409, Json{{"message", "answered"}});
+    visible<design::NuvraButton>(screen, "invitationDecline:inv-1").front()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts->current()->type() == design::NuvraSnackBarType::error; }));
+    EXPECT_TRUE(toasts->current()->message().startsWith(QStringLiteral("فشل في رفض الدعوة: ")));
+    EXPECT_EQ(wentHome, 1);
+    EXPECT_EQ(screen->invitations().size(), 2u);
+}
+
+TEST_F(HomeScreensTest, InvitationCenterEmptyState) {
+    for (const Json& context : {Json::object(), Json{{"pending_invitations", {{"id", "x"}}}}}) {
+        InvitationCenterScreenParams params;
+        params.platformContext = context;
+        params.apiClient = client();
+        auto* screen = new InvitationCenterScreen(params, &window);
+        EXPECT_EQ(visible<QWidget>(screen, "invitationNoInvitations").size(), 1u);
+        EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(), QStringLiteral("0 ") + nuvra::tr(u"invitationCount"));
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

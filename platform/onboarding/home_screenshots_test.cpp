@@ -1,0 +1,197 @@
+// Renders the home screens from the stand-in back end's demo data in
+// Arabic and English, light and dark, and saves them as artifacts.
+
+#include "platform/onboarding/facility_switcher_screen.h"
+#include "platform/onboarding/invitation_center_screen.h"
+#include "platform/onboarding/nuvra_home_hero_header.h"
+#include "platform/onboarding/nuvra_home_launcher_screen.h"
+
+#include "core/config/nuvra_app_config.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/home/home_endpoints.h"
+#include "sandbox/home/home_projection.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_server.h"
+#include "testing/run_task.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+QString artifactsFolder() {
+    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
+    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
+    const QString folder = QDir(root).filePath(QStringLiteral("home"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QPalette paletteFor(const design::ControlTheme& t) {
+    QPalette p;
+    p.setColor(QPalette::Window, t.canvas);
+    p.setColor(QPalette::WindowText, t.onSurface);
+    p.setColor(QPalette::Base, t.surface);
+    p.setColor(QPalette::AlternateBase, t.cardBackground);
+    p.setColor(QPalette::Text, t.onSurface);
+    p.setColor(QPalette::PlaceholderText, t.muted);
+    p.setColor(QPalette::Button, t.surface);
+    p.setColor(QPalette::ButtonText, t.onSurface);
+    p.setColor(QPalette::Highlight, t.primary);
+    p.setColor(QPalette::HighlightedText, t.onPrimary);
+    return p;
+}
+
+class HomeScreenshots : public ::testing::Test {
+protected:
+    static sandbox::SandboxServer::Settings settings() {
+        sandbox::SandboxServer::Settings s;
+        s.databasePath = QStringLiteral(":memory:");
+        s.demoPassword = QStringLiteral("screenshot-demo-pass");
+        s.passwordHashIterations = 1000;
+        return s;
+    }
+
+    HomeScreenshots() : server(settings()) {}
+
+    void SetUp() override {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerHomeEndpoints(server);
+        const quint16 port = server.listen();
+        origin = QStringLiteral("http://127.0.0.1:") + QString::number(port);
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, origin.toUtf8());
+        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
+        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
+        previousFont = QApplication::font();
+
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
+            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
+    }
+
+    void TearDown() override {
+        design::setControlThemeSource({});
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(previousFont);
+        QApplication::setPalette(QPalette());
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        if (previousOrigin.isNull()) qunsetenv(kApiOriginVariable);
+        else qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    // Switches the interface (and the demo user's server-side language) and
+    // gives the platform context the scaffold would hold.
+    Json useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), language);
+        const bool rtl = language == QLatin1String("ar");
+        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        PlatformApiClient client;
+        RequestArgs args;
+        args.data = Json{{"language", toStdString(language)}};
+        runTask(client.request<Json>(EndpointDescriptor{QStringLiteral("/api/v1/identity/context/switch/"), HttpMethod::post,
+                                                        true, std::nullopt},
+                                     args));
+        Json context = runTask(PlatformRoutingService::fetchPlatformContext());
+        EXPECT_EQ(context["status"], "SUCCESS");
+        // The identity stand-in lists no invitations yet; take the demo's own.
+        if (!context.contains("pending_invitations") || context["pending_invitations"].empty()) {
+            context["pending_invitations"] =
+                sandbox::pendingInvitationsFor(server, sandbox::homedemo::adminUserId, language);
+        }
+        return context;
+    }
+
+    void useTheme(bool dark) {
+        const design::ControlTheme t = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+        design::setControlThemeSource([t](const QWidget*) { return t; });
+        QApplication::setPalette(paletteFor(t));
+        design::notifyControlThemeChanged();
+    }
+
+    static void save(QWidget* screen, const QString& name) {
+        screen->show();
+        QCoreApplication::processEvents();
+        const QImage image = screen->grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        const QString path = QDir(artifactsFolder()).filePath(name + QStringLiteral(".png"));
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+    }
+
+    sandbox::SandboxServer server;
+    QString origin;
+    QByteArray previousOrigin;
+    QFont previousFont;
+};
+
+TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
+    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        const Json context = useLanguage(language);
+        ASSERT_EQ(context["memberships"].size(), 3u);
+        for (const bool dark : {false, true}) {
+            useTheme(dark);
+            const QString suffix = language + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
+
+            NuvraHomeLauncherScreenParams home;
+            home.platformContext = context;
+            NuvraHomeLauncherScreen launcher(home);
+            launcher.resize(1280, 1560);
+            ASSERT_TRUE(waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
+            const HomeSummary summary = launcher.summary();
+            EXPECT_EQ(summary.organizationCount, 2);
+            EXPECT_EQ(summary.invitations.size(), 1u);
+            int cards = 0;
+            for (QWidget* w : launcher.findChildren<QWidget*>()) cards += w->objectName().startsWith("homeOrgCard:") ? 1 : 0;
+            EXPECT_EQ(cards, 2);
+            EXPECT_EQ(launcher.layoutDirection(), language == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            save(&launcher, QStringLiteral("launcher_") + suffix);
+
+            FacilitySwitcherScreenParams switcherParams;
+            switcherParams.platformContext = context;
+            FacilitySwitcherScreen switcher(switcherParams);
+            switcher.resize(900, 640);
+            EXPECT_EQ(switcher.facilities().size(), 3u);
+            save(&switcher, QStringLiteral("switcher_") + suffix);
+
+            InvitationCenterScreenParams invitationParams;
+            invitationParams.platformContext = context;
+            InvitationCenterScreen invitations(invitationParams);
+            invitations.resize(900, 600);
+            ASSERT_EQ(invitations.invitations().size(), 1u);
+            EXPECT_TRUE(invitations.invitations()[0].canAnswer());
+            save(&invitations, QStringLiteral("invitations_") + suffix);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nuvra
