@@ -208,10 +208,11 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     screenshot("04_home_english");
 
     // Dark mode.
-    const int lightness = root()->palette().color(QPalette::Window).lightness();
+    ASSERT_GT(root()->palette().color(QPalette::Window).lightness(), 160);
     ASSERT_TRUE(triggerMenuAction(QStringLiteral("Toggle theme")));
-    EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < lightness; }, 10s))
-        << lightness;
+    EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < 100; }, 10s))
+        << root()->palette().color(QPalette::Window).name().toStdString();
+    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
     screenshot("05_home_dark");
 
     // The pending invitation, when the home screen offers one.

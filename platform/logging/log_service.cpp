@@ -60,6 +60,13 @@ void LogService::log(const LogEntry& entry) {
     }
 }
 
+bool LogService::wouldDeliver(LogLevel level) {
+    const auto& s = state();
+    if (level < s.minLevel) return false;
+    if (!s.adapters.empty()) return true;
+    return std::any_of(s.sinks.begin(), s.sinks.end(), [level](const auto& sink) { return sink->takes(level); });
+}
+
 void LogService::resetForTesting() { state() = State{}; }
 
 }  // namespace nuvra

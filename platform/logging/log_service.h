@@ -21,6 +21,8 @@ public:
 
     // Drops entries below the minimum level; a failing output never stops the others.
     static void log(const LogEntry& entry);
+    // Whether an entry of this level would reach any output that reads it.
+    static bool wouldDeliver(LogLevel level);
 
     // Back to the start-up state: level trace, one discarding console sink, no adapters.
     static void resetForTesting();

@@ -9,6 +9,9 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void write(const LogEntry& entry) = 0;
+    // False when write() would drop an entry of this level unread, so the
+    // entry need not be built at all.
+    virtual bool takes(LogLevel) const { return true; }
 };
 
 // A further output registered beside the sinks (none is registered by the
@@ -25,6 +28,7 @@ class ConsoleLogSink final : public LogSink {
 public:
     explicit ConsoleLogSink(bool writeToStandardError = false) : writes_(writeToStandardError) {}
     void write(const LogEntry& entry) override;
+    bool takes(LogLevel) const override { return writes_; }
 
 private:
     bool writes_;

@@ -17,6 +17,9 @@ public:
 
     // Builds the entry with the current local time and hands it to LogService.
     static void log(LogLevel level, const QString& message);
+    // Whether a message at `level` would be read by any output; lets callers
+    // skip building costly messages.
+    static bool isEnabled(LogLevel level);
 
     // Routes Qt's own messages (at level error for warnings and worse) and
     // failures of detached tasks (at level fatal, reported as handled) into

@@ -193,8 +193,11 @@ void NuvraAppScaffold::listen() {
         scheduleRebuild();
     });
     connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::scheduleRebuild);
-    connect(themeProvider_.get(), &theme::ThemeProvider::changed, this,
-            [this] { params_.applyTheme(themeProvider_->theme()); });
+    // Screens read their tokens when made: a new theme makes them again.
+    connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, [this] {
+        params_.applyTheme(themeProvider_->theme());
+        scheduleRebuild();
+    });
 }
 
 // Screens call back from their own handlers: the old screen goes away only
