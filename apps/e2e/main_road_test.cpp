@@ -43,6 +43,10 @@ class MainRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
+        // A person's first start: no stored settings from earlier runs.
+        savedHome = qgetenv("HOME");
+        QDir().mkpath(data.filePath(QStringLiteral("home")));
+        qputenv("HOME", data.filePath(QStringLiteral("home")).toUtf8());
         password = randomPassword();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
@@ -73,6 +77,7 @@ protected:
     void TearDown() override {
         controller.reset();
         qunsetenv("NUVRA_API_ORIGIN");
+        qputenv("HOME", savedHome);
         sandbox.terminate();
         if (!sandbox.waitForFinished(5000)) sandbox.kill();
     }
@@ -166,6 +171,7 @@ protected:
     }
 
     QTemporaryDir data;
+    QByteArray savedHome;
     QProcess sandbox;
     QString origin;
     QString password;

@@ -60,7 +60,13 @@ void NuvraLogger::warning(const QString& message) { log(LogLevel::warning, messa
 void NuvraLogger::error(const QString& message) { log(LogLevel::error, message); }
 void NuvraLogger::fatal(const QString& message) { log(LogLevel::fatal, message); }
 
-bool NuvraLogger::isEnabled(LogLevel level) { return LogService::wouldDeliver(level); }
+bool NuvraLogger::isEnabled(LogLevel level) {
+    try {
+        return LogService::wouldDeliver(level);
+    } catch (...) {
+        return true;
+    }
+}
 
 void NuvraLogger::log(LogLevel level, const QString& message) {
     // Reading the local time zone is the costly part of an entry: skip it when no output reads the entry.

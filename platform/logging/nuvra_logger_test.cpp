@@ -122,6 +122,30 @@ TEST_F(LoggerTest, ToolkitMessagesFromOtherThreadsArriveOnTheUiThread) {
     EXPECT_EQ(sink->entries()[0].message, QString::fromLatin1(kToolkitErrorLabel) + "from worker");
 }
 
+TEST(LogDeliveryTest, EnabledOnlyWhenSomeOutputReadsTheLevel) {
+    LogService::resetForTesting();
+    // The delivered console sink discards: nothing reads an entry.
+    EXPECT_FALSE(NuvraLogger::isEnabled(LogLevel::fatal));
+
+    auto writing = std::make_shared<ConsoleLogSink>(true);
+    LogService::addSink(writing);
+    EXPECT_TRUE(NuvraLogger::isEnabled(LogLevel::trace));
+    LogService::setMinLogLevel(LogLevel::warning);
+    EXPECT_FALSE(NuvraLogger::isEnabled(LogLevel::info));
+    EXPECT_TRUE(NuvraLogger::isEnabled(LogLevel::warning));
+    LogService::removeSink(writing);
+    EXPECT_FALSE(NuvraLogger::isEnabled(LogLevel::error));
+
+    std::vector<QString> order;
+    auto adapter = std::make_shared<RecordingAdapter>(&order);
+    LogService::addAdapter(adapter);
+    EXPECT_TRUE(NuvraLogger::isEnabled(LogLevel::error));
+    NuvraLogger::error("to adapter");
+    NuvraLogger::info("below minimum");
+    EXPECT_EQ(order, std::vector<QString>{"adapter:to adapter"});
+    LogService::resetForTesting();
+}
+
 QCoro::Task<> failLater() {
     co_await SystemClock::instance().sleep(std::chrono::milliseconds(1));
     throw GenericError("lost task");

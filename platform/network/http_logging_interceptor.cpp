@@ -77,7 +77,8 @@ Json HttpLoggingInterceptor::sanitizeHeaders(const HttpHeaders& headers) {
 std::pair<qint64, QString> HttpLoggingInterceptor::finish(const RequestOptions& options) {
     const auto it = startTimes_.constFind(options.id);
     if (it == startTimes_.constEnd()) return {-1, requestLine(options)};
-    std::pair<qint64, QString> result{clock_.monotonicMs() - it->at, it->line};
+    // The line is null when nothing read the request's own entry.
+    std::pair<qint64, QString> result{clock_.monotonicMs() - it->at, it->line.isNull() ? requestLine(options) : it->line};
     startTimes_.erase(it);
     return result;
 }
@@ -87,15 +88,23 @@ QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions opt
         options.headers.set(QStringLiteral("X-Correlation-ID"),
                             QStringLiteral("req-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
     }
-    const QString line = requestLine(options);
+    // Masked texts are built only when an output will read them.
+    QString line;
+    if (NuvraLogger::isEnabled(LogLevel::info)) line = requestLine(options);
     startTimes_.insert(options.id, Started{clock_.monotonicMs(), line});
-    NuvraLogger::info(QStringLiteral("HTTP Request: ") + line);
-    NuvraLogger::trace(QStringLiteral("HTTP Headers: ") + toQString(sanitizeHeaders(options.headers).dump()) +
-                       QStringLiteral(" | Body: ") + toQString(describeBody(options).dump()));
+    if (!line.isNull()) NuvraLogger::info(QStringLiteral("HTTP Request: ") + line);
+    if (NuvraLogger::isEnabled(LogLevel::trace)) {
+        NuvraLogger::trace(QStringLiteral("HTTP Headers: ") + toQString(sanitizeHeaders(options.headers).dump()) +
+                           QStringLiteral(" | Body: ") + toQString(describeBody(options).dump()));
+    }
     co_return options;
 }
 
 QCoro::Task<HttpResponse> HttpLoggingInterceptor::onResponse(HttpResponse response) {
+    if (!NuvraLogger::isEnabled(LogLevel::info)) {
+        startTimes_.remove(response.request.id);
+        co_return response;
+    }
     const auto [duration, line] = finish(response.request);
     // Concatenated, not arg(): URLs carry "%3A"-style escapes.
     NuvraLogger::info(QStringLiteral("HTTP Response: ") + line + QStringLiteral(" | Status: ") +
@@ -105,6 +114,10 @@ QCoro::Task<HttpResponse> HttpLoggingInterceptor::onResponse(HttpResponse respon
 }
 
 QCoro::Task<ErrorOutcome> HttpLoggingInterceptor::onError(HttpException failure) {
+    if (!NuvraLogger::isEnabled(LogLevel::error)) {
+        startTimes_.remove(failure.request().id);
+        co_return ErrorOutcome::next(std::move(failure));
+    }
     const auto [duration, line] = finish(failure.request());
     const auto status = failure.statusCode();
     NuvraLogger::error(QStringLiteral("HTTP Error: ") + line + QStringLiteral(" | Status: ") +

@@ -32,7 +32,7 @@ public:
 private:
     struct Started {
         qint64 at = 0;
-        QString line;  // method and masked URL, built once
+        QString line;  // method and masked URL, built once (null until an output reads it)
     };
     // Duration in whole milliseconds (-1 when the start is unknown) and the request line.
     std::pair<qint64, QString> finish(const RequestOptions& options);

@@ -401,5 +401,24 @@ TEST_F(InterceptorTest, RequestsResponsesAndFailuresAreLoggedMasked) {
     EXPECT_EQ(logs->count(LogLevel::trace, R"("Authorization":"********")"), 1);
 }
 
+TEST_F(InterceptorTest, ResponseLineIsBuiltLateWhenNothingReadTheRequest) {
+    backend.on("GET", "/api/v1/late/").reply(200, Json::parse(R"({"data":{},"success":true})"));
+    LogService::removeSink(logs);
+    const PlatformApiClient api = client();
+    RequestOptions options;
+    options.path = QStringLiteral("/api/v1/late/");
+    options.queryParameters = {{"secret", "s3"}};
+    // The output arrives while the request is in flight.
+    auto fetching = api.httpClient().fetch(options);
+    LogService::addSink(logs);
+    const HttpResponse response = nuvra::testing::runTask(std::move(fetching));
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(logs->count(LogLevel::info, "HTTP Request: "), 0);
+    EXPECT_EQ(logs->count(LogLevel::trace, "HTTP Headers: "), 0);
+    const QString url = backend.baseUrl().toString() + "/api/v1/late/?secret=********";
+    EXPECT_EQ(logs->count(LogLevel::info, "HTTP Response: GET " + url + " | Status: 200 | Duration: 0ms"), 1)
+        << logs->messages().join("\n").toStdString();
+}
+
 }  // namespace
 }  // namespace nuvra
