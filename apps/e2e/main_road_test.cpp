@@ -130,10 +130,16 @@ protected:
     // Triggers the user menu's entry whose name or text holds `what`, as a
     // click on it would (opening the menu would block in its own loop).
     bool triggerMenuAction(const QString& what) {
-        auto* menu = waitFor<QMenu>("homeUserMenuPopup", 10s);
-        if (menu == nullptr) {
-            for (QMenu* candidate : root()->findChildren<QMenu*>(QStringLiteral("homeUserMenuPopup"))) menu = candidate;
-        }
+        // A closed menu is never visible: take the one whose button is on screen.
+        QMenu* menu = nullptr;
+        waitUntil(
+            [&] {
+                for (QMenu* candidate : root()->findChildren<QMenu*>(QStringLiteral("homeUserMenuPopup"))) {
+                    if (candidate->parentWidget() && candidate->parentWidget()->isVisible()) menu = candidate;
+                }
+                return menu != nullptr;
+            },
+            10s);
         if (menu == nullptr) return false;
         std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
             for (QAction* action : in->actions()) {
@@ -241,6 +247,7 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     open->click();
     ASSERT_TRUE(waitUntil([&] { return open.isNull(); }, 10s));
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
     screenshot("08_after_launch");
 
     // Log out: back to the sign-in screen.

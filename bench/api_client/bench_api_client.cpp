@@ -3,6 +3,7 @@
 
 #include "platform/network/pagination.h"
 #include "platform/network/platform_api_client.h"
+#include "platform/network/request_options_builder.h"
 #include "platform/network/response_envelope.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -43,8 +44,11 @@ QCoro::Task<> clientRequests(PlatformApiClient client, int count) {
 
 QCoro::Task<> bareRequests(QNetworkAccessManager* manager, QUrl url, int count) {
     for (int i = 0; i < count; ++i) {
+        // The same header set the client sends, so the in-process server does the same work for both.
         QNetworkRequest request(url);
-        request.setRawHeader("Accept", "application/json");
+        request.setRawHeader("User-Agent", kUserAgent);
+        request.setRawHeader("Accept", kJsonContentType);
+        request.setRawHeader("X-Correlation-ID", "req-" + QByteArray::number(0x10000000u + quint32(i), 16));
         QNetworkReply* reply = manager->get(request);
         co_await reply;
         auto body = parseJson(reply->readAll());

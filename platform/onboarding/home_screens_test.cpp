@@ -3,10 +3,21 @@
 #include "platform/onboarding/invitation_center_screen.h"
 #include "platform/onboarding/nuvra_home_hero_header.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
+#include "platform/onboarding/nuvra_home_logo_tile.h"
+#include "platform/onboarding/nuvra_home_top_bar.h"
+
+#include "core/config/nuvra_app_config.h"
+#include "platform/design_system/support/image_loader.h"
+#include "platform/logging/log_service.h"
+#include "platform/logging/memory_log_sink.h"
 
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
@@ -15,7 +26,9 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -364,6 +377,115 @@ TEST_F(HomeScreensTest, InvitationCenterEmptyState) {
         EXPECT_EQ(visible<QWidget>(screen, "invitationNoInvitations").size(), 1u);
         EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(), QStringLiteral("0 ") + nuvra::tr(u"invitationCount"));
     }
+}
+
+
+// --- views -----------------------------------------------------------------
+
+QByteArray pngBytes() {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class HomeViewsTest : public HomeScreensTest {
+protected:
+    void SetUp() override {
+        HomeScreensTest::SetUp();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, backend.baseUrl().toString().toUtf8());
+        design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(backend.baseUrl()));
+        LogService::resetForTesting();
+        LogService::addSink(logs);
+    }
+    void TearDown() override {
+        design::ImageLoader::setShared(nullptr);
+        LogService::resetForTesting();
+        if (previousOrigin.isNull()) qunsetenv(kApiOriginVariable);
+        else qputenv(kApiOriginVariable, previousOrigin);
+        HomeScreensTest::TearDown();
+    }
+    bool logged(const QString& part) const {
+        for (const auto& entry : logs->entries()) {
+            if (entry.message.contains(part)) return true;
+        }
+        return false;
+    }
+
+    QByteArray previousOrigin;
+    std::shared_ptr<MemoryLogSink> logs = std::make_shared<MemoryLogSink>();
+};
+
+TEST_F(HomeViewsTest, LogoTileImagesAndFallbacks) {
+    const QString png = QString::fromLatin1(pngBytes().toBase64());
+    NuvraHomeLogoTile inMemory(QStringLiteral("business"), Json(toStdString(QStringLiteral("data:image/png;base64,") + png)), 42);
+    EXPECT_TRUE(inMemory.showsImage());
+
+    NuvraHomeLogoTile notAnImage(QStringLiteral("business"), Json("data:image/png;base64,QUJD"), 42);
+    EXPECT_FALSE(notAnImage.showsImage());
+    EXPECT_TRUE(logged(QStringLiteral("[HOME_LAUNCHER] logo not shown (data:image/png;base64,QUJD): ")));
+
+    NuvraHomeLogoTile local(QStringLiteral("business"), Json("file:///etc/hostname"), 42);
+    NuvraHomeLogoTile none(QStringLiteral("business"), Json(nullptr), 42);
+    EXPECT_FALSE(local.showsImage());
+    EXPECT_FALSE(none.showsImage());
+
+    backend.on("GET", "/media/logo.png").replyRaw(200, pngBytes(), "image/png");
+    NuvraHomeLogoTile fromOrigin(QStringLiteral("business"), Json("/media/logo.png"), 42);
+    ASSERT_TRUE(waitUntil([&] { return fromOrigin.showsImage(); }));
+    EXPECT_EQ(backend.requestsTo("GET", "/media/logo.png").size(), 1u);
+
+    backend.on("GET", "/media/missing.png").reply(404, Json::object());
+    NuvraHomeLogoTile missing(QStringLiteral("business"), Json("/media/missing.png"), 42);
+    ASSERT_TRUE(waitUntil([&] { return logged(QStringLiteral("logo not shown (/media/missing.png)")); }));
+    EXPECT_FALSE(missing.showsImage());
+    EXPECT_EQ(backend.requestsTo("GET", "/etc/hostname").size(), 0u);
+}
+
+TEST_F(HomeViewsTest, PortalOpensOnlyAWebAddressOnTheOrigin) {
+    auto opener = std::make_shared<RecordingExternalOpener>();
+    backend.on("GET", kProjection).reply(503, Json::object());
+    NuvraHomeLauncherScreenParams params;
+    params.platformContext = Json{{"organizations", Json::array({org("o1", "A", Json::array({
+        Json{{"id", "f1"}, {"portal", {{"available", true}, {"slug", "lab one"}}}, {"applications", Json::array()}},
+        Json{{"id", "f2"}, {"portal", {{"available", "yes"}, {"slug", "x"}}}}}))})}};
+    params.apiClient = client();
+    params.opener = opener;
+    NuvraHomeLauncherScreen screen(params, &window);
+    const auto buttons = visible<design::NuvraButton>(&screen, "btnFacilityPortal");
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->click();
+    ASSERT_EQ(opener->openedUrls.size(), 1u);
+    EXPECT_EQ(opener->openedUrls[0].toString(QUrl::FullyEncoded), backend.baseUrl().toString() + "/portal/lab%20one/");
+}
+
+TEST_F(HomeViewsTest, TopBarActions) {
+    int refreshed = 0, loggedOut = 0;
+    backend.on("GET", kProjection).reply(200, Json{{"organizations", Json::array()}});
+    NuvraHomeLauncherScreenParams params;
+    params.apiClient = client();
+    params.onNavigate = [this](const QString& route) { routes.push_back(route); };
+    params.onRefreshContext = [&] { ++refreshed; };
+    params.onLogout = [&] { ++loggedOut; };
+    NuvraHomeLauncherScreen screen(params, &window);
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kProjection, 1));
+    screen.topBar()->bar()->refreshButton()->click();
+    EXPECT_EQ(refreshed, 1);
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kProjection, 2));
+    testing::runTask(screen.refreshByPull());
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(backend.requestsTo("GET", kProjection).size(), 3u);
+    EXPECT_FALSE(screen.topBar()->bar()->backButton()->isEnabled());
+    EXPECT_FALSE(screen.topBar()->bar()->sidebarToggle()->isVisibleTo(screen.topBar()));
+    screen.topBar()->userMenu()->choose(QStringLiteral("logout"));
+    EXPECT_EQ(loggedOut, 1);
+    screen.topBar()->userMenu()->choose(QStringLiteral("profile"));
+    EXPECT_EQ(routes.back(), "/profile");
+    EXPECT_EQ(screen.topBar()->height(), NuvraHomeTopBar::kHeight);
 }
 
 }  // namespace

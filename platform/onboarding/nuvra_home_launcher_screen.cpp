@@ -176,7 +176,7 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
     rebuildHeader(s);
-    searchRow_->findChild<QLineEdit*>(QStringLiteral("homeSearch"))->setVisible(showsHomeSearch(s));
+    search_->setVisible(showsHomeSearch(s));
     rebuildList(s);
     progress_->setVisible(controller_->isLoading());
 }

@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <optional>
-
-class QHBoxLayout;
-class QMenu;
-class QToolButton;
+#include <vector>
 
 namespace nuvra {
+
+namespace design {
+class NuvraUniversalTopBar;
+class NuvraUserAvatarMenu;
+}  // namespace design
 
 struct NuvraHomeTopBarParams {
     QString displayName;
@@ -21,10 +23,13 @@ struct NuvraHomeTopBarParams {
     std::function<void()> onOpenNotifications;
     std::function<void()> onOpenProfile;
     std::function<void()> onLogout;
+    // The extra actions of the bar; the notifications subsystem puts its
+    // bell here (empty until it does).
+    std::vector<QWidget*> actions;
 };
 
 // The bar above the home launcher: a disabled back button, the "home"
-// breadcrumb, refresh, a slot for the notification bell and the user menu.
+// breadcrumb, refresh, the actions and the user menu.
 class NuvraHomeTopBar : public QWidget {
     Q_OBJECT
 public:
@@ -32,21 +37,17 @@ public:
 
     NuvraHomeTopBar(NuvraHomeTopBarParams params, PlatformApiClient apiClient, QWidget* parent = nullptr);
 
-    // Where the notification bell goes (the notifications subsystem fills it).
-    QHBoxLayout* actionsSlot() const { return actions_; }
-    QMenu* userMenu() const { return menu_; }
+    design::NuvraUniversalTopBar* bar() const { return bar_; }
+    design::NuvraUserAvatarMenu* userMenu() const { return userMenu_; }
     const PlatformApiClient& apiClient() const { return apiClient_; }
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     NuvraHomeTopBarParams params_;
     PlatformApiClient apiClient_;
-    QHBoxLayout* actions_;
-    QMenu* menu_;
+    design::NuvraUniversalTopBar* bar_;
+    design::NuvraUserAvatarMenu* userMenu_;
 };
 
 }  // namespace nuvra

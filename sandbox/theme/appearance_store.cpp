@@ -60,7 +60,12 @@ void patchUserPreference(SandboxServer& server, const QString& userId, const Jso
         if (!family->is_string()) throw invalid(QStringLiteral("theme_family_id"), QStringLiteral("theme_family_id must be a text."));
         stored["theme_family_id"] = *family;
     }
-    if (body.value("clear_theme_family", false) == true) stored.erase("theme_family_id");
+    if (const Json* clear = findMember(body, "clear_theme_family"); clear != nullptr && !clear->is_null()) {
+        if (!clear->is_boolean()) {
+            throw invalid(QStringLiteral("clear_theme_family"), QStringLiteral("clear_theme_family must be true or false."));
+        }
+        if (clear->get<bool>()) stored.erase("theme_family_id");
+    }
     if (const Json* mode = findMember(body, "brightness_mode")) {
         if (!mode->is_string() || !isOneOf(mode->get<std::string>(), {"INHERIT", "SYSTEM", "LIGHT", "DARK"})) {
             throw invalid(QStringLiteral("brightness_mode"), QStringLiteral("brightness_mode must be INHERIT, SYSTEM, LIGHT or DARK."));

@@ -29,6 +29,17 @@ QString requiredText(const Json& body, const char* field) {
     return QString::fromStdString(value->get<std::string>()).trimmed();
 }
 
+// A text member that may be left out (or null); any other kind is refused.
+std::string optionalText(const Json& object, const char* field, const std::string& fallback) {
+    const Json* value = findMember(object, field);
+    if (value == nullptr || value->is_null()) return fallback;
+    if (!value->is_string()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("%1 must be a text.").arg(QLatin1String(field)),
+                                   Json{{"field", field}});
+    }
+    return value->get<std::string>();
+}
+
 void requireAdmin(const Caller& caller) {
     if (caller.roleCode != QLatin1String("ORG_ADMIN")) {
         throw ApiError::forbidden(QStringLiteral("Managing theme packages needs the organization administrator role."));
@@ -96,7 +107,12 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json must be an object."),
                                    Json{{"field", "package_json"}});
     }
-    const Json metadata = packageJson->value("metadata", Json::object());
+    const Json* metadataMember = findMember(*packageJson, "metadata");
+    if (metadataMember != nullptr && !metadataMember->is_null() && !metadataMember->is_object()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json.metadata must be an object."),
+                                   Json{{"field", "package_json.metadata"}});
+    }
+    const Json metadata = metadataMember != nullptr && metadataMember->is_object() ? *metadataMember : Json::object();
     Json document = Json::object();
     if (auto existing = server.resources().find(QLatin1String(collection), id, scopeOf(caller))) {
         document = existing->document;
@@ -104,8 +120,8 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
             throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"), QStringLiteral("The theme package belongs to another family."));
         }
         document["package_json"] = *packageJson;
-        document["version"] = metadata.value("version", document.value("version", "1.0.0"));
-        document["status"] = metadata.value("status", "draft");
+        document["version"] = optionalText(metadata, "version", document.value("version", "1.0.0"));
+        document["status"] = optionalText(metadata, "status", "draft");
         server.resources().update(*existing, document);
         return false;
     }
@@ -113,8 +129,8 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
         throw ApiError(409, QStringLiteral("ALREADY_EXISTS"), QStringLiteral("This theme package id is taken."));
     }
     document = Json{{"family_code", family.toStdString()},
-                    {"version", metadata.value("version", "1.0.0")},
-                    {"status", metadata.value("status", "draft")},
+                    {"version", optionalText(metadata, "version", "1.0.0")},
+                    {"status", optionalText(metadata, "status", "draft")},
                     {"package_json", *packageJson},
                     {"versions", Json::object()},
                     {"active_version", nullptr}};
@@ -147,7 +163,7 @@ Json ThemePackageStore::publish(const Caller& caller, const QString& id, const J
     const Json snapshot = withStatus(document.value("package_json", Json::object()), "published", version);
     versions[version.toStdString()] = Json{{"package_json", snapshot},
                                            {"compiled_tokens_json", *tokens},
-                                           {"changelog", body.value("changelog", "")},
+                                           {"changelog", optionalText(body, "changelog", "")},
                                            {"published_at", server.resources().timestampNow().toStdString()},
                                            {"published_by", caller.user.id.toStdString()}};
     document["package_json"] = snapshot;

@@ -7,6 +7,7 @@
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
@@ -135,6 +136,8 @@ NuvraAppScaffold::~NuvraAppScaffold() {
 
 // What the design system's controls reach outside themselves while this view lives.
 void NuvraAppScaffold::installDesignServices() {
+    // Controls take their colours and fonts from the theme this view applies.
+    design::installAppliedThemeSource();
     auto& services = design::designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
@@ -196,6 +199,7 @@ void NuvraAppScaffold::listen() {
     // Screens read their tokens when made: a new theme makes them again.
     connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, [this] {
         params_.applyTheme(themeProvider_->theme());
+        design::notifyControlThemeChanged();
         scheduleRebuild();
     });
 }

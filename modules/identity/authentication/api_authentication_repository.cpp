@@ -150,9 +150,10 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateEmail
         }
     }
     body["session_mode"] = utf8(request.sessionModeName);
-    AuthenticationResult result = co_await authenticate(
-        std::move(body),
-        {auth_messages::kMissingAccountId, auth_messages::kAuthenticationFailed, auth_messages::kInvalidCredentials});
+    // Named first: GCC 12 destroys a braced temporary inside a co_await expression twice.
+    Wording wording{auth_messages::kMissingAccountId, auth_messages::kAuthenticationFailed,
+                    auth_messages::kInvalidCredentials};
+    AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));
     co_return result;
 }
 
@@ -178,10 +179,9 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth
     if (!idToken) co_return AuthenticationResult::failure(auth_messages::kSignInCancelled);
 
     Json body{{"provider", "GOOGLE"}, {"credential", utf8(*idToken)}, {"session_mode", "keepMeSignedIn"}};
-    AuthenticationResult result =
-        co_await authenticate(std::move(body), {auth_messages::kExternalIdentityRejected,
-                                                auth_messages::kProviderUnavailable,
-                                                auth_messages::kExternalProviderUnreachable});
+    Wording wording{auth_messages::kExternalIdentityRejected, auth_messages::kProviderUnavailable,
+                    auth_messages::kExternalProviderUnreachable};
+    AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));
     co_return result;
 }
 
