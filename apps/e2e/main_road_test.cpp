@@ -127,33 +127,50 @@ protected:
         return found;
     }
 
-    // Triggers the user menu's entry whose name or text holds `what`, as a
-    // click on it would (opening the menu would block in its own loop).
-    bool triggerMenuAction(const QString& what) {
-        // A closed menu is never visible: take the one whose button is on screen.
+    // Opens the user menu and picks its entry `value` ("theme", "language",
+    // "logout"), as a person clicking them would.
+    bool chooseFromUserMenu(const QString& value) {
+        auto* avatar = waitFor<QAbstractButton>("homeUserMenu", 10s);
+        if (avatar == nullptr) return false;
+        avatar->click();
+        QAction* action = nullptr;
         QMenu* menu = nullptr;
         waitUntil(
             [&] {
-                for (QMenu* candidate : root()->findChildren<QMenu*>(QStringLiteral("homeUserMenuPopup"))) {
-                    if (candidate->parentWidget() && candidate->parentWidget()->isVisible()) menu = candidate;
+                for (QMenu* candidate : root()->window()->findChildren<QMenu*>()) {
+                    if (!candidate->isVisible()) continue;
+                    for (QAction* entry : candidate->actions()) {
+                        if (entry->objectName() == QStringLiteral("nuvra_user_menu_") + value) {
+                            menu = candidate;
+                            action = entry;
+                        }
+                    }
                 }
-                return menu != nullptr;
+                return action != nullptr;
             },
-            10s);
-        if (menu == nullptr) return false;
-        std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
-            for (QAction* action : in->actions()) {
-                if (action->menu()) {
-                    if (QAction* inner = find(action->menu())) return inner;
-                } else if (action->objectName() == what || action->text().contains(what, Qt::CaseInsensitive)) {
-                    return action;
-                }
-            }
-            return nullptr;
-        };
-        QAction* action = find(menu);
+            5s);
         if (action == nullptr) return false;
         action->trigger();
+        menu->hide();
+        return true;
+    }
+
+    // Picks a language in the user menu's language dialog.
+    bool chooseLanguage(const char* code) {
+        if (!chooseFromUserMenu(QStringLiteral("language"))) return false;
+        QWidget* row = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget* candidate : root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_language_") +
+                                                                                QString::fromLatin1(code))) {
+                    if (candidate->isVisible()) row = candidate;
+                }
+                return row != nullptr;
+            },
+            5s);
+        if (row == nullptr) return false;
+        screenshot("04a_language_dialog");
+        QTest::mouseClick(row, Qt::LeftButton);
         return true;
     }
 
@@ -214,14 +231,14 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     screenshot("03_home_arabic");
 
     // Switch to English: the screen is made again, left to right.
-    ASSERT_TRUE(triggerMenuAction(QStringLiteral("English")));
+    ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
     screenshot("04_home_english");
 
     // Dark mode.
     ASSERT_GT(root()->palette().color(QPalette::Window).lightness(), 160);
-    ASSERT_TRUE(triggerMenuAction(QStringLiteral("Toggle theme")));
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("theme")));
     EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < 100; }, 10s))
         << root()->palette().color(QPalette::Window).name().toStdString();
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
@@ -251,7 +268,7 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     screenshot("08_after_launch");
 
     // Log out: back to the sign-in screen.
-    ASSERT_TRUE(triggerMenuAction(QStringLiteral("homeLogout")));
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     screenshot("09_signed_out");
 }

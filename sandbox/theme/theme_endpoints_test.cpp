@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -87,6 +90,63 @@ TEST_F(ThemeEndpoints, WritesNeedTheOrganizationAdministrator) {
     EXPECT_EQ(client.post(kBase + "theme-ocean-teal/activate/", Json{{"version", "1.0.0"}}).status, 403);
     client.removeHeader("Authorization");
     EXPECT_EQ(client.get(kBase).status, 401);
+}
+
+// Members of the wrong kind are a 400 that names the field, never a server error,
+// and nothing is stored.
+TEST_F(ThemeEndpoints, WrongKindsAreRefusedWithTheFieldNamed) {
+    const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    Json numericVersion = current;
+    numericVersion["metadata"]["version"] = 2;
+    Json textMetadata = current;
+    textMetadata["metadata"] = "x";
+    Json listStatus = current;
+    listStatus["metadata"]["status"] = Json::array();
+    const QString appearancePath = QStringLiteral("/api/v1/identity/user/ui-preferences/appearance/");
+    struct Case {
+        const char* name;
+        std::function<HttpResult()> send;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"numeric version of an existing package",
+         [&] { return client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", numericVersion}}); },
+         "version"},
+        {"numeric version of a new package",
+         [&] { return client.post(kBase, Json{{"id", "theme-n"}, {"family_code", "n"}, {"package_json", numericVersion}}); },
+         "version"},
+        {"metadata that is text",
+         [&] { return client.post(kBase, Json{{"id", "theme-m"}, {"family_code", "m"}, {"package_json", textMetadata}}); },
+         "package_json.metadata"},
+        {"status that is a list",
+         [&] { return client.post(kBase, Json{{"id", "theme-s"}, {"family_code", "s"}, {"package_json", listStatus}}); },
+         "status"},
+        {"numeric changelog",
+         [&] {
+             return client.post(kBase + "theme-ocean-teal/publish/",
+                                Json{{"version", "5.0.0"}, {"compiled_tokens_json", Json::object()}, {"changelog", 7}});
+         },
+         "changelog"},
+        {"clear flag that is text",
+         [&] { return client.patch(appearancePath, Json{{"clear_theme_family", "yes"}}); }, "clear_theme_family"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult result = c.send();
+        EXPECT_EQ(result.status, 400);
+        EXPECT_EQ(result.json().dump().find(c.field) != std::string::npos, true) << result.json().dump();
+    }
+    EXPECT_EQ(client.get(kBase + "theme-n/").status, 404);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"], current);
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal&version=5.0.0").status, 404);
+}
+
+// Scope comes from the token's memberships: a foreign or unknown organization is refused.
+TEST_F(ThemeEndpoints, AnOrganizationTheCallerDoesNotBelongToIsForbidden) {
+    client.setHeader("X-Organization-Id", "org-somebody-else");
+    EXPECT_EQ(client.get(kBase).status, 403);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").status, 403);
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/activate/", Json{{"version", "1.0.0"}}).status, 403);
 }
 
 TEST_F(ThemeEndpoints, AppearancePatchShowsUpInTheContextBlock) {
