@@ -71,6 +71,30 @@ TEST(SandboxServer, OversizedBodiesAre413AndWriteNothing) {
     EXPECT_EQ(client.get(notes.path).json()["data"]["count"], 1);
 }
 
+// Copying or printing a document recurses per level: a deeply nested body is
+// refused up front instead of overflowing the server's stack.
+TEST(SandboxServer, DeeplyNestedBodiesAre400AndWriteNothing) {
+    SandboxServer server(testsupport::quickSettings());
+    CollectionRoute notes;
+    notes.collection = QStringLiteral("test_notes");
+    notes.path = QStringLiteral("/api/v1/test/notes/");
+    notes.scope = ScopeRule::userOnly();
+    server.routes().addCollection(notes);
+    HttpClient client(server.listen());
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
+
+    const int depth = 200000;
+    const QByteArray deep = "{\"text\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+    const HttpResult refused = client.send("POST", notes.path, deep);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.json()["code"], "INVALID_JSON");
+    EXPECT_EQ(client.get(notes.path).json()["data"]["count"], 0);
+    // Brackets inside texts are not nesting.
+    const Json bracketText = Json{{"text", std::string(depth, '[')}};
+    EXPECT_EQ(client.post(notes.path, bracketText).status, 201);
+    EXPECT_EQ(client.get(notes.path).json()["data"]["count"], 1);
+}
+
 TEST(SandboxServer, FailedWritesRollBack) {
     SandboxServer server(testsupport::quickSettings());
     CollectionRoute notes;

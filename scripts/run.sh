@@ -91,36 +91,9 @@ if secret_service_works; then
   # The desktop's own keyring: a kept session survives a restart.
   "${client[@]}" || status=$?
 elif command -v dbus-run-session >/dev/null && command -v gnome-keyring-daemon >/dev/null; then
-  # A private session bus with a new keyring, unlocked by a random password
-  # that only the daemon ever sees. Its files live in a private folder that
-  # goes away at exit, so a kept session cannot outlive this run.
-  keyring_home=$(mktemp -d "${TMPDIR:-/tmp}/nuvra-keyring.XXXXXXXX")
-  trap 'stop_server; rm -rf "$keyring_home"' EXIT INT TERM
-  mkdir -m 700 "$keyring_home/data" "$keyring_home/run"
-  dbus-run-session -- bash -c '
-    keyring_home=$1
-    shift
-    owned() {
-      dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true
-    }
-    password=$(head -c 32 /dev/urandom | base64)
-    printf "%s" "$password" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
-      gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
-    keyring=$!
-    unset password
-    # Waiting for the name (never asking the service first) keeps the bus
-    # from starting a second daemon over the real keyrings.
-    for _ in $(seq 1 50); do
-      owned && break
-      sleep 0.1
-    done
-    owned || echo "run.sh: the private keyring did not start; secrets cannot be stored" >&2
-    status=0
-    "$@" || status=$?
-    kill "$keyring" 2>/dev/null
-    wait "$keyring" 2>/dev/null
-    exit "$status"' run-client "$keyring_home" "${client[@]}" || status=$?
+  # No usable desktop keyring: a private one for this run only, so a kept
+  # session cannot be restored after a restart here.
+  "$root/scripts/with_private_keyring.sh" "${client[@]}" || status=$?
 else
   echo "run.sh: dbus-run-session or gnome-keyring-daemon is missing; secrets cannot be stored" >&2
   "${client[@]}" || status=$?

@@ -62,7 +62,14 @@ E readEnum(const Json& json, std::string_view key,
     return fallback;
 }
 
-// Parses JSON text; nothing when it is not valid JSON.
+// Deeper documents are refused: copying, printing and destroying a Json
+// recurse once per level, so a deeply nested input would overflow the stack.
+inline constexpr int kMaxJsonNesting = 512;
+
+// Whether no array or object in the JSON text is nested deeper than maxDepth.
+bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNesting);
+
+// Parses JSON text; nothing when it is not valid JSON or nested deeper than kMaxJsonNesting.
 std::optional<Json> parseJson(std::string_view text);
 std::optional<Json> parseJson(const QByteArray& utf8);
 

@@ -74,6 +74,19 @@ TEST(JsonReaders, EnumsFallBack) {
     EXPECT_EQ(read(kSample, "missing"), Status::Unknown);
 }
 
+TEST(JsonReaders, ParseRefusesNestingDeeperThanTheLimit) {
+    auto nested = [](int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); };
+    EXPECT_TRUE(parseJson(nested(kMaxJsonNesting)).has_value());
+    EXPECT_FALSE(parseJson(nested(kMaxJsonNesting + 1)).has_value());
+    EXPECT_FALSE(parseJson(nested(300000)).has_value());
+    // Brackets in texts, also after escaped quotes, do not count.
+    const std::string inText = "{\"a\":\"\\\"" + std::string(2000, '{') + "\"}";
+    EXPECT_TRUE(jsonNestingWithin(inText, 1));
+    EXPECT_TRUE(parseJson(inText).has_value());
+    EXPECT_FALSE(jsonNestingWithin(R"({"a":[{"b":[]}]})", 3));
+    EXPECT_TRUE(jsonNestingWithin(R"({"a":[{"b":[]}]})", 4));
+}
+
 TEST(JsonReaders, ParseAndConvert) {
     EXPECT_FALSE(parseJson(std::string_view("{bad")).has_value());
     EXPECT_FALSE(parseJson(QByteArray()).has_value());

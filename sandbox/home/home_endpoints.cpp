@@ -97,6 +97,7 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
 
 void registerHomeEndpoints(SandboxServer& server) {
     seedHomeDemoData(server);
+    setPendingInvitationsProvider(pendingInvitationsFor);
     auto& routes = server.routes();
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"),
                       ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {

@@ -135,6 +135,20 @@ TEST_F(HomeEndpoints, AcceptingAddsTheMembershipOnce) {
     EXPECT_EQ(client.send("POST", invitationPath(QStringLiteral("unknown"), "decline-for-me")).status, 404);
 }
 
+TEST_F(HomeEndpoints, ThePlatformContextCarriesPendingInvitationsUntilAnswered) {
+    signInAs(homedemo::adminUserId);
+    const auto pending = [&] {
+        const HttpResult context = client.get(QStringLiteral("/api/v1/identity/context/"));
+        EXPECT_EQ(context.status, 200);
+        return context.json()["pending_invitations"];
+    };
+    const Json before = pending();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0]["id"], homedemo::pendingInvitationId.toStdString());
+    ASSERT_EQ(client.send("POST", invitationPath(homedemo::pendingInvitationId, "accept-for-me")).status, 200);
+    EXPECT_TRUE(pending().empty());
+}
+
 TEST_F(HomeEndpoints, DecliningLeavesTheMembershipsAlone) {
     signInAs(homedemo::adminUserId);
     const HttpResult declined = client.send("POST", invitationPath(homedemo::pendingInvitationId, "decline-for-me"));

@@ -15,6 +15,16 @@ namespace nuvra::sandbox {
 
 namespace {
 
+PendingInvitationsProvider& pendingInvitationsProvider() {
+    static PendingInvitationsProvider provider;
+    return provider;
+}
+
+Json pendingInvitations(SandboxServer& server, const QString& userId, const QString& language) {
+    const PendingInvitationsProvider& provider = pendingInvitationsProvider();
+    return provider ? provider(server, userId, language) : Json::array();
+}
+
 QString selectionKey(const QString& userId) { return QStringLiteral("identity.selection.") + userId; }
 
 ApiError outsideScope() {
@@ -219,6 +229,10 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
                                    : "RTL"}}}}}};
 }
 
+void setPendingInvitationsProvider(PendingInvitationsProvider provider) {
+    pendingInvitationsProvider() = std::move(provider);
+}
+
 Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
     const std::vector<ResourceRow> facilities =
         selection.organizationId.isEmpty() ? std::vector<ResourceRow>{} : facilitiesOf(server, user, selection.organizationId);
@@ -260,7 +274,7 @@ Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const 
                 {"route_context", {{"reason", facilities.size() > 1 ? "MULTIPLE_FACILITIES" : "SINGLE_FACILITY"}}},
                 {"appearance", appearance::contextBlock(server, user.id, selection.organizationId, selection.facilityId)},
                 {"organizations", organizations},
-                {"pending_invitations", Json::array()},
+                {"pending_invitations", pendingInvitations(server, user.id, selection.language)},
                 {"memberships", memberships},
                 {"runtime_context", runtimeContext}};
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace nuvra::sandbox {
 
 class SandboxServer;
@@ -24,6 +26,11 @@ void storeSelection(SandboxServer& server, const QString& userId, const ContextS
 // stored selection and the memberships.
 ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user, const QString& organizationId,
                                   const QString& facilityId, const QString& language = {});
+
+// The pending invitations of a user in the given language. The endpoints
+// that own invitations install it; without one the list is empty.
+using PendingInvitationsProvider = std::function<Json(SandboxServer&, const QString& userId, const QString& language)>;
+void setPendingInvitationsProvider(PendingInvitationsProvider provider);
 
 // The flat platform-context answer of the identity service.
 Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection);

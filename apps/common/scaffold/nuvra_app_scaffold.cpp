@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTimer>
@@ -112,7 +113,7 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     };
     if (!params_.exitApplication) params_.exitApplication = [] { QCoreApplication::quit(); };
     params_.applyTheme(themeProvider_->theme());
-    QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
+    followLanguage();
 
     installDesignServices();
     makeCallbacks();
@@ -192,7 +193,7 @@ void NuvraAppScaffold::listen() {
             &NuvraAppScaffold::scheduleRebuild);
     auto* localization = PlatformLocalizationEngine::notifier();
     connect(localization, &LocalizationNotifier::currentLanguageChanged, this, [this] {
-        QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
+        followLanguage();
         scheduleRebuild();
     });
     connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::scheduleRebuild);
@@ -202,6 +203,12 @@ void NuvraAppScaffold::listen() {
         design::notifyControlThemeChanged();
         scheduleRebuild();
     });
+}
+
+// Every page reads and lays out in the current language (right to left for ar and ku).
+void NuvraAppScaffold::followLanguage() {
+    QLocale::setDefault(PlatformLocalizationEngine::currentLocale());
+    QGuiApplication::setLayoutDirection(PlatformLocalizationEngine::currentTextDirection());
 }
 
 // Screens call back from their own handlers: the old screen goes away only

@@ -85,6 +85,7 @@ private:
     void installDesignServices();
     void makeCallbacks();
     void listen();
+    void followLanguage();
     void scheduleRebuild();
     void rebuild();
     QWidget* makeScreen(ScaffoldScreen& screen);

@@ -298,6 +298,21 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     ASSERT_TRUE(waitUntil([&] { return scaffold->offlineBanner() == nullptr && !scaffold->isLoading(); }));
 }
 
+TEST_F(Scaffold, ALanguageChangeMakesTheScreenAgainInItsDirection) {
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const QPointer<QWidget> before = scaffold->activeScreen();
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        ASSERT_TRUE(waitUntil([&] { return before.isNull() && showing("test_home"); }));
+        EXPECT_EQ(QGuiApplication::layoutDirection(),
+                  QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(QLocale().name().left(2), QString::fromLatin1(language));
+    }
+}
+
 TEST_F(Scaffold, TheLastResolutionStartedWins) {
     establish();
     start();
