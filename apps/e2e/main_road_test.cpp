@@ -244,19 +244,22 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
     screenshot("05_home_dark");
 
-    // The pending invitation, when the home screen offers one.
-    if (auto* review = waitFor<QAbstractButton>("btnReviewAndAccept", 3s)) {
-        review->click();
-        ASSERT_NE(waitFor("InvitationCenterScreen"), nullptr);
-        screenshot("06_invitations");
-        if (auto* accept = waitForPrefix<QAbstractButton>("invitationAccept:", 3s)) {
-            accept->click();
-            waitUntil([&] { return waitForPrefix<QAbstractButton>("invitationAccept:", 100ms) == nullptr; }, 10s);
-            screenshot("07_invitation_accepted");
-        }
-        sendBack();
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    }
+    // Accept the pending invitation: a new facility joins the home screen.
+    auto* review = waitFor<QAbstractButton>("btnReviewAndAccept");
+    ASSERT_NE(review, nullptr);
+    review->click();
+    ASSERT_NE(waitFor("InvitationCenterScreen"), nullptr);
+    QPointer<QAbstractButton> accept = waitForPrefix<QAbstractButton>("invitationAccept:");
+    ASSERT_NE(accept, nullptr);
+    screenshot("06_invitations");
+    accept->click();
+    ASSERT_TRUE(waitUntil([&] { return accept.isNull() || !accept->isVisible(); }, 10s));
+    if (waitFor("InvitationCenterScreen", 1s) != nullptr) sendBack();
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    // The home screen reloads after the answer; the banner goes with the invitation.
+    EXPECT_TRUE(waitUntil([&] { return waitFor("btnReviewAndAccept", 50ms) == nullptr; }, 10s));
+    screenshot("07_invitation_accepted");
 
     // Launch an application: without its module the root view shows home again.
     QPointer<QAbstractButton> open = waitForPrefix<QAbstractButton>("btnOpenApp:");

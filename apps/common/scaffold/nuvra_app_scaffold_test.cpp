@@ -313,6 +313,17 @@ TEST_F(Scaffold, ALanguageChangeMakesTheScreenAgainInItsDirection) {
     }
 }
 
+TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
+    PlatformRoutingService::setBaseAddress(QUrl(QStringLiteral("file:///opt/nuvra/?screen=register")));
+    start();
+    EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::explicitSignIn);
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::explicitSignIn);
+    EXPECT_TRUE(scaffold->isAuthenticating());
+    QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
+}
+
 TEST_F(Scaffold, TheLastResolutionStartedWins) {
     establish();
     start();

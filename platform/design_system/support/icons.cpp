@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
+#include <cmath>
 #include <functional>
 
 namespace nuvra::design {
@@ -43,6 +46,104 @@ void disc(QPainter& p, const QColor& c, QPointF centre, double r) {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(centre, r, r);
+}
+
+// The area a stroke of `width` covers, so glyphs can cut gaps out of it.
+QPainterPath strokeArea(const QPainterPath& path, double width = 2.0) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path).simplified();
+}
+
+QPainterPath linePath(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        if (first) path.moveTo(pt);
+        else path.lineTo(pt);
+        first = false;
+    }
+    return path;
+}
+
+QPainterPath circlePath(QPointF centre, double r) {
+    QPainterPath path;
+    path.addEllipse(centre, r, r);
+    return path;
+}
+
+void fill(QPainter& p, const QColor& c, const QPainterPath& path) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void outline(QPainter& p, const QColor& c, const QPainterPath& path, double width = 2.0) {
+    p.setPen(strokePen(c, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+QPainterPath envelopePath(const QRectF& box) {
+    QPainterPath path;
+    path.addRoundedRect(box, 2, 2);
+    path.moveTo(box.left() + 0.5, box.top() + 1.5);
+    path.lineTo(box.center().x(), box.top() + box.height() * 0.5);
+    path.lineTo(box.right() - 0.5, box.top() + 1.5);
+    return path;
+}
+
+QPainterPath shieldPath() {
+    QPainterPath path;
+    path.moveTo(12, 2.5);
+    path.lineTo(19.5, 5.5);
+    path.lineTo(19.5, 11);
+    path.cubicTo(19.5, 15.8, 16.3, 19.6, 12, 21.5);
+    path.cubicTo(7.7, 19.6, 4.5, 15.8, 4.5, 11);
+    path.lineTo(4.5, 5.5);
+    path.closeSubpath();
+    return path;
+}
+
+// A map pin whose head is a circle at `centre`, pointing down to `tipY`.
+QPainterPath pinPath(QPointF centre, double r, double tipY) {
+    const double d = tipY - centre.y();
+    const double spread = qRadiansToDegrees(std::acos(r / d));
+    QPainterPath path;
+    path.moveTo(centre.x(), tipY);
+    const double start = 270 + spread;
+    path.lineTo(centre.x() + r * std::cos(qDegreesToRadians(start)), centre.y() - r * std::sin(qDegreesToRadians(start)));
+    path.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), start, 360 - 2 * spread);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath eyePath() {
+    QPainterPath path;
+    path.moveTo(2, 12);
+    path.quadTo(12, 2.5, 22, 12);
+    path.quadTo(12, 21.5, 2, 12);
+    path.closeSubpath();
+    return path;
+}
+
+void storefront(QPainter& p, const QColor& c, double width) {
+    outline(p, c, linePath({{4.5, 4}, {19.5, 4}, {21, 9}, {3, 9}, {4.5, 4}}), width);
+    polyline(p, c, {{9, 4}, {8.5, 9}}, width);
+    polyline(p, c, {{15, 4}, {15.5, 9}}, width);
+    polyline(p, c, {{4.5, 9}, {4.5, 20}, {19.5, 20}, {19.5, 9}}, width);
+    polyline(p, c, {{10, 20}, {10, 14.5}, {14, 14.5}, {14, 20}}, width);
+}
+
+QPainterPath cloudPath() {
+    QPainterPath cloud = circlePath({7.5, 14.5}, 3.8);
+    cloud = cloud.united(circlePath({12.5, 10.5}, 5.2));
+    cloud = cloud.united(circlePath({17.2, 14.8}, 3.5));
+    QPainterPath base;
+    base.addRect(QRectF(7.5, 12, 9.7, 6.3));
+    return cloud.united(base).simplified();
 }
 
 const QHash<QString, Draw>& glyphs() {
