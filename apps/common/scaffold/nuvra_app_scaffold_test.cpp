@@ -73,8 +73,9 @@ protected:
         NuvraAppScaffoldParams p;
         p.applicationCode = QStringLiteral("unified");
         p.appTitle = QStringLiteral("Quillon");
-        p.screens.signIn = [this](bool, std::function<void(const QString&)> onAuthenticated) {
+        p.screens.signIn = [this](bool registration, std::function<void(const QString&)> onAuthenticated) {
             signIn = std::move(onAuthenticated);
+            registrationFirst = registration;
             return named("test_sign_in");
         };
         p.screens.homeLauncher = [this](const Json& context, const ScaffoldCallbacks& callbacks) {
@@ -137,6 +138,7 @@ protected:
     ScaffoldCallbacks homeCallbacks;
     Json homeContextSeen;
     bool failThemes = false;
+    bool registrationFirst = false;
     int themesApplied = 0;
     int exits = 0;
 };
@@ -320,6 +322,7 @@ TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
     ASSERT_TRUE(settledOn("test_sign_in"));
     EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::explicitSignIn);
     EXPECT_TRUE(scaffold->isAuthenticating());
+    EXPECT_TRUE(registrationFirst);
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
 }

@@ -335,6 +335,208 @@ const QHash<QString, Draw>& glyphs() {
             disc(p, c, {12, 12}, 1.8);
             disc(p, c, {12, 19}, 1.8);
         };
+        t.insert("refresh", t.value("refresh_rounded"));
+        t.insert("admin_panel_settings_outlined", t.value("admin_panel_settings_rounded"));
+        auto apps = [](QPainter& p, const QColor& c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            for (int row = 0; row < 3; ++row) {
+                for (int col = 0; col < 3; ++col) p.drawRoundedRect(QRectF(4 + 6.5 * col, 4 + 6.5 * row, 3.5, 3.5), 0.8, 0.8);
+            }
+        };
+        t["apps"] = apps;
+        t["apps_rounded"] = apps;
+        t["business"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{3.5, 20}, {3.5, 4}, {12, 4}, {12, 20}}, 1.8);
+            polyline(p, c, {{12, 9}, {20.5, 9}, {20.5, 20}}, 1.8);
+            polyline(p, c, {{2, 20}, {22, 20}}, 1.8);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            for (double y : {6.5, 10.5, 14.5}) {
+                p.drawRect(QRectF(5.7, y, 2, 2));
+                p.drawRect(QRectF(8.7, y, 2, 2));
+            }
+            for (double y : {12, 15.5}) {
+                p.drawRect(QRectF(14.3, y, 2, 2));
+                p.drawRect(QRectF(17.3, y, 2, 2));
+            }
+        };
+        t["storefront"] = [](QPainter& p, const QColor& c) { storefront(p, c, 2.0); };
+        t["add_business_outlined"] = [](QPainter& p, const QColor& c) {
+            p.save();
+            p.scale(0.72, 0.72);
+            storefront(p, c, 2.0 / 0.72);
+            p.restore();
+            polyline(p, c, {{19, 13.5}, {19, 21.5}});
+            polyline(p, c, {{15, 17.5}, {23, 17.5}});
+        };
+        t["add_location_alt_outlined"] = [](QPainter& p, const QColor& c) {
+            outline(p, c, pinPath({10, 10.5}, 6.5, 21.5));
+            ring(p, c, {10, 10.5}, 2.2, 1.8);
+            polyline(p, c, {{19.5, 1.8}, {19.5, 8.2}});
+            polyline(p, c, {{16.3, 5}, {22.7, 5}});
+        };
+        t["mail_outline"] = [](QPainter& p, const QColor& c) { outline(p, c, envelopePath(QRectF(3, 5.5, 18, 13))); };
+        t["mark_email_unread_outlined"] = [](QPainter& p, const QColor& c) {
+            const QPainterPath envelope = strokeArea(envelopePath(QRectF(2.5, 6, 17.5, 13)));
+            fill(p, c, envelope.subtracted(circlePath({19, 6}, 4.6)));
+            disc(p, c, {19, 6}, 3.1);
+        };
+        t["mark_email_read_outlined"] = [](QPainter& p, const QColor& c) {
+            const QPainterPath check = linePath({{13.5, 18}, {16.3, 20.8}, {21.8, 15}});
+            const QPainterPath envelope = strokeArea(envelopePath(QRectF(2.5, 4.5, 18, 13)));
+            fill(p, c, envelope.subtracted(strokeArea(check, 6)));
+            outline(p, c, check);
+        };
+        t["hub_outlined"] = [](QPainter& p, const QColor& c) {
+            const QPointF centre(12, 12.5);
+            ring(p, c, centre, 3, 1.8);
+            for (const QPointF node : {QPointF(12, 4), QPointF(4.6, 18.5), QPointF(19.4, 18.5)}) {
+                ring(p, c, node, 2.2, 1.8);
+                const QPointF d = node - centre;
+                const QPointF u = d / std::hypot(d.x(), d.y());
+                polyline(p, c, {centre + u * 3, node - u * 2.2}, 1.8);
+            }
+        };
+        t["skip_next_rounded"] = [](QPainter& p, const QColor& c) {
+            p.setPen(strokePen(c, 1.5));
+            p.setBrush(c);
+            p.drawPolygon(QPolygonF({{6.5, 6.5}, {14.5, 12}, {6.5, 17.5}}));
+            p.drawRoundedRect(QRectF(16, 6.5, 1.6, 11), 0.8, 0.8);
+        };
+        t["swap_horiz_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{4, 8}, {19, 8}});
+            polyline(p, c, {{15.5, 4.5}, {19, 8}, {15.5, 11.5}});
+            polyline(p, c, {{20, 16}, {5, 16}});
+            polyline(p, c, {{8.5, 12.5}, {5, 16}, {8.5, 19.5}});
+        };
+        t["star_rounded"] = [](QPainter& p, const QColor& c) {
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const double r = i % 2 ? 4.2 : 9.2;
+                const double a = qDegreesToRadians(-90.0 + 36.0 * i);
+                star << QPointF(12 + r * std::cos(a), 12.8 + r * std::sin(a));
+            }
+            p.setPen(strokePen(c, 1.5));
+            p.setBrush(c);
+            p.drawPolygon(star);
+        };
+        t["science_outlined"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{10, 3.5}, {10, 9.5}, {4.6, 18.8}, {5.6, 20.5}, {18.4, 20.5}, {19.4, 18.8}, {14, 9.5}, {14, 3.5}});
+            polyline(p, c, {{8.5, 3.5}, {15.5, 3.5}});
+            polyline(p, c, {{7.3, 14.5}, {16.7, 14.5}});
+        };
+        t["school_outlined"] = [](QPainter& p, const QColor& c) {
+            outline(p, c, linePath({{12, 4}, {22, 9}, {12, 14}, {2, 9}, {12, 4}}), 1.8);
+            QPainterPath gown;
+            gown.moveTo(6, 11.2);
+            gown.lineTo(6, 15.5);
+            gown.quadTo(12, 20.5, 18, 15.5);
+            gown.lineTo(18, 11.2);
+            outline(p, c, gown, 1.8);
+            polyline(p, c, {{22, 9}, {22, 15.5}}, 1.8);
+        };
+        t["local_hospital_outlined"] = [](QPainter& p, const QColor& c) {
+            p.setPen(strokePen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2.5, 2.5);
+            polyline(p, c, {{12, 7.5}, {12, 16.5}}, 2.4);
+            polyline(p, c, {{7.5, 12}, {16.5, 12}}, 2.4);
+        };
+        t["groups_outlined"] = [](QPainter& p, const QColor& c) {
+            ring(p, c, {12, 8}, 2.8, 1.7);
+            ring(p, c, {5, 10.5}, 2.1, 1.7);
+            ring(p, c, {19, 10.5}, 2.1, 1.7);
+            QPainterPath middle;
+            middle.moveTo(6.5, 19.5);
+            middle.lineTo(6.5, 18);
+            middle.arcTo(QRectF(6.5, 13, 11, 10), 180, -180);
+            middle.lineTo(17.5, 19.5);
+            middle.closeSubpath();
+            outline(p, c, middle, 1.7);
+            QPainterPath sides;
+            sides.moveTo(1.3, 19.5);
+            sides.lineTo(1.3, 18);
+            sides.arcTo(QRectF(1.3, 14.2, 7.4, 7.6), 180, -95);
+            sides.moveTo(22.7, 19.5);
+            sides.lineTo(22.7, 18);
+            sides.arcTo(QRectF(15.3, 14.2, 7.4, 7.6), 0, 95);
+            outline(p, c, sides, 1.7);
+        };
+        t["handshake_outlined"] = [](QPainter& p, const QColor& c) {
+            // Two cuffs, the right hand's thumb hooked over the left hand's fingers.
+            polyline(p, c, {{1.5, 6}, {1.5, 14}}, 1.8);
+            polyline(p, c, {{22.5, 6}, {22.5, 14}}, 1.8);
+            polyline(p, c, {{22.5, 7}, {17.5, 6.5}, {12.5, 9}, {9.5, 11.5}, {10.8, 13}, {15.5, 10.5}, {21, 15.5}, {17.5, 19}}, 1.8);
+            polyline(p, c, {{1.5, 7}, {6, 6.5}, {11, 7.5}}, 1.8);
+            polyline(p, c, {{1.5, 13}, {4, 14}, {11, 20.5}, {13, 20.5}}, 1.8);
+            polyline(p, c, {{7, 15.5}, {10, 18.3}}, 1.6);
+            polyline(p, c, {{13.2, 15.5}, {16, 18.3}}, 1.6);
+            polyline(p, c, {{11.5, 17}, {14.5, 19.8}}, 1.6);
+        };
+        t["analytics_rounded"] = [](QPainter& p, const QColor& c) {
+            p.setPen(strokePen(c, 1.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2.5, 2.5);
+            polyline(p, c, {{8, 16.5}, {8, 12.5}});
+            polyline(p, c, {{12, 16.5}, {12, 7.5}});
+            polyline(p, c, {{16, 16.5}, {16, 10.5}});
+        };
+        t["bug_report_rounded"] = [](QPainter& p, const QColor& c) {
+            QPainterPath body;
+            body.addEllipse(QPointF(12, 14.5), 5, 6.3);
+            body.addEllipse(QPointF(12, 8), 3.3, 2.8);
+            QPainterPath stripes;
+            stripes.addRect(QRectF(6, 12.2, 12, 1.5));
+            stripes.addRect(QRectF(6, 16, 12, 1.5));
+            fill(p, c, body.simplified().subtracted(stripes));
+            polyline(p, c, {{10, 5.8}, {8.5, 3.2}}, 1.7);
+            polyline(p, c, {{14, 5.8}, {15.5, 3.2}}, 1.7);
+            for (const auto& [from, to] : {std::pair{QPointF(7.2, 11), QPointF(3.5, 9.5)}, {QPointF(7, 14.8), QPointF(3, 14.8)},
+                                           {QPointF(7.4, 18.3), QPointF(3.8, 20)}}) {
+                polyline(p, c, {from, to}, 1.7);
+                polyline(p, c, {QPointF(24 - from.x(), from.y()), QPointF(24 - to.x(), to.y())}, 1.7);
+            }
+        };
+        t["login_rounded"] = [](QPainter& p, const QColor& c) {
+            polyline(p, c, {{14, 4}, {19, 4}, {19, 20}, {14, 20}});
+            polyline(p, c, {{4, 12}, {14, 12}});
+            polyline(p, c, {{10, 8}, {14, 12}, {10, 16}});
+        };
+        t["person_add_rounded"] = [](QPainter& p, const QColor& c) {
+            disc(p, c, {14.5, 8}, 3.8);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(7, 14, 15, 7), 3.5, 3.5);
+            polyline(p, c, {{5, 6}, {5, 12}});
+            polyline(p, c, {{2, 9}, {8, 9}});
+        };
+        t["verified_user_rounded"] = [](QPainter& p, const QColor& c) {
+            fill(p, c, shieldPath().subtracted(strokeArea(linePath({{8.3, 12}, {11, 14.7}, {15.8, 9.5}}), 2.2)));
+        };
+        t["security_rounded"] = [](QPainter& p, const QColor& c) {
+            const QPainterPath shield = shieldPath();
+            outline(p, c, shield, 1.8);
+            QPainterPath quarters;
+            quarters.addRect(QRectF(0, 0, 12, 12));
+            quarters.addRect(QRectF(12, 12, 12, 12));
+            fill(p, c, shield.intersected(quarters));
+        };
+        t["visibility_rounded"] = [](QPainter& p, const QColor& c) {
+            outline(p, c, eyePath());
+            disc(p, c, {12, 12}, 3.3);
+        };
+        t["visibility_off_rounded"] = [](QPainter& p, const QColor& c) {
+            const QPainterPath slash = linePath({{4, 3.5}, {20, 20.5}});
+            const QPainterPath eye = strokeArea(eyePath()).united(circlePath({12, 12}, 3.3));
+            fill(p, c, eye.subtracted(strokeArea(slash, 5.5)));
+            outline(p, c, slash);
+        };
+        t["cloud_off"] = [](QPainter& p, const QColor& c) {
+            const QPainterPath slash = linePath({{4, 3.5}, {20.5, 21}});
+            fill(p, c, strokeArea(cloudPath(), 1.9).subtracted(strokeArea(slash, 5.5)));
+            outline(p, c, slash);
+        };
         return t;
     }();
     return table;
@@ -343,6 +545,12 @@ const QHash<QString, Draw>& glyphs() {
 }  // namespace
 
 bool isKnownIcon(const QString& name) { return glyphs().contains(name); }
+
+QStringList knownIconNames() {
+    QStringList names = glyphs().keys();
+    names.sort();
+    return names;
+}
 
 void paintIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
     painter.save();

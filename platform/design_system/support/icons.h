@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -19,5 +20,7 @@ QIcon themedIcon(const QString& name, int size, const QColor& color);
 
 // True for a name the painter knows.
 bool isKnownIcon(const QString& name);
+// Every name the painter knows, sorted.
+QStringList knownIconNames();
 
 }  // namespace nuvra::design
