@@ -310,8 +310,15 @@ const QHash<QString, Draw>& glyphs() {
             p.drawRoundedRect(QRectF(6, 17.5, 12, 3.5), 1.7, 1.7);
         };
         t["admin_panel_settings_rounded"] = [](QPainter& p, const QColor& c) {
-            polyline(p, c, {{12, 3}, {19, 6}, {19, 11}, {12, 21}, {5, 11}, {5, 6}, {12, 3}});
-            disc(p, c, {12, 10}, 2.2);
+            // A shield guarding a person.
+            outline(p, c, shieldPath(), 1.8);
+            disc(p, c, {12, 9.3}, 2.3);
+            QPainterPath shoulders;
+            shoulders.moveTo(7.9, 16.2);
+            shoulders.cubicTo(8.6, 13.4, 15.4, 13.4, 16.1, 16.2);
+            shoulders.cubicTo(15, 17.8, 13.6, 18.9, 12, 19.6);
+            shoulders.cubicTo(10.4, 18.9, 9, 17.8, 7.9, 16.2);
+            fill(p, c, shoulders);
         };
         t["logout_rounded"] = [](QPainter& p, const QColor& c) {
             polyline(p, c, {{10, 4}, {5, 4}, {5, 20}, {10, 20}});
@@ -356,7 +363,7 @@ const QHash<QString, Draw>& glyphs() {
                 p.drawRect(QRectF(5.7, y, 2, 2));
                 p.drawRect(QRectF(8.7, y, 2, 2));
             }
-            for (double y : {12, 15.5}) {
+            for (double y : {12.0, 15.5}) {
                 p.drawRect(QRectF(14.3, y, 2, 2));
                 p.drawRect(QRectF(17.3, y, 2, 2));
             }
