@@ -290,6 +290,12 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     ASSERT_NE(scaffold->offlineBanner(), nullptr);
     EXPECT_EQ(scaffold->offlineBanner()->message(),
               offlineBannerTexts(PlatformLocalizationEngine::currentLanguage()).message);
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("tr")));
+    ASSERT_TRUE(waitUntil([&] {
+        return scaffold->offlineBanner() &&
+               scaffold->offlineBanner()->message() == QStringLiteral("Şu anda çevrimdışı modda çalışılıyor");
+    }));
+    EXPECT_EQ(scaffold->offlineBanner()->reconnectButton()->params().label, QStringLiteral("Yeniden Bağlan"));
     const int before = hits("GET", kContextPath);
     scaffold->offlineBanner()->reconnectButton()->click();
     ASSERT_TRUE(waitUntil([&] { return hits("GET", kContextPath) == before + 1 && !scaffold->isLoading(); }));
