@@ -75,37 +75,10 @@ std::optional<QString> SandboxRequest::queryValue(const QString& name) const {
     return std::nullopt;
 }
 
-namespace {
-
-// Copying or printing a Json recurses once per level; deeper bodies would
-// overflow the stack, so they are refused before parsing.
-constexpr int kMaxBodyNesting = 512;
-
-bool nestingWithinLimit(const QByteArray& text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxBodyNesting) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 Json SandboxRequest::jsonBody() const {
     if (body.trimmed().isEmpty()) return Json::object();
-    if (!nestingWithinLimit(body)) {
+    if (!jsonNestingWithin(std::string_view(body.constData(), std::size_t(body.size())))) {
         throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is nested too deeply."));
     }
     try {

@@ -109,26 +109,6 @@ Json readArray(const Json& json, std::string_view key) {
     return *member;
 }
 
-bool jsonNestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 std::optional<Json> parseJson(std::string_view text) {
     if (!jsonNestingWithin(text)) return std::nullopt;
     Json result = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);

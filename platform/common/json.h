@@ -67,7 +67,25 @@ E readEnum(const Json& json, std::string_view key,
 inline constexpr int kMaxJsonNesting = 512;
 
 // Whether no array or object in the JSON text is nested deeper than maxDepth.
-bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNesting);
+inline bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNesting) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
 
 // Parses JSON text; nothing when it is not valid JSON or nested deeper than kMaxJsonNesting.
 std::optional<Json> parseJson(std::string_view text);
