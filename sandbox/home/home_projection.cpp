@@ -64,30 +64,6 @@ QStringList organizationsOf(SandboxServer& server, const QString& userId) {
 
 }  // namespace
 
-std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString& userId, const QString& organizationId) {
-    bool organizationWide = false;
-    QStringList named;
-    for (const Membership& m : server.users().memberships(userId)) {
-        if (m.organizationId != organizationId) continue;
-        if (m.facilityId.isEmpty()) organizationWide = true;
-        else if (!named.contains(m.facilityId)) named.append(m.facilityId);
-    }
-    std::vector<ResourceRow> rows;
-    if (organizationWide) {
-        ListQuery query;
-        query.collection = QLatin1String(facilitiesCollection);
-        query.scope.organization = organizationId;
-        query.order = ListQuery::Order{QStringLiteral("$.code"), false};
-        query.limit = 500;
-        return server.resources().list(query).rows;
-    }
-    for (const QString& id : named) {
-        if (auto row = server.resources().find(QLatin1String(facilitiesCollection), id, ResourceScope{})) {
-            if (row->organization == organizationId) rows.push_back(*row);
-        }
-    }
-    return rows;
-}
 
 QString roleIn(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
     QString organizationRole;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/identity/platform_context_builder.h"
+
 #include "platform/common/json.h"
 #include "sandbox/user_directory.h"
 
@@ -12,9 +14,6 @@ namespace nuvra::sandbox {
 class SandboxServer;
 struct ResourceRow;
 
-// The facilities a user may work in within one organization: all of them
-// with an organization-wide membership, else the facilities named.
-std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString& userId, const QString& organizationId);
 
 // The user's role in a facility (a facility membership first, then the
 // organization-wide one); empty when the user has none there.

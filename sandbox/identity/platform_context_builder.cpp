@@ -32,31 +32,6 @@ ApiError outsideScope() {
                     Json{{"status", "ERROR"}});
 }
 
-std::vector<ResourceRow> facilitiesOf(SandboxServer& server, const UserAccount& user, const QString& organizationId) {
-    bool organizationWide = false;
-    QStringList facilityIds;
-    for (const Membership& m : server.users().memberships(user.id)) {
-        if (m.organizationId != organizationId) continue;
-        if (m.facilityId.isEmpty()) organizationWide = true;
-        else facilityIds.append(m.facilityId);
-    }
-    std::vector<ResourceRow> rows;
-    if (organizationWide) {
-        ListQuery query;
-        query.collection = QLatin1String(facilitiesCollection);
-        query.scope.organization = organizationId;
-        query.order = ListQuery::Order{QStringLiteral("$.code"), false};
-        query.limit = 500;
-        return server.resources().list(query).rows;
-    }
-    for (const QString& id : facilityIds) {
-        if (auto row = server.resources().find(QLatin1String(facilitiesCollection), id, ResourceScope{}); row) {
-            rows.push_back(*row);
-        }
-    }
-    return rows;
-}
-
 QString roleFor(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
     QString organizationRole;
     for (const Membership& m : server.users().memberships(user.id)) {
@@ -129,7 +104,7 @@ ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user
     selection.organizationId = organization;
     if (organization.isEmpty()) return selection;
 
-    const std::vector<ResourceRow> facilities = facilitiesOf(server, user, organization);
+    const std::vector<ResourceRow> facilities = visibleFacilities(server, user.id, organization);
     auto available = [&](const QString& id) {
         for (const ResourceRow& row : facilities) {
             if (row.id == id) return true;
@@ -229,13 +204,38 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
                                    : "RTL"}}}}}};
 }
 
+std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString& userId, const QString& organizationId) {
+    bool organizationWide = false;
+    QStringList named;
+    for (const Membership& m : server.users().memberships(userId)) {
+        if (m.organizationId != organizationId) continue;
+        if (m.facilityId.isEmpty()) organizationWide = true;
+        else if (!named.contains(m.facilityId)) named.append(m.facilityId);
+    }
+    std::vector<ResourceRow> rows;
+    if (organizationWide) {
+        ListQuery query;
+        query.collection = QLatin1String(facilitiesCollection);
+        query.scope.organization = organizationId;
+        query.order = ListQuery::Order{QStringLiteral("$.code"), false};
+        query.limit = 500;
+        return server.resources().list(query).rows;
+    }
+    for (const QString& id : named) {
+        if (auto row = server.resources().find(QLatin1String(facilitiesCollection), id, ResourceScope{})) {
+            if (row->organization == organizationId) rows.push_back(*row);
+        }
+    }
+    return rows;
+}
+
 void setPendingInvitationsProvider(PendingInvitationsProvider provider) {
     pendingInvitationsProvider() = std::move(provider);
 }
 
 Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
     const std::vector<ResourceRow> facilities =
-        selection.organizationId.isEmpty() ? std::vector<ResourceRow>{} : facilitiesOf(server, user, selection.organizationId);
+        selection.organizationId.isEmpty() ? std::vector<ResourceRow>{} : visibleFacilities(server, user.id, selection.organizationId);
     Json available = Json::array();
     Json memberships = Json::array();
     Json current = nullptr;

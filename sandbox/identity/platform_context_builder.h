@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/resource_store.h"
 #include "sandbox/user_directory.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace nuvra::sandbox {
 
@@ -26,6 +28,10 @@ void storeSelection(SandboxServer& server, const QString& userId, const ContextS
 // stored selection and the memberships.
 ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user, const QString& organizationId,
                                   const QString& facilityId, const QString& language = {});
+
+// The facilities of an organization that a user can reach: all of them with
+// an organization-wide membership, else the ones named by memberships.
+std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString& userId, const QString& organizationId);
 
 // The pending invitations of a user in the given language. The endpoints
 // that own invitations install it; without one the list is empty.
