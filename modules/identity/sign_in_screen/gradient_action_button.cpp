@@ -18,13 +18,8 @@ GradientActionButton::GradientActionButton(QString icon, QString label, QWidget*
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(48);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    spin_ = new QVariantAnimation(this);
-    spin_->setStartValue(0.0);
-    spin_->setEndValue(1.0);
-    spin_->setDuration(900);
-    spin_->setLoopCount(-1);
-    connect(spin_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        phase_ = v.toDouble();
+    spin_ = design::makeSpinnerAnimation(this, [this](double phase) {
+        phase_ = phase;
         update();
     });
 }

@@ -39,13 +39,8 @@ NuvraButton::NuvraButton(NuvraButtonParams params, QWidget* parent) : QAbstractB
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    spin_ = new QVariantAnimation(this);
-    spin_->setStartValue(0.0);
-    spin_->setEndValue(1.0);
-    spin_->setDuration(900);
-    spin_->setLoopCount(-1);
-    connect(spin_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        spinnerPhase_ = v.toDouble();
+    spin_ = design::makeSpinnerAnimation(this, [this](double phase) {
+        spinnerPhase_ = phase;
         update();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
