@@ -3,8 +3,9 @@
 namespace nuvra {
 
 CatalogStore& CatalogStore::instance() {
-    static CatalogStore store;
-    return store;
+    // Never destroyed: loads still in flight at exit must find it.
+    static CatalogStore* store = new CatalogStore;
+    return *store;
 }
 
 bool CatalogStore::isLoaded(const QString& language) const {

@@ -48,8 +48,9 @@ struct EngineState {
 };
 
 EngineState& state() {
-    static EngineState engine;
-    return engine;
+    // Never destroyed: its updater and stores must not outlive the application object.
+    static EngineState* engine = new EngineState;
+    return *engine;
 }
 
 std::shared_ptr<PreferenceStore> sharedPreferences() {

@@ -16,8 +16,9 @@ namespace {
 constexpr int kSampleRate = 22050;
 
 std::shared_ptr<SoundPlayer>& player() {
-    static std::shared_ptr<SoundPlayer> instance;
-    return instance;
+    // Never destroyed: a media player must not be torn down after the application object.
+    static auto* instance = new std::shared_ptr<SoundPlayer>;
+    return *instance;
 }
 
 // A sine tone with a linear fade-out, as a WAV file.
