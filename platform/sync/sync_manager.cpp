@@ -12,8 +12,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcSync, "nuvra.sync")
 
 std::unique_ptr<SyncManager>& holder() {
-    static std::unique_ptr<SyncManager> manager;
-    return manager;
+    // Never destroyed: the manager must not outlive the application object.
+    static auto* manager = new std::unique_ptr<SyncManager>;
+    return *manager;
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ QFont themeFont(const ControlTheme& theme, const TypeStyle& style, std::optional
 }
 
 ControlThemeNotifier* ControlThemeNotifier::instance() {
-    static ControlThemeNotifier notifier;
-    return &notifier;
+    // Never destroyed: a QObject must not outlive the application object.
+    static auto* notifier = new ControlThemeNotifier;
+    return notifier;
 }
 
 void setControlThemeSource(ControlThemeSource value) {

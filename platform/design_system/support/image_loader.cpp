@@ -16,8 +16,9 @@ namespace nuvra::design {
 namespace {
 
 std::shared_ptr<ImageLoader>& sharedLoader() {
-    static std::shared_ptr<ImageLoader> loader;
-    return loader;
+    // Never destroyed: the loader's network objects must not outlive the application object.
+    static auto* loader = new std::shared_ptr<ImageLoader>;
+    return *loader;
 }
 
 std::optional<QImage> imageFrom(const QByteArray& bytes) {

@@ -9,8 +9,9 @@ namespace nuvra::theme {
 namespace {
 
 std::shared_ptr<PreferenceStore>& storeSlot() {
-    static std::shared_ptr<PreferenceStore> slot;
-    return slot;
+    // Never destroyed: the store must not outlive the application object.
+    static auto* slot = new std::shared_ptr<PreferenceStore>;
+    return *slot;
 }
 
 }  // namespace
