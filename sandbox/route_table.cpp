@@ -77,21 +77,21 @@ int intParam(const SandboxRequest& request, const QString& name, int fallback, i
     return value;
 }
 
-QVariant filterValue(const FilterSpec& filter, const QString& text) {
+QVariant filterValue(const FilterRule& filter, const QString& text) {
     auto refuse = [&] {
         return ApiError::badRequest(QStringLiteral("INVALID_FILTER"),
                                     QStringLiteral("The value of %1 is not valid.").arg(filter.param),
                                     Json{{"parameter", filter.param.toStdString()}});
     };
     switch (filter.type) {
-    case FilterSpec::Type::Text: return text;
-    case FilterSpec::Type::Integer: {
+    case FilterRule::Type::Text: return text;
+    case FilterRule::Type::Integer: {
         bool ok = false;
         const qlonglong v = text.toLongLong(&ok);
         if (!ok) throw refuse();
         return v;
     }
-    case FilterSpec::Type::Boolean:
+    case FilterRule::Type::Boolean:
         if (text == QLatin1String("true") || text == QLatin1String("1")) return 1;
         if (text == QLatin1String("false") || text == QLatin1String("0")) return 0;
         throw refuse();
@@ -258,41 +258,41 @@ HttpReply RouteTable::list(const Collection& c, const SandboxRequest& request, c
                            const PathParams& params) const {
     checkParent(c, caller, params);
     const CollectionRoute& r = c.route;
-    const ListSpec& spec = r.listing;
+    const ListingRule& listing = r.listing;
     ListQuery q;
     q.collection = r.collection;
     q.scope = scopeOf(r, caller, params);
-    for (const FilterSpec& f : spec.filters) {
+    for (const FilterRule& f : listing.filters) {
         const auto value = request.queryValue(f.param);
         if (!value || value->isEmpty()) continue;
         q.conditions.push_back({ResourceStore::jsonPathFor(f.field), filterValue(f, *value)});
     }
-    if (!spec.searchFields.isEmpty()) {
-        q.searchText = request.queryValue(spec.searchParam).value_or(QString()).trimmed();
-        for (const QString& f : spec.searchFields) q.searchPaths.append(ResourceStore::jsonPathFor(f));
+    if (!listing.searchFields.isEmpty()) {
+        q.searchText = request.queryValue(listing.searchParam).value_or(QString()).trimmed();
+        for (const QString& f : listing.searchFields) q.searchPaths.append(ResourceStore::jsonPathFor(f));
     }
-    QString ordering = request.queryValue(spec.orderingParam).value_or(QString()).trimmed();
-    if (ordering.isEmpty()) ordering = spec.defaultOrdering;
+    QString ordering = request.queryValue(listing.orderingParam).value_or(QString()).trimmed();
+    if (ordering.isEmpty()) ordering = listing.defaultOrdering;
     if (!ordering.isEmpty()) {
         const bool descending = ordering.startsWith(u'-');
         const QString field = descending ? ordering.mid(1) : ordering;
-        if (!spec.orderingFields.contains(field)) {
+        if (!listing.orderingFields.contains(field)) {
             throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"), QStringLiteral("Ordering by this field is not allowed."),
-                                       Json{{"allowed", spec.orderingFields.join(u',').toStdString()}});
+                                       Json{{"allowed", listing.orderingFields.join(u',').toStdString()}});
         }
         q.order = ListQuery::Order{ResourceStore::jsonPathFor(field), descending};
     }
     const int page = intParam(request, QStringLiteral("page"), 1, 1, 1'000'000);
-    const int pageSize = intParam(request, QStringLiteral("page_size"), spec.defaultPageSize, 1, spec.maxPageSize);
+    const int pageSize = intParam(request, QStringLiteral("page_size"), listing.defaultPageSize, 1, listing.maxPageSize);
     q.limit = pageSize;
     q.offset = (page - 1) * pageSize;
     const ListResult result = store.list(q);
 
     Json items = Json::array();
     for (const ResourceRow& row : result.rows) items.push_back(decorate(r, row));
-    if (spec.shape == ListSpec::Shape::BareList) return styled(r.style, items, 200);
+    if (listing.shape == ListingRule::Shape::BareList) return styled(r.style, items, 200);
     Json body = Json::object();
-    body[spec.itemsKey.toStdString()] = items;
+    body[listing.itemsKey.toStdString()] = items;
     body["count"] = result.total;
     body["page"] = page;
     body["page_size"] = pageSize;

@@ -24,19 +24,19 @@ enum class ResponseStyle {
     Raw        // the stored document with its id only, no revision or timestamps
 };
 
-struct FilterSpec {
+struct FilterRule {
     enum class Type { Text, Integer, Boolean };
     QString param;  // query parameter
     QString field;  // dotted document field
     Type type = Type::Text;
 };
 
-struct ListSpec {
+struct ListingRule {
     enum class Shape {
         Paged,    // {<itemsKey>: [...], "count", "page", "page_size", "total_pages"}
         BareList  // [...]
     };
-    std::vector<FilterSpec> filters;
+    std::vector<FilterRule> filters;
     QStringList searchFields;
     QString searchParam = QStringLiteral("search");
     QStringList orderingFields;  // the whitelist
@@ -81,7 +81,7 @@ struct CollectionRoute {
 
     bool allowList = true, allowDetail = true, allowCreate = true, allowPatch = true, allowPut = true,
          allowDelete = true;
-    ListSpec listing;
+    ListingRule listing;
     std::optional<RevisionRule> revision;
 
     int createStatus = 201;

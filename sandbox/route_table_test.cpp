@@ -20,9 +20,9 @@ void addTestTable(RouteTable& table) {
     w.collection = QStringLiteral("test_widgets");
     w.path = widgets;
     w.scope = ScopeRule::facilityWide();
-    w.listing.filters = {{QStringLiteral("status"), QStringLiteral("status"), FilterSpec::Type::Text},
-                         {QStringLiteral("priority"), QStringLiteral("priority"), FilterSpec::Type::Integer},
-                         {QStringLiteral("active"), QStringLiteral("flags.active"), FilterSpec::Type::Boolean}};
+    w.listing.filters = {{QStringLiteral("status"), QStringLiteral("status"), FilterRule::Type::Text},
+                         {QStringLiteral("priority"), QStringLiteral("priority"), FilterRule::Type::Integer},
+                         {QStringLiteral("active"), QStringLiteral("flags.active"), FilterRule::Type::Boolean}};
     w.listing.searchFields = {QStringLiteral("name"), QStringLiteral("code")};
     w.listing.orderingFields = {QStringLiteral("name"), QStringLiteral("priority")};
     w.listing.defaultPageSize = 2;
@@ -51,7 +51,7 @@ void addTestTable(RouteTable& table) {
     parts.parentCollection = QStringLiteral("test_widgets");
     parts.scope = ScopeRule::facilityWide();
     parts.style = ResponseStyle::Bare;
-    parts.listing.shape = ListSpec::Shape::BareList;
+    parts.listing.shape = ListingRule::Shape::BareList;
     parts.allowPut = false;
     parts.createStatus = 200;
     parts.deleteStatus = 200;
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(RouteTableTest, CreateReadPatchPutDelete) {
-    const Json created = createWidget(Json{{"name", "Pump"}, {"code", "P-1"}, {"spec", {{"a", 1}, {"b", 2}}},
+    const Json created = createWidget(Json{{"name", "Pump"}, {"code", "P-1"}, {"details", {{"a", 1}, {"b", 2}}},
                                            {"id", "chosen"}, {"revision", 99}, {"status", "ACTIVE"}});
     const QString id = idOf(created);
     EXPECT_NE(id, "chosen");  // the server picks ids for this route
@@ -108,11 +108,11 @@ TEST_F(RouteTableTest, CreateReadPatchPutDelete) {
     EXPECT_EQ(detail.json()["data"]["name"], "Pump");
 
     // Merge PATCH: nested objects merge, null removes.
-    HttpResult patched = client.patch(widgets + id + u'/', Json{{"spec", {{"b", nullptr}, {"c", 3}}}, {"code", nullptr},
+    HttpResult patched = client.patch(widgets + id + u'/', Json{{"details", {{"b", nullptr}, {"c", 3}}}, {"code", nullptr},
                                                                 {"status", "ARCHIVED"}});
     ASSERT_EQ(patched.status, 200) << patched.body.constData();
     const Json p = patched.json()["data"];
-    EXPECT_EQ(p["spec"], (Json{{"a", 1}, {"c", 3}}));
+    EXPECT_EQ(p["details"], (Json{{"a", 1}, {"c", 3}}));
     EXPECT_FALSE(p.contains("code"));
     EXPECT_EQ(p["status"], "DRAFT");
     EXPECT_EQ(p["revision"], 2);
@@ -121,7 +121,7 @@ TEST_F(RouteTableTest, CreateReadPatchPutDelete) {
     HttpResult replaced = client.put(widgets + id + u'/', Json{{"name", "Valve"}});
     ASSERT_EQ(replaced.status, 200) << replaced.body.constData();
     EXPECT_EQ(replaced.json()["data"]["name"], "Valve");
-    EXPECT_FALSE(replaced.json()["data"].contains("spec"));
+    EXPECT_FALSE(replaced.json()["data"].contains("details"));
     EXPECT_EQ(replaced.json()["data"]["revision"], 3);
     EXPECT_EQ(client.put(widgets + id + u'/', Json{{"code", "no name"}}).status, 400);
 
