@@ -1,8 +1,8 @@
 #include "platform/theme/package/theme_json.h"
 
-#include <charconv>
+#include "platform/common/numbers.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace nuvra::theme {
 
@@ -10,42 +10,6 @@ ThemeFormatError::ThemeFormatError(const QString& message) : std::runtime_error(
 
 namespace themejson {
 namespace {
-
-// Shortest round-trip digits; whole numbers keep ".0", exponents from 21 up
-// and below -6 use "e".
-QString realText(double value) {
-    if (std::isnan(value)) return QStringLiteral("NaN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (value == 0.0) return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string scientific(buffer, result.ptr);
-    const auto ePos = scientific.find('e');
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
-    std::string mantissa = scientific.substr(0, ePos);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    std::string digits;
-    for (char c : mantissa) {
-        if (c != '.') digits.push_back(c);
-    }
-    std::string out;
-    if (exponent >= 21 || exponent < -6) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += exponent >= 0 ? "e+" + std::to_string(exponent) : "e" + std::to_string(exponent);
-    } else if (exponent < 0) {
-        out = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
-    } else {
-        const std::size_t intDigits = std::size_t(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out = digits + std::string(intDigits - digits.size(), '0') + ".0";
-        } else {
-            out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
-        }
-    }
-    return QString::fromLatin1((negative ? "-" : "") + out);
-}
 
 const char* kindName(const Json& value) {
     switch (value.type()) {
@@ -88,7 +52,7 @@ QString textForm(const Json& value) {
     case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
     case Json::value_t::number_integer: return QString::number(value.get<qint64>());
     case Json::value_t::number_unsigned: return QString::number(value.get<quint64>());
-    case Json::value_t::number_float: return realText(value.get<double>());
+    case Json::value_t::number_float: return dartNumberToString(value.get<double>());
     default: return fromUtf8(value.dump());
     }
 }
