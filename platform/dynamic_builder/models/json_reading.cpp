@@ -28,8 +28,6 @@ QString charsToQString(const char* begin, const char* end)
 
 }  // namespace
 
-QString toQString(const std::string& text) { return QString::fromStdString(text); }
-std::string toStdString(const QString& text) { return text.toStdString(); }
 
 QString shortestFixedNumberText(double value)
 {

@@ -70,7 +70,5 @@ QString dateTimeText(const QDateTime& value);
 // least one digit after the point ("5.0", "0.001", "-2.5").
 QString shortestFixedNumberText(double value);
 
-QString toQString(const std::string& text);
-std::string toStdString(const QString& text);
 
 }  // namespace nuvra::dynamic_builder

@@ -6,7 +6,6 @@ namespace nuvra::dynamic_runtime {
 
 using dynamic_builder::JsonFormatError;
 using dynamic_builder::JsonTypeError;
-using dynamic_builder::toStdString;
 namespace json_read = dynamic_builder::json_read;
 
 namespace {

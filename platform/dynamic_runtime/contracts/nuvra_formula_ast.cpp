@@ -19,7 +19,7 @@ NuvraFormulaAst NuvraFormulaAst::fromJson(const Json& json)
 Json NuvraFormulaAst::toJson() const
 {
     return Json{{"ast_version", astVersion},
-                {"expression", dynamic_builder::toStdString(expression)},
+                {"expression", toStdString(expression)},
                 {"root", root ? root->toJson() : Json::object()}};
 }
 
