@@ -15,11 +15,11 @@ QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRe
     return it->second(request);
 }
 
-QWidget* buildUnifiedRoute(BuildContext context, const QString& route, const std::optional<Json>& platformContext,
+QWidget* buildUnifiedRoute(QWidget* parent, const QString& route, const std::optional<Json>& platformContext,
                            const QMap<QString, QString>& query, std::function<void()> refresh,
                            std::function<void()> logout) {
     return buildRouteWith(unifiedWorkspaceMakers(),
-                          {context, unifiedRouteTarget(route, platformContext, query), platformContext,
+                          {parent, unifiedRouteTarget(route, platformContext, query), platformContext,
                            std::move(refresh), std::move(logout)});
 }
 

@@ -12,7 +12,7 @@ namespace nuvra {
 
 // What a workspace view is made from.
 struct UnifiedWorkspaceRequest {
-    BuildContext context = nullptr;
+    QWidget* parent = nullptr;
     UnifiedRouteTarget target;
     std::optional<Json> platformContext;
     std::function<void()> refresh;
@@ -30,7 +30,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();
 QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRequest request);
 
 // The route builder of the unified application's root view.
-QWidget* buildUnifiedRoute(BuildContext context, const QString& route, const std::optional<Json>& platformContext,
+QWidget* buildUnifiedRoute(QWidget* parent, const QString& route, const std::optional<Json>& platformContext,
                            const QMap<QString, QString>& query, std::function<void()> refresh,
                            std::function<void()> logout);
 

@@ -115,7 +115,7 @@ TEST_F(NuvraApplicationSdkTest, ARegisteredScreenReachesTheRuntimeAsAFieldCopy) 
     int built = 0;
     ScreenContract screen{QStringLiteral("platform.my_work"), QStringLiteral("platform"), QStringLiteral("myWorkTitle"),
                           QStringLiteral("عملي"), QStringLiteral("My Work"), QStringLiteral("/my-work"),
-                          [&built](BuildContext) -> QWidget* {
+                          [&built](QWidget*) -> QWidget* {
                               ++built;
                               return nullptr;
                           }};

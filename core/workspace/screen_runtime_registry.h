@@ -17,7 +17,7 @@ public:
 
     // The registered screen's view, or a page saying the code is unknown.
     // A widget: defined in core/workspace/widgets (nuvra_core_workspace_widgets).
-    static QWidget* buildScreenWidget(BuildContext context, const QString& code);
+    static QWidget* buildScreenWidget(QWidget* parent, const QString& code);
 
     // Tests only: forgets every registration.
     static void resetForTesting();

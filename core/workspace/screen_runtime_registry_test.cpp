@@ -18,7 +18,7 @@ protected:
 
 ScreenContract screen(const QString& code, const QString& titleKey, QStringList* log, const QString& mark) {
     return ScreenContract{code, QStringLiteral("app"), titleKey, {}, {}, QStringLiteral("/r"),
-                          [log, mark](BuildContext) -> QWidget* {
+                          [log, mark](QWidget*) -> QWidget* {
                               log->append(mark);
                               return nullptr;
                           }};

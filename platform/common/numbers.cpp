@@ -143,7 +143,7 @@ QString jsNumberToString(double value) {
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-QString dartNumberToString(double value) {
+QString shortestNumberTextWithPoint(double value) {
     if (value == 0) return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
     QString text = jsNumberToString(value);
     if (!std::isfinite(value)) return text;

@@ -23,6 +23,6 @@ QString jsNumberToString(double value);
 
 // The same shortest form, but whole numbers below 1e21 keep ".0"
 // (1 -> "1.0", -0 -> "-0.0", 1e21 -> "1e+21", 1e-7 -> "1e-7").
-QString dartNumberToString(double value);
+QString shortestNumberTextWithPoint(double value);
 
 }  // namespace nuvra

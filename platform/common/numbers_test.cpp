@@ -48,7 +48,7 @@ TEST(NumbersTest, NumberToText) {
     struct Case {
         double value;
         const char* js;
-        const char* dart;
+        const char* withPoint;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -76,13 +76,13 @@ TEST(NumbersTest, NumberToText) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(jsNumberToString(c.value), QString::fromLatin1(c.js)) << c.js;
-        EXPECT_EQ(dartNumberToString(c.value), QString::fromLatin1(c.dart)) << c.dart;
+        EXPECT_EQ(shortestNumberTextWithPoint(c.value), QString::fromLatin1(c.withPoint)) << c.withPoint;
     }
 }
 
 TEST(NumbersTest, TextReadsBackAsTheSameNumber) {
     for (double value : {0.1, 2.0 / 3.0, 1e-5, 123.456, 9007199254740993.0, 4.35, 1e22}) {
         EXPECT_EQ(*parseFiniteDecimal(jsNumberToString(value)), value);
-        EXPECT_EQ(*parseFiniteDecimal(dartNumberToString(value)), value);
+        EXPECT_EQ(*parseFiniteDecimal(shortestNumberTextWithPoint(value)), value);
     }
 }

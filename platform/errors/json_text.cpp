@@ -19,7 +19,7 @@ QString jsonTextForm(const Json& value) {
     case Json::value_t::number_unsigned:
         return QString::number(value.get<std::uint64_t>());
     case Json::value_t::number_float:
-        return dartNumberToString(value.get<double>());
+        return shortestNumberTextWithPoint(value.get<double>());
     case Json::value_t::object: {
         QStringList parts;
         for (auto it = value.begin(); it != value.end(); ++it) {

@@ -22,10 +22,10 @@ public:
         return *builder;
     }
 
-    QWidget* build(const QString& pageId, BuildContext context) const override {
+    QWidget* build(const QString& pageId, QWidget* parent) const override {
         const ViewBuilder* builder = pages_.find(pageId);
         if (builder == nullptr || !*builder) return nullptr;
-        return (*builder)(context);
+        return (*builder)(parent);
     }
 
     void navigate(const QString& pageId, const std::optional<QVariantMap>& args) const override {

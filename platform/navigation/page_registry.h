@@ -27,7 +27,7 @@ public:
     virtual void registerPage(const QString& pageId, ViewBuilder builder) = 0;
     virtual std::optional<ViewBuilder> resolve(const QString& pageId) const = 0;
     // The built page, or nullptr when the id is not registered.
-    virtual QWidget* build(const QString& pageId, BuildContext context) const = 0;
+    virtual QWidget* build(const QString& pageId, QWidget* parent) const = 0;
     // Hands the request to the navigation handler; nothing without one.
     virtual void navigate(const QString& pageId, const std::optional<QVariantMap>& args = std::nullopt) const = 0;
     // Registered page ids in order of first registration.

@@ -12,7 +12,7 @@ protected:
 };
 
 ViewBuilder recording(QStringList* log, const QString& mark) {
-    return [log, mark](BuildContext) -> QWidget* {
+    return [log, mark](QWidget*) -> QWidget* {
         log->append(mark);
         return nullptr;
     };

@@ -6,11 +6,8 @@ class QWidget;
 
 namespace nuvra {
 
-// The widget a view is built for or navigated from; shells find themselves
-// among its ancestors.
-using BuildContext = QWidget*;
-
-// Builds a new, parentless view for `context`; the caller owns it.
-using ViewBuilder = std::function<QWidget*(BuildContext context)>;
+// Builds a new, parentless view; `parent` is the widget it will be shown
+// under (shells find themselves among its ancestors). The caller owns it.
+using ViewBuilder = std::function<QWidget*(QWidget* parent)>;
 
 }  // namespace nuvra

@@ -48,18 +48,18 @@ std::optional<ModuleRouteHandler> ModuleRouteRegistry::resolve(const QString& ro
     return std::nullopt;
 }
 
-bool ModuleRouteRegistry::navigateInActiveShell(BuildContext context, const QString& pageId,
+bool ModuleRouteRegistry::navigateInActiveShell(QWidget* origin, const QString& pageId,
                                                 const std::optional<QVariantMap>& args,
                                                 const std::optional<QString>& entityId) {
     for (const auto& navigator : routes().shellNavigators) {
-        if (navigator && navigator(context, pageId, args, entityId)) return true;
+        if (navigator && navigator(origin, pageId, args, entityId)) return true;
     }
     return false;
 }
 
-bool ModuleRouteRegistry::navigateBackInActiveShell(BuildContext context) {
+bool ModuleRouteRegistry::navigateBackInActiveShell(QWidget* origin) {
     for (const auto& navigator : routes().shellBackNavigators) {
-        if (navigator && navigator(context)) return true;
+        if (navigator && navigator(origin)) return true;
     }
     return false;
 }

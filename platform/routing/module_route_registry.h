@@ -19,14 +19,14 @@ struct ModuleRouteRequest {
 };
 
 // Completes when the navigation it started completes.
-using ModuleRouteHandler = std::function<QCoro::Task<>(BuildContext context, ModuleRouteRequest request)>;
+using ModuleRouteHandler = std::function<QCoro::Task<>(QWidget* origin, ModuleRouteRequest request)>;
 using ModuleRouteMatcher = std::function<bool(const QString& route)>;
 // True when its shell is an ancestor of the context and it opened the page.
-using ShellNavigator = std::function<bool(BuildContext context, const QString& pageId,
+using ShellNavigator = std::function<bool(QWidget* origin, const QString& pageId,
                                           const std::optional<QVariantMap>& args,
                                           const std::optional<QString>& entityId)>;
 // True when its shell is active and it went back.
-using ShellBackNavigator = std::function<bool(BuildContext context)>;
+using ShellBackNavigator = std::function<bool(QWidget* origin)>;
 
 // Process-wide routes to module workspaces and the navigators of the module
 // shells. Filled during the bootstrap; nothing is removed.
@@ -42,10 +42,10 @@ public:
     static std::optional<ModuleRouteHandler> resolve(const QString& route);
 
     // Asks the navigators in registration order; stops at the first that accepts.
-    static bool navigateInActiveShell(BuildContext context, const QString& pageId,
+    static bool navigateInActiveShell(QWidget* origin, const QString& pageId,
                                       const std::optional<QVariantMap>& args = std::nullopt,
                                       const std::optional<QString>& entityId = std::nullopt);
-    static bool navigateBackInActiveShell(BuildContext context);
+    static bool navigateBackInActiveShell(QWidget* origin);
 
     // Tests only: forgets every registration.
     static void resetForTesting();

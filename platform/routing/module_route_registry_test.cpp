@@ -14,7 +14,7 @@ protected:
 
     // A handler that records its name and the route it was asked for.
     ModuleRouteHandler handler(const QString& name) {
-        return [this, name](BuildContext, ModuleRouteRequest request) -> QCoro::Task<> {
+        return [this, name](QWidget*, ModuleRouteRequest request) -> QCoro::Task<> {
             calls << name + u'@' + request.route;
             co_return;
         };
@@ -57,12 +57,12 @@ TEST_F(ModuleRouteRegistryTest, ShellNavigatorsAreAskedInOrderUntilOneAccepts) {
     bool adminActive = false;
     bool labActive = false;
     ModuleRouteRegistry::registerShellNavigator(
-        [&](BuildContext, const QString& pageId, const std::optional<QVariantMap>&, const std::optional<QString>&) {
+        [&](QWidget*, const QString& pageId, const std::optional<QVariantMap>&, const std::optional<QString>&) {
             asked << "admin:" + pageId;
             return adminActive;
         });
     ModuleRouteRegistry::registerShellNavigator(
-        [&](BuildContext, const QString& pageId, const std::optional<QVariantMap>& args,
+        [&](QWidget*, const QString& pageId, const std::optional<QVariantMap>& args,
             const std::optional<QString>& entityId) {
             asked << "lab:" + pageId + ":" + args.value_or(QVariantMap{}).value("taskUuid").toString() + ":" +
                          entityId.value_or("-");
@@ -87,11 +87,11 @@ TEST_F(ModuleRouteRegistryTest, ShellNavigatorsAreAskedInOrderUntilOneAccepts) {
 TEST_F(ModuleRouteRegistryTest, BackNavigatorsWorkTheSameWay) {
     EXPECT_FALSE(ModuleRouteRegistry::navigateBackInActiveShell(nullptr));
     QStringList asked;
-    ModuleRouteRegistry::registerShellBackNavigator([&](BuildContext) {
+    ModuleRouteRegistry::registerShellBackNavigator([&](QWidget*) {
         asked << "first";
         return true;
     });
-    ModuleRouteRegistry::registerShellBackNavigator([&](BuildContext) {
+    ModuleRouteRegistry::registerShellBackNavigator([&](QWidget*) {
         asked << "second";
         return true;
     });

@@ -71,7 +71,7 @@ bool PlatformMapLauncher::openAddress(const QString& address) {
 }
 
 bool PlatformMapLauncher::openCoordinates(const QString& label, double latitude, double longitude) {
-    QString query = dartNumberToString(latitude) + QLatin1Char(',') + dartNumberToString(longitude);
+    QString query = shortestNumberTextWithPoint(latitude) + QLatin1Char(',') + shortestNumberTextWithPoint(longitude);
     if (!label.isEmpty()) query += QLatin1Char('(') + label + QLatin1Char(')');
     return openSearch(query);
 }

@@ -84,7 +84,7 @@ protected:
             return named("test_home");
         };
         p.screens.invitationCenter = [](const Json&) { return named("test_invitations"); };
-        p.routeBuilder = [](BuildContext, const QString& path, const std::optional<Json>&,
+        p.routeBuilder = [](QWidget*, const QString& path, const std::optional<Json>&,
                             const QMap<QString, QString>&, std::function<void()>, std::function<void()>) -> QWidget* {
             return path == QLatin1String("/workspace") ? named("test_workspace") : nullptr;
         };

@@ -44,7 +44,7 @@ struct ScaffoldScreenFactories {
 
 // The workspace for a route, or null when the route is not a workspace's.
 using ScaffoldRouteBuilder =
-    std::function<QWidget*(BuildContext context, const QString& path, const std::optional<Json>& platformContext,
+    std::function<QWidget*(QWidget* parent, const QString& path, const std::optional<Json>& platformContext,
                            const QMap<QString, QString>& query, std::function<void()> refresh,
                            std::function<void()> logout)>;
 

@@ -23,8 +23,8 @@ QString ScreenNotRegisteredView::messageFor(const QString& code) {
     return QStringLiteral("Screen not registered in runtime: ") + code;
 }
 
-QWidget* ScreenRuntimeRegistry::buildScreenWidget(BuildContext context, const QString& code) {
-    if (auto contract = screen(code); contract && contract->builder) return contract->builder(context);
+QWidget* ScreenRuntimeRegistry::buildScreenWidget(QWidget* parent, const QString& code) {
+    if (auto contract = screen(code); contract && contract->builder) return contract->builder(parent);
     return new ScreenNotRegisteredView(code);
 }
 

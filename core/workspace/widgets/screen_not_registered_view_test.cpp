@@ -28,7 +28,7 @@ TEST(BuildScreenWidgetTest, ARegisteredCodeIsBuiltByItsBuilderWithTheContext) {
     QWidget* seenContext = nullptr;
     ScreenRuntimeRegistry::registerScreen(ScreenContract{
         QStringLiteral("platform.my_work"), QStringLiteral("platform"), QStringLiteral("myWorkTitle"), {}, {},
-        QStringLiteral("/my-work"), [&seenContext](BuildContext ctx) -> QWidget* {
+        QStringLiteral("/my-work"), [&seenContext](QWidget* ctx) -> QWidget* {
             seenContext = ctx;
             auto* view = new QWidget();
             view->setObjectName(QStringLiteral("my_work"));

@@ -148,9 +148,9 @@ QCoro::Task<> PlatformRoutingService::clearSession() {
     NuvraLogger::info(kLog + QStringLiteral("Session cleared."));
 }
 
-QCoro::Task<> PlatformRoutingService::clearSessionAndNavigateToLogin(BuildContext context) {
-    const QPointer<QWidget> mounted(context);
-    const bool hadContext = context != nullptr;
+QCoro::Task<> PlatformRoutingService::clearSessionAndNavigateToLogin(QWidget* origin) {
+    const QPointer<QWidget> mounted(origin);
+    const bool hadContext = origin != nullptr;
     auto clearing = clearSession();
     co_await std::move(clearing);
     if (hadContext && !mounted) co_return;
@@ -272,22 +272,22 @@ QString PlatformRoutingService::resolveInitialRoute(const Json& map) {
     return text;
 }
 
-QCoro::Task<> PlatformRoutingService::openPage(BuildContext context, QString pageId, QVariantMap args,
+QCoro::Task<> PlatformRoutingService::openPage(QWidget* origin, QString pageId, QVariantMap args,
                                                std::optional<QString> entityId) {
     std::optional<QVariantMap> shellArgs;
     if (entityId) shellArgs = args;
-    if (ModuleRouteRegistry::navigateInActiveShell(context, pageId, shellArgs, entityId)) co_return;
+    if (ModuleRouteRegistry::navigateInActiveShell(origin, pageId, shellArgs, entityId)) co_return;
 
     QWidget* page = nullptr;
     auto& routing = state();
     if (const auto it = routing.routedPages.constFind(pageId); it != routing.routedPages.constEnd()) {
-        page = (*it)(context, args);
+        page = (*it)(origin, args);
     } else if (!entityId) {
         // Pages that need no arguments come from the shared registries.
-        page = PageRegistry::instance().build(pageId, context);
+        page = PageRegistry::instance().build(pageId, origin);
         if (page == nullptr) {
             if (const auto contract = ScreenRuntimeRegistry::screen(pageId); contract && contract->builder) {
-                page = contract->builder(context);
+                page = contract->builder(origin);
             }
         }
     }
@@ -301,11 +301,11 @@ QCoro::Task<> PlatformRoutingService::openPage(BuildContext context, QString pag
         co_return;
     }
     const FullPagePusher pusher = routing.pusher;
-    auto pushing = pusher(context, page);
+    auto pushing = pusher(origin, page);
     co_await std::move(pushing);
 }
 
-QCoro::Task<> PlatformRoutingService::navigateTo(BuildContext context, QString route) {
+QCoro::Task<> PlatformRoutingService::navigateTo(QWidget* origin, QString route) {
     NuvraLogger::info(kLog + QStringLiteral("navigateTo ") + route);
     static const QStringList home = {QStringLiteral("/nuvra/home"), QStringLiteral("/home"),
                                      QStringLiteral("/platform/launcher"), QStringLiteral("/platform/invitations"),
@@ -324,7 +324,7 @@ QCoro::Task<> PlatformRoutingService::navigateTo(BuildContext context, QString r
     if (route.startsWith(QLatin1String("/my-work/tasks/"))) {
         const QString taskId = pathSegmentAfterLastSlash(route);
         if (taskId.isEmpty()) co_return;
-        auto opening = openPage(context, QStringLiteral("platform.task_detail"),
+        auto opening = openPage(origin, QStringLiteral("platform.task_detail"),
                                 QVariantMap{{QStringLiteral("taskUuid"), taskId}}, taskId);
         co_await std::move(opening);
         co_return;
@@ -340,7 +340,7 @@ QCoro::Task<> PlatformRoutingService::navigateTo(BuildContext context, QString r
         pageId = QStringLiteral("platform.support.create");
     }
     if (!pageId.isEmpty()) {
-        auto opening = openPage(context, pageId, args, std::nullopt);
+        auto opening = openPage(origin, pageId, args, std::nullopt);
         co_await std::move(opening);
         co_return;
     }
@@ -350,7 +350,7 @@ QCoro::Task<> PlatformRoutingService::navigateTo(BuildContext context, QString r
         co_return;
     }
     const ModuleRouteHandler run = *handler;
-    auto handling = run(context, ModuleRouteRequest{route});
+    auto handling = run(origin, ModuleRouteRequest{route});
     co_await std::move(handling);
 }
 

@@ -23,9 +23,9 @@ class PlatformApiClient;
 class PlatformIdentityRuntime;
 
 // Pushes a page on the navigator of `context`; completes when the page closes.
-using FullPagePusher = std::function<QCoro::Task<>(BuildContext context, QWidget* page)>;
+using FullPagePusher = std::function<QCoro::Task<>(QWidget* origin, QWidget* page)>;
 // Builds a page that needs its arguments (the task detail needs its task id).
-using RoutedPageBuilder = std::function<QWidget*(BuildContext context, const QVariantMap& args)>;
+using RoutedPageBuilder = std::function<QWidget*(QWidget* parent, const QVariantMap& args)>;
 
 // The static facade between the identity runtime and the screens: start-up
 // restore, the platform context and first route, the active facility, the
@@ -44,7 +44,7 @@ public:
     static QCoro::Task<> setActiveFacilityId(std::optional<QString> facilityId);
 
     static QCoro::Task<> clearSession();
-    static QCoro::Task<> clearSessionAndNavigateToLogin(BuildContext context);
+    static QCoro::Task<> clearSessionAndNavigateToLogin(QWidget* origin);
 
     static QMap<QString, QString> effectiveQueryParameters();
 
@@ -54,7 +54,7 @@ public:
                                                   std::optional<QString> targetFacilityId = std::nullopt);
     static QString resolveInitialRoute(const Json& map);
 
-    static QCoro::Task<> navigateTo(BuildContext context, QString route);
+    static QCoro::Task<> navigateTo(QWidget* origin, QString route);
 
     // The maps this service makes itself.
     static Json unauthenticatedMap();
@@ -72,7 +72,7 @@ public:
 private:
     static PlatformIdentityRuntime& identityRuntime();
     static PlatformApiClient& apiClient();
-    static QCoro::Task<> openPage(BuildContext context, QString pageId, QVariantMap args,
+    static QCoro::Task<> openPage(QWidget* origin, QString pageId, QVariantMap args,
                                   std::optional<QString> entityId);
 };
 

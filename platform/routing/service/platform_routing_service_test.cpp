@@ -220,7 +220,7 @@ TEST_F(RoutingService, NavigateToNamedRoutes) {
     }
 
     QStringList opened;
-    ModuleRouteRegistry::registerShellNavigator([&](BuildContext, const QString& pageId,
+    ModuleRouteRegistry::registerShellNavigator([&](QWidget*, const QString& pageId,
                                                     const std::optional<QVariantMap>& args,
                                                     const std::optional<QString>& entityId) {
         opened << pageId + QLatin1Char('|') + (args ? args->value(QStringLiteral("taskUuid")).toString() : QString()) +
@@ -241,20 +241,20 @@ TEST_F(RoutingService, NavigateToNamedRoutes) {
 TEST_F(RoutingService, NavigateToPushesAFullPageWhenNoShellAccepts) {
     QWidget context;
     QStringList pushed;
-    PlatformRoutingService::setFullPagePusher([&pushed](BuildContext, QWidget* page) -> QCoro::Task<> {
+    PlatformRoutingService::setFullPagePusher([&pushed](QWidget*, QWidget* page) -> QCoro::Task<> {
         pushed << page->objectName();
         delete page;
         co_return;
     });
     QVariantMap taskArgs;
     PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.task_detail"),
-                                               [&taskArgs](BuildContext, const QVariantMap& args) {
+                                               [&taskArgs](QWidget*, const QVariantMap& args) {
                                                    taskArgs = args;
                                                    auto* page = new QWidget;
                                                    page->setObjectName(QStringLiteral("taskDetail"));
                                                    return page;
                                                });
-    PageRegistry::instance().registerPage(QStringLiteral("platform.notifications"), [](BuildContext) {
+    PageRegistry::instance().registerPage(QStringLiteral("platform.notifications"), [](QWidget*) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("notificationCenter"));
         return page;
@@ -271,7 +271,7 @@ TEST_F(RoutingService, NavigateToModuleRoutes) {
     QWidget context;
     QStringList handled;
     ModuleRouteRegistry::registerMatcher([](const QString& route) { return route.startsWith(QLatin1String("/laboratory")); },
-                                         [&handled](BuildContext, ModuleRouteRequest request) -> QCoro::Task<> {
+                                         [&handled](QWidget*, ModuleRouteRequest request) -> QCoro::Task<> {
                                              handled << request.route;
                                              co_return;
                                          });

@@ -52,7 +52,7 @@ QString textForm(const Json& value) {
     case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
     case Json::value_t::number_integer: return QString::number(value.get<qint64>());
     case Json::value_t::number_unsigned: return QString::number(value.get<quint64>());
-    case Json::value_t::number_float: return dartNumberToString(value.get<double>());
+    case Json::value_t::number_float: return shortestNumberTextWithPoint(value.get<double>());
     default: return fromUtf8(value.dump());
     }
 }

@@ -14,7 +14,7 @@ QString tokenText(const Json& value) {
     if (value.is_string()) return QString::fromStdString(value.get_ref<const std::string&>());
     if (value.is_number_unsigned()) return QString::number(value.get<quint64>());
     if (value.is_number_integer()) return QString::number(value.get<qint64>());
-    if (value.is_number_float()) return dartNumberToString(value.get<double>());
+    if (value.is_number_float()) return shortestNumberTextWithPoint(value.get<double>());
     if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
     if (value.is_null()) return {};
     return QString::fromStdString(value.dump());
