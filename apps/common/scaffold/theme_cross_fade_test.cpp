@@ -41,7 +41,10 @@ protected:
     void change(bool animated, const QColor& to) {
         fade->beginChange(animated);
         setLook(to);
-        host->layout()->addWidget(new QLabel(QStringLiteral("After")));
+        auto* after = new QLabel(QStringLiteral("After"));
+        host->layout()->addWidget(after);
+        after->show();
+        QCoreApplication::processEvents();
     }
     // Holds the fade at `ms` after its start.
     void holdAt(int ms) {
