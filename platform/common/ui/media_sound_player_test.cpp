@@ -192,7 +192,9 @@ TEST(MediaSoundPlayerTest, StaysSilentAndLogsOnceWhenTheBackEndIsIncomplete) {
         EXPECT_EQ(report["warnings"].toInt(), 1);
         const QStringList missing = strings(report["missing"]);
         for (const QString& element : c.mustBeMissing) EXPECT_TRUE(missing.contains(element)) << element.toStdString();
-        if (c.mustBeMissing.size() == 1) EXPECT_EQ(missing, c.mustBeMissing);
+        if (c.mustBeMissing.size() == 1) {
+            EXPECT_EQ(missing, c.mustBeMissing);
+        }
     }
 }
 

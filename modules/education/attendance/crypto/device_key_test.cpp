@@ -194,7 +194,9 @@ TEST(SoftwareDeviceKeyService, AFailedReadNeverReplacesTheRegisteredKey) {
 
         s.secure.setReadsFail(false);
         const QByteArray after = runTask(restarted.ensureKey()).publicKeyDer;
-        if (registered) EXPECT_EQ(after, spki);
+        if (registered) {
+            EXPECT_EQ(after, spki);
+        }
         EXPECT_TRUE(s.secure.entries().contains(kDeviceKeySecretKey));
     }
 }
