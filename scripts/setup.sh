@@ -6,12 +6,17 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev
-  qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev libgstreamer1.0-dev
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev
   libquazip1-qt6-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-roboto
+  # Loaded at run time, not linked: apt's recommends are skipped below, so
+  # they are named here. Qt Multimedia's GStreamer elements for playback and
+  # recording and the audio sinks; the CA list for TLS to the back end.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
+  ca-certificates
   xvfb xauth dbus dbus-x11 gnome-keyring
 )
 
