@@ -37,7 +37,9 @@ TEST(FontFileService, ServesBothSubsetsAndWeightsOfEveryFamilyAsFontsQtLoads) {
                 // The format the client's font database loads on this platform.
                 const int id = QFontDatabase::addApplicationFontFromData(reply.body);
                 ASSERT_GE(id, 0);
-                EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QString::fromLatin1(family.name)});
+                // The family, or the family with its style ("Almarai Bold").
+                ASSERT_EQ(QFontDatabase::applicationFontFamilies(id).size(), 1);
+                EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).first().startsWith(QLatin1String(family.name)));
                 QFontDatabase::removeApplicationFont(id);
             }
         }

@@ -173,7 +173,7 @@ TEST(Icons, GlyphsTakeTheCallersColourAndStayInTheirBox) {
         for (int size : {16, 24, 40}) {
             SCOPED_TRACE(name.toStdString() + " at " + std::to_string(size));
             const int margin = 8;
-            QImage image(size + 2 * margin, size + 2 * margin, QImage::Format_ARGB32);
+            QImage image(size + 2 * margin, size + 2 * margin, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             {
                 QPainter painter(&image);

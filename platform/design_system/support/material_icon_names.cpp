@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRawFont>
 
 #include <array>
 
@@ -11,6 +12,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcIconTable, "nuvra.icons")
 
 constexpr char kTableResource[] = ":/assets/icons/MaterialIcons-Regular.codepoints";
+constexpr char kFontResource[] = ":/assets/icons/MaterialIcons-Regular.ttf";
 
 bool isNameCharacter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'; }
 
@@ -45,7 +47,17 @@ const MaterialIconTable& materialIconTable() {
             qCCritical(lcIconTable) << "the icon codepoint table is missing from the program's resources";
             return MaterialIconTable{};
         }
-        return parseMaterialIconTable(file.readAll());
+        MaterialIconTable parsed = parseMaterialIconTable(file.readAll());
+        QFile fontFile(QString::fromLatin1(kFontResource));
+        const QRawFont font(fontFile.open(QIODevice::ReadOnly) ? fontFile.readAll() : QByteArray(), 24);
+        for (auto it = parsed.begin(); it != parsed.end();) {
+            if (font.isValid() && !font.supportsCharacter(uint(it.value()))) {
+                it = parsed.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return parsed;
     }();
     return table;
 }

@@ -14,7 +14,8 @@ using MaterialIconTable = QHash<QString, char32_t>;
 // Reads "<name> <hex codepoint>" lines; blank and malformed lines are skipped.
 MaterialIconTable parseMaterialIconTable(const QByteArray& text);
 
-// The table shipped with the font (read once from the program's resources).
+// The table shipped with the font (read once from the program's resources),
+// without names whose codepoint the font has no glyph for.
 const MaterialIconTable& materialIconTable();
 
 // The font's name for `name`: the name itself when the font has it; for a

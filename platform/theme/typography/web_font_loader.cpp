@@ -18,12 +18,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWebFonts, "nuvra.fonts")
 
-// The font registered from `bytes` (or a file) when it names `family`; -1
-// otherwise, and nothing stays registered.
+// A font file's family names the family itself, or the family and a style
+// ("Almarai Bold": older fonts name each weight as a family of its own).
+bool namesFamily(const QString& name, const QString& family) {
+    return name.compare(family, Qt::CaseInsensitive) == 0 ||
+           (name.size() > family.size() + 1 && name.startsWith(family + u' ', Qt::CaseInsensitive));
+}
+
+// `id` when the font registered under it is of `family`; otherwise -1, and
+// the font is unregistered.
 int registerFontOf(const QString& family, int id) {
     if (id < 0) return -1;
     for (const QString& name : QFontDatabase::applicationFontFamilies(id)) {
-        if (name.compare(family, Qt::CaseInsensitive) == 0) return id;
+        if (namesFamily(name, family)) return id;
     }
     QFontDatabase::removeApplicationFont(id);
     return -1;

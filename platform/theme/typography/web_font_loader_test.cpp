@@ -235,26 +235,30 @@ TEST_F(WebFontDownload, FailuresLeaveTheBundledFamilyAndLogOnce) {
     struct Case {
         const char* what;
         ScriptedResponse response;
+        qint64 maxBytes = 1024 * 1024;
     };
-    const QByteArray big(200 * 1024, 'x');
+    const QString lastFile = webFontFileNames(QStringLiteral("Tajawal")).last();
+    const QByteArray realFont = fontsourceFile(lastFile);
+    ASSERT_GT(realFont.size(), 4096);
     const Case cases[] = {
         {"not found", ScriptedResponse::json(404, Json{{"code", "NOT_FOUND"}})},
         {"time-out", ScriptedResponse::neverAnswer()},
-        {"over the size limit", ScriptedResponse::raw(200, big, "font/woff")},
+        // A real font file of the family, refused only for its size.
+        {"over the size limit", ScriptedResponse::raw(200, realFont, "font/woff"), realFont.size() - 1},
         {"not a font", ScriptedResponse::raw(200, QByteArray("<html>not a font</html>"), "font/woff")},
+        {"a font of another family", ScriptedResponse::raw(200, fontsourceFile(QStringLiteral("changa-latin-400-normal.woff")), "font/woff")},
         {"redirect to another origin",
          ScriptedResponse::empty(302).withHeader("Location", "http://127.0.0.1:9/fonts/Tajawal/x.woff")},
     };
-    FontDownloadLimits limits;
-    limits.maxBytes = 100 * 1024;
-    limits.timeout = std::chrono::milliseconds(400);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         backend.clearRoutes();
         backend.clearRequests();
         serveFamily(QStringLiteral("Tajawal"));
-        backend.on(QStringLiteral("GET"), QStringLiteral("/fonts/Tajawal/") + webFontFileNames(QStringLiteral("Tajawal")).last())
-            .reply(c.response);
+        backend.on(QStringLiteral("GET"), QStringLiteral("/fonts/Tajawal/") + lastFile).reply(c.response);
+        FontDownloadLimits limits;
+        limits.maxBytes = c.maxBytes;
+        limits.timeout = std::chrono::milliseconds(400);
         QTemporaryDir ownCache;
         WebFontLoader failing(ownCache.path(), backend.url(QStringLiteral("/fonts")), limits);
         FontWarnings warnings;
