@@ -37,8 +37,12 @@ QFont fontForStyle(const TextStyle& style, const QFont& base) {
             break;
         }
     }
-    const QString emoji = QString::fromLatin1(kEmojiFontFamily);
-    if (!families.contains(emoji) && FontAvailability::isAvailable(emoji)) families << emoji;
+    // Characters the chosen family lacks come from the bundled text families
+    // first ("#" or Latin letters in an Arabic font), and from the emoji family last.
+    for (const char* fallback : {"Noto Sans Arabic", "Roboto", kEmojiFontFamily}) {
+        const QString family = QString::fromLatin1(fallback);
+        if (!families.contains(family) && FontAvailability::isAvailable(family)) families << family;
+    }
     if (families != base.families()) font.setFamilies(families);
     if (style.fontSize && *style.fontSize > 0) font.setPixelSize(std::max(1, int(std::lround(*style.fontSize))));
     if (style.fontWeight) font.setWeight(QFont::Weight(*style.fontWeight));

@@ -23,7 +23,7 @@ inline constexpr char kEmojiFontFamily[] = "Noto Color Emoji";
 // `base` with the style's size, weight and letter spacing; the style's family
 // when it is available, else its fallback family when that is, else base's
 // families (a missing family would make Qt search every installed font);
-// then the emoji family when it is available.
+// then the other bundled text families and the emoji family, where available.
 QFont fontForStyle(const TextStyle& style, const QFont& base);
 
 }  // namespace nuvra::theme

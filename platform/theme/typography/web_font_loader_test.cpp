@@ -116,6 +116,14 @@ TEST(FontForStyle, EmojiAndSymbolsHaveGlyphsAfterEveryTextFamily) {
             }
             EXPECT_GT(glyphs, 0);
         }
+        // Plain text the family lacks comes from a text family, not from the emoji one.
+        QTextLayout plain(QStringLiteral("#1 * Nuvra ©"), font);
+        plain.beginLayout();
+        plain.createLine();
+        plain.endLayout();
+        for (const QGlyphRun& run : plain.glyphRuns()) {
+            EXPECT_NE(run.rawFont().familyName(), QString::fromLatin1(kEmojiFontFamily)) << family;
+        }
     }
 }
 
