@@ -12,6 +12,7 @@
 #include "testing/run_task.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -71,10 +72,11 @@ protected:
         QNetworkAccessManager nam;
         QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const Json body{{"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
+        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
         std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
         if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
         const QByteArray answer = reply->readAll();
+        signInAnswer = answer;
         const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
         return json.is_object() && json.contains("access_token")
                    ? QString::fromStdString(json["access_token"].get<std::string>())
@@ -85,6 +87,7 @@ protected:
     QProcess sandbox;
     QString origin;
     QString password;
+    QByteArray signInAnswer;
 };
 
 TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClient) {
@@ -113,7 +116,7 @@ TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClie
     const QImage bundled = window.grab().toImage();
 
     const QString token = signIn();
-    ASSERT_FALSE(token.isEmpty());
+    ASSERT_FALSE(token.isEmpty()) << signInAnswer.toStdString();
     PlatformApiClientOptions options;
     options.config = nuvra::testing::configFor(QUrl(origin));
     auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
@@ -130,7 +133,11 @@ TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClie
             settle();
             return QFontInfo(label->font()).family() == u"Cairo";
         },
-        20s));
+        20s))
+        << "theme body family " << provider->theme().textTheme[TextRole::bodyMedium].fontFamily.value_or("-").toStdString()
+        << " bound " << provider->theme().textTheme[TextRole::bodyMedium].boundToLoadedFont << " application font "
+        << QApplication::font().families().join(u',').toStdString() << " label "
+        << label->font().families().join(u',').toStdString();
     EXPECT_TRUE(provider->theme().textTheme[TextRole::bodyMedium].boundToLoadedFont);
     EXPECT_EQ(QDir(fontCache.filePath(QStringLiteral("Cairo"))).entryList(QDir::Files).size(), 4);
     const QImage cairo = window.grab().toImage();
