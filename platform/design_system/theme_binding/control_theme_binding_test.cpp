@@ -31,8 +31,12 @@ TEST(ControlThemeBinding, ReadsTheVisualThemeAndItsTokens) {
         for (auto [role, style] : {std::pair{theme::TextRole::headlineSmall, t.type.headlineSmall},
                                    std::pair{theme::TextRole::headlineMedium, t.type.headlineMedium}}) {
             const theme::TextStyle& source = visual.textTheme[role];
-            if (source.fontSize) EXPECT_EQ(style.pixelSize, int(*source.fontSize + 0.5));
-            if (source.fontWeight) EXPECT_EQ(style.weight, *source.fontWeight);
+            if (source.fontSize) {
+                EXPECT_EQ(style.pixelSize, int(*source.fontSize + 0.5));
+            }
+            if (source.fontWeight) {
+                EXPECT_EQ(style.weight, *source.fontWeight);
+            }
         }
         EXPECT_GT(t.type.headlineMedium.pixelSize, t.type.headlineSmall.pixelSize);
     }

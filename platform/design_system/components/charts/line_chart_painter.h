@@ -12,6 +12,7 @@ class QTextDocument;
 
 namespace nuvra::design {
 
+struct AxisFrame;
 struct LineHover;
 
 // What the line chart draws besides its lines; the dashboard keeps the defaults.
@@ -43,7 +44,7 @@ public:
     const LineChartPaintInput& input() const { return input_; }
 
 private:
-    void paintSeries(QPainter& painter, const struct AxisFrame& frame, const NuvraChartSeries& series) const;
+    void paintSeries(QPainter& painter, const AxisFrame& frame, const NuvraChartSeries& series) const;
     void paintHover(QPainter& painter, const AxisFrame& frame, const LineHover& hover, double canvasWidth) const;
 
     LineChartPaintInput input_;
