@@ -164,6 +164,68 @@ TEST(AxisCharts, CanvasTextsKeepTheirSizeUnderALargerTextSize) {
     EXPECT_EQ(images[0], images[1]);
 }
 
+TEST(DonutChart, CentreTotalAndLegendEntries) {
+    struct Case {
+        const char* name;
+        QList<NuvraBarDatum> data;
+        std::optional<QString> centre;  // none: the middle stays empty
+        QStringList legend;
+    };
+    const Case cases[] = {
+        {"empty", {}, std::nullopt, {}},
+        {"all zero", {{"Approved", 0, kGreen}, {"Rejected", 0, kAmber}}, std::nullopt,
+         {"Approved (0 \u2022 0%)", "Rejected (0 \u2022 0%)"}},
+        {"fraction", {{"Pending", 2.7, kBlue}}, QStringLiteral("2.7"), {"Pending (2 \u2022 100%)"}},
+        {"zero and negative slices keep their entries",
+         {{"Approved", 12, kGreen}, {"Voided", 0, kAmber}, {"Broken", -5, kBlue}, {"Rejected", 36, kAmber}},
+         QStringLiteral("48"),
+         {"Approved (12 \u2022 25%)", "Voided (0 \u2022 0%)", "Broken (0 \u2022 0%)", "Rejected (36 \u2022 75%)"}},
+    };
+    for (const auto& c : cases) {
+        NuvraDonutChart donut({.data = makeChartList(c.data), .centerLabel = "Total"});
+        EXPECT_EQ(donut.ring()->size(), QSize(190, 190)) << c.name;
+        EXPECT_EQ(!donut.totalLabel()->isHidden(), c.centre.has_value()) << c.name;
+        EXPECT_EQ(!donut.centerCaption()->isHidden(), c.centre.has_value()) << c.name;
+        if (c.centre) {
+            EXPECT_EQ(donut.totalLabel()->text(), *c.centre) << c.name;
+        }
+        QStringList legend;
+        for (const NuvraChartLegendEntry* entry : donut.legendEntries()) legend.append(entry->label());
+        EXPECT_EQ(legend, c.legend) << c.name;
+    }
+}
+
+TEST(DonutChart, LegendStandsBesideTheRingOrUnderIt) {
+    struct Case { Qt::LayoutDirection direction; int width; bool beside; };
+    const Case cases[] = {{Qt::LeftToRight, 460, true}, {Qt::RightToLeft, 460, true},
+                          {Qt::LeftToRight, 300, false}, {Qt::RightToLeft, 300, false}};
+    for (const auto& c : cases) {
+        QWidget host;
+        host.setLayoutDirection(c.direction);
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* donut = new NuvraDonutChart({.data = makeChartList<NuvraBarDatum>({{"Approved", 12, kGreen}})});
+        layout->addWidget(donut);
+        host.resize(c.width, 500);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const QRect ring = donut->ring()->geometry();
+        const QRect legend = donut->legend()->geometry();
+        if (c.beside) {
+            EXPECT_EQ(legend.center().y(), ring.center().y());
+            const bool legendAfterRing = c.direction == Qt::RightToLeft ? legend.right() < ring.left() : legend.left() > ring.right();
+            EXPECT_TRUE(legendAfterRing);
+            // The row is centred.
+            const int rowLeft = std::min(ring.left(), legend.left());
+            const int rowRight = std::max(ring.right(), legend.right());
+            EXPECT_LE(std::abs(rowLeft - (c.width - 1 - rowRight)), 1);
+        } else {
+            EXPECT_GT(legend.top(), ring.bottom());
+            EXPECT_LE(std::abs(ring.center().x() - c.width / 2), 1);
+        }
+    }
+}
+
 struct Variant {
     bool dark;
     Qt::LayoutDirection direction;
