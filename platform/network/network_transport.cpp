@@ -89,7 +89,7 @@ Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& conte
     *invalidJson = false;
     switch (type) {
     case ResponseType::bytes:
-        return Json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        return nullptr;  // the body itself is the answer; a decoded copy would double it
     case ResponseType::plain:
         return Json(bytes.toStdString());
     case ResponseType::json:

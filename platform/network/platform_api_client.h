@@ -88,6 +88,7 @@ public:
 private:
     struct Sent {
         Json data;
+        QByteArray body;  // as received (the answer itself for byte requests)
         int statusCode = 200;
     };
 
