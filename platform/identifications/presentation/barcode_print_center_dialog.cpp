@@ -11,6 +11,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/identifications/presentation/deferred_action.h"
 #include "platform/identifications/presentation/label_printer.h"
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
 #include "platform/localization/localization_extension.h"
@@ -281,9 +282,9 @@ void BarcodePrintCenterDialog::render() {
     templateList_->setViewParams({.optionLabels = entries, .selectedIndex = selected, .enabled = true});
     copiesValue_->setText(QString::number(copies_));
     minus_->setParams(minus_->params().copyWith(
-        {.onPressed = copies_ > 1 ? std::function<void()>([this] { setCopies(copies_ - 1); }) : std::function<void()>()}));
+        {.onPressed = copies_ > 1 ? deferred(this, [this] { setCopies(copies_ - 1); }) : std::function<void()>()}));
     plus_->setParams(plus_->params().copyWith(
-        {.onPressed = copies_ < 50 ? std::function<void()>([this] { setCopies(copies_ + 1); }) : std::function<void()>()}));
+        {.onPressed = copies_ < 50 ? deferred(this, [this] { setCopies(copies_ + 1); }) : std::function<void()>()}));
     if (reasonList_) {
         QStringList reasons;
         for (const QString& reason : kReprintReasons) reasons << nuvra::tr(reasonKey(reason));
@@ -291,7 +292,7 @@ void BarcodePrintCenterDialog::render() {
             {.optionLabels = reasons, .selectedIndex = int(kReprintReasons.indexOf(reason_)), .enabled = true});
     }
     printButton_->setParams(printButton_->params().copyWith(
-        {.onPressed = std::function<void()>([this] { fireAndForget(print(), QStringLiteral("label print")); }), .isLoading = printing_}));
+        {.onPressed = deferred(this, [this] { fireAndForget(print(), QStringLiteral("label print")); }), .isLoading = printing_}));
 }
 
 void BarcodePrintCenterDialog::retranslate() {

@@ -18,6 +18,7 @@
 class QLabel;
 
 namespace nuvra::design {
+class IconView;
 class NuvraButton;
 class DropdownView;
 class NuvraTextField;
@@ -107,7 +108,7 @@ private:
     design::NuvraButton* cancel_;
     design::NuvraButton* printButton_;
     design::NuvraButton* close_;
-    QWidget* iconTile_;
+    design::IconView* iconTile_;
 };
 
 }  // namespace nuvra::identifications

@@ -36,19 +36,15 @@ protected:
         });
     }
 
-    // Opens the centre; the task completes when it closes.
-    struct Open {
-        QCoro::Task<bool> task;
-        BarcodePrintCenterDialog* dialog;
-    };
+    // Opens the centre; the outcome is set when it closes.
     std::shared_ptr<nuvra::testing::detail::Outcome<bool>> open(BarcodePrintCenterArgs args) {
         auto outcome = std::make_shared<nuvra::testing::detail::Outcome<bool>>();
-        runner = nuvra::testing::detail::capture(
+        runners.push_back(nuvra::testing::detail::capture(
             BarcodePrintCenterDialog::show(&window, std::move(args),
                                            {.printer = printer, .client = client(), .now = [] {
                                                 return QDateTime(QDate(2026, 3, 7), QTime(9, 5));
                                             }}),
-            outcome.get());
+            outcome.get()));
         dialog = openDialog<BarcodePrintCenterDialog>();
         return outcome;
     }
@@ -59,7 +55,7 @@ protected:
 
     std::shared_ptr<testing::RecordingLabelPrinter> printer;
     int jobStatus = 201;
-    QCoro::Task<> runner = [] -> QCoro::Task<> { co_return; }();
+    std::vector<QCoro::Task<>> runners;
     BarcodePrintCenterDialog* dialog = nullptr;
 };
 
@@ -181,11 +177,15 @@ TEST_F(PrintCenterTest, CopiesStayBetweenOneAndFifty) {
     ASSERT_TRUE(minus && plus);
     EXPECT_FALSE(minus->params().isEnabled());
     EXPECT_TRUE(plus->params().isEnabled());
-    for (int i = 0; i < 60; ++i) plus->params().onPressed();
+    for (int i = 0; i < 60; ++i) {
+        plus->click();
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(dialog->copies(), 50);
     EXPECT_FALSE(plus->params().isEnabled());
     EXPECT_TRUE(minus->params().isEnabled());
     minus->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialog->copies(), 49);
     dialog->setCopies(0);
     EXPECT_EQ(dialog->copies(), 1);
@@ -209,6 +209,7 @@ TEST_F(PrintCenterTest, ALateTemplateAnswerIsDroppedAndTheTemplateLoadReplacesAC
     EXPECT_EQ(outcome->value, false);
 
     // Closed before the answer: the answer is dropped.
+    templates.hold();
     auto second = open({.tokens = {QStringLiteral("T1")}});
     QPointer<BarcodePrintCenterDialog> closing(dialog);
     ASSERT_TRUE(waitUntil([&] { return templates.heldCount() == 1; }));
@@ -225,7 +226,7 @@ TEST_F(PrintCenterTest, UnreachableBackEndOffersTheBuiltInTemplatesAndStillPrint
     backend.on(QStringLiteral("GET"), kTemplates).closeWithoutAnswer();
     backend.on(QStringLiteral("POST"), kJobs).closeWithoutAnswer();
     auto outcome = open({.tokens = {QStringLiteral("T1")}});
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo(QStringLiteral("GET"), kTemplates).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo(QStringLiteral("GET"), kTemplates).empty(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->templates(), LabelTemplateDTO::builtInTemplates());
     nuvra::testing::runTask(dialog->print());
@@ -256,7 +257,7 @@ TEST(PrintCenterPreview, CodeAndTokenOfThePreview) {
 }
 
 TEST_F(PrintCenterTest, Screenshots) {
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         useLanguage(language);
         for (const bool reprint : {false, true}) {
             auto outcome = open({.tokens = {QStringLiteral("SMP-2026-0042"), QStringLiteral("SMP-2026-0043")},

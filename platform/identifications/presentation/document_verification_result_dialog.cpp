@@ -68,7 +68,7 @@ bool DocumentVerificationResultDialog::offersSuperseding() const {
 QList<QPair<QString, QString>> DocumentVerificationResultDialog::detailRows() const {
     QList<QPair<QString, QString>> rows;
     const auto add = [&](const char* key, const QString& value) {
-        if (!value.isEmpty()) rows.append({QString::fromLatin1(key), value});
+        if (!value.isEmpty()) rows.append(qMakePair(QString::fromLatin1(key), value));
     };
     add("idv_doc_ver_doc_number", verification_.documentNumber);
     add("idv_doc_ver_issuer", verification_.issuerDisplayName);
@@ -126,7 +126,7 @@ void DocumentVerificationResultDialog::build() {
         row->addWidget(label);
         row->addWidget(shown, 1);
         column->addLayout(row);
-        rows_.append({label, shown});
+        rows_.append(qMakePair(label, shown));
     }
 
     fingerprintLabel_ = design::makePlainLabel(nuvra::tr("idv_doc_ver_fingerprint"));

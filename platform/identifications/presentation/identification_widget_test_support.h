@@ -14,6 +14,7 @@
 #include "testing/run_task.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -64,6 +65,9 @@ protected:
         toasts = new design::NuvraToastHost(&window);
     }
     void TearDown() override {
+        // Dialogs still open end now, so the tasks awaiting them complete.
+        for (QDialog* dialog : window.findChildren<QDialog*>()) delete dialog;
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         delete toasts;
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         window.setLayoutDirection(Qt::LeftToRight);

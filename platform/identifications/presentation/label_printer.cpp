@@ -15,9 +15,8 @@ namespace {
 
 void setPage(QPrinter& printer, QSizeF pageMm) {
     const QPageSize size(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    printer.setPageLayout(QPageLayout(size, pageMm.width() > pageMm.height() ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    // Portrait keeps the size as given: a wide label is a wide page, not a turned one.
+    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     printer.setFullPage(true);
 }
 

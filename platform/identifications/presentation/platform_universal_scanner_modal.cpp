@@ -11,6 +11,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/barcode_scanner_controller.h"
 #include "platform/identifications/presentation/camera_frame_source.h"
+#include "platform/identifications/presentation/deferred_action.h"
 #include "platform/identifications/presentation/document_verification_result_dialog.h"
 #include "platform/identifications/presentation/scanner_camera_box.h"
 #include "platform/identifications/services/identification_navigation_registry.h"
@@ -102,7 +103,7 @@ PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOpt
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
 
-    cameraBox_ = new ScannerCameraBox([this] { fireAndForget(restart(), QStringLiteral("camera restart")); });
+    cameraBox_ = new ScannerCameraBox(deferred(this, [this] { fireAndForget(restart(), QStringLiteral("camera restart")); }));
     column->addWidget(cameraBox_);
     instruction_ = design::makePlainLabel({});
     instruction_->setAlignment(Qt::AlignCenter);
@@ -253,7 +254,8 @@ void PlatformUniversalScannerModal::render() {
     error_->setText(errorKey_ ? nuvra::tr(*errorKey_) : QString());
     auto submit = submit_->params();
     submit.isLoading = resolving_;
-    submit.onPressed = [this] { fireAndForget(resolveText(manual_->text()), QStringLiteral("scanner resolve")); };
+    submit.onPressed =
+        deferred(this, [this] { fireAndForget(resolveText(manual_->text()), QStringLiteral("scanner resolve")); });
     submit_->setParams(submit);
 }
 
