@@ -12,6 +12,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/deferred_action.h"
+#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/presentation/label_printer.h"
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
 #include "platform/localization/localization_extension.h"
@@ -83,9 +84,9 @@ BarcodePrintCenterDialog::BarcodePrintCenterDialog(BarcodePrintCenterArgs args, 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    auto* column = new QVBoxLayout(page);
+    page_ = new QWidget;
+    scroll->setWidget(page_);
+    auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(10);
 
@@ -339,6 +340,8 @@ void BarcodePrintCenterDialog::restyle() {
     setPalette(palette);
     setAutoFillBackground(true);
 }
+
+QSize BarcodePrintCenterDialog::sizeHint() const { return scrollPageSize(page_, 560); }
 
 void BarcodePrintCenterDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();

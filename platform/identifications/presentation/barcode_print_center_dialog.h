@@ -72,6 +72,8 @@ public:
     // A template list entry: "name (WxHmm)", sizes truncated.
     static QString templateEntryText(const LabelTemplateDTO& labelTemplate);
 
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -105,6 +107,7 @@ private:
     design::NuvraTextField* notes_ = nullptr;
     design::NuvraButton* minus_;
     design::NuvraButton* plus_;
+    QWidget* page_;
     design::NuvraButton* cancel_;
     design::NuvraButton* printButton_;
     design::NuvraButton* close_;

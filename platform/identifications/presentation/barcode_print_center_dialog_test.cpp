@@ -38,13 +38,9 @@ protected:
 
     // Opens the centre; the outcome is set when it closes.
     std::shared_ptr<nuvra::testing::detail::Outcome<bool>> open(BarcodePrintCenterArgs args) {
-        auto outcome = std::make_shared<nuvra::testing::detail::Outcome<bool>>();
-        runners.push_back(nuvra::testing::detail::capture(
-            BarcodePrintCenterDialog::show(&window, std::move(args),
-                                           {.printer = printer, .client = client(), .now = [] {
-                                                return QDateTime(QDate(2026, 3, 7), QTime(9, 5));
-                                            }}),
-            outcome.get()));
+        auto outcome = runInBackground(BarcodePrintCenterDialog::show(
+            &window, std::move(args),
+            {.printer = printer, .client = client(), .now = [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5)); }}));
         dialog = openDialog<BarcodePrintCenterDialog>();
         return outcome;
     }
@@ -55,7 +51,6 @@ protected:
 
     std::shared_ptr<testing::RecordingLabelPrinter> printer;
     int jobStatus = 201;
-    std::vector<QCoro::Task<>> runners;
     BarcodePrintCenterDialog* dialog = nullptr;
 };
 

@@ -83,8 +83,7 @@ TEST_F(VerificationDialogTest, FollowingASupersededDocumentVerifiesTheNewOneWith
     old.supersededByToken = QStringLiteral("NEW TOKEN");
     backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/identifications/verify/NEW%20TOKEN/"))
         .reply(200, {{"status", "VALID"}, {"document_number", "OFF-2"}, {"version", 2}});
-    nuvra::testing::detail::Outcome<void> outcome;
-    auto runner = nuvra::testing::detail::capture(DocumentVerificationResultDialog::show(&window, old, client()), &outcome);
+    auto outcome = runInBackground(DocumentVerificationResultDialog::show(&window, old, client()));
     auto* first = openDialog<DocumentVerificationResultDialog>();
     ASSERT_NE(first, nullptr);
     QPointer<DocumentVerificationResultDialog> firstGuard(first);
@@ -103,16 +102,15 @@ TEST_F(VerificationDialogTest, FollowingASupersededDocumentVerifiesTheNewOneWith
     EXPECT_EQ(next->verification().documentNumber, QStringLiteral("OFF-2"));
     EXPECT_TRUE(next->verification().isValid());
     next->findChild<design::NuvraButton*>(QStringLiteral("idv_doc_ver_close"))->click();
-    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
 
     // No answer: nothing more happens.
     backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/identifications/verify/NEW%20TOKEN/")).reply(404, Json::object());
-    nuvra::testing::detail::Outcome<void> silent;
-    auto second = nuvra::testing::detail::capture(DocumentVerificationResultDialog::show(&window, old, client()), &silent);
+    auto silent = runInBackground(DocumentVerificationResultDialog::show(&window, old, client()));
     openDialog<DocumentVerificationResultDialog>()
         ->findChild<design::NuvraButton*>(QStringLiteral("idv_doc_ver_view_superseding"))
         ->click();
-    ASSERT_TRUE(waitUntil([&] { return silent.done; }));
+    ASSERT_TRUE(waitUntil([&] { return silent->done; }));
     EXPECT_EQ(toastText(), QString());
 }
 

@@ -65,8 +65,14 @@ protected:
         toasts = new design::NuvraToastHost(&window);
     }
     void TearDown() override {
-        // Dialogs still open end now, so the tasks awaiting them complete.
+        // Dialogs still open end now; wait for the tasks awaiting them.
         for (QDialog* dialog : window.findChildren<QDialog*>()) delete dialog;
+        EXPECT_TRUE(nuvra::testing::waitUntil([&] {
+            for (const auto& done : finished) {
+                if (!done()) return false;
+            }
+            return true;
+        }));
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         delete toasts;
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -113,6 +119,17 @@ protected:
         return toasts->current() ? toasts->current()->message() : QString();
     }
 
+    // Runs `task` in the background; the outcome lives as long as the fixture.
+    template <typename T>
+    std::shared_ptr<nuvra::testing::detail::Outcome<T>> runInBackground(QCoro::Task<T> task) {
+        auto outcome = std::make_shared<nuvra::testing::detail::Outcome<T>>();
+        runners.push_back(nuvra::testing::detail::capture(std::move(task), outcome.get()));
+        finished.push_back([outcome] { return outcome->done; });
+        return outcome;
+    }
+
+    std::vector<QCoro::Task<>> runners;
+    std::vector<std::function<bool()>> finished;
     nuvra::testing::TestBackend backend;
     QWidget window;
     design::NuvraToastHost* toasts = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/identifications/presentation/barcode_scanner_controller.h"
 #include "platform/identifications/presentation/camera_frame_source.h"
 #include "platform/identifications/presentation/deferred_action.h"
+#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/presentation/document_verification_result_dialog.h"
 #include "platform/identifications/presentation/scanner_camera_box.h"
 #include "platform/identifications/services/identification_navigation_registry.h"
@@ -80,9 +81,9 @@ PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOpt
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    auto* column = new QVBoxLayout(page);
+    page_ = new QWidget;
+    scroll->setWidget(page_);
+    auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
 
@@ -287,6 +288,8 @@ void PlatformUniversalScannerModal::restyle() {
     setPalette(palette);
     setAutoFillBackground(true);
 }
+
+QSize PlatformUniversalScannerModal::sizeHint() const { return scrollPageSize(page_, 480); }
 
 void PlatformUniversalScannerModal::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();

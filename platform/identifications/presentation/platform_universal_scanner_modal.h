@@ -80,6 +80,8 @@ public:
     // Escape, the window's close button: the close step without a result.
     void reject() override;
 
+    QSize sizeHint() const override;
+
 signals:
     void closeStepFinished();
 
@@ -115,6 +117,7 @@ private:
     QLabel* instruction_;
     QLabel* error_;
     design::NuvraTextField* manual_;
+    QWidget* page_;
     design::NuvraButton* cancel_;
     design::NuvraButton* submit_;
 };

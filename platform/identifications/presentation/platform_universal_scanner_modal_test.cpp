@@ -90,9 +90,7 @@ protected:
 
     using Outcome = nuvra::testing::detail::Outcome<std::optional<UniversalResolveResultDTO>>;
     std::shared_ptr<Outcome> open(UniversalScannerOptions options = {}) {
-        auto outcome = std::make_shared<Outcome>();
-        runners.push_back(nuvra::testing::detail::capture(
-            PlatformUniversalScannerModal::show(&window, std::move(options), services()), outcome.get()));
+        auto outcome = runInBackground(PlatformUniversalScannerModal::show(&window, std::move(options), services()));
         scanner = openDialog<PlatformUniversalScannerModal>();
         return outcome;
     }
@@ -114,7 +112,6 @@ protected:
     bool holdStart = false, failStop = false, failDispose = false;
     std::function<QCoro::Task<CameraPermissionResult>()> permission;
     std::vector<ScriptedFrameSource*> sources;
-    std::vector<QCoro::Task<>> runners;
     PlatformUniversalScannerModal* scanner = nullptr;
 };
 
