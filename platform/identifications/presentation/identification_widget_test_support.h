@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,10 @@ protected:
 
     static void save(QWidget* widget, const QString& name) {
         widget->adjustSize();
+        // The whole scrolling body, whatever the offscreen screen's height.
+        if (auto* scroll = widget->findChild<QScrollArea*>(); scroll && scroll->widget()) {
+            widget->resize(widget->width(), scroll->widget()->sizeHint().height() + 4);
+        }
         QCoreApplication::processEvents();
         const QImage image = widget->grab().toImage();
         ASSERT_FALSE(image.isNull());
