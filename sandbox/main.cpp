@@ -3,6 +3,7 @@
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
+#include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         registerI18nEndpoints(server);
         registerThemeEndpoints(server);
         registerFontEndpoints(server);
+        registerIdentificationEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
