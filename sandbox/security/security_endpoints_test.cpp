@@ -241,6 +241,7 @@ TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
     const Json screens = contextOf(users::technician)["authorization"]["ui_access"]["screens"];
     EXPECT_EQ(screens["lab.results"]["reason"], "DENY_UI_OVERRIDE");
     EXPECT_EQ(screens["lab.test_builder"]["decision"], "ALLOW");
+    EXPECT_EQ(screens["lab.test_builder"]["visibility_permission"], "");
 }
 
 TEST_F(SecurityStandIn, OnlyThePlatformAdministratorWritesPolicies) {

@@ -246,10 +246,10 @@ ScreenDecision decideScreen(SandboxServer& server, const Access& access, const Q
         const QString facility = readString(o, "facility");
         if (!facility.isEmpty() && facility != facilityId) continue;
         const QString type = readString(o, "override_type");
-        if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_UI_OVERRIDE"), {}};
+        if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_UI_OVERRIDE"), {}, true};
         if (type == QLatin1String("ALLOW")) overrideType = type;
     }
-    if (overrideType) return {QStringLiteral("ALLOW"), QString(), {}};
+    if (overrideType) return {QStringLiteral("ALLOW"), QString(), {}, true};
     for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId)) {
         const Json& r = row.document;
         if (readString(r, "rule_type") == QLatin1String("DENY") &&
@@ -272,9 +272,12 @@ Json contextScreens(SandboxServer& server, const Access& access, const QString& 
             actions[action.name.toStdString()] = Json{{"allowed", allowed && access.holds(action.requiredPermission)},
                                                       {"required_permission", action.requiredPermission.toStdString()}};
         }
+        // An allowing override lifts the visibility right, so readers that
+        // check it again do not undo the override.
+        const QString visibility = decided.byOverride ? QString() : screen.visibilityPermission;
         screens[screen.code.toStdString()] = Json{{"decision", decided.decision.toStdString()},
                                                   {"reason", decided.reason.toStdString()},
-                                                  {"visibility_permission", screen.visibilityPermission.toStdString()},
+                                                  {"visibility_permission", visibility.toStdString()},
                                                   {"actions", actions}};
     }
     return screens;

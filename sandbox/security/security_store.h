@@ -40,6 +40,7 @@ struct ScreenDecision {
     QString decision;
     QString reason;
     QStringList missingPermissions;
+    bool byOverride = false;  // a person override decided, whatever the rights
 };
 
 // Roles, grants and rules of every organization from the role seed (again

@@ -20,7 +20,10 @@ QString LocalizationAdapter::translate(const QString& key, const TranslationArgs
         const QString answer = PlatformLocalizationEngine::translate(stripped, kNamespace, args);
         const QString label = formatDefaultKeyLabel(stripped);
         auto same = [&](const QString& other) { return answer.compare(other, Qt::CaseInsensitive) == 0; };
-        if (!answer.isEmpty() && !same(stripped) && !same(key) && !same(label)) return answer;
+        // The engine answers a miss with the whole key humanized; that is no
+        // translation either.
+        const bool miss = same(humanizeTranslationKey(stripped));
+        if (!answer.isEmpty() && !same(stripped) && !same(key) && !same(label) && !miss) return answer;
     } catch (...) {
         // Counts as a missing translation.
     }
