@@ -19,7 +19,7 @@ const QString rolesPath = QStringLiteral("/api/v1/organizations/security-roles/"
 qint64 holdersOf(SandboxServer& server, const QString& organizationId, const QString& roleId) {
     QStringList users;
     for (const ResourceRow& row : organizationRows(server, assignmentsCollection, organizationId)) {
-        if (readString(row.document, "role_id") != roleId || !readBool(row.document, "is_active", true)) continue;
+        if (readString(row.document, "role_id") != roleId || !isCurrentAssignment(server, row.document)) continue;
         const QString user = readString(row.document, "user_id");
         if (!users.contains(user)) users.append(user);
     }

@@ -173,7 +173,9 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
                                                    {"valid_until", nullptr},
                                                    {"is_active", true}});
         EXPECT_EQ(answer.status, row.status) << row.name << ": " << answer.body.toStdString();
-        if (row.status == 201) EXPECT_EQ(answer.json()["user_id"], users::student.toStdString()) << row.name;
+        if (row.status == 201) {
+            EXPECT_EQ(answer.json()["user_id"], users::student.toStdString()) << row.name;
+        }
     }
 }
 
