@@ -39,7 +39,7 @@ Json demoIdentifiers() {
 const std::vector<DemoAccount>& enterpriseDemoAccounts() {
     static const std::vector<DemoAccount> accounts = {
         {QStringLiteral("platform.admin@demo.nuvra.local"), QStringLiteral("PLATFORM_ADMIN"),
-         QStringLiteral("Platform Administrator"), QStringLiteral("both organizations")}};
+         QStringLiteral("Platform Administrator"), QStringLiteral("every demo organization")}};
     return accounts;
 }
 
@@ -65,25 +65,22 @@ void seedEnterpriseDemo(SandboxServer& server) {
             R"json({"language":"ar","timezone":"Asia/Baghdad (UTC+3)","currency":"IQD","date_format":"YYYY-MM-DD","number_format":"1,234.56","theme":"SYSTEM","email_alerts":true,"system_alerts":false})json";
         server.resources().update(*first, document);
 
-        ResourceRow second;
-        second.collection = QLatin1String(organizationsCollection);
-        second.id = secondOrganizationId;
-        second.tenant = demo::tenantId;
-        second.organization = secondOrganizationId;
-        second.document = Json{{"name", "Nuvra Partner Organization"},
-                               {"name_ar", "المؤسسة الشريكة"},
-                               {"code", "PARTNER-ORG"},
-                               {"status", "ACTIVE"},
-                               {"branding_config_json", R"({"logo_url":"https://demo.nuvra.local/partner.png"})"}};
-        server.resources().insert(second);
-
+        QStringList organizations{demo::organizationId};
+        if (const auto second =
+                server.resources().find(QLatin1String(organizationsCollection), secondOrganizationId, ResourceScope{})) {
+            Json secondDocument = second->document;
+            secondDocument["branding_config_json"] = R"({"logo_url":"https://demo.nuvra.local/partner.png"})";
+            secondDocument.erase("settings_json");
+            server.resources().update(*second, secondDocument);
+            organizations.append(secondOrganizationId);
+        }
         const DemoAccount& admin = enterpriseDemoAccounts().front();
         if (!server.users().findByEmail(admin.email)) {
             server.users().createUser(UserAccount{platformAdminId, admin.email, QStringLiteral("platform.admin"),
                                                   admin.displayName, true},
                                       server.demoPassword(), true);
         }
-        for (const QString& organization : {demo::organizationId, secondOrganizationId}) {
+        for (const QString& organization : organizations) {
             server.users().addMembership(Membership{platformAdminId, demo::tenantId, organization, QString(), admin.roleCode});
         }
         server.database().setMeta(key, QStringLiteral("1"));

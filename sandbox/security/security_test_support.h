@@ -6,6 +6,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/home/home_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
@@ -33,6 +34,7 @@ protected:
     SecurityStandIn() : server(sandbox::testsupport::quickSettings()) {
         server.database().setClock([this] { return now; });
         registerIdentityEndpoints(server);
+        registerHomeEndpoints(server);
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
         client.setPort(server.listen());
