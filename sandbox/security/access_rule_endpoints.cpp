@@ -126,8 +126,9 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
     const Access access = accessAt(server, person, caller.organization, facility);
     Json screensJson = Json::object();
     qint64 allowed = 0, bySecurity = 0, byRule = 0;
+    const ScreenRules rules = loadScreenRules(server, caller.organization);
     for (const CatalogScreen& screen : catalogScreens()) {
-        const ScreenDecision decided = decideScreen(server, access, person, caller.organization, facility, screen.code);
+        const ScreenDecision decided = decideScreen(rules, access, person, facility, screen.code);
         if (decided.decision == QLatin1String("ALLOW")) ++allowed;
         if (decided.reason == QLatin1String("DENY_SECURITY")) ++bySecurity;
         if (decided.reason == QLatin1String("DENY_ROLE_RULE")) ++byRule;

@@ -235,23 +235,28 @@ Access accessAt(SandboxServer& server, const QString& userId, const QString& org
     return access;
 }
 
-ScreenDecision decideScreen(SandboxServer& server, const Access& access, const QString& userId,
-                            const QString& organizationId, const QString& facilityId, const QString& screenCode) {
+ScreenRules loadScreenRules(SandboxServer& server, const QString& organizationId) {
+    ScreenRules loaded;
+    for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId)) loaded.roleRules.push_back(row.document);
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, organizationId)) loaded.overrides.push_back(row.document);
+    return loaded;
+}
+
+ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId,
+                            const QString& facilityId, const QString& screenCode) {
     const CatalogScreen* screen = findScreen(screenCode);
     if (!screen) return {QStringLiteral("DENY"), QStringLiteral("DENY_SECURITY"), {}};
-    std::optional<QString> overrideType;
-    for (const ResourceRow& row : organizationRows(server, overridesCollection, organizationId)) {
-        const Json& o = row.document;
+    bool allowedByOverride = false;
+    for (const Json& o : rules.overrides) {
         if (readString(o, "person_id") != userId || !matchesScreen(o, *screen)) continue;
         const QString facility = readString(o, "facility");
         if (!facility.isEmpty() && facility != facilityId) continue;
         const QString type = readString(o, "override_type");
         if (type == QLatin1String("DENY")) return {QStringLiteral("DENY"), QStringLiteral("DENY_UI_OVERRIDE"), {}, true};
-        if (type == QLatin1String("ALLOW")) overrideType = type;
+        if (type == QLatin1String("ALLOW")) allowedByOverride = true;
     }
-    if (overrideType) return {QStringLiteral("ALLOW"), QString(), {}, true};
-    for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId)) {
-        const Json& r = row.document;
+    if (allowedByOverride) return {QStringLiteral("ALLOW"), QString(), {}, true};
+    for (const Json& r : rules.roleRules) {
         if (readString(r, "rule_type") == QLatin1String("DENY") &&
             access.roleIds.contains(readString(r, "security_role_id")) && matchesScreen(r, *screen)) {
             return {QStringLiteral("DENY"), QStringLiteral("DENY_ROLE_RULE"), {}};
@@ -264,8 +269,9 @@ ScreenDecision decideScreen(SandboxServer& server, const Access& access, const Q
 Json contextScreens(SandboxServer& server, const Access& access, const QString& userId, const QString& organizationId,
                     const QString& facilityId) {
     Json screens = Json::object();
+    const ScreenRules rules = loadScreenRules(server, organizationId);
     for (const CatalogScreen& screen : catalogScreens()) {
-        const ScreenDecision decided = decideScreen(server, access, userId, organizationId, facilityId, screen.code);
+        const ScreenDecision decided = decideScreen(rules, access, userId, facilityId, screen.code);
         const bool allowed = decided.decision == QLatin1String("ALLOW");
         Json actions = Json::object();
         for (const ScreenAction& action : screen.actions) {

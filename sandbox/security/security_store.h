@@ -51,8 +51,15 @@ void ensureSeeded(SandboxServer& server);
 // Grants of the active, valid assignments of the organization, the
 // facility, its units or the platform.
 Access accessAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);
-ScreenDecision decideScreen(SandboxServer& server, const Access& access, const QString& userId,
-                            const QString& organizationId, const QString& facilityId, const QString& screenCode);
+// The organization's role rules and person overrides, read once per answer.
+struct ScreenRules {
+    std::vector<Json> roleRules;
+    std::vector<Json> overrides;
+};
+ScreenRules loadScreenRules(SandboxServer& server, const QString& organizationId);
+
+ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId,
+                            const QString& facilityId, const QString& screenCode);
 // The "ui_access" screens of a context: code -> {decision, reason, visibility_permission, actions}.
 Json contextScreens(SandboxServer& server, const Access& access, const QString& userId, const QString& organizationId,
                     const QString& facilityId);
