@@ -1,5 +1,7 @@
 #include "sandbox/identity/role_access.h"
 
+#include <QHash>
+
 namespace nuvra::sandbox {
 
 namespace {
@@ -108,6 +110,25 @@ RoleAccess roleAccess(const QString& roleCode) {
     if (roleCode == QLatin1String("TEACHER")) return teacher();
     if (roleCode == QLatin1String("STUDENT")) return student();
     return {};
+}
+
+QStringList grantedApplications(const QString& roleCode) {
+    static const QHash<QString, QStringList> grants = {
+        {QStringLiteral("ORG_ADMIN"), {QStringLiteral("*")}},
+        {QStringLiteral("FACILITY_ADMIN"), {QStringLiteral("laboratory")}},
+        {QStringLiteral("LAB_TECHNICIAN"), {QStringLiteral("laboratory")}},
+        {QStringLiteral("MANAGER"), {QStringLiteral("laboratory")}},
+        {QStringLiteral("STAFF"), {QStringLiteral("laboratory")}},
+        {QStringLiteral("DEPARTMENT_HEAD"), {QStringLiteral("department")}},
+        {QStringLiteral("TEACHER"), {QStringLiteral("teacher")}},
+        {QStringLiteral("STUDENT"), {QStringLiteral("student")}},
+    };
+    return grants.value(roleCode);
+}
+
+bool grantsApplication(const QString& roleCode, const QString& applicationCode) {
+    const QStringList granted = grantedApplications(roleCode);
+    return granted.contains(QStringLiteral("*")) || granted.contains(applicationCode);
 }
 
 }  // namespace nuvra::sandbox

@@ -18,4 +18,9 @@ struct RoleAccess {
 // Unknown roles get no permissions and an empty policy (default-deny).
 RoleAccess roleAccess(const QString& roleCode);
 
+// The application codes a role's assignments grant in a facility; "*" for
+// every application. Unknown roles get none.
+QStringList grantedApplications(const QString& roleCode);
+bool grantsApplication(const QString& roleCode, const QString& applicationCode);
+
 }  // namespace nuvra::sandbox
