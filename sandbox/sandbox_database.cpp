@@ -76,7 +76,11 @@ SandboxDatabase::SandboxDatabase(const QString& path)
         throw std::runtime_error("cannot open the sandbox database: " + error.toStdString());
     }
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (path != QLatin1String(":memory:")) run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (path != QLatin1String(":memory:")) {
+        run(QStringLiteral("PRAGMA journal_mode = WAL"));
+        // With WAL a commit survives a crash of the process without waiting for the disk.
+        run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
     createSchema();
 }
 
