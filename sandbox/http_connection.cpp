@@ -149,6 +149,15 @@ void HttpConnection::answerAndClose(const WireRefusal& refusal) {
     close();
 }
 
+void HttpConnection::evict() {
+    if (!evictable()) return;
+    if (reader.started() || !buffer.isEmpty()) {
+        answerAndClose(WireRefusal{503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again.")});
+        return;
+    }
+    close();
+}
+
 void HttpConnection::timedOut() {
     if (busy) return;
     if (reader.started() || !buffer.isEmpty()) {

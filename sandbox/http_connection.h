@@ -36,6 +36,10 @@ public:
     HttpConnection(QTcpSocket* socket, const ConnectionLimits& limits, HttpRequestReader::BodyLimit bodyLimit,
                    HttpRequestReader::HeadCheck headCheck, Responder responder, QObject* parent);
 
+    // A connection that is not being served may make room for a new one.
+    bool evictable() const { return !busy && !closing; }
+    void evict();
+
 private:
     void readAvailable();
     void process();

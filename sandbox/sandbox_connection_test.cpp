@@ -150,20 +150,31 @@ TEST_F(SandboxConnection, SlowAndIdleClientsAreDisconnected) {
     EXPECT_TRUE(nuvra::testing::waitUntil([&] { return server->connectionCount() == 0; }));
 }
 
-TEST_F(SandboxConnection, ConnectionsOverTheCapAreTurnedAway) {
+// Idle and half-sent sockets cannot lock everyone out: at the cap the
+// oldest connection that is not being served makes room.
+TEST_F(SandboxConnection, AtTheCapTheOldestUnservedConnectionMakesRoom) {
+    SandboxServer::Settings patient = settings();
+    patient.connections.headTimeout = std::chrono::seconds(20);
+    server = std::make_unique<SandboxServer>(patient);
+    port = server->listen();
+    host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
     std::vector<std::unique_ptr<RawClient>> held;
-    for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<RawClient>(port));
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return server->connectionCount() == 4; }));
-    RawClient extra(port);
-    const QByteArray answer = extra.readUntilClosed();
-    EXPECT_EQ(statusOf(answer), 503);
-    EXPECT_EQ(bodyOf(answer)["code"], "TOO_MANY_CONNECTIONS");
-
-    held.clear();
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return server->connectionCount() == 0; }));
-    RawClient later(port);
-    later.write("GET /api/v1/health/ HTTP/1.1\r\n" + host + "\r\n");
-    EXPECT_EQ(statusOf(later.readResponse()), 200);
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(nuvra::testing::waitUntil([&] { return server->connectionCount() == i + 1; }));
+    }
+    held[1]->write("GET /api/v1/health/ HTTP/1.1\r\n");  // half-sent
+    std::vector<std::unique_ptr<RawClient>> newcomers;
+    for (int round = 0; round < 2; ++round) {
+        newcomers.push_back(std::make_unique<RawClient>(port));
+        newcomers.back()->write("GET /api/v1/health/ HTTP/1.1\r\n" + host + "\r\n");
+        EXPECT_EQ(statusOf(newcomers.back()->readResponse()), 200) << round;
+    }
+    EXPECT_TRUE(held[0]->readUntilClosed().isEmpty());    // idle: closed quietly
+    EXPECT_EQ(statusOf(held[1]->readUntilClosed()), 503);  // half-sent: told why
+    EXPECT_EQ(server->connectionCount(), 4);
+    EXPECT_FALSE(held[2]->closed());
+    EXPECT_FALSE(held[3]->closed());
 }
 
 TEST(SandboxDatabaseFile, IsReadableByItsOwnerOnly) {

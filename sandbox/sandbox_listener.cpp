@@ -4,6 +4,8 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace nuvra::sandbox {
 
 SandboxListener::SandboxListener(ConnectionLimits limits, HttpRequestReader::BodyLimit bodyLimit,
@@ -22,17 +24,23 @@ void SandboxListener::incomingConnection(qintptr descriptor) {
         delete socket;
         return;
     }
-    if (open >= limits.maxConnections) {
-        const ApiError busy(503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again."));
-        socket->write(serializeReply(HttpReply::error(busy), false, true, {}));
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
-        return;
+    if (int(connections.size()) >= limits.maxConnections) {
+        const auto idle = std::find_if(connections.begin(), connections.end(), [](HttpConnection* c) { return c->evictable(); });
+        if (idle == connections.end()) {
+            const ApiError busy(503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again."));
+            socket->write(serializeReply(HttpReply::error(busy), false, true, {}));
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+            return;
+        }
+        HttpConnection* oldest = *idle;
+        connections.erase(idle);
+        oldest->evict();
     }
-    ++open;
     auto* connection = new HttpConnection(socket, limits, bodyLimit, headCheck, responder, this);
-    connect(connection, &QObject::destroyed, this, [this] { --open; });
+    connections.push_back(connection);
+    connect(connection, &QObject::destroyed, this, [this, connection] { connections.remove(connection); });
 }
 
 }  // namespace nuvra::sandbox

@@ -4,16 +4,20 @@
 
 #include <QTcpServer>
 
+#include <list>
+
 namespace nuvra::sandbox {
 
-// Accepts loopback clients up to a cap and gives each an HttpConnection;
-// a client over the cap gets 503 and is closed at once.
+// Accepts loopback clients up to a cap and gives each an HttpConnection.
+// At the cap the oldest connection that is not being served makes room, so
+// idle or half-sent sockets cannot lock everyone out; when every connection
+// is being served the newcomer gets 503.
 class SandboxListener : public QTcpServer {
 public:
     SandboxListener(ConnectionLimits limits, HttpRequestReader::BodyLimit bodyLimit, HttpRequestReader::HeadCheck headCheck,
                     HttpConnection::Responder responder);
 
-    int connectionCount() const { return open; }
+    int connectionCount() const { return int(connections.size()); }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -23,7 +27,7 @@ private:
     HttpRequestReader::BodyLimit bodyLimit;
     HttpRequestReader::HeadCheck headCheck;
     HttpConnection::Responder responder;
-    int open = 0;
+    std::list<HttpConnection*> connections;  // oldest first
 };
 
 }  // namespace nuvra::sandbox
