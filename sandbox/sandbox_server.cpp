@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+#include <sys/resource.h>
+
 namespace nuvra::sandbox {
 
 SandboxServer::Settings SandboxServer::settingsFrom(const SandboxOptions& options) {
@@ -104,6 +106,9 @@ void SandboxServer::respond(const SandboxRequest& request, const HttpReply::Deli
 HttpReply SandboxServer::offloadWork(std::function<std::function<HttpReply()>()> work) {
     return HttpReply::deferred([this, work = std::move(work)](HttpReply::Delivery deliver) {
         workers.start([this, work, deliver] {
+            // Slow work yields the CPU to the event loop thread, which answers everyone else.
+            static thread_local const bool lowered = ::setpriority(PRIO_PROCESS, 0, 10) == 0;
+            Q_UNUSED(lowered);
             std::function<HttpReply()> finish;
             try {
                 finish = work();
