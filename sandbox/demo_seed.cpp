@@ -85,11 +85,13 @@ bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& 
                          {"code", "EDU-01"},
                          {"facility_type", "EDUCATION_DEPARTMENT"},
                          {"status", "ACTIVE"}});
-        for (const SeedUser& u : seedUsers) {
-            const UserAccount account = users.createUser(
+        const std::vector<QString> hashes = users.hashInParallel(password, std::size(seedUsers));
+        for (std::size_t i = 0; i < std::size(seedUsers); ++i) {
+            const SeedUser& u = seedUsers[i];
+            const UserAccount account = users.createUserWithHash(
                 UserAccount{QString::fromLatin1(u.id), QString::fromLatin1(u.email), QString::fromLatin1(u.username),
                             QString::fromLatin1(u.displayName), true},
-                password, true);
+                hashes[i], true);
             users.addMembership(Membership{account.id, demo::tenantId, demo::organizationId,
                                            u.facility ? *u.facility : noFacility, QString::fromLatin1(u.roleCode)});
         }

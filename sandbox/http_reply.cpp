@@ -39,4 +39,10 @@ HttpReply HttpReply::bytes(const QByteArray& body, const QByteArray& contentType
     return r;
 }
 
+HttpReply HttpReply::deferred(std::function<void(Delivery)> start) {
+    HttpReply r;
+    r.later = std::move(start);
+    return r;
+}
+
 }  // namespace nuvra::sandbox

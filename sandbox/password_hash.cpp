@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 
 namespace nuvra::sandbox {
@@ -14,6 +16,33 @@ namespace {
 constexpr int saltBytes = 16;
 constexpr int hashBytes = 32;
 constexpr int maxIterations = 10'000'000;
+std::atomic<quint64> verifications{0};
+
+// The iterations, salt and hash of a stored form.
+struct StoredForm {
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+std::optional<StoredForm> parseStored(const QString& stored) {
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2_sha256")) return std::nullopt;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    if (!ok || iterations < 1 || iterations > maxIterations) return std::nullopt;
+    const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != hashBytes) return std::nullopt;
+    return StoredForm{iterations, salt.decoded, hash.decoded};
+}
+
+QString storedForm(int iterations, const QByteArray& salt, const QByteArray& hash) {
+    return QStringLiteral("pbkdf2_sha256$%1$%2$%3")
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
 }  // namespace
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
@@ -42,23 +71,26 @@ QString randomToken(int bytes) {
 
 QString hashPassword(const QString& password, int iterations) {
     const QByteArray salt = randomBytes(saltBytes);
-    const QByteArray hash = pbkdf2Sha256(password.toUtf8(), salt, iterations, hashBytes);
-    return QStringLiteral("pbkdf2_sha256$%1$%2$%3")
-        .arg(iterations)
-        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+    return storedForm(iterations, salt, pbkdf2Sha256(password.toUtf8(), salt, iterations, hashBytes));
 }
 
 bool verifyPassword(const QString& password, const QString& stored) {
-    const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2_sha256")) return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > maxIterations) return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto expected = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !expected || salt.decoded.isEmpty() || expected.decoded.size() != hashBytes) return false;
-    const QByteArray actual = pbkdf2Sha256(password.toUtf8(), salt.decoded, iterations, hashBytes);
-    return CRYPTO_memcmp(actual.constData(), expected.decoded.constData(), hashBytes) == 0;
+    const auto form = parseStored(stored);
+    if (!form) return false;
+    ++verifications;
+    const QByteArray actual = pbkdf2Sha256(password.toUtf8(), form->salt, form->iterations, hashBytes);
+    return CRYPTO_memcmp(actual.constData(), form->hash.constData(), hashBytes) == 0;
 }
+
+int passwordHashIterations(const QString& stored) {
+    const auto form = parseStored(stored);
+    return form ? form->iterations : 0;
+}
+
+QString unmatchablePasswordHash(int iterations) {
+    return storedForm(iterations, randomBytes(saltBytes), randomBytes(hashBytes));
+}
+
+quint64 passwordVerificationCount() { return verifications.load(); }
 
 }  // namespace nuvra::sandbox

@@ -188,25 +188,39 @@ void RouteTable::addCollection(CollectionRoute route) {
     collections.push_back(std::move(c));
 }
 
-void RouteTable::addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler) {
-    handlers.push_back(Handler{method.toUpper(), splitPattern(path), std::move(scope), std::move(handler)});
+void RouteTable::addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler,
+                            qint64 maxBodyBytes) {
+    handlers.push_back(Handler{method.toUpper(), splitPattern(path), std::move(scope), std::move(handler), maxBodyBytes});
+}
+
+qint64 RouteTable::bodyLimit(const SandboxRequest& request) const {
+    PathParams params;
+    for (const Handler& h : handlers) {
+        if (h.method == request.method && h.pattern.size() == request.segments.size() &&
+            matchPrefix(h.pattern, request.segments, params)) {
+            return h.maxBodyBytes;
+        }
+    }
+    return 0;
 }
 
 std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) const {
     const QStringList& segments = request.segments;
+    const QString& method = request.method;
     PathParams params;
+    // Every route whose path matches gets its turn before the method is refused.
+    QStringList allowed;
+    auto offers = [&](const QString& m, bool served) {
+        if (served && !allowed.contains(m)) allowed.append(m);
+        return served && m == method;
+    };
 
-    bool pathKnown = false;
     for (const Handler& h : handlers) {
         if (h.pattern.size() != segments.size() || !matchPrefix(h.pattern, segments, params)) continue;
-        pathKnown = true;
-        if (h.method != request.method) continue;
+        if (!offers(h.method, true)) continue;
         const Caller caller = guard.authorize(request, h.scope, params);
         return h.fn(request, caller, params);
     }
-    if (pathKnown) throw ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed."));
-
-    auto notAllowed = [] { return ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed.")); };
 
     // The collection itself first, then one of its records, then an action.
     for (int extra = 0; extra <= 2; ++extra) {
@@ -217,21 +231,29 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
                 const QString& verbName = segments.last();
                 const auto verb = std::find_if(r.actions.begin(), r.actions.end(),
                                                [&](const ActionVerb& a) { return a.verb == verbName; });
-                if (verb == r.actions.end()) continue;
-                if (request.method != QLatin1String("POST")) throw notAllowed();
+                if (verb == r.actions.end() || !offers(QStringLiteral("POST"), true)) continue;
                 const Caller caller = guard.authorize(request, r.scope, params);
                 return action(c, request, caller, params, segments[segments.size() - 2], *verb);
             }
-            const Caller caller = guard.authorize(request, r.scope, params);
             if (extra == 0) {
-                if (request.method == QLatin1String("GET") && r.allowList) return list(c, request, caller, params);
-                if (request.method == QLatin1String("POST") && r.allowCreate) return create(c, request, caller, params);
-                throw notAllowed();
+                const bool listing = offers(QStringLiteral("GET"), r.allowList);
+                const bool creating = offers(QStringLiteral("POST"), r.allowCreate);
+                if (!listing && !creating) continue;
+                const Caller caller = guard.authorize(request, r.scope, params);
+                return listing ? list(c, request, caller, params) : create(c, request, caller, params);
             }
+            const bool served = offers(QStringLiteral("GET"), r.allowDetail) | offers(QStringLiteral("PATCH"), r.allowPatch) |
+                                offers(QStringLiteral("PUT"), r.allowPut) | offers(QStringLiteral("DELETE"), r.allowDelete);
+            if (!served) continue;
+            const Caller caller = guard.authorize(request, r.scope, params);
             return item(c, request, caller, params, segments.last());
         }
     }
-    return std::nullopt;
+    if (allowed.isEmpty()) return std::nullopt;
+    HttpReply refused = HttpReply::error(ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed."),
+                                                  Json{{"allowed_methods", allowed.join(QStringLiteral(", ")).toStdString()}}));
+    refused.headers.append({"Allow", allowed.join(QStringLiteral(", ")).toLatin1()});
+    return refused;
 }
 
 void RouteTable::checkParent(const Collection& c, const Caller& caller, const PathParams& params) const {
@@ -334,10 +356,6 @@ HttpReply RouteTable::item(const Collection& c, const SandboxRequest& request, c
                            const PathParams& params, const QString& id) const {
     const CollectionRoute& r = c.route;
     const QString& m = request.method;
-    const bool allowed = (m == QLatin1String("GET") && r.allowDetail) || (m == QLatin1String("PATCH") && r.allowPatch) ||
-                         (m == QLatin1String("PUT") && r.allowPut) || (m == QLatin1String("DELETE") && r.allowDelete);
-    if (!allowed) throw ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed."));
-
     // Parse the body before touching anything, so bad JSON writes nothing.
     const Json body = (m == QLatin1String("PATCH") || m == QLatin1String("PUT")) ? request.jsonObjectBody() : request.jsonBody();
     const ResourceRow row = loadInScope(c, caller, params, id);

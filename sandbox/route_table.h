@@ -107,11 +107,17 @@ public:
 
     // Throws std::invalid_argument for a malformed declaration.
     void addCollection(CollectionRoute route);
-    // A hand-written endpoint; the path may hold {placeholders}.
-    void addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler);
+    // A hand-written endpoint; the path may hold {placeholders}. A positive
+    // maxBodyBytes lowers the server's body limit for it.
+    void addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler,
+                    qint64 maxBodyBytes = 0);
 
-    // The reply, or nullopt when no route knows the path. Throws ApiError.
+    // The reply, or nullopt when no route knows the path. When routes know
+    // the path but none the method: 405 with the methods they serve in Allow.
+    // Throws ApiError.
     std::optional<HttpReply> dispatch(const SandboxRequest& request) const;
+    // The handler's own body limit for the method and path; 0 when none.
+    qint64 bodyLimit(const SandboxRequest& request) const;
 
 private:
     struct Handler {
@@ -119,6 +125,7 @@ private:
         QStringList pattern;
         ScopeRule scope;
         HandlerFn fn;
+        qint64 maxBodyBytes = 0;
     };
     struct Collection {
         CollectionRoute route;

@@ -371,6 +371,40 @@ TEST_F(RouteTableTest, FacilityCanComeFromThePath) {
     EXPECT_EQ(client.get(edu + id + u'/').status, 200);
 }
 
+// A hand-written handler beside a collection: a path match with another
+// method must still reach the collection, and 405 only comes after every
+// route with that path had its turn, naming the methods they serve.
+TEST_F(RouteTableTest, EveryRouteOfAPathIsTriedBeforeTheMethodIsRefused) {
+    server.routes().addHandler(QStringLiteral("DELETE"), widgets + QStringLiteral("{widget_id}/"), ScopeRule::facilityWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::empty(202); });
+    server.routes().addHandler(QStringLiteral("GET"), widgets + QStringLiteral("{widget_id}/activate/"), ScopeRule::facilityWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::json(Json{{"preview", true}}); });
+    const QString id = idOf(createWidget(Json{{"name", "bolt"}}));
+    const QString item = widgets + id + u'/';
+
+    struct Case {
+        QByteArray method;
+        QString path;
+        int status;
+        QByteArray allow;
+    };
+    const Case cases[] = {
+        {"GET", item, 200, {}},                          // the collection's detail, past the handler
+        {"DELETE", item, 202, {}},                       // the handler
+        {"PATCH", item, 200, {}},                        // the collection again
+        {"POST", item, 405, "DELETE, GET, PATCH, PUT"},  // nobody: every method of the path is named
+        {"GET", item + QStringLiteral("activate/"), 200, {}},
+        {"PUT", item + QStringLiteral("activate/"), 405, "GET, POST"},
+        {"PUT", widgets, 405, "GET, POST"},
+    };
+    for (const Case& c : cases) {
+        const HttpResult r = client.send(c.method, c.path, c.method == "GET" || c.method == "DELETE" ? QByteArray() : QByteArray("{}"));
+        EXPECT_EQ(r.status, c.status) << c.method.constData() << ' ' << c.path.toStdString();
+        EXPECT_EQ(r.header("Allow"), c.allow) << c.method.constData() << ' ' << c.path.toStdString();
+        if (c.status == 405) EXPECT_EQ(r.json()["code"], "METHOD_NOT_ALLOWED");
+    }
+}
+
 TEST(RouteTableDeclarations, RefusesMalformedTables) {
     SandboxServer server(testsupport::quickSettings());
     auto base = [] {

@@ -1,7 +1,12 @@
 #include "sandbox/sandbox_database.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -29,11 +34,31 @@ const char* const schema[] = {
     " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
     " tenant_id TEXT NOT NULL, organization_id TEXT NOT NULL, facility_id TEXT NOT NULL DEFAULT '',"
     " role_code TEXT NOT NULL, PRIMARY KEY (user_id, organization_id, facility_id))",
-    // Only the SHA-256 of a token is kept.
+    // Only the SHA-256 of a token is kept. Tokens of one sign-in share a
+    // family; a rotated refresh token is kept to spot its reuse.
     "CREATE TABLE IF NOT EXISTS tokens ("
     " token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
-    " kind TEXT NOT NULL, expires_at TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0)",
+    " kind TEXT NOT NULL, expires_at TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0,"
+    " family_id TEXT NOT NULL DEFAULT '', rotated INTEGER NOT NULL DEFAULT 0)",
 };
+
+// Columns added since the first schema, for database files made before them.
+const char* const addedColumns[][2] = {
+    {"tokens", "family_id TEXT NOT NULL DEFAULT ''"},
+    {"tokens", "rotated INTEGER NOT NULL DEFAULT 0"},
+};
+
+// The database and its journal files are readable by their owner only
+// (SQLite gives the journal files the database file's mode).
+void createPrivately(const QString& path) {
+    if (path == QLatin1String(":memory:") || path.isEmpty()) return;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot create the sandbox database file: " + path.toStdString());
+    const bool narrowed = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    if (!narrowed) throw std::runtime_error("cannot make the sandbox database private: " + path.toStdString());
+}
 
 const char* const tables[] = {"tokens", "memberships", "users", "resources", "meta"};
 
@@ -42,6 +67,7 @@ const char* const tables[] = {"tokens", "memberships", "users", "resources", "me
 SandboxDatabase::SandboxDatabase(const QString& path)
     : connectionName(QStringLiteral("nuvra_sandbox_") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    createPrivately(path);
     db.setDatabaseName(path);
     if (!db.open()) {
         const QString error = db.lastError().text();
@@ -50,7 +76,11 @@ SandboxDatabase::SandboxDatabase(const QString& path)
         throw std::runtime_error("cannot open the sandbox database: " + error.toStdString());
     }
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (path != QLatin1String(":memory:")) run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (path != QLatin1String(":memory:")) {
+        run(QStringLiteral("PRAGMA journal_mode = WAL"));
+        // With WAL a commit survives a crash of the process without waiting for the disk.
+        run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
     createSchema();
 }
 
@@ -81,6 +111,11 @@ QSqlQuery SandboxDatabase::run(const QString& sql, const QVariantList& binds) {
 
 void SandboxDatabase::createSchema() {
     for (const char* statement : schema) run(QString::fromLatin1(statement));
+    for (const auto& [table, column] : addedColumns) {
+        const QString name = QString::fromLatin1(column).section(u' ', 0, 0);
+        QSqlQuery info = run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {QString::fromLatin1(table), name});
+        if (!info.next()) run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(table), QLatin1String(column)));
+    }
 }
 
 void SandboxDatabase::reset() {

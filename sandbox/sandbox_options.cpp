@@ -23,6 +23,15 @@ qint64 readSize(const QString& text) {
     return size;
 }
 
+int readRounds(const QString& text) {
+    bool ok = false;
+    const int rounds = text.toInt(&ok);
+    if (!ok || rounds < 1 || rounds > 10'000'000) {
+        throw std::invalid_argument("the password rounds must be a number from 1 to 10000000: " + text.toStdString());
+    }
+    return rounds;
+}
+
 }  // namespace
 
 QString defaultSandboxDatabasePath() {
@@ -36,7 +45,9 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Start again from the demo data."));
     const QCommandLineOption maxBody(QStringLiteral("max-body-bytes"), QStringLiteral("Largest request body."),
                                      QStringLiteral("bytes"));
-    parser.addOptions({port, db, reset, maxBody});
+    const QCommandLineOption rounds(QStringLiteral("password-rounds"), QStringLiteral("PBKDF2 rounds of new password hashes."),
+                                    QStringLiteral("rounds"));
+    parser.addOptions({port, db, reset, maxBody, rounds});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
         throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
@@ -49,6 +60,7 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (const QString v = pick(port, "NUVRA_SANDBOX_PORT"); !v.isEmpty()) options.port = readPort(v);
     if (const QString v = pick(db, "NUVRA_SANDBOX_DB"); !v.isEmpty()) options.databasePath = v;
     if (const QString v = pick(maxBody, "NUVRA_SANDBOX_MAX_BODY_BYTES"); !v.isEmpty()) options.maxBodyBytes = readSize(v);
+    if (const QString v = pick(rounds, "NUVRA_SANDBOX_PASSWORD_ROUNDS"); !v.isEmpty()) options.passwordHashIterations = readRounds(v);
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;

@@ -13,10 +13,12 @@ struct SandboxOptions {
     bool reset = false;
     qint64 maxBodyBytes = 10 * 1024 * 1024;
     QString demoPassword;  // empty: generate one at start
+    int passwordHashIterations = 600000;
 };
 
-// Reads --port/--db/--reset/--max-body-bytes, falling back to NUVRA_SANDBOX_PORT,
-// NUVRA_SANDBOX_DB, NUVRA_SANDBOX_MAX_BODY_BYTES and NUVRA_SANDBOX_DEMO_PASSWORD.
+// Reads --port/--db/--reset/--max-body-bytes/--password-rounds, falling back to
+// NUVRA_SANDBOX_PORT, NUVRA_SANDBOX_DB, NUVRA_SANDBOX_MAX_BODY_BYTES,
+// NUVRA_SANDBOX_PASSWORD_ROUNDS and NUVRA_SANDBOX_DEMO_PASSWORD.
 // Throws std::invalid_argument with a readable message for bad values.
 SandboxOptions parseSandboxOptions(const QStringList& arguments,
                                    const std::function<QString(const char*)>& environment);

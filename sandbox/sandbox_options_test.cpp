@@ -22,28 +22,32 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_FALSE(defaults.reset);
     EXPECT_EQ(defaults.maxBodyBytes, 10 * 1024 * 1024);
     EXPECT_TRUE(defaults.demoPassword.isEmpty());
+    EXPECT_EQ(defaults.passwordHashIterations, 600000);
 
     const std::map<std::string, QString> env = {{"NUVRA_SANDBOX_PORT", "9001"},
                                                 {"NUVRA_SANDBOX_DB", "/tmp/env.sqlite"},
                                                 {"NUVRA_SANDBOX_DEMO_PASSWORD", "from-env"},
-                                                {"NUVRA_SANDBOX_MAX_BODY_BYTES", "2048"}};
+                                                {"NUVRA_SANDBOX_MAX_BODY_BYTES", "2048"},
+                                                {"NUVRA_SANDBOX_PASSWORD_ROUNDS", "5000"}};
     const SandboxOptions fromEnv = parse({}, env);
     EXPECT_EQ(fromEnv.port, 9001);
     EXPECT_EQ(fromEnv.databasePath, "/tmp/env.sqlite");
     EXPECT_EQ(fromEnv.demoPassword, "from-env");
     EXPECT_EQ(fromEnv.maxBodyBytes, 2048);
+    EXPECT_EQ(fromEnv.passwordHashIterations, 5000);
 
     const SandboxOptions fromArgs =
-        parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100"}, env);
+        parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700"}, env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
     EXPECT_TRUE(fromArgs.reset);
     EXPECT_EQ(fromArgs.maxBodyBytes, 100);
+    EXPECT_EQ(fromArgs.passwordHashIterations, 700);
 }
 
 TEST(SandboxOptions, RefusesBadValues) {
     const std::vector<QStringList> bad = {
-        {"--port", "70000"}, {"--port", "-1"}, {"--port", "http"}, {"--max-body-bytes", "0"},
+        {"--port", "70000"}, {"--port", "-1"}, {"--port", "http"}, {"--max-body-bytes", "0"}, {"--password-rounds", "0"}, {"--password-rounds", "many"},
         {"--unknown"},       {"stray"},
     };
     for (const QStringList& args : bad) {

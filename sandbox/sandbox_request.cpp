@@ -1,42 +1,20 @@
 #include "sandbox/sandbox_request.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/http_request_reader.h"
+#include "sandbox/json_size_check.h"
 
-#include <QHostAddress>
-#include <QHttpServerRequest>
 #include <QUrl>
 
 namespace nuvra::sandbox {
 
-namespace {
-
-QString methodName(QHttpServerRequest::Method method) {
-    switch (method) {
-    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
-    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
-    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
-    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
-    case QHttpServerRequest::Method::Connect: return QStringLiteral("CONNECT");
-    case QHttpServerRequest::Method::Trace: return QStringLiteral("TRACE");
-    default: return QStringLiteral("UNKNOWN");
-    }
-}
-
-}  // namespace
-
-SandboxRequest SandboxRequest::from(const QHttpServerRequest& request) {
+SandboxRequest SandboxRequest::fromWire(const WireRequest& request, const QString& peer) {
     SandboxRequest r;
-    r.method = methodName(request.method());
-    const QUrl url = request.url();
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (url.hasQuery()) target += "?" + url.query(QUrl::FullyEncoded).toLatin1();
-    r.setTarget(target);
-    for (const auto& h : request.headers()) r.headers.append({h.first.toLower(), h.second});
-    r.body = request.body();
-    r.remoteAddress = request.remoteAddress().toString();
+    r.method = QString::fromLatin1(request.method);
+    r.setTarget(request.target);
+    r.headers = request.headers;
+    r.body = request.body;
+    r.peer = peer;
     return r;
 }
 
@@ -80,8 +58,24 @@ std::optional<QString> SandboxRequest::queryValue(const QString& name) const {
 
 Json SandboxRequest::jsonBody() const {
     if (body.trimmed().isEmpty()) return Json::object();
+    // A cross-site form can post text/plain without asking first; JSON it cannot.
+    const QByteArray mediaType = header("content-type").split(';').first().trimmed().toLower();
+    if (mediaType != "application/json") {
+        throw ApiError(415, QStringLiteral("UNSUPPORTED_MEDIA_TYPE"), QStringLiteral("JSON bodies need Content-Type application/json."));
+    }
     if (!jsonNestingWithin(std::string_view(body.constData(), std::size_t(body.size())))) {
         throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is nested too deeply."));
+    }
+    const std::string_view text(body.constData(), std::size_t(body.size()));
+    switch (checkJsonSize(text)) {
+    case JsonSizeVerdict::Fits: break;
+    case JsonSizeVerdict::TooManyKeys: {
+        const JsonSizeLimits limits;
+        throw ApiError(413, QStringLiteral("TOO_MANY_KEYS"), QStringLiteral("The request body has too many object members."),
+                       Json{{"max_keys_per_object", limits.maxKeysPerObject}, {"max_keys", limits.maxKeys}});
+    }
+    case JsonSizeVerdict::Invalid:
+        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is not valid JSON."));
     }
     try {
         return Json::parse(body.constBegin(), body.constEnd());

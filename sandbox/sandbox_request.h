@@ -10,9 +10,10 @@
 
 #include <optional>
 
-class QHttpServerRequest;
 
 namespace nuvra::sandbox {
+
+struct WireRequest;
 
 // A request as the sandbox's handlers see it: decoded once at the edge.
 struct SandboxRequest {
@@ -22,9 +23,9 @@ struct SandboxRequest {
     QList<QPair<QString, QString>> query;          // percent-decoded; "+" stays "+"
     QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
     QByteArray body;
-    QString remoteAddress;  // the peer's address, for per-address limits
+    QString peer;  // the client's address; empty when not from a socket
 
-    static SandboxRequest from(const QHttpServerRequest& request);
+    static SandboxRequest fromWire(const WireRequest& request, const QString& peer);
     // Builds the path, segments and query from a wire-form target ("/a/b/?x=1").
     void setTarget(const QByteArray& target);
 
@@ -32,8 +33,10 @@ struct SandboxRequest {
     QString headerText(const QByteArray& name) const;  // trimmed UTF-8
     std::optional<QString> queryValue(const QString& name) const;
 
-    // The body parsed as JSON. An empty body gives an empty object; anything
-    // that is not JSON is refused with 400 INVALID_JSON.
+    // The body parsed as JSON. An empty body gives an empty object; a body
+    // without Content-Type application/json is refused with 415, one with
+    // too many object members with 413, anything that is not JSON with 400
+    // INVALID_JSON.
     Json jsonBody() const;
     // Like jsonBody() but the value must be an object (400 INVALID_BODY otherwise).
     Json jsonObjectBody() const;

@@ -6,28 +6,16 @@
 #include "sandbox/password_hash.h"
 #include "sandbox/sandbox_request.h"
 
+#include "sandbox/sandbox_listener.h"
+
 #include <QHostAddress>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
-#include <QUrl>
+#include <QThread>
 
 #include <stdexcept>
 
+#include <sys/resource.h>
+
 namespace nuvra::sandbox {
-
-namespace {
-
-QHttpServerResponse toResponse(const HttpReply& reply) {
-    const auto status = static_cast<QHttpServerResponse::StatusCode>(reply.status);
-    QHttpServerResponse response = reply.body.isEmpty() && reply.contentType.isEmpty()
-                                       ? QHttpServerResponse(status)
-                                       : QHttpServerResponse(reply.contentType, reply.body, status);
-    for (const auto& h : reply.headers) response.addHeader(h.first, h.second);
-    return response;
-}
-
-}  // namespace
 
 SandboxServer::Settings SandboxServer::settingsFrom(const SandboxOptions& options) {
     Settings s;
@@ -35,12 +23,14 @@ SandboxServer::Settings SandboxServer::settingsFrom(const SandboxOptions& option
     s.reset = options.reset;
     s.maxBodyBytes = options.maxBodyBytes;
     s.demoPassword = options.demoPassword;
+    s.passwordHashIterations = options.passwordHashIterations;
     return s;
 }
 
 SandboxServer::SandboxServer(const Settings& s)
     : settings(s), db(s.databasePath), resourceStore(db), userDirectory(db), tokenStore(db),
       guard(resourceStore, tokenStore, userDirectory), routeTable(resourceStore, guard) {
+    workers.setMaxThreadCount(s.hashThreads > 0 ? s.hashThreads : std::max(2, QThread::idealThreadCount() / 2));
     userDirectory.setHashIterations(s.passwordHashIterations);
     if (s.reset) db.reset();
     password = s.demoPassword;
@@ -62,52 +52,107 @@ QString SandboxServer::mintAccessToken(const QString& userId, int lifetimeSecond
     return tokenStore.mint(userId, TokenKind::Access, lifetimeSeconds);
 }
 
-HttpReply SandboxServer::handle(const SandboxRequest& request) {
+HttpReply SandboxServer::guarded(const QString& what, bool write, const std::function<HttpReply()>& body) {
     try {
-        bool ok = false;
-        const qint64 declared = request.header("content-length").toLongLong(&ok);
-        if ((ok && declared > settings.maxBodyBytes) || request.body.size() > settings.maxBodyBytes) {
-            throw ApiError(413, QStringLiteral("PAYLOAD_TOO_LARGE"), QStringLiteral("The request body is too large."),
-                           Json{{"max_bytes", settings.maxBodyBytes}});
-        }
         std::optional<HttpReply> reply;
-        const bool reads = request.method == QLatin1String("GET") || request.method == QLatin1String("HEAD");
-        if (reads) {
-            reply = routeTable.dispatch(request);
+        if (write) {
+            db.transaction([&] { reply = body(); });
         } else {
-            db.transaction([&] { reply = routeTable.dispatch(request); });
+            reply = body();
         }
-        if (!reply) throw ApiError::notFound(QStringLiteral("No such endpoint."));
         return *reply;
     } catch (const ApiError& e) {
         return HttpReply::error(e);
     } catch (const std::exception& e) {
-        qWarning("sandbox: %s %s failed: %s", qPrintable(request.method), qPrintable(request.path), e.what());
+        qWarning("sandbox: %s failed: %s", qPrintable(what), e.what());
         return HttpReply::error(ApiError(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("Internal server error.")));
     }
 }
 
+qint64 SandboxServer::bodyLimitFor(const QString& method, const QByteArray& target) const {
+    SandboxRequest probe;
+    probe.method = method;
+    probe.setTarget(target);
+    const qint64 routeLimit = routeTable.bodyLimit(probe);
+    return routeLimit > 0 ? std::min(routeLimit, settings.maxBodyBytes) : settings.maxBodyBytes;
+}
+
+HttpReply SandboxServer::handle(const SandboxRequest& request) {
+    const bool reads = request.method == QLatin1String("GET") || request.method == QLatin1String("HEAD");
+    return guarded(request.method + u' ' + request.path, !reads, [&] {
+        bool ok = false;
+        const qint64 declared = request.header("content-length").toLongLong(&ok);
+        const qint64 limit = bodyLimitFor(request.method, request.path.toLatin1());
+        if ((ok && declared > limit) || request.body.size() > limit) {
+            throw ApiError(413, QStringLiteral("PAYLOAD_TOO_LARGE"), QStringLiteral("The request body is too large."),
+                           Json{{"max_bytes", limit}});
+        }
+        std::optional<HttpReply> reply = routeTable.dispatch(request);
+        if (!reply) throw ApiError::notFound(QStringLiteral("No such endpoint."));
+        return *reply;
+    });
+}
+
+void SandboxServer::respond(const SandboxRequest& request, const HttpReply::Delivery& deliver) {
+    HttpReply reply = handle(request);
+    if (!reply.later) {
+        deliver(reply);
+        return;
+    }
+    const auto start = std::move(reply.later);
+    start(deliver);
+}
+
+HttpReply SandboxServer::offloadWork(std::function<std::function<HttpReply()>()> work) {
+    return HttpReply::deferred([this, work = std::move(work)](HttpReply::Delivery deliver) {
+        workers.start([this, work, deliver] {
+            // Slow work yields the CPU to the event loop thread, which answers everyone else.
+            static thread_local const bool lowered = ::setpriority(PRIO_PROCESS, 0, 10) == 0;
+            Q_UNUSED(lowered);
+            std::function<HttpReply()> finish;
+            try {
+                finish = work();
+            } catch (const std::exception& e) {
+                finish = [what = std::string(e.what())]() -> HttpReply { throw std::runtime_error(what); };
+            }
+            QMetaObject::invokeMethod(
+                &home, [this, finish, deliver] { deliver(guarded(QStringLiteral("deferred work"), true, finish)); },
+                Qt::QueuedConnection);
+        });
+    });
+}
+
+std::optional<WireRefusal> SandboxServer::checkHead(const WireRequest& head) const {
+    // Only this server's own names: a page whose DNS name was rebound to
+    // 127.0.0.1 still sends its own Host.
+    int hosts = 0;
+    QByteArray host;
+    for (const auto& [name, value] : head.headers) {
+        if (name == "host") {
+            ++hosts;
+            host = value.toLower();
+        }
+    }
+    const QByteArray port = QByteArray::number(listeningPort);
+    if (hosts == 1 && (host == "127.0.0.1:" + port || host == "localhost:" + port)) return std::nullopt;
+    return WireRefusal{400, QStringLiteral("INVALID_HOST"), QStringLiteral("The Host header does not name this server.")};
+}
+
+int SandboxServer::connectionCount() const { return listener ? listener->connectionCount() : 0; }
+
 quint16 SandboxServer::listen(quint16 requested) {
-    if (http) throw std::logic_error("the sandbox server is already listening");
-    http = std::make_unique<QHttpServer>();
-    // One catch-all rule: the route table knows the path templates, scopes
-    // and error bodies, and every request takes the same road through handle().
-    http->route(QStringLiteral("/<arg>"), [this](const QUrl&, const QHttpServerRequest& request) {
-        return toResponse(handle(SandboxRequest::from(request)));
-    });
-    http->afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
-        const QByteArray correlation = request.value("X-Correlation-ID");
-        if (!correlation.isEmpty() && correlation.size() <= 200) response.setHeader("X-Correlation-ID", correlation);
-        response.setHeader("Cache-Control", "no-store");
-        return std::move(response);
-    });
-    const quint16 bound = http->listen(QHostAddress::LocalHost, requested);
-    if (bound == 0) {
-        http.reset();
+    if (listener) throw std::logic_error("the sandbox server is already listening");
+    listener = std::make_unique<SandboxListener>(
+        settings.connections,
+        [this](const WireRequest& head) { return bodyLimitFor(QString::fromLatin1(head.method), head.target); },
+        [this](const WireRequest& head) { return checkHead(head); },
+        [this](SandboxRequest request, HttpReply::Delivery deliver) { respond(request, deliver); });
+    if (!listener->listen(QHostAddress::LocalHost, requested)) {
+        listener.reset();
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
     }
-    listeningPort = bound;
-    return bound;
+    listeningPort = listener->serverPort();
+    return listeningPort;
 }
 
 }  // namespace nuvra::sandbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/access_guard.h"
+#include "sandbox/http_connection.h"
 #include "sandbox/http_reply.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -9,14 +10,16 @@
 #include "sandbox/token_store.h"
 #include "sandbox/user_directory.h"
 
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 
+#include <functional>
 #include <memory>
-
-class QHttpServer;
 
 namespace nuvra::sandbox {
 
+class SandboxListener;
 struct SandboxRequest;
 
 // The stand-in back end: the database, the identity stores, the route table
@@ -29,7 +32,10 @@ public:
         qint64 maxBodyBytes = 10 * 1024 * 1024;
         QString demoPassword;  // empty: a random one (see demoPassword())
         bool seedDemo = true;
-        int passwordHashIterations = 120000;
+        // PBKDF2-HMAC-SHA256 rounds of new password hashes (tests lower it).
+        int passwordHashIterations = 600000;
+        ConnectionLimits connections;
+        int hashThreads = 0;  // 0: half the cores, at least two
     };
 
     explicit SandboxServer(const Settings& settings);
@@ -42,10 +48,28 @@ public:
     // Listens on 127.0.0.1 only (0: a free port); gives the port; throws on failure.
     quint16 listen(quint16 port = 0);
     quint16 port() const { return listeningPort; }
+    int connectionCount() const;
 
     // The whole request pipeline without the socket: size limit, routing,
-    // one transaction per write, error bodies.
+    // one transaction per write, error bodies. A reply may come later
+    // (HttpReply::later); respond() waits for it.
     HttpReply handle(const SandboxRequest& request);
+    void respond(const SandboxRequest& request, const HttpReply::Delivery& deliver);
+
+    // The largest body a request to this method and target may carry.
+    qint64 bodyLimitFor(const QString& method, const QByteArray& target) const;
+
+    // Runs `work` on the worker threads and `finish` with its result back on
+    // the server's thread, in a transaction and with the usual error bodies,
+    // so slow work such as password hashing never holds up other requests.
+    template <typename T>
+    HttpReply offload(std::function<T()> work, std::function<HttpReply(T)> finish) {
+        return offloadWork([work = std::move(work), finish = std::move(finish)]() -> std::function<HttpReply()> {
+            auto result = std::make_shared<T>(work());
+            return [finish, result] { return finish(std::move(*result)); };
+        });
+    }
+    QThreadPool& workerThreads() { return workers; }
 
     const QString& demoPassword() const { return password; }
     bool passwordGenerated() const { return generatedPassword; }
@@ -60,6 +84,10 @@ public:
     QString mintAccessToken(const QString& userId, int lifetimeSeconds = 900);
 
 private:
+    HttpReply offloadWork(std::function<std::function<HttpReply()>()> work);
+    HttpReply guarded(const QString& what, bool write, const std::function<HttpReply()>& body);
+    std::optional<WireRefusal> checkHead(const WireRequest& head) const;
+
     Settings settings;
     SandboxDatabase db;
     ResourceStore resourceStore;
@@ -69,8 +97,12 @@ private:
     RouteTable routeTable;
     QString password;
     bool generatedPassword = false;
-    std::unique_ptr<QHttpServer> http;
     quint16 listeningPort = 0;
+    // Declared last: the listener goes first, then the workers finish,
+    // while the stores they use still exist.
+    QObject home;  // deferred replies are finished on its thread
+    QThreadPool workers;
+    std::unique_ptr<SandboxListener> listener;
 };
 
 }  // namespace nuvra::sandbox

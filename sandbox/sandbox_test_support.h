@@ -7,9 +7,11 @@
 #include "sandbox/sandbox_server.h"
 #include "testing/run_task.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <memory>
@@ -86,6 +88,63 @@ private:
     QList<QPair<QByteArray, QByteArray>> defaults;
     QNetworkAccessManager nam;
 };
+
+// A client that writes raw bytes, for requests no HTTP library would send.
+class RawClient {
+public:
+    // `from`: the local address to connect from (any 127.x.y.z is loopback).
+    explicit RawClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost) {
+        socket.bind(from);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000)) throw std::runtime_error("cannot connect");
+    }
+
+    void write(const QByteArray& bytes) {
+        socket.write(bytes);
+        nuvra::testing::waitUntil([&] { return socket.bytesToWrite() == 0 || closed(); });
+    }
+    // Everything the server sends until it closes the connection.
+    QByteArray readUntilClosed(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        QByteArray got;
+        nuvra::testing::waitUntil(
+            [&] {
+                got += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            limit);
+        got += socket.readAll();
+        return got;
+    }
+    // One complete response (headers and a Content-Length body).
+    QByteArray readResponse() {
+        QByteArray got;
+        nuvra::testing::waitUntil(
+            [&] {
+                got += socket.readAll();
+                const qsizetype end = got.indexOf("\r\n\r\n");
+                if (end < 0) return socket.state() == QAbstractSocket::UnconnectedState;
+                const qsizetype at = got.toLower().indexOf("content-length: ");
+                const qsizetype length = at < 0 ? 0 : got.mid(at + 16, got.indexOf("\r\n", at) - at - 16).toLongLong();
+                return got.size() >= end + 4 + length;
+            },
+            std::chrono::seconds(20));
+        return got;
+    }
+    bool closed() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+    QTcpSocket& raw() { return socket; }
+
+private:
+    QTcpSocket socket;
+};
+
+inline int statusOf(const QByteArray& response) { return response.mid(9, 3).toInt(); }
+// The body of the first response in `response` (its Content-Length bytes).
+inline Json bodyOf(const QByteArray& response) {
+    const qsizetype end = response.indexOf("\r\n\r\n");
+    const qsizetype at = response.toLower().indexOf("content-length: ");
+    const qsizetype length = at < 0 || at > end ? -1 : response.mid(at + 16, response.indexOf("\r\n", at) - at - 16).toLongLong();
+    return Json::parse(response.mid(end + 4, length).toStdString(), nullptr, false);
+}
 
 inline SandboxServer::Settings quickSettings() {
     SandboxServer::Settings s;

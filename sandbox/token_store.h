@@ -15,10 +15,25 @@ class TokenStore {
 public:
     explicit TokenStore(SandboxDatabase& db) : db(db) {}
 
-    QString mint(const QString& userId, TokenKind kind, int lifetimeSeconds);
+    struct Session {
+        QString userId;
+        QString access;
+        QString refresh;
+    };
+
+    // A token of its own family (empty) or of the given one.
+    QString mint(const QString& userId, TokenKind kind, int lifetimeSeconds, const QString& family = {});
+    // An access and a refresh token of one new family: a sign-in.
+    Session mintSession(const QString& userId, int accessLifetime, int refreshLifetime);
     // The user id behind a live (unexpired, unrevoked) token of that kind.
     std::optional<QString> userFor(const QString& token, TokenKind kind) const;
+    // Spends a live refresh token for a new pair of its family. A refresh
+    // token that was already spent revokes its whole family: someone holds
+    // a copy. Nothing for a token that is not live.
+    std::optional<Session> rotate(const QString& refresh, int accessLifetime, int refreshLifetime);
     void revoke(const QString& token);
+    // Revokes every token of the token's family; false when it is unknown.
+    bool revokeFamilyOf(const QString& token);
     void revokeAllFor(const QString& userId);
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+#include <future>
+
 namespace nuvra::sandbox {
 
 namespace {
@@ -19,17 +21,35 @@ const QString userColumns = QStringLiteral("id, email, username, display_name, i
 }  // namespace
 
 UserAccount UserDirectory::createUser(const UserAccount& user, const QString& password, bool demo) {
+    return createUserWithHash(user, hashPassword(password, hashIterations), demo);
+}
+
+UserAccount UserDirectory::createUserWithHash(const UserAccount& user, const QString& passwordHash, bool demo) {
     UserAccount created = user;
     if (created.id.isEmpty()) created.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     db.run(QStringLiteral("INSERT INTO users (id, email, username, display_name, password_hash, is_active, is_demo, created_at)"
                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-           {created.id, created.email, created.username, created.displayName, hashPassword(password, hashIterations),
-            created.active ? 1 : 0, demo ? 1 : 0, SandboxDatabase::timestamp(db.now())});
+           {created.id, created.email, created.username, created.displayName, passwordHash, created.active ? 1 : 0,
+            demo ? 1 : 0, SandboxDatabase::timestamp(db.now())});
     return created;
 }
 
 void UserDirectory::setPassword(const QString& userId, const QString& password) {
-    db.run(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"), {hashPassword(password, hashIterations), userId});
+    setPasswordHash(userId, hashPassword(password, hashIterations));
+}
+
+void UserDirectory::setPasswordHash(const QString& userId, const QString& passwordHash) {
+    db.run(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"), {passwordHash, userId});
+}
+
+std::vector<QString> UserDirectory::hashInParallel(const QString& password, std::size_t count) const {
+    std::vector<std::future<QString>> pending;
+    for (std::size_t i = 0; i < count; ++i) {
+        pending.push_back(std::async(std::launch::async, [password, rounds = hashIterations] { return hashPassword(password, rounds); }));
+    }
+    std::vector<QString> hashes;
+    for (auto& f : pending) hashes.push_back(f.get());
+    return hashes;
 }
 
 void UserDirectory::setDemoPassword(const QString& password) {
@@ -37,7 +57,8 @@ void UserDirectory::setDemoPassword(const QString& password) {
     QStringList ids;
     while (q.next()) ids.append(q.value(0).toString());
     // One salt per account, as for every other password.
-    for (const QString& id : ids) setPassword(id, password);
+    const std::vector<QString> hashes = hashInParallel(password, std::size_t(ids.size()));
+    for (qsizetype i = 0; i < ids.size(); ++i) setPasswordHash(ids[i], hashes[std::size_t(i)]);
 }
 
 std::optional<UserAccount> UserDirectory::findById(const QString& id) const {
@@ -53,14 +74,18 @@ std::optional<UserAccount> UserDirectory::findByEmail(const QString& email) cons
     return readUser(q);
 }
 
-std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, const QString& password) const {
+std::optional<StoredCredentials> UserDirectory::credentialsFor(const QString& email) const {
     QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns +
                              QStringLiteral(", password_hash FROM users WHERE email = ?"),
                          {email.trimmed()});
     if (!q.next()) return std::nullopt;
-    UserAccount user = readUser(q);
-    if (!verifyPassword(password, q.value(5).toString()) || !user.active) return std::nullopt;
-    return user;
+    return StoredCredentials{readUser(q), q.value(5).toString()};
+}
+
+std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, const QString& password) const {
+    const auto stored = credentialsFor(email);
+    if (!stored || !verifyPassword(password, stored->passwordHash) || !stored->user.active) return std::nullopt;
+    return stored->user;
 }
 
 void UserDirectory::addMembership(const Membership& m) {

@@ -17,6 +17,12 @@ struct UserAccount {
     bool active = true;
 };
 
+// An account with the stored form of its password.
+struct StoredCredentials {
+    UserAccount user;
+    QString passwordHash;
+};
+
 struct Membership {
     QString userId;
     QString tenantId;
@@ -31,23 +37,31 @@ public:
     explicit UserDirectory(SandboxDatabase& db) : db(db) {}
 
     UserAccount createUser(const UserAccount& user, const QString& password, bool demo = false);
+    // With a hash made beforehand (off the event loop).
+    UserAccount createUserWithHash(const UserAccount& user, const QString& passwordHash, bool demo = false);
     void setPassword(const QString& userId, const QString& password);
+    void setPasswordHash(const QString& userId, const QString& passwordHash);
     // Every demo account gets this password (it comes from a setting at each start).
     void setDemoPassword(const QString& password);
     std::optional<UserAccount> findById(const QString& id) const;
     std::optional<UserAccount> findByEmail(const QString& email) const;
-    // The account when the password matches and the account is active.
+    std::optional<StoredCredentials> credentialsFor(const QString& email) const;
+    // The account when the password matches and the account is active;
+    // hashes on the calling thread.
     std::optional<UserAccount> checkPassword(const QString& email, const QString& password) const;
 
     void addMembership(const Membership& membership);
 
     // Tests lower the PBKDF2 work factor to keep start-up quick.
     void setHashIterations(int iterations) { hashIterations = iterations; }
+    int passwordHashIterations() const { return hashIterations; }
+    // `count` hashes of one password, each with its own salt, made side by side.
+    std::vector<QString> hashInParallel(const QString& password, std::size_t count) const;
     std::vector<Membership> memberships(const QString& userId) const;
 
 private:
     SandboxDatabase& db;
-    int hashIterations = 120000;
+    int hashIterations = 600000;
 };
 
 }  // namespace nuvra::sandbox

@@ -1,6 +1,7 @@
 // Lookups per second of `translate`, and the ratio to a bare hash lookup of
 // the same key (goal: at most 5).
 
+#include "platform/localization/catalog_snapshot.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/packaged_assets.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -9,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -80,6 +84,39 @@ void BM_TranslateRuntimeObject(benchmark::State& state) {
     nuvra::RuntimeTranslationCache::clearForTesting();
 }
 BENCHMARK(BM_TranslateRuntimeObject);
+
+// A server bundle of 20,000 keys in one namespace: parsing it into the
+// catalog against parsing the same text into a plain (tree-map) JSON
+// document (goal: a ratio of at most 2).
+QString bundleWithKeys(int count) {
+    QString text = QStringLiteral(R"({"schema":1,"language":"ar","sequence":1,"revision":"r1","namespaces":{"platform":{)");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += QLatin1Char(',');
+        text += QStringLiteral("\"key.%1\":\"نص رقم %1\"").arg(i);
+    }
+    return text + QStringLiteral("}}}");
+}
+
+void BM_ParseBundleOf20000Keys(benchmark::State& state) {
+    const QString text = bundleWithKeys(20000);
+    const std::string utf8 = text.toStdString();
+    Clock::duration catalogTime{};
+    Clock::duration plainTime{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(nuvra::parseCatalogSnapshot(text, {}));
+        catalogTime += Clock::now() - start;
+        start = Clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(utf8));
+        plainTime += Clock::now() - start;
+    }
+    const double catalogSeconds = std::chrono::duration<double>(catalogTime).count();
+    const double plainSeconds = std::chrono::duration<double>(plainTime).count();
+    state.counters["catalog_parse_ms"] = 1000.0 * catalogSeconds / double(state.iterations());
+    state.counters["plain_map_parse_ms"] = 1000.0 * plainSeconds / double(state.iterations());
+    state.counters["ratio"] = catalogSeconds / plainSeconds;
+}
+BENCHMARK(BM_ParseBundleOf20000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "sandbox/api_error.h"
 #include "sandbox/auth/google_stand_in.h"
 #include "sandbox/auth/sign_in_throttle.h"
-#include "sandbox/demo_seed.h"
 #include "sandbox/password_hash.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -16,6 +15,8 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace nuvra::sandbox {
@@ -27,13 +28,26 @@ constexpr int kRefreshLifetime = 7 * 24 * 3600;
 constexpr qint64 kCodeLifetimeSeconds = 300;
 constexpr qint64 kIdTokenLifetimeSeconds = 600;
 
+constexpr qint64 kAuthBodyLimit = 64 * 1024;
+
+SignInThrottle::Limits throttleLimits(const AuthStandInSettings& s) {
+    SignInThrottle::Limits limits;
+    limits.failuresPerAccountAndSource = s.maxFailedAttempts;
+    limits.failuresPerSource = s.maxFailuresPerSource;
+    limits.registrationsPerSource = s.maxRegistrationsPerSource;
+    limits.window = s.throttleWindow;
+    limits.capacity = s.throttleCapacity;
+    return limits;
+}
+
 struct AuthState {
     AuthStandInSettings settings;
     GoogleStandIn google;
     SignInThrottle throttle;
-    explicit AuthState(AuthStandInSettings s)
-        : settings(std::move(s)), throttle(settings.maxFailedAttempts, settings.throttleWindow) {}
+    explicit AuthState(AuthStandInSettings s) : settings(std::move(s)), throttle(throttleLimits(settings)) {}
 };
+
+using AuthStatePtr = std::shared_ptr<AuthState>;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -71,6 +85,7 @@ Json personOf(const UserAccount& user) {
 }
 
 HttpReply sessionFor(SandboxServer& server, const UserAccount& user) {
+    const TokenStore::Session tokens = server.tokens().mintSession(user.id, kAccessLifetime, kRefreshLifetime);
     Json body{{"status", "SUCCESS"},
               {"user", Json{{"id", utf8(user.id)},
                             {"username", utf8(user.username)},
@@ -78,8 +93,8 @@ HttpReply sessionFor(SandboxServer& server, const UserAccount& user) {
                             {"is_verified", true}}},
               {"person", personOf(user)},
               {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
-              {"access_token", utf8(server.tokens().mint(user.id, TokenKind::Access, kAccessLifetime))},
-              {"refresh_token", utf8(server.tokens().mint(user.id, TokenKind::Refresh, kRefreshLifetime))},
+              {"access_token", utf8(tokens.access)},
+              {"refresh_token", utf8(tokens.refresh)},
               {"expires_in", kAccessLifetime}};
     return HttpReply::json(body);
 }
@@ -95,32 +110,67 @@ bool isPlausibleEmail(const QString& email) {
     return email.size() <= 254 && pattern.match(email).hasMatch();
 }
 
-HttpReply emailLogin(SandboxServer& server, AuthState& state, const QString& email, const QString& password) {
-    const QDateTime now = server.database().now();
-    if (state.throttle.isBlocked(email, now)) throw refusal(429, "TOO_MANY_ATTEMPTS");
-    const auto user = server.users().checkPassword(email, password);
-    if (!user) {
-        state.throttle.recordFailure(email, now);
-        throw refusal(401, "INVALID_CREDENTIALS");
+// Refusals without a message answer {"status":"ERROR","code"}; the rest
+// take the server's usual error body.
+HttpReply withRefusals(const std::function<HttpReply()>& body) {
+    try {
+        return body();
+    } catch (const ApiError& refused) {
+        if (refused.message().isEmpty()) return refusalReply(refused.status(), refused.code().toLatin1().constData());
+        throw;
     }
-    state.throttle.recordSuccess(email);
-    return sessionFor(server, *user);
 }
 
-HttpReply emailRegistration(SandboxServer& server, AuthState& state, const Json& body, const QString& email,
-                            const QString& password) {
-    const QDateTime now = server.database().now();
-    if (state.throttle.isBlocked(email, now)) throw refusal(429, "TOO_MANY_ATTEMPTS");
+struct PasswordCheck {
+    bool matches = false;
+    QString rehash;  // a new hash when the stored one has other rounds
+};
+
+// Checks a password against the stored hash on a worker thread; accounts
+// that do not exist are checked against a hash of the same cost, so the
+// answer takes as long either way.
+HttpReply checkPasswordThen(SandboxServer& server, const std::optional<StoredCredentials>& stored, const QString& password,
+                            std::function<HttpReply(bool matches)> finish) {
+    const int rounds = server.users().passwordHashIterations();
+    const QString hash = stored ? stored->passwordHash : unmatchablePasswordHash(rounds);
+    std::optional<QString> userId;
+    if (stored) userId = stored->user.id;
+    return server.offload<PasswordCheck>(
+        [password, hash, rounds] {
+            PasswordCheck check{verifyPassword(password, hash), {}};
+            if (check.matches && passwordHashIterations(hash) != rounds) check.rehash = hashPassword(password, rounds);
+            return check;
+        },
+        [&server, userId, finish = std::move(finish)](PasswordCheck check) {
+            if (check.matches && userId && !check.rehash.isEmpty()) server.users().setPasswordHash(*userId, check.rehash);
+            return finish(check.matches);
+        });
+}
+
+HttpReply emailLogin(SandboxServer& server, const AuthStatePtr& state, const QString& source, const QString& email,
+                     const QString& password) {
+    if (state->throttle.signInBlocked(source, email, server.database().now())) throw refusal(429, "TOO_MANY_ATTEMPTS");
+    const auto stored = server.users().credentialsFor(email);
+    return checkPasswordThen(server, stored, password, [&server, state, source, email, stored](bool matches) {
+        return withRefusals([&] {
+            if (!matches || !stored || !stored->user.active) {
+                state->throttle.signInFailed(source, email, server.database().now());
+                throw refusal(401, "INVALID_CREDENTIALS");
+            }
+            state->throttle.signInSucceeded(source, email);
+            return sessionFor(server, stored->user);
+        });
+    });
+}
+
+HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, const QString& source, const Json& body,
+                            const QString& email, const QString& password) {
+    if (state->throttle.registrationBlocked(source, server.database().now())) throw refusal(429, "TOO_MANY_ATTEMPTS");
     const QString firstName = bodyText(body, "first_name").trimmed();
     if (firstName.isEmpty() || !isPlausibleEmail(email) || !isStrongPassword(password)) {
         throw refusal(422, "WEAK_OR_INCOMPLETE_DATA");
     }
-    if (server.users().findByEmail(email)) {
-        // Counted like a failed sign-in, so the endpoint cannot be used to
-        // probe many addresses quickly.
-        state.throttle.recordFailure(email, now);
-        throw refusal(409, "ACCOUNT_EXISTS");
-    }
+    if (server.users().findByEmail(email)) throw refusal(409, "ACCOUNT_EXISTS");
     QStringList names{firstName};
     for (const char* key : {"second_name", "third_name", "surname"}) {
         const QString part = bodyText(body, key).trimmed();
@@ -130,8 +180,15 @@ HttpReply emailRegistration(SandboxServer& server, AuthState& state, const Json&
     account.email = email;
     account.username = email.section(QLatin1Char('@'), 0, 0);
     account.displayName = names.join(QLatin1Char(' '));
-    const UserAccount created = server.users().createUser(account, password);
-    return sessionFor(server, created);
+    const int rounds = server.users().passwordHashIterations();
+    return server.offload<QString>([password, rounds] { return hashPassword(password, rounds); },
+                                   [&server, account](QString hash) {
+                                       return withRefusals([&] {
+                                           // Someone may have taken the address while the hash was made.
+                                           if (server.users().findByEmail(account.email)) throw refusal(409, "ACCOUNT_EXISTS");
+                                           return sessionFor(server, server.users().createUserWithHash(account, hash));
+                                       });
+                                   });
 }
 
 HttpReply googleSignIn(SandboxServer& server, AuthState& state, const QString& idToken) {
@@ -142,19 +199,19 @@ HttpReply googleSignIn(SandboxServer& server, AuthState& state, const QString& i
     return sessionFor(server, *user);
 }
 
-HttpReply authenticate(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
+HttpReply authenticate(SandboxServer& server, const AuthStatePtr& state, const SandboxRequest& request) {
     const Json body = request.jsonObjectBody();
     const QString provider = bodyText(body, "provider").trimmed().toUpper();
-    if (provider == QLatin1String("GOOGLE")) return googleSignIn(server, state, bodyText(body, "credential"));
+    if (provider == QLatin1String("GOOGLE")) return googleSignIn(server, *state, bodyText(body, "credential"));
     if (provider != QLatin1String("EMAIL")) throw refusal(400, "UNSUPPORTED_PROVIDER");
     const QString email = bodyText(body, "email").trimmed().toLower();
     QString password = bodyText(body, "password");
     if (password.isEmpty()) password = bodyText(body, "credential");
     if (email.isEmpty() || password.isEmpty()) throw refusal(400, "CREDENTIALS_REQUIRED");
     if (bodyText(body, "action") == QLatin1String("register")) {
-        return emailRegistration(server, state, body, email, password);
+        return emailRegistration(server, state, request.peer, body, email, password);
     }
-    return emailLogin(server, state, email, password);
+    return emailLogin(server, state, request.peer, email, password);
 }
 
 HttpReply providers(const AuthState& state) {
@@ -180,7 +237,7 @@ HttpReply textError(int status, const QByteArray& message) {
     return HttpReply::bytes(message, "text/plain; charset=utf-8", status);
 }
 
-HttpReply redirectTo(const QString& redirectUri, const QList<QPair<QString, QString>>& items) {
+HttpReply redirectTo(const QString& redirectUri, const QList<QPair<QString, QString>>& items, int status = 302) {
     QUrl target(redirectUri);
     QUrlQuery query;
     for (const auto& [name, value] : items) {
@@ -188,41 +245,104 @@ HttpReply redirectTo(const QString& redirectUri, const QList<QPair<QString, QStr
                            QString::fromLatin1(QUrl::toPercentEncoding(value)));
     }
     target.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    HttpReply reply = HttpReply::empty(302);
+    HttpReply reply = HttpReply::empty(status);
     reply.headers.append({"Location", target.toEncoded()});
     return reply;
 }
 
-HttpReply authorize(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
-    auto param = [&](const char* name) { return request.queryValue(QString::fromLatin1(name)).value_or(QString()); };
-    const QString redirectUri = param("redirect_uri");
-    // Problems with the client or the redirect are shown here, never sent on.
+// The parameters of an authorization request that the sign-in form carries on.
+const char* const kAuthorizationFields[] = {"client_id", "redirect_uri", "response_type", "scope",
+                                            "code_challenge", "code_challenge_method", "state"};
+
+using ParamLookup = std::function<QString(const char*)>;
+
+// The refusal of a bad authorization request, if any: problems with the
+// client or the redirect are shown here, never sent on; the rest go back
+// to the redirect.
+std::optional<HttpReply> refusedAuthorization(const AuthState& state, const ParamLookup& param) {
     if (state.settings.googleClientId.isEmpty() || param("client_id") != state.settings.googleClientId) {
         return textError(400, "invalid_client");
     }
+    const QString redirectUri = param("redirect_uri");
     if (!isLoopbackRedirect(redirectUri)) return textError(400, "redirect_uri_mismatch");
+    QList<QPair<QString, QString>> items;
     const QString stateValue = param("state");
     auto fail = [&](const char* error) {
-        QList<QPair<QString, QString>> items{{QStringLiteral("error"), QString::fromLatin1(error)}};
+        items.append({QStringLiteral("error"), QString::fromLatin1(error)});
         if (!stateValue.isEmpty()) items.append({QStringLiteral("state"), stateValue});
         return redirectTo(redirectUri, items);
     };
-    const QString challenge = param("code_challenge");
     if (param("response_type") != QLatin1String("code") || param("code_challenge_method") != QLatin1String("S256") ||
-        challenge.size() != 43) {
+        param("code_challenge").size() != 43) {
         return fail("invalid_request");
     }
-    // The test browser stands for the person on the consent page.
     if (param("stand_in_decision") == QLatin1String("deny")) return fail("access_denied");
-    QString email = param("login_hint").trimmed().toLower();
-    if (email.isEmpty()) email = state.settings.defaultGoogleAccount;
-    const QString code = state.google.issueCode(GoogleStandIn::Grant{
-        state.settings.googleClientId, redirectUri, challenge, email,
-        server.database().now().addSecs(kCodeLifetimeSeconds)});
-    QList<QPair<QString, QString>> items{{QStringLiteral("code"), code}};
-    if (!stateValue.isEmpty()) items.append({QStringLiteral("state"), stateValue});
-    items.append({QStringLiteral("scope"), QStringLiteral("email profile openid")});
-    return redirectTo(redirectUri, items);
+    return std::nullopt;
+}
+
+// The stand-in's sign-in page: the account's e-mail and password, with the
+// request's parameters carried along in hidden fields.
+HttpReply signInForm(const ParamLookup& param, const QString& email, const QString& problem, int status) {
+    QString html = QStringLiteral(
+        "<!doctype html><html><head><meta charset=\"utf-8\"><title>Sign in with Google (stand-in)</title></head><body>"
+        "<form id=\"stand-in-sign-in\" method=\"post\" action=\"/o/oauth2/v2/auth\">"
+        "<h1>Sign in</h1>");
+    if (!problem.isEmpty()) html += QStringLiteral("<p role=\"alert\">") + problem.toHtmlEscaped() + QStringLiteral("</p>");
+    html += QStringLiteral("<label>E-mail <input type=\"email\" name=\"email\" required value=\"") + email.toHtmlEscaped() +
+            QStringLiteral("\"></label><label>Password <input type=\"password\" name=\"password\" required></label>");
+    for (const char* field : kAuthorizationFields) {
+        html += QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">")
+                    .arg(QLatin1String(field), param(field).toHtmlEscaped());
+    }
+    html += QStringLiteral("<button type=\"submit\">Sign in</button>"
+                           "<button type=\"submit\" name=\"stand_in_decision\" value=\"deny\">Cancel</button>"
+                           "</form></body></html>");
+    HttpReply reply = HttpReply::bytes(html.toUtf8(), "text/html; charset=utf-8", status);
+    reply.headers.append({QByteArrayLiteral("X-Frame-Options"), QByteArrayLiteral("DENY")});
+    return reply;
+}
+
+HttpReply authorizePage(const AuthState& state, const SandboxRequest& request) {
+    const ParamLookup param = [&](const char* name) {
+        return request.queryValue(QString::fromLatin1(name)).value_or(QString());
+    };
+    if (auto refused = refusedAuthorization(state, param)) return *refused;
+    return signInForm(param, param("login_hint").trimmed(), {}, 200);
+}
+
+// The form sent back: the code is issued only for the right password.
+HttpReply authorizeSignIn(SandboxServer& server, const AuthStatePtr& state, const SandboxRequest& request) {
+    const QUrlQuery form(QString::fromUtf8(request.body));
+    std::map<std::string, QString> fields;
+    for (const auto& [name, value] : form.queryItems(QUrl::FullyDecoded)) fields.emplace(name.toStdString(), value);
+    const ParamLookup param = [fields](const char* name) {
+        const auto it = fields.find(name);
+        return it == fields.end() ? QString() : it->second;
+    };
+    if (auto refused = refusedAuthorization(*state, param)) return *refused;
+    const QString email = param("email").trimmed().toLower();
+    const QString password = param("password");
+    if (email.isEmpty() || password.isEmpty()) return signInForm(param, email, QStringLiteral("Enter your e-mail and password."), 400);
+    const QString source = request.peer;
+    if (state->throttle.signInBlocked(source, email, server.database().now())) {
+        return signInForm(param, email, QStringLiteral("Too many attempts. Wait a little and try again."), 429);
+    }
+    const auto stored = server.users().credentialsFor(email);
+    return checkPasswordThen(server, stored, password, [&server, state, source, email, stored, param](bool matches) {
+        if (!matches || !stored || !stored->user.active) {
+            state->throttle.signInFailed(source, email, server.database().now());
+            return signInForm(param, email, QStringLiteral("Wrong e-mail or password."), 401);
+        }
+        state->throttle.signInSucceeded(source, email);
+        const QString code = state->google.issueCode(GoogleStandIn::Grant{
+            state->settings.googleClientId, param("redirect_uri"), param("code_challenge"), stored->user.email,
+            server.database().now().addSecs(kCodeLifetimeSeconds)});
+        QList<QPair<QString, QString>> items{{QStringLiteral("code"), code}};
+        if (!param("state").isEmpty()) items.append({QStringLiteral("state"), param("state")});
+        items.append({QStringLiteral("scope"), QStringLiteral("email profile openid")});
+        // 303: the browser follows the answer to a form with a GET.
+        return redirectTo(param("redirect_uri"), items, 303);
+    });
 }
 
 HttpReply tokenError(const char* error, const char* description) {
@@ -275,7 +395,6 @@ AuthStandInSettings AuthStandInSettings::fromEnvironment() {
 }
 
 void registerAuthEndpoints(SandboxServer& server, AuthStandInSettings settings) {
-    if (settings.defaultGoogleAccount.isEmpty()) settings.defaultGoogleAccount = demo::adminEmail;
     auto state = std::make_shared<AuthState>(std::move(settings));
     auto& routes = server.routes();
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/health/"), ScopeRule::open(),
@@ -286,23 +405,23 @@ void registerAuthEndpoints(SandboxServer& server, AuthStandInSettings settings) 
                       [state](const SandboxRequest&, const Caller&, const PathParams&) { return providers(*state); });
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/authenticate/"), ScopeRule::open(),
                       [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          try {
-                              return authenticate(server, *state, request);
-                          } catch (const ApiError& refused) {
-                              if (refused.message().isEmpty()) {
-                                  return refusalReply(refused.status(), refused.code().toLatin1().constData());
-                              }
-                              throw;
-                          }
-                      });
+                          return withRefusals([&] { return authenticate(server, state, request); });
+                      },
+                      kAuthBodyLimit);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
-                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return authorize(server, *state, request);
+                      [state](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          return authorizePage(*state, request);
                       });
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
+                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          return authorizeSignIn(server, state, request);
+                      },
+                      kAuthBodyLimit);
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/token"), ScopeRule::open(),
                       [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
                           return token(server, *state, request);
-                      });
+                      },
+                      kAuthBodyLimit);
 }
 
 }  // namespace nuvra::sandbox

@@ -2,22 +2,36 @@
 
 namespace nuvra::sandbox {
 
-void SignInThrottle::prune(QList<QDateTime>& times, const QDateTime& now) const {
-    const QDateTime cutoff = now.addSecs(-qint64(window.count()));
-    times.removeIf([&](const QDateTime& t) { return t <= cutoff; });
+namespace {
+
+QString pairKey(const QString& source, const QString& account) {
+    return source + QLatin1Char('\n') + account.toLower();
 }
 
-bool SignInThrottle::isBlocked(const QString& account, const QDateTime& now) {
-    auto it = failures.find(account.toLower());
-    if (it == failures.end()) return false;
-    prune(*it, now);
-    return it->size() >= maxFailures;
+}  // namespace
+
+SignInThrottle::SignInThrottle(const Limits& limits)
+    : pairs(limits.failuresPerAccountAndSource, limits.window, limits.capacity),
+      sources(limits.failuresPerSource, limits.window, limits.capacity),
+      registrations(limits.registrationsPerSource, limits.window, limits.capacity) {}
+
+bool SignInThrottle::signInBlocked(const QString& source, const QString& account, const QDateTime& now) {
+    return sources.reached(source, now) || pairs.reached(pairKey(source, account), now);
 }
 
-void SignInThrottle::recordFailure(const QString& account, const QDateTime& now) {
-    QList<QDateTime>& times = failures[account.toLower()];
-    prune(times, now);
-    times.append(now);
+void SignInThrottle::signInFailed(const QString& source, const QString& account, const QDateTime& now) {
+    sources.record(source, now);
+    pairs.record(pairKey(source, account), now);
+}
+
+void SignInThrottle::signInSucceeded(const QString& source, const QString& account) {
+    pairs.clear(pairKey(source, account));
+}
+
+bool SignInThrottle::registrationBlocked(const QString& source, const QDateTime& now) {
+    if (registrations.reached(source, now)) return true;
+    registrations.record(source, now);
+    return false;
 }
 
 }  // namespace nuvra::sandbox

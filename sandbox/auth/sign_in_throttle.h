@@ -1,30 +1,42 @@
 #pragma once
 
+#include "sandbox/auth/failure_window.h"
+
 #include <QDateTime>
-#include <QHash>
-#include <QList>
 #include <QString>
 
 #include <chrono>
 
 namespace nuvra::sandbox {
 
-// Counts failed sign-ins per account; too many within the window refuse
-// further attempts until the oldest failure leaves it.
+// Throttles password guessing without letting a stranger lock an account:
+// failures count per account from one source and per source over all
+// accounts, so wrong passwords sent from elsewhere never refuse the owner.
+// Registrations count per source. Every table has a bounded size.
 class SignInThrottle {
 public:
-    SignInThrottle(int maxFailures, std::chrono::seconds window) : maxFailures(maxFailures), window(window) {}
+    struct Limits {
+        int failuresPerAccountAndSource = 5;
+        int failuresPerSource = 50;
+        int registrationsPerSource = 10;
+        std::chrono::seconds window{15 * 60};
+        int capacity = 10'000;  // keys per table
+    };
 
-    bool isBlocked(const QString& account, const QDateTime& now);
-    void recordFailure(const QString& account, const QDateTime& now);
-    void recordSuccess(const QString& account) { failures.remove(account.toLower()); }
+    explicit SignInThrottle(const Limits& limits);
+
+    bool signInBlocked(const QString& source, const QString& account, const QDateTime& now);
+    void signInFailed(const QString& source, const QString& account, const QDateTime& now);
+    void signInSucceeded(const QString& source, const QString& account);
+    // Counts the attempt; true when the source has used up its registrations.
+    bool registrationBlocked(const QString& source, const QDateTime& now);
+
+    qsizetype trackedKeys() const { return pairs.size() + sources.size() + registrations.size(); }
 
 private:
-    void prune(QList<QDateTime>& times, const QDateTime& now) const;
-
-    int maxFailures;
-    std::chrono::seconds window;
-    QHash<QString, QList<QDateTime>> failures;
+    FailureWindow pairs;
+    FailureWindow sources;
+    FailureWindow registrations;
 };
 
 }  // namespace nuvra::sandbox

@@ -5,6 +5,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_projection.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/identity/application_grants.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -50,6 +51,11 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
         throw ApiError::badRequest(QStringLiteral("ASSIGNMENT_NOT_IN_FACILITY"),
                                    QStringLiteral("The application is not assigned to this facility."));
     }
+    const QString role = roleIn(server, caller.user.id, organizationId, facilityId);
+    if (!grantsApplication(role, QString::fromStdString(assignment->document.value("application_code", "")))) {
+        throw ApiError(403, QStringLiteral("APPLICATION_NOT_GRANTED"),
+                       QStringLiteral("Your role in this facility does not include this application."));
+    }
     ContextSelection selection = storedSelection(server, caller.user.id);
     selection.organizationId = organizationId;
     selection.facilityId = facilityId;
@@ -73,6 +79,13 @@ HttpReply activate(SandboxServer& server, const SandboxRequest& request, const C
     return HttpReply::json(Json{{"status", "ACTIVATED"}, {"facility_id", facility.id.toStdString()}});
 }
 
+bool alreadyMember(SandboxServer& server, const QString& userId, const ResourceRow& invitation) {
+    for (const Membership& m : server.users().memberships(userId)) {
+        if (m.organizationId == invitation.organization && m.facilityId == invitation.facility) return true;
+    }
+    return false;
+}
+
 HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QString& id, bool accept) {
     auto row = server.resources().find(QLatin1String(invitationsCollection), id, ResourceScope{});
     // Another person's invitation is not found, so ids cannot be probed.
@@ -81,6 +94,10 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
     }
     if (row->document.value("status", "") != "PENDING") {
         throw ApiError(409, QStringLiteral("INVITATION_NOT_PENDING"), QStringLiteral("The invitation was already answered."));
+    }
+    if (accept && alreadyMember(server, caller.user.id, *row)) {
+        throw ApiError(409, QStringLiteral("ALREADY_MEMBER"),
+                       QStringLiteral("You already belong to this facility; the invitation stays open."));
     }
     Json document = row->document;
     document["status"] = accept ? "ACCEPTED" : "DECLINED";

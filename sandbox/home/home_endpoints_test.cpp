@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -157,6 +159,81 @@ TEST_F(HomeEndpoints, DecliningLeavesTheMembershipsAlone) {
     const Json p = projection();
     EXPECT_TRUE(p["invitations"].empty());
     EXPECT_EQ(p["organizations"][1]["facilities"].size(), 1u);
+}
+
+const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString kDepartmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+const QString kTeacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+
+// The seeded assignment of an application in a facility.
+struct SeededAssignment {
+    const char* id;
+    const QString* facility;
+    const char* code;
+};
+const SeededAssignment kLaboratory{"6f1c2a10-0000-4000-8000-000000002001", &demo::laboratoryFacilityId, "laboratory"};
+const SeededAssignment kEnterpriseAdmin{"6f1c2a10-0000-4000-8000-000000002002", &demo::laboratoryFacilityId, "enterprise_admin"};
+const SeededAssignment kDepartment{"6f1c2a10-0000-4000-8000-000000002003", &demo::educationFacilityId, "department"};
+const SeededAssignment kTeacherApp{"6f1c2a10-0000-4000-8000-000000002004", &demo::educationFacilityId, "teacher"};
+const SeededAssignment kStudentApp{"6f1c2a10-0000-4000-8000-000000002005", &demo::educationFacilityId, "student"};
+
+TEST_F(HomeEndpoints, LaunchNeedsTheRolesAssignmentToGrantTheApplication) {
+    struct Case {
+        const QString* user;
+        SeededAssignment assignment;
+        int status;
+    };
+    const Case cases[] = {
+        {&kStudent, kStudentApp, 200},        {&kStudent, kDepartment, 403},   {&kStudent, kTeacherApp, 403},
+        {&kTeacher, kTeacherApp, 200},        {&kTeacher, kDepartment, 403},   {&kDepartmentHead, kDepartment, 200},
+        {&kDepartmentHead, kStudentApp, 403}, {&kTechnician, kLaboratory, 200}, {&kTechnician, kEnterpriseAdmin, 403},
+        {&kLabAdmin, kEnterpriseAdmin, 403},  {&homedemo::adminUserId, kEnterpriseAdmin, 200},
+        {&homedemo::adminUserId, kDepartment, 200},
+    };
+    for (const Case& c : cases) {
+        signInAs(*c.user);
+        const HttpResult r = client.post(kLaunch, Json{{"organization_id", demo::organizationId.toStdString()},
+                                                       {"facility_id", c.assignment.facility->toStdString()},
+                                                       {"application_assignment_id", c.assignment.id}});
+        EXPECT_EQ(r.status, c.status) << c.user->toStdString() << " " << c.assignment.code;
+        if (c.status == 403) EXPECT_EQ(r.json()["code"], "APPLICATION_NOT_GRANTED");
+        if (c.status == 200) EXPECT_EQ(r.json()["application_code"], c.assignment.code);
+    }
+}
+
+TEST_F(HomeEndpoints, TheProjectionListsOnlyTheApplicationsTheRoleGrants) {
+    const std::pair<const QString*, std::set<std::string>> cases[] = {
+        {&kStudent, {"student"}},
+        {&kTeacher, {"teacher"}},
+        {&kDepartmentHead, {"department"}},
+        {&kTechnician, {"laboratory"}},
+        {&kLabAdmin, {"laboratory"}},
+    };
+    for (const auto& [user, expected] : cases) {
+        signInAs(*user);
+        const Json p = projection();
+        std::set<std::string> listed;
+        for (const Json& org : p["organizations"]) {
+            for (const Json& f : org["facilities"]) {
+                for (const Json& a : f["applications"]) listed.insert(a["application_code"].get<std::string>());
+            }
+        }
+        EXPECT_EQ(listed, expected) << user->toStdString();
+        EXPECT_EQ(p["summary"]["assignment_count"], qint64(expected.size()));
+    }
+}
+
+TEST_F(HomeEndpoints, AcceptingIntoAFacilityOfOneselfIsAClearConflict) {
+    server.users().addMembership(Membership{homedemo::adminUserId, demo::tenantId, homedemo::healthOrganizationId,
+                                            homedemo::hospitalFacilityId, QStringLiteral("STAFF")});
+    signInAs(homedemo::adminUserId);
+    const HttpResult again = client.send("POST", invitationPath(homedemo::pendingInvitationId, "accept-for-me"));
+    EXPECT_EQ(again.status, 409);
+    EXPECT_EQ(again.json()["code"], "ALREADY_MEMBER");
+    // Nothing changed: the invitation can still be declined.
+    EXPECT_EQ(projection()["invitations"].size(), 1u);
+    EXPECT_EQ(client.send("POST", invitationPath(homedemo::pendingInvitationId, "decline-for-me")).status, 200);
 }
 
 }  // namespace

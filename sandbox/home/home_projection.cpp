@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/identity/application_grants.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 
@@ -37,7 +38,8 @@ QString unitTypeOf(const QString& facilityType) {
     return facilityType;
 }
 
-Json applicationsOf(SandboxServer& server, const QString& facilityId, const QString& language) {
+// The facility's active assignments that the user's role there grants.
+Json applicationsOf(SandboxServer& server, const QString& facilityId, const QString& roleCode, const QString& language) {
     ListQuery query;
     query.collection = QLatin1String(applicationAssignmentsCollection);
     query.scope.facility = facilityId;
@@ -46,6 +48,7 @@ Json applicationsOf(SandboxServer& server, const QString& facilityId, const QStr
     query.limit = 200;
     Json out = Json::array();
     for (const ResourceRow& row : server.resources().list(query).rows) {
+        if (!grantsApplication(roleCode, QString::fromStdString(row.document.value("application_code", "")))) continue;
         out.push_back(Json{{"assignment_id", row.id.toStdString()},
                            {"application_code", row.document.value("application_code", "")},
                            {"display_name", localized(row.document, "display_name", language)},
@@ -86,7 +89,7 @@ Json buildHomeProjection(SandboxServer& server, const UserAccount& user, const Q
         Json facilities = Json::array();
         for (const ResourceRow& facility : visibleFacilities(server, user.id, organizationId)) {
             if (role.isEmpty()) role = roleIn(server, user.id, organizationId, facility.id);
-            Json applications = applicationsOf(server, facility.id, language);
+            Json applications = applicationsOf(server, facility.id, roleIn(server, user.id, organizationId, facility.id), language);
             assignmentCount += qint64(applications.size());
             const bool laboratory = facility.document.value("facility_type", "") == "LABORATORY";
             facilities.push_back(

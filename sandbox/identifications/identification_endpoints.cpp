@@ -136,7 +136,7 @@ public:
     }
 
     HttpReply verify(const SandboxRequest& request, const QString& token) {
-        if (!limiter_.allow(request.remoteAddress, server_.database().now())) {
+        if (!limiter_.allow(request.peer, server_.database().now())) {
             throw ApiError(429, "RATE_LIMITED", QStringLiteral("Too many verification requests. Try again later."));
         }
         std::optional<Json> document = verification(token, std::nullopt);

@@ -9,9 +9,17 @@ namespace nuvra::sandbox {
 
 namespace {
 
+constexpr qint64 kIdentityBodyLimit = 64 * 1024;
+
 QString bearerToken(const SandboxRequest& request) {
     const QByteArray authorization = request.header("authorization").trimmed();
     return authorization.startsWith("Bearer ") ? QString::fromLatin1(authorization.mid(7).trimmed()) : QString();
+}
+
+// Refusals that must keep what they wrote (a revoked token family) are
+// answered, not thrown: a thrown error rolls the request's writes back.
+HttpReply invalidToken() {
+    return HttpReply::error(ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The refresh token is invalid or expired.")));
 }
 
 HttpReply refresh(SandboxServer& server, const SandboxRequest& request) {
@@ -20,16 +28,10 @@ HttpReply refresh(SandboxServer& server, const SandboxRequest& request) {
     if (presented.isEmpty()) {
         throw ApiError::badRequest(QStringLiteral("REFRESH_TOKEN_REQUIRED"), QStringLiteral("refresh_token is required."));
     }
-    const auto userId = server.tokens().userFor(presented, TokenKind::Refresh);
-    if (!userId) {
-        throw ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The refresh token is invalid or expired."));
-    }
-    // Rotation: a refresh token works once.
-    server.tokens().revoke(presented);
-    const QString access = server.tokens().mint(*userId, TokenKind::Access, kAccessTokenLifetimeSeconds);
-    const QString rotated = server.tokens().mint(*userId, TokenKind::Refresh, kRefreshTokenLifetimeSeconds);
-    return HttpReply::json(Json{{"access_token", access.toStdString()},
-                                {"refresh_token", rotated.toStdString()},
+    const auto session = server.tokens().rotate(presented, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    if (!session) return invalidToken();
+    return HttpReply::json(Json{{"access_token", session->access.toStdString()},
+                                {"refresh_token", session->refresh.toStdString()},
                                 {"token_type", "Bearer"},
                                 {"expires_in", kAccessTokenLifetimeSeconds}});
 }
@@ -42,12 +44,23 @@ HttpReply context(SandboxServer& server, const SandboxRequest& request, const Ca
     return HttpReply::json(buildPlatformContext(server, caller.user, selection));
 }
 
+// One of the four languages of the platform, or empty to keep the current one.
+QString requestedLanguage(const Json& body) {
+    const Json* language = findMember(body, "language");
+    if (language == nullptr) return {};
+    const QString code = language->is_string() ? QString::fromStdString(language->get<std::string>()) : QString();
+    for (const char* supported : {"ar", "en", "ku", "tr"}) {
+        if (code == QLatin1String(supported)) return code;
+    }
+    throw ApiError::badRequest(QStringLiteral("INVALID_LANGUAGE"), QStringLiteral("language must be one of ar, en, ku and tr."));
+}
+
 HttpReply switchContext(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const Json body = request.jsonObjectBody();
     ContextSelection selection;
     try {
         selection = resolveSelection(server, caller.user, readText(body, "target_organization_id"),
-                                     readText(body, "target_facility_id"), readText(body, "language"));
+                                     readText(body, "target_facility_id"), requestedLanguage(body));
     } catch (const ApiError& refused) {
         Json answer{{"status", "ERROR"},
                     {"error", refused.message().toStdString()},
@@ -60,9 +73,15 @@ HttpReply switchContext(SandboxServer& server, const SandboxRequest& request, co
         Json{{"status", "SUCCESS"}, {"runtime_context", buildRuntimeContext(server, caller.user, selection)}});
 }
 
-HttpReply logout(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
-    server.tokens().revoke(bearerToken(request));
-    server.tokens().revokeAllFor(caller.user.id);
+// The refresh token in the body ends with its family even when the access
+// token has expired; a live access token ends every session of its user.
+HttpReply logout(SandboxServer& server, const SandboxRequest& request) {
+    const Json body = request.jsonObjectBody();
+    const QString refreshToken = readString(body, "refresh_token");
+    const bool endedFamily = !refreshToken.isEmpty() && server.tokens().revokeFamilyOf(refreshToken);
+    const auto userId = server.tokens().userFor(bearerToken(request), TokenKind::Access);
+    if (userId) server.tokens().revokeAllFor(*userId);
+    if (!endedFamily && !userId) throw ApiError::unauthorized(QStringLiteral("Sign in first."));
     return HttpReply::empty(204);
 }
 
@@ -73,7 +92,8 @@ void registerIdentityEndpoints(SandboxServer& server) {
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/token/refresh/"), ScopeRule::open(),
                       [&server](const SandboxRequest& request, const Caller&, const PathParams&) {
                           return refresh(server, request);
-                      });
+                      },
+                      kIdentityBodyLimit);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/context/"), ScopeRule::userOnly(),
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return context(server, request, caller);
@@ -81,11 +101,13 @@ void registerIdentityEndpoints(SandboxServer& server) {
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/switch/"), ScopeRule::userOnly(),
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return switchContext(server, request, caller);
-                      });
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/logout/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return logout(server, request, caller);
-                      });
+                      },
+                      kIdentityBodyLimit);
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/logout/"), ScopeRule::open(),
+                      [&server](const SandboxRequest& request, const Caller&, const PathParams&) {
+                          return logout(server, request);
+                      },
+                      kIdentityBodyLimit);
 }
 
 }  // namespace nuvra::sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/token_store.h"
 
@@ -42,14 +43,14 @@ TEST_F(IdentityEndpoints, RefreshRotatesAndRefusesAReusedToken) {
     EXPECT_NE(tokens["refresh_token"], refresh.toStdString());
     EXPECT_EQ(tokens["expires_in"], 900);
 
-    const HttpResult reused = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
-    EXPECT_EQ(reused.status, 401);
-    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json::object()).status, 400);
-
     client.setHeader("Authorization", "Bearer " + QByteArray::fromStdString(tokens["access_token"].get<std::string>()));
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 200);
     now = now.addSecs(901);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 401);
+
+    const HttpResult reused = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
+    EXPECT_EQ(reused.status, 401);
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json::object()).status, 400);
 }
 
 TEST_F(IdentityEndpoints, ContextIsFlatAndCarriesTheRolePolicy) {
@@ -109,6 +110,58 @@ TEST_F(IdentityEndpoints, LogoutRevokesEveryToken) {
               401);
     client.removeHeader("Authorization");
     EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json::object()).status, 401);
+}
+
+const QString kRefresh = QStringLiteral("/api/v1/identity/token/refresh/");
+
+// The standard rotation rule: a refresh token used twice means a copy is
+// out, so every token of that sign-in ends, the newest ones included.
+TEST_F(IdentityEndpoints, AReusedRefreshTokenEndsItsWholeFamily) {
+    const TokenStore::Session signIn = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    const TokenStore::Session other = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    const Json rotated = client.post(kRefresh, Json{{"refresh_token", signIn.refresh.toStdString()}}).json();
+    const QString newRefresh = QString::fromStdString(rotated["refresh_token"].get<std::string>());
+    const QString newAccess = QString::fromStdString(rotated["access_token"].get<std::string>());
+    ASSERT_TRUE(server.tokens().userFor(newAccess, TokenKind::Access));
+
+    const HttpResult replay = client.post(kRefresh, Json{{"refresh_token", signIn.refresh.toStdString()}});
+    EXPECT_EQ(replay.status, 401);
+    EXPECT_EQ(replay.json()["code"], "TOKEN_INVALID");
+    EXPECT_FALSE(server.tokens().userFor(newRefresh, TokenKind::Refresh));
+    EXPECT_FALSE(server.tokens().userFor(newAccess, TokenKind::Access));
+    EXPECT_EQ(client.post(kRefresh, Json{{"refresh_token", newRefresh.toStdString()}}).status, 401);
+    // Another sign-in of the same person is not touched.
+    EXPECT_TRUE(server.tokens().userFor(other.access, TokenKind::Access));
+    EXPECT_EQ(client.post(kRefresh, Json{{"refresh_token", other.refresh.toStdString()}}).status, 200);
+}
+
+TEST_F(IdentityEndpoints, LogoutEndsTheRefreshTokenInTheBodyEvenWithAnExpiredAccessToken) {
+    const TokenStore::Session session = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    client.setHeader("Authorization", "Bearer " + session.access.toUtf8());
+    now = now.addSecs(kAccessTokenLifetimeSeconds + 1);
+    const HttpResult out = client.post(QStringLiteral("/api/v1/identity/logout/"), Json{{"refresh_token", session.refresh.toStdString()}});
+    EXPECT_EQ(out.status, 204);
+    EXPECT_FALSE(server.tokens().userFor(session.refresh, TokenKind::Refresh));
+    EXPECT_EQ(client.post(kRefresh, Json{{"refresh_token", session.refresh.toStdString()}}).status, 401);
+
+    // Neither a live access token nor a known refresh token: nothing to end.
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json{{"refresh_token", "unknown"}}).status, 401);
+}
+
+TEST_F(IdentityEndpoints, ContextSwitchTakesOnlyThePlatformLanguages) {
+    signInAs(kAdmin);
+    const Json refused[] = {Json("fr"), Json(1), Json(true), Json(std::string(10000, 'a')), Json("EN")};
+    for (const Json& language : refused) {
+        const HttpResult r = client.post(QStringLiteral("/api/v1/identity/context/switch/"), Json{{"language", language}});
+        EXPECT_EQ(r.status, 400) << language.dump().substr(0, 20);
+        EXPECT_EQ(r.json()["code"], "INVALID_LANGUAGE");
+    }
+    EXPECT_EQ(storedSelection(server, kAdmin).language, "ar");
+    for (const char* language : {"en", "ku", "tr", "ar"}) {
+        EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/context/switch/"), Json{{"language", language}}).status, 200);
+        EXPECT_EQ(storedSelection(server, kAdmin).language, QLatin1String(language));
+    }
 }
 
 }  // namespace

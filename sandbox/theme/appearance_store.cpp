@@ -53,11 +53,16 @@ Json facilityPolicy(SandboxServer& server, const QString& facilityId) {
     return facilityId.isEmpty() ? Json(nullptr) : readMeta(server, facilityKey(facilityId));
 }
 
+// A family id or a font family name is short; the cap keeps stored preferences small.
+constexpr std::size_t kMaxNameBytes = 100;
+
 void patchUserPreference(SandboxServer& server, const QString& userId, const Json& body) {
     Json stored = readMeta(server, userKey(userId));
     if (!stored.is_object()) stored = Json::object();
     if (const Json* family = findMember(body, "theme_family_id")) {
-        if (!family->is_string()) throw invalid(QStringLiteral("theme_family_id"), QStringLiteral("theme_family_id must be a text."));
+        if (!family->is_string() || family->get<std::string>().size() > kMaxNameBytes) {
+            throw invalid(QStringLiteral("theme_family_id"), QStringLiteral("theme_family_id must be a text of at most 100 bytes."));
+        }
         stored["theme_family_id"] = *family;
     }
     if (const Json* clear = findMember(body, "clear_theme_family"); clear != nullptr && !clear->is_null()) {
@@ -75,8 +80,8 @@ void patchUserPreference(SandboxServer& server, const QString& userId, const Jso
     if (body.contains("font_family")) {
         const Json& font = body["font_family"];
         if (font.is_null()) stored.erase("font_family");
-        else if (font.is_string()) stored["font_family"] = font;
-        else throw invalid(QStringLiteral("font_family"), QStringLiteral("font_family must be a text."));
+        else if (font.is_string() && font.get<std::string>().size() <= kMaxNameBytes) stored["font_family"] = font;
+        else throw invalid(QStringLiteral("font_family"), QStringLiteral("font_family must be a text of at most 100 bytes."));
     }
     if (body.contains("font_scale")) {
         const Json& scale = body["font_scale"];

@@ -89,9 +89,9 @@ void registerThemeEndpoints(SandboxServer& server) {
     routes.addHandler(QStringLiteral("POST"), kBase, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
-                          const bool created = ThemePackageStore(server).upsert(caller, body);
-                          return HttpReply::envelope(ThemePackageStore(server).item(caller, QString::fromStdString(body["id"].get<std::string>())),
-                                                     created ? 201 : 200);
+                          const auto stored = ThemePackageStore(server).upsert(caller, body);
+                          return HttpReply::envelope(ThemePackageStore(server).item(caller, stored.id),
+                                                     stored.created ? 201 : 200);
                       });
     routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/"), scope,
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
@@ -117,7 +117,10 @@ void registerThemeEndpoints(SandboxServer& server) {
                           appearance::patchUserPreference(server, caller.user.id, request.jsonObjectBody());
                           return HttpReply::empty(204);
                       });
-    server.database().transaction([&] { seedThemeDemo(server); });
+    server.database().transaction([&] {
+        ThemePackageStore(server).keyRowsByTenant();
+        seedThemeDemo(server);
+    });
 }
 
 }  // namespace nuvra::sandbox

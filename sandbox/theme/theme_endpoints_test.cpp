@@ -1,6 +1,8 @@
 #include "sandbox/theme/theme_endpoints.h"
 
+#include "sandbox/access_guard.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/theme/appearance_store.h"
 
@@ -167,6 +169,76 @@ TEST_F(ThemeEndpoints, AppearancePatchShowsUpInTheContextBlock) {
     EXPECT_FALSE(after["user_preference"].contains("theme_family_id"));
     // Preferences are per user.
     EXPECT_TRUE(appearance::contextBlock(server, kTechnician, demo::organizationId, {})["user_preference"].is_null());
+}
+
+const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+
+TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
+    const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    ASSERT_EQ(client.post(kBase, Json{{"id", "theme-secret"}, {"family_code", "secret"}, {"package_json", draftOf(current, "0.1.0")}}).status, 201);
+    ASSERT_EQ(client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}}).status, 200);
+    EXPECT_EQ(client.get(kBase).json()["data"].size(), 2u);
+
+    for (const QString* user : {&kStudent, &kTechnician}) {
+        signInAs(*user);
+        const Json items = client.get(kBase).json()["data"];
+        ASSERT_EQ(items.size(), 1u) << user->toStdString();
+        // The family's published version, not the draft in progress.
+        EXPECT_EQ(items[0]["id"], "theme-ocean-teal");
+        EXPECT_EQ(items[0]["status"], "published");
+        EXPECT_EQ(items[0]["version"], "1.0.0");
+        EXPECT_EQ(items[0]["package_json"]["metadata"]["version"], "1.0.0");
+        EXPECT_EQ(client.get(kBase + "theme-secret/").status, 404);
+        EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["version"], "1.0.0");
+    }
+}
+
+TEST_F(ThemeEndpoints, IdsAreTrimmedOnceAndFoundAsStored) {
+    const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    const HttpResult created = client.post(kBase, Json{{"id", "  theme-spaced  "}, {"family_code", "spaced"}, {"package_json", draftOf(current, "0.1.0")}});
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    EXPECT_EQ(created.json()["data"]["id"], "theme-spaced");
+    EXPECT_EQ(client.get(kBase + "theme-spaced/").status, 200);
+}
+
+// Another tenant's package ids neither show through nor block this tenant.
+TEST_F(ThemeEndpoints, PackageIdsBelongToTheirTenant) {
+    const QString otherTenant = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001");
+    const QString otherOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a010");
+    ResourceRow organization;
+    organization.collection = QLatin1String(organizationsCollection);
+    organization.id = otherOrganization;
+    organization.tenant = otherTenant;
+    organization.document = Json{{"name", "Elsewhere"}, {"code", "ELSE"}, {"status", "ACTIVE"}};
+    server.resources().insert(organization);
+    UserAccount other;
+    other.email = QStringLiteral("admin@elsewhere.example");
+    other.username = QStringLiteral("else");
+    other.displayName = QStringLiteral("Else Admin");
+    const UserAccount created = server.users().createUser(other, QStringLiteral("pass-word-1"));
+    server.users().addMembership(Membership{created.id, otherTenant, otherOrganization, {}, QStringLiteral("ORG_ADMIN")});
+
+    const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(created.id).toUtf8());
+    client.setHeader("X-Organization-Id", otherOrganization.toUtf8());
+    EXPECT_TRUE(client.get(kBase).json()["data"].empty());
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").status, 404);
+    const HttpResult own = client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "else"}, {"package_json", draftOf(current, "0.1.0")}});
+    EXPECT_EQ(own.status, 201) << own.body.toStdString();
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["family_code"], "else");
+
+    signInAs(kAdmin);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["family_code"], "ocean-teal");
+}
+
+TEST_F(ThemeEndpoints, AppearanceNamesHaveALengthLimit) {
+    const QString path = QStringLiteral("/api/v1/identity/user/ui-preferences/appearance/");
+    for (const char* field : {"font_family", "theme_family_id"}) {
+        EXPECT_EQ(client.patch(path, Json{{field, std::string(100, 'f')}}).status, 204) << field;
+        const HttpResult tooLong = client.patch(path, Json{{field, std::string(101, 'f')}});
+        EXPECT_EQ(tooLong.status, 400) << field;
+        EXPECT_EQ(appearance::userPreference(server, kAdmin)[field], std::string(100, 'f')) << field;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,15 @@ namespace {
 
 ResourceScope scopeOf(const Caller& caller) { return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt}; }
 
+// Package ids belong to their tenant: rows are keyed "<tenant>/<id>", so an
+// id taken elsewhere neither shows through nor blocks this tenant.
+QString rowKey(const QString& tenant, const QString& id) { return tenant + QLatin1Char('/') + id; }
+QString packageIdOf(const ResourceRow& row) { return row.id.mid(row.id.indexOf(QLatin1Char('/')) + 1); }
+
+bool isAdmin(const Caller& caller) { return caller.roleCode == QLatin1String("ORG_ADMIN"); }
+
 Json wireItem(const ResourceRow& row, const Json& packageJson) {
-    return Json{{"id", row.id.toStdString()},
+    return Json{{"id", packageIdOf(row).toStdString()},
                 {"family_code", row.document.value("family_code", "")},
                 {"version", row.document.value("version", "")},
                 {"status", row.document.value("status", "draft")},
@@ -19,6 +26,19 @@ Json wireItem(const ResourceRow& row, const Json& packageJson) {
 }
 
 Json currentItem(const ResourceRow& row) { return wireItem(row, row.document.value("package_json", Json::object())); }
+
+// Drafts are the administrators' work in progress: everyone else sees the
+// family's active published version, and nothing of a package without one.
+std::optional<Json> itemFor(const Caller& caller, const ResourceRow& row) {
+    if (isAdmin(caller)) return currentItem(row);
+    const Json active = row.document.value("active_version", Json(nullptr));
+    const Json versions = row.document.value("versions", Json::object());
+    if (!active.is_string() || !versions.contains(active.get<std::string>())) return std::nullopt;
+    Json item = wireItem(row, versions[active.get<std::string>()].value("package_json", Json::object()));
+    item["version"] = active;
+    item["status"] = "published";
+    return item;
+}
 
 QString requiredText(const Json& body, const char* field) {
     const Json* value = findMember(body, field);
@@ -41,7 +61,7 @@ std::string optionalText(const Json& object, const char* field, const std::strin
 }
 
 void requireAdmin(const Caller& caller) {
-    if (caller.roleCode != QLatin1String("ORG_ADMIN")) {
+    if (!isAdmin(caller)) {
         throw ApiError::forbidden(QStringLiteral("Managing theme packages needs the organization administrator role."));
     }
 }
@@ -65,14 +85,17 @@ Json ThemePackageStore::list(const Caller& caller) const {
     query.order = ListQuery::Order{QStringLiteral("$.family_code"), false};
     query.limit = 500;
     Json items = Json::array();
-    for (const ResourceRow& row : server.resources().list(query).rows) items.push_back(currentItem(row));
+    for (const ResourceRow& row : server.resources().list(query).rows) {
+        if (auto item = itemFor(caller, row)) items.push_back(std::move(*item));
+    }
     return items;
 }
 
 Json ThemePackageStore::item(const Caller& caller, const QString& id) const {
-    const auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
-    if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
-    return currentItem(*row);
+    const auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
+    const auto visible = row ? itemFor(caller, *row) : std::nullopt;
+    if (!visible) throw ApiError::notFound(QStringLiteral("Theme package not found."));
+    return *visible;
 }
 
 Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& familyCode,
@@ -98,7 +121,7 @@ Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& fa
     throw ApiError::notFound(QStringLiteral("No published version of this theme family."));
 }
 
-bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
+ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, const Json& body) {
     requireAdmin(caller);
     const QString id = requiredText(body, "id");
     const QString family = requiredText(body, "family_code");
@@ -114,7 +137,8 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
     }
     const Json metadata = metadataMember != nullptr && metadataMember->is_object() ? *metadataMember : Json::object();
     Json document = Json::object();
-    if (auto existing = server.resources().find(QLatin1String(collection), id, scopeOf(caller))) {
+    const QString key = rowKey(caller.tenant, id);
+    if (auto existing = server.resources().find(QLatin1String(collection), key, scopeOf(caller))) {
         document = existing->document;
         if (document.value("family_code", "") != family.toStdString()) {
             throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"), QStringLiteral("The theme package belongs to another family."));
@@ -123,9 +147,10 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
         document["version"] = optionalText(metadata, "version", document.value("version", "1.0.0"));
         document["status"] = optionalText(metadata, "status", "draft");
         server.resources().update(*existing, document);
-        return false;
+        return Upserted{id, false};
     }
-    if (server.resources().find(QLatin1String(collection), id, ResourceScope{})) {
+    if (server.resources().find(QLatin1String(collection), key, ResourceScope{})) {
+        // Another organization of the tenant has it.
         throw ApiError(409, QStringLiteral("ALREADY_EXISTS"), QStringLiteral("This theme package id is taken."));
     }
     document = Json{{"family_code", family.toStdString()},
@@ -136,17 +161,17 @@ bool ThemePackageStore::upsert(const Caller& caller, const Json& body) {
                     {"active_version", nullptr}};
     ResourceRow row;
     row.collection = QLatin1String(collection);
-    row.id = id;
+    row.id = key;
     row.tenant = caller.tenant;
     row.organization = caller.organization;
     row.document = document;
     server.resources().insert(row);
-    return true;
+    return Upserted{id, true};
 }
 
 Json ThemePackageStore::publish(const Caller& caller, const QString& id, const Json& body) {
     requireAdmin(caller);
-    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");
     const Json* tokens = findMember(body, "compiled_tokens_json");
@@ -176,7 +201,7 @@ Json ThemePackageStore::publish(const Caller& caller, const QString& id, const J
 
 Json ThemePackageStore::activate(const Caller& caller, const QString& id, const Json& body) {
     requireAdmin(caller);
-    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");
     if (!row->document.value("versions", Json::object()).contains(version.toStdString())) {
@@ -189,7 +214,7 @@ Json ThemePackageStore::activate(const Caller& caller, const QString& id, const 
     query.conditions.push_back({QStringLiteral("$.family_code"), QString::fromStdString(row->document.value("family_code", ""))});
     query.limit = 500;
     for (const ResourceRow& other : server.resources().list(query).rows) {
-        if (other.id == id || other.document.value("active_version", Json(nullptr)).is_null()) continue;
+        if (other.id == row->id || other.document.value("active_version", Json(nullptr)).is_null()) continue;
         Json cleared = other.document;
         cleared["active_version"] = nullptr;
         server.resources().update(other, cleared);
@@ -202,7 +227,7 @@ Json ThemePackageStore::activate(const Caller& caller, const QString& id, const 
 
 Json ThemePackageStore::restoreDraft(const Caller& caller, const QString& id, const Json& body) {
     requireAdmin(caller);
-    auto row = server.resources().find(QLatin1String(collection), id, scopeOf(caller));
+    auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");
     const Json versions = row->document.value("versions", Json::object());
@@ -218,11 +243,11 @@ Json ThemePackageStore::restoreDraft(const Caller& caller, const QString& id, co
 void ThemePackageStore::seedPublished(const QString& tenantId, const QString& organizationId, const Json& packageJson) {
     const Json metadata = packageJson.value("metadata", Json::object());
     const QString id = QString::fromStdString(metadata.value("id", ""));
-    if (server.resources().find(QLatin1String(collection), id, ResourceScope{})) return;
+    if (server.resources().find(QLatin1String(collection), rowKey(tenantId, id), ResourceScope{})) return;
     const std::string version = metadata.value("version", "1.0.0");
     ResourceRow row;
     row.collection = QLatin1String(collection);
-    row.id = id;
+    row.id = rowKey(tenantId, id);
     row.tenant = tenantId;
     row.organization = organizationId;
     row.document = Json{{"family_code", metadata.value("code", "")},
@@ -233,6 +258,12 @@ void ThemePackageStore::seedPublished(const QString& tenantId, const QString& or
                                                  {"changelog", "Demo data"}}}}},
                         {"active_version", version}};
     server.resources().insert(row);
+}
+
+void ThemePackageStore::keyRowsByTenant() {
+    server.database().run(QStringLiteral("UPDATE resources SET id = tenant_id || '/' || id"
+                                         " WHERE collection = ? AND instr(id, '/') = 0"),
+                          {QString::fromLatin1(collection)});
 }
 
 }  // namespace nuvra::sandbox

@@ -23,8 +23,11 @@ public:
     Json item(const Caller& caller, const QString& id) const;  // 404 when unknown
     // The active version of the family, or the given version.
     Json publishedVersion(const Caller& caller, const QString& familyCode, const std::optional<QString>& version) const;
-    // True when the id was new.
-    bool upsert(const Caller& caller, const Json& body);
+    struct Upserted {
+        QString id;  // as stored: trimmed
+        bool created = false;
+    };
+    Upserted upsert(const Caller& caller, const Json& body);
     Json publish(const Caller& caller, const QString& id, const Json& body);
     Json activate(const Caller& caller, const QString& id, const Json& body);
     Json restoreDraft(const Caller& caller, const QString& id, const Json& body);
@@ -32,6 +35,8 @@ public:
     // For the demo seed: stores a package and publishes it as the family's
     // active version unless the id exists.
     void seedPublished(const QString& tenantId, const QString& organizationId, const Json& packageJson);
+    // Database files from before tenant-keyed rows: their rows get the tenant key.
+    void keyRowsByTenant();
 
 private:
     SandboxServer& server;

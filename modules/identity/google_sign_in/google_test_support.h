@@ -2,10 +2,12 @@
 
 // Shared by the sign-in tests: the stand-in back end with its Google
 // stand-in on a free loopback port, and a "browser" that loads the
-// authorization URL for real and follows the redirect to the loopback server.
+// authorization URL for real, fills in the stand-in's sign-in form and
+// follows the redirect to the loopback server.
 
 #include "modules/identity/google_sign_in/google_oauth_settings.h"
 #include "sandbox/auth/auth_endpoints.h"
+#include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 
@@ -67,6 +69,10 @@ public:
     std::vector<QUrl> launched;
     std::shared_ptr<Page> page = std::make_shared<Page>();
 
+    // What the person types into the stand-in's sign-in form.
+    QString email = sandbox::demo::adminEmail;
+    QString password = sandbox::testsupport::quickSettings().demoPassword;
+
     void open(const QUrl& url) {
         launched.push_back(url);
         if (beforeLoad) beforeLoad(url);
@@ -75,15 +81,45 @@ public:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply* reply = nam.get(request);
         auto target = page;
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target] {
-            target->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            target->body = reply->readAll();
-            target->url = reply->url();
-            target->finished = true;
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, target] {
             reply->deleteLater();
+            const QByteArray body = reply->readAll();
+            if (body.contains("id=\"stand-in-sign-in\"")) {
+                submitSignIn(reply->url());
+                return;
+            }
+            finish(*target, reply, body);
         });
     }
 
+private:
+    static void finish(Page& target, QNetworkReply* reply, const QByteArray& body) {
+        target.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        target.body = body;
+        target.url = reply->url();
+        target.finished = true;
+    }
+
+    // Posts the form back with the authorization request's own parameters.
+    void submitSignIn(const QUrl& formUrl) {
+        QUrlQuery form(formUrl);
+        form.removeQueryItem(QStringLiteral("login_hint"));
+        form.addQueryItem(QStringLiteral("email"), QString::fromLatin1(QUrl::toPercentEncoding(email)));
+        form.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
+        QUrl action = formUrl;
+        action.setQuery(QString());
+        QNetworkRequest request(action);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply* reply = nam.post(request, form.query(QUrl::FullyEncoded).toUtf8());
+        auto target = page;
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target] {
+            reply->deleteLater();
+            finish(*target, reply, reply->readAll());
+        });
+    }
+
+public:
     QNetworkAccessManager nam;
 };
 
