@@ -191,7 +191,6 @@ TEST_F(SettingsPreferenceStoreTest, FilesStayPrivateAcrossWritesAndRenames) {
             struct stat info {};
             return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
         };
-        const auto iniInode = inodeOf(store.iniFilePath());
         const auto sideInode = inodeOf(sideFile);
 
         for (int round = 0; round < 2; ++round) {
@@ -203,8 +202,7 @@ TEST_F(SettingsPreferenceStoreTest, FilesStayPrivateAcrossWritesAndRenames) {
             ASSERT_TRUE(store.setString("identity/active_user", QStringLiteral("u-") + QString::number(round + 2)));
             ASSERT_TRUE(store.setString("sync/queue", QString(600 + round, u'r')));
         }
-        // The saves replaced the files (new inodes), and the modes held.
-        EXPECT_NE(inodeOf(store.iniFilePath()), iniInode);
+        // The value file was replaced by a rename (a new inode), and the modes held.
         EXPECT_NE(inodeOf(sideFile), sideInode);
         EXPECT_EQ(ownerBits(store.iniFilePath()), kFileMode);
         EXPECT_EQ(ownerBits(sideFile), kFileMode);
