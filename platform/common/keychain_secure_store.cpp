@@ -1,5 +1,7 @@
 #include "platform/common/secure_store.h"
 
+#include "platform/common/session_bus.h"
+
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -93,7 +95,11 @@ int chunkCountOf(const QString& stored) {
 
 KeychainSecureStore::KeychainSecureStore(QString service) : service_(std::move(service)) {}
 
+// Without a session bus there is no keychain, and asking QtKeychain would
+// launch a bus (and through it a keyring daemon): report the store
+// unavailable at once instead.
 QCoro::Task<SecureRead> KeychainSecureStore::read(QString key) {
+    if (!sessionBusExists()) co_return SecureRead::failed();
     const ReadOutcome head = co_await readEntry(service_, key);
     if (head.error == QKeychain::EntryNotFound) co_return SecureRead::absent();
     if (head.error != QKeychain::NoError) {
@@ -120,6 +126,7 @@ QCoro::Task<SecureRead> KeychainSecureStore::read(QString key) {
 }
 
 QCoro::Task<bool> KeychainSecureStore::write(QString key, QString value) {
+    if (!sessionBusExists()) co_return false;
     const QString service = service_;
     // Chunks of an older, longer value are removed after the new value is in place.
     const ReadOutcome previous = co_await readEntry(service, key);
@@ -145,6 +152,7 @@ QCoro::Task<bool> KeychainSecureStore::write(QString key, QString value) {
 }
 
 QCoro::Task<bool> KeychainSecureStore::remove(QString key) {
+    if (!sessionBusExists()) co_return false;
     const QString service = service_;
     const ReadOutcome head = co_await readEntry(service, key);
     const int chunks = head.error == QKeychain::NoError ? std::max(0, chunkCountOf(head.text)) : 0;
@@ -157,6 +165,7 @@ QCoro::Task<bool> KeychainSecureStore::remove(QString key) {
 QCoro::Task<bool> KeychainSecureStore::available() {
     // Only a real write tells: a Secret Service may answer reads while having
     // no collection to store into.
+    if (!sessionBusExists()) co_return false;
     const QString service = service_;
     const QString probeKey = QStringLiteral("nuvra-availability-probe");
     if (!co_await writeEntry(service, probeKey, QStringLiteral("probe"))) co_return false;

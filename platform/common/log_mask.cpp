@@ -9,10 +9,12 @@ namespace nuvra {
 
 namespace {
 
-// "authorization" too: the header carries the bearer token.
-constexpr std::array<std::string_view, 10> kSensitiveWords = {
-    "password", "token", "secret", "credential", "cookie", "session", "seed", "private", "claim_code",
-    "authorization"};
+// "authorization" too: the header carries the bearer token. Key names are
+// listed whole ("api_key", not "key"): "route_key" or "label_key" name no
+// secret.
+constexpr std::array<std::string_view, 13> kSensitiveWords = {
+    "password", "token",   "secret",  "credential", "cookie",     "session",    "seed",
+    "private",  "claim_code", "authorization", "api_key", "apikey", "access_key"};
 
 }  // namespace
 
@@ -20,6 +22,8 @@ bool isSensitiveKey(std::string_view name) {
     std::string lower(name);
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        // Header spelling: "X-Api-Key" names the same thing as "api_key".
+        if (c == '-') c = '_';
     }
     for (auto word : kSensitiveWords) {
         if (lower.find(word) != std::string::npos) return true;

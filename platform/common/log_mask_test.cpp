@@ -18,6 +18,25 @@ TEST(LogMaskTest, SensitiveNames) {
     }
 }
 
+TEST(LogMaskTest, KeyNamesOfProviderSettings) {
+    struct Case {
+        const char* name;
+        bool masked;
+    };
+    for (const Case& c : {Case{"api_key", true}, Case{"API_KEY", true}, Case{"apikey", true}, Case{"smsApiKey", true},
+                          Case{"provider_api_key_v2", true}, Case{"X-Api-Key", true}, Case{"access_key", true},
+                          Case{"aws_access_key_id", true}, Case{"private_key", true}, Case{"privateKeyPem", true},
+                          Case{"route_key", false}, Case{"label_key", false}, Case{"key", false},
+                          Case{"sort_key", false}, Case{"monkey", false}, Case{"api_version", false}}) {
+        EXPECT_EQ(isSensitiveKey(QString::fromLatin1(c.name)), c.masked) << c.name;
+        EXPECT_EQ(isSensitiveKey(std::string_view(c.name)), c.masked) << c.name;
+    }
+    const Json config = Json::parse(R"({"provider":{"api_key":"k1","apikey":"k2","access_key":"k3",
+                                        "private_key":"k4","route_key":"r","label_key":"l"}})");
+    EXPECT_EQ(maskJson(config).dump(), R"({"provider":{"api_key":"***","apikey":"***","access_key":"***",)"
+                                       R"("private_key":"***","route_key":"r","label_key":"l"}})");
+}
+
 TEST(LogMaskTest, MasksUrlsAndJson) {
     const QUrl url(QStringLiteral("https://user:pw@api.example.test/oauth?code=abc&refresh_token=r%2B1&page=2"));
     const QString masked = maskUrlText(url);

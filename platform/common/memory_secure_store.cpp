@@ -10,13 +10,13 @@ QCoro::Task<SecureRead> MemorySecureStore::read(QString key) {
 }
 
 QCoro::Task<bool> MemorySecureStore::write(QString key, QString value) {
-    if (!available_) co_return false;
+    if (!available_ || writesFail_) co_return false;
     values_.insert(key, value);
     co_return true;
 }
 
 QCoro::Task<bool> MemorySecureStore::remove(QString key) {
-    if (!available_) co_return false;
+    if (!available_ || removalsFail_) co_return false;
     values_.remove(key);
     co_return true;
 }

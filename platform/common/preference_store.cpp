@@ -21,6 +21,28 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPrefs, "nuvra.preferences")
 
+// The files hold who is signed in and what waits to be synced: readable by
+// their owner only. QSaveFile gives a replacement the permissions of the file
+// it replaces, so a file made private once stays private across renames.
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kPrivateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool makePrivateFolder(const QString& path) {
+    if (!QDir().mkpath(path)) return false;
+    return QFile::setPermissions(path, kPrivateFolder);
+}
+
+// Creates the file empty when missing, so its first real write already
+// replaces a private file.
+void makePrivateFile(const QString& path) {
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly, kPrivateFile)) return;
+    }
+    QFile::setPermissions(path, kPrivateFile);
+}
+
 // Int and friends are stored as qint64 so a value reads back with one type.
 QVariant normalised(const QVariant& value) {
     switch (value.typeId()) {
@@ -248,7 +270,7 @@ SettingsPreferenceStore::SettingsPreferenceStore(QString folder, qsizetype sideF
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     impl_->folder = QDir::cleanPath(folder);
     impl_->threshold = sideFileThreshold;
-    QDir().mkpath(impl_->folder);
+    if (makePrivateFolder(impl_->folder)) makePrivateFile(iniFilePath());
     impl_->settings = std::make_unique<QSettings>(iniFilePath(), QSettings::IniFormat);
 }
 
@@ -281,8 +303,9 @@ bool SettingsPreferenceStore::setValue(const QString& key, const QVariant& rawVa
     const QByteArray utf8 = encoded.toUtf8();
 
     if (utf8.size() > impl_->threshold) {
-        if (!QDir().mkpath(impl_->sideFolder())) return false;
+        if (!makePrivateFolder(impl_->sideFolder())) return false;
         const QString name = impl_->sideFileName(key);
+        makePrivateFile(impl_->sideFilePath(name));
         QSaveFile file(impl_->sideFilePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
             qCWarning(lcPrefs) << "Could not write a preference value file";

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 
@@ -157,4 +159,67 @@ TEST_F(SettingsPreferenceStoreTest, WritesFailWhereNothingCanBeStored) {
     EXPECT_FALSE(store.setString("small", "1"));
     EXPECT_FALSE(store.setString("big", QString(10000, u'z')));
     EXPECT_EQ(store.getString("small"), std::nullopt);
+}
+
+namespace {
+
+QFileDevice::Permissions ownerBits(const QString& path) {
+    // Qt reports the owner's bits twice (ReadOwner and ReadUser); keep one set.
+    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+constexpr QFileDevice::Permissions kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kFolderMode = kFileMode | QFileDevice::ExeOwner;
+
+}  // namespace
+
+// A umask that lets everyone read must not reach the files: the folder is
+// 0700 and every file 0600, after the first write and after each
+// replacement by a rename, also for files an older version left at 0644.
+TEST_F(SettingsPreferenceStoreTest, FilesStayPrivateAcrossWritesAndRenames) {
+    const mode_t previousMask = umask(022);
+    const QString folder = dir.path() + "/app-data";
+    const QString sideFolder = folder + "/preference-values";
+    {
+        SettingsPreferenceStore store(folder, 64);
+        ASSERT_TRUE(store.setString("identity/active_user", "u-1"));
+        ASSERT_TRUE(store.setString("sync/queue", QString(500, u'q')));
+        const QStringList sideFiles = QDir(sideFolder).entryList(QDir::Files);
+        ASSERT_EQ(sideFiles.size(), 1);
+        const QString sideFile = sideFolder + u'/' + sideFiles.first();
+        const auto inodeOf = [](const QString& path) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        const auto sideInode = inodeOf(sideFile);
+
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(ownerBits(folder), kFolderMode);
+            EXPECT_EQ(ownerBits(sideFolder), kFolderMode);
+            EXPECT_EQ(ownerBits(store.iniFilePath()), kFileMode);
+            EXPECT_EQ(ownerBits(sideFile), kFileMode);
+            ASSERT_TRUE(store.setString("identity/active_user", QStringLiteral("u-") + QString::number(round + 2)));
+            ASSERT_TRUE(store.setString("sync/queue", QString(600 + round, u'r')));
+        }
+        // The value file was replaced by a rename (a new inode), and the modes held.
+        EXPECT_NE(inodeOf(sideFile), sideInode);
+        EXPECT_EQ(ownerBits(store.iniFilePath()), kFileMode);
+        EXPECT_EQ(ownerBits(sideFile), kFileMode);
+
+        // Files left readable by an older version are made private again.
+        const auto everyone = kFileMode | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(store.iniFilePath(), everyone));
+        ASSERT_TRUE(QFile::setPermissions(sideFile, everyone));
+        ASSERT_TRUE(QFile::setPermissions(folder, kFolderMode | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    SettingsPreferenceStore reopened(folder, 64);
+    EXPECT_EQ(ownerBits(folder), kFolderMode);
+    EXPECT_EQ(ownerBits(reopened.iniFilePath()), kFileMode);
+    EXPECT_EQ(reopened.getString("identity/active_user"), "u-3");
+    ASSERT_TRUE(reopened.setString("sync/queue", QString(700, u's')));
+    for (const QString& name : QDir(sideFolder).entryList(QDir::Files)) {
+        EXPECT_EQ(ownerBits(sideFolder + u'/' + name), kFileMode) << name.toStdString();
+    }
+    umask(previousMask);
 }

@@ -76,8 +76,8 @@ private:
 };
 
 // In-memory store for tests; can be made unavailable to test the paths taken
-// when no keychain exists, or made to fail reads only (a keyring that is
-// locked or not answering for a moment).
+// when no keychain exists, or made to fail only reads, writes or removals (a
+// keyring that is locked or not answering for a moment).
 class MemorySecureStore final : public SecureStore {
 public:
     QCoro::Task<SecureRead> read(QString key) override;
@@ -87,6 +87,8 @@ public:
 
     void setAvailable(bool available) { available_ = available; }
     void setReadsFail(bool fail) { readsFail_ = fail; }
+    void setWritesFail(bool fail) { writesFail_ = fail; }
+    void setRemovalsFail(bool fail) { removalsFail_ = fail; }
     // Direct view for assertions.
     const QMap<QString, QString>& entries() const { return values_; }
 
@@ -94,6 +96,8 @@ private:
     QMap<QString, QString> values_;
     bool available_ = true;
     bool readsFail_ = false;
+    bool writesFail_ = false;
+    bool removalsFail_ = false;
 };
 
 }  // namespace nuvra

@@ -6,6 +6,7 @@
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/clock.h"
+#include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/identity/session_keys.h"
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         backend.start();
         store = std::make_shared<MemorySecureStore>();
+        identityPreferences = std::make_shared<MemoryPreferenceStore>();
         PlatformCacheManager::instance().clear();
         rebuild();
     }
@@ -59,6 +61,7 @@ protected:
         IdentityRuntimeDependencies dependencies;
         dependencies.clock = &clock;
         dependencies.secureStore = store;
+        dependencies.preferences = identityPreferences;
         dependencies.identityBaseUrl = backend.url(QStringLiteral("/api/v1/identity")).toString();
         dependencies.requestTimeout = std::chrono::milliseconds(2000);
         dependencies.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
@@ -95,6 +98,7 @@ protected:
     testing::TestBackend backend;
     ManualClock clock;
     std::shared_ptr<MemorySecureStore> store;
+    std::shared_ptr<MemoryPreferenceStore> identityPreferences;
     std::function<QCoro::Task<>()> unregisterPushToken;
 };
 

@@ -78,6 +78,12 @@ std::optional<QString> valueOf(const SecureRead& read) {
     return read.isFound() ? std::optional<QString>(read.value()) : std::nullopt;
 }
 
+// What a session leaves in the secure store (the saved identity and the
+// mode are the sign-in form's, not the session's).
+constexpr const char* kStoredSessionKeys[] = {sessionkeys::activeUserId, sessionkeys::accessToken,
+                                              sessionkeys::refreshToken, sessionkeys::accessTokenExpiresAt,
+                                              sessionkeys::cachedPlatformContext};
+
 }  // namespace
 
 PlatformIdentityRuntime& PlatformIdentityRuntime::instance() {
@@ -93,6 +99,7 @@ void PlatformIdentityRuntime::resetForTesting(IdentityRuntimeDependencies depend
     auto& slot = instanceSlot();
     if (slot) {
         slot->cancelRenewal();
+        slot->cancelRemovalRetry();
         SessionSource::setCurrent(nullptr);
         slot.reset();
     }
@@ -111,6 +118,7 @@ PlatformIdentityRuntime::PlatformIdentityRuntime(IdentityRuntimeDependencies dep
       clock_(dependencies.clock != nullptr ? *dependencies.clock : SystemClock::instance()),
       secureStore_(dependencies.secureStore ? dependencies.secureStore
                                             : std::make_shared<KeychainSecureStore>(QStringLiteral("nuvra"))),
+      preferences_(dependencies.preferences ? dependencies.preferences : std::make_shared<SettingsPreferenceStore>()),
       store_(secureStore_),
       identityClient_(identityClientOptions(dependencies, clock_)),
       unregisterPushToken_(std::move(dependencies.unregisterPushToken)) {
@@ -167,6 +175,12 @@ QCoro::Task<> PlatformIdentityRuntime::initializeRuntime() {
         const std::optional<QString> storedRefresh = valueOf(refreshRead);
         const std::optional<QString> storedMode = valueOf(modeRead);
         const std::optional<QString> storedExpiry = valueOf(expiryRead);
+        if (nonEmpty(storedUser) && isRevoked(*storedUser)) {
+            NuvraLogger::warning(kLog + QStringLiteral("The stored session was ended earlier and is not restored."));
+            auto forgetting = forgetStoredSession(*storedUser);
+            co_await std::move(forgetting);
+            co_return;
+        }
 
         accessToken_ = storedAccess;
         refreshToken_ = storedRefresh;
@@ -196,11 +210,20 @@ QCoro::Task<> PlatformIdentityRuntime::initializeRuntime() {
             bool renewed = false;
             const bool heldValid = nonEmpty(accessToken_) && !expired;
             if (!heldValid && nonEmpty(refreshToken_)) {
-                auto renewing = refreshAccessToken();
-                renewed = co_await std::move(renewing);
+                if (storesTokens(sessionMode_)) {
+                    auto renewing = refreshAccessToken();
+                    renewed = co_await std::move(renewing);
+                } else {
+                    // Left behind under a mode that keeps nothing: no session
+                    // of this process, so nothing to renew.
+                    refreshRejected_ = true;
+                    NuvraLogger::warning(kLog + QStringLiteral("Stored tokens of a session that was not kept are dropped."));
+                    auto clearing = clearLocalSession(true);
+                    co_await std::move(clearing);
+                }
             }
             if (nonEmpty(accessToken_) && (heldValid || renewed)) {
-                if (allowsRenewal(sessionMode_) && !renewed) {
+                if (!renewed) {
                     const qint64 left = expiry_ ? clock_.now().secsTo(*expiry_) : kDefaultLifetimeSeconds;
                     scheduleRenewal(left);
                 }
@@ -233,6 +256,9 @@ QCoro::Task<> PlatformIdentityRuntime::establishAuthenticatedSession(QString acc
                                                                      QString modeName, QString userId) {
     ++sessionGeneration_;
     cancelRenewal();
+    // A removal still pending for an earlier session must not strike this one.
+    cancelRemovalRetry();
+    notKeptReported_ = false;
     accessToken_ = accessToken;
     refreshToken_ = refreshToken;
     sessionMode_ = sessionModeFromName(modeName).value_or(SessionMode::thisDeviceOnly);
@@ -244,24 +270,26 @@ QCoro::Task<> PlatformIdentityRuntime::establishAuthenticatedSession(QString acc
 
     const SessionMode mode = sessionMode_;
     if (storesTokens(mode)) {
-        auto w1 = store_.write(key(sessionkeys::activeUserId), userId);
-        co_await std::move(w1);
-        auto w2 = store_.write(key(sessionkeys::accessToken), accessToken);
-        co_await std::move(w2);
+        auto w1 = keep(key(sessionkeys::activeUserId), userId);
+        bool kept = co_await std::move(w1);
+        auto w2 = keep(key(sessionkeys::accessToken), accessToken);
+        kept = co_await std::move(w2) && kept;
         if (nonEmpty(refreshToken)) {
-            auto w3 = store_.write(key(sessionkeys::refreshToken), *refreshToken);
-            co_await std::move(w3);
+            auto w3 = keep(key(sessionkeys::refreshToken), *refreshToken);
+            kept = co_await std::move(w3) && kept;
         } else {
             auto r3 = store_.remove(key(sessionkeys::refreshToken));
-            co_await std::move(r3);
+            kept = co_await std::move(r3) && kept;
         }
+        // The stored session is this one now; a mark left by an earlier
+        // failed removal would keep it from being restored.
+        if (kept) markRevoked(userId, false);
     } else {
         // Nothing of an earlier kept session may outlive this one.
-        for (const char* name : {sessionkeys::activeUserId, sessionkeys::accessToken, sessionkeys::refreshToken,
-                                 sessionkeys::accessTokenExpiresAt, sessionkeys::cachedPlatformContext}) {
-            auto removing = store_.remove(key(name));
-            co_await std::move(removing);
-        }
+        auto readingStored = store_.read(key(sessionkeys::activeUserId));
+        const SecureRead storedUser = co_await std::move(readingStored);
+        auto forgetting = forgetStoredSession(storedUser.isFound() ? storedUser.value() : userId);
+        co_await std::move(forgetting);
     }
     if (storesSavedIdentity(mode)) {
         auto w4 = store_.write(key(sessionkeys::savedIdentity), savedIdentity);
@@ -282,14 +310,14 @@ QCoro::Task<> PlatformIdentityRuntime::establishAuthenticatedSession(QString acc
 void PlatformIdentityRuntime::recordExpiry(qint64 lifetimeSeconds) {
     expiry_ = clock_.now().toUTC().addSecs(lifetimeSeconds < 1 ? kDefaultLifetimeSeconds : lifetimeSeconds);
     if (storesTokens(sessionMode_)) {
-        fireAndForget(store_.write(key(sessionkeys::accessTokenExpiresAt), expiry_->toString(Qt::ISODateWithMs)),
+        fireAndForget(keep(key(sessionkeys::accessTokenExpiresAt), expiry_->toString(Qt::ISODateWithMs)),
                       QStringLiteral("store token expiry"));
     }
 }
 
 void PlatformIdentityRuntime::scheduleRenewal(qint64 lifetimeSeconds) {
     cancelRenewal();
-    if (!allowsRenewal(sessionMode_) || !nonEmpty(refreshToken_)) return;
+    if (!nonEmpty(refreshToken_)) return;
     const qint64 delaySeconds = lifetimeSeconds <= 120 ? 30 : lifetimeSeconds - 60;
     refreshTimer_ = clock_.callAfter(std::chrono::seconds(delaySeconds), this, [this] {
         refreshTimer_.reset();
@@ -323,21 +351,10 @@ QCoro::Task<bool> PlatformIdentityRuntime::runRenewal() {
 }
 
 QCoro::Task<bool> PlatformIdentityRuntime::exchangeRefreshToken() {
-    if (!allowsRenewal(sessionMode_)) {
-        refreshRejected_ = true;
-        NuvraLogger::warning(kLog + QStringLiteral("Token renewal refused: the session mode does not allow it."));
-        auto clearing = clearLocalSession(true);
-        co_await std::move(clearing);
-        co_return false;
-    }
-    std::optional<QString> token = refreshToken_;
-    if (!nonEmpty(token)) {
-        auto reading = store_.read(key(sessionkeys::refreshToken));
-        const SecureRead stored = co_await std::move(reading);
-        // Unreadable counts as not held: the session ends and the user signs in again.
-        if (stored.isFailed()) NuvraLogger::warning(kLog + QStringLiteral("The secure store could not be read for renewal."));
-        token = valueOf(stored);
-    }
+    // Every mode renews with the token held in memory (restored at start-up
+    // for a kept session); the store is never asked here, so a session
+    // cleared in this process cannot come back through a stale stored token.
+    const std::optional<QString> token = refreshToken_;
     if (!nonEmpty(token)) {
         refreshRejected_ = true;
         NuvraLogger::warning(kLog + QStringLiteral("Token renewal refused: no refresh token is held."));
@@ -382,9 +399,9 @@ QCoro::Task<bool> PlatformIdentityRuntime::exchangeRefreshToken() {
             accessToken_ = toQString(access->get<std::string>());
             refreshToken_ = toQString(rotated->get<std::string>());
             if (storesTokens(sessionMode_)) {
-                auto w1 = store_.write(key(sessionkeys::accessToken), *accessToken_);
+                auto w1 = keep(key(sessionkeys::accessToken), *accessToken_);
                 co_await std::move(w1);
-                auto w2 = store_.write(key(sessionkeys::refreshToken), *refreshToken_);
+                auto w2 = keep(key(sessionkeys::refreshToken), *refreshToken_);
                 co_await std::move(w2);
             }
             refreshRejected_ = false;
@@ -519,7 +536,7 @@ void PlatformIdentityRuntime::cachePlatformContextMap(const Json& map) {
         NuvraLogger::warning(kLog + QStringLiteral("Failed to cache platform context: ") + QString::fromUtf8(error.what()));
         return;
     }
-    fireAndForget(store_.write(key(sessionkeys::cachedPlatformContext), text), QStringLiteral("cache platform context"));
+    fireAndForget(keep(key(sessionkeys::cachedPlatformContext), text), QStringLiteral("cache platform context"));
 }
 
 QCoro::Task<std::optional<Json>> PlatformIdentityRuntime::readCachedPlatformContextMap() {
@@ -543,7 +560,7 @@ QCoro::Task<std::optional<Json>> PlatformIdentityRuntime::readCachedPlatformCont
 void PlatformIdentityRuntime::setActiveUserId(const QString& userId) {
     setUser(userId);
     if (storesTokens(sessionMode_)) {
-        fireAndForget(store_.write(key(sessionkeys::activeUserId), userId), QStringLiteral("store active user"));
+        fireAndForget(keep(key(sessionkeys::activeUserId), userId), QStringLiteral("store active user"));
     }
     NuvraLogger::info(kLog + QStringLiteral("Persisted activeUserId: ") + userId);
 }
@@ -612,9 +629,13 @@ QCoro::Task<> PlatformIdentityRuntime::logout() {
             NuvraLogger::warning(kLog + QStringLiteral("Push token unregistration failed; ignored."));
         }
     }
-    if (nonEmpty(accessToken_)) {
+    if (nonEmpty(accessToken_) || nonEmpty(refreshToken_)) {
+        // The refresh token lets the server end the session even when the
+        // access token has run out.
+        std::optional<Json> body;
+        if (nonEmpty(refreshToken_)) body = Json{{"refresh_token", toStdString(*refreshToken_)}};
         try {
-            auto sending = send(QStringLiteral("POST"), QStringLiteral("/logout/"), std::nullopt, true);
+            auto sending = send(QStringLiteral("POST"), QStringLiteral("/logout/"), std::move(body), true);
             co_await std::move(sending);
         } catch (const std::exception& error) {
             NuvraLogger::warning(kLog + QStringLiteral("Logout call failed; ignored: ") + QString::fromUtf8(error.what()));
@@ -634,6 +655,7 @@ void PlatformIdentityRuntime::handleAuthenticationFailure() {
 
 QCoro::Task<> PlatformIdentityRuntime::clearLocalSession(bool authenticationRequired) {
     ++sessionGeneration_;
+    const QString endedUser = activeUserId_.value_or(QString());
     PlatformCacheManager::instance().clear();
     cancelRenewal();
     accessToken_.reset();
@@ -645,14 +667,82 @@ QCoro::Task<> PlatformIdentityRuntime::clearLocalSession(bool authenticationRequ
     publish(std::nullopt);
     // The offline banner must not outlive the session it belonged to.
     offlineModeNotifier().setValue(false);
-    std::vector<QCoro::Task<>> removals;
-    for (const char* name : {sessionkeys::activeUserId, sessionkeys::accessToken, sessionkeys::refreshToken,
-                             sessionkeys::accessTokenExpiresAt, sessionkeys::cachedPlatformContext}) {
-        removals.push_back(store_.remove(key(name)));
-    }
+    // Started before anyone hears of the end, so a sign-in that follows is
+    // ordered after these removals.
+    auto forgetting = forgetStoredSession(endedUser);
     authenticationRequiredNotifier.setValue(authenticationRequired);
     emit sessionCleared();
-    for (auto& removal : removals) co_await std::move(removal);
+    co_await std::move(forgetting);
+}
+
+// --- what stays in the stores ----------------------------------------------
+
+QString PlatformIdentityRuntime::revokedSessionKey(const QString& userId) {
+    return QStringLiteral("nuvra_revoked_session/") + userId;
+}
+
+QCoro::Task<bool> PlatformIdentityRuntime::keep(QString storeKey, QString value) {
+    auto writing = store_.write(std::move(storeKey), std::move(value));
+    const bool written = co_await std::move(writing);
+    if (!written) reportNotKept();
+    co_return written;
+}
+
+void PlatformIdentityRuntime::reportNotKept() {
+    if (notKeptReported_ || !storesTokens(sessionMode_)) return;
+    notKeptReported_ = true;
+    NuvraLogger::warning(kLog + QStringLiteral("The session could not be stored; it ends with this process."));
+    emit sessionNotKept();
+}
+
+QCoro::Task<bool> PlatformIdentityRuntime::forgetStoredSession(QString userId) {
+    cancelRemovalRetry();
+    bool removed = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        removed = true;
+        for (const char* name : kStoredSessionKeys) {
+            auto removing = store_.remove(key(name));
+            removed = co_await std::move(removing) && removed;
+        }
+        if (removed) break;
+    }
+    if (removed) {
+        markRevoked(userId, false);
+        co_return true;
+    }
+    NuvraLogger::warning(kLog + QStringLiteral("The stored session could not be removed; it is marked as ended and "
+                                               "removed again later."));
+    markRevoked(userId, true);
+    scheduleRemovalRetry(userId);
+    co_return false;
+}
+
+void PlatformIdentityRuntime::scheduleRemovalRetry(const QString& userId) {
+    cancelRemovalRetry();
+    removalRetry_ = clock_.callAfter(kRemovalRetryDelay, this, [this, userId] {
+        removalRetry_.reset();
+        fireAndForget(forgetStoredSession(userId), QStringLiteral("remove the stored session again"));
+    });
+}
+
+void PlatformIdentityRuntime::cancelRemovalRetry() {
+    if (removalRetry_) clock_.cancelCall(*removalRetry_);
+    removalRetry_.reset();
+}
+
+void PlatformIdentityRuntime::markRevoked(const QString& userId, bool revoked) {
+    const QString flag = revokedSessionKey(userId);
+    if (revoked) {
+        if (!preferences_->setBool(flag, true)) {
+            NuvraLogger::error(kLog + QStringLiteral("The ended session could not be marked in the preferences."));
+        }
+    } else if (preferences_->contains(flag)) {
+        preferences_->remove(flag);
+    }
+}
+
+bool PlatformIdentityRuntime::isRevoked(const QString& userId) const {
+    return preferences_->getBool(revokedSessionKey(userId)).value_or(false);
 }
 
 QCoro::Task<QMap<QString, QString>> PlatformIdentityRuntime::loadSavedIdentityPreferences() {

@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/common/clock.h"
 #include "platform/common/json.h"
+#include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/runtime_context.h"
 #include "platform/identity/session_mode.h"
@@ -31,6 +32,7 @@ struct HttpResponse;
 struct IdentityRuntimeDependencies {
     Clock* clock = nullptr;                    // the system clock
     std::shared_ptr<SecureStore> secureStore;  // the platform keychain
+    std::shared_ptr<PreferenceStore> preferences;  // the application's settings file
     std::optional<QString> identityBaseUrl;    // NuvraAppConfig::identityApiBaseUrl()
     std::chrono::milliseconds requestTimeout{10000};
     RetryDelay retryDelay;                     // the clock's wait
@@ -45,6 +47,8 @@ class PlatformIdentityRuntime final : public QObject, public SessionSource {
 public:
     static constexpr std::chrono::seconds kPushUnregisterLimit{3};
     static constexpr qint64 kDefaultLifetimeSeconds = 900;
+    // How long a failed removal of a stored session waits before it is tried again.
+    static constexpr std::chrono::seconds kRemovalRetryDelay{30};
 
     // Created on first use and installed as the interceptors' session.
     static PlatformIdentityRuntime& instance();
@@ -68,6 +72,12 @@ public:
     const std::optional<QString>& contextError() const { return contextError_; }
     bool isSwitchInProgress() const { return switchInProgress_; }
     bool isRenewalScheduled() const { return refreshTimer_.has_value(); }
+    bool isRemovalRetryScheduled() const { return removalRetry_.has_value(); }
+
+    // The preference flag that marks `userId`'s stored session as ended: set
+    // while its removal from the secure store keeps failing, so it is never
+    // restored.
+    static QString revokedSessionKey(const QString& userId);
 
     // SessionSource
     QString accessToken() const override { return accessToken_.value_or(QString()); }
@@ -114,6 +124,9 @@ signals:
     void sessionCleared();
     // The signed-in user's id changed (empty: nobody is signed in).
     void signedInUserChanged(const QString& userId);
+    // A "keep me signed in" session could not be written to the secure
+    // store: it lasts only as long as this process. Once per session.
+    void sessionNotKept();
 
 private:
     explicit PlatformIdentityRuntime(IdentityRuntimeDependencies dependencies);
@@ -122,6 +135,16 @@ private:
     QCoro::Task<bool> exchangeRefreshToken();
     QCoro::Task<HttpResponse> send(QString method, QString path, std::optional<Json> body, bool skipTokenRefresh);
     QCoro::Task<> clearLocalSession(bool authenticationRequired);
+    // Writes one key of a kept session; a failure is reported (once).
+    QCoro::Task<bool> keep(QString key, QString value);
+    void reportNotKept();
+    // Removes `userId`'s session from the secure store; while that fails the
+    // session is marked revoked and the removal is tried again later.
+    QCoro::Task<bool> forgetStoredSession(QString userId);
+    void scheduleRemovalRetry(const QString& userId);
+    void cancelRemovalRetry();
+    void markRevoked(const QString& userId, bool revoked);
+    bool isRevoked(const QString& userId) const;
     void recordExpiry(qint64 lifetimeSeconds);
     void scheduleRenewal(qint64 lifetimeSeconds);
     void cancelRenewal();
@@ -132,12 +155,15 @@ private:
     IdentityRuntimeDependencies dependencies_;
     Clock& clock_;
     std::shared_ptr<SecureStore> secureStore_;
+    std::shared_ptr<PreferenceStore> preferences_;
     WebSessionStorageAdapter store_;
     PlatformApiClient identityClient_;
     std::function<QCoro::Task<>()> unregisterPushToken_;
 
     SharedTask<bool> renewal_;
     std::optional<Clock::CallId> refreshTimer_;
+    std::optional<Clock::CallId> removalRetry_;
+    bool notKeptReported_ = false;
     bool refreshRejected_ = false;
     bool isContextLoading_ = false;
     std::optional<QString> contextError_;

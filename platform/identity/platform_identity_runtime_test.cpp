@@ -210,7 +210,7 @@ TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNot
     ASSERT_EQ(hits("POST", kLogoutPath), 1);
     const auto logoutCall = backend.requestsTo("POST", kLogoutPath)[0];
     EXPECT_EQ(logoutCall.header("authorization"), "Bearer a1");
-    EXPECT_TRUE(logoutCall.body.isEmpty());
+    EXPECT_EQ(logoutCall.json(), (Json{{"refresh_token", "r1"}}));
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(authRequired.count(), 0);
     EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
@@ -266,17 +266,192 @@ TEST_F(IdentityRuntime, SessionModeDecidesWhatOutlivesTheProcess) {
         if (c.keepsIdentity) {
             EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
         }
-        EXPECT_EQ(runtime().isRenewalScheduled(), c.keepsTokens);
+        // Renewal does not depend on what is kept.
+        EXPECT_TRUE(runtime().isRenewalScheduled());
         const auto cached = runTask(runtime().readCachedPlatformContextMap());
         EXPECT_EQ(cached.has_value(), c.keepsTokens);
+    }
+}
 
-        if (!c.keepsTokens) {
-            // No renewal outside keepMeSignedIn: the session ends instead.
-            backend.clearRequests();
-            EXPECT_FALSE(runTask(runtime().refreshAccessToken()));
-            EXPECT_EQ(hits("POST", kRefreshPath), 0);
-            EXPECT_TRUE(runtime().authenticationRequiredNotifier.value());
+// Every mode renews, on the proactive timer and on demand, with the refresh
+// token it holds in memory; only a kept session writes the new tokens.
+TEST_F(IdentityRuntime, EveryModeRenewsWithTheTokenHeldInMemory) {
+    for (const char* mode : {"keepMeSignedIn", "rememberIdentityOnly", "thisDeviceOnly", "sharedDevice"}) {
+        SCOPED_TRACE(mode);
+        const bool kept = QLatin1String(mode) == QLatin1String("keepMeSignedIn");
+        store = std::make_shared<MemorySecureStore>();
+        rebuild();
+        backend.clearRoutes();
+        backend.clearRequests();
+        backend.on("POST", kRefreshPath)
+            .replySequence({ScriptedResponse::json(200, tokenBody("a2", "r2", 900)),
+                            ScriptedResponse::json(200, tokenBody("a3", "r3", 900))});
+        backend.on("GET", kContextPath).reply(200, contextBody());
+        establish(900, QStringLiteral("r1"), QString::fromLatin1(mode));
+        // Whatever the store holds plays no part (a stale kept token here).
+        if (!kept) put(sessionkeys::refreshToken, QStringLiteral("stale-stored"));
+
+        clock.advance(839s);
+        settle();
+        EXPECT_EQ(hits("POST", kRefreshPath), 0);
+        clock.advance(1s);
+        ASSERT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, 1));
+        EXPECT_EQ(backend.requestsTo("POST", kRefreshPath)[0].json(), (Json{{"refresh_token", "r1"}}));
+        ASSERT_TRUE(waitUntil([&] { return runtime().accessToken() == QLatin1String("a2"); }));
+        EXPECT_EQ(runtime().refreshToken(), QStringLiteral("r2"));
+        EXPECT_TRUE(runtime().isRenewalScheduled());
+        EXPECT_FALSE(runtime().authenticationRequiredNotifier.value());
+
+        // On demand (a 401 elsewhere) it renews with the rotated token.
+        EXPECT_TRUE(runTask(runtime().refreshAccessToken()));
+        EXPECT_EQ(backend.requestsTo("POST", kRefreshPath)[1].json(), (Json{{"refresh_token", "r2"}}));
+        EXPECT_EQ(runtime().accessToken(), QStringLiteral("a3"));
+        if (kept) {
+            EXPECT_EQ(stored(sessionkeys::accessToken), QStringLiteral("a3"));
+            EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r3"));
+        } else {
+            EXPECT_FALSE(stored(sessionkeys::accessToken).has_value());
+            EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("stale-stored"));
+            EXPECT_FALSE(stored(sessionkeys::accessTokenExpiresAt).has_value());
         }
+    }
+}
+
+// A keyring that refuses writes under "keep me signed in": the person is
+// told once, the session carries on in this process (renewals included), and
+// a restart finds nothing to restore.
+TEST_F(IdentityRuntime, AKeptSessionTheStoreRefusesIsToldOnceAndLastsThisProcess) {
+    backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2", 900));
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    store->setWritesFail(true);
+    rebuild();
+    QSignalSpy notKept(&runtime(), &PlatformIdentityRuntime::sessionNotKept);
+    establish();
+    runtime().updateContextFromMap(contextBody());
+    settle(20);
+    EXPECT_EQ(notKept.count(), 1);
+    EXPECT_EQ(runtime().accessToken(), QStringLiteral("a1"));
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+    EXPECT_TRUE(store->entries().isEmpty());
+
+    EXPECT_TRUE(runTask(runtime().refreshAccessToken()));
+    settle(20);
+    EXPECT_EQ(runtime().accessToken(), QStringLiteral("a2"));
+    EXPECT_EQ(notKept.count(), 1);
+
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_FALSE(runtime().activeUserId().has_value());
+    EXPECT_TRUE(runtime().accessToken().isEmpty());
+
+    // Modes that keep no tokens have nothing to tell.
+    for (const char* mode : {"rememberIdentityOnly", "thisDeviceOnly", "sharedDevice"}) {
+        SCOPED_TRACE(mode);
+        rebuild();
+        QSignalSpy quiet(&runtime(), &PlatformIdentityRuntime::sessionNotKept);
+        establish(900, QStringLiteral("r1"), QString::fromLatin1(mode));
+        settle(20);
+        EXPECT_EQ(quiet.count(), 0);
+    }
+}
+
+// A keyring that refuses removals at logout: the server still hears the
+// refresh token, the session ends here at once, and the stored one is marked
+// revoked (by user) so no start restores it, until a removal succeeds.
+TEST_F(IdentityRuntime, AStoredSessionThatCannotBeRemovedIsNeverRestored) {
+    backend.on("POST", kLogoutPath).replyEmpty(204);
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
+    establish();
+    const QString flag = PlatformIdentityRuntime::revokedSessionKey(QStringLiteral("u1"));
+    store->setRemovalsFail(true);
+    runTask(runtime().logout());
+    ASSERT_EQ(hits("POST", kLogoutPath), 1);
+    EXPECT_EQ(backend.requestsTo("POST", kLogoutPath)[0].json(), (Json{{"refresh_token", "r1"}}));
+    EXPECT_FALSE(runtime().activeUserId().has_value());
+    EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r1"));
+    EXPECT_EQ(identityPreferences->getBool(flag), true);
+    EXPECT_EQ(identityPreferences->keys(), QStringList{flag});
+    EXPECT_TRUE(runtime().isRemovalRetryScheduled());
+
+    // Nothing in this process brings it back either.
+    EXPECT_FALSE(runTask(runtime().refreshAccessToken()));
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+
+    // Retried while the process runs; still failing, the mark stays.
+    clock.advance(PlatformIdentityRuntime::kRemovalRetryDelay);
+    settle(20);
+    EXPECT_EQ(identityPreferences->getBool(flag), true);
+    EXPECT_TRUE(runtime().isRemovalRetryScheduled());
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        rebuild();
+        runTask(runtime().initializeRuntime());
+        settle(20);
+        EXPECT_FALSE(runtime().activeUserId().has_value());
+        EXPECT_TRUE(runtime().accessToken().isEmpty());
+        EXPECT_FALSE(runtime().currentContext().has_value());
+        EXPECT_EQ(hits("GET", kContextPath), 0);
+        EXPECT_EQ(hits("POST", kRefreshPath), 0);
+        EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r1"));
+        EXPECT_EQ(identityPreferences->getBool(flag), true);
+    }
+
+    // The keyring recovers: the retry removes the session and the mark.
+    store->setRemovalsFail(false);
+    clock.advance(PlatformIdentityRuntime::kRemovalRetryDelay);
+    ASSERT_TRUE(waitUntil([&] { return !stored(sessionkeys::refreshToken).has_value(); }));
+    EXPECT_FALSE(stored(sessionkeys::accessToken).has_value());
+    EXPECT_FALSE(stored(sessionkeys::activeUserId).has_value());
+    EXPECT_FALSE(identityPreferences->contains(flag));
+    EXPECT_FALSE(runtime().isRemovalRetryScheduled());
+    EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
+}
+
+// The mark is the user's: signing in again and keeping the new session
+// clears it, so the next start restores that new session.
+TEST_F(IdentityRuntime, ANewKeptSessionOfTheSameUserClearsTheMark) {
+    backend.on("POST", kLogoutPath).replyEmpty(204);
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    establish();
+    store->setRemovalsFail(true);
+    runTask(runtime().logout());
+    const QString flag = PlatformIdentityRuntime::revokedSessionKey(QStringLiteral("u1"));
+    ASSERT_EQ(identityPreferences->getBool(flag), true);
+    store->setRemovalsFail(false);
+    establish(900, QStringLiteral("r-next"));
+    EXPECT_FALSE(identityPreferences->contains(flag));
+    EXPECT_FALSE(runtime().isRemovalRetryScheduled());
+    // The pending retry would have removed the new session.
+    clock.advance(PlatformIdentityRuntime::kRemovalRetryDelay);
+    settle(20);
+    EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r-next"));
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+    EXPECT_EQ(runtime().refreshToken(), QStringLiteral("r-next"));
+}
+
+TEST_F(IdentityRuntime, LogoutSendsTheRefreshTokenOnlyWhenOneIsHeld) {
+    backend.on("POST", kLogoutPath).replyEmpty(204);
+    for (const bool withRefresh : {true, false}) {
+        SCOPED_TRACE(withRefresh);
+        backend.clearRequests();
+        establish(60, withRefresh ? std::optional<QString>(QStringLiteral("r9")) : std::nullopt);
+        // The access token has run out; the server can still end the session.
+        clock.advance(120s);
+        settle(20);
+        runTask(runtime().logout());
+        ASSERT_EQ(hits("POST", kLogoutPath), 1);
+        const auto call = backend.requestsTo("POST", kLogoutPath)[0];
+        if (withRefresh) {
+            EXPECT_EQ(call.json(), (Json{{"refresh_token", "r9"}}));
+        } else {
+            EXPECT_TRUE(call.body.isEmpty());
+        }
+        EXPECT_FALSE(runtime().activeUserId().has_value());
+        EXPECT_FALSE(runtime().refreshToken().has_value());
     }
 }
 

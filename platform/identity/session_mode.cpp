@@ -25,8 +25,6 @@ bool storesTokens(SessionMode mode) { return mode == SessionMode::keepMeSignedIn
 // A shared device keeps nobody's identifier for the next person.
 bool storesSavedIdentity(SessionMode mode) { return mode != SessionMode::sharedDevice; }
 
-bool allowsRenewal(SessionMode mode) { return mode == SessionMode::keepMeSignedIn; }
-
 bool allowsOfflineWork(SessionMode mode) { return mode == SessionMode::keepMeSignedIn; }
 
 }  // namespace nuvra

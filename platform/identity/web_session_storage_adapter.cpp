@@ -31,7 +31,7 @@ QCoro::Task<SecureRead> WebSessionStorageAdapter::read(QString key) {
     co_return stored;
 }
 
-QCoro::Task<> WebSessionStorageAdapter::write(QString key, QString value) {
+QCoro::Task<bool> WebSessionStorageAdapter::write(QString key, QString value) {
     inMemorySessionStorage().insert(key, value);
     const auto order = order_;
     const auto store = store_;
@@ -45,13 +45,14 @@ QCoro::Task<> WebSessionStorageAdapter::write(QString key, QString value) {
     }
     order->unlock();
     if (!stored) NuvraLogger::error(QStringLiteral("WebSessionStorageAdapter write failed for key: ") + key);
+    co_return stored;
 }
 
 void WebSessionStorageAdapter::writeInMemory(const QString& key, const QString& value) {
     inMemorySessionStorage().insert(key, value);
 }
 
-QCoro::Task<> WebSessionStorageAdapter::remove(QString key) {
+QCoro::Task<bool> WebSessionStorageAdapter::remove(QString key) {
     inMemorySessionStorage().remove(key);
     const auto order = order_;
     const auto store = store_;
@@ -65,6 +66,7 @@ QCoro::Task<> WebSessionStorageAdapter::remove(QString key) {
     }
     order->unlock();
     if (!removed) NuvraLogger::warning(QStringLiteral("WebSessionStorageAdapter delete failed for key: ") + key);
+    co_return removed;
 }
 
 }  // namespace nuvra

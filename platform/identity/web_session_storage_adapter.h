@@ -22,10 +22,14 @@ public:
     // The stored value, else this process's copy; failed when the store
     // cannot be read and this process holds no copy.
     QCoro::Task<SecureRead> read(QString key);
-    QCoro::Task<> write(QString key, QString value);
+    // True when the store holds the value; this process keeps its copy
+    // either way.
+    QCoro::Task<bool> write(QString key, QString value);
     // Memory only, for values that must not outlive the process.
     void writeInMemory(const QString& key, const QString& value);
-    QCoro::Task<> remove(QString key);
+    // True when the store no longer holds the key (absent counts as removed);
+    // this process's copy is gone either way.
+    QCoro::Task<bool> remove(QString key);
 
     // The process-wide mirror (shared by every adapter).
     static QHash<QString, QString>& inMemorySessionStorage();

@@ -55,6 +55,34 @@ TEST_F(WebSessionStorage, AnUnavailableStoreFallsBackToMemoryOnly) {
     EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))), SecureRead::failed());
 }
 
+// Writes and removals say whether the store did them; this process's copy
+// follows the call either way.
+TEST_F(WebSessionStorage, WritesAndRemovalsReturnTheirOutcome) {
+    struct Case {
+        const char* name;
+        bool writesFail;
+        bool removalsFail;
+    };
+    for (const Case& c : {Case{"working", false, false}, Case{"writes fail", true, false},
+                          Case{"removals fail", false, true}}) {
+        SCOPED_TRACE(c.name);
+        WebSessionStorageAdapter::inMemorySessionStorage().clear();
+        auto store = std::make_shared<MemorySecureStore>();
+        runTask(store->write(QStringLiteral("old"), QStringLiteral("o")));
+        store->setWritesFail(c.writesFail);
+        store->setRemovalsFail(c.removalsFail);
+        WebSessionStorageAdapter adapter(store);
+        EXPECT_EQ(runTask(adapter.write(QStringLiteral("k"), QStringLiteral("v"))), !c.writesFail);
+        EXPECT_EQ(store->entries().contains(QStringLiteral("k")), !c.writesFail);
+        EXPECT_EQ(WebSessionStorageAdapter::inMemorySessionStorage().value(QStringLiteral("k")), "v");
+        EXPECT_EQ(runTask(adapter.remove(QStringLiteral("old"))), !c.removalsFail);
+        EXPECT_EQ(store->entries().contains(QStringLiteral("old")), c.removalsFail);
+        // Removing what was never stored is no failure.
+        EXPECT_EQ(runTask(adapter.remove(QStringLiteral("never"))), !c.removalsFail);
+        EXPECT_FALSE(WebSessionStorageAdapter::inMemorySessionStorage().contains(QStringLiteral("old")));
+    }
+}
+
 TEST_F(WebSessionStorage, AFailedReadIsNotAbsenceUnlessThisProcessHoldsTheValue) {
     auto store = std::make_shared<MemorySecureStore>();
     runTask(store->write(QStringLiteral("nuvra_refresh_token"), QStringLiteral("r-stored")));

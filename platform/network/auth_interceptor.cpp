@@ -11,10 +11,21 @@ const QStringList& AuthInterceptor::strippedHeaders() {
     return names;
 }
 
+const QStringList& AuthInterceptor::apiOnlyHeaders() {
+    static const QStringList names = {QStringLiteral("authorization"), QStringLiteral("x-organization-id"),
+                                      QStringLiteral("x-tenant-id"), QStringLiteral("x-facility-id")};
+    return names;
+}
+
 QCoro::Task<RequestOptions> AuthInterceptor::onRequest(RequestOptions options) {
     for (const auto& name : strippedHeaders()) options.headers.remove(name);
-    // Credentials and context go only to the configured API origin.
-    if (!options.extraIsFalse("requiresAuth") && targetsOrigin(options, apiOrigin_)) {
+    // Credentials and context go only to the configured API origin, also
+    // when the caller set them itself.
+    const bool toApi = targetsOrigin(options, apiOrigin_);
+    if (!toApi) {
+        for (const auto& name : apiOnlyHeaders()) options.headers.remove(name);
+    }
+    if (!options.extraIsFalse("requiresAuth") && toApi) {
         const auto session = resolveSession(session_);
         const QString token = session->accessToken();
         if (!token.isEmpty()) options.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);

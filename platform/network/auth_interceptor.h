@@ -18,6 +18,8 @@ public:
     QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
 
     static const QStringList& strippedHeaders();
+    // Never sent to any other origin, whoever set them.
+    static const QStringList& apiOnlyHeaders();
 
 private:
     Origin apiOrigin_;

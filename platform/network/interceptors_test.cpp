@@ -3,6 +3,7 @@
 #include "platform/logging/log_service.h"
 #include "platform/logging/memory_log_sink.h"
 #include "platform/network/client_test_support.h"
+#include "platform/network/http_client.h"
 #include "platform/network/http_logging_interceptor.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -174,7 +175,12 @@ TEST_F(InterceptorTest, NoCredentialsToAnotherOrigin) {
     other.start();
     other.on("GET", "/img/").reply(200, Json::object());
     session->organization = "org-1";
-    nuvra::testing::runTask(client().request<Json>(endpoint(other.url("/img/").toString())));
+    // Only a raw call can name a whole URL; the REST client refuses it.
+    auto api = client();
+    RequestOptions options;
+    options.method = QStringLiteral("GET");
+    options.path = other.url("/img/").toString();
+    nuvra::testing::runTask(api.httpClient().shared_from_this()->fetch(std::move(options)));
     ASSERT_EQ(other.requestCount(), 1);
     EXPECT_FALSE(other.lastRequest().hasHeader("authorization"));
     EXPECT_FALSE(other.lastRequest().hasHeader("x-organization-id"));

@@ -3,6 +3,7 @@
 #include "platform/errors/api_error_mapper.h"
 #include "platform/network/auth_interceptor.h"
 #include "platform/network/connection_policy.h"
+#include "platform/network/endpoint_path.h"
 #include "platform/network/http_logging_interceptor.h"
 #include "platform/network/request_options_builder.h"
 
@@ -47,6 +48,14 @@ PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options)
 QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
                                                             std::optional<QString> contentType) {
     const auto http = http_;  // the call keeps the client alive
+    // A scheme or a leading "//" would point the call (and the caller's
+    // headers) at another host: refused before anything is sent.
+    if (!isPathOnApiBase(endpoint.path)) {
+        throw NuvraApiException(ApiError{QString::fromLatin1(kInvalidEndpointPathCode),
+                                         QStringLiteral("The endpoint path is not a path on the API base: ") +
+                                             endpoint.path,
+                                         0, std::nullopt});
+    }
     RequestOptions options = RequestOptionsBuilder::build(endpoint, args.headers, contentType, args.responseType);
     options.queryParameters = std::move(args.queryParameters);
     options.setBody(std::move(args.data));

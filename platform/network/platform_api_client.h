@@ -112,6 +112,9 @@ private:
     std::shared_ptr<HttpClient> http_;
 };
 
+// The code of a call refused because its endpoint path names another host.
+inline constexpr char kInvalidEndpointPathCode[] = "INVALID_ENDPOINT_PATH";
+
 // Any failure inside the client's own processing, as the caller sees it.
 NuvraApiException unknownClientFailure();
 
@@ -122,7 +125,7 @@ QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoi
     Sent sent = co_await std::move(sending);
     std::optional<T> result;
     try {
-        ResponseEnvelope envelope = extractEnvelope(std::move(sent.data));
+        ResponseEnvelope envelope = extractEnvelope(std::move(sent.data), sent.statusCode);
         result.emplace(convert<T>(mapper, envelope.data));
     } catch (const NuvraApiException&) {
         throw;

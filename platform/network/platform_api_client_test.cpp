@@ -73,13 +73,51 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, EnvelopeTest,
     ::testing::Values(EnvelopeCase{"success_envelope", R"({"data":{"id":1},"success":true})", R"({"id":1})"},
                       EnvelopeCase{"failed_status_still_yields_data", R"({"data":[1,2],"status":"FAILED"})", "[1,2]"},
-                      EnvelopeCase{"success_false_still_yields_data", R"({"data":"x","success":false})", R"("x")"},
+                      EnvelopeCase{"success_true_with_ok_status", R"({"data":"x","success":true,"status":"OK"})", R"("x")"},
+                      EnvelopeCase{"success_text_false_is_not_the_flag", R"({"data":"x","success":"false"})", R"("x")"},
                       EnvelopeCase{"data_alone_is_no_envelope", R"({"data":5})", R"({"data":5})"},
                       EnvelopeCase{"object_meta_accepted", R"({"data":3,"status":"OK","meta":{"page":1}})", "3"},
                       EnvelopeCase{"null_meta_accepted", R"({"data":3,"status":null,"meta":null})", "3"},
                       EnvelopeCase{"list_body", "[1,2,3]", "[1,2,3]"},
                       EnvelopeCase{"plain_value_body", "42", "42"},
                       EnvelopeCase{"empty_body_is_null", "", "null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EnvelopeErrorCase {
+    const char* name;
+    const char* body;
+    const char* code;
+    const char* detail;
+};
+
+class EnvelopeErrorTest : public PlatformApiClientTest, public ::testing::WithParamInterface<EnvelopeErrorCase> {};
+
+// A 2xx answer whose envelope reports a failure is that failure, for plain
+// requests and pages alike; nothing of its data reaches the caller.
+TEST_P(EnvelopeErrorTest, FailedEnvelopeBecomesItsError) {
+    backend.on("GET", "/api/v1/thing/").replyRaw(200, GetParam().body, "application/json");
+    const ApiError error = failureOf(client().request<Json>(get("/api/v1/thing/")));
+    EXPECT_EQ(error.code, GetParam().code);
+    EXPECT_EQ(error.detail, GetParam().detail);
+    EXPECT_EQ(error.statusCode, 200);
+
+    const ApiError pageError = failureOf(client().paginate<Json>(
+        get("/api/v1/thing/"), [](const Json& item) { return item; }, PaginationRequest{1, 10}));
+    EXPECT_EQ(pageError.code, GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, EnvelopeErrorTest,
+    ::testing::Values(
+        EnvelopeErrorCase{"success_false", R"({"data":"x","success":false,"code":"QUOTA","message":"Over quota"})",
+                          "QUOTA", "Over quota"},
+        EnvelopeErrorCase{"error_status", R"({"data":null,"status":"ERROR","error":{"code":"E1","message":"Broken"}})",
+                          "E1", "Broken"},
+        EnvelopeErrorCase{"error_status_any_case", R"({"data":{},"status":"error","message":"m"})", "API_ERROR", "m"},
+        EnvelopeErrorCase{"success_false_without_message", R"({"data":{"a":1},"success":false})", "API_ERROR",
+                          "data: {a: 1}"},
+        EnvelopeErrorCase{"success_false_beats_ok_status", R"({"data":1,"success":false,"status":"OK","error_code":"X"})",
+                          "X", "data: 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlatformApiClientTest, NonObjectMetaIsANetworkError) {

@@ -1,17 +1,16 @@
 #include "platform/network/request_options.h"
 
+#include "platform/network/endpoint_path.h"
+
 namespace nuvra {
 
 namespace {
 
+// Whole URLs are for clients without an API base (a REST client refuses
+// them before they get here).
 QString joinedUrlText(const QString& baseUrl, const QString& path) {
     if (path.startsWith(QLatin1String("http:")) || path.startsWith(QLatin1String("https:"))) return path;
-    QString text = baseUrl + path;
-    const qsizetype schemeEnd = text.indexOf(QLatin1String(":/"));
-    const qsizetype from = schemeEnd < 0 ? 0 : schemeEnd + 2;
-    QString rest = text.mid(from);
-    while (rest.contains(QLatin1String("//"))) rest.replace(QLatin1String("//"), QLatin1String("/"));
-    return text.left(from) + rest;
+    return joinBaseAndPath(baseUrl, path);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Urls, RequestUrlTest,
     ::testing::Values(
         UrlCase{"appended", "https://api.example.test", "/api/v1/x/", {}, "https://api.example.test/api/v1/x/"},
-        UrlCase{"double_slash_collapses", "https://api.example.test/", "//api//v1/x/", {},
-                "https://api.example.test/api/v1/x/"},
+        UrlCase{"seam_slash_once_inner_slashes_kept", "https://api.example.test/", "/api//v1/x/", {},
+                "https://api.example.test/api//v1/x/"},
         UrlCase{"absolute_path_wins", "https://api.example.test", "https://files.example.test/a", {},
                 "https://files.example.test/a"},
         UrlCase{"query_is_fully_encoded", "https://h.test", "/s/",

@@ -22,9 +22,11 @@ struct ResponseEnvelope {
 };
 
 // An object with "data" and "success" or "status" is an envelope; anything
-// else is the data itself. "success"/"status" are not judged: failures are
-// recognised by the HTTP status. A "meta" that is neither an object nor
-// null is malformed (MalformedResponse).
-ResponseEnvelope extractEnvelope(Json body);
+// else is the data itself. An envelope that reports a failure ("success"
+// false or the status "ERROR") is that failure, whatever the HTTP status
+// (`statusCode`) said: it throws NuvraApiException with the envelope's
+// code and message. A "meta" that is neither an object nor null is
+// malformed (MalformedResponse).
+ResponseEnvelope extractEnvelope(Json body, int statusCode = 200);
 
 }  // namespace nuvra

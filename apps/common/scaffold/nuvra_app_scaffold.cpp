@@ -6,9 +6,11 @@
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/network/platform_api_client.h"
@@ -21,6 +23,7 @@
 #include "platform/theme/provider/theme_provider_scope.h"
 #include "platform/theme/provider/theme_transition.h"
 #include "platform/theme/repository/api_theme_repository.h"
+#include "platform/ui/services/platform_notification_service.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -192,6 +195,10 @@ void NuvraAppScaffold::listen() {
     });
     connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this,
             &NuvraAppScaffold::scheduleRebuild);
+    connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
+        if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
+        PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
+    });
     auto* localization = PlatformLocalizationEngine::notifier();
     connect(localization, &LocalizationNotifier::currentLanguageChanged, this, [this] {
         followLanguage();

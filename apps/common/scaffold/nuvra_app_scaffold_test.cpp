@@ -5,6 +5,8 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/log_service.h"
@@ -312,6 +314,38 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     backend.on("GET", kContextPath).reply(200, homeContext());
     homeCallbacks.onRefreshContext();
     ASSERT_TRUE(waitUntil([&] { return scaffold->offlineBanner() == nullptr && !scaffold->isLoading(); }));
+}
+
+// A "keep me signed in" session the keyring refuses: the person is told, in
+// the current language, that it will not survive a restart.
+TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
+    start();
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    store->setWritesFail(true);
+    QStringList texts;
+    for (const char* language : {"en", "ar", "ku", "tr"}) {
+        SCOPED_TRACE(language);
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        establish();
+        design::NuvraToastHost* host = design::NuvraToastHost::of(scaffold.get());
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return host->current() != nullptr && host->current()->isVisible(); }));
+        const QString text = host->current()->message();
+        EXPECT_EQ(text, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
+        EXPECT_NE(text, QStringLiteral("sessionNotKeptAfterRestart"));
+        EXPECT_FALSE(texts.contains(text));
+        texts << text;
+        host->hideCurrent();
+    }
+    EXPECT_EQ(runtime().accessToken(), QStringLiteral("a1"));
+
+    // A keyring that stores says nothing.
+    store->setWritesFail(false);
+    design::NuvraToastHost::of(scaffold.get())->hideCurrent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    establish();
+    settle(50);
+    EXPECT_EQ(design::NuvraToastHost::of(scaffold.get())->current(), nullptr);
 }
 
 TEST_F(Scaffold, ALanguageChangeMakesTheScreenAgainInItsDirection) {

@@ -158,7 +158,8 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateEmail
 }
 
 QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth(QString providerCode,
-                                                                                 QString providerClientId) {
+                                                                                 QString providerClientId,
+                                                                                 QString sessionModeName) {
     if (providerCode.toUpper() != QLatin1String("GOOGLE")) {
         co_return AuthenticationResult::failure(auth_messages::kProviderUnavailable);
     }
@@ -178,7 +179,7 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth
     if (flowFailure) co_return AuthenticationResult::failure(auth_messages::externalProviderUnreachable(*flowFailure));
     if (!idToken) co_return AuthenticationResult::failure(auth_messages::kSignInCancelled);
 
-    Json body{{"provider", "GOOGLE"}, {"credential", utf8(*idToken)}, {"session_mode", "keepMeSignedIn"}};
+    Json body{{"provider", "GOOGLE"}, {"credential", utf8(*idToken)}, {"session_mode", utf8(sessionModeName)}};
     Wording wording{auth_messages::kExternalIdentityRejected, auth_messages::kProviderUnavailable,
                     auth_messages::kExternalProviderUnreachable};
     AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));

@@ -22,7 +22,8 @@ public:
     QCoro::Task<AuthenticationResult> restoreSession() override;
     QCoro::Task<QList<OAuthProviderInfo>> fetchProviders() override;
     QCoro::Task<AuthenticationResult> authenticateEmail(EmailAuthenticationRequest request) override;
-    QCoro::Task<AuthenticationResult> authenticateOAuth(QString providerCode, QString providerClientId) override;
+    QCoro::Task<AuthenticationResult> authenticateOAuth(QString providerCode, QString providerClientId,
+                                                        QString sessionModeName) override;
 
 private:
     struct Wording {

@@ -147,18 +147,21 @@ TEST_F(RepositoryTest, UnreachableBackEndGivesTheTransportDetail) {
 
 TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     auto repo = repository();
-    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("FACEBOOK"), QStringLiteral("cid"))).error,
+    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("FACEBOOK"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
               msg::kProviderUnavailable);
-    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("google"), QString())).error, msg::kGoogleNotConfigured);
+    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("google"), QString(), QStringLiteral("keepMeSignedIn"))).error, msg::kGoogleNotConfigured);
     EXPECT_EQ(backend.requestCount(), 0);
     EXPECT_EQ(googleFlows, 0);
 
     backend.on("POST", kAuthenticate).reply(200, successBody());
-    const AuthenticationResult ok = runTask(repo.authenticateOAuth(QStringLiteral("google"), QStringLiteral("cid")));
-    EXPECT_TRUE(ok.isSuccess);
-    EXPECT_EQ(googleFlows, 1);
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"provider":"GOOGLE","credential":"google-id-token","session_mode":"keepMeSignedIn"})");
+    for (const char* mode : {"keepMeSignedIn", "sharedDevice"}) {
+        const AuthenticationResult ok =
+            runTask(repo.authenticateOAuth(QStringLiteral("google"), QStringLiteral("cid"), QString::fromLatin1(mode)));
+        EXPECT_TRUE(ok.isSuccess);
+        EXPECT_EQ(backend.lastRequest().json().dump(),
+                  std::string(R"({"provider":"GOOGLE","credential":"google-id-token","session_mode":")") + mode + "\"}");
+    }
+    EXPECT_EQ(googleFlows, 2);
 
     struct Row {
         const char* name;
@@ -175,19 +178,19 @@ TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         backend.on("POST", kAuthenticate).reply(row.status, row.body);
-        EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"))).error, row.message);
+        EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error, row.message);
     }
 }
 
 TEST_F(RepositoryTest, GoogleFlowOutcomesBeforeAnyBackEndCall) {
     auto cancelled = repository([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
-    EXPECT_EQ(runTask(cancelled.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"))).error,
+    EXPECT_EQ(runTask(cancelled.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
               msg::kSignInCancelled);
     auto failing = repository([]() -> QCoro::Task<std::optional<QString>> {
         throw std::runtime_error("Google sign-in could not complete: Could not open the browser.");
         co_return std::nullopt;
     });
-    EXPECT_EQ(runTask(failing.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"))).error,
+    EXPECT_EQ(runTask(failing.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
               QStringLiteral("تعذر الاتصال بموفر الدخول الخارجي (Google sign-in could not complete: Could not open the browser.)"));
     EXPECT_EQ(backend.requestCount(), 0);
 }

@@ -30,7 +30,9 @@ public:
     virtual QCoro::Task<AuthenticationResult> restoreSession() = 0;
     virtual QCoro::Task<QList<OAuthProviderInfo>> fetchProviders() = 0;
     virtual QCoro::Task<AuthenticationResult> authenticateEmail(EmailAuthenticationRequest request) = 0;
-    virtual QCoro::Task<AuthenticationResult> authenticateOAuth(QString providerCode, QString providerClientId) = 0;
+    // `sessionModeName`: the mode chosen on the sign-in screen, sent with the credential.
+    virtual QCoro::Task<AuthenticationResult> authenticateOAuth(QString providerCode, QString providerClientId,
+                                                                QString sessionModeName) = 0;
 };
 
 }  // namespace nuvra

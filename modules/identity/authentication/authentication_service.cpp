@@ -75,10 +75,11 @@ QCoro::Task<AuthenticationResult> AuthenticationService::registerAccount(QString
     co_return handed;
 }
 
-QCoro::Task<AuthenticationResult> AuthenticationService::oauthLogin(QString providerCode, QString providerClientId) {
+QCoro::Task<AuthenticationResult> AuthenticationService::oauthLogin(QString providerCode, QString providerClientId,
+                                                                    QString sessionModeName) {
     AuthenticationResult result =
-        co_await repository_->authenticateOAuth(std::move(providerCode), std::move(providerClientId));
-    AuthenticationResult handed = co_await handOver(std::move(result), QString(), QStringLiteral("keepMeSignedIn"), true);
+        co_await repository_->authenticateOAuth(std::move(providerCode), std::move(providerClientId), sessionModeName);
+    AuthenticationResult handed = co_await handOver(std::move(result), QString(), std::move(sessionModeName), true);
     co_return handed;
 }
 

@@ -40,7 +40,7 @@ public:
                                                 std::optional<QString> secondName, std::optional<QString> thirdName,
                                                 std::optional<QString> surname, std::optional<QString> phone,
                                                 QString sessionModeName);
-    QCoro::Task<AuthenticationResult> oauthLogin(QString providerCode, QString providerClientId);
+    QCoro::Task<AuthenticationResult> oauthLogin(QString providerCode, QString providerClientId, QString sessionModeName);
 
 private:
     QCoro::Task<AuthenticationResult> handOver(AuthenticationResult result, QString savedIdentity,

@@ -3,8 +3,10 @@
 #include "modules/identity/authentication/api_authentication_repository.h"
 #include "modules/identity/authentication/auth_test_support.h"
 #include "modules/identity/authentication/authentication_messages.h"
+#include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/identity/session_keys.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(ServiceTest, SuccessfulSignInsAreHandedOverWithTheirIdentityAndMode) {
     EXPECT_TRUE(login.isSuccess);
     runTask(svc.registerAccount(QStringLiteral("new@x.io"), QStringLiteral("pw1234"), QStringLiteral("Sara"), std::nullopt,
                                 std::nullopt, std::nullopt, std::nullopt, QStringLiteral("rememberIdentityOnly")));
-    runTask(svc.oauthLogin(QStringLiteral("GOOGLE"), QStringLiteral("cid")));
+    runTask(svc.oauthLogin(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("thisDeviceOnly")));
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].accessToken, QStringLiteral("at"));
     EXPECT_EQ(calls[0].lifetime, 1200);
@@ -76,7 +78,7 @@ TEST_F(ServiceTest, SuccessfulSignInsAreHandedOverWithTheirIdentityAndMode) {
     EXPECT_EQ(calls[1].savedIdentity, QStringLiteral("new@x.io"));
     EXPECT_EQ(calls[1].mode, QStringLiteral("rememberIdentityOnly"));
     EXPECT_EQ(calls[2].savedIdentity, QStringLiteral("server@x.io"));
-    EXPECT_EQ(calls[2].mode, QStringLiteral("keepMeSignedIn"));
+    EXPECT_EQ(calls[2].mode, QStringLiteral("thisDeviceOnly"));
 }
 
 TEST_F(ServiceTest, SuccessWithoutAccessTokenIsAFailureAndStartsNoSession) {
@@ -125,6 +127,79 @@ TEST_F(ServiceTest, TheChosenSessionModeReachesTheIdentityRuntime) {
     EXPECT_TRUE(store->entries().values().contains(QStringLiteral("rt")));
     const auto prefs = runTask(runtime.loadSavedIdentityPreferences());
     EXPECT_EQ(prefs.value(QStringLiteral("saved_identity")), QStringLiteral("typed@x.io"));
+    PlatformIdentityRuntime::resetForTesting();
+}
+
+// Every sign-in road hands the mode chosen on the screen to the runtime:
+// what the secure store holds afterwards follows that mode alone, and the
+// preference store is left untouched.
+TEST_F(ServiceTest, EverySignInRoadStoresWhatTheChosenModeKeeps) {
+    enum class Road { email, registration, google };
+    struct Expected {
+        const char* mode;
+        bool tokens;
+        bool identity;
+    };
+    const Expected modes[] = {{"keepMeSignedIn", true, true},
+                              {"rememberIdentityOnly", false, true},
+                              {"thisDeviceOnly", false, true},
+                              {"sharedDevice", false, false}};
+    backend.on("POST", kAuthenticate).reply(200, successBody());
+    for (const Road road : {Road::email, Road::registration, Road::google}) {
+        for (const Expected& expected : modes) {
+            const QString mode = QString::fromLatin1(expected.mode);
+            SCOPED_TRACE(::testing::Message() << "road " << int(road) << ", mode " << expected.mode);
+            auto store = std::make_shared<MemorySecureStore>();
+            // An earlier kept session of someone else.
+            runTask(store->write(QString::fromLatin1(sessionkeys::activeUserId), QStringLiteral("old-user")));
+            runTask(store->write(QString::fromLatin1(sessionkeys::refreshToken), QStringLiteral("old-rt")));
+            auto preferences = std::make_shared<MemoryPreferenceStore>();
+            IdentityRuntimeDependencies deps;
+            deps.secureStore = store;
+            deps.preferences = preferences;
+            deps.identityBaseUrl = backend.baseUrl().toString() + QStringLiteral("/api/v1/identity");
+            PlatformIdentityRuntime::resetForTesting(deps);
+            backend.clearRequests();
+            auto svc = service(false);
+
+            QString identity = QStringLiteral("typed@x.io");
+            switch (road) {
+            case Road::email:
+                runTask(svc.login(identity, QStringLiteral("pw1234"), mode));
+                break;
+            case Road::registration:
+                runTask(svc.registerAccount(identity, QStringLiteral("pw1234"), QStringLiteral("Sara"), std::nullopt,
+                                            std::nullopt, std::nullopt, std::nullopt, mode));
+                break;
+            case Road::google:
+                runTask(svc.oauthLogin(QStringLiteral("GOOGLE"), QStringLiteral("cid"), mode));
+                identity = QStringLiteral("server@x.io");
+                break;
+            }
+            ASSERT_EQ(backend.requestsTo("POST", kAuthenticate).size(), 1u);
+            EXPECT_EQ(backend.requestsTo("POST", kAuthenticate)[0].json().value("session_mode", std::string()),
+                      expected.mode);
+            auto& runtime = PlatformIdentityRuntime::instance();
+            EXPECT_EQ(runtime.sessionMode(), sessionModeFromName(mode));
+            EXPECT_EQ(runtime.accessToken(), QStringLiteral("at"));
+            EXPECT_EQ(runtime.refreshToken(), QStringLiteral("rt"));
+
+            QMap<QString, QString> wanted;
+            wanted.insert(QString::fromLatin1(sessionkeys::sessionMode), mode);
+            if (expected.identity) wanted.insert(QString::fromLatin1(sessionkeys::savedIdentity), identity);
+            if (expected.tokens) {
+                wanted.insert(QString::fromLatin1(sessionkeys::activeUserId), QStringLiteral("u-1"));
+                wanted.insert(QString::fromLatin1(sessionkeys::accessToken), QStringLiteral("at"));
+                wanted.insert(QString::fromLatin1(sessionkeys::refreshToken), QStringLiteral("rt"));
+            }
+            QMap<QString, QString> held = store->entries();
+            // The expiry is written without waiting; its value belongs to the runtime's tests.
+            const bool expiryHeld = held.remove(QString::fromLatin1(sessionkeys::accessTokenExpiresAt)) == 1;
+            EXPECT_EQ(expiryHeld, expected.tokens);
+            EXPECT_EQ(held, wanted);
+            EXPECT_TRUE(preferences->keys().isEmpty());
+        }
+    }
     PlatformIdentityRuntime::resetForTesting();
 }
 

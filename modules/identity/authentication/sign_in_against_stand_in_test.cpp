@@ -68,7 +68,8 @@ TEST_F(SignInAgainstStandInTest, DemoAccountSignsInByEmailAndByTheGoogleStandIn)
     ASSERT_EQ(providers.size(), 1);
     ASSERT_TRUE(providers.front().isActive);
     const AuthenticationResult viaGoogle =
-        runTask(service.oauthLogin(providers.front().providerCode, providers.front().clientId));
+        runTask(service.oauthLogin(providers.front().providerCode, providers.front().clientId,
+                                    QStringLiteral("keepMeSignedIn")));
     ASSERT_TRUE(viaGoogle.isSuccess) << viaGoogle.error.value_or(QString()).toStdString();
     EXPECT_EQ(viaGoogle.user->id, email.user->id);
     EXPECT_EQ(PlatformIdentityRuntime::instance().accessToken(), *viaGoogle.accessToken);

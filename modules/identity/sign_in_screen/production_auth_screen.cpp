@@ -201,7 +201,7 @@ QCoro::Task<> ProductionAuthScreen::authenticateOAuth(QString providerCode, QStr
     std::optional<AuthenticationResult> result;
     bool callFailed = false;
     try {
-        result = co_await service->oauthLogin(providerCode, clientId);
+        result = co_await service->oauthLogin(providerCode, clientId, sessionModeName(sessionMode_));
     } catch (const std::exception& error) {
         NuvraLogger::error(QStringLiteral("OAuth authentication failed: ") + QString::fromUtf8(error.what()));
         callFailed = true;
