@@ -10,7 +10,7 @@ packages=(
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev
   libquazip1-qt6-dev libxlsxwriter-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-noto-core fonts-roboto
   xvfb xauth dbus dbus-x11 gnome-keyring
 )
