@@ -1,5 +1,6 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identity/identity_endpoints.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         registerHomeEndpoints(server);
         registerI18nEndpoints(server);
         registerThemeEndpoints(server);
+        registerFontEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

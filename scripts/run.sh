@@ -69,6 +69,8 @@ else
   echo "run.sh: $bin/nuvra_sandbox_server is not built; starting the client without a back end" >&2
 fi
 export NUVRA_API_ORIGIN="http://127.0.0.1:$port"
+# Downloadable font families come from the stand-in too.
+export NUVRA_FONT_BASE=${NUVRA_FONT_BASE:-http://127.0.0.1:$port/fonts}
 
 client=("$bin/nuvra_frontend_workspace" "$@")
 status=0

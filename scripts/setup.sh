@@ -6,12 +6,17 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev
-  qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev libgstreamer1.0-dev
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev
   libquazip1-qt6-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  fonts-noto-core fonts-roboto
+  fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
+  # Loaded at run time, not linked: apt's recommends are skipped below, so
+  # they are named here. Qt Multimedia's GStreamer elements for playback and
+  # recording and the audio sinks; the CA list for TLS to the back end.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
+  ca-certificates
   xvfb xauth dbus dbus-x11 gnome-keyring
 )
 
@@ -28,4 +33,26 @@ if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The font families the stand-in back end serves for download (SIL Open Font
+# License 1.1, licence texts inside each package), from the npm registry into
+# a folder outside the source tree; the stand-in reads them from there.
+fontsource_dir=${NUVRA_SANDBOX_FONTS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/nuvra/fontsource}
+fontsource_packages=(@fontsource/cairo@5.3.0 @fontsource/tajawal@5.3.0 @fontsource/almarai@5.3.0
+                     @fontsource/alexandria@5.3.0 @fontsource/changa@5.3.0)
+fontsource_stamp="$fontsource_dir/.installed-$(printf '%s\n' "${fontsource_packages[@]}" | cksum | cut -d' ' -f1)"
+if [[ ! -f "$fontsource_stamp" ]]; then
+  if ! command -v npm >/dev/null; then
+    echo "setup: installing npm"
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+  fi
+  echo "setup: installing the stand-in's font packages into $fontsource_dir"
+  mkdir -p "$fontsource_dir"
+  npm install --prefix "$fontsource_dir" --no-save --no-audit --no-fund --ignore-scripts --loglevel=error \
+    "${fontsource_packages[@]}"
+  touch "$fontsource_stamp"
 fi

@@ -93,22 +93,30 @@ int chunkCountOf(const QString& stored) {
 
 KeychainSecureStore::KeychainSecureStore(QString service) : service_(std::move(service)) {}
 
-QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key) {
+QCoro::Task<SecureRead> KeychainSecureStore::read(QString key) {
     const ReadOutcome head = co_await readEntry(service_, key);
+    if (head.error == QKeychain::EntryNotFound) co_return SecureRead::absent();
     if (head.error != QKeychain::NoError) {
-        if (head.error != QKeychain::EntryNotFound) qCWarning(lcKeychain) << "Keychain read failed";
-        co_return std::nullopt;
+        qCWarning(lcKeychain) << "Keychain read failed";
+        co_return SecureRead::failed();
     }
     const int chunks = chunkCountOf(head.text);
-    if (chunks == 0) co_return head.text;
-    if (chunks < 0) co_return std::nullopt;
+    if (chunks == 0) co_return SecureRead::found(head.text);
+    // A damaged marker or a missing part: the value is there but unreadable.
+    if (chunks < 0) {
+        qCWarning(lcKeychain) << "Keychain entry has a damaged chunk marker";
+        co_return SecureRead::failed();
+    }
     QString value;
     for (int i = 1; i <= chunks; ++i) {
         const ReadOutcome part = co_await readEntry(service_, chunkKey(key, i));
-        if (part.error != QKeychain::NoError) co_return std::nullopt;
+        if (part.error != QKeychain::NoError) {
+            qCWarning(lcKeychain) << "Keychain read of a value part failed";
+            co_return SecureRead::failed();
+        }
         value += part.text;
     }
-    co_return value;
+    co_return SecureRead::found(value);
 }
 
 QCoro::Task<bool> KeychainSecureStore::write(QString key, QString value) {

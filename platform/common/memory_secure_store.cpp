@@ -2,11 +2,11 @@
 
 namespace nuvra {
 
-QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key) {
-    if (!available_) co_return std::nullopt;
+QCoro::Task<SecureRead> MemorySecureStore::read(QString key) {
+    if (!available_ || readsFail_) co_return SecureRead::failed();
     auto it = values_.constFind(key);
-    if (it == values_.constEnd()) co_return std::nullopt;
-    co_return *it;
+    if (it == values_.constEnd()) co_return SecureRead::absent();
+    co_return SecureRead::found(*it);
 }
 
 QCoro::Task<bool> MemorySecureStore::write(QString key, QString value) {

@@ -5,9 +5,39 @@
 
 #include <QCoro/QCoroTask>
 
-#include <optional>
+#include <utility>
 
 namespace nuvra {
+
+// What a secure-store read found. "The store could not be read" is not "no
+// such key": a caller that takes a failed read for absence may create a new
+// secret over the one it could not see.
+class SecureRead {
+public:
+    enum class Status { found, absent, failed };
+
+    // Failed until a store says otherwise.
+    SecureRead() = default;
+
+    static SecureRead found(QString value) { return SecureRead(Status::found, std::move(value)); }
+    static SecureRead absent() { return SecureRead(Status::absent, {}); }
+    static SecureRead failed() { return SecureRead(Status::failed, {}); }
+
+    Status status() const { return status_; }
+    bool isFound() const { return status_ == Status::found; }
+    bool isAbsent() const { return status_ == Status::absent; }
+    bool isFailed() const { return status_ == Status::failed; }
+    // The stored value; empty unless found.
+    const QString& value() const { return value_; }
+
+    bool operator==(const SecureRead&) const = default;
+
+private:
+    SecureRead(Status status, QString value) : status_(status), value_(std::move(value)) {}
+
+    Status status_ = Status::failed;
+    QString value_;
+};
 
 // Protected storage for secrets (the platform keychain). There is no plain
 // text fallback: when the store cannot store, write() gives false and the
@@ -16,8 +46,8 @@ class SecureStore {
 public:
     virtual ~SecureStore() = default;
 
-    // The value, or nothing when absent or the store cannot be read.
-    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    // The value, absent, or failed when the store cannot be read.
+    virtual QCoro::Task<SecureRead> read(QString key) = 0;
     // False when the value could not be stored.
     virtual QCoro::Task<bool> write(QString key, QString value) = 0;
     // False when an existing value could not be removed (absent is success).
@@ -34,7 +64,7 @@ public:
 
     explicit KeychainSecureStore(QString service);
 
-    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<SecureRead> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<bool> remove(QString key) override;
     QCoro::Task<bool> available() override;
@@ -46,21 +76,24 @@ private:
 };
 
 // In-memory store for tests; can be made unavailable to test the paths taken
-// when no keychain exists.
+// when no keychain exists, or made to fail reads only (a keyring that is
+// locked or not answering for a moment).
 class MemorySecureStore final : public SecureStore {
 public:
-    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<SecureRead> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<bool> remove(QString key) override;
     QCoro::Task<bool> available() override;
 
     void setAvailable(bool available) { available_ = available; }
+    void setReadsFail(bool fail) { readsFail_ = fail; }
     // Direct view for assertions.
     const QMap<QString, QString>& entries() const { return values_; }
 
 private:
     QMap<QString, QString> values_;
     bool available_ = true;
+    bool readsFail_ = false;
 };
 
 }  // namespace nuvra

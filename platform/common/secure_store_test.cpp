@@ -10,11 +10,11 @@ using nuvra::testing::runTask;
 TEST(MemorySecureStoreTest, StoresReadsAndRemoves) {
     MemorySecureStore store;
     EXPECT_TRUE(runTask(store.available()));
-    EXPECT_EQ(runTask(store.read("refresh_token")), std::nullopt);
+    EXPECT_EQ(runTask(store.read("refresh_token")), SecureRead::absent());
     EXPECT_TRUE(runTask(store.write("refresh_token", "r1")));
-    EXPECT_EQ(runTask(store.read("refresh_token")), QString("r1"));
+    EXPECT_EQ(runTask(store.read("refresh_token")), SecureRead::found("r1"));
     EXPECT_TRUE(runTask(store.remove("refresh_token")));
-    EXPECT_EQ(runTask(store.read("refresh_token")), std::nullopt);
+    EXPECT_EQ(runTask(store.read("refresh_token")), SecureRead::absent());
     EXPECT_TRUE(runTask(store.remove("never-written")));
 }
 
@@ -24,10 +24,29 @@ TEST(MemorySecureStoreTest, UnavailableStoreRefusesWrites) {
     store.setAvailable(false);
     EXPECT_FALSE(runTask(store.available()));
     EXPECT_FALSE(runTask(store.write("device_key", "k2")));
-    EXPECT_EQ(runTask(store.read("device_key")), std::nullopt);
+    EXPECT_EQ(runTask(store.read("device_key")), SecureRead::failed());
     EXPECT_FALSE(runTask(store.remove("device_key")));
     store.setAvailable(true);
-    EXPECT_EQ(runTask(store.read("device_key")), QString("k"));
+    EXPECT_EQ(runTask(store.read("device_key")), SecureRead::found("k"));
+}
+
+TEST(MemorySecureStoreTest, FailingReadsAreNotAbsence) {
+    MemorySecureStore store;
+    ASSERT_TRUE(runTask(store.write("device_key", "k")));
+    store.setReadsFail(true);
+    for (const char* key : {"device_key", "never-written"}) {
+        SCOPED_TRACE(key);
+        const SecureRead read = runTask(store.read(key));
+        EXPECT_TRUE(read.isFailed());
+        EXPECT_FALSE(read.isAbsent());
+        EXPECT_FALSE(read.isFound());
+        EXPECT_TRUE(read.value().isEmpty());
+    }
+    // Writes still work while reads fail.
+    EXPECT_TRUE(runTask(store.write("device_key", "k2")));
+    store.setReadsFail(false);
+    EXPECT_EQ(runTask(store.read("device_key")), SecureRead::found("k2"));
+    EXPECT_EQ(runTask(store.read("never-written")), SecureRead::absent());
 }
 
 // Without a working Secret Service (the usual headless case) the keychain
@@ -38,7 +57,8 @@ TEST(KeychainSecureStoreTest, ReportsFailureWithoutAWorkingSecretService) {
         GTEST_SKIP() << "a working Secret Service is present; this test covers its absence";
     }
     EXPECT_FALSE(runTask(store.write("refresh_token", "secret"), std::chrono::seconds(30)));
-    EXPECT_EQ(runTask(store.read("refresh_token"), std::chrono::seconds(30)), std::nullopt);
+    // No store answers "failed"; a Secret Service that reads but cannot store answers "absent".
+    EXPECT_FALSE(runTask(store.read("refresh_token"), std::chrono::seconds(30)).isFound());
     EXPECT_TRUE(runTask(store.remove("refresh_token"), std::chrono::seconds(30)) ||
                 !runTask(store.available(), std::chrono::seconds(30)));
 }
@@ -54,10 +74,10 @@ TEST(KeychainSecureStoreTest, RoundTripsWithAWorkingSecretService) {
     }
     const QString longValue = QString(KeychainSecureStore::kChunkChars * 3 + 5, u'v') + QString::fromUtf8("😀");
     ASSERT_TRUE(runTask(store.write("long", longValue)));
-    EXPECT_EQ(runTask(store.read("long")), longValue);
+    EXPECT_EQ(runTask(store.read("long")), SecureRead::found(longValue));
     ASSERT_TRUE(runTask(store.write("long", "short now")));
-    EXPECT_EQ(runTask(store.read("long")), QString("short now"));
-    EXPECT_EQ(runTask(store.read("long#1")), std::nullopt);
+    EXPECT_EQ(runTask(store.read("long")), SecureRead::found("short now"));
+    EXPECT_EQ(runTask(store.read("long#1")), SecureRead::absent());
     EXPECT_TRUE(runTask(store.remove("long")));
-    EXPECT_EQ(runTask(store.read("long")), std::nullopt);
+    EXPECT_EQ(runTask(store.read("long")), SecureRead::absent());
 }

@@ -74,6 +74,10 @@ qint64 lifetimeOf(const Json& body) {
 
 bool nonEmpty(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
+std::optional<QString> valueOf(const SecureRead& read) {
+    return read.isFound() ? std::optional<QString>(read.value()) : std::nullopt;
+}
+
 }  // namespace
 
 PlatformIdentityRuntime& PlatformIdentityRuntime::instance() {
@@ -140,15 +144,29 @@ QCoro::Task<> PlatformIdentityRuntime::initializeRuntime() {
     bool cachedFound = false;
     try {
         auto readingUser = store_.read(key(sessionkeys::activeUserId));
-        const std::optional<QString> storedUser = co_await std::move(readingUser);
+        const SecureRead userRead = co_await std::move(readingUser);
         auto readingAccess = store_.read(key(sessionkeys::accessToken));
-        const std::optional<QString> storedAccess = co_await std::move(readingAccess);
+        const SecureRead accessRead = co_await std::move(readingAccess);
         auto readingRefresh = store_.read(key(sessionkeys::refreshToken));
-        const std::optional<QString> storedRefresh = co_await std::move(readingRefresh);
+        const SecureRead refreshRead = co_await std::move(readingRefresh);
         auto readingMode = store_.read(key(sessionkeys::sessionMode));
-        const std::optional<QString> storedMode = co_await std::move(readingMode);
+        const SecureRead modeRead = co_await std::move(readingMode);
         auto readingExpiry = store_.read(key(sessionkeys::accessTokenExpiresAt));
-        const std::optional<QString> storedExpiry = co_await std::move(readingExpiry);
+        const SecureRead expiryRead = co_await std::move(readingExpiry);
+        // Half a session is no session: the stored one stays for a later
+        // start, and this one begins signed out.
+        for (const SecureRead* read : {&userRead, &accessRead, &refreshRead, &modeRead, &expiryRead}) {
+            if (read->isFailed()) {
+                NuvraLogger::warning(kLog + QStringLiteral("The secure store could not be read; the session is not "
+                                                           "restored and the user signs in again."));
+                co_return;
+            }
+        }
+        const std::optional<QString> storedUser = valueOf(userRead);
+        const std::optional<QString> storedAccess = valueOf(accessRead);
+        const std::optional<QString> storedRefresh = valueOf(refreshRead);
+        const std::optional<QString> storedMode = valueOf(modeRead);
+        const std::optional<QString> storedExpiry = valueOf(expiryRead);
 
         accessToken_ = storedAccess;
         refreshToken_ = storedRefresh;
@@ -315,7 +333,10 @@ QCoro::Task<bool> PlatformIdentityRuntime::exchangeRefreshToken() {
     std::optional<QString> token = refreshToken_;
     if (!nonEmpty(token)) {
         auto reading = store_.read(key(sessionkeys::refreshToken));
-        token = co_await std::move(reading);
+        const SecureRead stored = co_await std::move(reading);
+        // Unreadable counts as not held: the session ends and the user signs in again.
+        if (stored.isFailed()) NuvraLogger::warning(kLog + QStringLiteral("The secure store could not be read for renewal."));
+        token = valueOf(stored);
     }
     if (!nonEmpty(token)) {
         refreshRejected_ = true;
@@ -505,7 +526,9 @@ QCoro::Task<std::optional<Json>> PlatformIdentityRuntime::readCachedPlatformCont
     if (!nonEmpty(activeUserId_) || refreshRejected_ || !allowsOfflineWork(sessionMode_)) co_return std::nullopt;
     try {
         auto reading = store_.read(key(sessionkeys::cachedPlatformContext));
-        const std::optional<QString> text = co_await std::move(reading);
+        // An unreadable cache is no cache.
+        const SecureRead stored = co_await std::move(reading);
+        const std::optional<QString> text = valueOf(stored);
         if (!text || text->isEmpty()) co_return std::nullopt;
         std::optional<Json> parsed = parseJson(text->toUtf8());
         if (!parsed || !parsed->is_object()) co_return std::nullopt;
@@ -633,10 +656,13 @@ QCoro::Task<> PlatformIdentityRuntime::clearLocalSession(bool authenticationRequ
 }
 
 QCoro::Task<QMap<QString, QString>> PlatformIdentityRuntime::loadSavedIdentityPreferences() {
+    // Only prefills of the sign-in form: unreadable ones give the defaults.
     auto readingIdentity = store_.read(key(sessionkeys::savedIdentity));
-    const std::optional<QString> identity = co_await std::move(readingIdentity);
+    const SecureRead identityRead = co_await std::move(readingIdentity);
+    const std::optional<QString> identity = valueOf(identityRead);
     auto readingMode = store_.read(key(sessionkeys::sessionMode));
-    const std::optional<QString> mode = co_await std::move(readingMode);
+    const SecureRead modeRead = co_await std::move(readingMode);
+    const std::optional<QString> mode = valueOf(modeRead);
     QMap<QString, QString> preferences;
     preferences.insert(QStringLiteral("saved_identity"), identity.value_or(QString()));
     preferences.insert(QStringLiteral("session_mode"), nonEmpty(mode) ? *mode : QStringLiteral("keepMeSignedIn"));

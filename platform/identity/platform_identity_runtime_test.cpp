@@ -320,6 +320,47 @@ TEST_F(IdentityRuntime, RestoreWhoseContextFetchFailsStaysOffline) {
     EXPECT_TRUE(backend.waitForRequestsTo("POST", kRefreshPath, 1));
 }
 
+// A keyring that cannot be read at start-up is not a signed-out keyring: the
+// session is not restored (the user signs in again) and what is stored stays
+// for a start where the keyring answers.
+TEST_F(IdentityRuntime, RestoreWithAnUnreadableStoreStartsSignedOutAndKeepsTheStoredSession) {
+    put(sessionkeys::activeUserId, QStringLiteral("u1"));
+    put(sessionkeys::accessToken, QStringLiteral("a1"));
+    put(sessionkeys::refreshToken, QStringLiteral("r1"));
+    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
+    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(600).toString(Qt::ISODateWithMs));
+    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    backend.on("GET", kContextPath).reply(200, contextBody());
+    backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
+    const auto before = store->entries();
+    store->setReadsFail(true);
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_FALSE(runtime().activeUserId().has_value());
+    EXPECT_TRUE(runtime().accessToken().isEmpty());
+    EXPECT_FALSE(runtime().refreshToken().has_value());
+    EXPECT_FALSE(runtime().currentContext().has_value());
+    EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+    EXPECT_FALSE(runtime().isRenewalScheduled());
+    settle();
+    EXPECT_EQ(hits("POST", kRefreshPath), 0);
+    EXPECT_EQ(hits("GET", kContextPath), 0);
+    EXPECT_EQ(store->entries(), before);
+
+    // A sign-in still works while the keyring cannot be read.
+    establish(900, QStringLiteral("r-new"));
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+    EXPECT_EQ(runtime().accessToken(), QStringLiteral("a1"));
+    EXPECT_EQ(stored(sessionkeys::refreshToken), QStringLiteral("r-new"));
+
+    // The next start with a working keyring restores it.
+    store->setReadsFail(false);
+    rebuild();
+    runTask(runtime().initializeRuntime());
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u1"));
+    EXPECT_EQ(runtime().refreshToken(), QStringLiteral("r-new"));
+}
+
 TEST_F(IdentityRuntime, RestoreOutsideKeepMeSignedInEndsAnExpiredSession) {
     put(sessionkeys::activeUserId, QStringLiteral("u1"));
     put(sessionkeys::accessToken, QStringLiteral("expired"));

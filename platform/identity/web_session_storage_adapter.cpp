@@ -11,23 +11,24 @@ QHash<QString, QString>& WebSessionStorageAdapter::inMemorySessionStorage() {
     return storage;
 }
 
-QCoro::Task<std::optional<QString>> WebSessionStorageAdapter::read(QString key) {
+QCoro::Task<SecureRead> WebSessionStorageAdapter::read(QString key) {
     const auto order = order_;
     const auto store = store_;
     co_await order->lock();
-    std::optional<QString> stored;
+    SecureRead stored = SecureRead::failed();
     try {
         auto reading = store->read(key);
         stored = co_await std::move(reading);
     } catch (...) {
-        stored.reset();
+        stored = SecureRead::failed();
     }
     order->unlock();
-    if (stored) co_return stored;
+    if (stored.isFound()) co_return stored;
     const auto& memory = inMemorySessionStorage();
     const auto it = memory.constFind(key);
-    if (it == memory.constEnd()) co_return std::nullopt;
-    co_return *it;
+    if (it != memory.constEnd()) co_return SecureRead::found(*it);
+    if (stored.isFailed()) NuvraLogger::warning(QStringLiteral("WebSessionStorageAdapter read failed for key: ") + key);
+    co_return stored;
 }
 
 QCoro::Task<> WebSessionStorageAdapter::write(QString key, QString value) {

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace nuvra {
 
@@ -20,7 +19,9 @@ class WebSessionStorageAdapter {
 public:
     explicit WebSessionStorageAdapter(std::shared_ptr<SecureStore> store);
 
-    QCoro::Task<std::optional<QString>> read(QString key);
+    // The stored value, else this process's copy; failed when the store
+    // cannot be read and this process holds no copy.
+    QCoro::Task<SecureRead> read(QString key);
     QCoro::Task<> write(QString key, QString value);
     // Memory only, for values that must not outlive the process.
     void writeInMemory(const QString& key, const QString& value);

@@ -32,10 +32,10 @@ TEST_F(WebSessionStorage, KeepsValuesInTheSecureStoreAndMirrorsThem) {
     runTask(adapter.write(QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_EQ(store->entries().value(QStringLiteral("k")), "v");
     EXPECT_EQ(WebSessionStorageAdapter::inMemorySessionStorage().value(QStringLiteral("k")), "v");
-    EXPECT_EQ(runTask(adapter.read(QStringLiteral("k"))), QStringLiteral("v"));
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("k"))), SecureRead::found(QStringLiteral("v")));
     runTask(adapter.remove(QStringLiteral("k")));
     EXPECT_FALSE(store->entries().contains(QStringLiteral("k")));
-    EXPECT_FALSE(runTask(adapter.read(QStringLiteral("k"))).has_value());
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("k"))), SecureRead::absent());
     EXPECT_TRUE(log->messages().isEmpty());
 }
 
@@ -45,21 +45,35 @@ TEST_F(WebSessionStorage, AnUnavailableStoreFallsBackToMemoryOnly) {
     WebSessionStorageAdapter adapter(store);
     runTask(adapter.write(QStringLiteral("nuvra_access_token"), QStringLiteral("secret-value")));
     EXPECT_TRUE(store->entries().isEmpty());
-    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))), QStringLiteral("secret-value"));
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))),
+              SecureRead::found(QStringLiteral("secret-value")));
     const QStringList errors = log->messages(LogLevel::error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "WebSessionStorageAdapter write failed for key: nuvra_access_token");
     EXPECT_FALSE(errors[0].contains(QStringLiteral("secret-value")));
     runTask(adapter.remove(QStringLiteral("nuvra_access_token")));
-    EXPECT_FALSE(runTask(adapter.read(QStringLiteral("nuvra_access_token"))).has_value());
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))), SecureRead::failed());
+}
+
+TEST_F(WebSessionStorage, AFailedReadIsNotAbsenceUnlessThisProcessHoldsTheValue) {
+    auto store = std::make_shared<MemorySecureStore>();
+    runTask(store->write(QStringLiteral("nuvra_refresh_token"), QStringLiteral("r-stored")));
+    store->setReadsFail(true);
+    WebSessionStorageAdapter adapter(store);
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_refresh_token"))), SecureRead::failed());
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("never_written"))), SecureRead::failed());
+    // What this process wrote it can still read back.
+    runTask(adapter.write(QStringLiteral("nuvra_refresh_token"), QStringLiteral("r-new")));
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_refresh_token"))), SecureRead::found(QStringLiteral("r-new")));
+    for (const QString& message : log->messages()) EXPECT_FALSE(message.contains(QStringLiteral("r-")));
 }
 
 // A store whose removals take longer than its writes.
 class SlowStore final : public SecureStore {
 public:
     explicit SlowStore(Clock& clock) : clock(clock) {}
-    QCoro::Task<std::optional<QString>> read(QString key) override {
-        co_return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+    QCoro::Task<SecureRead> read(QString key) override {
+        co_return values.contains(key) ? SecureRead::found(values.value(key)) : SecureRead::absent();
     }
     QCoro::Task<bool> write(QString key, QString value) override {
         co_await clock.sleep(std::chrono::milliseconds(10));

@@ -39,6 +39,9 @@ bool open(const QUrl& url) {
     }
 }
 
+// As encodeURIComponent: everything but letters, digits and -_.!~*'() is encoded.
+QString uriComponent(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text, "!~*'()")); }
+
 bool openSearch(const QString& query) {
     const QString address = PlatformMapLauncher::searchUrl(query);
     if (address.isEmpty()) {
@@ -66,13 +69,13 @@ QString PlatformMapLauncher::searchUrl(const QString& query) {
 bool PlatformMapLauncher::openAddress(const QString& address) {
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty()) return false;
-    // As encodeURIComponent: everything but letters, digits and -_.!~*'() is encoded.
-    return openSearch(QString::fromLatin1(QUrl::toPercentEncoding(trimmed, "!~*'()")));
+    return openSearch(uriComponent(trimmed));
 }
 
 bool PlatformMapLauncher::openCoordinates(const QString& label, double latitude, double longitude) {
     QString query = shortestNumberTextWithPoint(latitude) + QLatin1Char(',') + shortestNumberTextWithPoint(longitude);
-    if (!label.isEmpty()) query += QLatin1Char('(') + label + QLatin1Char(')');
+    // A "#" or "&" in a place name would otherwise end or split the query.
+    if (!label.isEmpty()) query += QLatin1Char('(') + uriComponent(label) + QLatin1Char(')');
     return openSearch(query);
 }
 

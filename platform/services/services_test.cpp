@@ -14,6 +14,8 @@
 #include "platform/services/telemetry_service.h"
 #include "platform/services/workbench_preference_service.h"
 
+#include <QUrlQuery>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,22 @@ TEST_F(MapLauncherTest, CoordinatesKeepTheirShortestDecimalForm) {
     EXPECT_EQ(opened(), QStringLiteral("https://maps.example.test/maps/search/?api=1&query=33.3,44.0"));
     EXPECT_TRUE(PlatformMapLauncher::openCoordinates(QStringLiteral("Lab"), -0.5, 44.125));
     EXPECT_EQ(opened(), QStringLiteral("https://maps.example.test/maps/search/?api=1&query=-0.5,44.125(Lab)"));
+}
+
+TEST_F(MapLauncherTest, CoordinateLabelsRoundTripThroughTheOpenedAddress) {
+    const QString labels[] = {QStringLiteral("Lab #2"), QStringLiteral("Salt & Pepper"),
+                              QStringLiteral("مختبر البصرة #1 & فرع"), QStringLiteral("a=b+c?d/e%f")};
+    for (const QString& label : labels) {
+        SCOPED_TRACE(label.toStdString());
+        ASSERT_TRUE(PlatformMapLauncher::openCoordinates(label, 30.5, 47.75));
+        const QUrl url = opener->openedUrls.back();
+        EXPECT_EQ(url.fragment(), QString());
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 2);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("api")), QStringLiteral("1"));
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
+                  QStringLiteral("30.5,47.75(") + label + QLatin1Char(')'));
+    }
 }
 
 TEST_F(MapLauncherTest, OnlyHttpAndHttpsAddressesAreOpened) {

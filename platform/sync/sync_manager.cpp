@@ -2,8 +2,10 @@
 
 #include "platform/common/clock.h"
 #include "platform/common/preference_store.h"
+#include "platform/identity/platform_identity_runtime.h"
 
 #include <QLoggingCategory>
+#include <QUrl>
 
 namespace nuvra {
 
@@ -38,6 +40,32 @@ PreferenceStore& SyncManager::store() {
     return *store_;
 }
 
+QString SyncManager::queueKey(const SyncOwner& owner) {
+    const auto encoded = [](const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); };
+    return QString::fromLatin1(kQueueKey) + u':' + encoded(owner.userId) + u':' + encoded(owner.tenantId);
+}
+
+void SyncManager::followIdentity(PlatformIdentityRuntime& runtime) {
+    const auto follow = [this, source = &runtime] {
+        switchOwner(SyncOwner{source->activeUserId().value_or(QString()), source->tenantId()});
+    };
+    connect(&runtime, &PlatformIdentityRuntime::sessionCleared, this, [this] { switchOwner({}); });
+    connect(&runtime, &PlatformIdentityRuntime::signedInUserChanged, this, follow);
+    // The tenant arrives with the context and changes with a context switch.
+    connect(&runtime.currentContextNotifier, &NotifierSignal::changed, this, follow);
+    follow();
+}
+
+void SyncManager::switchOwner(SyncOwner owner) {
+    if (!owner.isSomeone()) owner = SyncOwner{};
+    if (owner == owner_) return;
+    owner_ = std::move(owner);
+    pending_.clear();
+    conflicts_.clear();
+    if (initialized_) load();
+    refreshCounts();
+}
+
 QCoro::Task<> SyncManager::init() {
     if (initialized_) co_return;
     load();
@@ -46,8 +74,10 @@ QCoro::Task<> SyncManager::init() {
 }
 
 void SyncManager::load() {
+    // Nobody signed in: nothing of anyone is shown.
+    if (!owner_.isSomeone()) return;
     try {
-        const std::optional<QString> saved = store().getString(QString::fromLatin1(kQueueKey));
+        const std::optional<QString> saved = store().getString(queueKey(owner_));
         if (!saved || saved->isEmpty()) return;
         const std::optional<Json> queue = parseJson(saved->toUtf8());
         if (!queue || !queue->is_object()) return;
@@ -89,8 +119,9 @@ void SyncManager::refreshCounts() {
 }
 
 void SyncManager::save() {
-    // Before init a partly known queue must not overwrite the saved one.
-    if (!initialized_) return;
+    // Before init a partly known queue must not overwrite the saved one, and
+    // a queue without an owner is never kept.
+    if (!initialized_ || !owner_.isSomeone()) return;
     Json pending = Json::array();
     for (const SyncItem& item : pending_) {
         if (item.persistLocally) pending.push_back(item.toJson());
@@ -103,7 +134,7 @@ void SyncManager::save() {
     queue["pending"] = std::move(pending);
     queue["conflicts"] = std::move(conflicts);
     try {
-        if (!store().setString(QString::fromLatin1(kQueueKey), toQString(queue.dump()))) {
+        if (!store().setString(queueKey(owner_), toQString(queue.dump()))) {
             qCWarning(lcSync) << "Could not save the sync queue; it stays in memory";
         }
     } catch (const std::exception& error) {

@@ -12,15 +12,32 @@
 namespace nuvra {
 
 class Clock;
+class PlatformIdentityRuntime;
 class PreferenceStore;
 
-// Process-wide queue of deferred writes and recorded conflicts. Items marked
-// persistLocally are saved in the preference store. Nothing replays the
-// queue: a queued write has not reached the server.
+// Whose queue is current: the signed-in user in one tenant. No user means
+// nobody is signed in (the tenant is then empty too).
+struct SyncOwner {
+    QString userId;
+    QString tenantId;
+
+    bool isSomeone() const { return !userId.isEmpty(); }
+    bool operator==(const SyncOwner&) const = default;
+};
+
+// Process-wide queue of deferred writes and recorded conflicts, one queue per
+// user and tenant: only the current owner's items are visible. Items marked
+// persistLocally are saved in the preference store under their owner's key;
+// the others live until the owner changes. Nothing replays the queue: a
+// queued write has not reached the server.
 class SyncManager final : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kQueueKey = "nuvra_platform_sync_queue_v2";
+
+    // The preference key of an owner's saved queue (ids percent-encoded, so
+    // no id can reach into another owner's key).
+    static QString queueKey(const SyncOwner& owner);
 
     static SyncManager& instance();
     // Tests only: the next instance() is a new, uninitialised manager.
@@ -32,7 +49,14 @@ public:
     // Time source for fields missing from the saved queue.
     void setClock(Clock* clock);
 
-    // Loads the saved queue once; a damaged queue is ignored.
+    // Follows the runtime's signed-in user and tenant from now on.
+    void followIdentity(PlatformIdentityRuntime& runtime);
+    // Makes `owner`'s queue the current one, loaded from the store once
+    // initialised; the previous owner's items are no longer visible.
+    void switchOwner(SyncOwner owner);
+    const SyncOwner& owner() const { return owner_; }
+
+    // Loads the current owner's saved queue once; a damaged queue is ignored.
     QCoro::Task<> init();
     bool isInitialized() const { return initialized_; }
 
@@ -57,6 +81,7 @@ private:
 
     std::shared_ptr<PreferenceStore> store_;
     Clock* clock_ = nullptr;
+    SyncOwner owner_;
     QList<SyncItem> pending_;
     QList<SyncConflict> conflicts_;
     bool initialized_ = false;

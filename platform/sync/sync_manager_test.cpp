@@ -4,6 +4,7 @@
 #include "platform/common/preference_store.h"
 #include "testing/run_task.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ namespace {
 
 using testing::runTask;
 
-const QString kKey = QString::fromLatin1(SyncManager::kQueueKey);
+const SyncOwner kOwner{QStringLiteral("u-a"), QStringLiteral("ten-1")};
+const QString kKey = SyncManager::queueKey(kOwner);
 
 // Counts reads and writes of the queue key.
 class CountingStore final : public PreferenceStore {
@@ -53,6 +55,7 @@ protected:
         store = std::make_shared<CountingStore>();
         manager().setPreferenceStore(store);
         manager().setClock(&clock);
+        manager().switchOwner(kOwner);
     }
     void TearDown() override { SyncManager::resetForTesting(); }
 
@@ -174,6 +177,82 @@ TEST_F(SyncManagerTest, LoadedConflictsOfMemoryOnlyItemsAreNotSavedAgain) {
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_EQ(conflicts[0]["item"]["id"], "kept");
     EXPECT_EQ(conflicts[0]["code"], "SYNC_CONFLICT");
+}
+
+TEST_F(SyncManagerTest, EachUserAndTenantSeesOnlyItsOwnQueue) {
+    const SyncOwner a = kOwner;
+    const SyncOwner b{QStringLiteral("u-b"), QStringLiteral("ten-1")};
+    const SyncOwner aElsewhere{QStringLiteral("u-a"), QStringLiteral("ten-2")};
+    runTask(manager().init());
+    manager().enqueue(item("a-kept", true));
+    manager().enqueue(item("a-memory", false));
+    ASSERT_EQ(pendingIds(), (QStringList{"a-kept", "a-memory"}));
+
+    QSignalSpy pendingChanged(&manager(), &SyncManager::pendingCountChanged);
+    struct Step {
+        SyncOwner owner;
+        const char* enqueue;
+        QStringList visible;
+    };
+    const Step steps[] = {
+        {b, nullptr, {}},
+        {b, "b-kept", {"b-kept"}},
+        {aElsewhere, nullptr, {}},
+        {a, nullptr, {"a-kept"}},  // the memory-only item went with the switch
+        {SyncOwner{}, nullptr, {}},
+        {b, nullptr, {"b-kept"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE((step.owner.userId + u'/' + step.owner.tenantId).toStdString());
+        manager().switchOwner(step.owner);
+        if (step.enqueue) manager().enqueue(item(QString::fromLatin1(step.enqueue), true));
+        EXPECT_EQ(manager().owner(), step.owner);
+        EXPECT_EQ(pendingIds(), step.visible);
+        EXPECT_EQ(manager().pendingCount(), step.visible.size());
+    }
+    EXPECT_GT(pendingChanged.count(), 0);
+    EXPECT_EQ(store->inner.keys(QString::fromLatin1(SyncManager::kQueueKey)).size(), 2);
+    EXPECT_EQ(Json::parse(store->inner.getString(SyncManager::queueKey(b)).value().toStdString())["pending"][0]["id"],
+              "b-kept");
+}
+
+TEST_F(SyncManagerTest, NobodySignedInKeepsNothing) {
+    runTask(manager().init());
+    manager().switchOwner(SyncOwner{QString(), QStringLiteral("ten-1")});
+    EXPECT_EQ(manager().owner(), SyncOwner{});
+    manager().enqueue(item("orphan", true));
+    EXPECT_EQ(manager().pendingCount(), 1);
+    EXPECT_TRUE(store->inner.keys(QString::fromLatin1(SyncManager::kQueueKey)).isEmpty());
+    manager().switchOwner(kOwner);
+    EXPECT_TRUE(pendingIds().isEmpty());
+}
+
+TEST_F(SyncManagerTest, OwnerKeysNeverCollide) {
+    const SyncOwner owners[] = {
+        {QStringLiteral("a:b"), QStringLiteral("c")},
+        {QStringLiteral("a"), QStringLiteral("b:c")},
+        {QStringLiteral("a/b"), QStringLiteral("c")},
+        {QStringLiteral("a%3Ab"), QStringLiteral("c")},
+        {QStringLiteral("مستخدم"), QStringLiteral("c")},
+    };
+    QSet<QString> keys;
+    for (const SyncOwner& owner : owners) {
+        const QString key = SyncManager::queueKey(owner);
+        EXPECT_TRUE(key.startsWith(QString::fromLatin1(SyncManager::kQueueKey) + u':'));
+        EXPECT_FALSE(key.contains(u'/'));
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), qsizetype(std::size(owners)));
+}
+
+// An owner switch before start-up initialisation must not carry one user's
+// early items over to the next.
+TEST_F(SyncManagerTest, ASwitchBeforeInitDropsTheEarlierOwnersItems) {
+    manager().enqueue(item("early-a", true));
+    manager().switchOwner(SyncOwner{QStringLiteral("u-b"), QStringLiteral("ten-1")});
+    EXPECT_TRUE(pendingIds().isEmpty());
+    runTask(manager().init());
+    EXPECT_TRUE(pendingIds().isEmpty());
 }
 
 }  // namespace

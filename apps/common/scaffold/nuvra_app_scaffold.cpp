@@ -19,6 +19,7 @@
 #include "platform/theme/provider/theme_preference_service.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
+#include "platform/theme/provider/theme_transition.h"
 #include "platform/theme/repository/api_theme_repository.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ bool isBackKey(const QKeyEvent* key) {
 }  // namespace
 
 NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+    : QWidget(parent), params_(std::move(params)), themeCrossFade_(new ThemeCrossFade(this)) {
     setObjectName(QStringLiteral("nuvra_app_scaffold"));
     setWindowTitle(params_.appTitle);
     auto* layout = new QVBoxLayout(this);
@@ -197,8 +198,10 @@ void NuvraAppScaffold::listen() {
         scheduleRebuild();
     });
     connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::scheduleRebuild);
-    // Screens read their tokens when made: a new theme makes them again.
+    // Screens read their tokens when made: a new theme makes them again,
+    // under a cross-fade from the old look.
     connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, [this] {
+        themeCrossFade_->beginChange(theme::ThemeTransition::animates(*themeProvider_));
         params_.applyTheme(themeProvider_->theme());
         design::notifyControlThemeChanged();
         scheduleRebuild();

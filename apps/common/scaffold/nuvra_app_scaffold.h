@@ -3,6 +3,7 @@
 #include "apps/common/scaffold/offline_banner.h"
 #include "apps/common/scaffold/scaffold_screen_choice.h"
 #include "apps/common/scaffold/scaffold_screens.h"
+#include "apps/common/scaffold/theme_cross_fade.h"
 #include "platform/theme/appearance/user_appearance_preference.h"
 #include "platform/theme/runtime/tokens/color_scheme.h"
 
@@ -65,6 +66,7 @@ public:
     const std::optional<Json>& platformContext() const { return context_; }
     theme::ThemeProvider& themeProvider() const { return *themeProvider_; }
     const ScaffoldCallbacks& callbacks() const { return callbacks_; }
+    ThemeCrossFade& themeCrossFade() const { return *themeCrossFade_; }
 
     QCoro::Task<> resolvePlatformRoute(std::optional<QString> userId = std::nullopt);
     void navigateToRoute(const QString& route);
@@ -117,6 +119,7 @@ private:
 
     std::unique_ptr<theme::ThemeProvider> themeProvider_;
     std::unique_ptr<theme::ThemeRuntimeService> themeRuntime_;
+    ThemeCrossFade* themeCrossFade_;
     ScaffoldCallbacks callbacks_;
     ScaffoldScreen currentScreen_ = ScaffoldScreen::loading;
     QPointer<QWidget> active_;

@@ -13,6 +13,8 @@
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/theme/appearance/appearance_storage.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/applier/visual_theme_palette.h"
 #include "platform/theme/catalog/theme_resolver.h"
 #include "platform/theme/engine/nuvra_theme_engine.h"
 #include "platform/theme/provider/default_theme_factory.h"
@@ -20,12 +22,18 @@
 #include "platform/theme/repository/api_theme_repository.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace nuvra {
@@ -331,6 +339,135 @@ TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
     EXPECT_TRUE(registrationFirst);
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
+}
+
+// The scaffold putting its theme on the application as it does in the
+// program, with a home screen that shows text and a button, so the look can
+// be seen changing.
+class ScaffoldThemeChange : public Scaffold {
+protected:
+    void TearDown() override {
+        Scaffold::TearDown();
+        theme::VisualThemeApplier::resetForTesting();
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(palette);
+        QApplication::setFont(font);
+        QApplication::setStyle(QStyleFactory::create(styleName));
+    }
+
+    void startThemed() {
+        NuvraAppScaffoldParams p = params();
+        p.screens.homeLauncher = [](const Json&, const ScaffoldCallbacks&) {
+            auto* home = named("test_home");
+            auto* layout = new QVBoxLayout(home);
+            layout->addStretch(1);
+            auto* title = new QLabel(QStringLiteral("Quillon"), home);
+            title->setAlignment(Qt::AlignCenter);
+            layout->addWidget(title);
+            layout->addWidget(new design::NuvraButton({.label = QStringLiteral("Open"), .onPressed = [] {}}, home), 0,
+                              Qt::AlignHCenter);
+            layout->addStretch(1);
+            return home;
+        };
+        p.applyTheme = [](const theme::VisualTheme& visual) { theme::VisualThemeApplier::applyToApplication(visual); };
+        establish();
+        start(std::move(p));
+        ASSERT_TRUE(settledOn("test_home"));
+        ASSERT_TRUE(waitUntil([&] { return !scaffold->themeCrossFade().isRunning(); }));
+    }
+
+    // Toggles light and dark, holds a fade where it starts and waits until
+    // the screen has been made again.
+    void toggleBrightness() {
+        const QWidget* before = scaffold->activeScreen();
+        scaffold->themeProvider().toggleBrightness();
+        if (scaffold->themeCrossFade().isRunning()) scaffold->themeCrossFade().animation().pause();
+        ASSERT_TRUE(waitUntil([&] { return scaffold->activeScreen() != before; }));
+    }
+
+    QColor canvas() const {
+        return theme::paletteFor(scaffold->themeProvider().theme()).color(QPalette::Window);
+    }
+    QImage onScreen() const { return scaffold->grab().toImage(); }
+
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    const QString styleName = QApplication::style()->name();
+
+    static void save(const QImage& image, const char* step) {
+        const QString folder = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::temp().filePath(
+                                                                                    QStringLiteral("nuvra-artifacts"))))
+                                   .filePath(QStringLiteral("theme_transition"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(step) + QStringLiteral(".png"))));
+    }
+};
+
+const QPoint kCorner(3, 3);
+
+// How far `color` has come from `from` towards `to`, 0 to 1 (on the channel
+// that changes most).
+double shareOf(const QColor& color, const QColor& from, const QColor& to) {
+    const int channels[3][3] = {{from.red(), to.red(), color.red()},
+                                {from.green(), to.green(), color.green()},
+                                {from.blue(), to.blue(), color.blue()}};
+    const auto* widest = &channels[0];
+    for (const auto& channel : channels) {
+        if (std::abs(channel[1] - channel[0]) > std::abs((*widest)[1] - (*widest)[0])) widest = &channel;
+    }
+    return double((*widest)[2] - (*widest)[0]) / double((*widest)[1] - (*widest)[0]);
+}
+
+TEST_F(ScaffoldThemeChange, CrossFadesFromTheOldLookAndEndsOnTheNewTheme) {
+    startThemed();
+    const QImage before = onScreen();
+    const QColor light = canvas();
+    ASSERT_EQ(before.pixelColor(kCorner), light);
+    save(before, "before");
+
+    toggleBrightness();
+    ThemeCrossFade& fade = scaffold->themeCrossFade();
+    ASSERT_TRUE(fade.isRunning());
+    const QColor dark = canvas();
+    ASSERT_NE(dark, light);
+    ASSERT_TRUE(scaffold->themeProvider().isDark());
+
+    fade.animation().setCurrentTime(0);
+    EXPECT_EQ(onScreen(), before) << "the old look covers the screen made anew";
+
+    fade.animation().setCurrentTime(100);
+    const double early = fade.animation().currentValue().toDouble();
+    const QImage midway = onScreen();
+    save(midway, "mid");
+    const double share = shareOf(midway.pixelColor(kCorner), light, dark);
+    EXPECT_GT(share, 0.2);
+    EXPECT_LT(share, 0.8);
+    fade.animation().setCurrentTime(150);
+    EXPECT_LT(fade.animation().currentValue().toDouble(), early);
+    EXPECT_GT(shareOf(onScreen().pixelColor(kCorner), light, dark), share);
+
+    QSignalSpy finished(&fade, &ThemeCrossFade::finished);
+    fade.animation().resume();
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_EQ(fade.overlay(), nullptr);
+    const QImage after = onScreen();
+    save(after, "after");
+    EXPECT_EQ(after.pixelColor(kCorner), dark);
+    EXPECT_EQ(scaffold->palette().color(QPalette::Window), dark);
+    EXPECT_EQ(theme::nuvraThemeFor(scaffold->activeScreen())->canvas, scaffold->themeProvider().theme().canvas);
+}
+
+TEST_F(ScaffoldThemeChange, UnderReducedMotionTheNewThemeShowsAtOnce) {
+    startThemed();
+    scaffold->themeProvider().setReducedMotion(true);
+    EXPECT_FALSE(scaffold->themeCrossFade().isRunning());
+    const QColor light = canvas();
+
+    toggleBrightness();
+    EXPECT_FALSE(scaffold->themeCrossFade().isRunning());
+    EXPECT_EQ(scaffold->themeCrossFade().overlay(), nullptr);
+    EXPECT_NE(canvas(), light);
+    EXPECT_EQ(onScreen().pixelColor(kCorner), canvas());
 }
 
 TEST_F(Scaffold, TheLastResolutionStartedWins) {

@@ -2,6 +2,7 @@
 
 #include "apps/common/startup/nuvra_application_bootstrap.h"
 #include "platform/common/preference_store.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -24,7 +25,11 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     steps.installErrorHandlers = [] { NuvraLogger::initErrorHandlers(); };
     steps.initializeRoutingStorage = [] { return PlatformRoutingService::initializeStorage(); };
     steps.initializeLocalizationStorage = [] { return PlatformLocalizationEngine::initializeStorage(); };
-    steps.initializeSyncQueue = [] { return SyncManager::instance().init(); };
+    steps.initializeSyncQueue = [] {
+        // Each signed-in user and tenant has a queue of its own.
+        SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
+        return SyncManager::instance().init();
+    };
     steps.loadBootPreference = [] { return theme::ThemePreferenceService::loadFromBootStorage(); };
     steps.startUi = std::move(startUi);
     return steps;

@@ -1,5 +1,7 @@
 #include "platform/common/ui/media_sound_player.h"
 
+#include "platform/common/ui/media_backend.h"
+
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QMediaPlayer>
@@ -12,9 +14,16 @@ struct MediaSoundPlayer::Impl {
     std::unique_ptr<QBuffer> buffer;  // must outlive its use as the source
 };
 
-MediaSoundPlayer::MediaSoundPlayer() : impl_(std::make_unique<Impl>()) { impl_->player.setAudioOutput(&impl_->output); }
+// Without a usable back end no Qt media object is made at all: making one is
+// what crashes, and a silent player is all a caller can be given.
+MediaSoundPlayer::MediaSoundPlayer() {
+    if (!MediaBackend::canPlay()) return;
+    impl_ = std::make_unique<Impl>();
+    impl_->player.setAudioOutput(&impl_->output);
+}
 
 MediaSoundPlayer::~MediaSoundPlayer() {
+    if (!impl_) return;
     impl_->player.stop();
     impl_->player.setSourceDevice(nullptr);
 }
@@ -30,9 +39,11 @@ QString MediaSoundPlayer::formatHint(const QString& mimeType) {
     return {};
 }
 
+bool MediaSoundPlayer::canPlay() const { return impl_ != nullptr; }
+
 void MediaSoundPlayer::playBytes(const QByteArray& bytes, const QString& mimeType) {
     stop();
-    if (bytes.isEmpty()) return;
+    if (!impl_ || bytes.isEmpty()) return;
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
@@ -43,18 +54,21 @@ void MediaSoundPlayer::playBytes(const QByteArray& bytes, const QString& mimeTyp
 
 void MediaSoundPlayer::playUrl(const QUrl& url) {
     stop();
-    if (!url.isValid() || url.isEmpty()) return;
+    if (!impl_ || !url.isValid() || url.isEmpty()) return;
     impl_->player.setSource(url);
     impl_->player.play();
 }
 
 void MediaSoundPlayer::stop() {
+    if (!impl_) return;
     impl_->player.stop();
     impl_->player.setSourceDevice(nullptr);
     impl_->player.setSource(QUrl());
     impl_->buffer.reset();
 }
 
-bool MediaSoundPlayer::isPlaying() const { return impl_->player.playbackState() == QMediaPlayer::PlayingState; }
+bool MediaSoundPlayer::isPlaying() const {
+    return impl_ && impl_->player.playbackState() == QMediaPlayer::PlayingState;
+}
 
 }  // namespace nuvra

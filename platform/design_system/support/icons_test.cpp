@@ -1,40 +1,20 @@
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/material_icon_names.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace nuvra::design {
 namespace {
-
-// Icon names the screens and controls ask for.
-const QStringList kNamesInUse = {
-    // controls
-    "add", "arrow_back_rounded", "arrow_drop_down_rounded", "arrow_drop_up_rounded", "arrow_forward_rounded",
-    "check_circle_outline_rounded", "check_circle_rounded", "check_rounded", "chevron_left", "chevron_right", "clear",
-    "close_rounded", "dark_mode_outlined", "delete_outline", "edit", "error_outline_rounded", "first_page",
-    "home_outlined", "inbox_outlined", "info_outline_rounded", "keyboard_arrow_down", "language_rounded", "last_page",
-    "light_mode_outlined", "lock", "logout_rounded", "menu_rounded", "more_vert_rounded", "person_rounded",
-    "qr_code_scanner", "refresh_rounded", "search", "support_agent_rounded", "admin_panel_settings_rounded",
-    "warning_amber_rounded", "wifi_off",
-    // application scaffold
-    "cloud_off", "refresh",
-    // home, facility switcher and invitations
-    "add_business_outlined", "add_location_alt_outlined", "apps", "business", "hub_outlined", "mail_outline",
-    "mark_email_read_outlined", "mark_email_unread_outlined", "skip_next_rounded", "star_rounded", "storefront",
-    "swap_horiz_rounded",
-    // application icons of the home cards
-    "admin_panel_settings_outlined", "apps_rounded", "groups_outlined", "handshake_outlined", "local_hospital_outlined",
-    "school_outlined", "science_outlined",
-    // sign-in screen
-    "analytics_rounded", "bug_report_rounded", "login_rounded", "person_add_rounded", "security_rounded",
-    "verified_user_rounded", "visibility_off_rounded", "visibility_rounded",
-};
 
 QImage render(const QString& name, int size = 48, const QColor& color = Qt::black) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -60,82 +40,188 @@ QString artifactsDir() {
     return dir;
 }
 
-TEST(Icons, EveryNameInUseHasItsOwnGlyph) {
-    const QImage fallback = render(QStringLiteral("no_such_icon"));
-    for (const QString& name : kNamesInUse) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(isKnownIcon(name));
-        EXPECT_TRUE(knownIconNames().contains(name));
-        const QImage glyph = render(name);
-        EXPECT_NE(glyph, fallback);
-        EXPECT_GT(inkedPixels(glyph), 40);
+// Icon names the program's code asks for, read from its sources: literals on
+// lines that speak of icons, names carrying a Material style suffix anywhere,
+// and the icons of the built-in field types.
+QStringList iconNamesInSources() {
+    const QString root = qEnvironmentVariable("NUVRA_SOURCE_DIR");
+    if (root.isEmpty()) return {};
+    static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:_[a-z0-9]+)*)\""));
+    static const QRegularExpression styled(QStringLiteral("\"([a-z][a-z0-9_]*_(?:rounded|outlined|sharp|outline))\""));
+    static const QRegularExpression fieldType(QStringLiteral("builtIn\\(\"[^\"]*\", \"[^\"]*\", \"([a-z0-9_]+)\""));
+    static const QRegularExpression mentionsIcon(QStringLiteral("icon"), QRegularExpression::CaseInsensitiveOption);
+    // Literals that share a line with the word "icon" without being icon names.
+    const QSet<QString> notIcons = {"favicon", "application_code", "auth_lock_icon"};
+    QSet<QString> names;
+    for (const char* area : {"platform", "modules", "apps"}) {
+        QDirIterator it(QDir(root).filePath(QString::fromLatin1(area)), {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("_test.cpp"))) continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                const bool iconLine = line.contains(mentionsIcon);
+                for (const QRegularExpression* pattern : {&literal, &styled, &fieldType}) {
+                    if (pattern == &literal && !iconLine) continue;
+                    for (auto m = pattern->globalMatch(line); m.hasNext();) {
+                        const QString name = m.next().captured(1);
+                        if (!notIcons.contains(name)) names.insert(name);
+                    }
+                }
+            }
+        }
     }
+    QStringList sorted(names.begin(), names.end());
+    sorted.sort();
+    return sorted;
 }
 
-TEST(Icons, UnknownNameDrawsASmallRing) {
+TEST(MaterialIconTable, ParsesNameAndHexPairsAndSkipsTheRest) {
+    const MaterialIconTable table = parseMaterialIconTable(
+        "home e88a\n"
+        "  search   e8b6  \n"
+        "\n"
+        "broken\n"
+        "Upper e000\n"
+        "bad_hex zz12\n"
+        "too many e000 e001\n"
+        "zero 0\n"
+        "huge 110000\n");
+    EXPECT_EQ(table, (MaterialIconTable{{"home", 0xe88a}, {"search", 0xe8b6}}));
+}
+
+TEST(MaterialIconTable, ShippedTableMatchesTheFont) {
+    const MaterialIconTable& table = materialIconTable();
+    ASSERT_GT(table.size(), 2000);
+    ASSERT_FALSE(iconFontFamily().isEmpty());
+    QFile file(QStringLiteral(":/assets/icons/MaterialIcons-Regular.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRawFont font(file.readAll(), 24);
+    ASSERT_TRUE(font.isValid());
+    QStringList withoutGlyph;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (!font.supportsCharacter(uint(it.value()))) withoutGlyph << it.key();
+    }
+    EXPECT_TRUE(withoutGlyph.isEmpty()) << withoutGlyph.join(u' ').toStdString();
+}
+
+TEST(MaterialIconNames, StyleSuffixesResolveToTheFontsNames) {
+    struct Case { const char* asked; const char* resolved; };
+    const Case cases[] = {
+        {"home", "home"},
+        {"mail_outline", "mail_outline"},                  // the font's own outline name
+        {"home_outlined", "home"},                         // no outline form: the base name
+        {"person_outlined", "person_outline"},             // the font's name for the outlined style
+        {"check_circle_outline_rounded", "check_circle_outline"},
+        {"arrow_back_rounded", "arrow_back"},
+        {"warning_amber_rounded", "warning_amber"},
+        {"delete_sharp", "delete"},
+        {"no_such_icon", ""},
+        {"no_such_icon_rounded", ""},
+        {"_rounded", ""},
+        {"Home", ""},
+        {"", ""},
+    };
+    const MaterialIconTable& table = materialIconTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const QString resolved = resolveMaterialIconName(QString::fromLatin1(c.asked));
+        EXPECT_EQ(resolved, QString::fromLatin1(c.resolved));
+        EXPECT_EQ(isKnownIcon(QString::fromLatin1(c.asked)), !resolved.isEmpty());
+        if (!resolved.isEmpty()) EXPECT_EQ(materialIconCodepoint(QString::fromLatin1(c.asked)), table.value(resolved));
+    }
+    // A few codepoints as the font package publishes them.
+    EXPECT_EQ(materialIconCodepoint(QStringLiteral("home_outlined")), char32_t(0xe88a));
+    EXPECT_EQ(materialIconCodepoint(QStringLiteral("help_outline")), char32_t(0xe8fd));
+    EXPECT_EQ(materialIconCodepoint(QStringLiteral("search")), char32_t(0xe8b6));
+}
+
+TEST(Icons, EveryNameTheCodeUsesIsInTheTableAndDrawsItsOwnGlyph) {
+    const QStringList names = iconNamesInSources();
+    ASSERT_FALSE(names.isEmpty()) << "NUVRA_SOURCE_DIR must name the source tree";
+    const QImage fallback = render(QString::fromLatin1(kFallbackIconName));
+    QStringList missing;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        if (!isKnownIcon(name)) {
+            missing << name;
+            continue;
+        }
+        const QImage glyph = render(name);
+        EXPECT_GT(inkedPixels(glyph), 40);
+        if (resolveMaterialIconName(name) != QLatin1String(kFallbackIconName)) EXPECT_NE(glyph, fallback);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "not in the icon font: " << missing.join(u' ').toStdString();
+}
+
+TEST(Icons, UnknownNameDrawsTheFallbackGlyph) {
+    const QImage fallback = render(QString::fromLatin1(kFallbackIconName));
+    ASSERT_GT(inkedPixels(fallback), 40);
     for (const QString& name : {QStringLiteral("no_such_icon"), QString(), QStringLiteral("Search")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(isKnownIcon(name));
-        const QImage image = render(name);
-        EXPECT_EQ(qAlpha(image.pixel(24, 24)), 0);  // hollow centre
-        EXPECT_GT(qAlpha(image.pixel(24, 14)), 128);  // radius 5 of 24
-        EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+        EXPECT_EQ(render(name), fallback);
     }
-}
-
-// Two names share a drawing only where they are meant to be the same icon.
-TEST(Icons, OnlyAliasesShareADrawing) {
-    QHash<QByteArray, QStringList> byDrawing;
-    for (const QString& name : knownIconNames()) {
-        const QImage image = render(name);
-        byDrawing[QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()))] << name;
-    }
-    QSet<QStringList> shared;
-    for (const QStringList& names : byDrawing) {
-        if (names.size() > 1) shared.insert(names);
-    }
-    const QSet<QStringList> aliases = {
-        {"admin_panel_settings_outlined", "admin_panel_settings_rounded"},
-        {"apps", "apps_rounded"},
-        {"chevron_left", "chevron_left_rounded"},
-        {"chevron_right", "chevron_right_rounded"},
-        {"clear", "close", "close_rounded"},
-        {"keyboard_arrow_down", "keyboard_arrow_down_rounded"},
-        {"refresh", "refresh_rounded"},
-    };
-    EXPECT_EQ(shared, aliases);
 }
 
 TEST(Icons, GlyphsTakeTheCallersColourAndStayInTheirBox) {
     const QColor red(200, 20, 30);
-    for (const QString& name : knownIconNames()) {
-        SCOPED_TRACE(name.toStdString());
-        QImage image(40, 40, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            paintIcon(painter, QRectF(8, 8, 24, 24), name, red);
-        }
-        int offColour = 0;
-        int outside = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor px = image.pixelColor(x, y);
-                if (px.alpha() < 128) continue;
-                if (qAbs(px.red() - red.red()) > 6 || qAbs(px.green() - red.green()) > 6) ++offColour;
-                if (x < 7 || y < 7 || x > 32 || y > 32) ++outside;
+    for (const QString& name : {QStringLiteral("home"), QStringLiteral("search"), QStringLiteral("check_circle"),
+                                QStringLiteral("arrow_back"), QStringLiteral("more_vert"), QStringLiteral("apps")}) {
+        for (int size : {16, 24, 40}) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(size));
+            const int margin = 8;
+            QImage image(size + 2 * margin, size + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                paintIcon(painter, QRectF(margin, margin, size, size), name, red);
             }
+            int inked = 0;
+            int offColour = 0;
+            int outside = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor px = image.pixelColor(x, y);
+                    if (px.alpha() < 128) continue;
+                    ++inked;
+                    if (qAbs(px.red() - red.red()) > 6 || qAbs(px.green() - red.green()) > 6) ++offColour;
+                    if (x < margin - 1 || y < margin - 1 || x > margin + size || y > margin + size) ++outside;
+                }
+            }
+            EXPECT_GT(inked, size / 2);
+            EXPECT_EQ(offColour, 0);
+            EXPECT_EQ(outside, 0);
         }
-        EXPECT_EQ(offColour, 0);
-        EXPECT_EQ(outside, 0);
     }
 }
 
-// The sheet of every glyph at 16, 24 and 48 pixels, for a look by eye.
-TEST(Icons, SheetOfEveryGlyph) {
-    const QStringList names = knownIconNames();
+TEST(Icons, ThemedIconFadesWhenDisabled) {
+    const QIcon icon = themedIcon(QStringLiteral("home"), 24, QColor(10, 80, 200));
+    const QImage normal = icon.pixmap(QSize(24, 24), 2.0, QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(QSize(24, 24), 2.0, QIcon::Disabled).toImage();
+    ASSERT_EQ(normal.size(), disabled.size());
+    int maxNormal = 0;
+    int maxDisabled = 0;
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+            maxNormal = std::max(maxNormal, qAlpha(normal.pixel(x, y)));
+            maxDisabled = std::max(maxDisabled, qAlpha(disabled.pixel(x, y)));
+        }
+    }
+    EXPECT_GT(maxNormal, 240);
+    EXPECT_LT(maxDisabled, 110);
+    EXPECT_GT(maxDisabled, 60);
+}
+
+// The sheet of every icon the code uses at 16, 24 and 48 pixels, for a look by eye.
+TEST(Icons, SheetOfTheIconsInUse) {
+    const QStringList names = iconNamesInSources();
+    ASSERT_FALSE(names.isEmpty());
     const int columns = 6;
-    const QSize cell(180, 86);
+    const QSize cell(200, 86);
     const int rows = int((names.size() + columns - 1) / columns);
     QImage sheet(columns * cell.width(), rows * cell.height(), QImage::Format_ARGB32);
     sheet.fill(Qt::white);
@@ -159,7 +245,6 @@ TEST(Icons, SheetOfEveryGlyph) {
     ASSERT_TRUE(sheet.save(path));
     const QImage saved(path);
     ASSERT_EQ(saved.size(), sheet.size());
-    // Every cell holds ink where its 48-pixel glyph sits.
     for (int i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         const QRect glyph(int((i % columns) * cell.width()) + 8 + 16 + 12 + 24 + 12, (i / columns) * cell.height() + 8, 48, 48);

@@ -103,6 +103,16 @@ Number evaluateBinary(const NuvraBinaryNode& node, const Json& values)
     return std::nullopt;
 }
 
+bool isKnownFunction(const QString& function)
+{
+    for (const char* name : {"avg", "average", "abs", "round", "ceil", "floor", "sqrt", "pow", "min", "max"}) {
+        if (is(function, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Number evaluateCall(const NuvraCallNode& node, const Json& values)
 {
     std::vector<double> args;
@@ -122,9 +132,13 @@ Number evaluateCall(const NuvraCallNode& node, const Json& values)
         }
         return total;
     }
-    // Every other function needs at least one argument.
-    if (args.empty()) {
+    if (!isKnownFunction(function)) {
         return std::nullopt;
+    }
+    // A known function given fewer arguments than it uses gives 0, as in the
+    // builder's engine.
+    if (args.empty() || (is(function, "pow") && args.size() < 2)) {
+        return 0.0;
     }
     const double x = args.front();
     if (is(function, "avg") || is(function, "average")) {
@@ -150,9 +164,6 @@ Number evaluateCall(const NuvraCallNode& node, const Json& values)
         return x >= 0 ? std::sqrt(x) : 0.0;
     }
     if (is(function, "pow")) {
-        if (args.size() < 2) {
-            return std::nullopt;
-        }
         return std::pow(x, args[1]);
     }
     if (is(function, "min") || is(function, "max")) {

@@ -9,8 +9,9 @@ namespace nuvra::dynamic_runtime {
 
 // Computes a compiled formula tree in IEEE double arithmetic from `values`
 // (a JSON object, read as resolveContextNumber does). Never throws. No value
-// when an input is missing or unreadable, a divisor is zero, an operator or
-// function is unknown, or a function lacks the arguments it needs.
+// when an input is missing or unreadable, a divisor is zero, or an operator or
+// function is unknown. A known function called with fewer arguments than it
+// uses gives 0.
 // Operator and function words compare without regard to letter case.
 std::optional<double> evaluateNuvraAst(const NuvraAstNode& node, const Json& values) noexcept;
 

@@ -53,10 +53,13 @@ void VisualThemeApplier::applyToApplication(std::shared_ptr<const VisualTheme> s
     const QPalette palette = paletteFor(theme);
     if (palette != QApplication::palette()) QApplication::setPalette(palette);
     const QFont font = themeFont(theme, QApplication::font());
-    if (font != QApplication::font()) QApplication::setFont(font);
+    const bool fontChanged = font != QApplication::font();
+    if (fontChanged) QApplication::setFont(font);
 
     QString sheet = styleSheetFor(theme);
-    if (sheet != s.styleSheet) {
+    // Widgets polished under a style sheet keep the font they had then; only
+    // a repolish hands them a new application font.
+    if (sheet != s.styleSheet || (fontChanged && !sheet.isEmpty())) {
         app->setStyleSheet(sheet);
         s.styleSheet = std::move(sheet);
         ++s.styleSheetApplications;

@@ -39,6 +39,7 @@ VisualTheme NuvraThemeEngine::buildThemeFromTokens(Brightness brightness, const 
                                                     options.fontFamilyOverride);
     theme.textTheme =
         buildTextTheme(theme.colorScheme, theme.fontFamily, options.fontScaleOverride, typography, options.fontLoader);
+    for (TextStyle& style : theme.textTheme.styles) style.fallbackFontFamily = defaultFontFamilyForLanguage(languageCode);
     theme.measures = buildMeasures(tokens, options.densityOverride);
     theme.components = buildComponentValues(tokens, theme.colorScheme, theme.measures);
     theme.controls =

@@ -7,12 +7,21 @@
 #include "platform/theme/engine/nuvra_theme_engine.h"
 #include "platform/theme/provider/platform_appearance_events.h"
 #include "platform/theme/typography/font_families.h"
+#include "platform/theme/typography/font_load_events.h"
 
 #include <cmath>
 
 namespace nuvra::theme {
 
 namespace {
+
+bool usesFontFamily(const VisualTheme& theme, const QString& family) {
+    if (theme.fontFamily.compare(family, Qt::CaseInsensitive) == 0) return true;
+    for (const TextStyle& style : theme.textTheme.styles) {
+        if (style.fontFamily && style.fontFamily->compare(family, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
 
 std::optional<QString> supportedOrNone(const std::optional<QString>& family) {
     if (family && isSupportedFontFamily(*family)) return family;
@@ -60,6 +69,15 @@ ThemeProvider::ThemeProvider(ThemeProviderSettings settings)
 ThemeProvider::~ThemeProvider() { dispose(); }
 
 void ThemeProvider::observe(LocalizationNotifier* languageNotifier, PlatformAppearanceEvents* events) {
+    // Styles bound while their family was still downloading are built again once it is usable.
+    connections_.append(connect(&FontLoadEvents::instance(), &FontLoadEvents::familyLoaded, this,
+                                [this](const QString& family) {
+                                    if (!usesFontFamily(*theme_, family)) return;
+                                    try {
+                                        rebuildAndNotify();
+                                    } catch (...) {
+                                    }
+                                }));
     if (languageNotifier != nullptr) {
         connections_.append(connect(languageNotifier, &LocalizationNotifier::currentLanguageChanged, this,
                                     [this](const QString& code) {

@@ -18,13 +18,17 @@ ThemeTransition::~ThemeTransition() {
     if (frame_) clock_.cancelCall(*frame_);
 }
 
+bool ThemeTransition::animates(const ThemeProvider& provider) {
+    return !provider.reducedMotion() && provider.theme().pageTransitionsAnimated;
+}
+
 void ThemeTransition::start() {
     target_ = provider_.sharedTheme();
     if (frame_) {
         clock_.cancelCall(*frame_);
         frame_.reset();
     }
-    if (provider_.reducedMotion() || target_->pageTransitionsAnimated == false) {
+    if (!animates(provider_)) {
         finish();
         return;
     }

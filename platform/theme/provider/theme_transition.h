@@ -27,6 +27,10 @@ public:
     explicit ThemeTransition(ThemeProvider& provider, Clock& clock = SystemClock::instance());
     ~ThemeTransition() override;
 
+    // Whether a change to the provider's current theme is animated: not under
+    // reduced motion, nor when the theme itself turns animations off.
+    static bool animates(const ThemeProvider& provider);
+
     // The tokens views paint with now; never null.
     std::shared_ptr<const NuvraTheme> tokens() const { return tokens_; }
     bool isRunning() const { return frame_.has_value(); }

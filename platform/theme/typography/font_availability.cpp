@@ -29,9 +29,21 @@ void FontAvailability::markAvailable(const QString& family) {
 
 QFont fontForStyle(const TextStyle& style, const QFont& base) {
     QFont font = base;
-    if (style.fontFamily && FontAvailability::isAvailable(*style.fontFamily)) {
-        font.setFamilies({*style.fontFamily});
+    QStringList families = base.families();
+    if (families.isEmpty()) families = {base.family()};
+    for (const auto& family : {style.fontFamily, style.fallbackFontFamily}) {
+        if (family && FontAvailability::isAvailable(*family)) {
+            families = {*family};
+            break;
+        }
     }
+    // Characters the chosen family lacks come from the bundled text families
+    // first ("#" or Latin letters in an Arabic font), and from the emoji family last.
+    for (const char* fallback : {"Noto Sans Arabic", "Roboto", kEmojiFontFamily}) {
+        const QString family = QString::fromLatin1(fallback);
+        if (!families.contains(family) && FontAvailability::isAvailable(family)) families << family;
+    }
+    if (families != base.families()) font.setFamilies(families);
     if (style.fontSize && *style.fontSize > 0) font.setPixelSize(std::max(1, int(std::lround(*style.fontSize))));
     if (style.fontWeight) font.setWeight(QFont::Weight(*style.fontWeight));
     if (style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);

@@ -16,9 +16,14 @@ public:
     static void markAvailable(const QString& family);
 };
 
+// The colour emoji family drawn after the text families, so emoji and
+// symbols the text fonts lack never draw as boxes.
+inline constexpr char kEmojiFontFamily[] = "Noto Color Emoji";
+
 // `base` with the style's size, weight and letter spacing; the style's family
-// only when it is available (a missing family would make Qt search every
-// installed font).
+// when it is available, else its fallback family when that is, else base's
+// families (a missing family would make Qt search every installed font);
+// then the other bundled text families and the emoji family, where available.
 QFont fontForStyle(const TextStyle& style, const QFont& base);
 
 }  // namespace nuvra::theme

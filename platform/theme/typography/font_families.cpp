@@ -46,6 +46,10 @@ QString resolveFontFamilyForLanguage(const QString& languageCode, const Json& th
         const std::string key = tokenMember(*primary, language.c_str()) != nullptr ? language : "default";
         if (auto family = supportedAt(*primary, key)) return *family;
     }
+    return defaultFontFamilyForLanguage(languageCode);
+}
+
+QString defaultFontFamilyForLanguage(const QString& languageCode) {
     if (languageCode == u"ku") return QStringLiteral("Noto Naskh Arabic");
     if (languageCode == u"en" || languageCode == u"tr") return QStringLiteral("Roboto");
     return QStringLiteral("Noto Sans Arabic");

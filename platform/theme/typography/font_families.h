@@ -20,6 +20,10 @@ bool isBundledFontFamily(const QString& family);
 // per-language or "primary" families, else the language default
 // ("Noto Naskh Arabic" for ku, "Roboto" for en and tr, "Noto Sans Arabic"
 // otherwise).
+// The bundled family a language falls back on ("Noto Naskh Arabic" for ku,
+// "Roboto" for en and tr, "Noto Sans Arabic" otherwise).
+QString defaultFontFamilyForLanguage(const QString& languageCode);
+
 QString resolveFontFamilyForLanguage(const QString& languageCode, const Json& themeFontFamilies = Json::object(),
                                      const std::optional<QString>& userFontFamily = std::nullopt);
 

@@ -2,8 +2,7 @@
 
 #include "platform/theme/typography/font_families.h"
 #include "platform/theme/typography/web_font_loader.h"
-
-#include <QStandardPaths>
+#include "platform/theme/typography/web_font_source.h"
 
 namespace nuvra::theme {
 namespace {
@@ -17,8 +16,9 @@ FontLoader*& replacedLoader() {
 
 FontLoader& defaultFontLoader() {
     if (FontLoader* replaced = replacedLoader()) return *replaced;
-    static WebFontLoader loader(WebFontLoader::defaultCacheFolder());
-    return loader;
+    // Never destroyed: its network objects must not outlive the application object.
+    static auto* loader = new WebFontLoader(WebFontLoader::defaultCacheFolder(), configuredFontBase());
+    return *loader;
 }
 
 void setDefaultFontLoader(FontLoader* loader) { replacedLoader() = loader; }

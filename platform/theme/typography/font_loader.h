@@ -17,7 +17,8 @@ public:
 };
 
 // The loader used when a caller names none: a WebFontLoader over the
-// application's font cache folder, unless replaced (tests).
+// application's font cache folder that downloads from NUVRA_FONT_BASE,
+// unless replaced (tests).
 FontLoader& defaultFontLoader();
 // Replaces the default loader; nullptr restores the built-in one. The
 // caller keeps ownership.

@@ -20,6 +20,9 @@ struct TextStyle {
     std::optional<double> letterSpacing;
     // The family's font files were loaded for this style by a font loader.
     bool boundToLoadedFont = false;
+    // Drawn while `fontFamily` cannot be (still loading, or failed): the
+    // bundled family of the language.
+    std::optional<QString> fallbackFontFamily;
 
     TextStyle withColor(const ThemeColor& value) const;
     TextStyle withFontSize(double value) const;

@@ -52,8 +52,11 @@ QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreate() {
     auto acquire = keyLock_.acquire();
     co_await acquire;
     const AsyncLock::Guard guard(keyLock_);
-    const auto stored = co_await store_.read(kDeviceKeySecretKey);
-    if (stored) co_return scalarFromHex(*stored);
+    const SecureRead stored = co_await store_.read(kDeviceKeySecretKey);
+    if (stored.isFound()) co_return scalarFromHex(stored.value());
+    // A failed read may hide the registered key: a new one would replace the
+    // device's identity, so only a key known to be absent is created.
+    if (stored.isFailed()) throw SecureStorageUnavailable();
     // A key that only lived in memory would sign evidence no server could
     // check after the next start, so it is kept in protected storage or not at all.
     const QByteArray scalar = crypto::P256Key::generate().scalar();

@@ -36,9 +36,10 @@ public:
 
 // A software P-256 key whose scalar lives in the secret store (protected
 // storage only). Load-or-create runs one call at a time, so a device never
-// holds two keys in turn. Creating a key while protected storage cannot store
-// throws SecureStorageUnavailable and keeps nothing; a stored value that is
-// not a valid scalar throws FormatError and is left as it is.
+// holds two keys in turn. Creating a key while protected storage cannot store,
+// and any call while it cannot be read, throws SecureStorageUnavailable and
+// keeps nothing; a stored value that is not a valid scalar throws FormatError
+// and is left as it is.
 class SoftwareDeviceKeyService final : public DeviceKeyService {
 public:
     // `store` must outlive this object.

@@ -32,10 +32,10 @@ public:
         void await_resume() const noexcept {}
     };
 
-    QCoro::Task<std::optional<QString>> read(QString key) override {
+    QCoro::Task<SecureRead> read(QString key) override {
         ++reads;
         co_await Gate{this};
-        co_return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+        co_return values.contains(key) ? SecureRead::found(values.value(key)) : SecureRead::absent();
     }
     QCoro::Task<> write(QString key, QString value) override {
         ++writes;
@@ -159,13 +159,46 @@ TEST(SoftwareDeviceKeyService, NoKeyWithoutWorkingProtectedStorage) {
     secure.setAvailable(false);
     EXPECT_THROW(runTask(service.ensureKey()), SecureStorageUnavailable);
     EXPECT_THROW(runTask(service.sign("m")), SecureStorageUnavailable);
-    EXPECT_EQ(runTask(store.read(kDeviceKeySecretKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kDeviceKeySecretKey)), SecureRead::failed());
 
     secure.setAvailable(true);
-    EXPECT_EQ(runTask(store.read(kDeviceKeySecretKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kDeviceKeySecretKey)), SecureRead::absent());
     const QByteArray spki = runTask(service.ensureKey()).publicKeyDer;
     EXPECT_TRUE(secure.entries().contains(kDeviceKeySecretKey));
     EXPECT_EQ(runTask(service.ensureKey()).publicKeyDer, spki);
+}
+
+// A keyring that cannot be read for a moment must not cost the device its
+// registered identity: nothing is created, every call fails with the
+// secure-storage message, and the registered key comes back afterwards.
+TEST(SoftwareDeviceKeyService, AFailedReadNeverReplacesTheRegisteredKey) {
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "registered key" : "no key yet");
+        ServiceOverMemory s;
+        QByteArray spki;
+        if (registered) spki = runTask(s.service.ensureKey()).publicKeyDer;
+        const auto before = s.secure.entries();
+
+        s.secure.setReadsFail(true);
+        SoftwareDeviceKeyService restarted(s.store);
+        for (SoftwareDeviceKeyService* service : {&s.service, &restarted}) {
+            try {
+                runTask(service->ensureKey());
+                ADD_FAILURE() << "ensureKey succeeded without reading the store";
+            } catch (const SecureStorageUnavailable& error) {
+                EXPECT_STREQ(error.what(), SecureStorageUnavailable().what());
+            }
+            EXPECT_THROW(runTask(service->sign("m")), SecureStorageUnavailable);
+        }
+        EXPECT_EQ(s.secure.entries(), before);
+
+        s.secure.setReadsFail(false);
+        const QByteArray after = runTask(restarted.ensureKey()).publicKeyDer;
+        if (registered) {
+            EXPECT_EQ(after, spki);
+        }
+        EXPECT_TRUE(s.secure.entries().contains(kDeviceKeySecretKey));
+    }
 }
 
 TEST(SoftwareDeviceKeyService, DeleteKeyLeadsToANewKey) {

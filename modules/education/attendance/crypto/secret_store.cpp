@@ -1,7 +1,6 @@
 #include "modules/education/attendance/crypto/secret_store.h"
 
 #include "platform/common/preference_store.h"
-#include "platform/common/secure_store.h"
 
 #include <QLoggingCategory>
 
@@ -28,15 +27,15 @@ void PlatformSecretStore::dropLegacyEntry(const QString& key) {
     if (preferences_->contains(legacyKey)) preferences_->remove(legacyKey);
 }
 
-QCoro::Task<std::optional<QString>> PlatformSecretStore::read(QString key) {
-    auto stored = co_await protected_.read(key);
-    if (stored) co_return stored;
+QCoro::Task<SecureRead> PlatformSecretStore::read(QString key) {
+    SecureRead stored = co_await protected_.read(key);
+    if (stored.isFound()) co_return stored;
     dropLegacyEntry(key);
     // Only a failed write puts anything here, so this is the protected
     // store's stand-in for this session.
     const auto it = fallback_.constFind(key);
-    if (it != fallback_.constEnd()) co_return *it;
-    co_return std::nullopt;
+    if (it != fallback_.constEnd()) co_return SecureRead::found(*it);
+    co_return stored;
 }
 
 QCoro::Task<> PlatformSecretStore::write(QString key, QString value) {

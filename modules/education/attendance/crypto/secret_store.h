@@ -3,20 +3,20 @@
 #include <QHash>
 #include <QString>
 
+#include "platform/common/secure_store.h"
+
 #include <QCoro/QCoroTask>
 
-#include <optional>
 #include <stdexcept>
 
 namespace nuvra {
 class PreferenceStore;
-class SecureStore;
 }  // namespace nuvra
 
 namespace nuvra::attendance {
 
-// Thrown when a secret that must outlive the process cannot be put into the
-// operating system's protected storage.
+// Thrown when a secret that must outlive the process cannot be put into, or
+// read from, the operating system's protected storage.
 class SecureStorageUnavailable : public std::runtime_error {
 public:
     SecureStorageUnavailable();
@@ -27,7 +27,9 @@ class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
-    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    // The value, absent, or failed when protected storage cannot be read;
+    // a failed read must never be taken for absence.
+    virtual QCoro::Task<SecureRead> read(QString key) = 0;
     // Stores the value, in memory for this session when protected storage
     // cannot take it.
     virtual QCoro::Task<> write(QString key, QString value) = 0;
@@ -49,7 +51,7 @@ class PlatformSecretStore final : public SecretStore {
 public:
     explicit PlatformSecretStore(SecureStore& protectedStore, PreferenceStore* preferences = nullptr);
 
-    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<SecureRead> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> writeProtected(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;

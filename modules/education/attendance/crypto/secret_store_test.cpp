@@ -17,16 +17,16 @@ TEST(PlatformSecretStore, KeepsValuesInTheProtectedStore) {
     MemorySecureStore secure;
     PlatformSecretStore store(secure);
     runTask(store.write(kKey, QStringLiteral("v1")));
-    EXPECT_EQ(runTask(store.read(kKey)), QStringLiteral("v1"));
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::found(QStringLiteral("v1")));
     EXPECT_EQ(secure.entries().value(kKey), QStringLiteral("v1"));
     // Another instance over the same protected store sees it.
     PlatformSecretStore other(secure);
-    EXPECT_EQ(runTask(other.read(kKey)), QStringLiteral("v1"));
+    EXPECT_EQ(runTask(other.read(kKey)), SecureRead::found(QStringLiteral("v1")));
 
     runTask(store.write(kKey, QStringLiteral("v2")));
-    EXPECT_EQ(runTask(other.read(kKey)), QStringLiteral("v2"));
+    EXPECT_EQ(runTask(other.read(kKey)), SecureRead::found(QStringLiteral("v2")));
     runTask(store.remove(kKey));
-    EXPECT_EQ(runTask(store.read(kKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::absent());
     EXPECT_TRUE(secure.entries().isEmpty());
 }
 
@@ -46,13 +46,13 @@ TEST(PlatformSecretStore, FallsBackToMemoryOfThisInstanceOnly) {
     PlatformSecretStore other(secure, &preferences);
 
     runTask(store.write(kKey, QStringLiteral("in memory")));
-    EXPECT_EQ(runTask(store.read(kKey)), QStringLiteral("in memory"));
-    EXPECT_EQ(runTask(other.read(kKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::found(QStringLiteral("in memory")));
+    EXPECT_EQ(runTask(other.read(kKey)), SecureRead::failed());
     EXPECT_TRUE(secure.entries().isEmpty());
     EXPECT_TRUE(preferences.keys().isEmpty());
 
     runTask(store.remove(kKey));
-    EXPECT_EQ(runTask(store.read(kKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::failed());
 }
 
 TEST(PlatformSecretStore, DeleteClearsTheMemoryCopyOnceTheStoreWorksAgain) {
@@ -62,7 +62,7 @@ TEST(PlatformSecretStore, DeleteClearsTheMemoryCopyOnceTheStoreWorksAgain) {
     runTask(store.write(kKey, QStringLiteral("stale")));
     secure.setAvailable(true);
     runTask(store.remove(kKey));
-    EXPECT_EQ(runTask(store.read(kKey)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::absent());
 }
 
 TEST(PlatformSecretStore, WriteProtectedNeverFallsBack) {
@@ -74,9 +74,23 @@ TEST(PlatformSecretStore, WriteProtectedNeverFallsBack) {
     secure.setAvailable(false);
     const QString other = QStringLiteral("education.device.p256");
     EXPECT_THROW(runTask(store.writeProtected(other, QStringLiteral("lost"))), SecureStorageUnavailable);
-    EXPECT_EQ(runTask(store.read(other)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(other)), SecureRead::failed());
     secure.setAvailable(true);
-    EXPECT_EQ(runTask(store.read(other)), std::nullopt);
+    EXPECT_EQ(runTask(store.read(other)), SecureRead::absent());
+}
+
+TEST(PlatformSecretStore, AFailedReadIsReportedUnlessThisSessionKeptTheValue) {
+    MemorySecureStore secure;
+    PlatformSecretStore store(secure);
+    runTask(store.write(kKey, QStringLiteral("kept")));
+    secure.setReadsFail(true);
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::failed());
+    EXPECT_EQ(runTask(store.read(QStringLiteral("education.device.id"))), SecureRead::failed());
+
+    // A value only this session holds (its protected write failed) is still served.
+    secure.setAvailable(false);
+    runTask(store.write(kKey, QStringLiteral("session only")));
+    EXPECT_EQ(runTask(store.read(kKey)), SecureRead::found(QStringLiteral("session only")));
 }
 
 TEST(PlatformSecretStore, NeverReadsSecretsFromPreferencesAndDeletesThem) {
@@ -94,7 +108,7 @@ TEST(PlatformSecretStore, NeverReadsSecretsFromPreferencesAndDeletesThem) {
         SCOPED_TRACE(available);
         secure.setAvailable(available);
         preferences.setString(legacyGateway, QStringLiteral("evil.example:443|") + QString(64, u'0'));
-        EXPECT_EQ(runTask(store.read(QStringLiteral("education.teacher.gateway"))), std::nullopt);
+        EXPECT_EQ(runTask(store.read(QStringLiteral("education.teacher.gateway"))), available ? SecureRead::absent() : SecureRead::failed());
         EXPECT_FALSE(preferences.contains(legacyGateway));
     }
     preferences.setString(legacyGateway, QStringLiteral("x"));

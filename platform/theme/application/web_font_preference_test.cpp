@@ -1,0 +1,154 @@
+// The font preference chosen through the theme preference service reaches the
+// text of the running client, with the family downloaded from the stand-in
+// back end started as its own process.
+
+#include "platform/network/client_test_support.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/application/theme_application_binding.h"
+#include "platform/theme/provider/provider_test_support.h"
+#include "platform/theme/provider/theme_preference_service.h"
+#include "platform/theme/typography/font_availability.h"
+#include "platform/theme/typography/web_font_loader.h"
+#include "testing/run_task.h"
+
+#include <QDir>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::theme {
+namespace {
+
+using namespace std::chrono_literals;
+using nuvra::testing::runTask;
+using nuvra::testing::waitUntil;
+
+class FontPreferenceAgainstStandIn : public testsupport::ProviderFixture {
+protected:
+    void SetUp() override {
+        ProviderFixture::SetUp();
+        VisualThemeApplier::resetForTesting();
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Fonts-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
+        sandbox.setProcessEnvironment(environment);
+        sandbox.start(QStringLiteral(NUVRA_SANDBOX_SERVER),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                       data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
+        ASSERT_TRUE(sandbox.waitForStarted(10000));
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QString output;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                output += QString::fromUtf8(sandbox.readAllStandardOutput());
+                const auto match = listening.match(output);
+                if (match.hasMatch()) origin = match.captured(1);
+                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
+            },
+            20s));
+        ASSERT_FALSE(origin.isEmpty()) << output.toStdString();
+    }
+
+    void TearDown() override {
+        setDefaultFontLoader(nullptr);
+        VisualThemeApplier::resetForTesting();
+        sandbox.terminate();
+        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        ProviderFixture::TearDown();
+    }
+
+    // The demo administrator's access token, signed in as the sign-in screen does.
+    QString signIn() {
+        QNetworkAccessManager nam;
+        QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
+        std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
+        if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
+        const QByteArray answer = reply->readAll();
+        signInAnswer = answer;
+        const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
+        return json.is_object() && json.contains("access_token")
+                   ? QString::fromStdString(json["access_token"].get<std::string>())
+                   : QString();
+    }
+
+    QTemporaryDir data;
+    QProcess sandbox;
+    QString origin;
+    QString password;
+    QByteArray signInAnswer;
+};
+
+TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClient) {
+    ASSERT_FALSE(FontAvailability::isAvailable(QStringLiteral("Cairo")));
+    QTemporaryDir fontCache;
+    WebFontLoader loader(fontCache.path(), QUrl(origin + QStringLiteral("/fonts")));
+    setDefaultFontLoader(&loader);
+
+    auto provider = makeProvider();
+    provider->setLanguage(QStringLiteral("ar"));
+    ManualClock clock;
+    ThemeApplicationBinding binding(*provider, clock);
+    const auto settle = [&] { clock.advance(250ms); };
+    settle();
+
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("مرحبا بكم في نوفرا - Welcome to Nuvra 2026"));
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    window.resize(520, 90);
+    window.show();
+    const QString before = QFontInfo(label->font()).family();
+    EXPECT_EQ(before, u"Noto Sans Arabic");
+    const QImage bundled = window.grab().toImage();
+
+    const QString token = signIn();
+    ASSERT_FALSE(token.isEmpty()) << signInAnswer.toStdString();
+    PlatformApiClientOptions options;
+    options.config = nuvra::testing::configFor(QUrl(origin));
+    auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+    session->token = token;
+    options.session = session;
+    PlatformApiClient client(options);
+    ThemePreferenceService service(client.httpClient().shared_from_this(), *provider);
+    EXPECT_TRUE(runTask(service.updateFontPreferences(QStringLiteral("Cairo"), std::nullopt)));
+    EXPECT_EQ(provider->fontFamily(), QStringLiteral("Cairo"));
+
+    // The family arrives in the background; the provider rebuilds and the text follows.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return QFontInfo(label->font()).family() == u"Cairo";
+        },
+        20s))
+        << "theme body family " << provider->theme().textTheme[TextRole::bodyMedium].fontFamily.value_or("-").toStdString()
+        << " bound " << provider->theme().textTheme[TextRole::bodyMedium].boundToLoadedFont << " application font "
+        << QApplication::font().families().join(u',').toStdString() << " label "
+        << label->font().families().join(u',').toStdString();
+    EXPECT_TRUE(provider->theme().textTheme[TextRole::bodyMedium].boundToLoadedFont);
+    EXPECT_EQ(QDir(fontCache.filePath(QStringLiteral("Cairo"))).entryList(QDir::Files).size(), 4);
+    const QImage cairo = window.grab().toImage();
+    EXPECT_NE(cairo, bundled);
+
+    const QString artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()))
+                                  .filePath(QStringLiteral("design_system"));
+    QDir().mkpath(artifacts);
+    EXPECT_TRUE(bundled.save(QDir(artifacts).filePath(QStringLiteral("font_preference_bundled.png"))));
+    EXPECT_TRUE(cairo.save(QDir(artifacts).filePath(QStringLiteral("font_preference_cairo.png"))));
+}
+
+}  // namespace
+}  // namespace nuvra::theme
