@@ -69,6 +69,17 @@ function(nuvra_test_group_for rel out)
   set(${out} nuvra_${key}_tests PARENT_SCOPE)
 endfunction()
 
+# nuvra_folder_tests([DEFINITIONS <defs...>] [DEPENDS <targets...>]): compile
+# definitions and build-order dependencies the current folder's tests need,
+# given to the test executable of its area.
+function(nuvra_folder_tests)
+  cmake_parse_arguments(A "" "" "DEFINITIONS;DEPENDS" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  nuvra_test_group_for(${rel} group)
+  set_property(GLOBAL APPEND PROPERTY ${group}_DEFINITIONS ${A_DEFINITIONS})
+  set_property(GLOBAL APPEND PROPERTY ${group}_DEPENDS ${A_DEPENDS})
+endfunction()
+
 # Makes the grouped test executables and writes the folder of every library
 # (read by the layering check).
 function(nuvra_finish_test_groups)
@@ -80,6 +91,7 @@ function(nuvra_finish_test_groups)
     get_property(labels GLOBAL PROPERTY ${group}_LABELS)
     get_property(definitions GLOBAL PROPERTY ${group}_DEFINITIONS)
     get_property(moc GLOBAL PROPERTY ${group}_MOC)
+    get_property(depends GLOBAL PROPERTY ${group}_DEPENDS)
     list(REMOVE_DUPLICATES deps)
     if(labels)
       list(REMOVE_DUPLICATES labels)
@@ -90,6 +102,9 @@ function(nuvra_finish_test_groups)
     endif()
     if(moc)
       set_target_properties(${group} PROPERTIES AUTOMOC ON)
+    endif()
+    if(depends)
+      add_dependencies(${group} ${depends})
     endif()
   endforeach()
   get_property(dirs GLOBAL PROPERTY NUVRA_LIBRARY_DIRS)
