@@ -1,11 +1,15 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/fonts/font_file_service.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
+#include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 
 #include <QCoreApplication>
@@ -34,13 +38,18 @@ int main(int argc, char** argv) {
         registerI18nEndpoints(server);
         registerThemeEndpoints(server);
         registerFontEndpoints(server);
+        registerIdentificationEndpoints(server);
+        registerEnterpriseEndpoints(server);
+        registerSecurityEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
         std::printf("database: %s\n", qPrintable(settings.databasePath));
         std::printf("demo accounts:\n");
-        for (const DemoAccount& a : demoAccounts()) {
-            std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
+        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts()}) {
+            for (const DemoAccount& a : *accounts) {
+                std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
+            }
         }
         if (server.passwordGenerated()) {
             std::printf("demo password (generated for this run; set NUVRA_SANDBOX_DEMO_PASSWORD to fix it): %s\n",

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 
+#include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QUrl>
 
@@ -35,6 +36,7 @@ SandboxRequest SandboxRequest::from(const QHttpServerRequest& request) {
     r.setTarget(target);
     for (const auto& h : request.headers()) r.headers.append({h.first.toLower(), h.second});
     r.body = request.body();
+    r.remoteAddress = request.remoteAddress().toString();
     return r;
 }
 

@@ -22,6 +22,7 @@ struct SandboxRequest {
     QList<QPair<QString, QString>> query;          // percent-decoded; "+" stays "+"
     QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
     QByteArray body;
+    QString remoteAddress;  // the peer's address, for per-address limits
 
     static SandboxRequest from(const QHttpServerRequest& request);
     // Builds the path, segments and query from a wire-form target ("/a/b/?x=1").

@@ -226,10 +226,12 @@ void BM_ColdStart(benchmark::State& state) {
     state.counters["home_ms"] = median(home);
     state.counters["floor_ms"] = median(floor);
     state.counters["peak_rss_mb"] = peak;
-    std::printf("medians of %d runs: sign-in %.0f ms (goal < 600), home %.0f ms (goal < 1000), floor %.0f ms; "
-                "peak memory %.0f MB (goal < 150)\n",
-                kRuns, median(signin), median(home), median(floor), peak);
-    if (home.empty()) std::printf("home: no kept session could be restored (no Secret Service?)\n");
+    // Standard output carries only the benchmark report (it may be JSON).
+    std::fprintf(stderr,
+                 "medians of %d runs: sign-in %.0f ms (goal < 600), home %.0f ms (goal < 1000), floor %.0f ms; "
+                 "peak memory %.0f MB (goal < 150)\n",
+                 kRuns, median(signin), median(home), median(floor), peak);
+    if (home.empty()) std::fprintf(stderr, "home: no kept session could be restored (no Secret Service?)\n");
 }
 BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 

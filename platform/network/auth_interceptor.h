@@ -14,6 +14,7 @@ class AuthInterceptor final : public Interceptor {
 public:
     AuthInterceptor(Origin apiOrigin, std::shared_ptr<SessionSource> session = nullptr);
 
+    InterceptorPhases phases() const override { return {true, false, false}; }
     QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
 
     static const QStringList& strippedHeaders();

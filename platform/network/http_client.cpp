@@ -15,10 +15,17 @@ std::shared_ptr<HttpClient> HttpClient::create(HttpClientSettings settings) {
 }
 
 HttpClient::HttpClient(HttpClientSettings settings)
-    : settings_(std::move(settings)), policy_(ConnectionPolicy::standard()) {}
+    : settings_(std::move(settings)), chain_(std::make_shared<Chain>()), policy_(ConnectionPolicy::standard()) {}
 
 void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
-    if (interceptor) interceptors_.push_back(std::move(interceptor));
+    if (!interceptor) return;
+    auto chain = std::make_shared<Chain>(*chain_);
+    const InterceptorPhases phases = interceptor->phases();
+    if (phases.request) chain->request.push_back(interceptor.get());
+    if (phases.response) chain->response.push_back(interceptor.get());
+    if (phases.error) chain->error.push_back(interceptor.get());
+    chain->all.push_back(std::move(interceptor));
+    chain_ = std::move(chain);
 }
 
 void HttpClient::prepare(RequestOptions& options) const {
@@ -35,27 +42,27 @@ void HttpClient::prepare(RequestOptions& options) const {
 QCoro::Task<HttpResponse> HttpClient::fetch(RequestOptions options) {
     const auto self = shared_from_this();
     prepare(options);
-    const auto chain = interceptors_;
-    for (const auto& interceptor : chain) {
+    const std::shared_ptr<const Chain> chain = chain_;  // keeps its interceptors alive
+    for (Interceptor* interceptor : chain->request) {
         options = co_await interceptor->onRequest(std::move(options));
     }
 
     std::optional<HttpException> failure;
     std::optional<HttpResponse> response;
     try {
-        response = co_await performRequest(options, policy_);
+        response = co_await performRequest(std::move(options), policy_);
     } catch (const HttpException& error) {
         failure = error;
     }
 
     if (response) {
-        for (const auto& interceptor : chain) {
+        for (Interceptor* interceptor : chain->response) {
             *response = co_await interceptor->onResponse(std::move(*response));
         }
         co_return std::move(*response);
     }
 
-    for (const auto& interceptor : chain) {
+    for (Interceptor* interceptor : chain->error) {
         ErrorOutcome outcome = co_await interceptor->onError(std::move(*failure));
         if (outcome.isResolved()) co_return outcome.takeResponse();
         failure = outcome.takeFailure();

@@ -28,7 +28,7 @@ public:
     const HttpClientSettings& settings() const { return settings_; }
 
     void addInterceptor(std::shared_ptr<Interceptor> interceptor);
-    const std::vector<std::shared_ptr<Interceptor>>& interceptors() const { return interceptors_; }
+    const std::vector<std::shared_ptr<Interceptor>>& interceptors() const { return chain_->all; }
 
     void setConnectionPolicy(ConnectionPolicy policy) { policy_ = std::move(policy); }
     const ConnectionPolicy& connectionPolicy() const { return policy_; }
@@ -42,8 +42,17 @@ private:
     explicit HttpClient(HttpClientSettings settings);
     void prepare(RequestOptions& options) const;
 
+    // The interceptors in order, and those of each phase. A call keeps the
+    // chain it started with; adding an interceptor makes a new one.
+    struct Chain {
+        std::vector<std::shared_ptr<Interceptor>> all;
+        std::vector<Interceptor*> request;
+        std::vector<Interceptor*> response;
+        std::vector<Interceptor*> error;
+    };
+
     HttpClientSettings settings_;
-    std::vector<std::shared_ptr<Interceptor>> interceptors_;
+    std::shared_ptr<const Chain> chain_;
     ConnectionPolicy policy_;
 };
 

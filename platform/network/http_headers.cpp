@@ -5,7 +5,10 @@
 namespace nuvra {
 
 namespace {
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Lengths first: most names differ in length, and that costs no case folding.
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
 }  // namespace
 
 HttpHeaders::HttpHeaders(std::initializer_list<Entry> entries) {
@@ -38,6 +41,7 @@ std::optional<QString> HttpHeaders::value(const QString& name) const {
 }
 
 void HttpHeaders::merge(const HttpHeaders& other) {
+    entries_.reserve(entries_.size() + other.entries_.size() + 1);  // room for one more (the correlation id)
     for (const auto& [name, value] : other.entries_) set(name, value);
 }
 

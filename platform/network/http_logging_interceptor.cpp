@@ -3,8 +3,8 @@
 #include "platform/common/log_mask.h"
 #include "platform/logging/nuvra_logger.h"
 
+#include <QRandomGenerator>
 #include <QUrlQuery>
-#include <QUuid>
 
 namespace nuvra {
 
@@ -26,6 +26,13 @@ Json describeBody(const RequestOptions& options) {
         }
     }
     return HttpLoggingInterceptor::sanitizeData(fields);
+}
+
+// "req-" and eight random hex digits, from the seeded generator (a system
+// random read per request is a system call; the id only tells requests apart).
+QString correlationId() {
+    return QStringLiteral("req-") +
+           QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
 }
 
 QString requestLine(const RequestOptions& options) {
@@ -85,8 +92,7 @@ std::pair<qint64, QString> HttpLoggingInterceptor::finish(const RequestOptions& 
 
 QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions options) {
     if (!options.headers.contains(QStringLiteral("X-Correlation-ID"))) {
-        options.headers.set(QStringLiteral("X-Correlation-ID"),
-                            QStringLiteral("req-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+        options.headers.set(QStringLiteral("X-Correlation-ID"), correlationId());
     }
     // Masked texts are built only when an output will read them.
     QString line;

@@ -16,7 +16,8 @@ struct HttpResponse {
     HttpHeaders headers;
     QByteArray body;  // as received
     // Decoded by the request's response type: parsed JSON (null when empty,
-    // a text when the body is not JSON), a text, or a JSON binary of the bytes.
+    // a text when the body is not JSON) or a text. Null for bytes: `body` is
+    // the answer, kept once.
     Json data;
 };
 

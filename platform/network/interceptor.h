@@ -28,12 +28,22 @@ private:
     std::variant<HttpException, HttpResponse> value_;
 };
 
+// The phases an interceptor takes part in; the client skips it in the
+// others (each call costs a coroutine and moves the request or response).
+struct InterceptorPhases {
+    bool request = true;
+    bool response = true;
+    bool error = true;
+};
+
 // One step of the client's chain. The request phase hands the (changed)
 // options on or fails by throwing HttpException; the response phase hands
 // the response on; the failure phase hands on or resolves.
 class Interceptor {
 public:
     virtual ~Interceptor() = default;
+    // Read once, when the interceptor joins a client.
+    virtual InterceptorPhases phases() const { return {}; }
     virtual QCoro::Task<RequestOptions> onRequest(RequestOptions options) { co_return options; }
     virtual QCoro::Task<HttpResponse> onResponse(HttpResponse response) { co_return response; }
     virtual QCoro::Task<ErrorOutcome> onError(HttpException failure) { co_return ErrorOutcome::next(std::move(failure)); }

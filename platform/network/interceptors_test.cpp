@@ -70,6 +70,60 @@ protected:
     std::shared_ptr<MemoryLogSink> logs = std::make_shared<MemoryLogSink>();
 };
 
+// Phases
+
+// Writes each phase it is called in to a shared log.
+class PhaseRecorder final : public Interceptor {
+public:
+    PhaseRecorder(InterceptorPhases phases, std::string name, std::vector<std::string>* log)
+        : phases_(phases), name_(std::move(name)), log_(log) {}
+    InterceptorPhases phases() const override { return phases_; }
+    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override {
+        log_->push_back(name_ + ":request");
+        co_return options;
+    }
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override {
+        log_->push_back(name_ + ":response");
+        co_return response;
+    }
+    QCoro::Task<ErrorOutcome> onError(HttpException failure) override {
+        log_->push_back(name_ + ":error");
+        co_return ErrorOutcome::next(std::move(failure));
+    }
+
+private:
+    InterceptorPhases phases_;
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+TEST_F(InterceptorTest, InterceptorsRunOnlyInThePhasesTheyTakePartIn) {
+    backend.on("GET", "/ok/").reply(200, Json::object());
+    backend.on("GET", "/gone/").reply(404, Json::object());
+    const struct {
+        const char* path;
+        std::vector<std::string> expected;
+    } cases[] = {{"/ok/", {"all:request", "requests:request", "all:response", "responses:response"}},
+                 {"/gone/", {"all:request", "requests:request", "all:error", "errors:error"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::string> log;
+        auto http = HttpClient::create({backend.baseUrl().toString()});
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{}, "all", &log));
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{true, false, false}, "requests", &log));
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{false, true, false}, "responses", &log));
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{false, false, true}, "errors", &log));
+        RequestOptions options;
+        options.path = c.path;
+        try {
+            nuvra::testing::runTask(http->fetch(std::move(options)));
+        } catch (const HttpException&) {
+        }
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(http->interceptors().size(), 4u);
+    }
+}
+
 // Header rules
 
 TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbiddenHeaders) {

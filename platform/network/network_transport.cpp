@@ -89,7 +89,7 @@ Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& conte
     *invalidJson = false;
     switch (type) {
     case ResponseType::bytes:
-        return Json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        return nullptr;  // the body itself is the answer; a decoded copy would double it
     case ResponseType::plain:
         return Json(bytes.toStdString());
     case ResponseType::json:
@@ -241,15 +241,6 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     co_await rawReply;
     timer->stop();
 
-    HttpResponse response;
-    response.request = options;
-    const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) response.statusCode = status.toInt();
-    for (const auto& [name, value] : rawReply->rawHeaderPairs()) {
-        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    }
-    response.body = rawReply->readAll();
-
     if (watch->timedOut) {
         throw HttpException(watch->timeoutKind, options, std::nullopt,
                             QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch->timeoutKind)));
@@ -258,13 +249,22 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         throw HttpException(HttpFailureKind::cancelled, options, std::nullopt, QStringLiteral("Request cancelled"));
     }
 
+    HttpResponse response;
+    const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) response.statusCode = status.toInt();
+    for (const auto& [name, value] : rawReply->rawHeaderPairs()) {
+        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
+    }
+    response.body = rawReply->readAll();
+
     bool invalidJson = false;
     const QString contentType = response.headers.value(QStringLiteral("Content-Type")).value_or(QString());
     response.data = decodeBody(response.body, options.responseType, contentType, &invalidJson);
 
     if (response.statusCode && (*response.statusCode < 200 || *response.statusCode > 299)) {
         const QString message = QStringLiteral("HTTP status %1").arg(*response.statusCode);
-        throw HttpException(HttpFailureKind::badResponse, options, std::move(response), message);
+        response.request = options;
+        throw HttpException(HttpFailureKind::badResponse, std::move(options), std::move(response), message);
     }
     if (watch->redirectRefused) {
         throw HttpException(HttpFailureKind::unknown, options, std::nullopt, QStringLiteral("Redirect refused"));
@@ -276,6 +276,7 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
                             QStringLiteral("The response body is not valid JSON"));
     }
+    response.request = std::move(options);  // handed on, not copied: nothing below reads it
     co_return response;
 }
 

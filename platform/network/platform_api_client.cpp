@@ -64,34 +64,50 @@ QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor 
         failure = unknownClientFailure();
     }
     if (failure) throw *failure;
-    co_return Sent{std::move(response->data), response->statusCode.value_or(200)};
+    co_return Sent{std::move(response->data), std::move(response->body), response->statusCode.value_or(200)};
 }
+
+namespace {
+
+// Decoded data that an interceptor put in place of the received bytes.
+QByteArray bytesOfDecoded(const Json& data) {
+    if (data.is_binary()) {
+        const auto& bytes = data.get_binary();
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
+    if (data.is_array()) {
+        QByteArray bytes;
+        bytes.reserve(qsizetype(data.size()));
+        for (const auto& element : data) {
+            if (!element.is_number_integer() || element.get<std::int64_t>() < 0 || element.get<std::int64_t>() > 255) {
+                throw std::logic_error("Binary endpoint returned a non-byte response.");
+            }
+            bytes.append(char(element.get<std::int64_t>()));
+        }
+        return bytes;
+    }
+    throw std::logic_error("Binary endpoint returned a non-byte response.");
+}
+
+}  // namespace
 
 QCoro::Task<QByteArray> PlatformApiClient::requestBytes(EndpointDescriptor endpoint, HttpHeaders headers) {
     RequestArgs args;
     args.headers = std::move(headers);
     args.responseType = ResponseType::bytes;
-    auto requesting = request<Json>(std::move(endpoint), std::move(args));
-    const ApiResponse<Json> response = co_await std::move(requesting);
-    const Json& data = response.data;
-    if (data.is_binary()) {
-        const auto& bytes = data.get_binary();
-        co_return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    auto sending = send(std::move(endpoint), std::move(args), std::nullopt);
+    Sent sent = co_await std::move(sending);
+    // The transport leaves bytes undecoded: the received body is handed on, never copied.
+    if (sent.data.is_null()) co_return std::move(sent.body);
+    Json data;
+    try {
+        data = extractEnvelope(std::move(sent.data)).data;
+    } catch (const NuvraApiException&) {
+        throw;
+    } catch (...) {
+        throw unknownClientFailure();
     }
-    if (data.is_array()) {
-        QByteArray bytes;
-        bytes.reserve(qsizetype(data.size()));
-        bool allBytes = true;
-        for (const auto& element : data) {
-            if (!element.is_number_integer() || element.get<std::int64_t>() < 0 || element.get<std::int64_t>() > 255) {
-                allBytes = false;
-                break;
-            }
-            bytes.append(char(element.get<std::int64_t>()));
-        }
-        if (allBytes) co_return bytes;
-    }
-    throw std::logic_error("Binary endpoint returned a non-byte response.");
+    co_return bytesOfDecoded(data);
 }
 
 }  // namespace nuvra

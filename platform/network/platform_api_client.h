@@ -88,17 +88,19 @@ public:
 private:
     struct Sent {
         Json data;
+        QByteArray body;  // as received (the answer itself for byte requests)
         int statusCode = 200;
     };
 
     // Sends through the interceptors; failures become NuvraApiException.
     QCoro::Task<Sent> send(EndpointDescriptor endpoint, RequestArgs args, std::optional<QString> contentType);
 
+    // `data` is the caller's own: without a mapper a Json result takes it over.
     template <typename T>
-    static T convert(const ResponseMapper<T>& mapper, const Json& data) {
+    static T convert(const ResponseMapper<T>& mapper, Json& data) {
         if (mapper) return mapper(data);
         if constexpr (std::is_same_v<T, Json>) {
-            return data;
+            return std::move(data);
         } else if constexpr (requires(const Json& json) { json.template get<T>(); }) {
             return data.get<T>();
         } else {

@@ -154,6 +154,92 @@ TEST_F(PlatformApiClientTest, RequestBytesReturnsTheBodyUnchanged) {
     EXPECT_EQ(nuvra::testing::runTask(client().requestBytes(get("/d/"))), pdf);
 }
 
+// Notes where each response's body lives and what the transport decoded, keeping no copy.
+class BodyWatch final : public Interceptor {
+public:
+    const char* bodyData = nullptr;
+    bool decodedNull = false;
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override {
+        bodyData = response.body.constData();
+        decodedNull = response.data.is_null();
+        co_return response;
+    }
+};
+
+QByteArray everyByteValue(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 256) % 256);
+    return bytes;
+}
+
+TEST_F(PlatformApiClientTest, RequestBytesHandsOnTheReceivedBodyWithoutACopy) {
+    const struct {
+        const char* name;
+        QByteArray body;
+    } cases[] = {{"pdf_head", QByteArray("%PDF\x00\xff\r\n", 8)},
+                 {"one_byte", QByteArray(1, '\0')},
+                 {"three_megabytes", everyByteValue(3 * 1024 * 1024 + 17)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.on("GET", "/doc/").replyRaw(200, c.body, "application/octet-stream");
+        auto api = client();
+        auto watch = std::make_shared<BodyWatch>();
+        api.httpClient().addInterceptor(watch);
+        const QByteArray received = nuvra::testing::runTask(api.requestBytes(get("/doc/")));
+        EXPECT_EQ(received, c.body);
+        // One buffer from the transport to the caller: no decoded twin, no copy on the way.
+        EXPECT_TRUE(watch->decodedNull);
+        EXPECT_EQ(received.constData(), watch->bodyData);
+        EXPECT_TRUE(received.isDetached());
+    }
+}
+
+// Puts decoded data in place of a byte answer, as a response interceptor may.
+class DataSwap final : public Interceptor {
+public:
+    explicit DataSwap(Json data) : data_(std::move(data)) {}
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override {
+        response.data = data_;
+        co_return response;
+    }
+
+private:
+    Json data_;
+};
+
+TEST_F(PlatformApiClientTest, RequestBytesAcceptsDecodedByteListsOnly) {
+    const struct {
+        const char* name;
+        Json data;
+        std::optional<QByteArray> bytes;  // nullopt: the call fails with the state error
+    } cases[] = {
+        {"whole_numbers", Json::parse("[0,65,255]"), QByteArray("\x00" "A" "\xff", 3)},
+        {"json_binary", Json::binary({1, 2, 3}), QByteArray("\x01\x02\x03", 3)},
+        {"enveloped_list", Json::parse(R"({"data":[104,105],"success":true})"), QByteArray("hi")},
+        {"out_of_range", Json::parse("[1,256]"), std::nullopt},
+        {"negative", Json::parse("[-1]"), std::nullopt},
+        {"real_number", Json::parse("[1.5]"), std::nullopt},
+        {"text", Json("abc"), std::nullopt},
+        {"object", Json::parse(R"({"a":1})"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.on("GET", "/doc/").replyRaw(200, "raw", "application/octet-stream");
+        auto api = client();
+        api.httpClient().addInterceptor(std::make_shared<DataSwap>(c.data));
+        if (c.bytes) {
+            EXPECT_EQ(nuvra::testing::runTask(api.requestBytes(get("/doc/"))), *c.bytes);
+            continue;
+        }
+        try {
+            nuvra::testing::runTask(api.requestBytes(get("/doc/")));
+            ADD_FAILURE() << "the call succeeded";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "Binary endpoint returned a non-byte response.");
+        }
+    }
+}
+
 TEST_F(PlatformApiClientTest, ErrorStatusesAreMappedFromBodyOrStatus) {
     backend.on("GET", "/conflict/").reply(409, Json::parse(R"({"code":"REVISION_CONFLICT","message":"stale"})"));
     backend.on("GET", "/html/").replyText(502, "<html>bad gateway</html>", "text/html");

@@ -33,6 +33,7 @@ public:
 
     RefreshTokenInterceptor(std::weak_ptr<HttpClient> client, Settings settings);
 
+    InterceptorPhases phases() const override { return {false, false, true}; }
     QCoro::Task<ErrorOutcome> onError(HttpException failure) override;
 
     // Sign-in, refresh, registration and similar calls never start a refresh.

@@ -21,6 +21,7 @@ public:
     RetryInterceptor(std::weak_ptr<HttpClient> client, int maxRetries, std::chrono::milliseconds baseDelay,
                      RetryDelay delay = {});
 
+    InterceptorPhases phases() const override { return {false, false, true}; }
     QCoro::Task<ErrorOutcome> onError(HttpException failure) override;
 
     static bool mayRetry(const RequestOptions& options);

@@ -2,9 +2,9 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
-#include "sandbox/identity/role_access.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/theme/appearance_store.h"
 
 #include <QUuid>
@@ -123,8 +123,10 @@ ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user
 }
 
 Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
-    const QString role = roleFor(server, user, selection);
-    const RoleAccess access = roleAccess(role);
+    // Rights and screen decisions come from the security store's one access function.
+    const security::Access access =
+        security::accessAt(server, user.id, selection.organizationId, selection.facilityId);
+    const QString role = access.roleCodes.isEmpty() ? QString() : access.roleCodes.front();
     const qint64 now = server.database().now().toSecsSinceEpoch();
 
     Json organizations = Json::array();
@@ -149,7 +151,7 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
             department = row->id;
         }
     }
-    const bool superuser = role == QLatin1String("ORG_ADMIN");
+    const bool superuser = access.bypass;
     Json permissions = Json::array();
     for (const QString& p : access.permissions) permissions.push_back(p.toStdString());
 
@@ -183,10 +185,11 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
           {"employment_id", ""},
           {"effective_permissions", permissions},
           {"ui_access",
-           {{"version", 1},
+           {{"version", access.version},
             {"organization_id", selection.organizationId.toStdString()},
             {"bypass", access.bypass},
-            {"screens", access.screens}}}}},
+            {"screens", security::contextScreens(server, access, user.id, selection.organizationId,
+                                                 selection.facilityId)}}}}},
         {"runtime",
          {{"device",
            {{"device_id", "sandbox-device"},

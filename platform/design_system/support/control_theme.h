@@ -47,6 +47,7 @@ struct ControlTheme {
     double elevation = 2;
 
     struct TypeScale {
+        TypeStyle headlineMedium{28, 400}, headlineSmall{24, 400};
         TypeStyle titleLarge{22, 400}, titleMedium{16, 500}, titleSmall{14, 500};
         TypeStyle bodyMedium{14, 400}, bodySmall{12, 400};
         TypeStyle labelLarge{14, 500}, labelMedium{12, 500}, labelSmall{11, 500};

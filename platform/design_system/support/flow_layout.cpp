@@ -97,6 +97,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply, int* lines) const {
         int gap = hSpacing_;
         if (spaceBetween_ && line.size() > 1) gap = std::max(hSpacing_, (available - used) / int(line.size() - 1));
         int x = 0;
+        if (centredAlong_ && !spaceBetween_) x = std::max(0, (available - used - gap * int(line.size() - 1)) / 2);
         for (QLayoutItem* item : line) {
             const QSize hint = item->sizeHint();
             const int w = std::min(hint.width(), std::max(available, 1));

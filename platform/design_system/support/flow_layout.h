@@ -16,6 +16,8 @@ public:
     void setSpaceBetween(bool on) { spaceBetween_ = on; invalidate(); }
     // Items of a line share the line's height and are centred across it.
     void setCentredAcross(bool on) { centredAcross_ = on; invalidate(); }
+    // Each line is centred along the width instead of starting at the start edge.
+    void setCentredAlong(bool on) { centredAlong_ = on; invalidate(); }
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -39,6 +41,7 @@ private:
     int vSpacing_;
     bool spaceBetween_ = false;
     bool centredAcross_ = true;
+    bool centredAlong_ = false;
 };
 
 }  // namespace nuvra::design

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace nuvra::design {
 
 void applyLabelStyle(QLabel* label, const QFont& font, const QColor& color) {
@@ -18,6 +20,11 @@ QLabel* makePlainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+void setLogicalPixelSize(QFont& font, double pixels) {
+    if (pixels == std::floor(pixels)) font.setPixelSize(int(pixels));
+    else font.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
 }  // namespace nuvra::design

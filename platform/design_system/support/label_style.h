@@ -10,6 +10,10 @@ namespace nuvra::design {
 // Outside text is always plain; the font and colour come from the theme.
 void applyLabelStyle(QLabel* label, const QFont& font, const QColor& color);
 
+// Sets a size in logical pixels, fractions included (a fraction is kept as
+// a point size at 96 dots per inch).
+void setLogicalPixelSize(QFont& font, double pixels);
+
 // A plain-text label with that style.
 QLabel* makePlainLabel(const QString& text, QWidget* parent = nullptr);
 

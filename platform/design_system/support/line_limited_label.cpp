@@ -33,6 +33,11 @@ void LineLimitedLabel::setColor(const QColor& color) {
     update();
 }
 
+void LineLimitedLabel::setHorizontalAlignment(Qt::Alignment alignment) {
+    horizontal_ = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 QStringList LineLimitedLabel::shownLines(int width) const {
     QStringList lines;
     if (text_.isEmpty() || width <= 0) return lines;
@@ -78,7 +83,7 @@ void LineLimitedLabel::paintEvent(QPaintEvent*) {
     p.setFont(font());
     const QFontMetrics fm(font());
     int y = 0;
-    const int align = int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) | Qt::AlignTop;
+    const int align = int(QStyle::visualAlignment(layoutDirection(), horizontal_)) | Qt::AlignTop;
     for (const QString& line : shownLines(width())) {
         p.drawText(QRect(0, y, width(), fm.lineSpacing()), align, line);
         y += fm.lineSpacing();

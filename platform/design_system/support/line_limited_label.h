@@ -16,6 +16,8 @@ public:
     QString text() const { return text_; }
     void setMaxLines(std::optional<int> lines);
     void setColor(const QColor& color);
+    // Where each line stands across the width (start by default).
+    void setHorizontalAlignment(Qt::Alignment alignment);
 
     // The lines drawn at `width` (the last one elided when cut).
     QStringList shownLines(int width) const;
@@ -32,6 +34,7 @@ private:
     QString text_;
     std::optional<int> maxLines_;
     QColor color_ = Qt::black;
+    Qt::Alignment horizontal_ = Qt::AlignLeft;
 };
 
 }  // namespace nuvra::design

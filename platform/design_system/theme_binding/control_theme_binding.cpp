@@ -73,6 +73,8 @@ ControlTheme controlThemeFrom(const theme::VisualTheme* visual, const theme::Nuv
         using theme::TextRole;
         const theme::TextTheme& text = visual->textTheme;
         auto& type = t.type;
+        type.headlineMedium = typeOf(text, TextRole::headlineMedium, type.headlineMedium);
+        type.headlineSmall = typeOf(text, TextRole::headlineSmall, type.headlineSmall);
         type.titleLarge = typeOf(text, TextRole::titleLarge, type.titleLarge);
         type.titleMedium = typeOf(text, TextRole::titleMedium, type.titleMedium);
         type.titleSmall = typeOf(text, TextRole::titleSmall, type.titleSmall);

@@ -27,6 +27,18 @@ TEST(ControlThemeBinding, ReadsTheVisualThemeAndItsTokens) {
         EXPECT_EQ(t.getComponentTokens("button"), nuvra->getComponentTokens("button"));
         EXPECT_EQ(componentNumber(t, "button", "radius"), 12.0);
         EXPECT_EQ(componentColor(t, "button", "border"), QColor(Qt::red));
+        // The headline styles the KPI and stat cards read.
+        for (auto [role, style] : {std::pair{theme::TextRole::headlineSmall, t.type.headlineSmall},
+                                   std::pair{theme::TextRole::headlineMedium, t.type.headlineMedium}}) {
+            const theme::TextStyle& source = visual.textTheme[role];
+            if (source.fontSize) {
+                EXPECT_EQ(style.pixelSize, int(*source.fontSize + 0.5));
+            }
+            if (source.fontWeight) {
+                EXPECT_EQ(style.weight, *source.fontWeight);
+            }
+        }
+        EXPECT_GT(t.type.headlineMedium.pixelSize, t.type.headlineSmall.pixelSize);
     }
 }
 

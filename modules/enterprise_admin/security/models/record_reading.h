@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/common/error_text.h"
+#include "platform/common/json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace nuvra {
+
+// A wire record holding a member of the wrong kind (a real where an integer
+// belongs, a text where an object or list belongs).
+class RecordFormatError : public GenericError {
+public:
+    using GenericError::GenericError;
+};
+
+namespace records {
+
+// The member, or nullptr when it is absent or null.
+const Json* present(const Json& json, std::string_view key);
+// The first of `keys` that is present and not null.
+const Json* firstPresent(const Json& json, std::initializer_list<std::string_view> keys);
+
+// The value's text form: texts as they are, numbers in decimal, booleans
+// "true"/"false"; containers as compact JSON.
+QString textForm(const Json& value);
+QString text(const Json& json, std::string_view key, const QString& fallback = {});
+QString firstText(const Json& json, std::initializer_list<std::string_view> keys, const QString& fallback = {});
+std::optional<QString> optionalText(const Json& json, std::string_view key);
+std::optional<QString> optionalFirstText(const Json& json, std::initializer_list<std::string_view> keys);
+
+// Only the JSON value true counts.
+bool isTrue(const Json& json, std::string_view key);
+// Anything but the JSON value false (a missing member too).
+bool isNotFalse(const Json& json, std::string_view key);
+
+// A JSON integer when present; another kind throws RecordFormatError.
+qint64 strictInt(const Json& json, std::string_view key, qint64 fallback = 0);
+std::optional<qint64> strictOptionalInt(const Json& json, std::string_view key);
+// A JSON number truncated toward zero when present; another kind throws
+// RecordFormatError.
+std::optional<qint64> truncatedNumber(const Json& json, std::string_view key);
+// A JSON object / array when present (nullptr when absent or null);
+// another kind throws RecordFormatError.
+const Json* strictObject(const Json& json, std::string_view key);
+const Json* strictList(const Json& json, std::string_view key);
+// Each element of a list member in its text form; `fallback` when absent.
+QStringList strictTextList(const Json& json, std::string_view key, const QStringList& fallback = {});
+
+}  // namespace records
+}  // namespace nuvra
+
+namespace nuvra::records {
+
+// Reads each element of a list member (which must be a list of objects)
+// with `read`; an absent list gives none.
+template <typename T, typename Read>
+std::vector<T> strictObjectList(const Json& json, std::string_view key, Read read) {
+    std::vector<T> out;
+    if (const Json* list = strictList(json, key)) {
+        for (const Json& element : *list) {
+            if (!element.is_object()) {
+                throw RecordFormatError(QStringLiteral("Elements of \"%1\" must be objects.")
+                                            .arg(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+            }
+            out.push_back(read(element));
+        }
+    }
+    return out;
+}
+
+}  // namespace nuvra::records

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/network/query_parameters.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace nuvra {
+
+// A decoded answer of a direct call.
+struct RawAnswer {
+    int status = 0;
+    Json body;
+};
+
+// Sends through the client's HTTP transport (base address, headers and
+// interceptors) and reads the decoded body without the envelope. A status
+// outside 200-299 or a transport failure throws HttpException, whose text
+// names the status.
+QCoro::Task<RawAnswer> sendRaw(PlatformApiClient client, QString method, QString path,
+                               std::optional<Json> body = std::nullopt, QueryParameters query = {});
+
+// The answer's "data" member, or nullptr when the body is no object or has none.
+const Json* answerData(const Json& body);
+
+}  // namespace nuvra

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "modules/enterprise_admin/security/models/access_rule_records.h"
+#include "modules/enterprise_admin/security/models/application_registry_dto.h"
+#include "modules/enterprise_admin/security/models/bulk_role_assignment_request_dto.h"
+#include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
+#include "modules/enterprise_admin/security/models/role_records.h"
+#include "modules/enterprise_admin/security/models/security_audit_log_dto.h"
+#include "modules/enterprise_admin/security/models/security_catalog_dto.h"
+#include "modules/enterprise_admin/security/models/security_policy_dto.h"
+#include "modules/enterprise_admin/security/models/user_role_assignment_dto.h"
+#include "modules/enterprise_admin/security/repositories/api_security_repository.h"
+#include "modules/enterprise_admin/security/repositories/application_registry_repositories.h"
+#include "modules/enterprise_admin/security/repositories/security_role_catalog_read_repository.h"
+#include "platform/network/pagination.h"
+
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace nuvra {
+
+// The one entry point of the security screens to the back end. Keeps no
+// state besides its repositories; every call goes to the back end.
+class SecurityService {
+public:
+    using ClientFactory = std::function<PlatformApiClient()>;
+
+    // Each repository gets a client of its own from `makeClient` (default
+    // configuration when none is given).
+    explicit SecurityService(ClientFactory makeClient = {});
+
+    // Roles and the catalog.
+    QCoro::Task<std::vector<EnterpriseRoleDTO>> getRoles();
+    QCoro::Task<PaginationResponse<EnterpriseRoleDTO>> getRolesPaginated(std::optional<bool> isActive,
+                                                                         std::optional<bool> isSystem, qint64 page,
+                                                                         qint64 pageSize, std::optional<QString> search);
+    QCoro::Task<RoleSummaryDTO> getRoleSummary();
+    QCoro::Task<EnterpriseRoleDTO> createSecurityRole(QString description, QString name, QString roleCode);
+    QCoro::Task<> deleteSecurityRole(QString roleId);
+    QCoro::Task<std::vector<RoleAuditEventDTO>> getRoleAudit(QString roleId);
+    QCoro::Task<std::vector<PermissionModuleDTO>> getPermissionsMatrix(QString roleId);
+    QCoro::Task<> saveRolePermissions(QString roleId, QStringList grantedKeys);
+    QCoro::Task<std::vector<SecurityCatalogEntryDTO>> getSecurityCatalog();
+
+    // Screens, UI rules, overrides and the preview.
+    QCoro::Task<std::vector<ScreenRegistryDTO>> getScreens();
+    QCoro::Task<std::vector<RoleUIAccessRuleDTO>> getRoleUIAccessRules();
+    // `rules`: a list of {"screen_code", "rule_type"}; the answer object holds "version".
+    QCoro::Task<Json> replaceRoleUIAccessRulesBulk(qint64 expectedVersion, QString roleId, Json rules);
+    QCoro::Task<std::vector<UserUIAccessOverrideDTO>> getUserUIAccessOverrides();
+    QCoro::Task<> saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason,
+                                           QString screen);
+    QCoro::Task<Json> getUserUIAccessPreview(QString facilityId, QString personId);
+
+    // Scoped role assignments.
+    QCoro::Task<std::vector<UserRoleAssignmentDTO>> getUserRoleAssignments(std::optional<QString> roleId = std::nullopt,
+                                                                           std::optional<QString> userId = std::nullopt);
+    QCoro::Task<UserRoleAssignmentDTO> assignUserRole(UserRoleAssignmentDTO assignment);
+    QCoro::Task<> revokeUserRoleAssignment(QString assignmentId);
+    QCoro::Task<std::vector<UserRoleAssignmentDTO>> bulkAssignUserRoles(BulkRoleAssignmentRequestDTO request);
+
+    // Policies and the audit log.
+    QCoro::Task<SecurityPolicyDTO> getSecurityPolicies();
+    QCoro::Task<SecurityPolicyDTO> saveSecurityPolicies(SecurityPolicyDTO policy);
+    QCoro::Task<std::vector<SecurityAuditLogDTO>> getAuditLogs();
+
+    // Application registry.
+    QCoro::Task<std::optional<ApplicationRegistryDTO>> registerApplicationFromStudio(QString studioId);
+
+    ApiSecurityRepository& repository() { return repository_; }
+    SecurityRoleCatalogReadRepository& roleCatalog() { return roleCatalog_; }
+    ApplicationRegistryReadRepository& applicationsRead() { return applicationsRead_; }
+    ApplicationRegistryWriteRepository& applicationsWrite() { return applicationsWrite_; }
+
+private:
+    ApiSecurityRepository repository_;
+    SecurityRoleCatalogReadRepository roleCatalog_;
+    ApplicationRegistryReadRepository applicationsRead_;
+    ApplicationRegistryWriteRepository applicationsWrite_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,67 @@
+#include "platform/identifications/presentation/label_page_painter.h"
+
+#include "platform/identifications/codecs/code_geometry.h"
+#include "platform/identifications/presentation/label_page_geometry.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace nuvra::identifications {
+namespace {
+
+QFont labelFont(double sizeMm, int weight, bool monospace) {
+    QFont font(monospace ? QStringLiteral("Courier New") : QString());
+    if (monospace) font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(std::max(1, qRound(sizeMm)));
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+// Two texts on one line: `start` at the start side (elided), `end` at the end side.
+void paintLine(QPainter& painter, const QRectF& box, const QString& start, const QFont& startFont, const QString& end,
+               const QFont& endFont, double gap, Qt::LayoutDirection direction) {
+    const bool rtl = direction == Qt::RightToLeft;
+    painter.setFont(endFont);
+    const double endWidth = std::min(box.width(), QFontMetricsF(endFont).horizontalAdvance(end));
+    const QRectF endBox(rtl ? box.left() : box.right() - endWidth, box.top(), endWidth, box.height());
+    painter.drawText(endBox, Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, end);
+    const double startWidth = std::max(0.0, box.width() - endWidth - gap);
+    const QRectF startBox(rtl ? box.right() - startWidth : box.left(), box.top(), startWidth, box.height());
+    painter.setFont(startFont);
+    const QString elided = QFontMetricsF(startFont).elidedText(start, Qt::ElideRight, startWidth);
+    painter.drawText(startBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                     elided);
+}
+
+}  // namespace
+
+void paintLabelPage(QPainter& painter, const QRectF& page, const LabelSheet& sheet, const LabelBlock& label,
+                    Qt::LayoutDirection direction) {
+    const double scale = page.width() / sheet.widthMm;  // device units per millimetre
+    const LabelPageGeometry g = labelPageGeometry(QSizeF(sheet.widthMm, sheet.heightMm), direction);
+    const auto device = [&](const QRectF& mm) {
+        return QRectF(page.left() + mm.left() * scale, page.top() + mm.top() * scale, mm.width() * scale,
+                      mm.height() * scale);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(page, Qt::white);
+    painter.setPen(Qt::black);
+    paintLine(painter, device(g.header), sheet.title, labelFont(7 * kMillimetresPerPoint * scale, 700, false),
+              label.code, labelFont(8 * kMillimetresPerPoint * scale, 800, true), 2 * scale, direction);
+    painter.fillRect(device(g.headerRule), Qt::black);
+    for (const QRectF& module : layoutQrModules(*label.artwork->qr, device(g.qr), 2).darkModules) {
+        painter.fillRect(module, Qt::black);
+    }
+    for (const QRectF& bar : layoutCode128Bars(label.artwork->barWidths, device(g.barcode))) {
+        painter.fillRect(bar, Qt::black);
+    }
+    painter.fillRect(device(g.footerRule), QColor(0xcc, 0xcc, 0xcc));
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    const QFont footerFont = labelFont(5.5 * kMillimetresPerPoint * scale, 400, false);
+    paintLine(painter, device(g.footer), QStringLiteral("ملصق عينة معتمدة"), footerFont, sheet.stamp, footerFont,
+              2 * scale, direction);
+    painter.restore();
+}
+
+}  // namespace nuvra::identifications

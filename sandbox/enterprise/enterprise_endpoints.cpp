@@ -1,0 +1,118 @@
+#include "sandbox/enterprise/enterprise_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/enterprise/organization_profile.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_catalog.h"
+#include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace nuvra::sandbox::enterprise {
+
+namespace {
+
+using security::addSecurityRoute;
+
+ApiError otherOrganization() {
+    return ApiError(403, QStringLiteral("SCOPE_FORBIDDEN"), QStringLiteral("Only the organization of X-Organization-Id."));
+}
+
+ResourceRow organizationOf(SandboxServer& server, const Caller& caller, const QString& id) {
+    if (id != caller.organization) throw otherOrganization();
+    const auto row = server.resources().find(QLatin1String(organizationsCollection), id, ResourceScope{});
+    if (!row) throw ApiError::notFound();
+    return *row;
+}
+
+qint64 memberCount(SandboxServer& server, const QString& organizationId) {
+    QSqlQuery q = server.database().run(
+        QStringLiteral("SELECT COUNT(DISTINCT user_id) FROM memberships WHERE organization_id = ?"), {organizationId});
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QString activityType(const QString& action) {
+    if (action.endsWith(QLatin1String("_CREATED")) || action.endsWith(QLatin1String("_ASSIGNED"))) return QStringLiteral("CREATE");
+    if (action.endsWith(QLatin1String("_UPDATED")) || action.endsWith(QLatin1String("_REPLACED")) ||
+        action.endsWith(QLatin1String("_SAVED"))) {
+        return QStringLiteral("UPDATE");
+    }
+    return QStringLiteral("SECURITY");
+}
+
+Json recentActivities(SandboxServer& server, const QString& organizationId) {
+    ListQuery query;
+    query.collection = QLatin1String(security::auditCollection);
+    query.scope.organization = organizationId;
+    query.limit = 10;
+    Json activities = Json::array();
+    for (const ResourceRow& row : server.resources().list(query).rows) {
+        const QString action = readString(row.document, "action_type");
+        const auto actor = server.users().findById(readString(row.document, "user_uuid"));
+        activities.push_back(Json{{"id", row.id.toStdString()},
+                                  {"title", action.toStdString()},
+                                  {"timestamp", row.document.value("created_at", "")},
+                                  {"actor", actor ? actor->displayName.toStdString() : std::string()},
+                                  {"type", activityType(action).toStdString()}});
+    }
+    return activities;
+}
+
+HttpReply dashboardStats(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const QString wanted = request.queryValue(QStringLiteral("organization_id")).value_or(caller.organization);
+    const ResourceRow organization = organizationOf(server, caller, wanted);
+    ListQuery facilities;
+    facilities.collection = QLatin1String(facilitiesCollection);
+    facilities.scope.organization = organization.id;
+    facilities.limit = 1;
+    QSet<QString> applications;
+    for (const auto& screen : security::catalogScreens()) applications.insert(screen.applicationCode);
+    return HttpReply::envelope(Json{{"profile", profileOf(organization.id, organization.document)},
+                                    {"active_facilities_count", server.resources().list(facilities).total},
+                                    {"total_users_count", memberCount(server, organization.id)},
+                                    {"active_applications_count", qint64(applications.size())},
+                                    {"active_workflows_count", 0},
+                                    {"recent_activities", recentActivities(server, organization.id)}});
+}
+
+Json organizationJson(const ResourceRow& row) {
+    Json out{{"id", row.id.toStdString()}};
+    for (const auto& [key, value] : row.document.items()) out[key] = value;
+    return out;
+}
+
+HttpReply detail(SandboxServer& server, const Caller& caller, const QString& id) {
+    return HttpReply::envelope(organizationJson(organizationOf(server, caller, id)));
+}
+
+HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
+    const ResourceRow organization = organizationOf(server, caller, id);
+    security::requireRight(server, caller, QStringLiteral("organization.manage"));
+    const Json patched = patchedOrganization(organization.document, request.jsonObjectBody());
+    const ResourceRow saved = server.resources().update(organization, patched);
+    security::recordAudit(server, caller, QStringLiteral("ORGANIZATION_UPDATED"), Json{{"resource_key", "organization"}});
+    return HttpReply::envelope(organizationJson(saved));
+}
+
+}  // namespace
+
+void registerEnterpriseEndpoints(SandboxServer& server) {
+    seedEnterpriseDemo(server);
+    SandboxServer* s = &server;
+    addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/dashboard-stats/"),
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return dashboardStats(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/organizations/{organization_id}/"),
+                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                         return detail(*s, c, p.value(QStringLiteral("organization_id")));
+                     });
+    addSecurityRoute(server, QStringLiteral("PATCH"), QStringLiteral("/api/v1/organizations/organizations/{organization_id}/"),
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                         return update(*s, r, c, p.value(QStringLiteral("organization_id")));
+                     });
+}
+
+}  // namespace nuvra::sandbox::enterprise

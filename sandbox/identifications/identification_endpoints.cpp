@@ -1,0 +1,260 @@
+#include "sandbox/identifications/identification_endpoints.h"
+
+#include "platform/common/crypto.h"
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/identifications/document_token_signer.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <deque>
+#include <memory>
+
+namespace nuvra::sandbox {
+namespace {
+
+constexpr int kVerifyLimitPerMinute = 30;
+const QString kOtherTenant = QStringLiteral("6f1c2a10-0000-4000-8000-0000000000ff");
+
+struct LabelTemplate {
+    const char* code;
+    const char* name;
+    double width;
+    double height;
+};
+constexpr LabelTemplate kTemplates[] = {
+    {"LAB_SAMPLE_50X25", "Standard Sample Tube (50x25mm)", 50, 25},
+    {"LAB_SAMPLE_70X35", "Large Sample Container (70x35mm)", 70, 35},
+    {"LAB_SLIDE_40X20", "Microscope Slide (40x20mm)", 40, 20},
+};
+
+bool knownTemplate(const QString& code) {
+    for (const auto& t : kTemplates) {
+        if (code == QLatin1String(t.code)) return true;
+    }
+    return false;
+}
+
+Json templatesJson() {
+    Json list = Json::array();
+    for (const auto& t : kTemplates) {
+        list.push_back({{"code", t.code}, {"display_name", t.name}, {"width_mm", t.width}, {"height_mm", t.height},
+                        {"supported_symbologies", {"QR", "CODE128"}}, {"status", "ACTIVE"}});
+    }
+    return list;
+}
+
+// Calls per address in the last minute.
+class RateLimiter {
+public:
+    bool allow(const QString& address, const QDateTime& now) {
+        auto& calls = calls_[address];
+        while (!calls.empty() && calls.front().secsTo(now) >= 60) calls.pop_front();
+        if (int(calls.size()) >= kVerifyLimitPerMinute) return false;
+        calls.push_back(now);
+        return true;
+    }
+
+private:
+    QHash<QString, std::deque<QDateTime>> calls_;
+};
+
+class IdentificationService {
+public:
+    explicit IdentificationService(SandboxServer& server) : server_(server), signer_(documentKey(server.database())) {
+        createTables();
+        seed();
+    }
+
+    HttpReply templates(const Caller&) const { return HttpReply::envelope(templatesJson()); }
+
+    HttpReply createPrintJob(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        const QString templateCode = readString(body, "template_code");
+        if (!knownTemplate(templateCode)) throw ApiError::badRequest("UNKNOWN_TEMPLATE", "Unknown label template.");
+        const Json* tokens = findMember(body, "tokens");
+        if (tokens == nullptr || !tokens->is_array() || tokens->empty()) {
+            throw ApiError::badRequest("VALIDATION_ERROR", "At least one token is required.");
+        }
+        for (const Json& token : *tokens) {
+            if (!token.is_string() || !tokenInTenant(toQString(token.get<std::string>()), caller.tenant)) {
+                throw ApiError::badRequest("UNKNOWN_TOKEN", "A token is not known in this tenant.");
+            }
+        }
+        const std::optional<qint64> copies = readInt(body, "copies_count");
+        if (!copies || *copies < 1 || *copies > 50) {
+            throw ApiError::badRequest("VALIDATION_ERROR", "Copies must be between 1 and 50.");
+        }
+        const bool reprint = readBool(body, "is_reprint", false);
+        const QString reason = readString(body, "reprint_reason");
+        static const QStringList reasons{"DAMAGED_LABEL", "UNREADABLE", "LOST_LABEL", "OTHER"};
+        if (reprint && !reasons.contains(reason)) {
+            throw ApiError::badRequest("VALIDATION_ERROR", "A reprint needs one of the reprint reasons.");
+        }
+        const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString now = SandboxDatabase::timestamp(server_.database().now());
+        QSqlQuery insert = server_.database().run(
+            "INSERT INTO idv_print_jobs (uuid, tenant, template_code, body, requested_at) VALUES (?, ?, ?, ?, ?)",
+            {uuid, caller.tenant, templateCode, toQString(body.dump()), now});
+        const qint64 id = insert.lastInsertId().toLongLong();
+        return HttpReply::envelope({{"id", id},
+                                    {"uuid", toStdString(uuid)},
+                                    {"template_code", toStdString(templateCode)},
+                                    {"status", "QUEUED"},
+                                    {"is_reprint", reprint},
+                                    {"reprint_reason", reprint ? Json(toStdString(reason)) : Json(nullptr)},
+                                    {"requested_at", toStdString(now)},
+                                    {"completed_at", nullptr}},
+                                   201);
+    }
+
+    HttpReply resolve(const Caller& caller, const QString& token) const {
+        QSqlQuery entity = server_.database().run(
+            "SELECT entity_type, entity_uuid, display_code, navigation_key, capability, status FROM idv_tokens "
+            "WHERE token = ? AND tenant = ?",
+            {token, caller.tenant});
+        if (entity.next()) {
+            return HttpReply::envelope({{"resolved_kind", "ENTITY"},
+                                        {"token", toStdString(token)},
+                                        {"navigation_key", toStdString(entity.value(3).toString())},
+                                        {"entity_type_code", toStdString(entity.value(0).toString())},
+                                        {"entity_uuid", toStdString(entity.value(1).toString())},
+                                        {"display_code", toStdString(entity.value(2).toString())},
+                                        {"authorization_capability", toStdString(entity.value(4).toString())},
+                                        {"status", toStdString(entity.value(5).toString())},
+                                        {"display_projection", Json::object()}});
+        }
+        std::optional<Json> document = verification(token, caller.tenant);
+        if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
+        Json answer{{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", toStdString(token)}};
+        answer.update(*document);
+        return HttpReply::envelope(answer);
+    }
+
+    HttpReply verify(const SandboxRequest& request, const QString& token) {
+        if (!limiter_.allow(request.remoteAddress, server_.database().now())) {
+            throw ApiError(429, "RATE_LIMITED", QStringLiteral("Too many verification requests. Try again later."));
+        }
+        std::optional<Json> document = verification(token, std::nullopt);
+        if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
+        return HttpReply::envelope(*document);
+    }
+
+private:
+    static QByteArray documentKey(SandboxDatabase& db) {
+        QByteArray key = QByteArray::fromBase64(db.meta(QStringLiteral("idv_document_key")).toLatin1());
+        if (key.size() != 32) {
+            key = crypto::privateRandomBytes(32);
+            db.setMeta(QStringLiteral("idv_document_key"), QString::fromLatin1(key.toBase64()));
+        }
+        return key;
+    }
+
+    void createTables() {
+        auto& db = server_.database();
+        db.run("CREATE TABLE IF NOT EXISTS idv_tokens (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, entity_type TEXT, "
+               "entity_uuid TEXT, display_code TEXT, navigation_key TEXT, capability TEXT, status TEXT)");
+        db.run("CREATE TABLE IF NOT EXISTS idv_documents (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, number TEXT, "
+               "issuer TEXT, issued_at TEXT, version INTEGER, fingerprint TEXT, status TEXT, superseded_by TEXT)");
+        db.run("CREATE TABLE IF NOT EXISTS idv_print_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT, "
+               "tenant TEXT, template_code TEXT, body TEXT, requested_at TEXT)");
+    }
+
+    void addEntity(const QString& token, const QString& tenant, const QString& type, const QString& code) {
+        server_.database().run(
+            "INSERT OR IGNORE INTO idv_tokens (token, tenant, entity_type, entity_uuid, display_code, navigation_key, "
+            "capability, status) VALUES (?, ?, ?, ?, ?, ?, ?, 'ACTIVE')",
+            {token, tenant, type, QUuid::createUuid().toString(QUuid::WithoutBraces), code, type + ".view",
+             type + ".view"});
+    }
+
+    QString addDocument(const QString& tenant, const QString& number, int version, const QString& status,
+                        const QString& supersededBy) {
+        const QString token = signer_.issue();
+        const QString fingerprint = QString::fromLatin1(crypto::sha256((number + QString::number(version)).toUtf8()).toHex());
+        server_.database().run(
+            "INSERT INTO idv_documents (token, tenant, number, issuer, issued_at, version, fingerprint, status, "
+            "superseded_by) VALUES (?, ?, ?, 'Central Laboratory', '2026-03-07T09:05:00', ?, ?, ?, ?)",
+            {token, tenant, number, version, fingerprint, status, supersededBy.isEmpty() ? QVariant() : supersededBy});
+        return token;
+    }
+
+    void seed() {
+        QSqlQuery seeded = server_.database().run("SELECT COUNT(*) FROM idv_documents");
+        if (seeded.next() && seeded.value(0).toInt() > 0) return;
+        addEntity(QStringLiteral("IDV-SMP-7Q2K9M4X"), demo::tenantId, QStringLiteral("laboratory.sample"),
+                  QStringLiteral("SMP-2026-0001"));
+        addEntity(QStringLiteral("IDV-SMP-3H8W1C6R"), demo::tenantId, QStringLiteral("laboratory.sample"),
+                  QStringLiteral("SMP-2026-0002"));
+        addEntity(QStringLiteral("IDV-REQ-5T9B2N7D"), demo::tenantId, QStringLiteral("laboratory.request"),
+                  QStringLiteral("REQ-2026-0001"));
+        addEntity(QStringLiteral("IDV-SMP-FOREIGN1"), kOtherTenant, QStringLiteral("laboratory.sample"),
+                  QStringLiteral("SMP-9999-0001"));
+        addDocument(demo::tenantId, QStringLiteral("OFF-2026-0001"), 1, QStringLiteral("VALID"), {});
+        addDocument(demo::tenantId, QStringLiteral("OFF-2026-0002"), 1, QStringLiteral("REVOKED"), {});
+        const QString replacement =
+            addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003"), 2, QStringLiteral("VALID"), {});
+        addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003-V1"), 1, QStringLiteral("SUPERSEDED"), replacement);
+        addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
+    }
+
+    bool tokenInTenant(const QString& token, const QString& tenant) const {
+        QSqlQuery q = server_.database().run("SELECT 1 FROM idv_tokens WHERE token = ? AND tenant = ?", {token, tenant});
+        if (q.next()) return true;
+        return verification(token, tenant).has_value();
+    }
+
+    // Only the verification fields. The signature is checked before any lookup.
+    std::optional<Json> verification(const QString& token, const std::optional<QString>& tenant) const {
+        if (!signer_.check(token)) return std::nullopt;
+        QSqlQuery q = server_.database().run(
+            "SELECT status, number, issuer, issued_at, version, fingerprint, superseded_by, tenant FROM idv_documents "
+            "WHERE token = ?",
+            {token});
+        if (!q.next()) return std::nullopt;
+        if (tenant && q.value(7).toString() != *tenant) return std::nullopt;
+        return Json{{"status", toStdString(q.value(0).toString())},
+                    {"document_number", toStdString(q.value(1).toString())},
+                    {"issuer_display_name", toStdString(q.value(2).toString())},
+                    {"issued_at", toStdString(q.value(3).toString())},
+                    {"version", q.value(4).toLongLong()},
+                    {"fingerprint", toStdString(q.value(5).toString())},
+                    {"navigation_key", "documents.verification.view"},
+                    {"superseded_by_token",
+                     q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))}};
+    }
+
+    SandboxServer& server_;
+    DocumentTokenSigner signer_;
+    RateLimiter limiter_;
+};
+
+}  // namespace
+
+void registerIdentificationEndpoints(SandboxServer& server) {
+    auto service = std::make_shared<IdentificationService>(server);
+    auto& routes = server.routes();
+    const QString base = QStringLiteral("/api/v1/identifications/");
+    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("templates/"), ScopeRule::organizationWide(),
+                      [service](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return service->templates(caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("print-jobs/"), ScopeRule::organizationWide(),
+                      [service](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return service->createPrintJob(request, caller);
+                      });
+    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("resolve/{token}/"), ScopeRule::organizationWide(),
+                      [service](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                          return service->resolve(caller, params.value(QStringLiteral("token")));
+                      });
+    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("verify/{token}/"), ScopeRule::open(),
+                      [service](const SandboxRequest& request, const Caller&, const PathParams& params) {
+                          return service->verify(request, params.value(QStringLiteral("token")));
+                      });
+}
+
+}  // namespace nuvra::sandbox

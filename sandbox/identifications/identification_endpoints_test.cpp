@@ -1,0 +1,121 @@
+#include "sandbox/identifications/identification_endpoints.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_test_support.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kBase = QStringLiteral("/api/v1/identifications/");
+
+class IdentificationEndpoints : public ::testing::Test {
+protected:
+    IdentificationEndpoints() : server(testsupport::quickSettings()) {
+        registerIdentificationEndpoints(server);
+        client.setPort(server.listen());
+    }
+    void signIn() {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(kTechnician).toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    }
+    QString documentToken(const QString& number) {
+        QSqlQuery q = server.database().run("SELECT token FROM idv_documents WHERE number = ?", {number});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    HttpResult job(Json body) { return client.post(kBase + QStringLiteral("print-jobs/"), body); }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant) {
+    EXPECT_EQ(client.get(kBase + QStringLiteral("templates/")).status, 401);
+    signIn();
+    const HttpResult templates = client.get(kBase + QStringLiteral("templates/"));
+    ASSERT_EQ(templates.status, 200);
+    const Json list = templates.json()["data"];
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[0]["width_mm"].is_number());
+
+    const HttpResult sample = client.get(kBase + QStringLiteral("resolve/IDV-SMP-7Q2K9M4X/"));
+    ASSERT_EQ(sample.status, 200);
+    EXPECT_EQ(sample.json()["data"]["entity_type_code"], "laboratory.sample");
+    EXPECT_EQ(sample.json()["data"]["display_code"], "SMP-2026-0001");
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/IDV-SMP-FOREIGN1/")).status, 404);
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/NOPE/")).status, 404);
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/") + documentToken("OFF-9999-0001") + "/").status, 404);
+
+    const HttpResult document = client.get(kBase + QStringLiteral("resolve/") + documentToken("OFF-2026-0002") + "/");
+    ASSERT_EQ(document.status, 200);
+    EXPECT_EQ(document.json()["data"]["resolved_kind"], "DOCUMENT_VERIFICATION");
+    EXPECT_EQ(document.json()["data"]["status"], "REVOKED");
+    EXPECT_TRUE(document.json()["data"]["version"].is_number_integer());
+}
+
+TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {
+    signIn();
+    const Json good{{"template_code", "LAB_SAMPLE_50X25"}, {"tokens", {"IDV-SMP-7Q2K9M4X"}}, {"copies_count", 2},
+                    {"batch_uuid", nullptr}, {"is_reprint", false}, {"reprint_reason", ""},
+                    {"reprint_reason_notes", ""}};
+    const HttpResult created = job(good);
+    ASSERT_EQ(created.status, 201);
+    EXPECT_TRUE(created.json()["data"]["id"].is_number_integer());
+    struct Case {
+        const char* name;
+        const char* key;
+        Json value;
+    };
+    const std::vector<Case> cases{
+        {"unknown template", "template_code", "NOPE"},
+        {"no tokens", "tokens", Json::array()},
+        {"another tenant's token", "tokens", {"IDV-SMP-FOREIGN1"}},
+        {"no copies", "copies_count", 0},
+        {"too many copies", "copies_count", 51},
+        {"reprint without a reason", "is_reprint", true},
+    };
+    for (const auto& c : cases) {
+        Json body = good;
+        body[c.key] = c.value;
+        EXPECT_EQ(job(body).status, 400) << c.name;
+    }
+    Json reprint = good;
+    reprint["is_reprint"] = true;
+    reprint["reprint_reason"] = "LOST_LABEL";
+    EXPECT_EQ(job(reprint).status, 201);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(job(good).status, 401);
+}
+
+TEST_F(IdentificationEndpoints, VerifyIsPublicRefusesForgedTokensAndIsLimitedPerAddress) {
+    const QString superseded = documentToken("OFF-2026-0003-V1");
+    const HttpResult answer = client.get(kBase + QStringLiteral("verify/") + superseded + "/");
+    ASSERT_EQ(answer.status, 200);
+    const Json data = answer.json()["data"];
+    EXPECT_EQ(data["status"], "SUPERSEDED");
+    const QString next = QString::fromStdString(data["superseded_by_token"].get<std::string>());
+    EXPECT_EQ(next, documentToken("OFF-2026-0003"));
+    EXPECT_FALSE(data.contains("tenant"));
+    EXPECT_EQ(data.size(), 8u);
+    EXPECT_EQ(client.get(kBase + QStringLiteral("verify/") + next + "/").json()["data"]["status"], "VALID");
+
+    QString forged = superseded;
+    forged[forged.size() - 2] = forged[forged.size() - 2] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    EXPECT_EQ(client.get(kBase + QStringLiteral("verify/") + forged + "/").status, 404);
+    EXPECT_EQ(client.get(kBase + QStringLiteral("verify/IDV-SMP-7Q2K9M4X/")).status, 404);
+    int statusAfterLimit = 0;
+    for (int i = 0; i < 40 && statusAfterLimit != 429; ++i) {
+        statusAfterLimit = client.get(kBase + QStringLiteral("verify/") + next + "/").status;
+    }
+    EXPECT_EQ(statusAfterLimit, 429);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

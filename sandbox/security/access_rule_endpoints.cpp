@@ -1,0 +1,213 @@
+#include "sandbox/security/security_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_catalog.h"
+#include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
+
+namespace nuvra::sandbox::security {
+
+namespace {
+
+const QString rulesPath = QStringLiteral("/api/v1/organizations/ui-access-rules/");
+const QString overridesPath = QStringLiteral("/api/v1/organizations/user-access-overrides/");
+
+bool memberOf(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId = {}) {
+    for (const Membership& m : server.users().memberships(userId)) {
+        if (m.organizationId != organizationId) continue;
+        if (facilityId.isEmpty() || m.facilityId.isEmpty() || m.facilityId == facilityId) return true;
+    }
+    return false;
+}
+
+HttpReply screens(SandboxServer& server, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.view"));
+    Json results = Json::array();
+    qint64 order = 0;
+    for (const CatalogScreen& screen : catalogScreens()) {
+        Json capabilities = Json::array();
+        if (!screen.visibilityPermission.isEmpty()) capabilities.push_back(screen.visibilityPermission.toStdString());
+        Json actionCapabilities = Json::array();
+        for (const ScreenAction& action : screen.actions) {
+            if (!action.requiredPermission.isEmpty()) actionCapabilities.push_back(action.requiredPermission.toStdString());
+        }
+        results.push_back(Json{{"id", screen.code.toStdString()},
+                               {"app_code", screen.applicationCode.toStdString()},
+                               {"code", screen.code.toStdString()},
+                               {"name_ar", screen.nameAr.toStdString()},
+                               {"name_en", screen.nameEn.toStdString()},
+                               {"route_path", screen.routePath.toStdString()},
+                               {"required_capabilities", capabilities},
+                               {"action_capabilities", actionCapabilities},
+                               {"display_order", ++order}});
+    }
+    return HttpReply::json(Json{{"results", results}});
+}
+
+HttpReply listRules(SandboxServer& server, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.view"));
+    Json results = Json::array();
+    for (const ResourceRow& rule : organizationRows(server, rulesCollection, caller.organization)) results.push_back(rule.document);
+    return HttpReply::json(Json{{"results", results}});
+}
+
+HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& roleId) {
+    requireRight(server, caller, QStringLiteral("security.manage"));
+    const ResourceRow role = rowInOrganization(server, rolesCollection, caller, roleId);
+    if (readBool(role.document, "is_system_role", false)) {
+        recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
+                    Json{{"resource_key", "security.ui_rules"}, {"role_id", role.id.toStdString()}, {"decision", "DENIED"}});
+        throw ApiError(403, QStringLiteral("SYSTEM_ROLE_READ_ONLY"), QStringLiteral("System roles cannot be changed."));
+    }
+    const Json body = request.jsonObjectBody();
+    const auto expected = readInt(body, "expected_version");
+    if (!expected) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("expected_version must be an integer."));
+    }
+    const Json* rules = findMember(body, "rules");
+    if (!rules || !rules->is_array()) throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("rules must be a list."));
+    struct Wanted {
+        const CatalogScreen* screen;
+        QString type;
+    };
+    std::vector<Wanted> wanted;
+    for (const Json& rule : *rules) {
+        const CatalogScreen* screen = findScreen(readString(rule, "screen_code"));
+        const QString type = readString(rule, "rule_type");
+        if (!screen) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCREEN"), QStringLiteral("Unknown screen code."));
+        if (type != QLatin1String("ALLOW") && type != QLatin1String("DENY") && type != QLatin1String("INHERIT")) {
+            throw ApiError::badRequest(QStringLiteral("INVALID_RULE_TYPE"), QStringLiteral("rule_type must be ALLOW, DENY or INHERIT."));
+        }
+        wanted.push_back({screen, type});
+    }
+    const qint64 current = uiAccessVersion(server, caller.organization);
+    if (*expected != current) {
+        return HttpReply::json(Json{{"code", "UI_ACCESS_VERSION_CONFLICT"},
+                                    {"message", "The UI access policy changed since it was read."},
+                                    {"current_version", current}},
+                               409);
+    }
+    for (const ResourceRow& rule : organizationRows(server, rulesCollection, caller.organization)) {
+        if (readString(rule.document, "security_role_id") == role.id) {
+            server.resources().remove(QLatin1String(rulesCollection), rule.id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+        }
+    }
+    for (const Wanted& w : wanted) {
+        if (w.type == QLatin1String("INHERIT")) continue;
+        ResourceRow row;
+        row.collection = QLatin1String(rulesCollection);
+        row.tenant = caller.tenant;
+        row.organization = caller.organization;
+        row.document = Json{{"security_role_id", role.id.toStdString()},
+                            {"screen", w.screen->code.toStdString()},
+                            {"screen_code", w.screen->code.toStdString()},
+                            {"rule_type", w.type.toStdString()}};
+        server.resources().insert(row);
+    }
+    bumpUiAccessVersion(server, caller.organization);
+    recordAudit(server, caller, QStringLiteral("UI_ACCESS_RULES_REPLACED"),
+                Json{{"resource_key", "security.ui_rules"}, {"role_id", role.id.toStdString()}});
+    return HttpReply::json(Json{{"version", uiAccessVersion(server, caller.organization)}});
+}
+
+HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.view"));
+    const QString person = request.queryValue(QStringLiteral("person_id")).value_or(QString());
+    const QString facility = request.queryValue(QStringLiteral("facility_id")).value_or(QString());
+    if (person.isEmpty() || facility.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("person_id and facility_id are required."));
+    }
+    const auto facilityRow = server.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{});
+    if (!facilityRow || facilityRow->organization != caller.organization || !memberOf(server, person, caller.organization, facility)) {
+        throw ApiError::notFound(QStringLiteral("The person is not a member of this facility."));
+    }
+    const Access access = accessAt(server, person, caller.organization, facility);
+    Json screensJson = Json::object();
+    qint64 allowed = 0, bySecurity = 0, byRule = 0;
+    const ScreenRules rules = loadScreenRules(server, caller.organization);
+    for (const CatalogScreen& screen : catalogScreens()) {
+        const ScreenDecision decided = decideScreen(rules, access, person, facility, screen.code);
+        if (decided.decision == QLatin1String("ALLOW")) ++allowed;
+        if (decided.reason == QLatin1String("DENY_SECURITY")) ++bySecurity;
+        if (decided.reason == QLatin1String("DENY_ROLE_RULE")) ++byRule;
+        Json required = Json::array();
+        if (!screen.visibilityPermission.isEmpty()) required.push_back(screen.visibilityPermission.toStdString());
+        Json missing = Json::array();
+        for (const QString& p : decided.missingPermissions) missing.push_back(p.toStdString());
+        screensJson[screen.code.toStdString()] = Json{{"screen_code", screen.code.toStdString()},
+                                                      {"name_ar", screen.nameAr.toStdString()},
+                                                      {"name_en", screen.nameEn.toStdString()},
+                                                      {"route_path", screen.routePath.toStdString()},
+                                                      {"decision", decided.decision.toStdString()},
+                                                      {"reason", decided.reason.toStdString()},
+                                                      {"required_capabilities", required},
+                                                      {"missing_permissions", missing}};
+    }
+    const Json summary{{"total_screens", qint64(catalogScreens().size())},
+                       {"allowed_count", allowed},
+                       {"denied_by_security", bySecurity},
+                       {"denied_by_role_rule", byRule}};
+    return HttpReply::json(Json{{"data", {{"summary", summary}, {"screens", screensJson}}}});
+}
+
+HttpReply listOverrides(SandboxServer& server, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.view"));
+    Json results = Json::array();
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, caller.organization)) results.push_back(row.document);
+    return HttpReply::json(Json{{"results", results}});
+}
+
+HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.manage"));
+    const Json body = request.jsonObjectBody();
+    const QString person = bodyText(body, "person_id", true);
+    const QString screenText = bodyText(body, "screen", true);
+    const QString type = bodyText(body, "override_type", true);
+    const QString reason = bodyText(body, "reason");
+    if (!memberOf(server, person, caller.organization)) {
+        throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERSON"), QStringLiteral("The person is not a member of this organization."));
+    }
+    const CatalogScreen* screen = findScreen(screenText);
+    if (!screen) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCREEN"), QStringLiteral("Unknown screen code."));
+    if (type != QLatin1String("ALLOW") && type != QLatin1String("DENY")) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_OVERRIDE_TYPE"), QStringLiteral("override_type must be ALLOW or DENY."));
+    }
+    ResourceRow row;
+    row.collection = QLatin1String(overridesCollection);
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.document = Json{{"person_id", person.toStdString()},
+                        {"facility", nullptr},
+                        {"screen", screen->code.toStdString()},
+                        {"screen_code", screen->code.toStdString()},
+                        {"override_type", type.toStdString()},
+                        {"reason", reason.toStdString()}};
+    const ResourceRow saved = server.resources().insert(row);
+    recordAudit(server, caller, QStringLiteral("UI_ACCESS_OVERRIDE_SAVED"),
+                Json{{"resource_key", "security.overrides"}, {"person_id", person.toStdString()}});
+    return HttpReply::json(saved.document, 201);
+}
+
+}  // namespace
+
+void registerAccessRuleEndpoints(SandboxServer& server) {
+    SandboxServer* s = &server;
+    addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/screens/"),
+                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return screens(*s, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), rulesPath,
+                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listRules(*s, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), rulesPath + QStringLiteral("preview/"),
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return preview(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("PUT"), rulesPath + QStringLiteral("roles/{role_id}/"),
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                         return replaceRules(*s, r, c, p.value(QStringLiteral("role_id")));
+                     });
+    addSecurityRoute(server, QStringLiteral("GET"), overridesPath,
+                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listOverrides(*s, c); });
+    addSecurityRoute(server, QStringLiteral("POST"), overridesPath,
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return saveOverride(*s, r, c); });
+}
+
+}  // namespace nuvra::sandbox::security

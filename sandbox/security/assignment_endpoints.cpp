@@ -1,0 +1,211 @@
+#include "sandbox/security/security_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
+
+namespace nuvra::sandbox::security {
+
+namespace {
+
+const QString assignmentsPath = QStringLiteral("/api/v1/identity/role-assignments/");
+
+struct Scope {
+    QString type;
+    std::optional<QString> id;
+    QString displayName;
+    QString code;
+};
+
+bool memberOfOrganization(SandboxServer& server, const QString& userId, const QString& organizationId) {
+    for (const Membership& m : server.users().memberships(userId)) {
+        if (m.organizationId == organizationId) return true;
+    }
+    return false;
+}
+
+// FACILITY, ORGANIZATION and UNIT need an id inside the caller's
+// organization (400 without one, 403 outside); PLATFORM only for a
+// platform administrator.
+Scope checkedScope(SandboxServer& server, const Caller& caller, const Json& body) {
+    Scope scope;
+    scope.type = bodyText(body, "scope_type", true).toUpper();
+    const Json* idMember = findMember(body, "scope_id");
+    if (idMember && !idMember->is_string()) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("scope_id must be a text."));
+    }
+    const QString id = idMember ? toQString(idMember->get_ref<const std::string&>()).trimmed() : QString();
+    auto outside = [&] {
+        recordAudit(server, caller, QStringLiteral("OUT_OF_SCOPE_DENIAL"),
+                    Json{{"resource_key", "security.assignments"}, {"scope_type", scope.type.toStdString()}});
+        return ApiError(403, QStringLiteral("SCOPE_FORBIDDEN"), QStringLiteral("The scope is outside your organization."));
+    };
+    if (scope.type == QLatin1String("PLATFORM")) {
+        if (!isPlatformAdministrator(server, caller)) throw outside();
+        return scope;
+    }
+    if (scope.type != QLatin1String("FACILITY") && scope.type != QLatin1String("ORGANIZATION") &&
+        scope.type != QLatin1String("UNIT")) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_SCOPE_TYPE"), QStringLiteral("Unknown scope type."));
+    }
+    if (id.isEmpty()) throw ApiError::badRequest(QStringLiteral("SCOPE_ID_REQUIRED"), QStringLiteral("scope_id is required."));
+    scope.id = id;
+    if (scope.type == QLatin1String("ORGANIZATION")) {
+        if (id != caller.organization) throw outside();
+        const auto row = server.resources().find(QLatin1String(organizationsCollection), id, ResourceScope{});
+        scope.displayName = row ? readString(row->document, "name") : QString();
+        scope.code = row ? readString(row->document, "code") : QString();
+        return scope;
+    }
+    const char* collection = scope.type == QLatin1String("UNIT") ? unitsCollection : facilitiesCollection;
+    const auto row = server.resources().find(QString::fromLatin1(collection), id, ResourceScope{});
+    if (!row) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCOPE"), QStringLiteral("The scope does not exist."));
+    if (row->organization != caller.organization) throw outside();
+    scope.displayName = readString(row->document, "name");
+    scope.code = readString(row->document, "code");
+    return scope;
+}
+
+Json assignmentJson(SandboxServer& server, const ResourceRow& row) {
+    const Json& a = row.document;
+    const QString userId = readString(a, "user_id");
+    const auto user = server.users().findById(userId);
+    const auto role = server.resources().find(QLatin1String(rolesCollection), readString(a, "role_id"), ResourceScope{});
+    Json out{{"uuid", row.id.toStdString()},
+             {"user_id", userId.toStdString()},
+             {"user_username", user ? user->username.toStdString() : std::string()},
+             {"user_full_name", user ? user->displayName.toStdString() : std::string()},
+             {"role_id", a.value("role_id", "")},
+             {"role_code", role ? role->document.value("code", "") : std::string()},
+             {"role_name", role ? role->document.value("name", "") : std::string()}};
+    for (const char* key : {"scope_type", "scope_id", "scope_display_name", "scope_code", "valid_from", "valid_until"}) {
+        out[key] = a.contains(key) ? a[key] : Json(nullptr);
+    }
+    out["is_active"] = readBool(a, "is_active", true);
+    out["is_valid"] = readBool(a, "is_valid", true);
+    return out;
+}
+
+std::optional<QString> optionalBodyText(const Json& body, std::string_view key) {
+    const Json* member = findMember(body, key);
+    if (!member) return std::nullopt;
+    return bodyText(body, key);
+}
+
+ResourceRow storeAssignment(SandboxServer& server, const Caller& caller, const QString& userId, const ResourceRow& role,
+                            const Scope& scope, const Json& body) {
+    Json document{{"user_id", userId.toStdString()},
+                  {"role_id", role.id.toStdString()},
+                  {"scope_type", scope.type.toStdString()},
+                  {"scope_id", scope.id ? Json(scope.id->toStdString()) : Json(nullptr)},
+                  {"scope_display_name", scope.displayName.toStdString()},
+                  {"scope_code", scope.code.toStdString()}};
+    for (const char* key : {"valid_from", "valid_until"}) {
+        const auto value = optionalBodyText(body, key);
+        document[key] = value && !value->isEmpty() ? Json(value->toStdString()) : Json(nullptr);
+    }
+    const Json* active = findMember(body, "is_active");
+    document["is_active"] = !(active && active->is_boolean() && !active->get<bool>());
+    document["is_valid"] = true;
+    ResourceRow row;
+    row.collection = QLatin1String(assignmentsCollection);
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.document = document;
+    return server.resources().insert(row);
+}
+
+void requireMember(SandboxServer& server, const Caller& caller, const QString& userId) {
+    if (!memberOfOrganization(server, userId, caller.organization)) {
+        throw ApiError::badRequest(QStringLiteral("UNKNOWN_USER"), QStringLiteral("The user is not a member of this organization."));
+    }
+}
+
+HttpReply listAssignments(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.view"));
+    const QString user = request.queryValue(QStringLiteral("user_id")).value_or(QString());
+    const QString role = request.queryValue(QStringLiteral("role_id")).value_or(QString());
+    Json results = Json::array();
+    for (const ResourceRow& row : organizationRows(server, assignmentsCollection, caller.organization)) {
+        if (!user.isEmpty() && readString(row.document, "user_id") != user) continue;
+        if (!role.isEmpty() && readString(row.document, "role_id") != role) continue;
+        results.push_back(assignmentJson(server, row));
+    }
+    return HttpReply::json(Json{{"results", results}});
+}
+
+HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.assignments.manage"));
+    const Json body = request.jsonObjectBody();
+    const QString userId = bodyText(body, "user_id", true);
+    const ResourceRow role = rowInOrganization(server, rolesCollection, caller, bodyText(body, "role_id", true));
+    const Scope scope = checkedScope(server, caller, body);
+    requireMember(server, caller, userId);
+    const ResourceRow stored = storeAssignment(server, caller, userId, role, scope, body);
+    recordAudit(server, caller, QStringLiteral("ROLE_ASSIGNED"),
+                Json{{"resource_key", "security.assignments"}, {"role_id", role.id.toStdString()}, {"user_id", userId.toStdString()}});
+    return HttpReply::json(assignmentJson(server, stored), 201);
+}
+
+HttpReply bulkAssign(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireRight(server, caller, QStringLiteral("security.assignments.manage"));
+    const Json body = request.jsonObjectBody();
+    const Json* users = findMember(body, "user_ids");
+    if (!users || !users->is_array() || users->empty()) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("user_ids must be a non-empty list."));
+    }
+    const ResourceRow role = rowInOrganization(server, rolesCollection, caller, bodyText(body, "role_id", true));
+    const Scope scope = checkedScope(server, caller, body);
+    QStringList ids;
+    for (const Json& id : *users) {
+        const QString text = id.is_string() ? toQString(id.get_ref<const std::string&>()) : QString();
+        requireMember(server, caller, text);
+        if (!ids.contains(text)) ids.append(text);
+    }
+    Json data = Json::array();
+    const std::vector<ResourceRow> existing = organizationRows(server, assignmentsCollection, caller.organization);
+    for (const QString& userId : ids) {
+        std::optional<ResourceRow> held;
+        for (const ResourceRow& row : existing) {
+            const Json& a = row.document;
+            if (readString(a, "user_id") == userId && readString(a, "role_id") == role.id &&
+                readString(a, "scope_type") == scope.type && readString(a, "scope_id") == scope.id.value_or(QString()) &&
+                isCurrentAssignment(server, a)) {
+                held = row;
+            }
+        }
+        data.push_back(assignmentJson(server, held ? *held : storeAssignment(server, caller, userId, role, scope, body)));
+    }
+    recordAudit(server, caller, QStringLiteral("ROLE_BULK_ASSIGNED"),
+                Json{{"resource_key", "security.assignments"}, {"role_id", role.id.toStdString()}});
+    return HttpReply::json(Json{{"data", data}}, 201);
+}
+
+HttpReply revoke(SandboxServer& server, const Caller& caller, const QString& id) {
+    requireRight(server, caller, QStringLiteral("security.assignments.manage"));
+    const ResourceRow row = rowInOrganization(server, assignmentsCollection, caller, id);
+    server.resources().remove(QLatin1String(assignmentsCollection), row.id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    recordAudit(server, caller, QStringLiteral("ROLE_REVOKED"),
+                Json{{"resource_key", "security.assignments"}, {"assignment_id", row.id.toStdString()}});
+    return HttpReply::empty(204);
+}
+
+}  // namespace
+
+void registerAssignmentEndpoints(SandboxServer& server) {
+    SandboxServer* s = &server;
+    addSecurityRoute(server, QStringLiteral("GET"), assignmentsPath,
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listAssignments(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("POST"), assignmentsPath,
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return assign(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("POST"), assignmentsPath + QStringLiteral("bulk-assign/"),
+                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return bulkAssign(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("DELETE"), assignmentsPath + QStringLiteral("{assignment_id}/"),
+                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                         return revoke(*s, c, p.value(QStringLiteral("assignment_id")));
+                     });
+}
+
+}  // namespace nuvra::sandbox::security

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::security {
+
+// Once per database: an expired and an invalid assignment, one with a
+// lower-case scope type and only a scope code, a rule stored by route path,
+// a unit of the laboratory, and audit rows a reader must cope with.
+void seedDemoSecurityBranches(SandboxServer& server);
+
+}  // namespace nuvra::sandbox::security

@@ -1,0 +1,48 @@
+#include "sandbox/security/security_handlers.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+namespace nuvra::sandbox::security {
+
+ScopeRule securityScope() {
+    return ScopeRule{true, ScopeRule::Need::Optional, ScopeRule::Need::Required, ScopeRule::Need::Optional, {}};
+}
+
+void addSecurityRoute(SandboxServer& server, const QString& method, const QString& path, SecurityHandler handler) {
+    server.routes().addHandler(method, path, securityScope(),
+                               [handler = std::move(handler)](const SandboxRequest& request, const Caller& caller,
+                                                              const PathParams& params) {
+                                   try {
+                                       return handler(request, caller, params);
+                                   } catch (const ApiError& refused) {
+                                       if (refused.status() != 403) throw;
+                                       return HttpReply::error(refused);
+                                   }
+                               });
+}
+
+ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id) {
+    const auto row = server.resources().find(QString::fromLatin1(collection), id,
+                                             ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    if (!row) throw ApiError::notFound();
+    return *row;
+}
+
+QString bodyText(const Json& body, std::string_view key, bool required) {
+    const Json* member = findMember(body, key);
+    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    if (!member) {
+        if (required) throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), name + QStringLiteral(" is required."));
+        return {};
+    }
+    if (!member->is_string()) throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), name + QStringLiteral(" must be a text."));
+    const QString value = toQString(member->get_ref<const std::string&>()).trimmed();
+    if (required && value.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), name + QStringLiteral(" is required."));
+    }
+    return value;
+}
+
+}  // namespace nuvra::sandbox::security

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "sandbox/access_guard.h"
+#include "sandbox/http_reply.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+struct SandboxRequest;
+}
+
+namespace nuvra::sandbox::security {
+
+using SecurityHandler = std::function<HttpReply(const SandboxRequest&, const Caller&, const PathParams&)>;
+
+// Organization-wide routes; a facility header narrows the caller's scope.
+ScopeRule securityScope();
+
+// Adds a route whose 403 refusals are answered (not thrown), so the audit
+// row written with the refusal is kept.
+void addSecurityRoute(SandboxServer& server, const QString& method, const QString& path, SecurityHandler handler);
+
+// A record of the caller's organization by id (404 otherwise).
+ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id);
+
+// Text of a body member that must be a text when present (400 otherwise).
+QString bodyText(const Json& body, std::string_view key, bool required = false);
+
+}  // namespace nuvra::sandbox::security

@@ -1,0 +1,79 @@
+#pragma once
+
+// Shared by the security stand-in tests: a server with the identity,
+// enterprise and security families and a client signed in as a demo user.
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/home/home_endpoints.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_endpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox::security::testsupport {
+
+using sandbox::testsupport::HttpClient;
+using sandbox::testsupport::HttpResult;
+
+namespace users {
+inline const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+inline const QString labAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+inline const QString departmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+inline const QString student = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+}  // namespace users
+
+inline const QString hematologyUnit = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");
+
+class SecurityStandIn : public ::testing::Test {
+protected:
+    SecurityStandIn() : server(sandbox::testsupport::quickSettings()) {
+        server.database().setClock([this] { return now; });
+        registerIdentityEndpoints(server);
+        registerHomeEndpoints(server);
+        registerEnterpriseEndpoints(server);
+        registerSecurityEndpoints(server);
+        client.setPort(server.listen());
+    }
+
+    // Signs in and works in `organization` (the demo one by default).
+    void signInAs(const QString& userId, const QString& organization = demo::organizationId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        client.setHeader("X-Organization-Id", organization.toUtf8());
+    }
+
+    // The runtime context of `userId` at its default facility.
+    Json contextOf(const QString& userId) {
+        signInAs(userId);
+        const HttpResult answer = client.get(QStringLiteral("/api/v1/identity/context/"));
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["runtime_context"];
+    }
+
+    QString roleId(const QString& code, const QString& organization = demo::organizationId) {
+        signInAs(organization == demo::organizationId ? users::admin : enterprise::platformAdminId, organization);
+        const HttpResult roles = client.get(QStringLiteral("/api/v1/organizations/security-roles/?page_size=100"));
+        EXPECT_EQ(roles.status, 200);
+        const Json body = roles.json();
+        for (const Json& role : body["data"]["results"]) {
+            if (role["code"] == code.toStdString()) return QString::fromStdString(role["id"].get<std::string>());
+        }
+        ADD_FAILURE() << "no role " << code.toStdString();
+        return {};
+    }
+
+    Json auditRows() {
+        signInAs(users::admin);
+        return client.get(QStringLiteral("/api/v1/identity/audit_logs/")).json()["results"];
+    }
+
+    QDateTime now = QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC);
+    SandboxServer server;
+    HttpClient client;
+};
+
+}  // namespace nuvra::sandbox::security::testsupport
