@@ -16,11 +16,12 @@ function(nuvra_add_folders)
 endfunction()
 
 # nuvra_library(<target> [SHARED] [MOC] DEPS <libs...> TEST_DEPS <libs...>
-#               [TEST_LABELS <labels...>] [NO_TESTS])
-# Sources are the folder's *.cpp and *.h; files ending in _test.cpp form the
-# folder's test executable <target>_tests, run by ctest headless.
+#               [TEST_LABELS <labels...>] [TEST_DEFINITIONS <defs...>] [NO_TESTS])
+# Sources are the folder's *.cpp and *.h. Files ending in _test.cpp join the
+# test executable of the folder's area (see nuvra_test_group_for), made by
+# nuvra_finish_test_groups once every folder is known.
 function(nuvra_library target)
-  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS" "" "DEPS;TEST_DEPS;TEST_LABELS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS" "" "DEPS;TEST_DEPS;TEST_LABELS;TEST_DEFINITIONS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
@@ -37,12 +38,78 @@ function(nuvra_library target)
   if(A_MOC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY NUVRA_LIBRARY_DIRS "${target}=${rel}")
   if(tests AND NOT A_NO_TESTS)
-    nuvra_test(${target}_tests SOURCES ${tests} DEPS ${target} ${A_TEST_DEPS} LABELS ${A_TEST_LABELS})
+    nuvra_test_group_for(${rel} group)
+    set_property(GLOBAL APPEND PROPERTY NUVRA_TEST_GROUPS ${group})
+    set_property(GLOBAL APPEND PROPERTY ${group}_SOURCES ${tests})
+    set_property(GLOBAL APPEND PROPERTY ${group}_DEPS ${target} ${A_TEST_DEPS})
+    set_property(GLOBAL APPEND PROPERTY ${group}_LABELS ${A_TEST_LABELS})
+    set_property(GLOBAL APPEND PROPERTY ${group}_DEFINITIONS ${A_TEST_DEFINITIONS})
     if(A_MOC)
-      set_target_properties(${target}_tests PROPERTIES AUTOMOC ON)
+      set_property(GLOBAL PROPERTY ${group}_MOC ON)
     endif()
   endif()
+endfunction()
+
+# The test executable of a folder: one per area (platform/<area>,
+# core/<area>, modules/<module>, apps/<app>), one for the stand-in and one for
+# the test support, so the count stays in the tens as folders arrive.
+function(nuvra_test_group_for rel out)
+  string(REPLACE "/" ";" parts "${rel}")
+  list(LENGTH parts count)
+  list(GET parts 0 root)
+  if(root STREQUAL "sandbox" OR root STREQUAL "testing" OR count LESS 2)
+    set(key ${root})
+  else()
+    list(GET parts 1 area)
+    set(key ${root}_${area})
+  endif()
+  set(${out} nuvra_${key}_tests PARENT_SCOPE)
+endfunction()
+
+# nuvra_folder_tests([DEFINITIONS <defs...>] [DEPENDS <targets...>]): compile
+# definitions and build-order dependencies the current folder's tests need,
+# given to the test executable of its area.
+function(nuvra_folder_tests)
+  cmake_parse_arguments(A "" "" "DEFINITIONS;DEPENDS" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  nuvra_test_group_for(${rel} group)
+  set_property(GLOBAL APPEND PROPERTY ${group}_DEFINITIONS ${A_DEFINITIONS})
+  set_property(GLOBAL APPEND PROPERTY ${group}_DEPENDS ${A_DEPENDS})
+endfunction()
+
+# Makes the grouped test executables and writes the folder of every library
+# (read by the layering check).
+function(nuvra_finish_test_groups)
+  get_property(groups GLOBAL PROPERTY NUVRA_TEST_GROUPS)
+  list(REMOVE_DUPLICATES groups)
+  foreach(group IN LISTS groups)
+    get_property(sources GLOBAL PROPERTY ${group}_SOURCES)
+    get_property(deps GLOBAL PROPERTY ${group}_DEPS)
+    get_property(labels GLOBAL PROPERTY ${group}_LABELS)
+    get_property(definitions GLOBAL PROPERTY ${group}_DEFINITIONS)
+    get_property(moc GLOBAL PROPERTY ${group}_MOC)
+    get_property(depends GLOBAL PROPERTY ${group}_DEPENDS)
+    list(REMOVE_DUPLICATES deps)
+    if(labels)
+      list(REMOVE_DUPLICATES labels)
+    endif()
+    nuvra_test(${group} SOURCES ${sources} DEPS ${deps} LABELS ${labels})
+    if(definitions)
+      target_compile_definitions(${group} PRIVATE ${definitions})
+    endif()
+    if(moc)
+      set_target_properties(${group} PROPERTIES AUTOMOC ON)
+    endif()
+    if(depends)
+      add_dependencies(${group} ${depends})
+    endif()
+  endforeach()
+  get_property(dirs GLOBAL PROPERTY NUVRA_LIBRARY_DIRS)
+  list(JOIN dirs "\n" text)
+  file(WRITE ${PROJECT_BINARY_DIR}/library_dirs.txt "${text}\n")
 endfunction()
 
 # nuvra_test(<target> SOURCES <files...> DEPS <libs...> [LABELS <labels...>])

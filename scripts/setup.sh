@@ -10,7 +10,7 @@ packages=(
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev
   libquazip1-qt6-dev libxlsxwriter-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   # Loaded at run time, not linked: apt's recommends are skipped below, so
   # they are named here. Qt Multimedia's GStreamer elements for playback and

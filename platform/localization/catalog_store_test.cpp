@@ -156,7 +156,7 @@ TEST_F(CatalogStoreTest, FailedLoadIsPassedOnAndCanBeRetried) {
 // and English carry a text for every key the other one has.
 TEST_F(CatalogStoreTest, PackagedCatalogsAreCompleteInArabicAndEnglish) {
     std::map<QString, std::map<QString, QStringList>> keys;  // language -> namespace -> keys
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")}) {
         const QString text = PackagedAssets::readText(CatalogStore::assetPath(language));
         const auto info = CatalogStore::instance().install(text);
         EXPECT_EQ(info.language, language);

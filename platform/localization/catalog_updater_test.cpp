@@ -150,7 +150,7 @@ TEST_F(CatalogUpdaterTest, BundlesThatDoNotMatchTheManifestAreRejected) {
         EXPECT_EQ(hello(), QStringLiteral("packaged")) << row.name;
         EXPECT_EQ(CatalogStore::instance().sequenceOf(QStringLiteral("en")), 3) << row.name;
         EXPECT_FALSE(preferences->contains(cacheKey())) << row.name;
-        if (!row.logLine.isEmpty()) EXPECT_TRUE(logLines.contains(row.logLine.arg(p.file))) << row.name << logLines.join('\n').toStdString();
+        if (!row.logLine.isEmpty()) { EXPECT_TRUE(logLines.contains(row.logLine.arg(p.file))) << row.name << logLines.join('\n').toStdString(); }
     }
 }
 

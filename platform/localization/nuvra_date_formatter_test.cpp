@@ -38,7 +38,7 @@ TEST(NuvraDateFormatterParse, IsTolerantOfBlanksAndReadsOnlyIso8601) {
     for (const Row& row : rows) {
         const auto parsed = NuvraDateFormatter::tryParse(row.value);
         ASSERT_EQ(parsed.has_value(), row.expected.has_value()) << row.name;
-        if (parsed) EXPECT_EQ(parsed->toMSecsSinceEpoch(), row.expected->toMSecsSinceEpoch()) << row.name;
+        if (parsed) { EXPECT_EQ(parsed->toMSecsSinceEpoch(), row.expected->toMSecsSinceEpoch()) << row.name; }
     }
     EXPECT_EQ(tryParseDate(QStringLiteral("2024-03-05"))->date(), QDate(2024, 3, 5));
 }

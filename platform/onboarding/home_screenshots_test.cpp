@@ -154,7 +154,7 @@ protected:
 };
 
 TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         const Json context = useLanguage(language);
         ASSERT_EQ(context["memberships"].size(), 3u);
         for (const bool dark : {false, true}) {

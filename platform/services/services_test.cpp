@@ -94,7 +94,7 @@ TEST_F(MapLauncherTest, OnlyHttpAndHttpsAddressesAreOpened) {
 }
 
 TEST_F(MapLauncherTest, WithoutAWebOriginNothingOpens) {
-    for (const QString origin : {QString(), QStringLiteral("ftp://maps.example.test"), QStringLiteral("javascript:x")}) {
+    for (const QString& origin : {QString(), QStringLiteral("ftp://maps.example.test"), QStringLiteral("javascript:x")}) {
         PlatformMapLauncher::setMapOrigin(origin);
         EXPECT_FALSE(PlatformMapLauncher::openAddress(QStringLiteral("Basra")));
         EXPECT_FALSE(PlatformMapLauncher::openCoordinates(QStringLiteral("x"), 1, 2));
@@ -142,7 +142,8 @@ TEST_F(ErrorPresentationTest, EachKindOfErrorGetsItsText) {
     EXPECT_EQ(service.getLocalizedErrorMessage(std::make_exception_ptr(TextFormatError(QStringLiteral("bad number")))),
               QStringLiteral("صيغة غير صحيحة"));
     try {
-        (void)nlohmann::json::parse("{oops");
+        const auto parsed = nlohmann::json::parse("{oops");
+        ADD_FAILURE() << "parsed " << parsed.dump();
     } catch (const nlohmann::json::parse_error& error) {
         EXPECT_EQ(service.getLocalizedErrorMessage(error), QStringLiteral("صيغة غير صحيحة"));
     }

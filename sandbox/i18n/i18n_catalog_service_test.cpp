@@ -37,7 +37,7 @@ TEST(I18nCatalogService, ServesEveryPackagedCatalogWithItsTrueSizeAndDigest) {
     EXPECT_EQ(manifest["disabled"], false);
     ASSERT_EQ(manifest["languages"].size(), 4u);
     static const QRegularExpression filePattern(QStringLiteral("^[a-z]{2}\\.[0-9a-f]{12}\\.json$"));
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")}) {
         const Json& entry = manifest["languages"][toStdString(language)];
         const QString file = toQString(entry["file"].get<std::string>());
         EXPECT_TRUE(filePattern.match(file).hasMatch()) << file.toStdString();
@@ -79,7 +79,7 @@ TEST(I18nCatalogService, AChangedBundleIsFetchedVerifiedInstalledAndUsed) {
     changed["revision"] = "changed-for-test";
     changed["namespaces"]["platform"]["homeTitle"] = "Home (updated)";
     QMap<QString, QByteArray> snapshots;
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) snapshots.insert(language, packaged(language));
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) snapshots.insert(language, packaged(language));
     snapshots.insert(QStringLiteral("en"), QByteArray::fromStdString(changed.dump(2)));
 
     SandboxServer server(testsupport::quickSettings());

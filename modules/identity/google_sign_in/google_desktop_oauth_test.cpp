@@ -345,7 +345,7 @@ TEST_F(GoogleDesktopOAuthTest, FailuresOfTheBrowserAndTheExchangeArePassedOn) {
         finish(out);
         ASSERT_TRUE(out->error);
         EXPECT_EQ(cancelReason(*out), QStringLiteral("<not cancelled>"));
-        if (*c.message) EXPECT_EQ(failureText(*out), QString::fromLatin1(c.message));
+        if (*c.message) { EXPECT_EQ(failureText(*out), QString::fromLatin1(c.message)); }
         EXPECT_EQ(flow.redirectPort(), 0);
     }
 }
@@ -381,9 +381,9 @@ TEST(RedirectJudgement, OnlyTheExpectedStateOnTheRedirectPathEndsTheWait) {
         EXPECT_EQ(v.endsWait, row.ends);
         EXPECT_EQ(v.code.value_or(QString()), QString::fromLatin1(row.code));
         EXPECT_EQ(v.cancelReason.value_or(QString()), QString::fromLatin1(row.reason));
-        if (row.status == 404) EXPECT_TRUE(v.answer.body.isEmpty());
-        if (row.status == 400) EXPECT_EQ(v.answer.body, page(false));
-        if (row.status == 200) EXPECT_EQ(v.answer.body, page(true));
+        if (row.status == 404) { EXPECT_TRUE(v.answer.body.isEmpty()); }
+        if (row.status == 400) { EXPECT_EQ(v.answer.body, page(false)); }
+        if (row.status == 200) { EXPECT_EQ(v.answer.body, page(true)); }
     }
 }
 

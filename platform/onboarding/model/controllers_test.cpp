@@ -338,7 +338,7 @@ TEST_F(ControllerTest, InvitationAnswersCountEvery2xxAsSuccess) {
         ASSERT_EQ(toasts.size(), 1u);
         EXPECT_EQ(toasts[0].first, row.kind);
         EXPECT_TRUE(toasts[0].second.startsWith(row.messageStart)) << toasts[0].second.toStdString();
-        if (!row.answered) EXPECT_GT(toasts[0].second.size(), row.messageStart.size());
+        if (!row.answered) { EXPECT_GT(toasts[0].second.size(), row.messageStart.size()); }
         EXPECT_EQ(answered, row.answered ? 1 : 0);
         EXPECT_FALSE(controller.isBusy());
         ASSERT_EQ(backend.requestCount(), 1);
