@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev
+  qt6-translations-l10n
   qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev libgstreamer1.0-dev
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev

@@ -1,5 +1,7 @@
 #include "platform/localization/nuvra_date_formatter.h"
 
+#include <QRegularExpression>
+
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/simpletz.h>
@@ -47,6 +49,16 @@ icu::SimpleDateFormat* formatterFor(const QString& language, const QString& skel
     return cache.emplace(key, std::move(formatter)).first->second.get();
 }
 
+// Qt's ISO reader takes any punctuation as a separator ("2024/03/05"), so
+// the text must first have one of the ISO-8601 shapes: a calendar date,
+// optionally a time of hours and minutes (seconds and a fraction optional)
+// after "T" or a blank, optionally "Z" or an offset.
+bool hasIsoShape(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral(
+        R"(^\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}([.,]\d{1,9})?)?(Z|[+-]\d{2}(:?\d{2})?)?)?$)"));
+    return shape.match(text).hasMatch();
+}
+
 bool isBlankMarker(const QString& text) {
     return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("null") ||
            text == QLatin1String("None");
@@ -80,7 +92,7 @@ std::optional<QDateTime> NuvraDateFormatter::tryParse(const QVariant& value) {
         return QDateTime(date, QTime(0, 0));
     }
     QString text = value.toString().trimmed();
-    if (isBlankMarker(text)) return std::nullopt;
+    if (isBlankMarker(text) || !hasIsoShape(text)) return std::nullopt;
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         if (!date.isValid()) return std::nullopt;
@@ -88,7 +100,6 @@ std::optional<QDateTime> NuvraDateFormatter::tryParse(const QVariant& value) {
     }
     // "2024-03-05 10:00" is read like "2024-03-05T10:00".
     if (text.size() > 10 && text[10] == u' ') text[10] = u'T';
-    if (text.size() <= 10 || text[10] != u'T') return std::nullopt;
     QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
     if (!parsed.isValid()) return std::nullopt;

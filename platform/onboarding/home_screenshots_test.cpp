@@ -10,7 +10,9 @@
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -24,9 +26,13 @@
 #include "sandbox/sandbox_server.h"
 #include "testing/run_task.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +42,10 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-QString artifactsFolder() {
+QString artifactsFolder(const QString& area = QStringLiteral("home")) {
     QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
     if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(QStringLiteral("home"));
+    const QString folder = QDir(root).filePath(area);
     QDir().mkpath(folder);
     return folder;
 }
@@ -138,13 +144,26 @@ protected:
         design::notifyControlThemeChanged();
     }
 
-    static void save(QWidget* screen, const QString& name) {
+    static void save(QWidget* screen, const QString& name, const QString& area = QStringLiteral("home")) {
         screen->show();
         QCoreApplication::processEvents();
         const QImage image = screen->grab().toImage();
         ASSERT_FALSE(image.isNull());
-        const QString path = QDir(artifactsFolder()).filePath(name + QStringLiteral(".png"));
+        const QString path = QDir(artifactsFolder(area)).filePath(name + QStringLiteral(".png"));
         ASSERT_TRUE(image.save(path)) << path.toStdString();
+    }
+
+    // The app bar of a core screen: primary with on-primary text, as the theme's app bar says.
+    static void expectThemedAppBar(QWidget* screen, const design::ControlTheme& theme, const QString& name) {
+        auto* bar = screen->findChild<QWidget*>(QStringLiteral("screenTitleBar"));
+        auto* title = screen->findChild<QLabel*>(QStringLiteral("screenTitle"));
+        ASSERT_NE(bar, nullptr) << name.toStdString();
+        ASSERT_NE(title, nullptr) << name.toStdString();
+        const QImage image = bar->grab().toImage();
+        // A corner away from the title and the back arrow shows the bar's own colour.
+        const QPoint corner = screen->layoutDirection() == Qt::RightToLeft ? QPoint(2, 2) : QPoint(image.width() - 3, 2);
+        EXPECT_EQ(image.pixelColor(corner).rgb(), theme.primary.rgb()) << name.toStdString();
+        EXPECT_EQ(title->palette().color(QPalette::WindowText).rgb(), theme.onPrimary.rgb()) << name.toStdString();
     }
 
     sandbox::SandboxServer server;
@@ -191,6 +210,67 @@ TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
             save(&invitations, QStringLiteral("invitations_") + suffix);
         }
     }
+}
+
+TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
+    // No support desk in the build: nothing answers the form, so the entry stays hidden.
+    design::resetDesignServices();
+    design::designServices().currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        const Json context = useLanguage(language);
+        const Qt::LayoutDirection direction = language == "ar" ? Qt::RightToLeft : Qt::LeftToRight;
+        for (const bool dark : {false, true}) {
+            useTheme(dark);
+            const design::ControlTheme theme = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+            const QString suffix = language + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
+
+            FacilitySwitcherScreenParams switcherParams;
+            switcherParams.platformContext = context;
+            FacilitySwitcherScreen switcher(switcherParams);
+            switcher.resize(900, 640);
+            save(&switcher, QStringLiteral("facility_switcher_") + suffix, QStringLiteral("core"));
+            expectThemedAppBar(&switcher, theme, QStringLiteral("switcher ") + suffix);
+
+            InvitationCenterScreenParams invitationParams;
+            invitationParams.platformContext = context;
+            InvitationCenterScreen invitations(invitationParams);
+            invitations.resize(900, 600);
+            save(&invitations, QStringLiteral("invitation_center_") + suffix, QStringLiteral("core"));
+            expectThemedAppBar(&invitations, theme, QStringLiteral("invitations ") + suffix);
+
+            NuvraHomeLauncherScreenParams home;
+            home.platformContext = context;
+            NuvraHomeLauncherScreen launcher(home);
+            launcher.setGeometry(20, 20, 760, 560);
+            launcher.show();
+            ASSERT_TRUE(waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
+            auto* chip = launcher.findChild<design::NuvraUserAvatarMenu*>();
+            ASSERT_NE(chip, nullptr);
+            ASSERT_EQ(chip->layoutDirection(), direction);
+            QMenu* menu = chip->openMenu();
+            ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+            QCoreApplication::processEvents();
+            const QRect window(launcher.mapToGlobal(QPoint(0, 0)), launcher.size());
+            const QRect popup = menu->geometry();
+            const QRect chipArea(chip->mapToGlobal(QPoint(0, 0)), chip->size());
+            EXPECT_TRUE(window.contains(popup)) << suffix.toStdString();
+            // Opened inward: its end edge on the chip's end edge.
+            if (direction == Qt::RightToLeft) EXPECT_EQ(popup.left(), chipArea.left()) << suffix.toStdString();
+            else EXPECT_EQ(popup.right(), chipArea.right()) << suffix.toStdString();
+            EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_contact_support")), nullptr);
+            EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_profile")), nullptr);
+
+            QImage shot = launcher.grab().toImage();
+            {
+                QPainter painter(&shot);
+                painter.drawImage(popup.topLeft() - window.topLeft(), menu->grab().toImage());
+            }
+            const QString path = QDir(artifactsFolder(QStringLiteral("core"))).filePath(QStringLiteral("avatar_menu_") + suffix + QStringLiteral(".png"));
+            ASSERT_TRUE(shot.save(path)) << path.toStdString();
+            menu->close();
+        }
+    }
+    design::resetDesignServices();
 }
 
 }  // namespace

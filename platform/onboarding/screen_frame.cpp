@@ -1,6 +1,7 @@
 #include "platform/onboarding/screen_frame.h"
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/support/restyle_hook.h"
 #include "platform/onboarding/home_view_support.h"
 
 #include <QGuiApplication>
@@ -24,24 +25,40 @@ ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::functio
     frame.titleBar->setObjectName(QStringLiteral("screenTitleBar"));
     frame.titleBar->setFixedHeight(56);
     frame.titleBar->setAutoFillBackground(true);
-    QPalette barPalette = frame.titleBar->palette();
-    barPalette.setColor(QPalette::Window, theme.surface);
-    frame.titleBar->setPalette(barPalette);
     auto* bar = new QHBoxLayout(frame.titleBar);
     bar->setContentsMargins(int(theme.spacing.sm), 0, int(theme.spacing.md), 0);
+    design::NuvraIconButton* backButton = nullptr;
     if (onBack) {
         const bool rtl = screen->layoutDirection() == Qt::RightToLeft;
         design::NuvraIconButtonParams back;
         back.icon = rtl ? QStringLiteral("arrow_forward_rounded") : QStringLiteral("arrow_back_rounded");
         back.tooltip = rtl ? QStringLiteral("رجوع") : QStringLiteral("Back");
         back.onPressed = std::move(onBack);
-        auto* button = new design::NuvraIconButton(back);
-        button->setObjectName(QStringLiteral("screenBack"));
-        bar->addWidget(button);
+        backButton = new design::NuvraIconButton(back);
+        backButton->setObjectName(QStringLiteral("screenBack"));
+        bar->addWidget(backButton);
     }
-    auto* titleLabel = homeLabel(title, homeFont(theme, 18, 600), theme.onSurface);
+    auto* titleLabel = homeLabel(title, homeFont(theme, 18, 600), theme.onPrimary);
     titleLabel->setObjectName(QStringLiteral("screenTitle"));
     bar->addWidget(titleLabel, 1);
+    // The themed app bar: the primary colour with on-primary text and icons.
+    QWidget* titleBar = frame.titleBar;
+    const auto paintAppBar = [titleBar, titleLabel, backButton] {
+        const design::ControlTheme current = homeTheme(titleBar);
+        QPalette barPalette = titleBar->palette();
+        barPalette.setColor(QPalette::Window, current.primary);
+        titleBar->setPalette(barPalette);
+        QPalette labelPalette = titleLabel->palette();
+        labelPalette.setColor(QPalette::WindowText, current.onPrimary);
+        titleLabel->setPalette(labelPalette);
+        if (backButton != nullptr) {
+            design::NuvraIconButtonParams params = backButton->iconParams();
+            params.color = current.onPrimary;
+            backButton->setIconParams(std::move(params));
+        }
+    };
+    paintAppBar();
+    design::watchRestyle(titleBar, paintAppBar);
     outer->addWidget(frame.titleBar);
 
     frame.body = new QWidget;

@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace nuvra {
 
-// The standard frame of the core's own screens: a title bar (with a back
+// The standard frame of the core's own screens: a themed app bar (with a back
 // arrow when `onBack` is given) over a body centred on the canvas colour.
 struct ScreenFrame {
     QWidget* titleBar = nullptr;

@@ -1,12 +1,16 @@
 #include "apps/common/startup/startup_steps.h"
 
 #include "apps/common/startup/nuvra_application_bootstrap.h"
+#include "apps/common/startup/startup_hooks.h"
 #include "platform/common/preference_store.h"
+#include "platform/design_system/components/inputs/cache/shared_prefs_recent_lookup_storage.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/control_translations.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/sync/sync_manager.h"
+#include "platform/theme/application/engine_appearance_events.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/provider/theme_preference_service.h"
 
@@ -21,6 +25,11 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     theme::ThemeDeviceStorage::setStore(preferences);
 
     StartupSteps steps;
+    steps.bindUiToolkit = [] {
+        // Providers made from now on follow the desktop's colour scheme.
+        theme::EngineAppearanceEvents::installForRunningEngine();
+        ControlTranslations::installForApplication();
+    };
     steps.bootstrap = [] { NuvraApplicationBootstrap::bootstrap(); };
     steps.installErrorHandlers = [] { NuvraLogger::initErrorHandlers(); };
     steps.initializeRoutingStorage = [] { return PlatformRoutingService::initializeStorage(); };
@@ -30,8 +39,19 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
         SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
         return SyncManager::instance().init();
     };
+    steps.persistRecentLookups = [preferences] {
+        const auto& replace = StartupHooks::instance().replaceRecentLookupStorage;
+        if (replace) replace(std::make_shared<SharedPrefsRecentLookupStorage>(preferences));
+    };
     steps.loadBootPreference = [] { return theme::ThemePreferenceService::loadFromBootStorage(); };
     steps.startUi = std::move(startUi);
+    steps.initializePush = []() -> QCoro::Task<> {
+        // Completes at once while no push module fills the hook.
+        const auto push = StartupHooks::instance().initializePush;
+        if (!push) co_return;
+        auto running = push();
+        co_await std::move(running);
+    };
     return steps;
 }
 

@@ -21,6 +21,9 @@ struct StartupSteps {
     static constexpr std::chrono::seconds kStorageLimit{5};
 
     Clock* clock = nullptr;  // the system clock when none
+    // Binds the UI toolkit to the host: its light or dark setting and the
+    // translations of Qt's own controls, before any view is made.
+    std::function<void()> bindUiToolkit;
     std::function<void()> bootstrap;
     std::function<void()> installErrorHandlers;
     std::function<QCoro::Task<>()> initializeRoutingStorage;
@@ -33,7 +36,8 @@ struct StartupSteps {
     std::function<QCoro::Task<>()> initializePush;
 };
 
-// The real services, all over the one preference store of the process.
+// The real services, all over the one preference store of the process;
+// steps of modules built later run their hooks (StartupHooks).
 StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences,
                                     std::function<void(QWidget*)> startUi);
 

@@ -10,7 +10,6 @@ DesignServices defaults() {
     services.currentLanguage = [] { return QStringLiteral("ar"); };
     services.setLanguage = [](const QString&) {};
     services.toggleLightDark = [](QWidget*) {};
-    services.openSupportTicketForm = [](QWidget*) {};
     services.openAdminSupportTickets = [](QWidget*) {};
     return services;
 }

@@ -21,7 +21,8 @@ struct DesignServices {
     std::function<void(const QString& code)> setLanguage;
     // Switches the theme provider above `context` between light and dark.
     std::function<void(QWidget* context)> toggleLightDark;
-    // Opens the support ticket form from `context`.
+    // Opens the support ticket form from `context`. Empty until the support
+    // desk fills it; entries that would call it are not offered meanwhile.
     std::function<void(QWidget* context)> openSupportTicketForm;
     // Pushes the administrators' support desk as a new page.
     std::function<void(QWidget* context)> openAdminSupportTickets;

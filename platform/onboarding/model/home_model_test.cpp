@@ -105,7 +105,8 @@ TEST(HomeSummaryTest, CanManageOnlyWhenExactlyTrue) {
 TEST(HomeSummaryTest, InitialsFromTheName) {
     const std::vector<std::pair<QString, QString>> rows = {
         {"", "U"}, {"   ", "U"}, {"x", "X"}, {"abc", "AB"}, {"abc def ghi", "AD"}, {"  sara \t ali ", "SA"},
-        {QStringLiteral("سارة علي"), QStringLiteral("سع")}};
+        {QStringLiteral("سارة علي"), QStringLiteral("سع")}, {QStringLiteral("\U0001F600ali"), QStringLiteral("\U0001F600A")},
+        {QStringLiteral("sara\u2003ali"), QStringLiteral("SA")}};
     for (const auto& [name, initials] : rows) EXPECT_EQ(initialsFromName(name), initials) << name.toStdString();
 }
 

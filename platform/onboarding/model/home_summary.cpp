@@ -1,8 +1,7 @@
 #include "platform/onboarding/model/home_summary.h"
 
+#include "platform/common/person_initials.h"
 #include "platform/onboarding/model/home_json.h"
-
-#include <QRegularExpression>
 
 namespace nuvra {
 
@@ -43,12 +42,7 @@ bool canManageOrganization(const Json& organization) {
 }
 
 QString initialsFromName(const QString& displayName) {
-    const QString name = displayName.trimmed();
-    if (name.isEmpty()) return QStringLiteral("U");
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList words = name.split(spaces, Qt::SkipEmptyParts);
-    if (words.size() < 2) return name.left(2).toUpper();
-    return (words.at(0).left(1) + words.at(1).left(1)).toUpper();
+    return personInitials(displayName, InitialsRule{QStringLiteral("U"), 2});
 }
 
 bool showsHomeSearch(const HomeSummary& summary) {

@@ -13,8 +13,13 @@ EngineAppearanceEvents::EngineAppearanceEvents(engine::Engine* engine, QObject* 
 }
 
 void EngineAppearanceEvents::installForRunningEngine() {
-    static EngineAppearanceEvents* installed = nullptr;
-    if (installed == nullptr) installed = new EngineAppearanceEvents(nullptr, engine::Engine::running());
+    // Owned by the engine it follows; made again when another engine runs.
+    static QPointer<EngineAppearanceEvents> installed;
+    engine::Engine* running = engine::Engine::running();
+    if (installed.isNull() || installed->engine_ != running) {
+        if (installed && installed->parent() == nullptr) delete installed.data();
+        installed = new EngineAppearanceEvents(running, running);
+    }
     PlatformAppearanceEvents::setCurrent(installed);
 }
 

@@ -20,7 +20,7 @@ public:
     explicit EngineAppearanceEvents(engine::Engine* engine = nullptr, QObject* parent = nullptr);
 
     // Installs events over the running engine as PlatformAppearanceEvents::current()
-    // (once per process), so providers made afterwards observe it.
+    // (again only when another engine runs), so providers made afterwards observe it.
     static void installForRunningEngine();
 
     Brightness platformBrightness() const override;

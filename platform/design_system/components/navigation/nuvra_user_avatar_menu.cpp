@@ -2,6 +2,7 @@
 
 #include "core/config/nuvra_app_config.h"
 #include "platform/common/async.h"
+#include "platform/common/person_initials.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/access_context.h"
 #include "platform/design_system/support/component_tokens.h"
@@ -23,6 +24,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace nuvra::design {
 
@@ -85,15 +88,7 @@ private:
 }  // namespace
 
 QString avatarInitials(const QString& userName) {
-    if (userName.isEmpty()) return QStringLiteral("?");
-    const QStringList parts = userName.trimmed().split(u' ', Qt::SkipEmptyParts);
-    QString initials;
-    for (int i = 0; i < parts.size() && i < 2; ++i) {
-        // One character, never half of a surrogate pair.
-        initials += parts[i].left(parts[i].at(0).isHighSurrogate() && parts[i].size() > 1 ? 2 : 1);
-    }
-    initials = initials.toUpper();
-    return initials.isEmpty() ? QStringLiteral("?") : initials;
+    return personInitials(userName, InitialsRule{QStringLiteral("?"), 1});
 }
 
 std::optional<QString> avatarAddress(const std::optional<QString>& avatarUrl, const QString& apiBaseUrl) {
@@ -127,7 +122,7 @@ std::optional<QString> avatarRoleLine(const NuvraUserAvatarMenuParams& p, Qt::La
 }
 
 std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d,
-                                               bool isSuperuser, bool darkScheme) {
+                                               bool isSuperuser, bool darkScheme, bool supportFormOpens) {
     auto text = [d](const std::optional<QString>& own, const char* ar, const char* en) {
         return own.value_or(builtInText(d, QString::fromUtf8(ar), QString::fromUtf8(en)));
     };
@@ -137,8 +132,10 @@ std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& 
     entries.push_back({"language", "language_rounded", text(p.languageLabel, "اللغة", "Language")});
     entries.push_back({"profile", "person_rounded",
                        text(p.profileLabel, "الملف الشخصي والإعدادات", "Profile & Settings")});
-    entries.push_back({"contact_support", "support_agent_rounded",
-                       text(std::nullopt, "اتصل بنا / التبليغ عن مشكلة ومقترح", "Contact Us / Support & Feedback")});
+    if (p.onContactSupport || supportFormOpens) {
+        entries.push_back({"contact_support", "support_agent_rounded",
+                           text(std::nullopt, "اتصل بنا / التبليغ عن مشكلة ومقترح", "Contact Us / Support & Feedback")});
+    }
     if (isSuperuser) {
         entries.push_back({"admin_support_tickets", "admin_panel_settings_rounded",
                            text(std::nullopt, "إدارة البلاغات والمقترحات (المنصة)", "Support Tickets Admin (Platform)"),
@@ -146,6 +143,19 @@ std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& 
     }
     entries.push_back({"logout", "logout_rounded", text(p.logoutLabel, "تسجيل الخروج", "Logout"), true});
     return entries;
+}
+
+QPoint avatarMenuOrigin(const QRect& chip, const QSize& menu, const QRect& window, Qt::LayoutDirection direction) {
+    const bool rtl = direction == Qt::RightToLeft;
+    const int wanted = rtl ? chip.left() : chip.left() + chip.width() - menu.width();
+    const int lowestX = window.left();
+    const int highestX = window.left() + window.width() - menu.width();
+    // Wider than the window: keep the start edge (the reading side) inside.
+    const int x = highestX < lowestX ? (rtl ? highestX : lowestX) : std::clamp(wanted, lowestX, highestX);
+    const int below = chip.top() + 48;
+    const int highestY = window.top() + window.height() - menu.height();
+    const int y = below <= highestY ? below : std::max(window.top(), highestY);
+    return {x, y};
 }
 
 LanguageDialog::LanguageDialog(const QString& currentCode, Qt::LayoutDirection direction, QWidget* parent)
@@ -331,7 +341,8 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
     menu_->addSeparator();
 
     const bool superuser = AccessContext::current().hasContext() && AccessContext::current().isPlatformSuperuser();
-    const auto entries = avatarMenuEntries(params_, direction, superuser, theme.isDark);
+    const auto entries = avatarMenuEntries(params_, direction, superuser, theme.isDark,
+                                           bool(designServices().openSupportTicketForm));
     const QString language = designServices().currentLanguage();
     for (const auto& entry : entries) {
         if (entry.value == QLatin1String("profile") || entry.value == QLatin1String("logout")) menu_->addSeparator();
@@ -347,9 +358,10 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
         const QString value = entry.value;
         connect(action, &QAction::triggered, this, [this, value] { choose(value); });
     }
-    // Opens 48 below the chip's top edge.
-    const QPoint anchor = mapToGlobal(QPoint(direction == Qt::RightToLeft ? width() - menu_->sizeHint().width() : 0, 48));
-    menu_->popup(anchor);
+    QWidget* frame = window();
+    const QRect chip(mapTo(frame, QPoint(0, 0)), size());
+    const QPoint origin = avatarMenuOrigin(chip, menu_->sizeHint(), frame->rect(), direction);
+    menu_->popup(frame->mapToGlobal(origin));
     return menu_;
 }
 
@@ -363,7 +375,7 @@ void NuvraUserAvatarMenu::choose(const QString& value) {
         fireAndForget(chooseLanguage(), QStringLiteral("language dialog"));
     } else if (value == QLatin1String("contact_support")) {
         if (params_.onContactSupport) params_.onContactSupport();
-        else services.openSupportTicketForm(this);
+        else if (services.openSupportTicketForm) services.openSupportTicketForm(this);
     } else if (value == QLatin1String("admin_support_tickets")) {
         services.openAdminSupportTickets(this);
     } else if (value == QLatin1String("logout")) {

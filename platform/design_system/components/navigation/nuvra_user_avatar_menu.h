@@ -50,8 +50,15 @@ struct AvatarMenuEntry {
 };
 
 // The choosable entries, in order, for a direction and the superuser flag.
+// "contact_support" only when the owner's callback is given or the support
+// ticket form can be opened (`supportFormOpens`), never as a dead entry.
 std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& params, Qt::LayoutDirection direction,
-                                               bool isSuperuser, bool darkScheme);
+                                               bool isSuperuser, bool darkScheme, bool supportFormOpens);
+// Where the pop-up's top-left corner goes, in the coordinates of `window`:
+// 48 below the chip's top edge with its end edge on the chip's end edge (the
+// right edge left to right, the left edge right to left), moved inside
+// `window` where it would cross an edge.
+QPoint avatarMenuOrigin(const QRect& chip, const QSize& menu, const QRect& window, Qt::LayoutDirection direction);
 // The role line, or none without a role.
 std::optional<QString> avatarRoleLine(const NuvraUserAvatarMenuParams& params, Qt::LayoutDirection direction);
 

@@ -53,6 +53,7 @@ TEST(AvatarInitials, Table) {
     struct Case { const char* name; const char* initials; };
     const Case cases[] = {
         {"  ahmed   ali  hassan ", "AA"}, {"sara", "S"}, {"", "?"}, {"    ", "?"}, {"نور الهدى", "نا"}, {"\U0001D49C lice", "\U0001D49CL"},
+        {"sara\u3000ali", "SA"}, {"\U0001F600", "\U0001F600"},
     };
     for (const auto& c : cases) EXPECT_EQ(avatarInitials(QString::fromUtf8(c.name)), QString::fromUtf8(c.initials));
 }
@@ -72,6 +73,59 @@ TEST(AvatarAddress, Table) {
     for (const auto& c : cases) EXPECT_EQ(avatarAddress(c.ref, api), c.address) << c.ref.value_or("none").toStdString();
 }
 
+TEST(AvatarMenuEntries, ContactSupportOnlyWhereSomethingAnswersIt) {
+    const auto values = [](const std::vector<AvatarMenuEntry>& entries) {
+        QStringList list;
+        for (const auto& entry : entries) list << entry.value;
+        return list;
+    };
+    struct Row {
+        const char* name;
+        bool ownerCallback;
+        bool supportFormOpens;
+        bool offered;
+    } rows[] = {{"neither", false, false, false},
+                {"the support form", false, true, true},
+                {"the owner's callback", true, false, true},
+                {"both", true, true, true}};
+    for (const Row& row : rows) {
+        NuvraUserAvatarMenuParams params;
+        if (row.ownerCallback) params.onContactSupport = [] {};
+        const QStringList shown = values(avatarMenuEntries(params, Qt::LeftToRight, false, false, row.supportFormOpens));
+        EXPECT_EQ(shown.contains(QStringLiteral("contact_support")), row.offered) << row.name;
+        EXPECT_EQ(shown.size(), row.offered ? 5 : 4) << row.name;
+    }
+}
+
+TEST(AvatarMenuOrigin, EndsOnTheChipsEndEdgeInsideTheWindow) {
+    const QRect window(0, 0, 800, 600);
+    const QSize menu(300, 400);
+    struct Row {
+        const char* name;
+        Qt::LayoutDirection direction;
+        QRect chip;
+        QSize menu;
+        QPoint origin;
+    } rows[] = {
+        // The chip at the end of a top bar: the menu opens inward.
+        {"end of the bar", Qt::LeftToRight, QRect(730, 10, 62, 36), menu, QPoint(492, 58)},
+        {"end of the bar", Qt::RightToLeft, QRect(8, 10, 62, 36), menu, QPoint(8, 58)},
+        // Near the start edge: kept inside.
+        {"near the start", Qt::LeftToRight, QRect(10, 10, 62, 36), menu, QPoint(0, 58)},
+        {"near the start", Qt::RightToLeft, QRect(730, 10, 62, 36), menu, QPoint(500, 58)},
+        // Too low for the menu: lifted to end at the window's bottom edge.
+        {"low chip", Qt::LeftToRight, QRect(730, 500, 62, 36), menu, QPoint(492, 200)},
+        {"low chip", Qt::RightToLeft, QRect(8, 500, 62, 36), menu, QPoint(8, 200)},
+        // Wider than the window: the reading side stays inside.
+        {"narrow window", Qt::LeftToRight, QRect(730, 10, 62, 36), QSize(900, 400), QPoint(0, 58)},
+        {"narrow window", Qt::RightToLeft, QRect(8, 10, 62, 36), QSize(900, 400), QPoint(-100, 58)},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(avatarMenuOrigin(row.chip, row.menu, window, row.direction), row.origin)
+            << row.name << (row.direction == Qt::RightToLeft ? " rtl" : " ltr");
+    }
+}
+
 TEST(AvatarMenuEntries, RoleLineAndEntries) {
     struct Case { Qt::LayoutDirection direction; std::optional<QString> role, roleLabel, line; };
     const Case cases[] = {
@@ -85,20 +139,20 @@ TEST(AvatarMenuEntries, RoleLineAndEntries) {
         EXPECT_EQ(avatarRoleLine({.role = c.role, .roleLabel = c.roleLabel}, c.direction), c.line);
     }
     for (Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const auto plain = avatarMenuEntries({}, d, false, false);
-        const auto super = avatarMenuEntries({}, d, true, false);
+        const auto plain = avatarMenuEntries({}, d, false, false, true);
+        const auto super = avatarMenuEntries({}, d, true, false, true);
         ASSERT_EQ(plain.size(), 5u);
         ASSERT_EQ(super.size(), 6u);
         EXPECT_EQ(super[4].value, QStringLiteral("admin_support_tickets"));
         EXPECT_TRUE(super[4].danger);
         EXPECT_EQ(plain.back().value, QStringLiteral("logout"));
         EXPECT_EQ(plain.front().icon, QStringLiteral("dark_mode_outlined"));
-        EXPECT_EQ(avatarMenuEntries({}, d, false, true).front().icon, QStringLiteral("light_mode_outlined"));
+        EXPECT_EQ(avatarMenuEntries({}, d, false, true, true).front().icon, QStringLiteral("light_mode_outlined"));
         EXPECT_EQ(plain[2].text, d == Qt::RightToLeft ? QStringLiteral("الملف الشخصي والإعدادات")
                                                       : QStringLiteral("Profile & Settings"));
     }
     const auto labelled = avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")},
-                                            Qt::LeftToRight, false, false);
+                                            Qt::LeftToRight, false, false, true);
     EXPECT_EQ(labelled[2].text, QStringLiteral("Me"));
     EXPECT_EQ(labelled[4].text, QStringLiteral("Bye"));
     EXPECT_EQ(languageDisplayName("ku"), QStringLiteral("کوردی"));
