@@ -126,13 +126,13 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     connect(search_, &QLineEdit::textEdited, this, [this, clear](const QString& text) {
         searchQuery_ = text;
         clear->setVisible(!searchQuery_.isEmpty());
-        render();
+        applySearch();
     });
     connect(clear, &QAction::triggered, this, [this, clear] {
         search_->clear();
         searchQuery_.clear();
         clear->setVisible(false);
-        render();
+        applySearch();
     });
     headerFlow->addWidget(search_);
     column->addWidget(searchRow_);
@@ -157,6 +157,11 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
                       QString::fromLatin1(kApplicationCode));
     render();
     fireAndForget(controller_->loadProjection(), QStringLiteral("home projection"));
+}
+
+void NuvraHomeLauncherScreen::setPlatformContext(Json context) {
+    params_.platformContext = std::move(context);
+    render();
 }
 
 HomeSummary NuvraHomeLauncherScreen::summary() const {
@@ -232,32 +237,49 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
 void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
     clearLayout(listHost_);
-    const Json filtered = filterHomeOrganizations(s.organizations, searchQuery_);
+    cards_.clear();
+    noSearchResults_ = nullptr;
     if (s.organizations.empty() && !controller_->isLoading()) {
         listHost_->addWidget(emptyState(QStringLiteral("emptyNoOrganizations"), theme));
         return;
     }
-    if (!filtered.empty()) {
-        for (const Json& organization : filtered) {
+    if (s.organizations.is_array()) {
+        for (const Json& organization : s.organizations) {
+            if (!organization.is_object()) continue;
             NuvraHomeOrgCardParams card;
             card.organizationData = organization;
             card.activeFacilityId = s.activeFacilityId;
             card.isLaunching = controller_->isLaunching();
             card.launchingAssignmentId = controller_->launchingAssignmentId();
             card.onManageOrganization = [this](const QString& id) {
-                navigate(QStringLiteral("/enterprise/admin?org_id=") + id);
+                navigateWithId(QStringLiteral("/enterprise/admin?org_id="), id);
             };
-            card.onCreateFacility = [this](const QString& id) { navigate(QStringLiteral("/facility/create?org_id=") + id); };
+            card.onCreateFacility = [this](const QString& id) {
+                navigateWithId(QStringLiteral("/facility/create?org_id="), id);
+            };
             card.onLaunch = [this](const HomeLaunchRequest& request) {
                 fireAndForget(controller_->launchApplication(request), QStringLiteral("home launch"));
             };
             card.onOpenPortal = [this](const QString& slug) { openPortal(slug); };
-            listHost_->addWidget(new NuvraHomeOrgCard(card, canvas_));
+            cards_.push_back(new NuvraHomeOrgCard(card, canvas_));
+            listHost_->addWidget(cards_.back());
         }
-        return;
     }
-    if (controller_->isLoading()) return;
-    listHost_->addWidget(emptyState(QStringLiteral("emptyNoSearchResults"), theme));
+    noSearchResults_ = emptyState(QStringLiteral("emptyNoSearchResults"), theme);
+    listHost_->addWidget(noSearchResults_);
+    applySearch();
+}
+
+void NuvraHomeLauncherScreen::applySearch() {
+    if (noSearchResults_ == nullptr) return;
+    const QString query = normalizedHomeQuery(searchQuery_);
+    bool anyShown = false;
+    for (NuvraHomeOrgCard* card : cards_) {
+        const bool shown = card->applyFilter(query);
+        card->setVisible(shown);
+        anyShown = anyShown || shown;
+    }
+    noSearchResults_->setVisible(!anyShown && !controller_->isLoading());
 }
 
 void NuvraHomeLauncherScreen::handleCreateFacility() {
@@ -268,7 +290,7 @@ void NuvraHomeLauncherScreen::handleCreateFacility() {
     }
     if (manageable.size() == 1) {
         const QString id = textOrEmpty(manageable[0], "id");
-        if (!id.isEmpty()) navigate(QStringLiteral("/facility/create?org_id=") + id);
+        navigateWithId(QStringLiteral("/facility/create?org_id="), id);
         return;
     }
     const design::ControlTheme theme = homeTheme(this);
@@ -307,7 +329,7 @@ void NuvraHomeLauncherScreen::handleCreateFacility() {
     connect(dialog, &QDialog::finished, this, [self, chosen](int) {
         if (!self) return;
         self->chooser_ = nullptr;
-        if (!chosen->isEmpty()) self->navigate(QStringLiteral("/facility/create?org_id=") + *chosen);
+        if (!chosen->isEmpty()) self->navigateWithId(QStringLiteral("/facility/create?org_id="), *chosen);
     });
     dialog->open();
 }
@@ -318,6 +340,15 @@ void NuvraHomeLauncherScreen::showErrorMessage(const QString& message) {
 
 void NuvraHomeLauncherScreen::navigate(const QString& route) {
     if (params_.onNavigate) params_.onNavigate(route);
+}
+
+// Ids go into routes encoded, so none can add to or cut the query.
+void NuvraHomeLauncherScreen::navigateWithId(const QString& route, const QString& id) {
+    try {
+        navigate(route + ApiPath::segment(id));
+    } catch (const InvalidPathSegment&) {
+        NuvraLogger::warning(QStringLiteral("[HOME_LAUNCHER] An organization without a usable id cannot be opened"));
+    }
 }
 
 void NuvraHomeLauncherScreen::openPortal(const QString& slug) {

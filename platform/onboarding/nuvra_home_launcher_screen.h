@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QProgressBar;
@@ -20,6 +21,7 @@ class QDialog;
 
 namespace nuvra {
 
+class NuvraHomeOrgCard;
 class NuvraHomeTopBar;
 
 struct NuvraHomeLauncherScreenParams {
@@ -45,6 +47,8 @@ public:
     explicit NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams params, QWidget* parent = nullptr);
 
     HomeLauncherController& controller() const { return *controller_; }
+    // A newer platform-context map for the same person: shown in place.
+    void setPlatformContext(Json context);
     HomeSummary summary() const;
     QString searchQuery() const { return searchQuery_; }
     QLineEdit* searchBox() const { return search_; }
@@ -63,6 +67,9 @@ private:
     void render();
     void rebuildHeader(const HomeSummary& summary);
     void rebuildList(const HomeSummary& summary);
+    // Hides and shows the cards made by rebuildList for the search query.
+    void applySearch();
+    void navigateWithId(const QString& route, const QString& id);
     void showErrorMessage(const QString& message);
     void navigate(const QString& route);
     void openPortal(const QString& slug);
@@ -76,8 +83,10 @@ private:
     QWidget* searchRow_ = nullptr;
     QLineEdit* search_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QWidget* noSearchResults_ = nullptr;
     QDialog* chooser_ = nullptr;
     QString searchQuery_;
+    std::vector<NuvraHomeOrgCard*> cards_;
 };
 
 }  // namespace nuvra

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/identity/identity_runtime_test_support.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/localization_test_support.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/log_service.h"
 #include "platform/logging/memory_log_sink.h"
@@ -25,6 +27,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -92,9 +97,8 @@ protected:
             return named("test_home");
         };
         p.screens.invitationCenter = [](const Json&) { return named("test_invitations"); };
-        p.routeBuilder = [](QWidget*, const QString& path, const std::optional<Json>&,
-                            const QMap<QString, QString>&, std::function<void()>, std::function<void()>) -> QWidget* {
-            return path == QLatin1String("/workspace") ? named("test_workspace") : nullptr;
+        p.routeBuilder = [](const ScaffoldRouteRequest& request) -> QWidget* {
+            return request.path == QLatin1String("/workspace") ? named("test_workspace") : nullptr;
         };
         p.makeThemeProvider = [this](theme::Brightness brightness, std::optional<QString> family,
                                      std::optional<theme::UserAppearancePreference> preference, double scale) {
@@ -314,19 +318,24 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     ASSERT_TRUE(waitUntil([&] { return scaffold->offlineBanner() == nullptr && !scaffold->isLoading(); }));
 }
 
-TEST_F(Scaffold, ALanguageChangeMakesTheScreenAgainInItsDirection) {
+TEST_F(Scaffold, ALanguageChangeKeepsTheScreenAndTurnsItsDirection) {
     establish();
     start();
     ASSERT_TRUE(settledOn("test_home"));
+    const QPointer<QWidget> home = scaffold->activeScreen();
+    const size_t made = shown.size();
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const QPointer<QWidget> before = scaffold->activeScreen();
         testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
-        ASSERT_TRUE(waitUntil([&] { return before.isNull() && showing("test_home"); }));
-        EXPECT_EQ(QGuiApplication::layoutDirection(),
-                  QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        const Qt::LayoutDirection direction =
+            QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_EQ(QGuiApplication::layoutDirection(), direction);
+        EXPECT_EQ(home->layoutDirection(), direction);
         EXPECT_EQ(QLocale().name().left(2), QString::fromLatin1(language));
+        settle(20);
+        EXPECT_EQ(scaffold->activeScreen(), home.data());
     }
+    EXPECT_EQ(shown.size(), made);
 }
 
 TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
@@ -376,13 +385,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !scaffold->themeCrossFade().isRunning(); }));
     }
 
-    // Toggles light and dark, holds a fade where it starts and waits until
-    // the screen has been made again.
+    // Toggles light and dark and holds a fade where it starts; the screen
+    // restyles in place.
     void toggleBrightness() {
         const QWidget* before = scaffold->activeScreen();
+        const bool wasDark = scaffold->themeProvider().isDark();
         scaffold->themeProvider().toggleBrightness();
         if (scaffold->themeCrossFade().isRunning()) scaffold->themeCrossFade().animation().pause();
-        ASSERT_TRUE(waitUntil([&] { return scaffold->activeScreen() != before; }));
+        ASSERT_TRUE(waitUntil([&] { return scaffold->themeProvider().isDark() != wasDark; }));
+        settle(20);
+        EXPECT_EQ(scaffold->activeScreen(), before);
     }
 
     QColor canvas() const {
@@ -433,7 +445,7 @@ TEST_F(ScaffoldThemeChange, CrossFadesFromTheOldLookAndEndsOnTheNewTheme) {
     ASSERT_TRUE(scaffold->themeProvider().isDark());
 
     fade.animation().setCurrentTime(0);
-    EXPECT_EQ(onScreen(), before) << "the old look covers the screen made anew";
+    EXPECT_EQ(onScreen(), before) << "the old look covers the restyled screen";
 
     fade.animation().setCurrentTime(100);
     const double early = fade.animation().currentValue().toDouble();
@@ -468,6 +480,141 @@ TEST_F(ScaffoldThemeChange, UnderReducedMotionTheNewThemeShowsAtOnce) {
     EXPECT_EQ(scaffold->themeCrossFade().overlay(), nullptr);
     EXPECT_NE(canvas(), light);
     EXPECT_EQ(onScreen().pixelColor(kCorner), canvas());
+}
+
+// A screen with typed input, focus and a scroll position, whose title comes
+// from the catalog and follows LanguageChange as every screen must.
+class LiveScreen : public QWidget {
+public:
+    LiveScreen() {
+        setObjectName(QStringLiteral("test_home"));
+        auto* layout = new QVBoxLayout(this);
+        title = new QLabel(this);
+        title->setTextFormat(Qt::PlainText);
+        layout->addWidget(title);
+        field = new QLineEdit(this);
+        layout->addWidget(field);
+        scroll = new QScrollArea(this);
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(4000);
+        scroll->setWidget(tall);
+        layout->addWidget(scroll, 1);
+        retranslate();
+    }
+    QLabel* title;
+    QLineEdit* field;
+    QScrollArea* scroll;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) retranslate();
+    }
+
+private:
+    void retranslate() { title->setText(PlatformLocalizationEngine::translate(u"liveTitle")); }
+};
+
+class ScaffoldKeepsTheScreen : public ScaffoldThemeChange {
+protected:
+    void SetUp() override {
+        ScaffoldThemeChange::SetUp();
+        CatalogStore::instance().resetForTesting();
+        PlatformLocalizationEngine::setAssetLoader([this](QString path) -> QCoro::Task<QString> {
+            const QString language = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+            co_return testsupport::snapshotText(language, 1, Json{{"platform", {{"liveTitle", titles.value(language).toStdString()}}}});
+        });
+    }
+    void TearDown() override {
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(false);
+        ScaffoldThemeChange::TearDown();
+        CatalogStore::instance().resetForTesting();
+    }
+
+    // A new revision of `language`'s catalog arriving in the background.
+    void installNewCatalog(const QString& language, const QString& title) {
+        CatalogStore::instance().install(
+            testsupport::snapshotText(language, 2, Json{{"platform", {{"liveTitle", title.toStdString()}}}},
+                                      QStringLiteral("r2")));
+        emit PlatformLocalizationEngine::notifier()->catalogRevisionChanged(PlatformLocalizationEngine::catalogRevision() + 1);
+    }
+
+    QMap<QString, QString> titles{{QStringLiteral("ar"), QStringLiteral("العنوان")},
+                                  {QStringLiteral("en"), QStringLiteral("Title")}};
+};
+
+TEST_F(ScaffoldKeepsTheScreen, InputFocusAndScrollSurviveThemeLanguageCatalogAndOffline) {
+    const struct {
+        const char* first;
+        const char* second;
+        Qt::LayoutDirection firstDirection;
+    } rows[] = {{"ar", "en", Qt::RightToLeft}, {"en", "ar", Qt::LeftToRight}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        const QString first = QString::fromLatin1(row.first);
+        const QString second = QString::fromLatin1(row.second);
+        const Qt::LayoutDirection secondDirection =
+            row.firstDirection == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+        CatalogStore::instance().resetForTesting();
+        testing::runTask(PlatformLocalizationEngine::setLanguage(first));
+        NuvraAppScaffoldParams p = params();
+        p.screens.homeLauncher = [](const Json&, const ScaffoldCallbacks&) { return new LiveScreen; };
+        p.applyTheme = [](const theme::VisualTheme& visual) { theme::VisualThemeApplier::applyToApplication(visual); };
+        establish();
+        start(std::move(p));
+        ASSERT_TRUE(settledOn("test_home"));
+        scaffold->themeProvider().setReducedMotion(true);
+        QApplication::setActiveWindow(scaffold.get());
+        auto* screen = static_cast<LiveScreen*>(scaffold->activeScreen());
+        const QPointer<QWidget> alive(screen);
+        EXPECT_EQ(screen->title->text(), titles.value(first));
+        EXPECT_EQ(screen->field->layoutDirection(), row.firstDirection);
+
+        screen->field->setFocus();
+        QTest::keyClicks(screen->field, QStringLiteral("typed 123"));
+        screen->field->setCursorPosition(3);
+        screen->scroll->verticalScrollBar()->setValue(700);
+        const QColor lightCanvas = onScreen().pixelColor(kCorner);
+
+        scaffold->themeProvider().toggleBrightness();
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_NE(onScreen().pixelColor(kCorner), lightCanvas);
+        EXPECT_EQ(onScreen().pixelColor(kCorner), canvas());
+
+        testing::runTask(PlatformLocalizationEngine::setLanguage(second));
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), titles.value(second));
+        EXPECT_EQ(screen->field->layoutDirection(), secondDirection);
+        testing::runTask(PlatformLocalizationEngine::setLanguage(first));
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), titles.value(first));
+        EXPECT_EQ(screen->field->layoutDirection(), row.firstDirection);
+
+        installNewCatalog(first, QStringLiteral("Revised ") + first);
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), QStringLiteral("Revised ") + first);
+
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(true);
+        settle(20);
+        ASSERT_NE(scaffold->offlineBanner(), nullptr);
+        EXPECT_TRUE(scaffold->offlineBanner()->isVisible());
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(false);
+        settle(20);
+        EXPECT_EQ(scaffold->offlineBanner(), nullptr);
+
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(scaffold->activeScreen(), screen);
+        EXPECT_EQ(screen->field->text(), QStringLiteral("typed 123"));
+        EXPECT_EQ(screen->field->cursorPosition(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), screen->field);
+        EXPECT_EQ(screen->scroll->verticalScrollBar()->value(), 700);
+        scaffold.reset();
+        settle(20);
+    }
 }
 
 TEST_F(Scaffold, TheLastResolutionStartedWins) {
