@@ -10,6 +10,7 @@
 #include "platform/localization/localization_test_support.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/log_service.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/logging/memory_log_sink.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -348,6 +350,165 @@ TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
     EXPECT_TRUE(registrationFirst);
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
+}
+
+QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
+    co_await std::move(task);
+    *done = true;
+}
+
+// A full page opened through the routing service over the live home screen.
+class ScaffoldPages : public Scaffold {
+protected:
+    void SetUp() override {
+        Scaffold::SetUp();
+        PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"),
+                                                   [](QWidget*, const QVariantMap&) {
+                                                       auto* page = named("test_page");
+                                                       auto* layout = new QVBoxLayout(page);
+                                                       auto* field = new QLineEdit(page);
+                                                       field->setObjectName(QStringLiteral("test_page_field"));
+                                                       layout->addWidget(field);
+                                                       page->setFocusPolicy(Qt::StrongFocus);
+                                                       return page;
+                                                   });
+    }
+    void TearDown() override {
+        LeaveGuard::instance().setActive(false);
+        Scaffold::TearDown();
+    }
+
+    void startOnHome(const char* language = "en") {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        establish();
+        start();
+        ASSERT_TRUE(settledOn("test_home"));
+        QApplication::setActiveWindow(scaffold.get());
+        home = scaffold->activeScreen();
+    }
+
+    // Opens the page the way screens do; the flag turns true when it closes.
+    std::shared_ptr<bool> openPage() {
+        auto done = std::make_shared<bool>(false);
+        auto opening = PlatformRoutingService::navigateTo(scaffold->activeScreen(), QStringLiteral("/notifications"));
+        running.push_back(noteWhenDone(std::move(opening), done));
+        EXPECT_TRUE(waitUntil([&] { return page() != nullptr; }));
+        return done;
+    }
+    QWidget* page() const { return scaffold->pageHost()->topPage(); }
+    QLineEdit* pageField() const { return page()->findChild<QLineEdit*>(QStringLiteral("test_page_field")); }
+    bool stillOnPage(const std::shared_ptr<bool>& done) {
+        settle(30);
+        return !*done && page() != nullptr && scaffold->activeScreen() == home;
+    }
+
+    QPointer<QWidget> home;
+    std::vector<QCoro::Task<>> running;
+};
+
+TEST_F(ScaffoldPages, BackKeysCloseThePageOverTheSameScreen) {
+    enum class Back { escape, altLeft, mouse };
+    const struct {
+        Back back;
+        const char* language;
+        Qt::LayoutDirection direction;
+    } rows[] = {
+        {Back::escape, "en", Qt::LeftToRight},  {Back::escape, "ar", Qt::RightToLeft},
+        {Back::altLeft, "en", Qt::LeftToRight}, {Back::altLeft, "ar", Qt::RightToLeft},
+        {Back::mouse, "en", Qt::LeftToRight},   {Back::mouse, "ar", Qt::RightToLeft},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.back)) + row.language);
+        startOnHome(row.language);
+        auto done = openPage();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->layoutDirection(), row.direction);
+        EXPECT_EQ(scaffold->pageHost()->currentWidget(), page());
+        page()->setFocus();
+        switch (row.back) {
+        case Back::escape:
+            QTest::keyClick(page(), Qt::Key_Escape);
+            break;
+        case Back::altLeft:
+            QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier);
+            break;
+        case Back::mouse: {
+            QMouseEvent back(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::BackButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(page(), &back);
+            break;
+        }
+        }
+        ASSERT_TRUE(waitUntil([&] { return *done; }));
+        EXPECT_EQ(page(), nullptr);
+        EXPECT_EQ(scaffold->activeScreen(), home.data());
+        EXPECT_EQ(scaffold->pageHost()->currentWidget(), home.data());
+        EXPECT_EQ(scaffold->findChild<design::NuvraConfirmationDialog*>(), nullptr) << "no question to close the app";
+        scaffold.reset();
+        settle(20);
+    }
+}
+
+TEST_F(ScaffoldPages, EscapeInAnEditorOrAnOpenPopupIsTheirs) {
+    startOnHome();
+    auto done = openPage();
+    pageField()->setFocus();
+    QTest::keyClicks(pageField(), QStringLiteral("note"));
+    QTest::keyClick(pageField(), Qt::Key_Escape);
+    EXPECT_TRUE(stillOnPage(done));
+    EXPECT_EQ(pageField()->text(), QStringLiteral("note"));
+
+    page()->setFocus();
+    auto* menu = new QMenu(page());
+    menu->addAction(QStringLiteral("One"));
+    menu->popup(page()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == menu; }));
+    QTest::keyClick(page(), Qt::Key_Escape);
+    EXPECT_TRUE(stillOnPage(done));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(stillOnPage(done));
+
+    QTest::keyClick(page(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return *done; }));
+}
+
+TEST_F(ScaffoldPages, UnsavedWorkAsksBeforeThePageCloses) {
+    startOnHome();
+    auto done = openPage();
+    LeaveGuard::instance().setActive(true);
+    page()->setFocus();
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave);
+        QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier);
+        design::NuvraConfirmationDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = scaffold->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+        EXPECT_EQ(dialog->titleLabel()->text(), PlatformLocalizationEngine::translate(u"leavePageTitle"));
+        (leave ? dialog->confirmButton() : dialog->cancelButton())->click();
+        ASSERT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() == nullptr; }));
+        if (leave) {
+            EXPECT_TRUE(waitUntil([&] { return *done; }));
+        } else {
+            EXPECT_TRUE(stillOnPage(done));
+        }
+    }
+}
+
+TEST_F(ScaffoldPages, PagesStackAndARouteChangeClosesThemAll) {
+    startOnHome();
+    auto first = openPage();
+    QWidget* under = page();
+    auto second = std::make_shared<bool>(false);
+    auto opening = PlatformRoutingService::navigateTo(under, QStringLiteral("/notifications"));
+    running.push_back(noteWhenDone(std::move(opening), second));
+    ASSERT_TRUE(waitUntil([&] { return scaffold->pageHost()->pages().size() == 2; }));
+    EXPECT_NE(page(), under);
+
+    homeCallbacks.onNavigate(QStringLiteral("/workspace"));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    EXPECT_TRUE(waitUntil([&] { return *first && *second; }));
+    EXPECT_TRUE(scaffold->pageHost()->pages().empty());
+    EXPECT_EQ(scaffold->pageHost()->currentWidget(), scaffold->activeScreen());
 }
 
 // The scaffold putting its theme on the application as it does in the

@@ -19,7 +19,9 @@ namespace nuvra {
 
 namespace {
 
-// Tells the pusher its page has closed; also when the host goes first.
+// Tells the pusher its page has closed; also when the host goes first. The
+// pusher's frame owns it: the awaited signal is delivered queued, so it must
+// outlive the host and the page.
 class PageClosing : public QObject {
     Q_OBJECT
 signals:
@@ -46,7 +48,7 @@ bool isEditor(const QWidget* widget) {
 
 struct PageHost::Entry {
     QPointer<QWidget> page;
-    PageClosing closing;
+    QObject* closing = nullptr;
 };
 
 PageHost::PageHost(QWidget* parent) : QStackedWidget(parent), leaveCheck_(confirmLeavingUnsavedWork) {
@@ -73,16 +75,18 @@ void PageHost::setScreen(QWidget* screen, const QString& route) {
 
 QCoro::Task<> PageHost::push(QWidget* page) {
     if (page == nullptr) co_return;
+    const auto closing = std::make_unique<PageClosing>();
     auto entry = std::make_unique<Entry>();
     entry->page = page;
+    entry->closing = closing.get();
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
     // A page that deletes itself has closed.
-    connect(page, &QObject::destroyed, &raw->closing, [this, raw] { forget(raw); });
+    connect(page, &QObject::destroyed, closing.get(), [this, raw] { forget(raw); });
     addWidget(page);
     setCurrentWidget(page);
     page->setFocus(Qt::OtherFocusReason);
-    co_await qCoro(&raw->closing, &PageClosing::closed);
+    co_await qCoro(closing.get(), &PageClosing::closed);
 }
 
 std::vector<QWidget*> PageHost::pages() const {
@@ -126,7 +130,7 @@ void PageHost::closeTop() {
     Entry* entry = entries_.back().get();
     QWidget* page = entry->page;
     if (page) {
-        disconnect(page, &QObject::destroyed, &entry->closing, nullptr);
+        disconnect(page, &QObject::destroyed, entry->closing, nullptr);
         removeWidget(page);
         page->deleteLater();
     }
@@ -140,7 +144,7 @@ void PageHost::forget(Entry* entry) {
     entries_.erase(it);
     if (QWidget* next = topPage() ? topPage() : screen_.data()) setCurrentWidget(next);
     emit pageClosed(owned->page);
-    emit owned->closing.closed();
+    emit static_cast<PageClosing*>(owned->closing)->closed();
 }
 
 bool PageHost::isBackKey(const QKeyEvent* key) {
