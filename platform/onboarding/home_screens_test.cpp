@@ -264,6 +264,18 @@ TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
     EXPECT_EQ(routes.size(), 1u);
 }
 
+TEST_F(HomeScreensTest, ANewerContextShowsInPlaceAndKeepsTheSearch) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
+    QTest::keyClicks(screen->searchBox(), "gam");
+    EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:").empty());
+    screen->setPlatformContext(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array()),
+                                                                  org("o3", "Gamma", Json::array())})}});
+    EXPECT_EQ(screen->searchBox()->text(), QStringLiteral("gam"));
+    const auto shown = visible<QWidget>(screen, "homeOrgCard:");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->objectName(), QStringLiteral("homeOrgCard:o3"));
+}
+
 TEST_F(HomeScreensTest, OrganizationCardActions) {
     // Ids go into the route encoded: none can add a parameter or cut the query.
     const struct {

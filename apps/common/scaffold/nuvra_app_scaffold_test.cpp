@@ -778,6 +778,57 @@ TEST_F(ScaffoldKeepsTheScreen, InputFocusAndScrollSurviveThemeLanguageCatalogAnd
     }
 }
 
+TEST_F(Scaffold, ARefreshForTheSamePersonKeepsTheScreenAndFeedsItTheNewContext) {
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    const QPointer<QWidget> home = scaffold->activeScreen();
+    const size_t made = shown.size();
+    ASSERT_NE(homeCallbacks.contextFeed, nullptr);
+    std::vector<Json> fed;
+    QObject::connect(homeCallbacks.contextFeed, &PlatformContextFeed::changed, [&](const Json& context) {
+        fed.push_back(context);
+    });
+    Json newer = homeContext();
+    newer["runtime_context"]["identity"]["display_name"] = "Dana Renamed";
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).reply(200, newer);
+
+    homeCallbacks.onRefreshContext();
+    ASSERT_TRUE(waitUntil([&] { return !fed.empty(); }));
+    EXPECT_EQ(fed.back()["runtime_context"]["identity"]["display_name"], "Dana Renamed");
+    EXPECT_EQ(scaffold->activeScreen(), home.data());
+    EXPECT_EQ(shown.size(), made) << "no loading view and no new screen";
+    ASSERT_TRUE(runtime().currentContext());
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, QStringLiteral("Dana Renamed"));
+}
+
+TEST_F(Scaffold, AWorkspaceGetsTheTypedContextAndItsChangeSignal) {
+    NuvraAppScaffoldParams p = params();
+    std::optional<ScaffoldRouteRequest> seen;
+    p.routeBuilder = [&](const ScaffoldRouteRequest& request) -> QWidget* {
+        if (request.path != QLatin1String("/workspace")) return nullptr;
+        seen = request;
+        return named("test_workspace");
+    };
+    Json launched = homeContext();
+    launched["active_application_code"] = "laboratory.construction";
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).reply(200, launched);
+    establish();
+    start(std::move(p));
+    ASSERT_TRUE(settledOn("test_home"));
+    scaffold->navigateToRoute(QStringLiteral("/workspace?tab=open"));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->path, QStringLiteral("/workspace"));
+    EXPECT_EQ(seen->query.value(QStringLiteral("tab")), QStringLiteral("open"));
+    EXPECT_EQ(seen->activeApplicationCode, QStringLiteral("laboratory.construction"));
+    ASSERT_EQ(seen->context, &runtime().currentContextNotifier);
+    ASSERT_TRUE(seen->context->value());
+    EXPECT_EQ(seen->context->value()->execution.facilityId, QStringLiteral("fac-1"));
+}
+
 TEST_F(Scaffold, TheLastResolutionStartedWins) {
     establish();
     start();
