@@ -230,10 +230,12 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     screenshot("03_home_arabic");
 
-    // Switch to English: the screen is made again, left to right.
+    // Switch to English: the same screen turns left to right and retranslates.
+    const QPointer<QWidget> arabicHome = waitFor("NuvraHomeLauncherScreen");
     ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), arabicHome.data());
     screenshot("04_home_english");
 
     // Dark mode.
@@ -242,6 +244,7 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < 100; }, 10s))
         << root()->palette().color(QPalette::Window).name().toStdString();
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), arabicHome.data()) << "restyled in place";
     screenshot("05_home_dark");
 
     // Accept the pending invitation: a new facility joins the home screen.

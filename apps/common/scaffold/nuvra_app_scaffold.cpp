@@ -266,10 +266,15 @@ void NuvraAppScaffold::scheduleRebuild() {
     });
 }
 
-// Which screen, for which route and person: the screen is made again only when this changes.
+// Which screen, for which route and person: the screen is made again only
+// when this changes. A route's core screen counts too (the facility switcher
+// gives way to the launcher once a facility is chosen).
 QString NuvraAppScaffold::screenKey(ScaffoldScreen screen) const {
     QStringList parts{QString::number(int(screen)), PlatformRoutingService::activeUserId().value_or(QString())};
-    if (screen == ScaffoldScreen::routed) parts.append(targetRoute_);
+    if (screen == ScaffoldScreen::routed) {
+        const RouteParts route = splitRoute(targetRoute_, queryParams_);
+        parts.append({targetRoute_, QString::number(int(coreScreenForPath(route.path, context_)))});
+    }
     return parts.join(QChar(0x1f));
 }
 
