@@ -7,6 +7,7 @@
 #include "platform/common/url_safety.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -111,16 +112,18 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     searchRow_ = new QWidget;
     auto* headerFlow = new design::FlowLayout(searchRow_, int(theme.spacing.md), int(theme.spacing.sm));
     headerFlow->setSpaceBetween(true);
-    auto* title = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted);
-    title->setObjectName(QStringLiteral("sectionOrganizations"));
-    headerFlow->addWidget(title);
+    sectionTitle_ = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted);
+    sectionTitle_->setObjectName(QStringLiteral("sectionOrganizations"));
+    headerFlow->addWidget(sectionTitle_);
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("homeSearch"));
     search_->setFixedWidth(280);
     search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
-    search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted), QLineEdit::LeadingPosition);
+    searchIcon_ = search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted),
+                                     QLineEdit::LeadingPosition);
     auto* clear = search_->addAction(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted),
                                      QLineEdit::TrailingPosition);
+    clearSearch_ = clear;
     clear->setObjectName(QStringLiteral("homeSearchClear"));
     clear->setVisible(false);
     connect(search_, &QLineEdit::textEdited, this, [this, clear](const QString& text) {
@@ -152,6 +155,12 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { fireAndForget(refreshByPull(), QStringLiteral("home refresh")); });
+
+    // A new theme reaches the cards through render; they hold no input.
+    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, [this] {
+        restyleFixedParts();
+        render();
+    });
 
     NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") +
                       QString::fromLatin1(kApplicationCode));
@@ -365,9 +374,30 @@ void NuvraHomeLauncherScreen::openPortal(const QString& slug) {
     if (isHttpUrl(url)) params_.opener->openUrl(url);
 }
 
+void NuvraHomeLauncherScreen::retranslateFixedTexts() {
+    sectionTitle_->setText(nuvra::tr(u"sectionOrganizations"));
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    sectionTitle_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+    search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
+}
+
+void NuvraHomeLauncherScreen::restyleFixedParts() {
+    const design::ControlTheme theme = homeTheme(this);
+    QPalette palette = canvas_->palette();
+    palette.setColor(QPalette::Window, theme.canvas);
+    canvas_->setPalette(palette);
+    QPalette titlePalette = sectionTitle_->palette();
+    titlePalette.setColor(QPalette::WindowText, theme.muted);
+    sectionTitle_->setPalette(titlePalette);
+    searchIcon_->setIcon(design::themedIcon(QStringLiteral("search"), 18, theme.muted));
+    clearSearch_->setIcon(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted));
+}
+
 void NuvraHomeLauncherScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) render();
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslateFixedTexts();
+    render();
 }
 
 }  // namespace nuvra

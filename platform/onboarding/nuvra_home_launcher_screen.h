@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
@@ -65,6 +67,9 @@ protected:
 
 private:
     void render();
+    // Texts and colours made once in the constructor, again.
+    void retranslateFixedTexts();
+    void restyleFixedParts();
     void rebuildHeader(const HomeSummary& summary);
     void rebuildList(const HomeSummary& summary);
     // Hides and shows the cards made by rebuildList for the search query.
@@ -82,6 +87,9 @@ private:
     QVBoxLayout* listHost_ = nullptr;
     QWidget* searchRow_ = nullptr;
     QLineEdit* search_ = nullptr;
+    QLabel* sectionTitle_ = nullptr;
+    QAction* searchIcon_ = nullptr;
+    QAction* clearSearch_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QWidget* noSearchResults_ = nullptr;
     QDialog* chooser_ = nullptr;
