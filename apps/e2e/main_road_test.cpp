@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -239,10 +240,15 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
 
     // Switch to English: the same screen turns left to right and retranslates.
     const QPointer<QWidget> arabicHome = waitFor("NuvraHomeLauncherScreen");
+    auto* sectionTitle = waitFor<QLabel>("sectionOrganizations");
+    ASSERT_NE(sectionTitle, nullptr);
+    const QString arabicTitle = sectionTitle->text();
     ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
     EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), arabicHome.data());
+    EXPECT_EQ(waitFor<QLabel>("sectionOrganizations"), sectionTitle);
+    EXPECT_NE(sectionTitle->text(), arabicTitle) << "retranslated in place";
     screenshot("04_home_english");
 
     // Dark mode.

@@ -803,6 +803,30 @@ TEST_F(Scaffold, ARefreshForTheSamePersonKeepsTheScreenAndFeedsItTheNewContext) 
     EXPECT_EQ(runtime().currentContext()->identity.displayName, QStringLiteral("Dana Renamed"));
 }
 
+TEST_F(Scaffold, ChoosingAFacilityOnTheSameRouteGivesWayToTheLauncher) {
+    Json choosing = homeContext();
+    choosing.erase("current_facility");
+    choosing["available_facilities"] = Json::array({Json{{"id", "fac-1"}}, Json{{"id", "fac-2"}}});
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).replySequence(
+        {testing::ScriptedResponse::json(200, choosing), testing::ScriptedResponse::json(200, homeContext())});
+    std::function<void()> activated;
+    NuvraAppScaffoldParams p = params();
+    p.screens.facilitySwitcher = [&](const Json&, std::function<void()> onFacilityActivated) {
+        activated = std::move(onFacilityActivated);
+        return named("test_switcher");
+    };
+    establish();
+    start(std::move(p));
+    ASSERT_TRUE(settledOn("test_switcher"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home"));
+    ASSERT_TRUE(activated);
+    activated();
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home"));
+    EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::homeLauncher);
+}
+
 TEST_F(Scaffold, AWorkspaceGetsTheTypedContextAndItsChangeSignal) {
     NuvraAppScaffoldParams p = params();
     std::optional<ScaffoldRouteRequest> seen;
