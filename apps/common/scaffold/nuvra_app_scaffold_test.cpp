@@ -494,6 +494,25 @@ TEST_F(ScaffoldPages, UnsavedWorkAsksBeforeThePageCloses) {
     }
 }
 
+TEST_F(ScaffoldPages, RecordOpenersPushTheirPageWithItsArguments) {
+    QVariantMap seen;
+    PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.task_detail"),
+                                               [&](QWidget*, const QVariantMap& args) {
+                                                   seen = args;
+                                                   return named("test_task_detail");
+                                               });
+    startOnHome();
+    auto done = std::make_shared<bool>(false);
+    auto opening = PlatformRoutingService::navigateTo(home, QStringLiteral("/my-work/tasks/t-7"));
+    running.push_back(noteWhenDone(std::move(opening), done));
+    ASSERT_TRUE(waitUntil([&] { return page() != nullptr; }));
+    EXPECT_EQ(page()->objectName(), QStringLiteral("test_task_detail"));
+    EXPECT_EQ(seen.value(QStringLiteral("taskUuid")).toString(), QStringLiteral("t-7"));
+    EXPECT_TRUE(testing::runTask(scaffold->pageHost()->back()));
+    EXPECT_TRUE(waitUntil([&] { return *done; }));
+    EXPECT_EQ(scaffold->activeScreen(), home.data());
+}
+
 TEST_F(ScaffoldPages, PagesStackAndARouteChangeClosesThemAll) {
     startOnHome();
     auto first = openPage();
