@@ -28,8 +28,8 @@ public:
     bool isEnabled(const Person& p) const override { return p.enabled; }
 };
 
-// An in-memory directory: searches match names containing the text (case
-// folded); each search can be held on the clock for a set time.
+// An in-memory directory: searches match names or roles containing the
+// text (case folded); each search can be held on the clock for a set time.
 class PersonDirectory {
 public:
     std::vector<Person> people;
@@ -56,7 +56,9 @@ public:
         if (!failWith.isEmpty()) throw std::runtime_error(failWith.toStdString());
         NuvraLookupPage<Person> page;
         for (const auto& p : people) {
-            if (p.name.contains(query.text, Qt::CaseInsensitive)) page.items.push_back(p);
+            if (p.name.contains(query.text, Qt::CaseInsensitive) || p.role.contains(query.text, Qt::CaseInsensitive)) {
+                page.items.push_back(p);
+            }
         }
         co_return page;
     }

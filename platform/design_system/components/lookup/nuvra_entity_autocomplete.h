@@ -48,7 +48,9 @@ public:
     explicit NuvraEntityAutocomplete(Settings settings, QWidget* parent = nullptr)
         : NuvraAutocompleteFieldBase(parent), settings_(std::move(settings)) {
         controller_ = std::make_unique<NuvraLookupController<T>>(NuvraLookupControllerOptions<T>{
-            settings_.provider, settings_.scope, settings_.filters, settings_.minQueryLength, settings_.initialValue,
+            settings_.provider, settings_.scope, settings_.filters,
+            // Fields that open on focus search shorter texts too.
+            settings_.openOnFocus ? 0 : settings_.minQueryLength, settings_.initialValue,
             settings_.debounce, settings_.clock});
         QObject::connect(controller_.get(), &NuvraLookupControllerSignal::changed, this, [this] { refresh(); });
         if (settings_.initialValue) {
