@@ -1,6 +1,7 @@
 #include "apps/common/startup/nuvra_application_bootstrap.h"
 
 #include "core/workspace/application_runtime_registry.h"
+#include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "platform/logging/nuvra_logger.h"
 
 namespace nuvra {
@@ -14,7 +15,9 @@ bool& bootstrapped() {
 
 const std::vector<ModuleRegistrar>& NuvraApplicationBootstrap::registrars() {
     // Modules join this list, in their fixed place, as they become part of the build.
-    static const std::vector<ModuleRegistrar> list;
+    static const std::vector<ModuleRegistrar> list{
+        {QStringLiteral("IdentityLookupRegistrar::registerLookups"), &IdentityLookupRegistrar::registerLookups},
+    };
     return list;
 }
 

@@ -2,6 +2,8 @@
 
 #include "apps/common/startup/nuvra_application_bootstrap.h"
 #include "platform/common/preference_store.h"
+#include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
+#include "platform/design_system/components/inputs/cache/shared_prefs_recent_lookup_storage.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
@@ -29,6 +31,9 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
         // Each signed-in user and tenant has a queue of its own.
         SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
         return SyncManager::instance().init();
+    };
+    steps.persistRecentLookups = [preferences] {
+        NuvraRecentLookupStore::shared().setStorage(std::make_shared<SharedPrefsRecentLookupStorage>(preferences));
     };
     steps.loadBootPreference = [] { return theme::ThemePreferenceService::loadFromBootStorage(); };
     steps.startUi = std::move(startUi);
