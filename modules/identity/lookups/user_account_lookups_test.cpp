@@ -33,6 +33,12 @@ Json account(int n) {
                 {"is_locked", n == 2}};
 }
 
+NuvraLookupQuery textQuery(const QString& text) {
+    NuvraLookupQuery query;
+    query.text = text;
+    return query;
+}
+
 Json accounts(int count) {
     Json list = Json::array();
     for (int i = 1; i <= count; ++i) list.push_back(account(i));
@@ -185,7 +191,7 @@ TEST_F(UserAccountLookupsTest, RegistrySearchSendsTheFilterAndReadsThePage) {
     }
     backend.on("GET", kRegistry).reply(500, Json{{"detail", "down"}});
     UserAccountLookupProvider failing;
-    EXPECT_ANY_THROW(runTask(failing.search({"x"})));
+    EXPECT_ANY_THROW(runTask(failing.search(textQuery("x"))));
 }
 
 TEST_F(UserAccountLookupsTest, RegistryResolutionEncodesTheIdAndGivesNoneOnFailure) {
@@ -231,7 +237,7 @@ TEST_F(UserAccountLookupsTest, AssignableSearchReadsItemsAndFallsBackToTheRegist
         backend.on("GET", kRegistry)
             .reply(200, Json{{"results", accounts(2)}, {"count", 2}, {"page", 1}, {"total_pages", 2}});
         AssignableUserAccountLookupProvider provider(c.facility);
-        const auto page = runTask(provider.search({" ab "}));
+        const auto page = runTask(provider.search(textQuery(" ab ")));
         const auto assigneeCalls = backend.requestsTo("GET", kAssignees);
         ASSERT_GE(assigneeCalls.size(), 1u) << c.name;
         const auto& request = assigneeCalls.front();
@@ -243,7 +249,9 @@ TEST_F(UserAccountLookupsTest, AssignableSearchReadsItemsAndFallsBackToTheRegist
         EXPECT_EQ(page.items.size(), c.items) << c.name;
         EXPECT_EQ(page.hasMore, c.hasMore) << c.name;
         EXPECT_EQ(backend.requestsTo("GET", kRegistry).size(), c.fellBack ? 1u : 0u) << c.name;
-        if (c.fellBack) EXPECT_EQ(backend.requestsTo("GET", kRegistry).front().queryValue("search"), "ab");
+        if (c.fellBack) {
+            EXPECT_EQ(backend.requestsTo("GET", kRegistry).front().queryValue("search"), "ab");
+        }
     }
 }
 

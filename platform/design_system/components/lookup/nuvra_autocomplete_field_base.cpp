@@ -65,8 +65,14 @@ NuvraAutocompleteFieldBase::NuvraAutocompleteFieldBase(QWidget* parent) : QWidge
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setSpacing(4);
     caption_ = makePlainLabel(QString(), this);
-    column->addWidget(caption_);
+    requiredMark_ = makePlainLabel(QStringLiteral("*"), this);
+    captionRow->addWidget(caption_);
+    captionRow->addWidget(requiredMark_);
+    captionRow->addStretch();
+    column->addLayout(captionRow);
 
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("autocomplete_box"));
@@ -78,6 +84,7 @@ NuvraAutocompleteFieldBase::NuvraAutocompleteFieldBase(QWidget* parent) : QWidge
     input_ = new QLineEdit(box_);
     input_->setObjectName(QStringLiteral("nuvra_autocomplete_text_field"));
     input_->setFrame(false);
+    input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     spinner_ = new NuvraSpinner(18, box_);
     clear_ = new GlyphButton({}, box_);
     clear_->setObjectName(QStringLiteral("autocomplete_clear_button"));
@@ -181,13 +188,11 @@ void NuvraAutocompleteFieldBase::restyle() {
     const ControlTheme theme = controlThemeFor(this);
     const AutocompleteFieldLook look = fieldLook();
     caption_->setVisible(look.label.has_value());
+    requiredMark_->setVisible(look.label.has_value() && look.required);
     if (look.label) {
-        const QColor captionColor = look.error ? theme.error : theme.textPrimary;
-        QString text = look.label->toHtmlEscaped();
-        if (look.required) text += QStringLiteral(" <span style=\"color:%1\">*</span>").arg(theme.error.name());
-        caption_->setTextFormat(Qt::RichText);
-        caption_->setText(text);
-        applyLabelStyle(caption_, themeFont(theme, theme.type.labelLarge), captionColor);
+        caption_->setText(*look.label);
+        applyLabelStyle(caption_, themeFont(theme, theme.type.labelLarge), look.error ? theme.error : theme.textPrimary);
+        applyLabelStyle(requiredMark_, themeFont(theme, theme.type.labelLarge), theme.error);
     }
     input_->setPlaceholderText(look.hint.value_or(QString()));
     QFont inputFont = themeFont(theme, theme.type.bodyMedium, look.hasEntity ? std::optional<int>(700) : std::nullopt);

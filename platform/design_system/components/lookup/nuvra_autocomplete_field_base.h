@@ -83,6 +83,7 @@ private:
     void placePanel();
 
     QLabel* caption_;
+    QLabel* requiredMark_;
     QWidget* box_;
     IconView* prefix_;
     QLineEdit* input_;

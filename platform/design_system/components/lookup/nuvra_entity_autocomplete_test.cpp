@@ -197,7 +197,9 @@ TEST(NuvraEntityAutocompleteTest, KeyboardHighlightWrapsAndEnterChoosesOnlyEnabl
             EXPECT_EQ(h.field->isPanelOpen(), c.panelOpen) << c.name;
             const Person* chosen = selectedEntityOf<Person>(h.field->controller().value());
             EXPECT_EQ(chosen ? std::optional<QString>(chosen->id) : std::nullopt, c.chosen) << c.name;
-            if (!c.chosen) EXPECT_EQ(h.input()->text(), c.typed) << c.name;
+            if (!c.chosen) {
+                EXPECT_EQ(h.input()->text(), c.typed) << c.name;
+            }
         }
     }
 }
