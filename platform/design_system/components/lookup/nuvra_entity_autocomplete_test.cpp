@@ -404,3 +404,57 @@ TEST(NuvraEntityAutocompleteTest, ClickingATileChoosesItAndTheClearButtonEmpties
 
 }  // namespace
 }  // namespace nuvra::design
+
+namespace nuvra::design {
+namespace {
+
+TEST(NuvraEntityAutocompleteStartTest, InitialValueWinsAndInitialIdsResolve) {
+    struct Case {
+        const char* name;
+        std::optional<QString> initialId;
+        bool withInitialValue;
+        QString expectedText;
+        QStringList expectedReports;
+        QStringList expectedResolves;
+    };
+    const std::vector<Case> cases{
+        {"initial value wins", QString("p3"), true, "Abbas Karim", {}, {}},
+        {"initial id resolves", QString("p3"), false, "Abir Salem", {"NuvraSelectedEntity(p3)"}, {"p3"}},
+        {"unknown id stays empty", QString("nobody"), false, "", {}, {"nobody"}},
+        {"empty id is not resolved", QString(""), false, "", {}, {}},
+    };
+    for (const auto& c : cases) {
+        Harness h([&](auto& s) {
+            s.initialId = c.initialId;
+            if (c.withInitialValue) s.initialValue = NuvraSelectedEntity<Person>{samplePeople()[0]};
+        });
+        settle();
+        EXPECT_EQ(h.input()->text(), c.expectedText) << c.name;
+        EXPECT_EQ(describeAll(h.reports), c.expectedReports) << c.name;
+        EXPECT_EQ(h.directory.resolved, c.expectedResolves) << c.name;
+    }
+}
+
+TEST(NuvraEntityAutocompleteStartTest, ANewConfigurationFollowsAChangedIdOrValue) {
+    Harness h([](auto& s) { s.initialId = QStringLiteral("p2"); });
+    settle();
+    ASSERT_EQ(h.input()->text(), "Abdullah Noor");
+    h.reports.clear();
+
+    h.field->reconfigure(QStringLiteral("p4"), std::nullopt);
+    settle();
+    EXPECT_EQ(h.input()->text(), "Bashir Yusuf");
+    EXPECT_EQ(describeAll(h.reports), QStringList{"NuvraSelectedEntity(p4)"});
+
+    h.reports.clear();
+    h.field->reconfigure(QStringLiteral("p4"), NuvraSelectedEntity<Person>{samplePeople()[0]});
+    EXPECT_EQ(h.input()->text(), "Abbas Karim");
+    EXPECT_EQ(selectedEntityOf<Person>(h.field->controller().value())->id, "p1");
+    h.field->reconfigure(QStringLiteral("p4"), std::nullopt);
+    EXPECT_TRUE(h.input()->text().isEmpty());
+    EXPECT_FALSE(h.field->controller().value().has_value());
+    EXPECT_TRUE(h.reports.empty());
+}
+
+}  // namespace
+}  // namespace nuvra::design
