@@ -149,6 +149,11 @@ void NuvraAutocompleteFieldBase::showPanelNow() {
         connect(panel_, &AutocompletePanel::tilePressed, this, [this](int index) { onTilePressed(index); });
         connect(panel_, &AutocompletePanel::createPressed, this, [this] { onCreatePressed(); });
     }
+    // The panel follows the input when anything above it moves or resizes.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->removeEventFilter(this);
+        ancestor->installEventFilter(this);
+    }
     panelOpen_ = true;
     highlighted_ = -1;
     refresh();
@@ -235,6 +240,11 @@ void NuvraAutocompleteFieldBase::restyle() {
 }
 
 bool NuvraAutocompleteFieldBase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != input_ && panelOpen_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+         event->type() == QEvent::Hide)) {
+        placePanel();
+    }
     if (watched == input_) {
         switch (event->type()) {
         case QEvent::FocusIn:

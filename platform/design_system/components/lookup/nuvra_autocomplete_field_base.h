@@ -37,6 +37,8 @@ public:
     ~NuvraAutocompleteFieldBase() override;
 
     QLineEdit* input() const { return input_; }
+    // The bordered box around the input, which the panel hangs under.
+    QWidget* inputBox() const { return box_; }
     QLabel* captionLabel() const { return caption_; }
     QLabel* errorLabel() const { return errorLabel_; }
     GlyphButton* clearButton() const { return clear_; }

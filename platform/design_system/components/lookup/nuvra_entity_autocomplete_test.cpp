@@ -385,6 +385,20 @@ TEST(NuvraEntityAutocompleteTest, ClickingATileChoosesItAndTheClearButtonEmpties
         Harness h([](auto& s) { s.openOnFocus = true; }, direction);
         h.focus();
         ASSERT_NE(h.field->panel(), nullptr);
+        // The panel hangs 4 below the input box, exactly as wide, and follows it.
+        const auto expectPlacedUnderBox = [&] {
+            const QWidget* box = h.field->inputBox();
+            const QRect boxInWindow(box->mapTo(&h.window, QPoint(0, 0)), box->size());
+            EXPECT_EQ(h.field->panel()->geometry().left(), boxInWindow.left()) << int(direction);
+            EXPECT_EQ(h.field->panel()->geometry().top(), boxInWindow.bottom() + 1 + 4);
+            EXPECT_EQ(h.field->panel()->width(), boxInWindow.width());
+            EXPECT_LE(h.field->panel()->height(), AutocompletePanel::kMaxHeight);
+        };
+        expectPlacedUnderBox();
+        h.window.layout()->setContentsMargins(40, 60, 40, 0);
+        h.window.layout()->activate();
+        settle();
+        expectPlacedUnderBox();
         QListView* list = h.field->panel()->list();
         const QRect second = list->visualRect(list->model()->index(1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
