@@ -1,3 +1,4 @@
+#include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/fonts/font_file_service.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         registerAuthEndpoints(server, AuthStandInSettings::fromEnvironment());
         registerIdentityEndpoints(server);
         registerHomeEndpoints(server);
+        registerAccountLookupEndpoints(server);
         registerI18nEndpoints(server);
         registerThemeEndpoints(server);
         registerFontEndpoints(server);

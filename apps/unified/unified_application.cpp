@@ -2,6 +2,7 @@
 
 #include "apps/common/scaffold/nuvra_app_scaffold.h"
 #include "apps/common/startup/run_nuvra_application.h"
+#include "apps/unified/unified_module_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
 #include "platform/common/preference_store.h"
@@ -64,6 +65,7 @@ QWidget* buildUnifiedScaffold(const ScaffoldInitialAppearance& appearance) {
 }
 
 QCoro::Task<> runUnifiedApplication(std::function<void(QWidget*)> startUi) {
+    installUnifiedModuleHooks();
     // One store for every service that keeps preferences.
     auto preferences = std::make_shared<SettingsPreferenceStore>();
     // Named values, not temporaries, inside the co_await (GCC 12 destroys such temporaries twice).

@@ -1,0 +1,17 @@
+#include "apps/unified/unified_module_hooks.h"
+
+#include "apps/common/startup/startup_hooks.h"
+#include "modules/identity/lookups/identity_lookup_registrar.h"
+#include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
+
+namespace nuvra {
+
+void installUnifiedModuleHooks() {
+    auto& hooks = StartupHooks::instance();
+    hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
+    hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
+        NuvraRecentLookupStore::shared().setStorage(std::move(storage));
+    };
+}
+
+}  // namespace nuvra

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+namespace nuvra::design {
+
+enum class NuvraChipKind {
+    tag,         // a value with a delete mark
+    suggestion,  // a quick entry
+    choice,      // one of a group; shows its selected state
+    filter       // toggles a filter; shows its selected state
+};
+
+// A small rounded chip. clicked() reports every press, also on a chip that
+// is already selected (owners of an exclusive group decide what it means);
+// the delete mark of a tag reports deleteRequested() instead.
+class NuvraChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit NuvraChip(const QString& text, NuvraChipKind kind = NuvraChipKind::choice, QWidget* parent = nullptr);
+
+    NuvraChipKind kind() const { return kind_; }
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    // The delete mark's area, in widget coordinates (empty unless a tag).
+    QRect deleteMarkRect() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void deleteRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QFont chipFont() const;
+    void updateAccessibleName();
+
+    NuvraChipKind kind_;
+    bool selected_ = false;
+    bool hovered_ = false;
+};
+
+}  // namespace nuvra::design
