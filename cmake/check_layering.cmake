@@ -3,6 +3,7 @@
 #  - platform and core libraries use no module, application, stand-in or test support;
 #  - a module uses another module only where ALLOWED lists "modules/<a> -> modules/<b>";
 #  - modules use no application or stand-in code;
+#  - apps/common reaches modules only through apps/unified;
 #  - no library outside testing/ uses the test support;
 #  - the stand-in uses no client UI code (nothing that brings Qt Widgets).
 # Tests may depend on anything. Inputs: GRAPH (cmake --graphviz output),
@@ -76,6 +77,8 @@ foreach(lib IN LISTS libraries)
     set(reason "")
     if(dir MATCHES "^(platform|core)(/|$)" AND dep_dir MATCHES "^(modules|apps|sandbox|testing)(/|$)")
       set(reason "the platform layer uses ${dep_dir}")
+    elseif(dir MATCHES "^apps/common(/|$)" AND dep_module)
+      set(reason "apps/common uses ${dep_module}; modules join through apps/unified")
     elseif(own_module AND dep_dir MATCHES "^(apps|sandbox)(/|$)")
       set(reason "a module uses ${dep_dir}")
     elseif(own_module AND dep_module AND NOT own_module STREQUAL dep_module
