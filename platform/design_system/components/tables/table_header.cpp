@@ -73,6 +73,7 @@ NuvraTableHeader::NuvraTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal
     setMinimumSectionSize(1);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
     connect(&longPress_, &QTimer::timeout, this, &NuvraTableHeader::pickUp);
