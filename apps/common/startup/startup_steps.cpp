@@ -2,6 +2,7 @@
 
 #include "apps/common/startup/nuvra_application_bootstrap.h"
 #include "platform/common/preference_store.h"
+#include "platform/design_system/components/tables/table_layout_store.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
@@ -19,6 +20,7 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     PlatformLocalizationEngine::setPreferenceStore(preferences);
     SyncManager::instance().setPreferenceStore(preferences);
     theme::ThemeDeviceStorage::setStore(preferences);
+    design::SharedPrefsTableLayoutStore::setPreferenceStore(preferences);
 
     StartupSteps steps;
     steps.bootstrap = [] { NuvraApplicationBootstrap::bootstrap(); };
