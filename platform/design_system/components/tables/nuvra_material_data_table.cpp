@@ -241,7 +241,8 @@ void NuvraMaterialDataTable::render() {
         sections.push_back({.kind = TableHeaderSection::Kind::column,
                             .id = materialColumnId(position, params_.columnIds),
                             .label = column.labelText.value_or(QString()),
-                            .labelIcon = column.labelText ? QString() : column.labelIcon});
+                            .labelIcon = column.labelText ? QString() : column.labelIcon,
+                            .paddingX = columnSpacing() / 2});
     }
     model_->setContent(&params_, shown_, hasSelectionColumn());
     header_->setController(controller);

@@ -141,7 +141,7 @@ void NuvraTableHeader::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(rect, headerBackground(t));
     if (carried_ && s.kind == TableHeaderSection::Kind::column && *carried_ == s.id) painter->setOpacity(0.4);
-    const QRectF box = QRectF(rect).adjusted(kCellPadX, kCellPadY, -kCellPadX, -kCellPadY);
+    const QRectF box = QRectF(rect).adjusted(s.paddingX, kCellPadY, -s.paddingX, -kCellPadY);
 
     if (s.kind == TableHeaderSection::Kind::actions) {
         QFont font = headerFont(t);

@@ -28,6 +28,7 @@ struct TableHeaderSection {
     std::optional<NuvraSortDirection> sorted{};  // the sort is on this column
     double minWidth = kMinColumnWidth;
     double maxWidth = kMaxColumnWidth;
+    double paddingX = 8;  // the content's inset across
 };
 
 // The header row of the tables, carrying the column chrome itself: a press
