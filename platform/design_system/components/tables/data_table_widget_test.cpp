@@ -420,6 +420,13 @@ TEST_F(DataTableTest, Screenshots) {
                                      .arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr", dark ? "dark" : "light");
             const QImage shot = nuvra::testing::saveScreenshot(table.get(), "design_system/tables", name);
             EXPECT_FALSE(shot.isNull());
+            table->controller()->setHidden("city", true);
+            table->toolbar()->openColumnsDialog();
+            QApplication::processEvents();
+            ASSERT_TRUE(table->toolbar()->dialog());
+            const QString dialogName = QString(name).replace("data_table", "columns_dialog");
+            EXPECT_FALSE(nuvra::testing::saveScreenshot(table->toolbar()->dialog(), "design_system/tables", dialogName).isNull());
+            table->toolbar()->dialog()->reject();
         }
     }
 }

@@ -119,7 +119,9 @@ TEST_F(MaterialTableTest, LayoutOnlyWithAnIdAndTwoColumns) {
         // The cells pass through; a row with fewer cells misses the last.
         const int first = table.hasSelectionColumn() ? 1 : 0;
         EXPECT_EQ(table.view()->model()->index(2, first).data().toString(), QStringLiteral("R2"));
-        if (c.columns == 3) EXPECT_FALSE(table.view()->model()->index(1, first + 2).data().isValid());
+        if (c.columns == 3) {
+            EXPECT_FALSE(table.view()->model()->index(1, first + 2).data().isValid());
+        }
     }
 }
 

@@ -189,12 +189,8 @@ NuvraTableColumnsDialog::NuvraTableColumnsDialog(NuvraTableLayoutController* con
         flow->addWidget(button);
         return button;
     };
-    reset_ = textButton("table_columns_reset", "nuvra_table_columns_reset", [this] {
-        if (controller_) controller_->reset();
-    });
-    showAll_ = textButton("table_columns_show_all", "nuvra_table_columns_show_all", [this] {
-        if (controller_) controller_->showAll();
-    });
+    reset_ = textButton("table_columns_reset", "nuvra_table_columns_reset", {});
+    showAll_ = textButton("table_columns_show_all", "nuvra_table_columns_show_all", {});
     close_ = textButton("close", "nuvra_table_columns_close", [this] { reject(); });
     column->addWidget(buttons);
 
@@ -237,16 +233,14 @@ void NuvraTableColumnsDialog::refresh() {
         item->setFlags(columnToggleEnabled(c, id) ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
     }
     list_->setFixedHeight(std::min(ids.size() * kRowHeight + 2, qsizetype(kMaxHeight - 160)));
-    reset_->setParams(reset_->params().copyWith(
-        {.onPressed = columnsResetEnabled(c) ? std::function<void()>([this] {
-            if (controller_) controller_->reset();
-        })
-                                             : std::function<void()>()}));
-    showAll_->setParams(showAll_->params().copyWith(
-        {.onPressed = columnsShowAllEnabled(c) ? std::function<void()>([this] {
-            if (controller_) controller_->showAll();
-        })
-                                               : std::function<void()>()}));
+    // A disabled button is one without a press handler.
+    auto when = [](bool enabled, std::function<void()> press) { return enabled ? press : std::function<void()>(); };
+    reset_->setParams(reset_->params().copyWith({.onPressed = when(columnsResetEnabled(c), [this] {
+                                                     if (controller_) controller_->reset();
+                                                 })}));
+    showAll_->setParams(showAll_->params().copyWith({.onPressed = when(columnsShowAllEnabled(c), [this] {
+                                                         if (controller_) controller_->showAll();
+                                                     })}));
 }
 
 void NuvraTableColumnsDialog::restyle() {

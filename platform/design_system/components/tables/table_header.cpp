@@ -18,7 +18,6 @@ namespace nuvra::design {
 
 namespace {
 
-constexpr double kCellPadX = 8;
 constexpr double kCellPadY = 10;
 constexpr double kSortIcon = 16;
 constexpr double kSortGap = 4;
@@ -254,6 +253,7 @@ void NuvraTableHeader::mouseMoveEvent(QMouseEvent* event) {
         dragDelta_ += resizeDragStep(pos.x() - lastX_, layoutDirection());
         lastX_ = pos.x();
         const int section = sectionOf(*resizing_);
+        if (section < 0) return;
         const TableHeaderSection& s = sections_[section];
         const double width = clampColumnWidth(startWidth_ + dragDelta_, s.minWidth, s.maxWidth);
         if (controller_) controller_->setWidths({{*resizing_, width}});
