@@ -204,8 +204,8 @@ NuvraTableColumnsDialog::NuvraTableColumnsDialog(NuvraTableLayoutController* con
     };
     if (controller_) connect(controller_, &NuvraTableLayoutController::changed, this, &NuvraTableColumnsDialog::refresh);
     watchRestyle(this, [this] { restyle(); });
+    setFixedWidth(kMaxWidth);
     refresh();
-    resize(kMaxWidth, std::min(kMaxHeight, sizeHint().height()));
 }
 
 QListWidget* NuvraTableColumnsDialog::list() const { return list_; }
@@ -233,6 +233,10 @@ void NuvraTableColumnsDialog::refresh() {
         item->setFlags(columnToggleEnabled(c, id) ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
     }
     list_->setFixedHeight(std::min(ids.size() * kRowHeight + 2, qsizetype(kMaxHeight - 160)));
+    // The buttons wrap, so the height follows the width.
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kMaxWidth) : sizeHint().height();
+    resize(kMaxWidth, std::min(kMaxHeight, height));
     // A disabled button is one without a press handler.
     auto when = [](bool enabled, std::function<void()> press) { return enabled ? press : std::function<void()>(); };
     reset_->setParams(reset_->params().copyWith({.onPressed = when(columnsResetEnabled(c), [this] {
@@ -250,7 +254,10 @@ void NuvraTableColumnsDialog::restyle() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, theme.surface);
     palette.setColor(QPalette::Base, theme.surface);
+    palette.setColor(QPalette::Button, theme.surface);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, theme.onSurface);
     setPalette(palette);
+    list_->setPalette(palette);
     setAutoFillBackground(true);
     if (auto* divider = findChild<QFrame*>(QStringLiteral("nuvra_table_columns_divider"))) {
         divider->setStyleSheet(QStringLiteral("background:%1;").arg(theme.outlineVariant.name()));
