@@ -127,7 +127,7 @@ NuvraMaterialDataTable::NuvraMaterialDataTable(NuvraMaterialDataTableParams para
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     toolbar_ = new NuvraTableLayoutToolbar(this);
-    column->addWidget(toolbar_, 0, Qt::AlignLeading);
+    column->addWidget(toolbar_);
     frameHost_ = new TableFrameHost(this);
     frameHost_->layout()->setContentsMargins(4, 4, 4, 6);
     column->addWidget(frameHost_, 1);
@@ -313,6 +313,8 @@ void NuvraMaterialDataTable::restyle() {
     view_->verticalHeader()->setDefaultSectionSize(int(theme.density.rowHeight));
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Base, look.background);
+    palette.setColor(QPalette::Button, look.background);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, look.onSurface);
     view_->setPalette(palette);
     view_->viewport()->update();
     applyWidths();

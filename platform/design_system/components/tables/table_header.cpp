@@ -128,6 +128,14 @@ void NuvraTableHeader::paintEvent(QPaintEvent* event) {
     p.end();
     QHeaderView::paintEvent(event);
     QPainter line(viewport());
+    // The room past the last section keeps the header colour.
+    if (count() > 0) {
+        const QRect last = visualSectionRect(count() - 1);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QRect rest = rtl ? QRect(0, 0, std::max(0, last.left()), height())
+                               : QRect(last.right() + 1, 0, std::max(0, viewport()->width() - last.right() - 1), height());
+        line.fillRect(rest, headerBackground(theme_));
+    }
     line.fillRect(QRectF(0, height() - 1.5, viewport()->width(), 1.5), dividerColor(theme_));
 }
 
