@@ -4,6 +4,7 @@
 #include "apps/common/startup/startup_hooks.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/inputs/cache/shared_prefs_recent_lookup_storage.h"
+#include "platform/design_system/components/tables/table_layout_store.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/control_translations.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -23,6 +24,7 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     PlatformLocalizationEngine::setPreferenceStore(preferences);
     SyncManager::instance().setPreferenceStore(preferences);
     theme::ThemeDeviceStorage::setStore(preferences);
+    design::SharedPrefsTableLayoutStore::setPreferenceStore(preferences);
 
     StartupSteps steps;
     steps.bindUiToolkit = [] {

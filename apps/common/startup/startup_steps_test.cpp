@@ -4,6 +4,7 @@
 #include "host/engine/engine.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_storage.h"
+#include "platform/design_system/components/tables/table_layout_controller.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/platform_appearance_events.h"
@@ -148,6 +149,16 @@ TEST_F(ProductionSteps, QtsOwnControlsSpeakTheLanguageAndFollowItsSwitch) {
         EXPECT_EQ(openContextMenuOf(field, &direction), row.entries) << row.language;
         EXPECT_EQ(direction, row.direction) << row.language;
     }
+}
+
+TEST(ProductionStartupSteps, TableLayoutsWriteThroughTheSharedPreferenceStore) {
+    auto preferences = std::make_shared<MemoryPreferenceStore>();
+    const StartupSteps steps = productionStartupSteps(preferences, {});
+    design::NuvraTableLayoutController controller(QStringLiteral("startup.check"));
+    controller.setColumns({{"a", "A", true}, {"b", "B", true}});
+    controller.moveBefore("b", "a");
+    EXPECT_TRUE(preferences->contains(design::SharedPrefsTableLayoutStore::keyFor("startup.check")));
+    design::SharedPrefsTableLayoutStore::setPreferenceStore({});
 }
 
 }  // namespace

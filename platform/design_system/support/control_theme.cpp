@@ -50,6 +50,7 @@ ControlTheme ControlTheme::builtInLight() {
     t.onError = Qt::white;
     t.surface = Qt::white;
     t.onSurface = hex("#0F172A");
+    t.outline = hex("#60708D");
     t.outlineVariant = hex("#CBD5E1");
     t.onSurfaceVariant = hex("#475569");
     t.primaryContainer = hex("#DBE4FF");
@@ -79,6 +80,12 @@ ControlTheme ControlTheme::builtInLight() {
     t.sidebarHoverBackground = withAlpha(Qt::white, 0x14);
     t.sidebarDivider = withAlpha(Qt::white, 0x24);
     t.sidebarSelectedBackground = withAlpha(Qt::white, 0x1F);
+    t.tableHeaderBackground = hex("#F1F5F9");
+    t.tableRowEven = Qt::white;
+    t.tableRowOdd = hex("#F8FAFC");
+    t.tableRowHover = hex("#E8EEFA");
+    t.tableRowSelected = hex("#DCE7FB");
+    t.tableDivider = hex("#DCE8F7");
     return t;
 }
 
@@ -93,6 +100,7 @@ ControlTheme ControlTheme::builtInDark() {
     t.onError = hex("#690005");
     t.surface = hex("#111827");
     t.onSurface = hex("#E5E7EB");
+    t.outline = hex("#8B95A5");
     t.outlineVariant = hex("#374151");
     t.onSurfaceVariant = hex("#AAB4C3");
     t.primaryContainer = hex("#1E3A8A");
@@ -114,6 +122,12 @@ ControlTheme ControlTheme::builtInDark() {
     t.textPrimary = hex("#E5E7EB");
     t.textSecondary = hex("#94A3B8");
     t.sidebarBackground = hex("#070F22");
+    t.tableHeaderBackground = hex("#1F2937");
+    t.tableRowEven = hex("#111827");
+    t.tableRowOdd = hex("#162032");
+    t.tableRowHover = hex("#22304A");
+    t.tableRowSelected = hex("#1E3A8A");
+    t.tableDivider = hex("#2B3A52");
     return t;
 }
 

@@ -29,7 +29,7 @@ struct ControlTheme {
 
     // Colour scheme.
     QColor primary, onPrimary, secondary, onSecondary, error, onError;
-    QColor surface, onSurface, outlineVariant;
+    QColor surface, onSurface, outline, outlineVariant;
     std::optional<QColor> onSurfaceVariant, primaryContainer, surfaceContainer, surfaceContainerHighest;
     std::optional<QColor> shadow, errorContainer, onErrorContainer;
 
@@ -40,6 +40,7 @@ struct ControlTheme {
     QColor sidebarHoverBackground, sidebarDivider;
     // The sidebar's selected-row fill (not among the roles above in every theme).
     std::optional<QColor> sidebarSelectedBackground;
+    QColor tableHeaderBackground, tableRowEven, tableRowOdd, tableRowHover, tableRowSelected, tableDivider;
 
     struct Spacing { double xs = 4, sm = 8, md = 16, lg = 24, xl = 32, xxl = 48; } spacing;
     struct Radius { double sm = 4, md = 8, lg = 12, circular = 999; } radius;

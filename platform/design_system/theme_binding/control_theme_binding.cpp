@@ -32,6 +32,7 @@ ControlTheme controlThemeFrom(const theme::VisualTheme* visual, const theme::Nuv
     t.onError = qt(scheme.onError);
     t.surface = qt(scheme.surface);
     t.onSurface = qt(scheme.onSurface);
+    t.outline = qt(scheme.outline);
     t.outlineVariant = qt(scheme.outlineVariant);
     t.onSurfaceVariant = qt(scheme.onSurfaceVariant);
     t.primaryContainer = qt(scheme.primaryContainer);
@@ -61,6 +62,12 @@ ControlTheme controlThemeFrom(const theme::VisualTheme* visual, const theme::Nuv
     t.sidebarHoverBackground = qt(n.sidebarHoverBackground);
     t.sidebarDivider = qt(n.sidebarDivider);
     t.sidebarSelectedBackground = qt(n.sidebarSelectedBackground);
+    t.tableHeaderBackground = qt(n.tableHeaderBackground);
+    t.tableRowEven = qt(n.tableRowEven);
+    t.tableRowOdd = qt(n.tableRowOdd);
+    t.tableRowHover = qt(n.tableRowHover);
+    t.tableRowSelected = qt(n.tableRowSelected);
+    t.tableDivider = qt(n.tableDivider);
 
     t.spacing = {n.spacing.xs, n.spacing.sm, n.spacing.md, n.spacing.lg, n.spacing.xl, n.spacing.xxl};
     t.radius = {n.radius.sm, n.radius.md, n.radius.lg, n.radius.circular};
