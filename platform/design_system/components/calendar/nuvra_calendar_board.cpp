@@ -176,7 +176,9 @@ void NuvraCalendarBoard::rebuild() {
     column->addSpacing(int(theme.spacing.md));
     column->addWidget(buildUnscheduled(body));
     column->addStretch(1);
-    scroll->setWidget(body);  // deletes the previous body
+    // The old body may hold the button being clicked: delete it later.
+    if (QWidget* old = scroll->takeWidget()) old->deleteLater();
+    scroll->setWidget(body);
     body_ = body;
 }
 
