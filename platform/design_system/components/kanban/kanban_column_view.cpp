@@ -93,11 +93,8 @@ KanbanColumnView::KanbanColumnView(KanbanColumnLook look, QWidget* parent) : QFr
         column->addWidget(scroll, 1);
     }
 
-    fade_ = new QGraphicsOpacityEffect(this);
-    fade_->setOpacity(1);
-    setGraphicsEffect(fade_);
     fadeAnimation_ = new QVariantAnimation(this);
-    connect(fadeAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { fade_->setOpacity(v.toDouble()); });
+    connect(fadeAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setOpacity(v.toDouble()); });
 }
 
 void KanbanColumnView::addCard(QWidget* card) {
@@ -106,7 +103,22 @@ void KanbanColumnView::addCard(QWidget* card) {
     cards_->insertWidget(cards_->count() - 1, card);
 }
 
-double KanbanColumnView::opacity() const { return fade_->opacity(); }
+double KanbanColumnView::opacity() const { return fade_ ? fade_->opacity() : 1.0; }
+
+void KanbanColumnView::setOpacity(double opacity) {
+    // The effect exists only while the column is faded: effects do not nest
+    // well with the dragged card's own fade and with grabbing a card.
+    if (opacity >= 1.0) {
+        if (fade_) setGraphicsEffect(nullptr);
+        fade_ = nullptr;
+        return;
+    }
+    if (!fade_) {
+        fade_ = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(fade_);
+    }
+    fade_->setOpacity(opacity);
+}
 
 void KanbanColumnView::setState(const kanban::ColumnState& state) {
     const bool blockedChanged = state.blocked != state_.blocked;
@@ -117,10 +129,10 @@ void KanbanColumnView::setState(const kanban::ColumnState& state) {
         const double target = state.blocked ? kBlockedOpacity : 1.0;
         fadeAnimation_->stop();
         if (controlThemeFor(this).reduceAnimations || !isVisible()) {
-            fade_->setOpacity(target);
+            setOpacity(target);
         } else {
             fadeAnimation_->setDuration(kFadeMs);
-            fadeAnimation_->setStartValue(fade_->opacity());
+            fadeAnimation_->setStartValue(opacity());
             fadeAnimation_->setEndValue(target);
             fadeAnimation_->start();
         }

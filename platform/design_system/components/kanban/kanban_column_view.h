@@ -39,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setOpacity(double opacity);
+
     KanbanColumnLook look_;
     kanban::ColumnState state_;
     IconView* lock_ = nullptr;
