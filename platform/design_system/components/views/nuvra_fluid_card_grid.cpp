@@ -55,7 +55,8 @@ void NuvraFluidCardGrid::reset() {
     column_->addWidget(tail_);
     column_->addStretch(1);
     setWidget(content_);
-    fill();
+    // Nothing is built before the grid knows its width.
+    if (sized_) fill();
 }
 
 void NuvraFluidCardGrid::buildRow(int index) {
@@ -115,6 +116,11 @@ void NuvraFluidCardGrid::updateTail() {
 
 void NuvraFluidCardGrid::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
+    if (!sized_) {
+        sized_ = true;
+        reset();
+        return;
+    }
     const double inner = viewport()->width() - params_.padding.left() - params_.padding.right();
     if (cardgrid::resolveColumns(params_.maxColumns, inner, params_.minItemWidth, spacing()) != columns_) {
         reset();
@@ -125,7 +131,7 @@ void NuvraFluidCardGrid::resizeEvent(QResizeEvent* event) {
 
 void NuvraFluidCardGrid::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
-    fill();
+    if (sized_) fill();
 }
 
 QSize NuvraFluidCardGrid::sizeHint() const {

@@ -55,6 +55,7 @@ private:
     QVBoxLayout* column_ = nullptr;
     QWidget* tail_ = nullptr;  // stands in for the rows not built yet
     std::vector<QWidget*> rows_;
+    bool sized_ = false;
 };
 
 }  // namespace nuvra::design

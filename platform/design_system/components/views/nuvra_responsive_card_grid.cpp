@@ -27,6 +27,7 @@ void NuvraResponsiveCardGrid::init() {
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll_);
+    scroll_->viewport()->installEventFilter(this);
 }
 
 QMargins NuvraResponsiveCardGrid::padding() const {
@@ -63,7 +64,9 @@ void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config,
 void NuvraResponsiveCardGrid::layoutCards() {
     const QMargins pad = padding();
     columns_ = cardgrid::responsiveColumns(width());
-    cardWidth_ = cardgrid::responsiveCardWidth(width(), pad.left(), pad.right(), columns_, kGap);
+    // A shown scroll bar takes its width from the content.
+    const int contentWidth = config_.scrollable ? scroll_->viewport()->width() : width();
+    cardWidth_ = cardgrid::responsiveCardWidth(contentWidth, pad.left(), pad.right(), columns_, kGap);
     // Whole pixels: the flow must never wrap a line early on rounding.
     const int boxWidth = int(std::floor(cardWidth_));
     for (QWidget* box : boxes_) box->setFixedWidth(boxWidth);
@@ -76,6 +79,11 @@ void NuvraResponsiveCardGrid::layoutCards() {
 void NuvraResponsiveCardGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->size().width() != event->oldSize().width()) layoutCards();
+}
+
+bool NuvraResponsiveCardGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) layoutCards();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace nuvra::design
