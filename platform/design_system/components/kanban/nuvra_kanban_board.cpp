@@ -190,7 +190,7 @@ void NuvraKanbanBoard::drop(QPoint global) {
 void NuvraKanbanBoard::endDrag() {
     dragged_.reset();
     hoveredColumn_.clear();
-    if (isVisible() || !columns_.empty()) refreshStates();
+    refreshStates();
     draggedCard_ = nullptr;
 }
 

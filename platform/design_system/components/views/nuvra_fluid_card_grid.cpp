@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace nuvra::design {
 
@@ -132,6 +133,14 @@ void NuvraFluidCardGrid::resizeEvent(QResizeEvent* event) {
 void NuvraFluidCardGrid::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
     if (sized_) fill();
+}
+
+void NuvraFluidCardGrid::wheelEvent(QWheelEvent* event) {
+    if (params_.shrinkWrap) {
+        event->ignore();  // handed on to the scrolling view around the grid
+        return;
+    }
+    QScrollArea::wheelEvent(event);
 }
 
 QSize NuvraFluidCardGrid::sizeHint() const {

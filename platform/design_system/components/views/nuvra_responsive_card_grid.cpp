@@ -28,6 +28,7 @@ void NuvraResponsiveCardGrid::init() {
     scroll_->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll_);
     scroll_->viewport()->installEventFilter(this);
+    scroll_->installEventFilter(this);
 }
 
 QMargins NuvraResponsiveCardGrid::padding() const {
@@ -83,6 +84,10 @@ void NuvraResponsiveCardGrid::resizeEvent(QResizeEvent* event) {
 
 bool NuvraResponsiveCardGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) layoutCards();
+    if (event->type() == QEvent::Wheel && !config_.takesScrollGestures) {
+        event->ignore();  // handed on to the scrolling view around the grid
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
