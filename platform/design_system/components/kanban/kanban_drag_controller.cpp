@@ -1,11 +1,16 @@
 #include "platform/design_system/components/kanban/kanban_drag_controller.h"
 
+#include "platform/design_system/support/shadow_painter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <cmath>
 
 namespace nuvra::design {
 
@@ -62,10 +67,26 @@ bool KanbanDragController::eventFilter(QObject* watched, QEvent* event) {
 void KanbanDragController::begin() {
     if (!card_) return;
     dragging_ = true;
-    QPixmap image = card_->grab();
-    if (image.width() > kFeedbackMaxWidth * image.devicePixelRatio()) {
-        image = image.scaledToWidth(int(kFeedbackMaxWidth * image.devicePixelRatio()), Qt::SmoothTransformation);
+    QPixmap card = card_->grab();
+    const qreal ratio = card.devicePixelRatio();
+    if (card.width() > kFeedbackMaxWidth * ratio) {
+        card = card.scaledToWidth(int(kFeedbackMaxWidth * ratio), Qt::SmoothTransformation);
+        card.setDevicePixelRatio(ratio);
     }
+    // The copy floats raised above the board, on a transparent surface.
+    const int room = int(std::ceil(shadowExtent(kFeedbackElevation)));
+    const QSizeF body = card.deviceIndependentSize();
+    QPixmap image(QSize(int(body.width()) + 2 * room, int(body.height()) + 2 * room) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bodyRect(QPointF(room, room), body);
+        paintElevationShadow(painter, bodyRect, 8, kFeedbackElevation, QColor(0, 0, 0, 90));
+        painter.drawPixmap(bodyRect.topLeft(), card);
+    }
+    grabOffset_ += QPoint(room, room);
     feedback_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     feedback_->setObjectName(QStringLiteral("kanban_drag_feedback"));
     feedback_->setAttribute(Qt::WA_TranslucentBackground);

@@ -33,6 +33,7 @@ public:
 
     static constexpr double kFeedbackOpacity = 0.92;
     static constexpr int kFeedbackMaxWidth = 286;
+    static constexpr double kFeedbackElevation = 6;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/kanban/kanban_layout.h"
 #include "platform/design_system/components/kanban/nuvra_kanban_board.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/shadow_painter.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -181,7 +182,11 @@ TEST(KanbanBoard, DragShowsColumnStatesAndDropsCallTheOwnerOnce) {
         EXPECT_GT(w.ruleCalls, 0);
         auto* feedback = w.board->dragController()->feedback();
         ASSERT_TRUE(feedback);
-        EXPECT_LE(feedback->width(), KanbanDragController::kFeedbackMaxWidth);
+        EXPECT_LE(feedback->pixmap().deviceIndependentSize().width(),
+                  KanbanDragController::kFeedbackMaxWidth + 2 * std::ceil(shadowExtent(KanbanDragController::kFeedbackElevation)));
+        // The copy keeps the point where the card was grabbed under the pointer.
+        const int room = int(std::ceil(shadowExtent(KanbanDragController::kFeedbackElevation)));
+        EXPECT_EQ(feedback->pos(), w.window.mapToGlobal(w.centreOf("IN_PROGRESS")) - QPoint(20 + room, 20 + room));
         EXPECT_NEAR(feedback->windowOpacity(), KanbanDragController::kFeedbackOpacity, 0.01);
         const auto& inProgress = w.board->column("IN_PROGRESS")->state();
         EXPECT_TRUE(inProgress.allowed);
