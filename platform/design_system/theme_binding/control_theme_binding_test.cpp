@@ -33,6 +33,11 @@ TEST(ControlThemeBinding, ReadsTheVisualThemeAndItsTokens) {
             EXPECT_EQ(mine.rgba(), theirs.argb32());
         }
         EXPECT_EQ(t.density.controlHeight, nuvra->density.controlHeight);
+        EXPECT_EQ(t.breakpoints.sm, nuvra->breakpoints.sm);
+        EXPECT_EQ(t.breakpoints.md, nuvra->breakpoints.md);
+        EXPECT_EQ(t.breakpoints.lg, nuvra->breakpoints.lg);
+        EXPECT_EQ(t.surfaceContainerHighest->rgba(), visual.colorScheme.surfaceContainerHighest.argb32());
+        EXPECT_EQ(t.textScale, 1.0);
         EXPECT_EQ(t.getComponentTokens("button"), nuvra->getComponentTokens("button"));
         EXPECT_EQ(componentNumber(t, "button", "radius"), 12.0);
         EXPECT_EQ(componentColor(t, "button", "border"), QColor(Qt::red));
