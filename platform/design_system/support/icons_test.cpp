@@ -51,7 +51,11 @@ QStringList iconNamesInSources() {
     static const QRegularExpression fieldType(QStringLiteral("builtIn\\(\"[^\"]*\", \"[^\"]*\", \"([a-z0-9_]+)\""));
     static const QRegularExpression mentionsIcon(QStringLiteral("icon"), QRegularExpression::CaseInsensitiveOption);
     // Literals that share a line with the word "icon" without being icon names.
-    const QSet<QString> notIcons = {"favicon", "application_code", "auth_lock_icon"};
+    const QSet<QString> notIcons = {"application_code", "icon"};
+    // Keys and fields that name an icon rather than being one.
+    const auto namesAnIcon = [](const QString& name) {
+        return name.endsWith(QLatin1String("_icon")) || name.startsWith(QLatin1String("favicon"));
+    };
     QSet<QString> names;
     for (const char* area : {"platform", "modules", "apps"}) {
         QDirIterator it(QDir(root).filePath(QString::fromLatin1(area)), {"*.cpp", "*.h"}, QDir::Files,
@@ -67,7 +71,7 @@ QStringList iconNamesInSources() {
                     if (pattern == &literal && !iconLine) continue;
                     for (auto m = pattern->globalMatch(line); m.hasNext();) {
                         const QString name = m.next().captured(1);
-                        if (!notIcons.contains(name)) names.insert(name);
+                        if (!notIcons.contains(name) && !namesAnIcon(name)) names.insert(name);
                     }
                 }
             }
