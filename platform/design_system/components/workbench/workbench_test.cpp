@@ -304,7 +304,7 @@ TEST(WorkbenchToolbar, MobilePrimaryActionShrinksToItsIconWithTooltip) {
             w.show(420, 200);
             ASSERT_EQ(toolbar->arrangement(), ToolbarArrangement::mobile);
             EXPECT_EQ(parts.primary->params().isIconOnly, c.iconOnly) << c.label.toStdString();
-            if (c.iconOnly) EXPECT_EQ(parts.primary->params().effectiveTooltip(), c.label);
+            if (c.iconOnly) { EXPECT_EQ(parts.primary->params().effectiveTooltip(), c.label); }
             // Back on a wide toolbar the owner's button is as it was given.
             w.window.resize(1300, 200);
             QCoreApplication::processEvents();
