@@ -60,7 +60,7 @@ TEST(NuvraFacilitySelectorTest, ShowsOnePartForEachState) {
 }
 
 TEST(NuvraFacilitySelectorTest, PickingReportsTheFacilityEvenFromThePlaceholder) {
-    for (const std::optional<QString> selected : {std::optional<QString>("zz"), std::optional<QString>("f2")}) {
+    for (const std::optional<QString>& selected : {std::optional<QString>("zz"), std::optional<QString>("f2")}) {
         std::vector<QString> picked;
         NuvraFacilitySelectorParams params{kFacilities, selected,
                                            [&](const NuvraFacilityItem& item) { picked.push_back(item.id); }};
