@@ -255,7 +255,7 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
             const QRect chipArea(chip->mapToGlobal(QPoint(0, 0)), chip->size());
             EXPECT_TRUE(window.contains(popup)) << suffix.toStdString();
             // Opened inward: its end edge on the chip's end edge.
-            if (direction == Qt::RightToLeft) EXPECT_EQ(popup.left(), chipArea.left()) << suffix.toStdString();
+            if (direction == Qt::RightToLeft) { EXPECT_EQ(popup.left(), chipArea.left()) << suffix.toStdString(); }
             else EXPECT_EQ(popup.right(), chipArea.right()) << suffix.toStdString();
             EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_contact_support")), nullptr);
             EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_profile")), nullptr);

@@ -98,7 +98,7 @@ TEST_F(ProductionSteps, UnderTheSystemSettingTheThemeFollowsTheDesktopsColourSch
         // What the host does when the desktop portal reports a new colour scheme.
         engine->setPlatformBrightness(engine::Brightness::Dark);
         EXPECT_EQ(provider->isDark(), row.darkAfterTheDesktopTurnsDark) << row.name;
-        if (row.darkAfterTheDesktopTurnsDark) EXPECT_GT(changes, 0) << row.name;
+        if (row.darkAfterTheDesktopTurnsDark) { EXPECT_GT(changes, 0) << row.name; }
         engine->setPlatformBrightness(engine::Brightness::Light);
         EXPECT_FALSE(provider->isDark()) << row.name;
         provider->dispose();

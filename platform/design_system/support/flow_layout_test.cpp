@@ -26,7 +26,7 @@ TEST(FlowLayout, WrapsAndMirrors) {
             EXPECT_EQ(flow->lineCount(c.width), c.lines) << c.width;
             EXPECT_EQ(flow->heightForWidth(c.width), c.lines * 20 + (c.lines - 1) * 4);
             flow->setGeometry(QRect(0, 0, c.width, flow->heightForWidth(c.width)));
-            if (direction == Qt::LeftToRight) EXPECT_EQ(first->geometry().left(), 0);
+            if (direction == Qt::LeftToRight) { EXPECT_EQ(first->geometry().left(), 0); }
             else EXPECT_EQ(first->geometry().right(), c.width - 1);
         }
     }
