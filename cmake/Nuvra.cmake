@@ -56,11 +56,22 @@ endfunction()
 # The test executable of a folder: one per area (platform/<area>,
 # core/<area>, modules/<module>, apps/<app>), one for the stand-in and one for
 # the test support, so the count stays in the tens as folders arrive.
+# Areas whose tests still rely on a process of their own per folder (process-wide
+# fonts, translators and the running engine) keep one executable per folder.
+set(NUVRA_TESTS_PER_FOLDER platform/theme apps/common)
 function(nuvra_test_group_for rel out)
   string(REPLACE "/" ";" parts "${rel}")
   list(LENGTH parts count)
   list(GET parts 0 root)
-  if(root STREQUAL "sandbox" OR root STREQUAL "testing" OR count LESS 2)
+  set(per_folder FALSE)
+  foreach(area IN LISTS NUVRA_TESTS_PER_FOLDER)
+    if(rel STREQUAL area OR rel MATCHES "^${area}/")
+      set(per_folder TRUE)
+    endif()
+  endforeach()
+  if(per_folder)
+    string(REPLACE "/" "_" key "${rel}")
+  elseif(root STREQUAL "sandbox" OR root STREQUAL "testing" OR count LESS 2)
     set(key ${root})
   else()
     list(GET parts 1 area)
