@@ -16,7 +16,7 @@ packages=(
   # Loaded at run time, not linked: apt's recommends are skipped below, so
   # they are named here. Qt Multimedia's GStreamer elements for playback and
   # recording and the audio sinks; the CA list for TLS to the back end.
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   ca-certificates
   xvfb xauth dbus dbus-x11 gnome-keyring
 )
