@@ -16,12 +16,12 @@ function(nuvra_add_folders)
 endfunction()
 
 # nuvra_library(<target> [SHARED] [MOC] DEPS <libs...> TEST_DEPS <libs...>
-#               [TEST_LABELS <labels...>] [TEST_DEFINITIONS <defs...>] [NO_TESTS])
+#               [TEST_LABELS <labels...>] [NO_TESTS])
 # Sources are the folder's *.cpp and *.h. Files ending in _test.cpp join the
 # test executable of the folder's area (see nuvra_test_group_for), made by
 # nuvra_finish_test_groups once every folder is known.
 function(nuvra_library target)
-  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS" "" "DEPS;TEST_DEPS;TEST_LABELS;TEST_DEFINITIONS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS" "" "DEPS;TEST_DEPS;TEST_LABELS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
@@ -46,7 +46,6 @@ function(nuvra_library target)
     set_property(GLOBAL APPEND PROPERTY ${group}_SOURCES ${tests})
     set_property(GLOBAL APPEND PROPERTY ${group}_DEPS ${target} ${A_TEST_DEPS})
     set_property(GLOBAL APPEND PROPERTY ${group}_LABELS ${A_TEST_LABELS})
-    set_property(GLOBAL APPEND PROPERTY ${group}_DEFINITIONS ${A_TEST_DEFINITIONS})
     if(A_MOC)
       set_property(GLOBAL PROPERTY ${group}_MOC ON)
     endif()
