@@ -5,6 +5,7 @@
 #include "host/engine/view_controller.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -13,9 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -56,25 +55,9 @@ protected:
         QDir().mkpath(data.filePath(QStringLiteral("home")));
         qputenv("HOME", data.filePath(QStringLiteral("home")).toUtf8());
         password = randomPassword();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
-        sandbox.setProcessEnvironment(environment);
-        sandbox.setProcessChannelMode(QProcess::SeparateChannels);
-        sandbox.start(QStringLiteral(NUVRA_SANDBOX_SERVER),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                       data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
-        ASSERT_TRUE(sandbox.waitForStarted(10000));
-        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QString output;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                output += QString::fromUtf8(sandbox.readAllStandardOutput());
-                const auto match = listening.match(output);
-                if (match.hasMatch()) origin = match.captured(1);
-                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
-            },
-            20s));
-        ASSERT_FALSE(origin.isEmpty()) << output.toStdString() << sandbox.readAllStandardError().toStdString();
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        origin = sandbox.origin();
         qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
 
         artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()))
@@ -86,8 +69,7 @@ protected:
         controller.reset();
         qunsetenv("NUVRA_API_ORIGIN");
         qputenv("HOME", savedHome);
-        sandbox.terminate();
-        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        sandbox.stop();
     }
 
     void startClient() {
@@ -203,7 +185,7 @@ protected:
 
     QTemporaryDir data;
     QByteArray savedHome;
-    QProcess sandbox;
+    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
     QString origin;
     QString password;
     QString artifacts;

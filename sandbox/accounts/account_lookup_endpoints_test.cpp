@@ -114,7 +114,8 @@ TEST_F(AccountLookupEndpoints, TheRegistryPagesSearchesAndSorts) {
     EXPECT_TRUE(nameless["person_name"].is_null());
     EXPECT_FALSE(nameless["user_code"].get<std::string>().empty());
     EXPECT_EQ(client.get(kRegistry + "not-an-account/").status, 404);
-    for (const auto& item : client.get(kRegistry + "?status=SUSPENDED").json()["results"]) {
+    const Json suspended = client.get(kRegistry + "?status=SUSPENDED").json();
+    for (const auto& item : suspended["results"]) {
         EXPECT_EQ(item["status"], "SUSPENDED");
     }
 }

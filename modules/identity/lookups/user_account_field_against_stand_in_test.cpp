@@ -9,14 +9,11 @@
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_process.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -40,32 +37,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
         password = QStringLiteral("Lookups-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
-        sandbox.setProcessEnvironment(environment);
-        sandbox.start(QStringLiteral(NUVRA_SANDBOX_SERVER),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                       data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
-        ASSERT_TRUE(sandbox.waitForStarted(10000));
-        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QString output;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                output += QString::fromUtf8(sandbox.readAllStandardOutput());
-                const auto match = listening.match(output);
-                if (match.hasMatch()) origin = match.captured(1);
-                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
-            },
-            30s));
-        ASSERT_FALSE(origin.isEmpty()) << output.toStdString();
-        qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        qputenv("NUVRA_API_ORIGIN", sandbox.origin().toUtf8());
 
         IdentityRuntimeDependencies dependencies;
         dependencies.secureStore = std::make_shared<MemorySecureStore>();
         PlatformIdentityRuntime::resetForTesting(dependencies);
         PlatformIdentityRuntime::instance().currentContextNotifier.setValue(std::nullopt);
         session = std::make_shared<nuvra::testing::FakeSession>(clock);
-        session->token = signIn();
+        session->token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
         ASSERT_FALSE(session->token.isEmpty());
         session->organization = sandbox::demo::organizationId;
         session->tenant = sandbox::demo::tenantId;
@@ -86,28 +67,13 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         qunsetenv("NUVRA_API_ORIGIN");
-        sandbox.terminate();
-        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        sandbox.stop();
     }
 
     // A new process-wide store over the same preference store, as after a restart.
     void useFreshRecentStore() {
         NuvraRecentLookupStore::resetSharedForTesting();
         NuvraRecentLookupStore::shared().setStorage(std::make_shared<SharedPrefsRecentLookupStorage>(preferences));
-    }
-
-    QString signIn() {
-        QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
-        std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
-        if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
-        const QByteArray answer = reply->readAll();
-        const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
-        return json.is_object() && json.contains("access_token")
-                   ? QString::fromStdString(json["access_token"].get<std::string>())
-                   : QString();
     }
 
     // The registered field in a window of its own.
@@ -138,8 +104,7 @@ protected:
     }
 
     QTemporaryDir data;
-    QProcess sandbox;
-    QString origin;
+    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
     QString password;
     ManualClock clock;
     std::shared_ptr<nuvra::testing::FakeSession> session;

@@ -10,16 +10,13 @@
 #include "platform/theme/typography/font_availability.h"
 #include "platform/theme/typography/web_font_loader.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_process.h"
 
 #include <QDir>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -39,55 +36,22 @@ protected:
         VisualThemeApplier::resetForTesting();
         ASSERT_TRUE(data.isValid());
         password = QStringLiteral("Fonts-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
-        sandbox.setProcessEnvironment(environment);
-        sandbox.start(QStringLiteral(NUVRA_SANDBOX_SERVER),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                       data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
-        ASSERT_TRUE(sandbox.waitForStarted(10000));
-        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QString output;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                output += QString::fromUtf8(sandbox.readAllStandardOutput());
-                const auto match = listening.match(output);
-                if (match.hasMatch()) origin = match.captured(1);
-                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
-            },
-            20s));
-        ASSERT_FALSE(origin.isEmpty()) << output.toStdString();
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        origin = sandbox.origin();
     }
 
     void TearDown() override {
         setDefaultFontLoader(nullptr);
         VisualThemeApplier::resetForTesting();
-        sandbox.terminate();
-        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        sandbox.stop();
         ProviderFixture::TearDown();
     }
 
-    // The demo administrator's access token, signed in as the sign-in screen does.
-    QString signIn() {
-        QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
-        std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
-        if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
-        const QByteArray answer = reply->readAll();
-        signInAnswer = answer;
-        const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
-        return json.is_object() && json.contains("access_token")
-                   ? QString::fromStdString(json["access_token"].get<std::string>())
-                   : QString();
-    }
-
     QTemporaryDir data;
-    QProcess sandbox;
+    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
     QString origin;
     QString password;
-    QByteArray signInAnswer;
 };
 
 TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClient) {
@@ -115,8 +79,8 @@ TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClie
     EXPECT_EQ(before, u"Noto Sans Arabic");
     const QImage bundled = window.grab().toImage();
 
-    const QString token = signIn();
-    ASSERT_FALSE(token.isEmpty()) << signInAnswer.toStdString();
+    const QString token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+    ASSERT_FALSE(token.isEmpty());
     PlatformApiClientOptions options;
     options.config = nuvra::testing::configFor(QUrl(origin));
     auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
