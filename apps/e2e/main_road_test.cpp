@@ -3,11 +3,13 @@
 
 #include "host/engine/engine.h"
 #include "host/engine/view_controller.h"
+#include "platform/routing/service/platform_routing_service.h"
 #include "testing/run_task.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,11 @@ using nuvra::engine::ViewController;
 using nuvra::testing::waitUntil;
 
 constexpr char kDemoEmail[] = "admin@demo.nuvra.local";
+
+QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
+    co_await std::move(task);
+    *done = true;
+}
 
 QString randomPassword() {
     QString password;
@@ -230,10 +238,17 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     screenshot("03_home_arabic");
 
-    // Switch to English: the screen is made again, left to right.
+    // Switch to English: the same screen turns left to right and retranslates.
+    const QPointer<QWidget> arabicHome = waitFor("NuvraHomeLauncherScreen");
+    auto* sectionTitle = waitFor<QLabel>("sectionOrganizations");
+    ASSERT_NE(sectionTitle, nullptr);
+    const QString arabicTitle = sectionTitle->text();
     ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), arabicHome.data());
+    EXPECT_EQ(waitFor<QLabel>("sectionOrganizations"), sectionTitle);
+    EXPECT_NE(sectionTitle->text(), arabicTitle) << "retranslated in place";
     screenshot("04_home_english");
 
     // Dark mode.
@@ -242,7 +257,30 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < 100; }, 10s))
         << root()->palette().color(QPalette::Window).name().toStdString();
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), arabicHome.data()) << "restyled in place";
     screenshot("05_home_dark");
+
+    // A full page opened by route goes over the live home screen; back returns to it.
+    nuvra::PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"),
+                                                      [](QWidget*, const QVariantMap&) {
+                                                          auto* page = new QWidget;
+                                                          page->setObjectName(QStringLiteral("e2e_full_page"));
+                                                          auto* layout = new QVBoxLayout(page);
+                                                          layout->addWidget(new QLineEdit(page));
+                                                          return page;
+                                                      });
+    const QPointer<QWidget> home = waitFor("NuvraHomeLauncherScreen");
+    ASSERT_NE(home, nullptr);
+    auto closed = std::make_shared<bool>(false);
+    auto opening = nuvra::PlatformRoutingService::navigateTo(home, QStringLiteral("/notifications"));
+    auto watching = noteWhenDone(std::move(opening), closed);
+    ASSERT_NE(waitFor("e2e_full_page"), nullptr);
+    EXPECT_FALSE(home->isVisible());
+    screenshot("05b_full_page");
+    sendBack();
+    ASSERT_TRUE(waitUntil([&] { return *closed; }, 10s));
+    EXPECT_EQ(waitFor("NuvraHomeLauncherScreen"), home.data());
+    EXPECT_EQ(waitFor("e2e_full_page", 100ms), nullptr);
 
     // Accept the pending invitation: a new facility joins the home screen.
     auto* review = waitFor<QAbstractButton>("btnReviewAndAccept");

@@ -28,7 +28,12 @@ ScaffoldScreenFactories unifiedScreens() {
         params.onApplicationLaunched = callbacks.onApplicationLaunched;
         params.onRefreshContext = callbacks.onRefreshContext;
         params.onLogout = callbacks.onLogout;
-        return new NuvraHomeLauncherScreen(std::move(params));
+        auto* launcher = new NuvraHomeLauncherScreen(std::move(params));
+        if (callbacks.contextFeed) {
+            QObject::connect(callbacks.contextFeed, &PlatformContextFeed::changed, launcher,
+                             &NuvraHomeLauncherScreen::setPlatformContext);
+        }
+        return launcher;
     };
     screens.facilitySwitcher = [](const Json& context, std::function<void()> onFacilityActivated) {
         FacilitySwitcherScreenParams params;

@@ -15,12 +15,10 @@ QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRe
     return it->second(request);
 }
 
-QWidget* buildUnifiedRoute(QWidget* parent, const QString& route, const std::optional<Json>& platformContext,
-                           const QMap<QString, QString>& query, std::function<void()> refresh,
-                           std::function<void()> logout) {
+QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request) {
     return buildRouteWith(unifiedWorkspaceMakers(),
-                          {parent, unifiedRouteTarget(route, platformContext, query), platformContext,
-                           std::move(refresh), std::move(logout)});
+                          {request.parent, unifiedRouteTarget(request.path, request.activeApplicationCode, request.query),
+                           request.context, request.refresh, request.logout});
 }
 
 }  // namespace nuvra

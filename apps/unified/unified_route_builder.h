@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apps/common/scaffold/scaffold_screens.h"
 #include "apps/unified/unified_route_target.h"
-#include "platform/navigation/view_builder.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +14,8 @@ namespace nuvra {
 struct UnifiedWorkspaceRequest {
     QWidget* parent = nullptr;
     UnifiedRouteTarget target;
-    std::optional<Json> platformContext;
+    // The typed platform context and its change signal (null in tests that need none).
+    const ValueNotifier<std::optional<RuntimeContext>>* context = nullptr;
     std::function<void()> refresh;
     std::function<void()> logout;
 };
@@ -30,8 +31,6 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();
 QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRequest request);
 
 // The route builder of the unified application's root view.
-QWidget* buildUnifiedRoute(QWidget* parent, const QString& route, const std::optional<Json>& platformContext,
-                           const QMap<QString, QString>& query, std::function<void()> refresh,
-                           std::function<void()> logout);
+QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request);
 
 }  // namespace nuvra

@@ -17,13 +17,8 @@ bool isOrUnder(const QString& route, const char* base) {
     return route == prefix || route.startsWith(prefix + QLatin1Char('/'));
 }
 
-std::optional<QString> activeApplicationCode(const std::optional<Json>& context, const QMap<QString, QString>& query) {
-    if (context && context->is_object()) {
-        const auto it = context->find("active_application_code");
-        if (it != context->end() && it->is_string() && !it->get<std::string>().empty()) {
-            return QString::fromStdString(it->get<std::string>());
-        }
-    }
+std::optional<QString> applicationCode(const std::optional<QString>& active, const QMap<QString, QString>& query) {
+    if (active && !active->isEmpty()) return active;
     return firstOf(query, {"app"});
 }
 
@@ -45,7 +40,7 @@ UnifiedRouteTarget laboratory(const QString& route, const QMap<QString, QString>
 
 }  // namespace
 
-UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<Json>& platformContext,
+UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<QString>& activeApplicationCode,
                                       const QMap<QString, QString>& query, const LaboratoryPageFinder& findPage) {
     const auto organizationId = firstOf(query, {"organization_id", "org_id", "org"});
     if (route == QLatin1String("/admin") || route == QLatin1String("/enterprise/admin")) {
@@ -54,7 +49,7 @@ UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<
     if (route == QLatin1String("/organization/create")) return {UnifiedWorkspace::createOrganization};
     if (route == QLatin1String("/facility/create")) return {UnifiedWorkspace::createFacility, organizationId};
     if (route == QLatin1String("/my-work")) {
-        const auto code = activeApplicationCode(platformContext, query);
+        const auto code = applicationCode(activeApplicationCode, query);
         if (code && code->startsWith(QLatin1String("laboratory"))) {
             return {UnifiedWorkspace::laboratory, std::nullopt, QStringLiteral("platform.my_work")};
         }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/common/json.h"
-
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace nuvra {
@@ -38,8 +37,9 @@ struct UnifiedRouteTarget {
 // Finds the page of a laboratory route; none when the route has no page.
 using LaboratoryPageFinder = std::function<std::optional<QString>(const QString& route)>;
 
-// Which workspace `route` opens, and with what (first match wins).
-UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<Json>& platformContext,
+// Which workspace `route` opens, and with what (first match wins);
+// `activeApplicationCode` is the application the person launched last.
+UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<QString>& activeApplicationCode,
                                       const QMap<QString, QString>& query,
                                       const LaboratoryPageFinder& findLaboratoryPage = {});
 

@@ -69,12 +69,11 @@ TEST(UnifiedRouteTarget, LaboratoryPagesArgumentsAndIds) {
 }
 
 TEST(UnifiedRouteTarget, MyWorkFollowsTheActiveApplication) {
-    const Json laboratory{{"active_application_code", "laboratory.construction"}};
-    const auto lab = unifiedRouteTarget("/my-work", laboratory, {});
+    const auto lab = unifiedRouteTarget("/my-work", QStringLiteral("laboratory.construction"), {});
     EXPECT_EQ(lab.workspace, W::laboratory);
     EXPECT_EQ(lab.initialPageId, QStringLiteral("platform.my_work"));
     EXPECT_FALSE(lab.tenantId || lab.facilityId || lab.initialArguments);
-    EXPECT_EQ(unifiedRouteTarget("/my-work", Json{{"active_application_code", "education.student"}}, {}).workspace,
+    EXPECT_EQ(unifiedRouteTarget("/my-work", QStringLiteral("education.student"), {}).workspace,
               W::myWork);
     EXPECT_EQ(unifiedRouteTarget("/my-work", std::nullopt, {{"app", "laboratory"}}).workspace, W::laboratory);
 }
@@ -92,11 +91,12 @@ TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
                                              return new QWidget;
                                          }}};
     int refreshed = 0;
+    const ValueNotifier<std::optional<RuntimeContext>> context;
     std::unique_ptr<QWidget> teacher(buildRouteWith(
-        makers, {nullptr, unifiedRouteTarget("/teacher", std::nullopt, {}), Json{{"status", "SUCCESS"}},
-                 [&] { ++refreshed; }, {}}));
+        makers, {nullptr, unifiedRouteTarget("/teacher", std::nullopt, {}), &context, [&] { ++refreshed; }, {}}));
     ASSERT_NE(teacher, nullptr);
     EXPECT_EQ(seen.target.workspace, W::teacher);
+    EXPECT_EQ(seen.context, &context);
     seen.refresh();
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/student", std::nullopt, {})}), nullptr);

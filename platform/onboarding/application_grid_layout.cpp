@@ -51,23 +51,28 @@ int ApplicationGridLayout::arrange(const QRect& rect, bool apply) const {
     const bool rtl = parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
     const int spacing = columns == 1 ? stackSpacing_ : gridSpacing_;
     const int cardWidth = int(std::floor(homeApplicationCardWidth(rect.width(), columns, gridSpacing_)));
+    // Cards hidden by the search take no cell.
+    QList<QLayoutItem*> shown;
+    for (QLayoutItem* item : items_) {
+        if (!item->isEmpty()) shown.append(item);
+    }
     int y = rect.y();
-    for (int start = 0; start < items_.size(); start += columns) {
+    for (int start = 0; start < shown.size(); start += columns) {
         int rowHeight = 0;
-        for (int i = start; i < std::min<int>(start + columns, items_.size()); ++i) {
-            QLayoutItem* item = items_.at(i);
+        for (int i = start; i < std::min<int>(start + columns, shown.size()); ++i) {
+            QLayoutItem* item = shown.at(i);
             const int height = item->hasHeightForWidth() ? item->heightForWidth(cardWidth) : item->sizeHint().height();
             rowHeight = std::max(rowHeight, height);
         }
-        for (int i = start; i < std::min<int>(start + columns, items_.size()); ++i) {
+        for (int i = start; i < std::min<int>(start + columns, shown.size()); ++i) {
             const int column = i - start;
             int x = rect.x() + column * (cardWidth + gridSpacing_);
             if (rtl) x = rect.x() + rect.width() - (column + 1) * cardWidth - column * gridSpacing_;
-            if (apply) items_.at(i)->setGeometry(QRect(x, y, columns == 1 ? rect.width() : cardWidth, rowHeight));
+            if (apply) shown.at(i)->setGeometry(QRect(x, y, columns == 1 ? rect.width() : cardWidth, rowHeight));
         }
         y += rowHeight + spacing;
     }
-    if (!items_.isEmpty()) y -= (columns == 1 ? 0 : spacing);  // a stacked card keeps its gap below
+    if (!shown.isEmpty()) y -= (columns == 1 ? 0 : spacing);  // a stacked card keeps its gap below
     return y - rect.y();
 }
 

@@ -29,11 +29,14 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra {
 namespace {
@@ -107,7 +110,7 @@ protected:
     std::vector<T*> visible(QWidget* root, const QString& prefix) {
         std::vector<T*> out;
         for (T* w : root->findChildren<T*>()) {
-            if (w->objectName().startsWith(prefix)) out.push_back(w);
+            if (w->objectName().startsWith(prefix) && w->isVisibleTo(root)) out.push_back(w);
         }
         return out;
     }
@@ -143,15 +146,28 @@ TEST_F(HomeScreensTest, SearchPrunesCardsAndShowsTheEmptyStates) {
                                      org("o2", "Beta", Json::array({facility("f3", "East", "OFFICE", Json::array({app("a4", "crm")}))}))})}};
     auto* screen = launcher(context);
     EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:").size(), 2u);
+    // Searching hides and shows the cards made once; none is made again.
+    const QList<QWidget*> made = screen->findChildren<QWidget*>();
+    std::vector<QPointer<QWidget>> kept(made.begin(), made.end());
     QTest::keyClicks(screen->searchBox(), "school");
     EXPECT_EQ(screen->searchQuery(), "school");
     ASSERT_EQ(visible<QWidget>(screen, "homeOrgCard:").size(), 1u);
+    EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:o1").size(), 1u);
     EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:").size(), 1u);
     EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:a3").size(), 1u);
-    screen->searchBox()->clear();
     QTest::keyClicks(screen->searchBox(), "zzz");
     EXPECT_EQ(visible<QWidget>(screen, "emptyNoSearchResults").size(), 1u);
     EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:").empty());
+    screen->searchBox()->selectAll();
+    QTest::keyClicks(screen->searchBox(), "crm");
+    EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:").size(), 1u);
+    EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:a4").size(), 1u);
+    EXPECT_TRUE(visible<QWidget>(screen, "emptyNoSearchResults").empty());
+    QTest::keyClick(screen->searchBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(screen->searchBox(), Qt::Key_Backspace);
+    EXPECT_EQ(visible<design::NuvraButton>(screen, "btnOpenApp:").size(), 4u);
+    EXPECT_EQ(screen->findChildren<QWidget*>().size(), made.size());
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); }));
 
     auto* empty = launcher(Json{{"organizations", Json::array()}});
     QTest::keyClicks(empty->searchBox(), "abc");
@@ -248,13 +264,38 @@ TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
     EXPECT_EQ(routes.size(), 1u);
 }
 
+TEST_F(HomeScreensTest, ANewerContextShowsInPlaceAndKeepsTheSearch) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
+    QTest::keyClicks(screen->searchBox(), "gam");
+    EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:").empty());
+    screen->setPlatformContext(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array()),
+                                                                  org("o3", "Gamma", Json::array())})}});
+    EXPECT_EQ(screen->searchBox()->text(), QStringLiteral("gam"));
+    const auto shown = visible<QWidget>(screen, "homeOrgCard:");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->objectName(), QStringLiteral("homeOrgCard:o3"));
+}
+
 TEST_F(HomeScreensTest, OrganizationCardActions) {
-    auto* screen = launcher(Json{{"organizations", Json::array({org("o 1", "A", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
-                                 {"current_facility", {{"id", "f1"}}}});
-    visible<design::NuvraButton>(screen, "btnManageOrg").front()->click();
-    EXPECT_EQ(routes.back(), "/enterprise/admin?org_id=o 1");
-    EXPECT_EQ(visible<QWidget>(screen, "badgeActiveNow").size(), 1u);
-    EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
+    // Ids go into the route encoded: none can add a parameter or cut the query.
+    const struct {
+        const char* id;
+        const char* route;
+    } rows[] = {
+        {"o1", "/enterprise/admin?org_id=o1"},
+        {"o 1", "/enterprise/admin?org_id=o%201"},
+        {"a&org_id=b#c", "/enterprise/admin?org_id=a%26org_id%3Db%23c"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto* screen = launcher(Json{{"organizations", Json::array({org(row.id, "A", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
+                                     {"current_facility", {{"id", "f1"}}}});
+            visible<design::NuvraButton>(screen, "btnManageOrg").front()->click();
+        EXPECT_EQ(routes.back(), QString::fromUtf8(row.route));
+        EXPECT_EQ(visible<QWidget>(screen, "badgeActiveNow").size(), 1u);
+        EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
+        delete screen;
+    }
 }
 
 // Cards of one facility section at a given width: the number of distinct

@@ -7,6 +7,7 @@
 #include "platform/common/url_safety.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -111,28 +112,30 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     searchRow_ = new QWidget;
     auto* headerFlow = new design::FlowLayout(searchRow_, int(theme.spacing.md), int(theme.spacing.sm));
     headerFlow->setSpaceBetween(true);
-    auto* title = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted);
-    title->setObjectName(QStringLiteral("sectionOrganizations"));
-    headerFlow->addWidget(title);
+    sectionTitle_ = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted);
+    sectionTitle_->setObjectName(QStringLiteral("sectionOrganizations"));
+    headerFlow->addWidget(sectionTitle_);
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("homeSearch"));
     search_->setFixedWidth(280);
     search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
-    search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted), QLineEdit::LeadingPosition);
+    searchIcon_ = search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted),
+                                     QLineEdit::LeadingPosition);
     auto* clear = search_->addAction(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted),
                                      QLineEdit::TrailingPosition);
+    clearSearch_ = clear;
     clear->setObjectName(QStringLiteral("homeSearchClear"));
     clear->setVisible(false);
     connect(search_, &QLineEdit::textEdited, this, [this, clear](const QString& text) {
         searchQuery_ = text;
         clear->setVisible(!searchQuery_.isEmpty());
-        render();
+        applySearch();
     });
     connect(clear, &QAction::triggered, this, [this, clear] {
         search_->clear();
         searchQuery_.clear();
         clear->setVisible(false);
-        render();
+        applySearch();
     });
     headerFlow->addWidget(search_);
     column->addWidget(searchRow_);
@@ -153,10 +156,21 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { fireAndForget(refreshByPull(), QStringLiteral("home refresh")); });
 
+    // A new theme reaches the cards through render; they hold no input.
+    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, [this] {
+        restyleFixedParts();
+        render();
+    });
+
     NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") +
                       QString::fromLatin1(kApplicationCode));
     render();
     fireAndForget(controller_->loadProjection(), QStringLiteral("home projection"));
+}
+
+void NuvraHomeLauncherScreen::setPlatformContext(Json context) {
+    params_.platformContext = std::move(context);
+    render();
 }
 
 HomeSummary NuvraHomeLauncherScreen::summary() const {
@@ -232,32 +246,49 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
 void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
     clearLayout(listHost_);
-    const Json filtered = filterHomeOrganizations(s.organizations, searchQuery_);
+    cards_.clear();
+    noSearchResults_ = nullptr;
     if (s.organizations.empty() && !controller_->isLoading()) {
         listHost_->addWidget(emptyState(QStringLiteral("emptyNoOrganizations"), theme));
         return;
     }
-    if (!filtered.empty()) {
-        for (const Json& organization : filtered) {
+    if (s.organizations.is_array()) {
+        for (const Json& organization : s.organizations) {
+            if (!organization.is_object()) continue;
             NuvraHomeOrgCardParams card;
             card.organizationData = organization;
             card.activeFacilityId = s.activeFacilityId;
             card.isLaunching = controller_->isLaunching();
             card.launchingAssignmentId = controller_->launchingAssignmentId();
             card.onManageOrganization = [this](const QString& id) {
-                navigate(QStringLiteral("/enterprise/admin?org_id=") + id);
+                navigateWithId(QStringLiteral("/enterprise/admin?org_id="), id);
             };
-            card.onCreateFacility = [this](const QString& id) { navigate(QStringLiteral("/facility/create?org_id=") + id); };
+            card.onCreateFacility = [this](const QString& id) {
+                navigateWithId(QStringLiteral("/facility/create?org_id="), id);
+            };
             card.onLaunch = [this](const HomeLaunchRequest& request) {
                 fireAndForget(controller_->launchApplication(request), QStringLiteral("home launch"));
             };
             card.onOpenPortal = [this](const QString& slug) { openPortal(slug); };
-            listHost_->addWidget(new NuvraHomeOrgCard(card, canvas_));
+            cards_.push_back(new NuvraHomeOrgCard(card, canvas_));
+            listHost_->addWidget(cards_.back());
         }
-        return;
     }
-    if (controller_->isLoading()) return;
-    listHost_->addWidget(emptyState(QStringLiteral("emptyNoSearchResults"), theme));
+    noSearchResults_ = emptyState(QStringLiteral("emptyNoSearchResults"), theme);
+    listHost_->addWidget(noSearchResults_);
+    applySearch();
+}
+
+void NuvraHomeLauncherScreen::applySearch() {
+    if (noSearchResults_ == nullptr) return;
+    const QString query = normalizedHomeQuery(searchQuery_);
+    bool anyShown = false;
+    for (NuvraHomeOrgCard* card : cards_) {
+        const bool shown = card->applyFilter(query);
+        card->setVisible(shown);
+        anyShown = anyShown || shown;
+    }
+    noSearchResults_->setVisible(!anyShown && !controller_->isLoading());
 }
 
 void NuvraHomeLauncherScreen::handleCreateFacility() {
@@ -268,7 +299,7 @@ void NuvraHomeLauncherScreen::handleCreateFacility() {
     }
     if (manageable.size() == 1) {
         const QString id = textOrEmpty(manageable[0], "id");
-        if (!id.isEmpty()) navigate(QStringLiteral("/facility/create?org_id=") + id);
+        navigateWithId(QStringLiteral("/facility/create?org_id="), id);
         return;
     }
     const design::ControlTheme theme = homeTheme(this);
@@ -307,7 +338,7 @@ void NuvraHomeLauncherScreen::handleCreateFacility() {
     connect(dialog, &QDialog::finished, this, [self, chosen](int) {
         if (!self) return;
         self->chooser_ = nullptr;
-        if (!chosen->isEmpty()) self->navigate(QStringLiteral("/facility/create?org_id=") + *chosen);
+        if (!chosen->isEmpty()) self->navigateWithId(QStringLiteral("/facility/create?org_id="), *chosen);
     });
     dialog->open();
 }
@@ -318,6 +349,15 @@ void NuvraHomeLauncherScreen::showErrorMessage(const QString& message) {
 
 void NuvraHomeLauncherScreen::navigate(const QString& route) {
     if (params_.onNavigate) params_.onNavigate(route);
+}
+
+// Ids go into routes encoded, so none can add to or cut the query.
+void NuvraHomeLauncherScreen::navigateWithId(const QString& route, const QString& id) {
+    try {
+        navigate(route + ApiPath::segment(id));
+    } catch (const InvalidPathSegment&) {
+        NuvraLogger::warning(QStringLiteral("[HOME_LAUNCHER] An organization without a usable id cannot be opened"));
+    }
 }
 
 void NuvraHomeLauncherScreen::openPortal(const QString& slug) {
@@ -334,9 +374,30 @@ void NuvraHomeLauncherScreen::openPortal(const QString& slug) {
     if (isHttpUrl(url)) params_.opener->openUrl(url);
 }
 
+void NuvraHomeLauncherScreen::retranslateFixedTexts() {
+    sectionTitle_->setText(nuvra::tr(u"sectionOrganizations"));
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    sectionTitle_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+    search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
+}
+
+void NuvraHomeLauncherScreen::restyleFixedParts() {
+    const design::ControlTheme theme = homeTheme(this);
+    QPalette palette = canvas_->palette();
+    palette.setColor(QPalette::Window, theme.canvas);
+    canvas_->setPalette(palette);
+    QPalette titlePalette = sectionTitle_->palette();
+    titlePalette.setColor(QPalette::WindowText, theme.muted);
+    sectionTitle_->setPalette(titlePalette);
+    searchIcon_->setIcon(design::themedIcon(QStringLiteral("search"), 18, theme.muted));
+    clearSearch_->setIcon(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted));
+}
+
 void NuvraHomeLauncherScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) render();
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslateFixedTexts();
+    render();
 }
 
 }  // namespace nuvra

@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class QAction;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
@@ -20,6 +23,7 @@ class QDialog;
 
 namespace nuvra {
 
+class NuvraHomeOrgCard;
 class NuvraHomeTopBar;
 
 struct NuvraHomeLauncherScreenParams {
@@ -45,6 +49,8 @@ public:
     explicit NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams params, QWidget* parent = nullptr);
 
     HomeLauncherController& controller() const { return *controller_; }
+    // A newer platform-context map for the same person: shown in place.
+    void setPlatformContext(Json context);
     HomeSummary summary() const;
     QString searchQuery() const { return searchQuery_; }
     QLineEdit* searchBox() const { return search_; }
@@ -61,8 +67,14 @@ protected:
 
 private:
     void render();
+    // Texts and colours made once in the constructor, again.
+    void retranslateFixedTexts();
+    void restyleFixedParts();
     void rebuildHeader(const HomeSummary& summary);
     void rebuildList(const HomeSummary& summary);
+    // Hides and shows the cards made by rebuildList for the search query.
+    void applySearch();
+    void navigateWithId(const QString& route, const QString& id);
     void showErrorMessage(const QString& message);
     void navigate(const QString& route);
     void openPortal(const QString& slug);
@@ -75,9 +87,14 @@ private:
     QVBoxLayout* listHost_ = nullptr;
     QWidget* searchRow_ = nullptr;
     QLineEdit* search_ = nullptr;
+    QLabel* sectionTitle_ = nullptr;
+    QAction* searchIcon_ = nullptr;
+    QAction* clearSearch_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QWidget* noSearchResults_ = nullptr;
     QDialog* chooser_ = nullptr;
     QString searchQuery_;
+    std::vector<NuvraHomeOrgCard*> cards_;
 };
 
 }  // namespace nuvra

@@ -10,6 +10,7 @@
 #include "platform/onboarding/home_view_support.h"
 #include "platform/onboarding/model/home_formatters.h"
 #include "platform/onboarding/model/home_json.h"
+#include "platform/onboarding/model/home_search.h"
 #include "platform/onboarding/model/home_summary.h"
 #include "platform/onboarding/nuvra_home_logo_tile.h"
 
@@ -69,7 +70,11 @@ NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* paren
         divider->setFrameShape(QFrame::HLine);
         divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme.border.name()));
         column->addWidget(divider);
-        for (const Json* facility : facilities) column->addWidget(buildFacility(*facility));
+        for (const Json* facility : facilities) {
+            facilities_.push_back({nullptr, *facility, {}});
+            facilities_.back().box = buildFacility(*facility);
+            column->addWidget(facilities_.back().box);
+        }
     }
 
     design::NuvraCardParams card;
@@ -80,6 +85,24 @@ NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new design::NuvraCard(content, card));
+}
+
+bool NuvraHomeOrgCard::applyFilter(const QString& query) {
+    const bool whole = homeOrganizationMatches(params_.organizationData, query);
+    bool anyShown = false;
+    for (FacilityView& view : facilities_) {
+        const bool wholeFacility = whole || homeFacilityMatches(view.facility, query);
+        bool appShown = false;
+        for (auto& [card, application] : view.applications) {
+            const bool shown = wholeFacility || homeApplicationMatches(application, query);
+            card->setVisible(shown);
+            appShown = appShown || shown;
+        }
+        const bool facilityShown = wholeFacility || appShown;
+        view.box->setVisible(facilityShown);
+        anyShown = anyShown || facilityShown;
+    }
+    return whole || anyShown;
 }
 
 QWidget* NuvraHomeOrgCard::buildHeader() {
@@ -191,7 +214,11 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
         auto* grid = new QWidget;
         grid->setObjectName(QStringLiteral("homeApplicationGrid"));
         auto* layout = new ApplicationGridLayout(int(theme.spacing.xs), int(theme.spacing.sm), grid);
-        for (const Json* app : applications) layout->addWidget(buildApplication(*app, facility, facilityName));
+        for (const Json* app : applications) {
+            QWidget* card = buildApplication(*app, facility, facilityName);
+            facilities_.back().applications.emplace_back(card, *app);
+            layout->addWidget(card);
+        }
         column->addWidget(grid);
     }
     return box;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace nuvra {
 
@@ -32,12 +33,24 @@ public:
 
     const NuvraHomeOrgCardParams& params() const { return params_; }
 
+    // Shows only what a normalized search query keeps (the rules of
+    // filterHomeOrganizations) without making anything again; false when
+    // nothing of the organization is left.
+    bool applyFilter(const QString& normalizedQuery);
+
 private:
+    struct FacilityView {
+        QWidget* box = nullptr;
+        Json facility;
+        std::vector<std::pair<QWidget*, Json>> applications;
+    };
+
     QWidget* buildHeader();
     QWidget* buildFacility(const Json& facility);
     QWidget* buildApplication(const Json& application, const Json& facility, const QString& facilityName);
 
     NuvraHomeOrgCardParams params_;
+    std::vector<FacilityView> facilities_;
 };
 
 // The name an organization or facility is shown with.

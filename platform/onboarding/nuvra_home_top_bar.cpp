@@ -6,6 +6,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/onboarding/model/home_formatters.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -14,6 +15,22 @@ NuvraHomeTopBar::NuvraHomeTopBar(NuvraHomeTopBarParams params, PlatformApiClient
     : QWidget(parent), params_(std::move(params)), apiClient_(std::move(apiClient)) {
     setObjectName(QStringLiteral("homeTopBar"));
     setFixedHeight(kHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
+}
+
+void NuvraHomeTopBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || bar_ == nullptr) return;
+    // The actions belong to their owners; they move to the new bar.
+    for (QWidget* action : params_.actions) action->setParent(this);
+    bar_->hide();
+    bar_->deleteLater();
+    build();
+}
+
+void NuvraHomeTopBar::build() {
 
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = params_.displayName;
@@ -38,9 +55,7 @@ NuvraHomeTopBar::NuvraHomeTopBar(NuvraHomeTopBarParams params, PlatformApiClient
     bar.actions = params_.actions;
     bar.userMenu = userMenu_;
     bar_ = new design::NuvraUniversalTopBar(bar);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar_);
+    layout()->addWidget(bar_);
 }
 
 QSize NuvraHomeTopBar::sizeHint() const { return {QWidget::sizeHint().width(), kHeight}; }

@@ -43,11 +43,17 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    // The bar holds no input: a new language makes its contents again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void build();
+
     NuvraHomeTopBarParams params_;
     PlatformApiClient apiClient_;
-    design::NuvraUniversalTopBar* bar_;
-    design::NuvraUserAvatarMenu* userMenu_;
+    design::NuvraUniversalTopBar* bar_ = nullptr;
+    design::NuvraUserAvatarMenu* userMenu_ = nullptr;
 };
 
 }  // namespace nuvra

@@ -70,20 +70,32 @@ Json signedOutContext(const QString& defaultRoute) {
 
 QCoro::Task<> nothingToDo() { co_return; }
 
-bool isBackKey(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) return key->modifiers() == Qt::NoModifier;
-    return key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier;
+std::optional<QString> activeApplicationCode(const std::optional<Json>& context) {
+    if (!context || !context->is_object()) return std::nullopt;
+    const auto it = context->find("active_application_code");
+    if (it == context->end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+bool isSignedInScreen(ScaffoldScreen screen) {
+    return screen != ScaffoldScreen::loading && screen != ScaffoldScreen::signIn &&
+           screen != ScaffoldScreen::explicitSignIn;
 }
 
 }  // namespace
 
 NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)), themeCrossFade_(new ThemeCrossFade(this)) {
+    : QWidget(parent),
+      params_(std::move(params)),
+      themeCrossFade_(new ThemeCrossFade(this)),
+      pageHost_(new PageHost(this)),
+      contextFeed_(new PlatformContextFeed(this)) {
     setObjectName(QStringLiteral("nuvra_app_scaffold"));
     setWindowTitle(params_.appTitle);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(pageHost_, 1);
 
     // Start parameters (normally absent on the desktop).
     queryParams_ = PlatformRoutingService::effectiveQueryParameters();
@@ -125,6 +137,14 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     setGoHomeCallback([self = QPointer<NuvraAppScaffold>(this)] {
         if (self) self->goHome();
     });
+    // Pages opened anywhere (openPage, record openers, route handlers) go over the live screen.
+    PlatformRoutingService::setFullPagePusher([self = QPointer<NuvraAppScaffold>(this)](QWidget*, QWidget* page) {
+        if (!self) {
+            delete page;
+            return nothingToDo();
+        }
+        return self->pageHost_->push(page);
+    });
     qApp->installEventFilter(this);
     rebuild();
     fireAndForget(resolvePlatformRoute(), QStringLiteral("resolve platform route"));
@@ -133,6 +153,7 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
 NuvraAppScaffold::~NuvraAppScaffold() {
     qApp->removeEventFilter(this);
     setGoHomeCallback({});
+    PlatformRoutingService::setFullPagePusher({});
     if (authenticationRequired_) authenticationRequired_->disconnect(this);
     theme::ThemeProviderScope::install(nullptr, nullptr);
     design::resetDesignServices();
@@ -180,6 +201,7 @@ void NuvraAppScaffold::makeCallbacks() {
     callbacks_.onFacilityActivated = [self] {
         if (self) fireAndForget(self->handleFacilityActivated(), QStringLiteral("facility activated"));
     };
+    callbacks_.contextFeed = contextFeed_;
 }
 
 void NuvraAppScaffold::fireRefresh() { fireAndForget(resolvePlatformRoute(), QStringLiteral("refresh context")); }
@@ -193,8 +215,9 @@ void NuvraAppScaffold::listen() {
         auto* runtimeNow = &PlatformIdentityRuntime::instance();
         if (runtimeNow->authenticationRequiredNotifier.value()) handleAuthenticationRequired();
     });
+    // None of these makes the screen again: it restyles and retranslates in place.
     connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this,
-            &NuvraAppScaffold::scheduleRebuild);
+            &NuvraAppScaffold::updateBanner);
     connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
         if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
         PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
@@ -202,17 +225,35 @@ void NuvraAppScaffold::listen() {
     auto* localization = PlatformLocalizationEngine::notifier();
     connect(localization, &LocalizationNotifier::currentLanguageChanged, this, [this] {
         followLanguage();
-        scheduleRebuild();
+        retranslate();
     });
-    connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::scheduleRebuild);
-    // Screens read their tokens when made: a new theme makes them again,
-    // under a cross-fade from the old look.
-    connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, [this] {
-        themeCrossFade_->beginChange(theme::ThemeTransition::animates(*themeProvider_));
-        params_.applyTheme(themeProvider_->theme());
-        design::notifyControlThemeChanged();
-        scheduleRebuild();
-    });
+    connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::retranslate);
+    connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, &NuvraAppScaffold::restyle);
+}
+
+// The cross-fade shows the old look over the live screen while it restyles.
+void NuvraAppScaffold::restyle() {
+    themeCrossFade_->beginChange(theme::ThemeTransition::animates(*themeProvider_));
+    params_.applyTheme(themeProvider_->theme());
+    design::notifyControlThemeChanged();
+}
+
+// Every window's widgets read their texts again (new language or new catalog texts).
+void NuvraAppScaffold::retranslate() {
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* window : QApplication::topLevelWidgets()) QCoreApplication::sendEvent(window, &change);
+}
+
+void NuvraAppScaffold::updateBanner() {
+    const bool offline = PlatformIdentityRuntime::offlineModeNotifier().value();
+    if (!showsOfflineBanner(offline, context_)) {
+        if (banner_) banner_->deleteLater();
+        banner_ = nullptr;
+        return;
+    }
+    if (banner_) return;
+    banner_ = new OfflineBanner(PlatformLocalizationEngine::currentLanguage(), [this] { fireRefresh(); }, this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, banner_);
 }
 
 // Every page reads and lays out in the current language (right to left for ar and ku).
@@ -232,30 +273,39 @@ void NuvraAppScaffold::scheduleRebuild() {
     });
 }
 
+// Which screen, for which route and person: the screen is made again only
+// when this changes. A route's core screen counts too (the facility switcher
+// gives way to the launcher once a facility is chosen).
+QString NuvraAppScaffold::screenKey(ScaffoldScreen screen) const {
+    QStringList parts{QString::number(int(screen)), PlatformRoutingService::activeUserId().value_or(QString())};
+    if (screen == ScaffoldScreen::routed) {
+        const RouteParts route = splitRoute(targetRoute_, queryParams_);
+        parts.append({targetRoute_, QString::number(int(coreScreenForPath(route.path, context_)))});
+    }
+    return parts.join(QChar(0x1f));
+}
+
 void NuvraAppScaffold::rebuild() {
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    if (active_) {
-        layout->removeWidget(active_);
-        active_->hide();
-        active_->deleteLater();
-    }
-    const bool offline = PlatformIdentityRuntime::offlineModeNotifier().value();
-    if (showsOfflineBanner(offline, context_)) {
-        if (banner_) banner_->deleteLater();
-        banner_ = new OfflineBanner(PlatformLocalizationEngine::currentLanguage(), [this] { fireRefresh(); }, this);
-        layout->insertWidget(0, banner_);
-    } else if (banner_) {
-        banner_->deleteLater();
-        banner_ = nullptr;
-    }
+    updateBanner();
     ScaffoldScreen screen = chooseScaffoldScreen(
         {requestedScreen_, isAuthenticating_, loading_, context_, PlatformRoutingService::activeUserId()});
+    const QString key = screenKey(screen);
+    if (pageHost_->screen() && key == shownKey_) {
+        if (context_) emit contextFeed_->changed(*context_);
+        return;
+    }
+    shownKey_ = key;
     QWidget* view = makeScreen(screen);
     currentScreen_ = screen;
-    active_ = view;
-    layout->addWidget(view, 1);
-    view->show();
+    pageHost_->setScreen(view, targetRoute_);
     emit screenShown(screen);
+}
+
+// A refresh for the person already at work keeps their screen; the loading
+// view only covers a change of person or the first context.
+bool NuvraAppScaffold::keepsScreenWhileResolving(const std::optional<QString>& userId) const {
+    if (!pageHost_->screen() || !isSignedInScreen(currentScreen_) || !isSuccessContext(context_)) return false;
+    return !userId || userId == PlatformRoutingService::activeUserId();
 }
 
 QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
@@ -275,11 +325,15 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
     case ScaffoldScreen::routed: {
         const RouteParts parts = splitRoute(targetRoute_, queryParams_);
         if (params_.routeBuilder) {
-            if (QWidget* view = params_.routeBuilder(this, parts.path, context_, parts.query,
-                                                     [self] { if (self) self->fireRefresh(); },
-                                                     [self] { if (self) self->fireLogout(); })) {
-                return view;
-            }
+            ScaffoldRouteRequest request;
+            request.parent = this;
+            request.path = parts.path;
+            request.query = parts.query;
+            request.context = &PlatformIdentityRuntime::instance().currentContextNotifier;
+            request.activeApplicationCode = activeApplicationCode(context_);
+            request.refresh = [self] { if (self) self->fireRefresh(); };
+            request.logout = [self] { if (self) self->fireLogout(); };
+            if (QWidget* view = params_.routeBuilder(request)) return view;
         }
         screen = coreScreenForPath(parts.path, context_);
         return makeCoreScreen(screen);
@@ -389,8 +443,10 @@ QCoro::Task<> NuvraAppScaffold::resolvePlatformRoute(std::optional<QString> user
     // Overlapping resolutions: the last one started decides.
     const quint64 generation = ++resolution_;
     const QString code = params_.applicationCode;
-    loading_ = true;
-    scheduleRebuild();
+    if (!keepsScreenWhileResolving(userId)) {
+        loading_ = true;
+        scheduleRebuild();
+    }
     const auto logUser = userId ? userId : PlatformRoutingService::activeUserId();
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Fetching platform context from backend... (userId: %2)")
                           .arg(code, logUser.value_or(QStringLiteral("none"))));
@@ -534,10 +590,15 @@ bool NuvraAppScaffold::eventFilter(QObject* watched, QEvent* event) {
     if (!key && !mouse) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window()) return false;
-    const bool back = key ? isBackKey(static_cast<QKeyEvent*>(event))
+    const bool back = key ? PageHost::isBackKey(static_cast<QKeyEvent*>(event))
                           : static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
     if (!back) return false;
-    fireAndForget(handleSystemBack(), QStringLiteral("system back"));
+    if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && PageHost::escapeIsTaken()) return false;
+    if (pageHost_->topPage()) {
+        fireAndForget(pageHost_->back(), QStringLiteral("page back"));
+    } else {
+        fireAndForget(handleSystemBack(), QStringLiteral("system back"));
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "apps/common/scaffold/offline_banner.h"
+#include "apps/common/scaffold/page_host.h"
+#include "apps/common/scaffold/platform_context_feed.h"
 #include "apps/common/scaffold/scaffold_screen_choice.h"
 #include "apps/common/scaffold/scaffold_screens.h"
 #include "apps/common/scaffold/theme_cross_fade.h"
@@ -49,7 +51,8 @@ struct NuvraAppScaffoldParams {
 
 // The application's root view: decides between the loading view, the
 // sign-in screen, a module workspace and the core screens, and keeps the
-// platform context, the shown route and the theme in step.
+// platform context, the shown route and the theme in step. The screen lives
+// in the page host (see page_host.h for what screens and pages may expect).
 class NuvraAppScaffold final : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +60,8 @@ public:
     ~NuvraAppScaffold() override;
 
     ScaffoldScreen currentScreen() const { return currentScreen_; }
-    QWidget* activeScreen() const { return active_; }
+    QWidget* activeScreen() const { return pageHost_->screen(); }
+    PageHost* pageHost() const { return pageHost_; }
     OfflineBanner* offlineBanner() const { return banner_; }
     const QString& targetRoute() const { return targetRoute_; }
     const QStringList& routeHistory() const { return history_; }
@@ -77,7 +81,7 @@ public:
     QCoro::Task<> handleSystemBack();
 
 signals:
-    // After the active screen was (re)created.
+    // After the active screen was made (for a new route or identity).
     void screenShown(nuvra::ScaffoldScreen screen);
 
 protected:
@@ -88,8 +92,13 @@ private:
     void makeCallbacks();
     void listen();
     void followLanguage();
+    void retranslate();
+    void restyle();
+    void updateBanner();
     void scheduleRebuild();
     void rebuild();
+    QString screenKey(ScaffoldScreen screen) const;
+    bool keepsScreenWhileResolving(const std::optional<QString>& userId) const;
     QWidget* makeScreen(ScaffoldScreen& screen);
     QWidget* makeCoreScreen(ScaffoldScreen screen);
     QWidget* makeLoadingView();
@@ -122,7 +131,9 @@ private:
     ThemeCrossFade* themeCrossFade_;
     ScaffoldCallbacks callbacks_;
     ScaffoldScreen currentScreen_ = ScaffoldScreen::loading;
-    QPointer<QWidget> active_;
+    QString shownKey_;
+    PageHost* pageHost_;
+    PlatformContextFeed* contextFeed_;
     QPointer<OfflineBanner> banner_;
     QPointer<QObject> authenticationRequired_;
 };

@@ -8,8 +8,11 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/identity/identity_runtime_test_support.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/localization_test_support.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/log_service.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/logging/memory_log_sink.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -27,6 +30,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -94,9 +101,8 @@ protected:
             return named("test_home");
         };
         p.screens.invitationCenter = [](const Json&) { return named("test_invitations"); };
-        p.routeBuilder = [](QWidget*, const QString& path, const std::optional<Json>&,
-                            const QMap<QString, QString>&, std::function<void()>, std::function<void()>) -> QWidget* {
-            return path == QLatin1String("/workspace") ? named("test_workspace") : nullptr;
+        p.routeBuilder = [](const ScaffoldRouteRequest& request) -> QWidget* {
+            return request.path == QLatin1String("/workspace") ? named("test_workspace") : nullptr;
         };
         p.makeThemeProvider = [this](theme::Brightness brightness, std::optional<QString> family,
                                      std::optional<theme::UserAppearancePreference> preference, double scale) {
@@ -348,19 +354,24 @@ TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
     EXPECT_EQ(design::NuvraToastHost::of(scaffold.get())->current(), nullptr);
 }
 
-TEST_F(Scaffold, ALanguageChangeMakesTheScreenAgainInItsDirection) {
+TEST_F(Scaffold, ALanguageChangeKeepsTheScreenAndTurnsItsDirection) {
     establish();
     start();
     ASSERT_TRUE(settledOn("test_home"));
+    const QPointer<QWidget> home = scaffold->activeScreen();
+    const size_t made = shown.size();
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const QPointer<QWidget> before = scaffold->activeScreen();
         testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
-        ASSERT_TRUE(waitUntil([&] { return before.isNull() && showing("test_home"); }));
-        EXPECT_EQ(QGuiApplication::layoutDirection(),
-                  QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        const Qt::LayoutDirection direction =
+            QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_EQ(QGuiApplication::layoutDirection(), direction);
+        EXPECT_EQ(home->layoutDirection(), direction);
         EXPECT_EQ(QLocale().name().left(2), QString::fromLatin1(language));
+        settle(20);
+        EXPECT_EQ(scaffold->activeScreen(), home.data());
     }
+    EXPECT_EQ(shown.size(), made);
 }
 
 TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
@@ -373,6 +384,184 @@ TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
     EXPECT_TRUE(registrationFirst);
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
+}
+
+QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
+    co_await std::move(task);
+    *done = true;
+}
+
+// A full page opened through the routing service over the live home screen.
+class ScaffoldPages : public Scaffold {
+protected:
+    void SetUp() override {
+        Scaffold::SetUp();
+        PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"),
+                                                   [](QWidget*, const QVariantMap&) {
+                                                       auto* page = named("test_page");
+                                                       auto* layout = new QVBoxLayout(page);
+                                                       auto* field = new QLineEdit(page);
+                                                       field->setObjectName(QStringLiteral("test_page_field"));
+                                                       layout->addWidget(field);
+                                                       page->setFocusPolicy(Qt::StrongFocus);
+                                                       return page;
+                                                   });
+    }
+    void TearDown() override {
+        LeaveGuard::instance().setActive(false);
+        Scaffold::TearDown();
+    }
+
+    void startOnHome(const char* language = "en") {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        establish();
+        start();
+        ASSERT_TRUE(settledOn("test_home"));
+        QApplication::setActiveWindow(scaffold.get());
+        home = scaffold->activeScreen();
+    }
+
+    // Opens the page the way screens do; the flag turns true when it closes.
+    std::shared_ptr<bool> openPage() {
+        auto done = std::make_shared<bool>(false);
+        auto opening = PlatformRoutingService::navigateTo(scaffold->activeScreen(), QStringLiteral("/notifications"));
+        running.push_back(noteWhenDone(std::move(opening), done));
+        EXPECT_TRUE(waitUntil([&] { return page() != nullptr; }));
+        return done;
+    }
+    QWidget* page() const { return scaffold->pageHost()->topPage(); }
+    QLineEdit* pageField() const { return page()->findChild<QLineEdit*>(QStringLiteral("test_page_field")); }
+    bool stillOnPage(const std::shared_ptr<bool>& done) {
+        settle(30);
+        return !*done && page() != nullptr && scaffold->activeScreen() == home;
+    }
+
+    QPointer<QWidget> home;
+    std::vector<QCoro::Task<>> running;
+};
+
+TEST_F(ScaffoldPages, BackKeysCloseThePageOverTheSameScreen) {
+    enum class Back { escape, altLeft, mouse };
+    const struct {
+        Back back;
+        const char* language;
+        Qt::LayoutDirection direction;
+    } rows[] = {
+        {Back::escape, "en", Qt::LeftToRight},  {Back::escape, "ar", Qt::RightToLeft},
+        {Back::altLeft, "en", Qt::LeftToRight}, {Back::altLeft, "ar", Qt::RightToLeft},
+        {Back::mouse, "en", Qt::LeftToRight},   {Back::mouse, "ar", Qt::RightToLeft},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.back)) + row.language);
+        startOnHome(row.language);
+        auto done = openPage();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->layoutDirection(), row.direction);
+        EXPECT_EQ(scaffold->pageHost()->currentWidget(), page());
+        page()->setFocus();
+        switch (row.back) {
+        case Back::escape:
+            QTest::keyClick(page(), Qt::Key_Escape);
+            break;
+        case Back::altLeft:
+            QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier);
+            break;
+        case Back::mouse: {
+            QMouseEvent back(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::BackButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(page(), &back);
+            break;
+        }
+        }
+        ASSERT_TRUE(waitUntil([&] { return *done; }));
+        EXPECT_EQ(page(), nullptr);
+        EXPECT_EQ(scaffold->activeScreen(), home.data());
+        EXPECT_EQ(scaffold->pageHost()->currentWidget(), home.data());
+        EXPECT_EQ(scaffold->findChild<design::NuvraConfirmationDialog*>(), nullptr) << "no question to close the app";
+        scaffold.reset();
+        settle(20);
+    }
+}
+
+TEST_F(ScaffoldPages, EscapeInAnEditorOrAnOpenPopupIsTheirs) {
+    startOnHome();
+    auto done = openPage();
+    pageField()->setFocus();
+    QTest::keyClicks(pageField(), QStringLiteral("note"));
+    QTest::keyClick(pageField(), Qt::Key_Escape);
+    EXPECT_TRUE(stillOnPage(done));
+    EXPECT_EQ(pageField()->text(), QStringLiteral("note"));
+
+    page()->setFocus();
+    auto* menu = new QMenu(page());
+    menu->addAction(QStringLiteral("One"));
+    menu->popup(page()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == menu; }));
+    QTest::keyClick(page(), Qt::Key_Escape);
+    EXPECT_TRUE(stillOnPage(done));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(stillOnPage(done));
+
+    QTest::keyClick(page(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return *done; }));
+}
+
+TEST_F(ScaffoldPages, UnsavedWorkAsksBeforeThePageCloses) {
+    startOnHome();
+    auto done = openPage();
+    LeaveGuard::instance().setActive(true);
+    page()->setFocus();
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave);
+        QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier);
+        design::NuvraConfirmationDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = scaffold->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+        EXPECT_EQ(dialog->titleLabel()->text(), PlatformLocalizationEngine::translate(u"leavePageTitle"));
+        (leave ? dialog->confirmButton() : dialog->cancelButton())->click();
+        ASSERT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() == nullptr; }));
+        if (leave) {
+            EXPECT_TRUE(waitUntil([&] { return *done; }));
+        } else {
+            EXPECT_TRUE(stillOnPage(done));
+        }
+    }
+}
+
+TEST_F(ScaffoldPages, RecordOpenersPushTheirPageWithItsArguments) {
+    QVariantMap seen;
+    PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.task_detail"),
+                                               [&](QWidget*, const QVariantMap& args) {
+                                                   seen = args;
+                                                   return named("test_task_detail");
+                                               });
+    startOnHome();
+    auto done = std::make_shared<bool>(false);
+    auto opening = PlatformRoutingService::navigateTo(home, QStringLiteral("/my-work/tasks/t-7"));
+    running.push_back(noteWhenDone(std::move(opening), done));
+    ASSERT_TRUE(waitUntil([&] { return page() != nullptr; }));
+    EXPECT_EQ(page()->objectName(), QStringLiteral("test_task_detail"));
+    EXPECT_EQ(seen.value(QStringLiteral("taskUuid")).toString(), QStringLiteral("t-7"));
+    EXPECT_TRUE(testing::runTask(scaffold->pageHost()->back()));
+    EXPECT_TRUE(waitUntil([&] { return *done; }));
+    EXPECT_EQ(scaffold->activeScreen(), home.data());
+}
+
+TEST_F(ScaffoldPages, PagesStackAndARouteChangeClosesThemAll) {
+    startOnHome();
+    auto first = openPage();
+    QWidget* under = page();
+    auto second = std::make_shared<bool>(false);
+    auto opening = PlatformRoutingService::navigateTo(under, QStringLiteral("/notifications"));
+    running.push_back(noteWhenDone(std::move(opening), second));
+    ASSERT_TRUE(waitUntil([&] { return scaffold->pageHost()->pages().size() == 2; }));
+    EXPECT_NE(page(), under);
+
+    homeCallbacks.onNavigate(QStringLiteral("/workspace"));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    EXPECT_TRUE(waitUntil([&] { return *first && *second; }));
+    EXPECT_TRUE(scaffold->pageHost()->pages().empty());
+    EXPECT_EQ(scaffold->pageHost()->currentWidget(), scaffold->activeScreen());
 }
 
 // The scaffold putting its theme on the application as it does in the
@@ -410,13 +599,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !scaffold->themeCrossFade().isRunning(); }));
     }
 
-    // Toggles light and dark, holds a fade where it starts and waits until
-    // the screen has been made again.
+    // Toggles light and dark and holds a fade where it starts; the screen
+    // restyles in place.
     void toggleBrightness() {
         const QWidget* before = scaffold->activeScreen();
+        const bool wasDark = scaffold->themeProvider().isDark();
         scaffold->themeProvider().toggleBrightness();
         if (scaffold->themeCrossFade().isRunning()) scaffold->themeCrossFade().animation().pause();
-        ASSERT_TRUE(waitUntil([&] { return scaffold->activeScreen() != before; }));
+        ASSERT_TRUE(waitUntil([&] { return scaffold->themeProvider().isDark() != wasDark; }));
+        settle(20);
+        EXPECT_EQ(scaffold->activeScreen(), before);
     }
 
     QColor canvas() const {
@@ -467,7 +659,7 @@ TEST_F(ScaffoldThemeChange, CrossFadesFromTheOldLookAndEndsOnTheNewTheme) {
     ASSERT_TRUE(scaffold->themeProvider().isDark());
 
     fade.animation().setCurrentTime(0);
-    EXPECT_EQ(onScreen(), before) << "the old look covers the screen made anew";
+    EXPECT_EQ(onScreen(), before) << "the old look covers the restyled screen";
 
     fade.animation().setCurrentTime(100);
     const double early = fade.animation().currentValue().toDouble();
@@ -502,6 +694,216 @@ TEST_F(ScaffoldThemeChange, UnderReducedMotionTheNewThemeShowsAtOnce) {
     EXPECT_EQ(scaffold->themeCrossFade().overlay(), nullptr);
     EXPECT_NE(canvas(), light);
     EXPECT_EQ(onScreen().pixelColor(kCorner), canvas());
+}
+
+// A screen with typed input, focus and a scroll position, whose title comes
+// from the catalog and follows LanguageChange as every screen must.
+class LiveScreen : public QWidget {
+public:
+    LiveScreen() {
+        setObjectName(QStringLiteral("test_home"));
+        auto* layout = new QVBoxLayout(this);
+        title = new QLabel(this);
+        title->setTextFormat(Qt::PlainText);
+        layout->addWidget(title);
+        field = new QLineEdit(this);
+        layout->addWidget(field);
+        scroll = new QScrollArea(this);
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(4000);
+        scroll->setWidget(tall);
+        layout->addWidget(scroll, 1);
+        retranslate();
+    }
+    QLabel* title;
+    QLineEdit* field;
+    QScrollArea* scroll;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) retranslate();
+    }
+
+private:
+    void retranslate() { title->setText(PlatformLocalizationEngine::translate(u"liveTitle")); }
+};
+
+class ScaffoldKeepsTheScreen : public ScaffoldThemeChange {
+protected:
+    void SetUp() override {
+        ScaffoldThemeChange::SetUp();
+        CatalogStore::instance().resetForTesting();
+        PlatformLocalizationEngine::setAssetLoader([this](QString path) -> QCoro::Task<QString> {
+            const QString language = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+            co_return testsupport::snapshotText(language, 1, Json{{"platform", {{"liveTitle", titles.value(language).toStdString()}}}});
+        });
+    }
+    void TearDown() override {
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(false);
+        ScaffoldThemeChange::TearDown();
+        CatalogStore::instance().resetForTesting();
+    }
+
+    // A new revision of `language`'s catalog arriving in the background.
+    void installNewCatalog(const QString& language, const QString& title) {
+        CatalogStore::instance().install(
+            testsupport::snapshotText(language, 2, Json{{"platform", {{"liveTitle", title.toStdString()}}}},
+                                      QStringLiteral("r2")));
+        emit PlatformLocalizationEngine::notifier()->catalogRevisionChanged(PlatformLocalizationEngine::catalogRevision() + 1);
+    }
+
+    QMap<QString, QString> titles{{QStringLiteral("ar"), QStringLiteral("العنوان")},
+                                  {QStringLiteral("en"), QStringLiteral("Title")}};
+};
+
+TEST_F(ScaffoldKeepsTheScreen, InputFocusAndScrollSurviveThemeLanguageCatalogAndOffline) {
+    const struct {
+        const char* first;
+        const char* second;
+        Qt::LayoutDirection firstDirection;
+    } rows[] = {{"ar", "en", Qt::RightToLeft}, {"en", "ar", Qt::LeftToRight}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        const QString first = QString::fromLatin1(row.first);
+        const QString second = QString::fromLatin1(row.second);
+        const Qt::LayoutDirection secondDirection =
+            row.firstDirection == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+        CatalogStore::instance().resetForTesting();
+        testing::runTask(PlatformLocalizationEngine::setLanguage(first));
+        NuvraAppScaffoldParams p = params();
+        p.screens.homeLauncher = [](const Json&, const ScaffoldCallbacks&) { return new LiveScreen; };
+        p.applyTheme = [](const theme::VisualTheme& visual) { theme::VisualThemeApplier::applyToApplication(visual); };
+        establish();
+        start(std::move(p));
+        ASSERT_TRUE(settledOn("test_home"));
+        scaffold->themeProvider().setReducedMotion(true);
+        QApplication::setActiveWindow(scaffold.get());
+        auto* screen = static_cast<LiveScreen*>(scaffold->activeScreen());
+        const QPointer<QWidget> alive(screen);
+        EXPECT_EQ(screen->title->text(), titles.value(first));
+        EXPECT_EQ(screen->field->layoutDirection(), row.firstDirection);
+
+        screen->field->setFocus();
+        QTest::keyClicks(screen->field, QStringLiteral("typed 123"));
+        screen->field->setCursorPosition(3);
+        screen->scroll->verticalScrollBar()->setValue(700);
+        const QColor lightCanvas = onScreen().pixelColor(kCorner);
+
+        scaffold->themeProvider().toggleBrightness();
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_NE(onScreen().pixelColor(kCorner), lightCanvas);
+        EXPECT_EQ(onScreen().pixelColor(kCorner), canvas());
+
+        testing::runTask(PlatformLocalizationEngine::setLanguage(second));
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), titles.value(second));
+        EXPECT_EQ(screen->field->layoutDirection(), secondDirection);
+        testing::runTask(PlatformLocalizationEngine::setLanguage(first));
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), titles.value(first));
+        EXPECT_EQ(screen->field->layoutDirection(), row.firstDirection);
+
+        installNewCatalog(first, QStringLiteral("Revised ") + first);
+        settle(20);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(screen->title->text(), QStringLiteral("Revised ") + first);
+
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(true);
+        settle(20);
+        ASSERT_NE(scaffold->offlineBanner(), nullptr);
+        EXPECT_TRUE(scaffold->offlineBanner()->isVisible());
+        PlatformIdentityRuntime::offlineModeNotifier().setValue(false);
+        settle(20);
+        EXPECT_EQ(scaffold->offlineBanner(), nullptr);
+
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(scaffold->activeScreen(), screen);
+        EXPECT_EQ(screen->field->text(), QStringLiteral("typed 123"));
+        EXPECT_EQ(screen->field->cursorPosition(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), screen->field);
+        EXPECT_EQ(screen->scroll->verticalScrollBar()->value(), 700);
+        scaffold.reset();
+        settle(20);
+    }
+}
+
+TEST_F(Scaffold, ARefreshForTheSamePersonKeepsTheScreenAndFeedsItTheNewContext) {
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    const QPointer<QWidget> home = scaffold->activeScreen();
+    const size_t made = shown.size();
+    ASSERT_NE(homeCallbacks.contextFeed, nullptr);
+    std::vector<Json> fed;
+    QObject::connect(homeCallbacks.contextFeed, &PlatformContextFeed::changed, [&](const Json& context) {
+        fed.push_back(context);
+    });
+    Json newer = homeContext();
+    newer["runtime_context"]["identity"]["display_name"] = "Dana Renamed";
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).reply(200, newer);
+
+    homeCallbacks.onRefreshContext();
+    ASSERT_TRUE(waitUntil([&] { return !fed.empty(); }));
+    EXPECT_EQ(fed.back()["runtime_context"]["identity"]["display_name"], "Dana Renamed");
+    EXPECT_EQ(scaffold->activeScreen(), home.data());
+    EXPECT_EQ(shown.size(), made) << "no loading view and no new screen";
+    ASSERT_TRUE(runtime().currentContext());
+    EXPECT_EQ(runtime().currentContext()->identity.displayName, QStringLiteral("Dana Renamed"));
+}
+
+TEST_F(Scaffold, ChoosingAFacilityOnTheSameRouteGivesWayToTheLauncher) {
+    Json choosing = homeContext();
+    choosing.erase("current_facility");
+    choosing["available_facilities"] = Json::array({Json{{"id", "fac-1"}}, Json{{"id", "fac-2"}}});
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).replySequence(
+        {testing::ScriptedResponse::json(200, choosing), testing::ScriptedResponse::json(200, homeContext())});
+    std::function<void()> activated;
+    NuvraAppScaffoldParams p = params();
+    p.screens.facilitySwitcher = [&](const Json&, std::function<void()> onFacilityActivated) {
+        activated = std::move(onFacilityActivated);
+        return named("test_switcher");
+    };
+    establish();
+    start(std::move(p));
+    ASSERT_TRUE(settledOn("test_switcher"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home"));
+    ASSERT_TRUE(activated);
+    activated();
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home"));
+    EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::homeLauncher);
+}
+
+TEST_F(Scaffold, AWorkspaceGetsTheTypedContextAndItsChangeSignal) {
+    NuvraAppScaffoldParams p = params();
+    std::optional<ScaffoldRouteRequest> seen;
+    p.routeBuilder = [&](const ScaffoldRouteRequest& request) -> QWidget* {
+        if (request.path != QLatin1String("/workspace")) return nullptr;
+        seen = request;
+        return named("test_workspace");
+    };
+    Json launched = homeContext();
+    launched["active_application_code"] = "laboratory.construction";
+    backend.clearRoutes();
+    backend.on("GET", kContextPath).reply(200, launched);
+    establish();
+    start(std::move(p));
+    ASSERT_TRUE(settledOn("test_home"));
+    scaffold->navigateToRoute(QStringLiteral("/workspace?tab=open"));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->path, QStringLiteral("/workspace"));
+    EXPECT_EQ(seen->query.value(QStringLiteral("tab")), QStringLiteral("open"));
+    EXPECT_EQ(seen->activeApplicationCode, QStringLiteral("laboratory.construction"));
+    ASSERT_EQ(seen->context, &runtime().currentContextNotifier);
+    ASSERT_TRUE(seen->context->value());
+    EXPECT_EQ(seen->context->value()->execution.facilityId, QStringLiteral("fac-1"));
 }
 
 TEST_F(Scaffold, TheLastResolutionStartedWins) {

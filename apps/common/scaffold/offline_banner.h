@@ -21,9 +21,12 @@ public:
 
     QString message() const;
     design::NuvraButton* reconnectButton() const { return reconnect_; }
+    void setLanguage(const QString& language);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Follows the running language.
+    void changeEvent(QEvent* event) override;
 
 private:
     design::IconView* icon_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/identity/runtime_context.h"
+#include "platform/identity/value_notifier.h"
 #include "platform/navigation/view_builder.h"
 
 #include <QCoro/QCoroTask>
@@ -12,6 +14,10 @@
 #include <optional>
 
 class QWidget;
+
+namespace nuvra {
+class PlatformContextFeed;
+}
 
 namespace nuvra {
 
@@ -27,6 +33,8 @@ struct ScaffoldCallbacks {
     std::function<void()> onRefreshContext;
     std::function<void()> onLogout;
     std::function<void()> onFacilityActivated;
+    // The newer platform-context maps while the screen stays.
+    const PlatformContextFeed* contextFeed = nullptr;
 };
 
 // Makers of the core screens; each returns a new parentless widget. A
@@ -42,10 +50,20 @@ struct ScaffoldScreenFactories {
     std::function<QWidget*()> notificationSettings;
 };
 
+// What a workspace is made from. The context is the typed one the identity
+// runtime publishes; a workspace follows its `changed` signal.
+struct ScaffoldRouteRequest {
+    QWidget* parent = nullptr;
+    QString path;
+    QMap<QString, QString> query;
+    const ValueNotifier<std::optional<RuntimeContext>>* context = nullptr;
+    // The application the person launched last, when the context names one.
+    std::optional<QString> activeApplicationCode;
+    std::function<void()> refresh;
+    std::function<void()> logout;
+};
+
 // The workspace for a route, or null when the route is not a workspace's.
-using ScaffoldRouteBuilder =
-    std::function<QWidget*(QWidget* parent, const QString& path, const std::optional<Json>& platformContext,
-                           const QMap<QString, QString>& query, std::function<void()> refresh,
-                           std::function<void()> logout)>;
+using ScaffoldRouteBuilder = std::function<QWidget*(const ScaffoldRouteRequest& request)>;
 
 }  // namespace nuvra

@@ -13,10 +13,10 @@ bool matches(const Json& object, std::initializer_list<std::string_view> keys, c
 }
 
 std::optional<Json> prunedFacility(const Json& facility, const QString& query) {
-    if (matches(facility, {"display_name", "name", "unit_type"}, query)) return facility;
+    if (homeFacilityMatches(facility, query)) return facility;
     Json kept = Json::array();
     for (const Json* app : objectEntries(facility, "applications")) {
-        if (matches(*app, {"display_name", "application_code"}, query)) kept.push_back(*app);
+        if (homeApplicationMatches(*app, query)) kept.push_back(*app);
     }
     if (kept.empty()) return std::nullopt;
     Json copy = facility;
@@ -26,13 +26,27 @@ std::optional<Json> prunedFacility(const Json& facility, const QString& query) {
 
 }  // namespace
 
+QString normalizedHomeQuery(const QString& query) { return query.trimmed().toLower(); }
+
+bool homeOrganizationMatches(const Json& organization, const QString& query) {
+    return query.isEmpty() || matches(organization, {"display_name", "name", "code"}, query);
+}
+
+bool homeFacilityMatches(const Json& facility, const QString& query) {
+    return query.isEmpty() || matches(facility, {"display_name", "name", "unit_type"}, query);
+}
+
+bool homeApplicationMatches(const Json& application, const QString& query) {
+    return query.isEmpty() || matches(application, {"display_name", "application_code"}, query);
+}
+
 Json filterHomeOrganizations(const Json& organizations, const QString& rawQuery) {
     Json out = Json::array();
     if (!organizations.is_array()) return out;
-    const QString query = rawQuery.trimmed().toLower();
+    const QString query = normalizedHomeQuery(rawQuery);
     for (const Json& organization : organizations) {
         if (!organization.is_object()) continue;
-        if (query.isEmpty() || matches(organization, {"display_name", "name", "code"}, query)) {
+        if (homeOrganizationMatches(organization, query)) {
             out.push_back(organization);
             continue;
         }

@@ -13,4 +13,11 @@ namespace nuvra {
 // The input is never changed; the result holds copies.
 Json filterHomeOrganizations(const Json& organizations, const QString& query);
 
+// The query as the matchers take it (trimmed, lower-cased).
+QString normalizedHomeQuery(const QString& query);
+// Each takes a normalized query; an empty one matches everything.
+bool homeOrganizationMatches(const Json& organization, const QString& query);
+bool homeFacilityMatches(const Json& facility, const QString& query);
+bool homeApplicationMatches(const Json& application, const QString& query);
+
 }  // namespace nuvra
