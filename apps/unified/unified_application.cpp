@@ -2,7 +2,9 @@
 
 #include "apps/common/scaffold/nuvra_app_scaffold.h"
 #include "apps/common/startup/run_nuvra_application.h"
+#include "apps/common/startup/startup_hooks.h"
 #include "apps/unified/unified_route_builder.h"
+#include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
 #include "platform/common/preference_store.h"
 #include "platform/onboarding/facility_switcher_screen.h"
@@ -66,6 +68,7 @@ QWidget* buildUnifiedScaffold(const ScaffoldInitialAppearance& appearance) {
 QCoro::Task<> runUnifiedApplication(std::function<void(QWidget*)> startUi) {
     // One store for every service that keeps preferences.
     auto preferences = std::make_shared<SettingsPreferenceStore>();
+    StartupHooks::instance().registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     // Named values, not temporaries, inside the co_await (GCC 12 destroys such temporaries twice).
     ApplicationDescription application{QString::fromLatin1(kUnifiedApplicationCode), unifiedApplicationTitle()};
     StartupSteps steps = productionStartupSteps(preferences, std::move(startUi));

@@ -1,10 +1,34 @@
 #include "apps/unified/unified_route_builder.h"
 
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+
 namespace nuvra {
+
+namespace {
+
+// The person's avatar, where the frame's user menu looks for it.
+QVariantMap sessionInfoOf(const ValueNotifier<std::optional<RuntimeContext>>* context) {
+    if (!context || !context->value()) return {};
+    const QString avatar = context->value()->identity.avatarUrl;
+    if (avatar.isEmpty()) return {};
+    return {{QStringLiteral("person"), QVariantMap{{QStringLiteral("avatar_url"), avatar}}}};
+}
+
+QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
+    EnterpriseAdminShellParams params;
+    params.organizationId = request.target.organizationId;
+    params.sessionInfo = sessionInfoOf(request.context);
+    params.contextTimeout = std::chrono::seconds(20);
+    return new EnterpriseAdminShell(std::move(params), request.parent);
+}
+
+}  // namespace
 
 const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     // Each module shell takes its place here when it joins the build.
-    static const UnifiedWorkspaceMakers makers;
+    static const UnifiedWorkspaceMakers makers{
+        {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
+    };
     return makers;
 }
 

@@ -187,7 +187,8 @@ TEST(EnterpriseAdminFacadeTest, MadeOnFirstUseInjectableAndItsStudioServiceMadeO
     EnterpriseAdminFacade::Parts parts;
     parts.identity = std::make_unique<IdentityAdapter>(PlatformIdentityRuntime::instance());
     parts.navigation = std::make_unique<NavigationAdapter>(PageRegistry::instance());
-    parts.management = std::make_unique<EnterpriseManagementService>(ApiEnterpriseManagementRepository::Dependencies{}, nullptr);
+    ApiEnterpriseManagementRepository::Dependencies dependencies;
+    parts.management = std::make_unique<EnterpriseManagementService>(std::move(dependencies), nullptr);
     parts.security = std::make_unique<SecurityService>();
     NavigationAdapter* navigation = parts.navigation.get();
     EnterpriseAdminFacade::injectForTesting(std::move(parts));
