@@ -29,7 +29,7 @@ QToolButton* row(const QString& icon, const QString& label, bool expanded, const
     button->setAutoRaise(true);
     button->setIcon(design::themedIcon(icon, 18, active ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground));
     button->setToolButtonStyle(expanded ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
-    button->setText(label);
+    button->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(expanded ? 36 : 40);
     QFont font = button->font();

@@ -86,7 +86,7 @@ TEST_F(ShellStateTest, NavigationEventLogs) {
              s.navigateTo("enterprise.profile");
              s.navigateTo("enterprise.profile", std::nullopt, true, true);
          },
-         {"[enterprise.profile]"}, 2, false},
+         {"[enterprise.profile]"}, 2, true},
         {"back pops without forward history",
          [](S& s) {
              s.navigateTo("enterprise.profile");
