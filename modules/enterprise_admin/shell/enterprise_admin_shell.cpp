@@ -396,7 +396,10 @@ void EnterpriseAdminShell::placeContent() {
         break;
     }
     if (page_ && key == pageKey_) return;
-    if (page_) page_->deleteLater();
+    if (page_) {
+        page_->hide();
+        page_->deleteLater();
+    }
     pageKey_ = key;
     QWidget* made = nullptr;
     switch (gate.outcome) {

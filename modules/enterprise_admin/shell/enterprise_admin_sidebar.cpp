@@ -170,7 +170,12 @@ QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, 
 
 void EnterpriseAdminSidebar::rebuild() {
     animateWidth();
-    if (body_) body_->deleteLater();
+    if (body_) {
+        // Gone from the layout at once; deleted once its click has returned.
+        layout_->removeWidget(body_);
+        body_->hide();
+        body_->deleteLater();
+    }
     body_ = new QWidget(this);
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
