@@ -69,6 +69,7 @@ QCoro::Task<> runUnifiedApplication(std::function<void(QWidget*)> startUi) {
     // One store for every service that keeps preferences.
     auto preferences = std::make_shared<SettingsPreferenceStore>();
     StartupHooks::instance().registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
+    installEnterpriseAdminPagePusher();
     // Named values, not temporaries, inside the co_await (GCC 12 destroys such temporaries twice).
     ApplicationDescription application{QString::fromLatin1(kUnifiedApplicationCode), unifiedApplicationTitle()};
     StartupSteps steps = productionStartupSteps(preferences, std::move(startUi));

@@ -1,5 +1,6 @@
 #include "apps/unified/unified_route_builder.h"
 
+#include "apps/common/scaffold/page_host.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 
 namespace nuvra {
@@ -23,6 +24,19 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
 }
 
 }  // namespace
+
+void installEnterpriseAdminPagePusher() {
+    EnterpriseAdminShell::setFullPagePusher([](QWidget* origin, QWidget* page) -> QCoro::Task<> {
+        for (QWidget* at = origin; at; at = at->parentWidget()) {
+            if (auto* host = qobject_cast<PageHost*>(at)) {
+                auto pushing = host->push(page);
+                co_await std::move(pushing);
+                co_return;
+            }
+        }
+        delete page;
+    });
+}
 
 const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     // Each module shell takes its place here when it joins the build.

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 
-#include "apps/common/scaffold/page_host.h"
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
@@ -81,22 +80,15 @@ ViewBuilder registryPage(const QString& pageId) {
     };
 }
 
-PageHost* pageHostAbove(QWidget* widget) {
-    for (QWidget* at = widget; at; at = at->parentWidget()) {
-        if (auto* host = qobject_cast<PageHost*>(at)) return host;
-    }
-    return nullptr;
-}
-
 EnterpriseAdminShell* newFrame() { return new EnterpriseAdminShell(EnterpriseAdminShellParams{}); }
 
 QCoro::Task<> openFrame(QWidget* origin, ModuleRouteRequest) {
-    PageHost* host = pageHostAbove(origin);
-    if (!host) {
-        NuvraLogger::error(QStringLiteral("Enterprise administration route without a page host"));
+    const auto& push = EnterpriseAdminShell::fullPagePusher();
+    if (!push) {
+        NuvraLogger::error(QStringLiteral("Enterprise administration route without a page pusher"));
         co_return;
     }
-    auto pushing = host->push(newFrame());
+    auto pushing = push(origin, newFrame());
     co_await std::move(pushing);
 }
 

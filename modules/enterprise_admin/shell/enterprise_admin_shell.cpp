@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 
-#include "apps/common/scaffold/page_host.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
@@ -20,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -61,6 +61,11 @@ void installFor(EnterpriseAdminShell* frame) {
 
 IdentityAdapter& identity() { return EnterpriseAdminFacade::instance().identity(); }
 
+EnterpriseAdminShell::FullPagePusher& pusherSlot() {
+    static EnterpriseAdminShell::FullPagePusher pusher;
+    return pusher;
+}
+
 // Covers the content under an open drawer; a click closes the drawer.
 class Scrim final : public QWidget {
 public:
@@ -81,6 +86,9 @@ private:
 };
 
 }  // namespace
+
+void EnterpriseAdminShell::setFullPagePusher(FullPagePusher pusher) { pusherSlot() = std::move(pusher); }
+const EnterpriseAdminShell::FullPagePusher& EnterpriseAdminShell::fullPagePusher() { return pusherSlot(); }
 
 EnterpriseAdminShell::EnterpriseAdminShell(EnterpriseAdminShellParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)),
@@ -318,17 +326,11 @@ void EnterpriseAdminShell::buildReady() {
     bar.onProfile = [this] {
         QWidget* page = PageRegistry::instance().build(QStringLiteral("person.profile.settings"), this);
         if (!page) return;
-        auto* host = [this]() -> PageHost* {
-            for (QWidget* at = parentWidget(); at; at = at->parentWidget()) {
-                if (auto* found = qobject_cast<PageHost*>(at)) return found;
-            }
-            return nullptr;
-        }();
-        if (host) {
-            fireAndForget(host->push(page), QStringLiteral("profile page"));
-        } else {
+        if (!fullPagePusher()) {
             delete page;
+            return;
         }
+        fireAndForget(fullPagePusher()(this, page), QStringLiteral("profile page"));
     };
 
     if (!readyView_ || laidOutNarrow_ != isNarrow()) {
@@ -460,12 +462,13 @@ void EnterpriseAdminShell::handleNavigation(const QString& pageId, const std::op
 
 void EnterpriseAdminShell::backToLauncher() {
     closeDrawer();
+    // A frame pushed as a full page closes its page (a page closes by
+    // deleting itself); the workspace frame goes back to the launcher.
     for (QWidget* at = parentWidget(), *below = this; at; below = at, at = at->parentWidget()) {
-        auto* host = qobject_cast<PageHost*>(at);
-        if (!host) continue;
-        const auto pages = host->pages();
-        if (std::find(pages.begin(), pages.end(), below) != pages.end()) {
-            PageHost::closePage(this);
+        if (!at->inherits("nuvra::PageHost")) continue;
+        auto* host = static_cast<QStackedWidget*>(at);
+        if (host->indexOf(below) > 0) {
+            below->deleteLater();
             return;
         }
         break;

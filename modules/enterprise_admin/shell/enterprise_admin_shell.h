@@ -38,6 +38,12 @@ class EnterpriseAdminShell final : public QWidget {
 public:
     static constexpr int kNarrowBelow = 900;
 
+    // Shows a full page over the window; completes when it closes. The
+    // application installs it (none: full pages are not opened).
+    using FullPagePusher = std::function<QCoro::Task<>(QWidget* origin, QWidget* page)>;
+    static void setFullPagePusher(FullPagePusher pusher);
+    static const FullPagePusher& fullPagePusher();
+
     explicit EnterpriseAdminShell(EnterpriseAdminShellParams params = {}, QWidget* parent = nullptr);
     ~EnterpriseAdminShell() override;
 
