@@ -281,19 +281,41 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_TRUE(waitUntil([&] { return waitFor("btnReviewAndAccept", 50ms) == nullptr; }, 10s));
     screenshot("07_invitation_accepted");
 
-    // Launch an application: without its module the root view shows home again.
-    QPointer<QAbstractButton> open = waitForPrefix<QAbstractButton>("btnOpenApp:");
+    // Launch enterprise administration: its frame opens on the dashboard.
+    QPointer<QAbstractButton> open =
+        waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
     ASSERT_NE(open, nullptr);
     open->click();
-    ASSERT_TRUE(waitUntil([&] { return open.isNull(); }, 10s));
+    QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        return frame && frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
+    }, 20s));
+    ASSERT_NE(waitFor("EnterpriseAdminSidebar"), nullptr);
+    ASSERT_NE(waitFor("enterpriseNavGroup:enterprise.core"), nullptr);
+    QWidget* content = waitFor("enterpriseShellContent");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->property("enterprisePageKey").toString().contains(QLatin1String("enterprise.dashboard"))) return true;
+        }
+        return false;
+    }, 10s));
+    screenshot("08_enterprise_frame");
+
+    // Home through the sidebar's home entry.
+    auto* homeEntry = waitFor("enterpriseSidebarHome");
+    ASSERT_NE(homeEntry, nullptr);
+    QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
-    screenshot("08_after_launch");
+    screenshot("09_back_home");
 
     // Log out: back to the sign-in screen.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
-    screenshot("09_signed_out");
+    screenshot("10_signed_out");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "apps/unified/unified_module_hooks.h"
 
 #include "apps/common/startup/startup_hooks.h"
+#include "apps/unified/unified_route_builder.h"
+#include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
 
@@ -8,6 +10,8 @@ namespace nuvra {
 
 void installUnifiedModuleHooks() {
     auto& hooks = StartupHooks::instance();
+    hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
+    installEnterpriseAdminPagePusher();
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
         NuvraRecentLookupStore::shared().setStorage(std::move(storage));

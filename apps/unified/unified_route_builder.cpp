@@ -1,10 +1,48 @@
 #include "apps/unified/unified_route_builder.h"
 
+#include "apps/common/scaffold/page_host.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+
 namespace nuvra {
+
+namespace {
+
+// The person's avatar, where the frame's user menu looks for it.
+QVariantMap sessionInfoOf(const ValueNotifier<std::optional<RuntimeContext>>* context) {
+    if (!context || !context->value()) return {};
+    const QString avatar = context->value()->identity.avatarUrl;
+    if (avatar.isEmpty()) return {};
+    return {{QStringLiteral("person"), QVariantMap{{QStringLiteral("avatar_url"), avatar}}}};
+}
+
+QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
+    EnterpriseAdminShellParams params;
+    params.organizationId = request.target.organizationId;
+    params.sessionInfo = sessionInfoOf(request.context);
+    params.contextTimeout = std::chrono::seconds(20);
+    return new EnterpriseAdminShell(std::move(params), request.parent);
+}
+
+}  // namespace
+
+void installEnterpriseAdminPagePusher() {
+    EnterpriseAdminShell::setFullPagePusher([](QWidget* origin, QWidget* page) -> QCoro::Task<> {
+        for (QWidget* at = origin; at; at = at->parentWidget()) {
+            if (auto* host = qobject_cast<PageHost*>(at)) {
+                auto pushing = host->push(page);
+                co_await std::move(pushing);
+                co_return;
+            }
+        }
+        delete page;
+    });
+}
 
 const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     // Each module shell takes its place here when it joins the build.
-    static const UnifiedWorkspaceMakers makers;
+    static const UnifiedWorkspaceMakers makers{
+        {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
+    };
     return makers;
 }
 

@@ -23,6 +23,9 @@ using UnifiedWorkspaceMaker = std::function<QWidget*(const UnifiedWorkspaceReque
 
 using UnifiedWorkspaceMakers = std::map<UnifiedWorkspace, UnifiedWorkspaceMaker>;
 
+// Lets the enterprise administration frame open full pages over the window.
+void installEnterpriseAdminPagePusher();
+
 // The module shells this build holds. A workspace without one is left to
 // the root view, which shows the home launcher for it.
 const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();

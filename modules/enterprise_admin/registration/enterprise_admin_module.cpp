@@ -1,0 +1,203 @@
+#include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+
+#include "core/workspace/nuvra_application_sdk.h"
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/logging/nuvra_logger.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/module_route_registry.h"
+
+namespace nuvra {
+
+namespace {
+
+struct ScreenRow {
+    const char* code;
+    const char* titleKey;
+    const char* titleAr;
+    const char* titleEn;
+    const char* route;
+    const char* pageId;  // the page registry entry the screen builds
+};
+
+const std::vector<ScreenRow>& screenRows() {
+    static const std::vector<ScreenRow> rows{
+        {"EA_DASHBOARD", "eaNavDashboard", "لوحة التحكم", "Dashboard", "/enterprise/dashboard", "enterprise.dashboard"},
+        {"EA_PROFILE", "eaNavProfile", "الملف المؤسسي", "Organization Profile", "/enterprise/profile", "enterprise.profile"},
+        {"EA_SETTINGS", "eaNavSettings", "الإعدادات العامة", "Regional & Settings", "/enterprise/settings",
+         "enterprise.settings"},
+        {"EA_FACILITIES_REGISTRY", "eaNavFacilitiesRegistry", "سجل المنشآت", "Facilities Registry",
+         "/enterprise/facilities/registry", "enterprise.facilities.registry"},
+        {"EA_FACILITY_NODES", "eaNavFacilityNodes", "الهيكل والوحدات الإدارية", "Facility Org Nodes",
+         "/enterprise/facilities/nodes", "enterprise.facilities.nodes"},
+        {"EA_WORK_GROUPS", "eaNavWorkGroups", "فرق العمل", "Work Groups & Teams", "/enterprise/facilities/work-groups",
+         "enterprise.facilities.work_groups"},
+        {"EA_FACILITIES_CREATE", "eaNavCreateFacility", "إنشاء منشأة جديدة", "Create Facility",
+         "/enterprise/facilities/create", "enterprise.facilities.create"},
+        {"EA_FACILITY_PORTAL_STUDIO", "eaNavFacilityPortalStudio", "استوديو بوابة المنشأة", "Facility Portal Studio",
+         "/enterprise/facilities/portal-studio", "enterprise.facilities.portal_studio"},
+        {"EA_USERS_MEMBERSHIPS", "eaNavUsersMemberships", "المستخدمون والعضويات", "Users & Memberships",
+         "/enterprise/people/users-memberships", "enterprise.people.users_memberships"},
+        {"EA_INVITATIONS", "eaNavInvitations", "الدعوات", "Invitations", "/enterprise/security/invitations",
+         "enterprise.security.invitations"},
+        {"EA_SECURITY_ROLES", "eaNavSecurityRoles", "أدوار الأمان", "Security Roles", "/enterprise/security/roles",
+         "enterprise.security.roles"},
+        {"EA_ROLES_MATRIX", "eaNavRolesPermissionsMatrix", "مصفوفة الأدوار والصلاحيات", "Roles & Permissions Matrix",
+         "/enterprise/security/matrix", "enterprise.security.matrix"},
+        {"EA_UI_ACCESS_MATRIX", "eaNavUIAccessMatrix", "مصفوفة الوصول للواجهات", "UI Access Matrix",
+         "/enterprise/security/ui_matrix", "enterprise.security.ui_matrix"},
+        {"EA_USER_OVERRIDES", "eaNavUserOverrides", "استثناءات المستخدمين", "User Overrides",
+         "/enterprise/security/overrides", "enterprise.security.overrides"},
+        {"EA_SECURITY_POLICIES", "eaNavSecurityPolicies", "سياسات الأمان", "Security Policies",
+         "/enterprise/security/policies", "enterprise.security.policies"},
+        {"EA_SECURITY_AUDIT", "eaNavSecurityAudit", "سجلات التدقيق", "Audit Logs", "/enterprise/security/audit",
+         "enterprise.security.audit"},
+        {"EA_APPS_REGISTRY", "eaNavApplicationsRegistry", "سجل التطبيقات", "Applications Registry",
+         "/enterprise/assets/applications", "enterprise.assets.applications"},
+        {"EA_APP_COMPOSER", "eaNavAppComposer", "منصة تكوين التطبيقات", "Application Composer",
+         "/enterprise/assets/composer", "enterprise.studios.apps"},
+        {"EA_FACILITY_APPS", "eaNavFacilityApplications", "إعداد بيئة عمل المنشأة",
+         "Facility Work Launch Configuration", "/enterprise/facility/applications", "enterprise.facilities.work_launch"},
+        {"platform.task_management", "eaNavTaskManagement", "إدارة المهام", "Task Management",
+         "/enterprise/tasks/management", "enterprise.tasks.management"},
+        {"EA_METADATA_STUDIO", "eaNavMetadataStudio", "استوديو الصفات الديناميكية", "Dynamic Attribute Studio",
+         "/enterprise/studios/metadata", "enterprise.studios.metadata"},
+        {"EA_THEME_STUDIO", "eaNavThemeStudio", "استوديو المظهر", "Theme Studio", "/enterprise/studios/theme",
+         "enterprise.studios.theme"},
+    };
+    return rows;
+}
+
+// Whatever the page registry holds under the id when the screen is built,
+// else an empty view of no size.
+ViewBuilder registryPage(const QString& pageId) {
+    return [pageId](QWidget* parent) -> QWidget* {
+        if (QWidget* built = PageRegistry::instance().build(pageId, parent)) return built;
+        auto* empty = new QWidget;
+        empty->setFixedSize(0, 0);
+        return empty;
+    };
+}
+
+EnterpriseAdminShell* newFrame() { return new EnterpriseAdminShell(EnterpriseAdminShellParams{}); }
+
+QCoro::Task<> openFrame(QWidget* origin, ModuleRouteRequest) {
+    const auto& push = EnterpriseAdminShell::fullPagePusher();
+    if (!push) {
+        NuvraLogger::error(QStringLiteral("Enterprise administration route without a page pusher"));
+        co_return;
+    }
+    auto pushing = push(origin, newFrame());
+    co_await std::move(pushing);
+}
+
+}  // namespace
+
+const QStringList& EnterpriseAdminModule::routes() {
+    static const QStringList list{QStringLiteral("/admin"), QStringLiteral("/facility_admin"),
+                                  QStringLiteral("/facility/admin"), QStringLiteral("/enterprise/admin"),
+                                  QStringLiteral("/school/admin")};
+    return list;
+}
+
+bool EnterpriseAdminModule::navigateInEnterpriseShell(QWidget* origin, const QString& pageId,
+                                                      const std::optional<QVariantMap>& args,
+                                                      const std::optional<QString>&) {
+    EnterpriseShellState* state = EnterpriseShellScope::of(origin);
+    if (!state) return false;
+    state->navigateTo(pageId, args);
+    return true;
+}
+
+bool EnterpriseAdminModule::navigateBackInEnterpriseShell(QWidget* origin) {
+    EnterpriseShellState* state = EnterpriseShellScope::of(origin);
+    if (!state || !state->canGoBack()) return false;
+    state->goBack();
+    return true;
+}
+
+void EnterpriseAdminModule::registerModule() {
+    // The facade is made here, on its first use.
+    EnterpriseAdminFacade::instance();
+    EnterpriseSecurityRegistrar::registerPages();
+    // Detail pages are gated by the entries they belong to.
+    NuvraNavigationHierarchyRegistry::instance().registerParents({
+        {QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")},
+        {QStringLiteral("enterprise.facilities.dashboard"), QStringLiteral("enterprise.facilities.registry")},
+        {QStringLiteral("enterprise.facilities.categories"), QStringLiteral("enterprise.facilities.registry")},
+        {QStringLiteral("enterprise.facilities.lifecycle"), QStringLiteral("enterprise.facilities.registry")},
+    });
+    EnterpriseAdminOnboarding::registerScreens();
+    PageRegistry::instance().registerPage(QStringLiteral("enterprise_admin"),
+                                          [](QWidget*) -> QWidget* { return newFrame(); });
+    ModuleRouteRegistry::registerShellNavigator(&EnterpriseAdminModule::navigateInEnterpriseShell);
+    ModuleRouteRegistry::registerShellBackNavigator(&EnterpriseAdminModule::navigateBackInEnterpriseShell);
+    ModuleRouteRegistry::registerRoutes(routes(), &openFrame);
+}
+
+QStringList EnterpriseAdminOnboarding::screenCodes() {
+    QStringList codes;
+    for (const ScreenRow& row : screenRows()) codes << QString::fromLatin1(row.code);
+    return codes;
+}
+
+void EnterpriseAdminOnboarding::registerScreens() {
+    ApplicationContract application;
+    application.code = QStringLiteral("enterprise_admin");
+    application.version = QStringLiteral("1.0.0");
+    application.status = ApplicationLifecycleStatus::active;
+    application.titleKey = QStringLiteral("apps.enterprise_admin");
+    application.nameAr = QStringLiteral("إدارة المؤسسة");
+    application.nameEn = QStringLiteral("Enterprise Administration");
+    application.icon = QStringLiteral("admin_panel_settings");
+    application.order = 0;
+    application.screenCodes = screenCodes();
+    NuvraApplicationSDK::registerApplication(application);
+    for (const ScreenRow& row : screenRows()) {
+        ScreenContract screen{QString::fromLatin1(row.code), application.code, QString::fromLatin1(row.titleKey),
+                              QString::fromUtf8(row.titleAr), QString::fromUtf8(row.titleEn),
+                              QString::fromLatin1(row.route), registryPage(QString::fromLatin1(row.pageId))};
+        NuvraApplicationSDK::registerScreen(screen);
+    }
+}
+
+void EnterpriseSecurityRegistrar::registerPages() {
+    NavigationAdapter& navigation = EnterpriseAdminFacade::instance().navigation();
+    // The facilities module later replaces this with its own builder.
+    navigation.registerPage(QStringLiteral("enterprise.facility.applications"),
+                            registryPage(QStringLiteral("enterprise.facilities.work_launch")));
+}
+
+namespace {
+
+QString textOf(const QVariantMap& map, const char* key) {
+    const QVariant value = map.value(QString::fromLatin1(key));
+    return value.isNull() ? QString() : value.toString();
+}
+
+}  // namespace
+
+UserRolesArguments readUserRolesArguments(const std::optional<QVariant>& arguments) {
+    const QVariantMap map = arguments && arguments->typeId() == QMetaType::QVariantMap ? arguments->toMap() : QVariantMap{};
+    UserRolesArguments read{textOf(map, "userId"), textOf(map, "userDisplayName"), std::nullopt};
+    const QVariant facility = map.value(QStringLiteral("defaultFacilityId"));
+    if (!facility.isNull() && facility.isValid()) read.defaultFacilityId = facility.toString();
+    return read;
+}
+
+QString readMatrixRoleId(const std::optional<QVariant>& arguments) {
+    if (!arguments) return {};
+    if (arguments->typeId() == QMetaType::QString) return arguments->toString();
+    if (arguments->typeId() == QMetaType::QVariantMap) return textOf(arguments->toMap(), "roleId");
+    return {};
+}
+
+QString resolveRolesMatrixRoleId(const std::optional<QVariant>& routeArguments,
+                                 const std::optional<QVariant>& lastArguments) {
+    const QString fromRoute = readMatrixRoleId(routeArguments);
+    if (!fromRoute.isEmpty()) return fromRoute;
+    return readMatrixRoleId(lastArguments);
+}
+
+}  // namespace nuvra

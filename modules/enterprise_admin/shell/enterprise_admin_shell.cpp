@@ -1,0 +1,490 @@
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_sidebar.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
+#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_views.h"
+#include "platform/common/clock.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/logging/nuvra_logger.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace nuvra {
+
+namespace {
+
+// Mounted frames, oldest first: the newest one receives page-registry and
+// adapter navigation; when it goes, the one it covered gets it back.
+std::vector<QPointer<EnterpriseAdminShell>>& mountedFrames() {
+    static std::vector<QPointer<EnterpriseAdminShell>> frames;
+    return frames;
+}
+EnterpriseAdminShell*& handlerOwner() {
+    static EnterpriseAdminShell* owner = nullptr;
+    return owner;
+}
+
+void installFor(EnterpriseAdminShell* frame) {
+    handlerOwner() = frame;
+    NavigationAdapter& adapter = EnterpriseAdminFacade::instance().navigation();
+    if (!frame) {
+        PageRegistry::instance().navigationHandler = {};
+        adapter.navigationHandler = {};
+        return;
+    }
+    QPointer<EnterpriseAdminShell> guarded(frame);
+    PageRegistry::instance().navigationHandler = [guarded](const QString& pageId,
+                                                           const std::optional<QVariantMap>& args) {
+        if (!guarded) return;
+        guarded->handleNavigation(pageId, args ? std::optional<QVariant>(*args) : std::nullopt);
+    };
+    adapter.navigationHandler = [guarded](const QString& pageId, const std::optional<QVariant>& args) {
+        if (guarded) guarded->handleNavigation(pageId, args);
+    };
+}
+
+IdentityAdapter& identity() { return EnterpriseAdminFacade::instance().identity(); }
+
+EnterpriseAdminShell::FullPagePusher& pusherSlot() {
+    static EnterpriseAdminShell::FullPagePusher pusher;
+    return pusher;
+}
+
+// Covers the content under an open drawer; a click closes the drawer.
+class Scrim final : public QWidget {
+public:
+    Scrim(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("enterpriseDrawerScrim"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("background: rgba(0,0,0,96);"));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        if (onTap_) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+}  // namespace
+
+void EnterpriseAdminShell::setFullPagePusher(FullPagePusher pusher) { pusherSlot() = std::move(pusher); }
+const EnterpriseAdminShell::FullPagePusher& EnterpriseAdminShell::fullPagePusher() { return pusherSlot(); }
+
+EnterpriseAdminShell::EnterpriseAdminShell(EnterpriseAdminShellParams params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)),
+      clock_(params_.clock ? *params_.clock : static_cast<Clock&>(SystemClock::instance())),
+      state_(new EnterpriseShellState(this)), stack_(new QStackedLayout(this)) {
+    setObjectName(QStringLiteral("EnterpriseAdminShell"));
+    if (!params_.fetchContext) {
+        params_.fetchContext = [](std::optional<QString> organizationId) {
+            return PlatformRoutingService::fetchPlatformContext(std::move(organizationId));
+        };
+    }
+    // Start order: state, handlers, subscriptions, switch, branding; the
+    // context request waits for the first show.
+    connect(state_, &EnterpriseShellState::changed, this, &EnterpriseAdminShell::rebuild);
+    mountedFrames().push_back(this);
+    installFor(this);
+    connect(&PlatformIdentityRuntime::instance().currentContextNotifier, &NotifierSignal::changed, this,
+            &EnterpriseAdminShell::onIdentityContextChanged);
+    connect(&EnterpriseAdminFacade::instance().management().brandingNotifier, &NotifierSignal::changed, this, [this] {
+        const auto& published = EnterpriseAdminFacade::instance().management().brandingNotifier.value();
+        if (!published) return;
+        branding_ = published;
+        rebuild();
+    });
+    if (params_.organizationId && !params_.organizationId->isEmpty()) startSwitch(*params_.organizationId);
+    fireAndForget(loadBranding(), QStringLiteral("enterprise branding"));
+    rebuild();
+}
+
+EnterpriseAdminShell::~EnterpriseAdminShell() {
+    auto& frames = mountedFrames();
+    std::erase_if(frames, [this](const QPointer<EnterpriseAdminShell>& frame) { return frame.isNull() || frame == this; });
+    if (handlerOwner() == this) installFor(frames.empty() ? nullptr : frames.back().data());
+    cancelGuard();
+    if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
+}
+
+void EnterpriseAdminShell::startSwitch(const QString& organizationId) {
+    if (organizationId == identity().currentOrganizationId()) return;
+    const auto orgs = identity().availableOrganizations();
+    const auto listed = std::find_if(orgs.begin(), orgs.end(), [&](const OrgContextEntry& e) { return e.id == organizationId; });
+    if (listed == orgs.end()) {
+        NuvraLogger::error(QStringLiteral("Enterprise frame: organization %1 is not open to this session").arg(organizationId));
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, QStringLiteral("تعذر فتح المؤسسة: ") + organizationId);
+        return;
+    }
+    const QString name = listed->name.isEmpty() ? organizationId : listed->name;
+    QPointer<EnterpriseAdminShell> self(this);
+    auto run = [](QPointer<EnterpriseAdminShell> self, QString id, QString name) -> QCoro::Task<> {
+        try {
+            auto switching = identity().switchOrganization(id);
+            co_await std::move(switching);
+        } catch (const std::exception& error) {
+            NuvraLogger::error(QStringLiteral("Enterprise frame: switch to %1 failed: %2").arg(id, QString::fromUtf8(error.what())));
+            if (self) design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, QStringLiteral("تعذر فتح المؤسسة: ") + name);
+        }
+    };
+    fireAndForget(run(self, organizationId, name), QStringLiteral("enterprise switch"));
+}
+
+QCoro::Task<> EnterpriseAdminShell::loadBranding() {
+    QPointer<EnterpriseAdminShell> self(this);
+    EnterpriseManagementService& management = EnterpriseAdminFacade::instance().management();
+    try {
+        auto cached = management.getCachedBranding();
+        std::optional<EnterpriseBrandingDTO> found = co_await std::move(cached);
+        if (!self) co_return;
+        if (found) {
+            branding_ = found;
+            rebuild();
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        auto fresh = management.getBranding();
+        EnterpriseBrandingDTO loaded = co_await std::move(fresh);
+        if (!self) co_return;
+        branding_ = loaded;
+        rebuild();
+    } catch (const std::exception&) {
+    }
+}
+
+void EnterpriseAdminShell::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    // After the first paint.
+    QTimer::singleShot(0, this, [this] { fireAndForget(ensureContextAvailable(), QStringLiteral("enterprise context")); });
+}
+
+QCoro::Task<> EnterpriseAdminShell::ensureContextAvailable(bool force) {
+    if (!contextRequest_.isRunning() && !force && identity().currentContext()) co_return;
+    auto running = contextRequest_.run([this] { return requestContext(); });
+    co_await std::move(running);
+}
+
+QCoro::Task<> EnterpriseAdminShell::requestContext() {
+    QPointer<EnterpriseAdminShell> self(this);
+    contextError_.clear();
+    cancelGuard();
+    guard_ = clock_.callAfter(params_.contextTimeout, this, [this] {
+        guard_.reset();
+        if (identity().currentContext()) return;
+        contextError_ = QStringLiteral("انتهت مهلة تحميل سياق الجلسة. تحقق من الاتصال ثم أعد المحاولة.");
+        rebuild();
+    });
+    rebuild();
+    QString failure;
+    bool published = false;
+    try {
+        auto asking = params_.fetchContext(params_.organizationId);
+        const Json answer = co_await std::move(asking);
+        const std::string status = answer.is_object() ? answer.value("status", std::string()) : std::string();
+        if (status != "SUCCESS") {
+            failure = QString::fromLatin1(status == "UNAUTHENTICATED" ? "SESSION_EXPIRED" : "CONTEXT_RESOLUTION_FAILED");
+        } else {
+            published = true;
+        }
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self) co_return;
+    // A request that answered without publishing a context is a failure too.
+    if (published && !identity().currentContext()) failure = QStringLiteral("CONTEXT_RESOLUTION_FAILED");
+    if (!failure.isEmpty()) {
+        NuvraLogger::error(QStringLiteral("Enterprise frame: context request failed: ") + failure);
+        contextError_ = failure.contains(QLatin1String("SESSION_EXPIRED"))
+                            ? QStringLiteral("انتهت جلسة الدخول. يرجى تسجيل الدخول مجددًا.")
+                            : QStringLiteral("تعذر تحميل سياق الجلسة. أعد المحاولة.");
+    }
+    cancelGuard();
+    rebuild();
+}
+
+void EnterpriseAdminShell::cancelGuard() {
+    if (guard_) clock_.cancelCall(*guard_);
+    guard_.reset();
+}
+
+void EnterpriseAdminShell::onIdentityContextChanged() {
+    cancelGuard();
+    fireAndForget(loadBranding(), QStringLiteral("enterprise branding"));
+    contextError_.clear();
+    rebuild();
+}
+
+EnterpriseShellContextStatus EnterpriseAdminShell::status() const {
+    const auto& context = identity().currentContext();
+    EnterpriseContextFacts facts;
+    facts.hasFrameError = !contextError_.isEmpty();
+    facts.hasContext = context.has_value();
+    facts.runtimeLoading = identity().isContextLoading();
+    facts.hasRuntimeError = identity().contextError().has_value();
+    if (context) {
+        facts.sessionStatus = context->session.status;
+        facts.hasOrganizations = !context->availableOrganizations.empty();
+    }
+    return resolveEnterpriseContextStatus(facts);
+}
+
+void EnterpriseAdminShell::rebuild() {
+    const EnterpriseShellContextStatus now = status();
+    setProperty("contextStatus", enterpriseShellContextStatusText(now));
+    if (now == EnterpriseShellContextStatus::ready) {
+        buildReady();
+        return;
+    }
+    QWidget* view = nullptr;
+    if (now == EnterpriseShellContextStatus::loading) {
+        view = EnterpriseShellViews::loading();
+    } else if (now == EnterpriseShellContextStatus::noAccess) {
+        view = EnterpriseShellViews::noOrganization([this] { logout(); });
+    } else {
+        QString detail = contextError_;
+        const auto& context = identity().currentContext();
+        if (detail.isEmpty() && context && context->session.status != QLatin1String("ACTIVE")) {
+            detail = QStringLiteral("انتهت جلسة الدخول. يرجى تسجيل الدخول مجددًا.");
+        }
+        if (detail.isEmpty()) detail = identity().contextError().value_or(QString());
+        if (detail.isEmpty()) detail = QStringLiteral("حدث خطأ أثناء الاتصال بالخادم");
+        view = EnterpriseShellViews::error(detail, [this] {
+            fireAndForget(ensureContextAvailable(true), QStringLiteral("enterprise context"));
+        }, [this] { logout(); });
+    }
+    if (readyView_) {
+        stack_->removeWidget(readyView_);
+        readyView_->deleteLater();
+        readyView_ = nullptr;
+        sidebar_ = nullptr;
+        topBar_ = nullptr;
+        scrim_ = nullptr;
+        column_ = nullptr;
+        content_ = nullptr;
+        pageKey_.clear();
+        if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
+        drawerOpen_ = false;
+    }
+    if (statusView_) {
+        stack_->removeWidget(statusView_);
+        statusView_->deleteLater();
+    }
+    statusView_ = view;
+    stack_->addWidget(view);
+    stack_->setCurrentWidget(view);
+}
+
+void EnterpriseAdminShell::buildReady() {
+    if (statusView_) {
+        stack_->removeWidget(statusView_);
+        statusView_->deleteLater();
+        statusView_ = nullptr;
+    }
+    const QString orgName = state_->activeOrganizationName().isEmpty() ? QStringLiteral("نوفرا")
+                                                                       : state_->activeOrganizationName();
+    EnterpriseAdminSidebarParams sidebar;
+    sidebar.organizationName = orgName;
+    if (branding_) {
+        sidebar.logoUrl = branding_->logoUrl;
+        sidebar.faviconUrl = branding_->faviconUrl;
+    }
+    sidebar.onHeaderTap = [this] { backToLauncher(); };
+    sidebar.onHome = [this] { backToLauncher(); };
+    sidebar.homeLabel = eaTr(QStringLiteral("btnBackToLauncher"), {}, QStringLiteral("العودة للرئيسية"));
+    sidebar.inDrawer = isNarrow();
+    if (sidebar.inDrawer) sidebar.afterNavigate = [this] { closeDrawer(); };
+
+    EnterpriseAdminTopBarParams bar;
+    bar.displayName = identity().displayName();
+    bar.roleText = identity().activeRoleId();
+    bar.sessionInfo = params_.sessionInfo;
+    bar.showMenuButton = isNarrow();
+    bar.onOpenDrawer = [this] { openDrawer(); };
+    bar.onLogout = [this] { logout(); };
+    bar.onProfile = [this] {
+        QWidget* page = PageRegistry::instance().build(QStringLiteral("person.profile.settings"), this);
+        if (!page) return;
+        if (!fullPagePusher()) {
+            delete page;
+            return;
+        }
+        fireAndForget(fullPagePusher()(this, page), QStringLiteral("profile page"));
+    };
+
+    if (!readyView_ || laidOutNarrow_ != isNarrow()) {
+        if (readyView_) {
+            stack_->removeWidget(readyView_);
+            if (page_) page_->setParent(nullptr);
+            readyView_->deleteLater();
+        }
+        laidOutNarrow_ = isNarrow();
+        readyView_ = new QWidget;
+        readyView_->setObjectName(QStringLiteral("enterpriseShellReady"));
+        auto* row = new QHBoxLayout(readyView_);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        sidebar_ = new EnterpriseAdminSidebar(*state_, sidebar, readyView_);
+        column_ = new QWidget;
+        auto* columnLayout = new QVBoxLayout(column_);
+        columnLayout->setContentsMargins(0, 0, 0, 0);
+        columnLayout->setSpacing(0);
+        topBar_ = new EnterpriseAdminTopBar(*state_, bar);
+        columnLayout->addWidget(topBar_);
+        content_ = new QWidget;
+        content_->setObjectName(QStringLiteral("enterpriseShellContent"));
+        new QVBoxLayout(content_);
+        content_->layout()->setContentsMargins(0, 0, 0, 0);
+        EnterpriseShellScope::attach(content_, state_);
+        columnLayout->addWidget(content_, 1);
+        if (laidOutNarrow_) {
+            scrim_ = new Scrim([this] { closeDrawer(); }, readyView_);
+            scrim_->hide();
+            sidebar_->hide();
+            row->addWidget(column_);
+        } else {
+            row->addWidget(sidebar_);
+            row->addWidget(column_, 1);
+        }
+        stack_->addWidget(readyView_);
+        if (page_) {
+            content_->layout()->addWidget(page_);
+        }
+        drawerOpen_ = false;
+        DocumentStudioBridge::setGlobalOverlayActive(false);
+    } else {
+        sidebar_->setParams(sidebar);
+        topBar_->setParams(bar);
+    }
+    stack_->setCurrentWidget(readyView_);
+    placeContent();
+    layoutDrawer();
+}
+
+void EnterpriseAdminShell::placeContent() {
+    const QString pageId = state_->activePageId();
+    NavigationAdapter& adapter = EnterpriseAdminFacade::instance().navigation();
+    const std::optional<ViewBuilder> builder = adapter.resolvePage(pageId);
+    const EnterpriseGateDecision gate = decideEnterpriseGate(pageId, identity().accessResolver(), builder.has_value());
+    QString key;
+    switch (gate.outcome) {
+    case EnterpriseGateDecision::Outcome::deny:
+        key = QStringLiteral("deny:") + gate.screenCode + QLatin1Char(':') + accessDecisionName(gate.decision);
+        break;
+    case EnterpriseGateDecision::Outcome::placeholder: key = QStringLiteral("placeholder:") + pageId; break;
+    case EnterpriseGateDecision::Outcome::show:
+        key = enterprisePageIdentityKey(pageId, identity().currentOrganizationId(), adapter.lastArguments);
+        break;
+    }
+    if (page_ && key == pageKey_) return;
+    if (page_) {
+        page_->hide();
+        page_->deleteLater();
+    }
+    pageKey_ = key;
+    QWidget* made = nullptr;
+    switch (gate.outcome) {
+    case EnterpriseGateDecision::Outcome::deny:
+        made = EnterpriseShellViews::accessDenied(gate.screenCode, gate.decision, [this] { state_->goHome(); });
+        break;
+    case EnterpriseGateDecision::Outcome::placeholder: made = EnterpriseShellViews::placeholder(pageId); break;
+    case EnterpriseGateDecision::Outcome::show: made = (*builder)(content_); break;
+    }
+    if (!made) made = new QWidget;
+    made->setProperty("enterprisePageKey", key);
+    page_ = made;
+    content_->layout()->addWidget(made);
+}
+
+void EnterpriseAdminShell::layoutDrawer() {
+    if (!laidOutNarrow_ || !sidebar_ || !readyView_) return;
+    const int width = EnterpriseAdminSidebar::kExpandedWidth;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    scrim_->setGeometry(readyView_->rect());
+    scrim_->setVisible(drawerOpen_);
+    sidebar_->setGeometry(rtl ? readyView_->width() - width : 0, 0, width, readyView_->height());
+    sidebar_->setVisible(drawerOpen_);
+    if (drawerOpen_) {
+        scrim_->raise();
+        sidebar_->raise();
+    }
+}
+
+bool EnterpriseAdminShell::isDrawerOpen() const { return drawerOpen_; }
+
+void EnterpriseAdminShell::openDrawer() {
+    if (!laidOutNarrow_ || drawerOpen_) return;
+    drawerOpen_ = true;
+    DocumentStudioBridge::setGlobalOverlayActive(true);
+    layoutDrawer();
+}
+
+void EnterpriseAdminShell::closeDrawer() {
+    if (!drawerOpen_) return;
+    drawerOpen_ = false;
+    DocumentStudioBridge::setGlobalOverlayActive(false);
+    layoutDrawer();
+}
+
+void EnterpriseAdminShell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (readyView_ && laidOutNarrow_ != isNarrow()) {
+        rebuild();
+        return;
+    }
+    layoutDrawer();
+}
+
+void EnterpriseAdminShell::handleNavigation(const QString& pageId, const std::optional<QVariant>& arguments) {
+    state_->navigateTo(pageId, wrapEnterpriseNavigationArguments(arguments));
+}
+
+void EnterpriseAdminShell::backToLauncher() {
+    closeDrawer();
+    // A frame pushed as a full page closes its page (a page closes by
+    // deleting itself); the workspace frame goes back to the launcher.
+    for (QWidget* at = parentWidget(), *below = this; at; below = at, at = at->parentWidget()) {
+        if (!at->inherits("nuvra::PageHost")) continue;
+        auto* host = static_cast<QStackedWidget*>(at);
+        if (host->indexOf(below) > 0) {
+            below->deleteLater();
+            return;
+        }
+        break;
+    }
+    returnToQuillonHome();
+}
+
+void EnterpriseAdminShell::logout() {
+    QPointer<EnterpriseAdminShell> self(this);
+    auto run = [](QPointer<EnterpriseAdminShell> self) -> QCoro::Task<> {
+        auto ending = identity().logout();
+        co_await std::move(ending);
+        auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
+        co_await std::move(leaving);
+    };
+    fireAndForget(run(self), QStringLiteral("enterprise logout"));
+}
+
+}  // namespace nuvra

@@ -1,0 +1,240 @@
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/management/services/management_test_support.h"
+#include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/enterprise_admin/shell/shell_test_support.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/identity/identity_runtime_test_support.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using namespace std::chrono_literals;
+using shelltest::context;
+using shelltest::contextJson;
+
+class FrameTest : public identitytest::IdentityRuntimeFixture {
+protected:
+    void SetUp() override {
+        IdentityRuntimeFixture::SetUp();
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        PageRegistry::resetForTesting();
+        EnterpriseAdminFacade::resetForTesting();
+        EnterpriseAdminFacade::Parts parts;
+        parts.identity = std::make_unique<IdentityAdapter>(runtime());
+        parts.navigation = std::make_unique<NavigationAdapter>(PageRegistry::instance());
+        // Branding reads go to the loopback back end, which has no branding to give.
+        parts.management = std::make_unique<EnterpriseManagementService>(managementRig.dependencies(), nullptr);
+        parts.security = std::make_unique<SecurityService>();
+        EnterpriseAdminFacade::injectForTesting(std::move(parts));
+    }
+    void TearDown() override {
+        frames.clear();
+        settle(150);
+        EnterpriseAdminFacade::resetForTesting();
+        PageRegistry::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+        IdentityRuntimeFixture::TearDown();
+    }
+
+    EnterpriseAdminShell* open(int width = 1280, std::optional<QString> organizationId = std::nullopt) {
+        EnterpriseAdminShellParams params;
+        params.organizationId = std::move(organizationId);
+        params.clock = &frameClock;
+        frames.push_back(std::make_unique<EnterpriseAdminShell>(std::move(params)));
+        EnterpriseAdminShell* frame = frames.back().get();
+        frame->resize(width, 760);
+        frame->show();
+        settle(30);
+        return frame;
+    }
+    static QString statusOf(const EnterpriseAdminShell* frame) {
+        return frame->property("contextStatus").toString().section(u'.', 1);
+    }
+    static QString labelText(const QWidget* root, const char* name) {
+        const auto* label = root->findChild<QLabel*>(QString::fromLatin1(name));
+        return label && label->isVisible() ? label->text() : QStringLiteral("<none>");
+    }
+    void publish(const RuntimeContext& value) { runtime().currentContextNotifier.setValue(value); }
+    void answerContext(const Json& runtimeContext) {
+        backend.on("GET", identitytest::kContextPath)
+            .reply(200, Json{{"status", "SUCCESS"}, {"user", {{"id", "u1"}}}, {"runtime_context", runtimeContext}});
+    }
+    void shoot(QWidget* frame, const QString& name) {
+        const QString dir = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/enterprise_admin");
+        QDir().mkpath(dir);
+        frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+
+    enterprise_test::ManagementRig managementRig;
+    ManualClock frameClock;
+    std::vector<std::unique_ptr<EnterpriseAdminShell>> frames;
+};
+
+const QStringList kAdminCodes{"enterprise_dashboard", "enterprise_profile", "security_roles", "security_audit"};
+
+TEST_F(FrameTest, AContextAlreadyThereShowsTheFrameAtOnceInBothDirections) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(int(direction));
+        QApplication::setLayoutDirection(direction);
+        EnterpriseAdminShell* frame = open();
+        EXPECT_EQ(statusOf(frame), QStringLiteral("ready"));
+        EXPECT_EQ(hits("GET", identitytest::kContextPath), 0);
+        ASSERT_NE(frame->findChild<QWidget*>(QStringLiteral("enterpriseShellPlaceholder")), nullptr);
+        EXPECT_EQ(frame->currentPage()->property("pageId"), QStringLiteral("enterprise.dashboard"));
+        EXPECT_EQ(labelText(frame, "enterpriseSidebarOrgName"), QStringLiteral("Org o1"));
+        EXPECT_NE(frame->findChild<QWidget*>(QStringLiteral("enterpriseNavGroup:enterprise.security")), nullptr);
+        EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("enterpriseNavGroup:enterprise.facilities")), nullptr);
+        shoot(frame, direction == Qt::RightToLeft ? QStringLiteral("frame_ready_ar") : QStringLiteral("frame_ready_en"));
+        frames.clear();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(FrameTest, ARequestThatNeverAnswersTimesOutAndALateContextClearsIt) {
+    establish();
+    backend.on("GET", identitytest::kContextPath).neverAnswer();
+    EnterpriseAdminShell* frame = open();
+    ASSERT_TRUE(testing::waitUntil([&] { return hits("GET", identitytest::kContextPath) == 1; }, 3s));
+    EXPECT_EQ(statusOf(frame), QStringLiteral("loading"));
+    frameClock.advance(19s);
+    EXPECT_EQ(statusOf(frame), QStringLiteral("loading"));
+    frameClock.advance(1s);
+    EXPECT_EQ(statusOf(frame), QStringLiteral("error"));
+    EXPECT_EQ(labelText(frame, "enterpriseShellErrorDetail"),
+              QStringLiteral("انتهت مهلة تحميل سياق الجلسة. تحقق من الاتصال ثم أعد المحاولة."));
+    shoot(frame, QStringLiteral("frame_error_timeout"));
+    auto* retry = frame->findChild<QAbstractButton*>(QStringLiteral("btnEnterpriseRetry"));
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    settle(50);
+    EXPECT_EQ(statusOf(frame), QStringLiteral("error"));
+    EXPECT_EQ(hits("GET", identitytest::kContextPath), 1);
+    publish(context("o1", {"o1"}, kAdminCodes));
+    EXPECT_EQ(statusOf(frame), QStringLiteral("ready"));
+    EXPECT_TRUE(frame->contextError().isEmpty());
+}
+
+TEST_F(FrameTest, FailedRequestsShowTheirMessages) {
+    struct Row {
+        const char* name;
+        bool signedIn;
+        int status;
+        const char* detail;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"no session", false, 200, "انتهت جلسة الدخول. يرجى تسجيل الدخول مجددًا."},
+             {"refused", true, 401, "تعذر تحميل سياق الجلسة. أعد المحاولة."},
+         }) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        if (row.signedIn) establish();
+        backend.on("GET", identitytest::kContextPath).reply(row.status, Json{{"status", "ERROR"}});
+        EnterpriseAdminShell* frame = open();
+        ASSERT_TRUE(testing::waitUntil([&] { return statusOf(frame) == QLatin1String("error"); }, 5s));
+        EXPECT_EQ(labelText(frame, "enterpriseShellErrorDetail"), QString::fromUtf8(row.detail));
+    }
+}
+
+TEST_F(FrameTest, NoOrganizationAndDenialViews) {
+    publish(context("", {}, {}));
+    EnterpriseAdminShell* frame = open();
+    EXPECT_EQ(statusOf(frame), QStringLiteral("noAccess"));
+    auto* noOrg = frame->findChild<QWidget*>(QStringLiteral("EnterpriseNoOrgAccessScreen"));
+    ASSERT_NE(noOrg, nullptr);
+    EXPECT_EQ(noOrg->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar")), nullptr);
+    shoot(frame, QStringLiteral("frame_no_organization"));
+
+    publish(context("o1", {"o1"}, {"enterprise_dashboard"}, {"security_roles"}, "SCOPE_LIMIT"));
+    EXPECT_EQ(statusOf(frame), QStringLiteral("ready"));
+    frame->state().navigateTo(QStringLiteral("enterprise.security.roles"));
+    QWidget* denied = frame->currentPage();
+    ASSERT_EQ(denied->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
+    EXPECT_EQ(denied->property("decision").toString(), QStringLiteral("denyScope"));
+    EXPECT_EQ(denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"))->text(),
+              QStringLiteral("رمز الشاشة: security_roles"));
+    EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("enterpriseNavGroup:enterprise.security")), nullptr);
+    shoot(frame, QStringLiteral("frame_denied"));
+    frame->findChild<QAbstractButton*>(QStringLiteral("btnEnterpriseBackToDashboard"))->click();
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    EXPECT_FALSE(frame->state().history().canGoBack());
+
+    // A registered page outside the tree and the open list is refused too.
+    PageRegistry::instance().registerPage(QStringLiteral("other.page"), [](QWidget*) { return new QLabel(QStringLiteral("x")); });
+    PageRegistry::instance().navigate(QStringLiteral("other.page"));
+    denied = frame->currentPage();
+    ASSERT_EQ(denied->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
+    EXPECT_EQ(denied->property("decision").toString(), QStringLiteral("unknownScreen"));
+}
+
+TEST_F(FrameTest, NarrowFramesUseADrawer) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    struct Row {
+        int width;
+        bool drawer;
+    };
+    for (const Row& row : std::vector<Row>{{899, true}, {900, false}}) {
+        SCOPED_TRACE(row.width);
+        EnterpriseAdminShell* frame = open(row.width);
+        auto* bar = frame->findChild<design::NuvraUniversalTopBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->sidebarToggle()->isVisible(), row.drawer);
+        auto* sidebar = frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar"));
+        ASSERT_NE(sidebar, nullptr);
+        EXPECT_EQ(sidebar->isVisible(), !row.drawer);
+        if (row.drawer) {
+            frame->openDrawer();
+            EXPECT_TRUE(sidebar->isVisible());
+            EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarPin")), nullptr);
+            shoot(frame, QStringLiteral("frame_drawer"));
+            frame->state().toggleGroup(QStringLiteral("enterprise.security"));
+            auto* entry = frame->findChild<QAbstractButton*>(QStringLiteral("enterpriseNav:enterprise.security.audit"));
+            ASSERT_NE(entry, nullptr);
+            entry->click();
+            EXPECT_FALSE(frame->isDrawerOpen());
+            EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit"));
+        } else {
+            frame->state().toggleSidebarPin(false);
+            EXPECT_TRUE(testing::waitUntil([&] { return sidebar->width() == 68; }, 2s));
+            shoot(frame, QStringLiteral("frame_rail"));
+            frame->state().setSidebarHovered(true);
+            EXPECT_TRUE(testing::waitUntil([&] { return sidebar->width() == 260; }, 2s));
+        }
+        frames.clear();
+    }
+}
+
+TEST_F(FrameTest, TheNewestFrameTakesNavigationAndGivesItBack) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    EnterpriseAdminShell* first = open();
+    EnterpriseAdminShell* second = open();
+    PageRegistry::instance().navigate(QStringLiteral("enterprise.profile"), QVariantMap{{"tab", "legal"}});
+    EXPECT_EQ(second->state().activePageId(), QStringLiteral("enterprise.profile"));
+    EXPECT_EQ(first->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    frames.pop_back();
+    EnterpriseAdminFacade::instance().navigation().navigateTo(QStringLiteral("security.audit"), QVariant(QStringLiteral("r1")));
+    EXPECT_EQ(first->state().activePageId(), QStringLiteral("enterprise.security.audit"));
+    EXPECT_EQ(first->state().activeRouteArgs()->value("roleId"), QStringLiteral("r1"));
+    frames.clear();
+    EXPECT_FALSE(static_cast<bool>(PageRegistry::instance().navigationHandler));
+}
+
+}  // namespace
+}  // namespace nuvra

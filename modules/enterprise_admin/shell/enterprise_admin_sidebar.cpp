@@ -1,0 +1,273 @@
+#include "modules/enterprise_admin/shell/enterprise_admin_sidebar.h"
+
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_state.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/icons.h"
+#include "platform/localization/localization_extension.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+namespace {
+
+QString platformText(const char* key) { return nuvra::tr(key); }
+
+QToolButton* row(const QString& icon, const QString& label, bool expanded, const design::ControlTheme& theme,
+                 bool active, int indent) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setIcon(design::themedIcon(icon, 18, active ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground));
+    button->setToolButtonStyle(expanded ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    button->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFixedHeight(expanded ? 36 : 40);
+    QFont font = button->font();
+    if (active) font.setWeight(QFont::DemiBold);
+    button->setFont(font);
+    const QColor fill = active ? theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground) : Qt::transparent;
+    const QString edge = QStringLiteral("border-left");
+    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border:none;%3:%4px solid %5;"
+                                         "padding-left:%6px;padding-right:8px;text-align:left;}"
+                                         "QToolButton:hover{background:%7;}")
+                              .arg(fill.name(QColor::HexArgb),
+                                   (active ? theme.sidebarSelectedIcon : theme.sidebarForeground).name(), edge)
+                              .arg(active ? 3 : 0)
+                              .arg(theme.sidebarSelectedIcon.name())
+                              .arg(expanded ? indent : 0)
+                              .arg(theme.sidebarHoverBackground.name(QColor::HexArgb)));
+    return button;
+}
+
+QWidget* divider(const design::ControlTheme& theme) {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme.sidebarDivider);
+    line->setPalette(palette);
+    return line;
+}
+
+}  // namespace
+
+EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params,
+                                               QWidget* parent)
+    : QWidget(parent), state_(state), params_(std::move(params)), layout_(new QVBoxLayout(this)),
+      widthAnimation_(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("EnterpriseAdminSidebar"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    widthAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setFixedWidth(value.toInt()); });
+    connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminSidebar::rebuild);
+    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
+            &EnterpriseAdminSidebar::rebuild);
+    setFixedWidth(targetWidth());
+    rebuild();
+}
+
+void EnterpriseAdminSidebar::setParams(EnterpriseAdminSidebarParams params) {
+    params_ = std::move(params);
+    rebuild();
+}
+
+bool EnterpriseAdminSidebar::isExpanded() const {
+    return params_.inDrawer || state_.sidebarPinned() || state_.sidebarHovered();
+}
+
+void EnterpriseAdminSidebar::animateWidth() {
+    const int target = targetWidth();
+    if (width() == target && widthAnimation_->state() != QAbstractAnimation::Running) return;
+    widthAnimation_->stop();
+    if (design::controlThemeFor(this).reduceAnimations) {
+        setFixedWidth(target);
+        return;
+    }
+    widthAnimation_->setDuration(200);
+    widthAnimation_->setStartValue(width());
+    widthAnimation_->setEndValue(target);
+    widthAnimation_->start();
+}
+
+QWidget* EnterpriseAdminSidebar::header() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool expanded = isExpanded();
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("enterpriseSidebarHeader"));
+    box->setFixedHeight(64);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(12, 8, 12, 8);
+    auto* tile = new QToolButton;
+    tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
+    tile->setFixedSize(36, 36);
+    tile->setAutoRaise(true);
+    tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
+    tile->setStyleSheet(QStringLiteral("QToolButton{background:%1;border-radius:8px;}")
+                            .arg(theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb)));
+    if (!expanded) {
+        tile->setToolTip(params_.organizationName + QStringLiteral(" • ") + platformText("tooltip_pin_sidebar"));
+        connect(tile, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(); });
+        layout->addWidget(tile, 0, Qt::AlignCenter);
+        return box;
+    }
+    connect(tile, &QToolButton::clicked, this, [this] { if (params_.onHeaderTap) params_.onHeaderTap(); });
+    layout->addWidget(tile);
+    auto* titles = new QVBoxLayout;
+    auto* name = new QLabel(params_.organizationName);
+    name->setObjectName(QStringLiteral("enterpriseSidebarOrgName"));
+    name->setTextFormat(Qt::PlainText);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    auto* subtitle = new QLabel(eaTr(QStringLiteral("enterpriseAdminTitle")));
+    subtitle->setTextFormat(Qt::PlainText);
+    QPalette muted = subtitle->palette();
+    muted.setColor(QPalette::WindowText, theme.sidebarMutedForeground);
+    subtitle->setPalette(muted);
+    titles->addWidget(name);
+    titles->addWidget(subtitle);
+    layout->addLayout(titles, 1);
+    if (!params_.inDrawer) {
+        const bool pinned = state_.sidebarPinned();
+        auto* pin = new QToolButton;
+        pin->setObjectName(QStringLiteral("enterpriseSidebarPin"));
+        pin->setAutoRaise(true);
+        pin->setIcon(design::themedIcon(pinned ? QStringLiteral("push_pin") : QStringLiteral("push_pin_outlined"), 18,
+                                        pinned ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground));
+        pin->setToolTip(platformText(pinned ? "tooltip_unpin_sidebar" : "tooltip_pin_sidebar"));
+        connect(pin, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(); });
+        layout->addWidget(pin);
+    }
+    return box;
+}
+
+QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, const QString& groupLabel) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool expanded = isExpanded();
+    const QString label = eaTr(item.labelKey);
+    QToolButton* button = row(item.icon, label, expanded, theme, state_.activePageId() == item.pageId,
+                              int(theme.spacing.md) + 12 * level);
+    button->setObjectName(QStringLiteral("enterpriseNav:") + item.pageId);
+    if (!expanded) button->setToolTip(groupLabel.isEmpty() ? label : groupLabel + QStringLiteral(" • ") + label);
+    const QString pageId = item.pageId;
+    connect(button, &QToolButton::clicked, this, [this, pageId] {
+        state_.navigateTo(pageId);
+        if (params_.afterNavigate) params_.afterNavigate();
+    });
+    return button;
+}
+
+void EnterpriseAdminSidebar::rebuild() {
+    animateWidth();
+    if (body_) {
+        // Gone from the layout at once; deleted once its click has returned.
+        layout_->removeWidget(body_);
+        body_->hide();
+        body_->deleteLater();
+    }
+    body_ = new QWidget(this);
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool expanded = isExpanded();
+    auto* column = new QVBoxLayout(body_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header());
+    column->addWidget(divider(theme));
+    auto* home = new design::NuvraSidebarHomeItem(expanded, [this] {
+        if (params_.onHome) params_.onHome();
+        if (params_.afterNavigate) params_.afterNavigate();
+    }, params_.homeLabel);
+    home->setObjectName(QStringLiteral("enterpriseSidebarHome"));
+    column->addWidget(home);
+    column->addWidget(divider(theme));
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget;
+    auto* items = new QVBoxLayout(list);
+    items->setContentsMargins(0, 4, 0, 4);
+    items->setSpacing(2);
+    for (const EnterpriseNavItem& item : EnterpriseNavigationProvider::allowedTree(state_.accessResolver())) {
+        if (!item.isGroup()) {
+            items->addWidget(leaf(item, 0, {}));
+            continue;
+        }
+        const QString groupLabel = eaTr(item.labelKey);
+        if (!expanded) {
+            items->addWidget(divider(theme));
+            for (const EnterpriseNavItem& child : item.children) items->addWidget(leaf(child, 0, groupLabel));
+            continue;
+        }
+        const bool open = state_.isGroupExpanded(item.pageId);
+        QToolButton* head = row(item.icon, groupLabel, true, theme, false, int(theme.spacing.md));
+        head->setObjectName(QStringLiteral("enterpriseNavGroup:") + item.pageId);
+        head->setFixedHeight(40);
+        head->setProperty("expanded", open);
+        const QString groupId = item.pageId;
+        connect(head, &QToolButton::clicked, this, [this, groupId] { state_.toggleGroup(groupId); });
+        items->addWidget(head);
+        if (!open) continue;
+        for (const EnterpriseNavItem& child : item.children) items->addWidget(leaf(child, 1, groupLabel));
+    }
+    items->addStretch();
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    if (!params_.inDrawer && !state_.sidebarPinned()) {
+        auto* pin = new QToolButton;
+        pin->setObjectName(QStringLiteral("enterpriseSidebarPinFoot"));
+        pin->setAutoRaise(true);
+        pin->setIcon(design::themedIcon(QStringLiteral("push_pin_outlined"), 16, theme.sidebarMutedForeground));
+        pin->setToolTip(platformText("tooltip_pin_sidebar"));
+        if (expanded) {
+            pin->setText(platformText("tooltip_pin_sidebar"));
+            pin->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            pin->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            column->addWidget(divider(theme));
+        }
+        connect(pin, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(true); });
+        column->addWidget(pin, 0, expanded ? Qt::Alignment() : Qt::AlignHCenter);
+    }
+    // Laid out at the target width from the start; clipped while the width moves.
+    body_->setFixedWidth(targetWidth());
+    layout_->addWidget(body_);
+    update();
+}
+
+void EnterpriseAdminSidebar::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (!params_.inDrawer) state_.setSidebarHovered(true);
+}
+
+void EnterpriseAdminSidebar::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!params_.inDrawer) state_.setSidebarHovered(false);
+}
+
+void EnterpriseAdminSidebar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rebuild();
+}
+
+void EnterpriseAdminSidebar::paintEvent(QPaintEvent*) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), theme.sidebarBackground);
+    const int edge = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
+    painter.fillRect(QRect(edge, 0, 1, height()), theme.sidebarDivider);
+}
+
+}  // namespace nuvra

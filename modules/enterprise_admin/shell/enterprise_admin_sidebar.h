@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVariantAnimation;
+class QVBoxLayout;
+
+namespace nuvra {
+
+class EnterpriseShellState;
+
+struct EnterpriseAdminSidebarParams {
+    QString organizationName;
+    std::optional<QString> logoUrl;
+    std::optional<QString> faviconUrl;
+    std::function<void()> onHeaderTap;
+    std::function<void()> onHome;
+    QString homeLabel;
+    std::function<void()> afterNavigate;
+    bool inDrawer = false;
+};
+
+// The frame's side navigation: header with branding and pin control, the
+// home entry and the groups the session may see; a 68-wide icon rail when
+// neither pinned nor hovered. Redrawn from the shell state.
+class EnterpriseAdminSidebar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kExpandedWidth = 260;
+    static constexpr int kCollapsedWidth = 68;
+
+    EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params, QWidget* parent = nullptr);
+    void setParams(EnterpriseAdminSidebarParams params);
+
+    bool isExpanded() const;
+    int targetWidth() const { return isExpanded() ? kExpandedWidth : kCollapsedWidth; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void animateWidth();
+    QWidget* header();
+    QWidget* leaf(const struct EnterpriseNavItem& item, int level, const QString& groupLabel);
+
+    EnterpriseShellState& state_;
+    EnterpriseAdminSidebarParams params_;
+    QWidget* body_ = nullptr;
+    QVBoxLayout* layout_;
+    QVariantAnimation* widthAnimation_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,96 @@
+#include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
+
+#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_state.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+#include "platform/design_system/support/direction.h"
+#include "platform/localization/localization_extension.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+
+namespace nuvra {
+
+namespace {
+
+std::optional<QString> sessionText(const QVariantMap& info, const char* key) {
+    for (const char* holder : {"person", "user"}) {
+        const QString value = info.value(QString::fromLatin1(holder)).toMap().value(QString::fromLatin1(key)).toString();
+        if (!value.isEmpty()) return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+EnterpriseAdminTopBar::EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params,
+                                             QWidget* parent)
+    : QWidget(parent), state_(state), params_(std::move(params)) {
+    setObjectName(QStringLiteral("EnterpriseAdminTopBar"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminTopBar::rebuild);
+    rebuild();
+}
+
+void EnterpriseAdminTopBar::setParams(EnterpriseAdminTopBarParams params) {
+    params_ = std::move(params);
+    rebuild();
+}
+
+void EnterpriseAdminTopBar::rebuild() {
+    const Qt::LayoutDirection direction = layoutDirection();
+    design::NuvraUniversalTopBarParams bar;
+    bar.showSidebarToggle = params_.showMenuButton;
+    bar.onToggleSidebar = params_.onOpenDrawer;
+    bar.sidebarTooltip = design::builtInText(direction, QStringLiteral("القائمة الرئيسية"), QStringLiteral("Main Menu"));
+    bar.canGoBack = state_.canGoBack();
+    bar.onBack = [this] { state_.goBack(); };
+    bar.backTooltip = nuvra::tr("tooltip_navigate_back");
+    for (const EnterpriseCrumb& crumb :
+         resolveEnterpriseBreadcrumbs(state_.activePageId(), state_.activeRouteArgs(), direction)) {
+        design::NuvraBreadcrumbItem item{crumb.label, crumb.icon, {}, crumb.current};
+        if (crumb.action == EnterpriseCrumb::Action::open) {
+            const QString target = crumb.targetPageId;
+            item.onTap = [this, target] { state_.navigateTo(target); };
+        } else if (crumb.action == EnterpriseCrumb::Action::back) {
+            item.onTap = [this] { state_.goBack(); };
+        }
+        bar.breadcrumbs.push_back(std::move(item));
+    }
+    bellSlot_ = new QWidget;
+    bellSlot_->setObjectName(QStringLiteral("enterpriseBellSlot"));
+    bar.actions.push_back(bellSlot_);
+
+    design::NuvraUserAvatarMenuParams menu;
+    menu.userName = params_.displayName;
+    menu.role = params_.roleText;
+    menu.roleLabel = nuvra::tr("roleLabel");
+    menu.avatarUrl = sessionText(params_.sessionInfo, "avatar_url");
+    menu.avatarBase64 = sessionText(params_.sessionInfo, "avatar_base64");
+    menu.onProfile = params_.onProfile;
+    menu.profileLabel = nuvra::tr("myProfileSettings");
+    menu.themeLabel = design::builtInText(direction, QStringLiteral("تبديل المظهر"), QStringLiteral("Toggle appearance"));
+    menu.languageLabel = design::builtInText(direction, QStringLiteral("اللغة"), QStringLiteral("Language"));
+    menu.logoutLabel = nuvra::tr("btnLogout");
+    menu.onLogout = params_.onLogout;
+    menu.onContactSupport = [this] { state_.navigateTo(QStringLiteral("platform.support.create")); };
+    auto* avatar = new design::NuvraUserAvatarMenu(std::move(menu));
+    avatar->setObjectName(QStringLiteral("enterpriseUserMenu"));
+    bar.userMenu = avatar;
+
+    if (!bar_) {
+        bar_ = new design::NuvraUniversalTopBar(std::move(bar), this);
+        layout()->addWidget(bar_);
+    } else {
+        bar_->setParams(std::move(bar));
+    }
+}
+
+void EnterpriseAdminTopBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) rebuild();
+}
+
+}  // namespace nuvra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QVariantMap>
+#include <QWidget>
+
+#include <functional>
+
+namespace nuvra {
+
+class EnterpriseShellState;
+namespace design {
+class NuvraUniversalTopBar;
+}
+
+struct EnterpriseAdminTopBarParams {
+    QString displayName;
+    QString roleText;
+    QVariantMap sessionInfo;
+    bool showMenuButton = false;
+    std::function<void()> onOpenDrawer;
+    std::function<void()> onLogout;
+    std::function<void()> onProfile;
+};
+
+// The frame's top bar: menu (narrow), back through the shell history, the
+// breadcrumb trail, the bell slot and the user menu.
+class EnterpriseAdminTopBar final : public QWidget {
+    Q_OBJECT
+public:
+    EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params, QWidget* parent = nullptr);
+    void setParams(EnterpriseAdminTopBarParams params);
+    design::NuvraUniversalTopBar* bar() const { return bar_; }
+    // Where the notification bell goes once its module is in the build.
+    QWidget* bellSlot() const { return bellSlot_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+
+    EnterpriseShellState& state_;
+    EnterpriseAdminTopBarParams params_;
+    design::NuvraUniversalTopBar* bar_ = nullptr;
+    QWidget* bellSlot_ = nullptr;
+};
+
+}  // namespace nuvra
