@@ -137,6 +137,18 @@ QString PlatformLocalizationEngine::translate(QStringView key, QStringView ns, c
     return humanized;
 }
 
+std::optional<QString> PlatformLocalizationEngine::findTranslation(QStringView key, QStringView ns) {
+    const QString& language = state().current;
+    if (const DynamicObjectTranslationDTO* runtime = RuntimeTranslationCache::get(key, ns)) {
+        QString text = runtime->getForLanguage(language);
+        if (!text.isEmpty()) return text;
+    }
+    if (const TranslationCatalog* catalog = CatalogStore::instance().catalogFor(language)) {
+        if (const QString* text = catalog->find(ns, key, language); text && !text->isEmpty()) return *text;
+    }
+    return std::nullopt;
+}
+
 QString PlatformLocalizationEngine::trCode(const QString& code, const QString& fallback) {
     if (code.trimmed().isEmpty()) return fallback;
     if (const DynamicObjectTranslationDTO* runtime = RuntimeTranslationCache::get(code, u"platform")) {

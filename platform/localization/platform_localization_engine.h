@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include <QCoro/QCoroTask>
 
 #include <memory>
@@ -41,6 +43,9 @@ public:
     // Runtime translations, then the catalog (namespace walk, shared table),
     // then the humanized key. Never fails.
     static QString translate(QStringView key, QStringView ns = u"platform", const TranslationArgs& args = {});
+    // The runtime or catalog text of `key` in `ns` for the current language;
+    // nothing when neither has a non-empty one (no humanized key).
+    static std::optional<QString> findTranslation(QStringView key, QStringView ns = u"platform");
     // A code of the "platform" namespace; `fallback` is what callers expect
     // to see for a code nothing translates (they pass the code itself).
     static QString trCode(const QString& code, const QString& fallback);

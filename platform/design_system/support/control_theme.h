@@ -45,6 +45,10 @@ struct ControlTheme {
     struct Radius { double sm = 4, md = 8, lg = 12, circular = 999; } radius;
     struct Density { double rowHeight = 52, contentPadding = 16, controlHeight = 48; } density;
     double elevation = 2;
+    // Layout breakpoints (widths from which the small, medium and large layouts apply).
+    struct Breakpoints { double sm = 600, md = 900, lg = 1200; } breakpoints;
+    // Ambient text scale on top of the type sizes (1: none).
+    double textScale = 1;
 
     struct TypeScale {
         TypeStyle headlineMedium{28, 400}, headlineSmall{24, 400};

@@ -66,6 +66,9 @@ ControlTheme controlThemeFrom(const theme::VisualTheme* visual, const theme::Nuv
     t.radius = {n.radius.sm, n.radius.md, n.radius.lg, n.radius.circular};
     t.density = {n.density.rowHeight, n.density.contentPadding, n.density.controlHeight};
     t.elevation = n.cardElevation;
+    t.breakpoints = {n.breakpoints.sm, n.breakpoints.md, n.breakpoints.lg};
+    // The user's font scale is already in the type sizes; the desktop has no
+    // text scaler on top of it, so the ambient scale stays 1.
     t.reduceAnimations = n.disableAnimations;
     t.componentTokens = n.runtimeComponentTokens ? *n.runtimeComponentTokens : Json::object();
 

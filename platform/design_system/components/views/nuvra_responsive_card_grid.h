@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+
+namespace nuvra::design {
+
+class FlowLayout;
+
+struct NuvraResponsiveCardGridConfig {
+    std::optional<QMargins> padding{};  // none: md on every side
+    std::optional<double> itemHeight{};
+    bool scrollable = true;
+    bool takesScrollGestures = true;  // false inside another scrolling view
+};
+
+template <class T>
+struct NuvraResponsiveCardGridParams : NuvraResponsiveCardGridConfig {
+    std::vector<T> items{};
+    std::function<QWidget*(QWidget*, const T&)> itemBuilder{};  // (parent, item)
+};
+
+// Fixed-width cards in a wrapping flow; 1 to 4 columns from the width.
+// Builds every card: meant for short pages of cards.
+class NuvraResponsiveCardGrid : public QWidget {
+    Q_OBJECT
+public:
+    template <class T>
+    explicit NuvraResponsiveCardGrid(NuvraResponsiveCardGridParams<T> params, QWidget* parent = nullptr) : QWidget(parent) {
+        init();
+        setParams(std::move(params));
+    }
+    template <class T>
+    void setParams(NuvraResponsiveCardGridParams<T> params) {
+        const NuvraResponsiveCardGridConfig config = params;
+        auto shared = std::make_shared<NuvraResponsiveCardGridParams<T>>(std::move(params));
+        apply(config, int(shared->items.size()),
+              [shared](QWidget* parent, int i) { return shared->itemBuilder(parent, shared->items[size_t(i)]); });
+    }
+
+    int columns() const { return columns_; }
+    double cardWidth() const { return cardWidth_; }
+    const std::vector<QWidget*>& boxes() const { return boxes_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void init();
+    void apply(const NuvraResponsiveCardGridConfig& config, int count, std::function<QWidget*(QWidget*, int)> build);
+    QMargins padding() const;
+    void layoutCards();
+
+    NuvraResponsiveCardGridConfig config_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    FlowLayout* flow_ = nullptr;
+    std::vector<QWidget*> boxes_;
+    int columns_ = 1;
+    double cardWidth_ = 0;
+};
+
+}  // namespace nuvra::design
