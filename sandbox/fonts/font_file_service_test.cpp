@@ -51,7 +51,7 @@ TEST(FontFileService, AnswersNotFoundForEverythingElse) {
     ASSERT_TRUE(folder.isValid());
     const QString files = folder.filePath(QStringLiteral("node_modules/@fontsource/cairo/files"));
     ASSERT_TRUE(QDir().mkpath(files));
-    for (const QString name : {QStringLiteral("cairo-arabic-400-normal.woff"), QStringLiteral("cairo-arabic-300-normal.woff"),
+    for (const QString& name : {QStringLiteral("cairo-arabic-400-normal.woff"), QStringLiteral("cairo-arabic-300-normal.woff"),
                                QStringLiteral("notes.txt")}) {
         QFile out(files + u'/' + name);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -64,7 +64,7 @@ TEST(FontFileService, AnswersNotFoundForEverythingElse) {
     const auto served = client.get(QStringLiteral("/fonts/Cairo/cairo-arabic-400-normal.woff"));
     EXPECT_EQ(served.status, 200);
     EXPECT_EQ(served.body, QByteArray("bytes of cairo-arabic-400-normal.woff"));
-    for (const QString path : {
+    for (const QString& path : {
              QStringLiteral("/fonts/Cairo/cairo-arabic-300-normal.woff"),     // a weight not served
              QStringLiteral("/fonts/Cairo/notes.txt"),                        // not a font file of the package
              QStringLiteral("/fonts/Cairo/cairo-latin-400-normal.woff"),      // not installed
