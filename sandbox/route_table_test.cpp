@@ -401,7 +401,9 @@ TEST_F(RouteTableTest, EveryRouteOfAPathIsTriedBeforeTheMethodIsRefused) {
         const HttpResult r = client.send(c.method, c.path, c.method == "GET" || c.method == "DELETE" ? QByteArray() : QByteArray("{}"));
         EXPECT_EQ(r.status, c.status) << c.method.constData() << ' ' << c.path.toStdString();
         EXPECT_EQ(r.header("Allow"), c.allow) << c.method.constData() << ' ' << c.path.toStdString();
-        if (c.status == 405) { EXPECT_EQ(r.json()["code"], "METHOD_NOT_ALLOWED"); }
+        if (c.status == 405) {
+            EXPECT_EQ(r.json()["code"], "METHOD_NOT_ALLOWED");
+        }
     }
 }
 

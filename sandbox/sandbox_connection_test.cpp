@@ -96,7 +96,9 @@ TEST_F(SandboxConnection, OnlyLoopbackHostNamesAreServed) {
         client.write("GET /api/v1/health/ HTTP/1.1\r\n" + hostLines + "Connection: close\r\n\r\n");
         const QByteArray answer = client.readUntilClosed();
         EXPECT_EQ(statusOf(answer), status) << hostLines.toStdString();
-        if (status == 400) { EXPECT_EQ(bodyOf(answer)["code"], "INVALID_HOST"); }
+        if (status == 400) {
+            EXPECT_EQ(bodyOf(answer)["code"], "INVALID_HOST");
+        }
     }
 }
 
@@ -187,7 +189,9 @@ TEST(SandboxDatabaseFile, IsReadableByItsOwnerOnly) {
     EXPECT_EQ(QFileInfo(s.databasePath).permissions(), expected);
     for (const char* suffix : {"-wal", "-shm"}) {
         const QFileInfo journal(s.databasePath + QLatin1String(suffix));
-        if (journal.exists()) { EXPECT_EQ(journal.permissions(), expected) << suffix; }
+        if (journal.exists()) {
+            EXPECT_EQ(journal.permissions(), expected) << suffix;
+        }
     }
 }
 

@@ -197,8 +197,12 @@ TEST_F(HomeEndpoints, LaunchNeedsTheRolesAssignmentToGrantTheApplication) {
                                                        {"facility_id", c.assignment.facility->toStdString()},
                                                        {"application_assignment_id", c.assignment.id}});
         EXPECT_EQ(r.status, c.status) << c.user->toStdString() << " " << c.assignment.code;
-        if (c.status == 403) { EXPECT_EQ(r.json()["code"], "APPLICATION_NOT_GRANTED"); }
-        if (c.status == 200) { EXPECT_EQ(r.json()["application_code"], c.assignment.code); }
+        if (c.status == 403) {
+            EXPECT_EQ(r.json()["code"], "APPLICATION_NOT_GRANTED");
+        }
+        if (c.status == 200) {
+            EXPECT_EQ(r.json()["application_code"], c.assignment.code);
+        }
     }
 }
 

@@ -137,6 +137,8 @@ const std::vector<ApplicationRow>& applications() {
         {"platform", "المنصة", "Platform", "1.0.0", {},
          {{"platform.my_work", "أعمالي", "My work", "/my-work", "", {}},
           {"platform.notifications", "الإشعارات", "Notifications", "/notifications", "", {}},
+          {"platform.notification_preferences", "إعدادات الإشعارات", "Notification settings", "/settings/notifications", "",
+           {}},
           {"platform.support.create", "التبليغ والدعم", "Contact support", "/support/create", "", {}, false}}},
     };
     return rows;

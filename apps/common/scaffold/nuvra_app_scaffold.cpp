@@ -16,6 +16,7 @@
 #include "platform/network/platform_api_client.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/tasks/my_work/my_work_application_context.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/theme_preference_service.h"
@@ -32,6 +33,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -102,6 +105,15 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     requestedScreen_ = queryValue(queryParams_, "screen");
     requestedApplicationCode_ = queryValue(queryParams_, "app");
     requestedRoute_ = queryValue(queryParams_, "route");
+    // The inbox and notification calls name the application they run in.
+    MyWorkApplicationContext::resolver = [startRoute = requestedRoute_.value_or(params_.defaultRoute)]()
+        -> std::optional<QString> {
+        const QUrlQuery startQuery(QUrl(startRoute).query());
+        if (startQuery.hasQueryItem(QStringLiteral("app"))) return startQuery.queryItemValue(QStringLiteral("app"));
+        const QMap<QString, QString> current = PlatformRoutingService::effectiveQueryParameters();
+        if (const auto it = current.constFind(QStringLiteral("app")); it != current.constEnd()) return *it;
+        return std::nullopt;
+    };
     isAuthenticating_ = requestedScreen_ && (*requestedScreen_ == QLatin1String("login") ||
                                              *requestedScreen_ == QLatin1String("register"));
     showRegistrationInitially_ = requestedScreen_ == QStringLiteral("register");

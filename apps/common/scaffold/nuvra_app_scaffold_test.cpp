@@ -25,6 +25,7 @@
 #include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/repository/api_theme_repository.h"
+#include "platform/tasks/my_work/my_work_application_context.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +191,23 @@ TEST_F(Scaffold, StartsWithFontScaleOneWithoutABootPreference) {
     start(std::move(p));
     ASSERT_TRUE(settledOn("test_home"));
     EXPECT_DOUBLE_EQ(scaffold->themeProvider().fontScale(), 1.25);
+}
+
+TEST_F(Scaffold, TheApplicationContextComesFromTheStartRoute) {
+    struct Row {
+        const char* route;
+        std::optional<QString> expected;
+    };
+    for (const Row& row : {Row{"/nuvra/home?app=%20lab.core%20", QStringLiteral("lab.core")}, Row{"/nuvra/home?app=", std::nullopt},
+                           Row{"/nuvra/home", std::nullopt}}) {
+        MyWorkApplicationContext::resolver = {};
+        NuvraAppScaffoldParams p = params();
+        p.defaultRoute = QString::fromLatin1(row.route);
+        start(std::move(p));
+        EXPECT_EQ(MyWorkApplicationContext::current(), row.expected) << row.route;
+        scaffold.reset();
+    }
+    MyWorkApplicationContext::resolver = {};
 }
 
 TEST_F(Scaffold, AThemeFailureKeepsThePreviousThemeAndFinishesTheRebuild) {

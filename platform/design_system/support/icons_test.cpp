@@ -134,7 +134,9 @@ TEST(MaterialIconNames, StyleSuffixesResolveToTheFontsNames) {
         const QString resolved = resolveMaterialIconName(QString::fromLatin1(c.asked));
         EXPECT_EQ(resolved, QString::fromLatin1(c.resolved));
         EXPECT_EQ(isKnownIcon(QString::fromLatin1(c.asked)), !resolved.isEmpty());
-        if (!resolved.isEmpty()) { EXPECT_EQ(materialIconCodepoint(QString::fromLatin1(c.asked)), table.value(resolved)); }
+        if (!resolved.isEmpty()) {
+            EXPECT_EQ(materialIconCodepoint(QString::fromLatin1(c.asked)), table.value(resolved));
+        }
     }
     // A few codepoints as the font package publishes them.
     EXPECT_EQ(materialIconCodepoint(QStringLiteral("home_outlined")), char32_t(0xe88a));
@@ -155,7 +157,9 @@ TEST(Icons, EveryNameTheCodeUsesIsInTheTableAndDrawsItsOwnGlyph) {
         }
         const QImage glyph = render(name);
         EXPECT_GT(inkedPixels(glyph), 40);
-        if (resolveMaterialIconName(name) != QLatin1String(kFallbackIconName)) { EXPECT_NE(glyph, fallback); }
+        if (resolveMaterialIconName(name) != QLatin1String(kFallbackIconName)) {
+            EXPECT_NE(glyph, fallback);
+        }
     }
     EXPECT_TRUE(missing.isEmpty()) << "not in the icon font: " << missing.join(u' ').toStdString();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::notifications {
+
+// The person's inbox and delivery preferences, per user and tenant; the
+// tenant and organization headers must be the caller's own.
+void registerNotificationEndpoints(SandboxServer& server);
+
+void registerInboxEndpoints(SandboxServer& server);
+void registerPreferenceEndpoints(SandboxServer& server);
+// The demo inboxes of the administrator and the laboratory technician.
+void seedDemoNotifications(SandboxServer& server);
+
+}  // namespace nuvra::sandbox::notifications
+
+namespace nuvra::sandbox {
+using notifications::registerNotificationEndpoints;
+}
