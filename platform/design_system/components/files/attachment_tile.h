@@ -18,6 +18,7 @@ QColor attachmentClassColor(const ControlTheme& theme, AttachmentClass kind);
 // One attachment as a tile: class icon, name (or `fallbackName`), size or
 // class word, and the caller's trailing controls.
 class AttachmentTile : public QWidget {
+    Q_OBJECT
 public:
     AttachmentTile(const Json& entry, const QString& fallbackName, QWidget* trailing, QWidget* parent = nullptr);
 
@@ -42,6 +43,7 @@ private:
 
 // The shared empty panel of the picker and the viewer.
 class AttachmentEmptyPanel : public QWidget {
+    Q_OBJECT
 public:
     explicit AttachmentEmptyPanel(const QString& text, QWidget* parent = nullptr);
     QString text() const;
