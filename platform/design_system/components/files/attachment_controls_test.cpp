@@ -95,7 +95,7 @@ TEST_P(AttachmentControlsTest, PickingAddsNewNamesAndAsksForSmallContentOnly) {
     const auto tiles = picker->findChildren<AttachmentTile*>();
     ASSERT_EQ(tiles.size(), 2);
     EXPECT_EQ(tiles[1]->title(), "b.png");
-    nuvra::testing::saveScreenshot(picker, QStringLiteral("design_system"), QStringLiteral("attachment_picker_") + directionName());
+    shot(picker, QStringLiteral("attachment_picker"));
     picker->findChildren<NuvraIconButton*>(QStringLiteral("attachment_picker_remove"))[0]->click();
     ASSERT_EQ(changes.size(), 2u);
     ASSERT_EQ(changes[1].size(), 1u);
@@ -123,8 +123,7 @@ TEST_P(AttachmentControlsTest, AFailingFilterIsRetriedWithoutItAndOtherFailuresT
 TEST_P(AttachmentControlsTest, EmptyPanelsAndFallbackNames) {
     NuvraAttachmentPicker* picker = makePicker(Json::array());
     EXPECT_EQ(picker->findChild<AttachmentEmptyPanel*>()->text(), "laboratory:empty_attachments_desc");
-    nuvra::testing::saveScreenshot(picker, QStringLiteral("design_system"),
-                                   QStringLiteral("attachment_picker_empty_") + directionName());
+    shot(picker, QStringLiteral("attachment_picker_empty"));
     NuvraAttachmentPickerParams params = picker->params();
     params.attachments = Json::array({Json{{"size", ""}, {"type", "PDF"}}});
     picker->setParams(params);
@@ -142,7 +141,7 @@ TEST_P(AttachmentControlsTest, EmptyPanelsAndFallbackNames) {
     EXPECT_EQ(tiles[0]->subtitle(), "DOC");
     EXPECT_EQ(tiles[1]->kind(), AttachmentClass::image);
     EXPECT_EQ(tiles[2]->kind(), AttachmentClass::pdf);
-    nuvra::testing::saveScreenshot(viewer, QStringLiteral("design_system"), QStringLiteral("attachment_viewer_") + directionName());
+    shot(viewer, QStringLiteral("attachment_viewer"));
 }
 
 TEST_P(AttachmentControlsTest, PreviewShowsInlineImagesAndAFilePanelOtherwise) {
@@ -168,7 +167,7 @@ TEST_P(AttachmentControlsTest, PreviewShowsInlineImagesAndAFilePanelOtherwise) {
     AttachmentPreviewDialog pdf({{"name", "r.pdf"}, {"type", "PDF"}, {"data_base64", "JVBERi0="}, {"size", "1.0 KB"}}, context);
     EXPECT_NE(pdf.findChild<NuvraButton*>(QStringLiteral("attachment_preview_view_pdf")), nullptr);
     pdf.show();
-    nuvra::testing::saveScreenshot(&pdf, QStringLiteral("design_system"), QStringLiteral("attachment_preview_") + directionName());
+    shot(&pdf, QStringLiteral("attachment_preview"));
     AttachmentPreviewDialog noInline({{"name", "r.pdf"}, {"type", "PDF"}}, context);
     EXPECT_EQ(noInline.findChild<NuvraButton*>(QStringLiteral("attachment_preview_view_pdf")), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/external/platform_file_environment.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,8 @@ protected:
         window = std::make_unique<QWidget>();
         window->setLayoutDirection(GetParam());
         window->resize(720, 480);
-        new QVBoxLayout(window.get());
+        auto* layout = new QVBoxLayout(window.get());
+        layout->addStretch(1);
         host = std::make_unique<NuvraToastHost>(window.get());
     }
     void TearDown() override {
@@ -61,10 +63,17 @@ protected:
     // Puts `widget` in the window and shows it.
     template <typename W>
     W* place(W* widget) {
-        window->layout()->addWidget(widget);
+        auto* layout = static_cast<QVBoxLayout*>(window->layout());
+        layout->insertWidget(layout->count() - 1, widget);
         window->show();
         widget->show();
         return widget;
+    }
+
+    // Lets queued shows and layouts settle, then grabs `widget`.
+    void shot(QWidget* widget, const QString& name) {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        nuvra::testing::saveScreenshot(widget, QStringLiteral("design_system"), name + u'_' + directionName());
     }
 
     QString toastText() const { return host->current() ? host->current()->message() : QString(); }

@@ -147,8 +147,9 @@ NuvraImageUploadCard::NuvraImageUploadCard(NuvraImageUploadCardParams params, QW
     title_ = makePlainLabel(QString(), info);
     title_->setObjectName(QStringLiteral("image_card_title"));
     badge_ = new NuvraStatusBadge(QStringLiteral("ACTIVE"), QString(), info);
-    titleRow->addWidget(title_, 1);
+    titleRow->addWidget(title_);
     titleRow->addWidget(badge_);
+    titleRow->addStretch(1);
     column->addLayout(titleRow);
     column->addSpacing(4);
     caption_ = makePlainLabel(QString(), info);
@@ -214,14 +215,14 @@ void NuvraImageUploadCard::restyle() {
 void NuvraImageUploadCard::refresh() {
     const ControlTheme theme = controlThemeFor(this);
     const bool image = hasImage();
-    title_->setText(title_->fontMetrics().elidedText(params_.title, Qt::ElideRight, std::max(40, title_->width())));
+    title_->setText(params_.title);
     title_->setToolTip(params_.title);
     badge_->setStatus(QStringLiteral("ACTIVE"), builtInText(this, QStringLiteral("محملة"), QStringLiteral("Uploaded")));
     badge_->setVisible(image);
     caption_->setText(builtInText(this, QStringLiteral("الأبعاد الموصى بها: "), QStringLiteral("Recommended: ")) +
                       params_.recommendedSize);
     fileName_->setVisible(pickedName_.has_value());
-    if (pickedName_) fileName_->setText(fileName_->fontMetrics().elidedText(*pickedName_, Qt::ElideRight, std::max(40, fileName_->width())));
+    if (pickedName_) fileName_->setText(*pickedName_);
 
     if (pickedBytes_ && !pickedBytes_->isEmpty()) {
         thumbnail_->showPicked(*pickedBytes_);

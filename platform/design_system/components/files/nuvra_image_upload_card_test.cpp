@@ -110,7 +110,7 @@ TEST_P(ImageUploadCardTest, PlaceholderAndExampleAddressesCountAsNoImage) {
 
 TEST_P(ImageUploadCardTest, PickingHandsTheImageOverAndShowsIt) {
     NuvraImageUploadCard* card = makeCard();
-    nuvra::testing::saveScreenshot(card, QStringLiteral("design_system"), QStringLiteral("image_upload_card_empty_") + directionName());
+    shot(card, QStringLiteral("image_upload_card_empty"));
     EXPECT_EQ(card->thumbnail()->content(), ImageThumbnail::Content::empty);
 
     dialogs->openAnswers.push_back({{"Favicon.ICO", "/tmp/Favicon.ICO", pngBytes()}});
@@ -125,7 +125,7 @@ TEST_P(ImageUploadCardTest, PickingHandsTheImageOverAndShowsIt) {
     EXPECT_EQ(card->thumbnail()->content(), ImageThumbnail::Content::picked);
     EXPECT_TRUE(card->hasImage());
     EXPECT_EQ(card->mainButton()->params().label, text("تغيير", "Change"));
-    nuvra::testing::saveScreenshot(card, QStringLiteral("design_system"), QStringLiteral("image_upload_card_picked_") + directionName());
+    shot(card, QStringLiteral("image_upload_card_picked"));
 
     // The owner uploads: the button loads, the remove button is disabled and a press picks nothing.
     NuvraImageUploadCardParams params = card->params();
@@ -136,8 +136,7 @@ TEST_P(ImageUploadCardTest, PickingHandsTheImageOverAndShowsIt) {
     EXPECT_TRUE(card->thumbnail()->uploading());
     runTask(card->pickImage());
     EXPECT_EQ(dialogs->openRequests.size(), 1u);
-    nuvra::testing::saveScreenshot(card, QStringLiteral("design_system"),
-                                   QStringLiteral("image_upload_card_uploading_") + directionName());
+    shot(card, QStringLiteral("image_upload_card_uploading"));
 
     params.isUploading = false;
     card->setParams(params);
