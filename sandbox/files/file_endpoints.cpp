@@ -90,12 +90,14 @@ public:
                                201);
     }
 
+    // Image tags and viewers send only the token: without an organization
+    // header the file must belong to one of the caller's memberships.
     HttpReply download(const Caller& caller, const QString& uuid) const {
         QSqlQuery row = server_.database().run(
-            "SELECT filename, mime_type, content FROM file_attachments WHERE uuid = ? AND organization = ? "
-            "AND (tenant = '' OR tenant = ?)",
-            {uuid, caller.organization, caller.tenant});
-        if (!row.next()) throw ApiError::notFound(QStringLiteral("Unknown attachment."));
+            "SELECT filename, mime_type, content, tenant, organization FROM file_attachments WHERE uuid = ?", {uuid});
+        if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString())) {
+            throw ApiError::notFound(QStringLiteral("Unknown attachment."));
+        }
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
         reply.headers.append(qMakePair(QByteArray("Content-Disposition"), contentDisposition(row.value(0).toString())));
         reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
@@ -110,6 +112,18 @@ private:
             "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)),
              qint64(content.size()), content, createdBy, SandboxDatabase::timestamp(server_.database().now())});
+    }
+
+    bool visibleTo(const Caller& caller, const QString& tenant, const QString& organization) const {
+        if (!caller.organization.isEmpty()) {
+            return organization == caller.organization && (tenant.isEmpty() || tenant == caller.tenant);
+        }
+        for (const Membership& membership : server_.users().memberships(caller.user.id)) {
+            if (membership.organizationId == organization && (tenant.isEmpty() || membership.tenantId == tenant)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void seed() {
@@ -141,7 +155,9 @@ void registerFileEndpoints(SandboxServer& server) {
                       [store](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return store->upload(request, caller);
                       });
-    routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/download/"), ScopeRule::organizationWide(),
+    ScopeRule downloadScope = ScopeRule::organizationWide();
+    downloadScope.organization = ScopeRule::Need::Optional;
+    routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/download/"), downloadScope,
                       [store](const SandboxRequest&, const Caller& caller, const PathParams& params) {
                           return store->download(caller, params.value(QStringLiteral("id")));
                       });

@@ -107,6 +107,12 @@ TEST_F(FileEndpoints, RefusesBadUploadsAndForeignOrMissingAccess) {
     EXPECT_EQ(client.get(kBase + demo_files::foreignFile + "/download/").status, 404);
     EXPECT_EQ(client.get(kBase + QStringLiteral("no-such-id/download/")).status, 404);
     EXPECT_EQ(client.get(kBase + demo_files::taskReport + "/download/").status, 200);
+    // The token alone reaches the files of the caller's own organizations only.
+    client.removeHeader("X-Organization-Id");
+    client.removeHeader("X-Tenant-Id");
+    EXPECT_EQ(client.get(kBase + demo_files::organizationLogo + "/download/").status, 200);
+    EXPECT_EQ(client.get(kBase + demo_files::taskReport + "/download/").status, 200);
+    EXPECT_EQ(client.get(kBase + demo_files::foreignFile + "/download/").status, 404);
     client.removeHeader("Authorization");
     EXPECT_EQ(client.get(kBase + demo_files::taskReport + "/download/").status, 401);
 }

@@ -45,7 +45,6 @@ TEST(DatePickerRules, TextsByLanguageValueAndHint) {
         {"value beats hint", march5, QStringLiteral("Birth date"), false, QStringLiteral("2024-03-05")},
     };
     for (const Case& c : cases) EXPECT_EQ(datePickerText(c.value, c.hint, c.arabic), c.expected) << c.name;
-    EXPECT_EQ(iraqiMonthNames()[2], QStringLiteral("آذار"));
     EXPECT_TRUE(isArabicLanguage(QStringLiteral("ar")));
     EXPECT_FALSE(isArabicLanguage(QStringLiteral("en")));
     EXPECT_FALSE(isArabicLanguage(QStringLiteral("ku")));

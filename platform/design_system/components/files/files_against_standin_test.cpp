@@ -41,7 +41,7 @@ QString standInProgram() {
 #else
     const QString fromEnvironment = qEnvironmentVariable("NUVRA_SANDBOX_SERVER");
     if (!fromEnvironment.isEmpty()) return fromEnvironment;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../sandbox/nuvra_sandbox_server");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/nuvra_sandbox_server");
 #endif
 }
 

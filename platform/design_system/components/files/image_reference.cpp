@@ -17,7 +17,9 @@ NuvraPickedImageData pickedImageData(const QString& fileName, const QByteArray& 
     const QString extension = (dot < 0 ? QStringLiteral("png") : fileName.mid(dot + 1)).toLower();
     QString mimeType = QStringLiteral("image/") + extension;
     if (extension == QLatin1String("svg")) mimeType = QStringLiteral("image/svg+xml");
-    if (extension == QLatin1String("ico")) mimeType = QStringLiteral("image/x-icon");
+    if (extension == QLatin1String("ico")) {
+        mimeType = QStringLiteral("image/x-icon");
+    }
     return {fileName, bytes, mimeType, QString::fromLatin1(bytes.toBase64())};
 }
 
