@@ -86,6 +86,7 @@ NuvraDetailsDrawer::NuvraDetailsDrawer(QWidget* content, NuvraDetailsDrawerParam
     if (content) holderLayout->addWidget(content);
     holderLayout->addStretch(1);
     body_->setWidget(holder);
+    holder->setAutoFillBackground(false);  // setWidget turned it on; the drawer paints the fill
     column->addWidget(body_, 1);
 
     if (!params_.actions.empty()) {
@@ -130,6 +131,9 @@ void NuvraDetailsDrawer::restyle() {
     body_->widget()->layout()->setContentsMargins(md, md, md, md);
     applyLabelStyle(title_, themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
     applyLabelStyle(subtitle_, themeFont(theme, theme.type.bodySmall), theme.onSurfaceVariant.value_or(theme.subtle));
+    const Qt::Alignment start = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    title_->setAlignment(start | Qt::AlignVCenter);
+    subtitle_->setAlignment(start | Qt::AlignVCenter);
     GlyphButtonParams close = close_->params();
     close.color = theme.onSurface;
     close_->setParams(close);
