@@ -131,9 +131,8 @@ void NuvraDetailsDrawer::restyle() {
     body_->widget()->layout()->setContentsMargins(md, md, md, md);
     applyLabelStyle(title_, themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
     applyLabelStyle(subtitle_, themeFont(theme, theme.type.bodySmall), theme.onSurfaceVariant.value_or(theme.subtle));
-    const Qt::Alignment start = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    title_->setAlignment(start | Qt::AlignVCenter);
-    subtitle_->setAlignment(start | Qt::AlignVCenter);
+    alignToStartEdge(title_, this);
+    alignToStartEdge(subtitle_, this);
     GlyphButtonParams close = close_->params();
     close.color = theme.onSurface;
     close_->setParams(close);

@@ -94,10 +94,8 @@ void AttachmentTile::restyle() {
     icon_->setIcon(attachmentClassIcon(kind_), 22, accent);
     applyLabelStyle(title_, themeFont(theme, theme.type.bodyMedium, 600), theme.onSurface);
     applyLabelStyle(subtitle_, themeFont(theme, theme.type.bodySmall), theme.subtle);
-    // File names are often Latin: keep them at the start edge in right-to-left views.
-    const Qt::Alignment start = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    title_->setAlignment(start | Qt::AlignVCenter);
-    subtitle_->setAlignment(start | Qt::AlignVCenter);
+    alignToStartEdge(title_, this);
+    alignToStartEdge(subtitle_, this);
     update();
 }
 

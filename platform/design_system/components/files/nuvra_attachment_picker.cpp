@@ -83,6 +83,7 @@ void NuvraAttachmentPicker::restyle() {
     static_cast<QVBoxLayout*>(layout())->setSpacing(int(theme.spacing.md));
     entries_->setSpacing(int(theme.spacing.xs));
     applyLabelStyle(hint_, themeFont(theme, theme.type.bodySmall), theme.subtle);
+    alignToStartEdge(hint_, this);
 }
 
 void NuvraAttachmentPicker::rebuild() {

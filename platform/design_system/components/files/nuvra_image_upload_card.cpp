@@ -209,9 +209,7 @@ void NuvraImageUploadCard::restyle() {
     applyLabelStyle(title_, themeFont(theme, theme.type.titleSmall, 700), theme.onSurface);
     applyLabelStyle(caption_, themeFont(theme, theme.type.bodySmall), theme.onSurfaceVariant.value_or(theme.subtle));
     applyLabelStyle(fileName_, themeFont(theme, theme.type.labelSmall, 500), theme.primary);
-    // Latin file names still start at the start edge of a right-to-left card.
-    const Qt::Alignment start = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    for (QLabel* label : {title_, caption_, fileName_}) label->setAlignment(start | Qt::AlignVCenter);
+    for (QLabel* label : {title_, caption_, fileName_}) alignToStartEdge(label, this);
     refresh();
 }
 
