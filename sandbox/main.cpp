@@ -4,6 +4,7 @@
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identifications/identification_endpoints.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
         registerNotificationEndpoints(server);
+        registerFileEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

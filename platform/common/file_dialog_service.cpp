@@ -8,6 +8,11 @@ QCoro::Task<std::vector<PickedFile>> ScriptedFileDialogService::openFiles(OpenFi
     auto answer = std::move(openAnswers.front());
     openAnswers.pop_front();
     if (!request.multiple && answer.size() > 1) answer.resize(1);
+    // The real dialog's reading rules, applied to the scripted files.
+    for (PickedFile& file : answer) {
+        file.size = file.sizeInBytes();
+        if (!request.withBytes || (request.maxBytes && file.size > *request.maxBytes)) file.bytes.clear();
+    }
     co_return answer;
 }
 

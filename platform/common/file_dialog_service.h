@@ -16,6 +16,11 @@ struct PickedFile {
     QString name;   // base name, e.g. "report.pdf"
     QString path;   // absolute local path
     QByteArray bytes;
+    // From the file's metadata, so large files need not be read to be
+    // measured; -1 when unknown (then the bytes' length counts).
+    qint64 size = -1;
+
+    qint64 sizeInBytes() const { return size >= 0 ? size : bytes.size(); }
 };
 
 struct OpenFilesRequest {
@@ -25,6 +30,9 @@ struct OpenFilesRequest {
     bool multiple = false;
     // Read each file's content into PickedFile::bytes.
     bool withBytes = true;
+    // With withBytes: only files of at most this many bytes are read; larger
+    // ones come with their size and no bytes.
+    std::optional<qint64> maxBytes;
 };
 
 struct SaveFileRequest {

@@ -24,3 +24,29 @@ TEST(ScriptedFileDialogServiceTest, AnswersInOrderAndCancelsWhenEmpty) {
     EXPECT_EQ(runTask(dialogs.saveLocation({})), std::nullopt);
     EXPECT_EQ(dialogs.saveRequests[0].suggestedName, "out.xlsx");
 }
+
+TEST(ScriptedFileDialogServiceTest, ReportsSizesAndReadsOnlyWhatTheRequestAllows) {
+    struct Case {
+        const char* name;
+        bool withBytes;
+        std::optional<qint64> maxBytes;
+        bool keepsBytes;
+    };
+    const std::vector<Case> cases{
+        {"read all", true, std::nullopt, true},
+        {"at the limit", true, 4, true},
+        {"over the limit", true, 3, false},
+        {"no bytes asked", false, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedFileDialogService dialogs;
+        dialogs.openAnswers.push_back({{"a.bin", "/tmp/a.bin", "ABCD"}});
+        OpenFilesRequest request;
+        request.withBytes = c.withBytes;
+        request.maxBytes = c.maxBytes;
+        const auto picked = runTask(dialogs.openFiles(request));
+        ASSERT_EQ(picked.size(), 1u) << c.name;
+        EXPECT_EQ(picked[0].size, 4) << c.name;
+        EXPECT_EQ(picked[0].bytes.isEmpty(), !c.keepsBytes) << c.name;
+    }
+}

@@ -95,6 +95,8 @@ TEST_F(FrameTest, AContextAlreadyThereShowsTheFrameAtOnceInBothDirections) {
         EXPECT_EQ(hits("GET", identitytest::kContextPath), 0);
         ASSERT_NE(frame->findChild<QWidget*>(QStringLiteral("enterpriseShellPlaceholder")), nullptr);
         EXPECT_EQ(frame->currentPage()->property("pageId"), QStringLiteral("enterprise.dashboard"));
+        // The sidebar settles into its expanded form after the first layout pass.
+        testing::waitUntil([&] { return labelText(frame, "enterpriseSidebarOrgName") != QStringLiteral("<none>"); });
         EXPECT_EQ(labelText(frame, "enterpriseSidebarOrgName"), QStringLiteral("Org o1"));
         EXPECT_NE(frame->findChild<QWidget*>(QStringLiteral("enterpriseNavGroup:enterprise.security")), nullptr);
         EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("enterpriseNavGroup:enterprise.facilities")), nullptr);

@@ -98,8 +98,9 @@ QCoro::Task<std::vector<PickedFile>> WidgetFileDialogService::openFiles(OpenFile
     if (result != QDialog::Accepted || dialog->get() == nullptr) co_return picked;
     const QStringList paths = (*dialog)->selectedFiles();
     for (const QString& path : paths) {
-        PickedFile file{QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath(), {}};
-        if (request.withBytes) {
+        const QFileInfo info(path);
+        PickedFile file{info.fileName(), info.absoluteFilePath(), {}, info.size()};
+        if (request.withBytes && (!request.maxBytes || file.size <= *request.maxBytes)) {
             QFile source(path);
             if (!source.open(QIODevice::ReadOnly)) {
                 qCWarning(lcDialogs) << "Could not read a chosen file";

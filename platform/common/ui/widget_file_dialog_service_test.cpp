@@ -57,6 +57,30 @@ TEST(WidgetFileDialogServiceTest, OpenReturnsChosenFilesWithBytes) {
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ((*result)[0].name, "scan.png");
     EXPECT_EQ((*result)[0].bytes, "PNGDATA");
+    EXPECT_EQ((*result)[0].size, 7);
+}
+
+TEST(WidgetFileDialogServiceTest, AFileOverTheReadLimitComesWithItsSizeOnly) {
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/big.bin");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64, 'x'));
+    file.close();
+
+    WidgetFileDialogService service;
+    std::optional<std::vector<PickedFile>> result;
+    OpenFilesRequest request;
+    request.maxBytes = 63;
+    auto runner = store(service.openFiles(request), &result);
+    ASSERT_TRUE(waitUntil([] { return openDialog() != nullptr; }));
+    QFileDialog* dialog = openDialog();
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(file.fileName());
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    ASSERT_EQ(result->size(), 1u);
+    EXPECT_EQ((*result)[0].size, 64);
+    EXPECT_TRUE((*result)[0].bytes.isEmpty());
 }
 
 TEST(WidgetFileDialogServiceTest, CancelGivesNothing) {

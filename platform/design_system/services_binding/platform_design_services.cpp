@@ -30,6 +30,9 @@ void followProvider(theme::ThemeProvider* provider) {
 void installPlatformDesignServices() {
     auto& services = designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    services.translateIn = [](const QString& ns, const QString& key) {
+        return PlatformLocalizationEngine::translate(key, ns);
+    };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
     services.setLanguage = [](const QString& code) {
         fireAndForget(PlatformLocalizationEngine::setLanguage(code), QStringLiteral("language switch"));

@@ -7,6 +7,7 @@ namespace {
 DesignServices defaults() {
     DesignServices services;
     services.translate = humanizeKey;
+    services.translateIn = [](const QString&, const QString& key) { return humanizeKey(key); };
     services.currentLanguage = [] { return QStringLiteral("ar"); };
     services.setLanguage = [](const QString&) {};
     services.toggleLightDark = [](QWidget*) {};
@@ -34,6 +35,11 @@ QString humanizeKey(const QString& key) {
 QString translatePlatform(const QString& key) {
     const auto& translate = designServices().translate;
     return translate ? translate(key) : humanizeKey(key);
+}
+
+QString translateIn(const QString& ns, const QString& key) {
+    const auto& translate = designServices().translateIn;
+    return translate ? translate(ns, key) : humanizeKey(key);
 }
 
 }  // namespace nuvra::design

@@ -15,6 +15,8 @@ struct DesignServices {
     // A key of the "platform" namespace in the current language. Default:
     // the key humanized ("_", "." and "-" as spaces, first letter upper case).
     std::function<QString(const QString& key)> translate;
+    // A key of another namespace ("laboratory", ...). Default: the key humanized.
+    std::function<QString(const QString& ns, const QString& key)> translateIn;
     // The current interface language code. Default: "ar".
     std::function<QString()> currentLanguage;
     // Switches the interface language. Default: nothing.
@@ -33,6 +35,7 @@ DesignServices& designServices();
 void resetDesignServices();
 
 QString translatePlatform(const QString& key);
+QString translateIn(const QString& ns, const QString& key);
 QString humanizeKey(const QString& key);
 
 }  // namespace nuvra::design

@@ -27,4 +27,9 @@ void setLogicalPixelSize(QFont& font, double pixels) {
     else font.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
+void alignToStartEdge(QLabel* label, const QWidget* view) {
+    const bool rtl = view != nullptr && view->layoutDirection() == Qt::RightToLeft;
+    label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
 }  // namespace nuvra::design

@@ -17,4 +17,8 @@ void setLogicalPixelSize(QFont& font, double pixels);
 // A plain-text label with that style.
 QLabel* makePlainLabel(const QString& text, QWidget* parent = nullptr);
 
+// Puts the label's text at the start edge of `view`'s direction, whatever
+// the text's own direction (Latin file names in right-to-left views).
+void alignToStartEdge(QLabel* label, const QWidget* view);
+
 }  // namespace nuvra::design

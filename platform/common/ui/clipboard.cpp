@@ -1,0 +1,42 @@
+#include "platform/common/ui/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace nuvra {
+
+namespace {
+
+std::shared_ptr<Clipboard>& installed() {
+    static std::shared_ptr<Clipboard> clipboard;
+    return clipboard;
+}
+
+}  // namespace
+
+Clipboard& Clipboard::current() {
+    auto& clipboard = installed();
+    if (!clipboard) clipboard = std::make_shared<SystemClipboard>();
+    return *clipboard;
+}
+
+void Clipboard::setCurrent(std::shared_ptr<Clipboard> clipboard) { installed() = std::move(clipboard); }
+
+std::optional<QString> SystemClipboard::text() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return std::nullopt;
+    return data->text();
+}
+
+std::optional<QImage> SystemClipboard::image() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasImage()) return std::nullopt;
+    QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+}  // namespace nuvra

@@ -1,0 +1,169 @@
+// The image card and the attachment download against the stand-in back end
+// started as its own process.
+
+#include "platform/design_system/components/files/files_test_fixture.h"
+#include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
+#include "platform/design_system/components/files/nuvra_image_upload_card.h"
+
+#include "core/config/nuvra_app_config.h"
+#include "platform/design_system/support/image_loader.h"
+#include "platform/network/client_test_support.h"
+#include "platform/network/session_source.h"
+#include "testing/run_task.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace nuvra::design {
+namespace {
+
+using namespace std::chrono_literals;
+using nuvra::testing::runTask;
+using nuvra::testing::waitUntil;
+
+const QString kDemoTenant = QStringLiteral("6f1c2a10-0000-4000-8000-000000000001");
+const QString kDemoOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000010");
+const QString kDemoReport = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
+const QString kForeignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0ff");
+
+// The build puts the stand-in next to the tests' folder unless told otherwise.
+QString standInProgram() {
+#ifdef NUVRA_SANDBOX_SERVER
+    return QStringLiteral(NUVRA_SANDBOX_SERVER);
+#else
+    const QString fromEnvironment = qEnvironmentVariable("NUVRA_SANDBOX_SERVER");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/nuvra_sandbox_server");
+#endif
+}
+
+QByteArray pngBytes() {
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(QColor(20, 140, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class FilesAgainstStandIn : public testsupport::FilesFixture {
+protected:
+    void SetUp() override {
+        FilesFixture::SetUp();
+        ASSERT_TRUE(QFileInfo::exists(standInProgram())) << standInProgram().toStdString();
+        password = QStringLiteral("Files-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
+        sandbox.setProcessEnvironment(environment);
+        sandbox.start(standInProgram(), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                                         root.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
+        ASSERT_TRUE(sandbox.waitForStarted(10000));
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QString output;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                output += QString::fromUtf8(sandbox.readAllStandardOutput());
+                const auto match = listening.match(output);
+                if (match.hasMatch()) origin = match.captured(1);
+                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
+            },
+            20s));
+        ASSERT_FALSE(origin.isEmpty()) << output.toStdString();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, origin.toUtf8());
+        session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+        session->token = signIn();
+        ASSERT_FALSE(session->token.isEmpty());
+        session->organization = kDemoOrganization;
+        session->tenant = kDemoTenant;
+        SessionSource::setCurrent(session);
+        const QString token = session->token;
+        ImageLoader::setShared(std::make_shared<NetworkImageLoader>(QUrl(origin), [token] { return token; }));
+    }
+
+    void TearDown() override {
+        ImageLoader::setShared(nullptr);
+        SessionSource::setCurrent(nullptr);
+        qputenv(kApiOriginVariable, previousOrigin);
+        sandbox.terminate();
+        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        FilesFixture::TearDown();
+    }
+
+    QString signIn() {
+        QNetworkAccessManager nam;
+        QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
+        std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
+        if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
+        const QByteArray answer = reply->readAll();
+        const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
+        return json.is_object() && json.contains("access_token") ? toQString(json["access_token"].get<std::string>())
+                                                                  : QString();
+    }
+
+    QProcess sandbox;
+    QString origin;
+    QString password;
+    QByteArray previousOrigin;
+    std::shared_ptr<nuvra::testing::FakeSession> session;
+};
+
+TEST_P(FilesAgainstStandIn, APickedBrandingImageIsUploadedAndShownFromItsAddress) {
+    std::optional<NuvraPickedImageData> picked;
+    NuvraImageUploadCardParams params;
+    params.title = QStringLiteral("Official Enterprise Logo");
+    params.allowedExtensions = {"png", "svg", "jpg", "jpeg", "webp"};
+    params.recommendedSize = QStringLiteral("512x512 PNG / SVG");
+    params.onImagePicked = [&](const NuvraPickedImageData& data) { picked = data; };
+    params.onRemove = [] {};
+    auto* card = place(new NuvraImageUploadCard(params));
+    dialogs->openAnswers.push_back({{"brand-logo.png", "/tmp/brand-logo.png", pngBytes()}});
+    runTask(card->pickImage());
+    ASSERT_TRUE(picked.has_value());
+
+    const std::optional<QString> address = runTask(NuvraImageUploadCard::uploadBrandingAsset(*picked));
+    ASSERT_TRUE(address.has_value());
+    EXPECT_TRUE(address->startsWith("/api/v1/files/attachments/")) << address->toStdString();
+
+    // A later visit shows the stored image from the returned address.
+    params.imageUrl = address;
+    auto* stored = place(new NuvraImageUploadCard(params));
+    ASSERT_TRUE(waitUntil([&] {
+        return stored->thumbnail()->content() == ImageThumbnail::Content::loaded ||
+               stored->thumbnail()->content() == ImageThumbnail::Content::brokenAddress;
+    }, 10s));
+    EXPECT_EQ(stored->thumbnail()->content(), ImageThumbnail::Content::loaded);
+    EXPECT_TRUE(stored->hasImage());
+    shot(stored, QStringLiteral("image_upload_card_stored"));
+}
+
+TEST_P(FilesAgainstStandIn, AnAttachmentIsSavedAndAForeignOneEndsInTheErrorToast) {
+    QWidget* context = place(new QLabel(QStringLiteral("task files")));
+    const QString path = root.filePath(QStringLiteral("saved-report.pdf"));
+    dialogs->saveAnswers.push_back(path);
+    runTask(NuvraAttachmentListViewer::downloadAttachment(context, {{"name", "lab-report.pdf"}, {"uuid", kDemoReport.toStdString()}}));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
+
+    runTask(NuvraAttachmentListViewer::downloadAttachment(context, {{"name", "foreign.pdf"}, {"uuid", kForeignFile.toStdString()}}));
+    EXPECT_TRUE(toastText().startsWith("تعذر تنزيل الملف: ")) << toastText().toStdString();
+    EXPECT_EQ(dialogs->saveRequests.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, FilesAgainstStandIn, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
+                         testsupport::directionLabel);
+
+}  // namespace
+}  // namespace nuvra::design

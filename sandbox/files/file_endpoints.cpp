@@ -1,0 +1,166 @@
+#include "sandbox/files/file_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/files/media_sniffer.h"
+#include "sandbox/multipart_form.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+
+namespace nuvra::sandbox {
+namespace {
+
+const QString kBase = QStringLiteral("/api/v1/files/attachments/");
+const QString kForeignTenant = QStringLiteral("6f1c2a10-0000-4000-8000-0000000000ff");
+const QString kForeignOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-0000000000fe");
+
+QString downloadUrl(const QString& uuid) { return kBase + uuid + QStringLiteral("/download/"); }
+
+// Quoted file names keep only printable ASCII; the full name goes in filename*.
+QByteArray contentDisposition(const QString& fileName) {
+    QByteArray fallback;
+    for (const QChar c : fileName) {
+        const char16_t u = c.unicode();
+        fallback += (u >= 0x20 && u < 0x7f && u != '"' && u != '\\') ? char(u) : '_';
+    }
+    if (fallback.isEmpty()) fallback = "file";
+    return "attachment; filename=\"" + fallback + "\"; filename*=UTF-8''" + QUrl::toPercentEncoding(fileName);
+}
+
+// Minimal but well-formed demo contents.
+QByteArray demoPng() {
+    return QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR4nGOQizrxnxLMMGrAqAGjBgwXAwC34j8fK3lOcgAAAABJRU5ErkJggg==");
+}
+
+QByteArray demoPdf() {
+    return QByteArrayLiteral(
+        "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
+}
+
+QByteArray demoM4a() {
+    QByteArray bytes("\x00\x00\x00\x18" "ftypM4A \x00\x00\x02\x00" "M4A isom", 24);
+    bytes += QByteArray("\x00\x00\x00\x08" "free", 8);
+    return bytes;
+}
+
+class FileStore {
+public:
+    explicit FileStore(SandboxServer& server) : server_(server) {
+        server_.database().run(
+            "CREATE TABLE IF NOT EXISTS file_attachments (uuid TEXT PRIMARY KEY, tenant TEXT NOT NULL, "
+            "organization TEXT NOT NULL, category TEXT NOT NULL, filename TEXT NOT NULL, mime_type TEXT NOT NULL, "
+            "size INTEGER NOT NULL, content BLOB NOT NULL, created_by TEXT, created_at TEXT NOT NULL)");
+        seed();
+    }
+
+    HttpReply upload(const SandboxRequest& request, const Caller& caller) {
+        const MultipartForm form = parseMultipartForm(request.header("content-type"), request.body);
+        const FormPart* file = form.file(QStringLiteral("file"));
+        if (file == nullptr || !file->fileName || file->fileName->trimmed().isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A file with a name is required."));
+        }
+        if (file->data.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("EMPTY_FILE"), QStringLiteral("The file is empty."));
+        }
+        const QString category = form.field(QStringLiteral("category")).value_or(QString());
+        if (category != QLatin1String("tasks") && category != QLatin1String("branding")) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("The category must be tasks or branding."));
+        }
+        if (category == QLatin1String("tasks") && request.headerText("x-tenant-id").isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("TENANT_REQUIRED"), QStringLiteral("Task files need a tenant."));
+        }
+        const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QByteArray mimeType = sniffMediaType(file->data);
+        store(uuid, caller.tenant, caller.organization, category, *file->fileName, file->data, caller.user.id);
+        return HttpReply::json({{"uuid", uuid.toStdString()},
+                                {"id", uuid.toStdString()},
+                                {"download_url", downloadUrl(uuid).toStdString()},
+                                {"filename", file->fileName->toStdString()},
+                                {"mime_type", mimeType.toStdString()},
+                                {"size", qint64(file->data.size())}},
+                               201);
+    }
+
+    // Image tags and viewers send only the token: without an organization
+    // header the file must belong to one of the caller's memberships.
+    HttpReply download(const Caller& caller, const QString& uuid) const {
+        QSqlQuery row = server_.database().run(
+            "SELECT filename, mime_type, content, tenant, organization FROM file_attachments WHERE uuid = ?", {uuid});
+        if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString())) {
+            throw ApiError::notFound(QStringLiteral("Unknown attachment."));
+        }
+        HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
+        reply.headers.append(qMakePair(QByteArray("Content-Disposition"), contentDisposition(row.value(0).toString())));
+        reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
+        return reply;
+    }
+
+private:
+    void store(const QString& uuid, const QString& tenant, const QString& organization, const QString& category,
+               const QString& fileName, const QByteArray& content, const QString& createdBy) {
+        server_.database().run(
+            "INSERT INTO file_attachments (uuid, tenant, organization, category, filename, mime_type, size, content, "
+            "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)),
+             qint64(content.size()), content, createdBy, SandboxDatabase::timestamp(server_.database().now())});
+    }
+
+    bool visibleTo(const Caller& caller, const QString& tenant, const QString& organization) const {
+        if (!caller.organization.isEmpty()) {
+            return organization == caller.organization && (tenant.isEmpty() || tenant == caller.tenant);
+        }
+        for (const Membership& membership : server_.users().memberships(caller.user.id)) {
+            if (membership.organizationId == organization && (tenant.isEmpty() || membership.tenantId == tenant)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void seed() {
+        auto& db = server_.database();
+        if (db.meta(QStringLiteral("files_demo_seeded")) == QLatin1String("1")) return;
+        const QString org = demo::organizationId;
+        store(demo_files::organizationLogo, {}, org, QStringLiteral("branding"), QStringLiteral("demo-logo.png"),
+              demoPng(), {});
+        store(demo_files::taskImage, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("sample-photo.png"),
+              demoPng(), {});
+        store(demo_files::taskReport, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("lab-report.pdf"),
+              demoPdf(), {});
+        store(demo_files::taskVoiceNote, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("voice-note.m4a"),
+              demoM4a(), {});
+        store(demo_files::foreignFile, kForeignTenant, kForeignOrganization, QStringLiteral("tasks"),
+              QStringLiteral("foreign.pdf"), demoPdf(), {});
+        db.setMeta(QStringLiteral("files_demo_seeded"), QStringLiteral("1"));
+    }
+
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerFileEndpoints(SandboxServer& server) {
+    auto store = std::make_shared<FileStore>(server);
+    auto& routes = server.routes();
+    routes.addHandler(QStringLiteral("POST"), kBase, ScopeRule::organizationWide(),
+                      [store](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return store->upload(request, caller);
+                      });
+    ScopeRule downloadScope = ScopeRule::organizationWide();
+    downloadScope.organization = ScopeRule::Need::Optional;
+    routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/download/"), downloadScope,
+                      [store](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                          return store->download(caller, params.value(QStringLiteral("id")));
+                      });
+}
+
+}  // namespace nuvra::sandbox
