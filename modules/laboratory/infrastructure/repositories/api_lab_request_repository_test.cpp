@@ -1,5 +1,6 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 
+#include "modules/laboratory/infrastructure/repositories/lab_attachment_metadata.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 
 #include <gtest/gtest.h>
