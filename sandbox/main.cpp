@@ -7,6 +7,7 @@
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         registerIdentificationEndpoints(server);
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
+        registerLaboratoryEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
