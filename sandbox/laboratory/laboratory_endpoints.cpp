@@ -100,7 +100,13 @@ public:
         query.scope = ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt};
         query.conditions = {{QStringLiteral("$.requester_user_id"), caller.user.id}};
         query.limit = 500;
-        return HttpReply::envelope(documents(server_.resources().list(query).rows));
+        // Only from facilities where the caller may read requests.
+        Json mine = Json::array();
+        for (const auto& row : server_.resources().list(query).rows) {
+            const auto access = security::accessAt(server_, caller.user.id, caller.organization, row.facility);
+            if (access.bypass || access.holds(QStringLiteral("laboratory.request.view"))) mine.push_back(row.document);
+        }
+        return HttpReply::envelope(mine);
     }
 
     HttpReply lookup(const SandboxRequest& request, const Caller& caller) const {

@@ -85,6 +85,14 @@ TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {
     EXPECT_EQ(client.get(kBase + kPending + "/").status, 404);
     at(users::admin);
     EXPECT_EQ(client.get(kBase + kPending + "/").status, 200);
+
+    at(users::labAdmin);
+    const HttpResult mine = client.get(kBase + "my-requests/");
+    ASSERT_EQ(mine.status, 200);
+    EXPECT_EQ(mine.json()["data"].size(), 8u);
+    for (const Json& request : mine.json()["data"]) EXPECT_EQ(request["requester_user_id"], toStdString(users::labAdmin));
+    at(kViewer);
+    EXPECT_TRUE(client.get(kBase + "my-requests/").json()["data"].empty());
 }
 
 TEST_F(LaboratoryStandIn, CreateIsIdempotentAndIntakeAnswers409OnceDecided) {
