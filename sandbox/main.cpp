@@ -10,6 +10,7 @@
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         registerSecurityEndpoints(server);
         registerNotificationEndpoints(server);
         registerFileEndpoints(server);
+        registerLaboratoryEndpoints(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

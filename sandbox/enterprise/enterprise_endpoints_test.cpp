@@ -25,7 +25,7 @@ TEST_F(SecurityStandIn, DashboardStatisticsCarryTheWholeProfileAndIntegerCounts)
     facilities.collection = QLatin1String(facilitiesCollection);
     facilities.scope.organization = demo::organizationId;
     EXPECT_EQ(data["active_facilities_count"], server.resources().list(facilities).total);
-    EXPECT_EQ(data["total_users_count"], 7);
+    EXPECT_EQ(data["total_users_count"], 10);  // the demo accounts with a membership here
     ASSERT_FALSE(data["recent_activities"].empty());
     EXPECT_TRUE(data["recent_activities"][0].contains("type"));
 

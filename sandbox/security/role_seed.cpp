@@ -4,6 +4,18 @@
 
 namespace nuvra::sandbox::security {
 
+namespace {
+
+// Every laboratory reader holds these.
+QStringList labViewRights() {
+    return {QStringLiteral("laboratory.dashboard.view"), QStringLiteral("laboratory.report.view"),
+            QStringLiteral("laboratory.request.view"), QStringLiteral("laboratory.sample.view"),
+            QStringLiteral("laboratory.collection_visit.view"), QStringLiteral("laboratory.test.view"),
+            QStringLiteral("laboratory.result.view"), QStringLiteral("laboratory.test_definition.view")};
+}
+
+}  // namespace
+
 const std::vector<RoleSeed>& roleSeeds() {
     static const std::vector<RoleSeed> seeds = {
         {QStringLiteral("PLATFORM_ADMIN"), QStringLiteral("Platform administrator"),
@@ -12,15 +24,43 @@ const std::vector<RoleSeed>& roleSeeds() {
          QStringLiteral("Administers one organization."), true, {QStringLiteral("*")}, {}},
         {QStringLiteral("FACILITY_ADMIN"), QStringLiteral("Facility administrator"),
          QStringLiteral("Runs one facility and its laboratory."), false,
-         {QStringLiteral("facility.manage"), QStringLiteral("lab.requests.view"), QStringLiteral("lab.requests.create"),
+         QStringList{QStringLiteral("facility.manage"), QStringLiteral("lab.requests.view"), QStringLiteral("lab.requests.create"),
           QStringLiteral("lab.requests.approve"), QStringLiteral("lab.samples.view"), QStringLiteral("lab.results.view"),
-          QStringLiteral("lab.results.approve"), QStringLiteral("tasks.assign")},
+          QStringLiteral("lab.results.approve"), QStringLiteral("tasks.assign")} + labViewRights() +
+         QStringList{QStringLiteral("laboratory.request.create"), QStringLiteral("laboratory.request.update"),
+          QStringLiteral("laboratory.request.cancel"), QStringLiteral("laboratory.sample.receive"),
+          QStringLiteral("laboratory.sample.accept"), QStringLiteral("laboratory.sample.reject"),
+          QStringLiteral("laboratory.sample.dispose"), QStringLiteral("laboratory.sample.destructive_override"),
+          QStringLiteral("laboratory.collection_visit.schedule"),
+          QStringLiteral("laboratory.collection_visit.transition"), QStringLiteral("laboratory.test.execute"),
+          QStringLiteral("laboratory.result.enter"), QStringLiteral("laboratory.result.verify"),
+          QStringLiteral("laboratory.result.approve"), QStringLiteral("laboratory.result.report"),
+          QStringLiteral("laboratory.test_definition.create"), QStringLiteral("laboratory.test_definition.update"),
+          QStringLiteral("laboratory.test_definition.publish"), QStringLiteral("laboratory.test_definition.retire"),
+          QStringLiteral("laboratory.report.template"), QStringLiteral("platform.semantic_query.publish"),
+          QStringLiteral("assignments.task.create"), QStringLiteral("assignments.task.assign")},
          {}},
         {QStringLiteral("LAB_TECHNICIAN"), QStringLiteral("Laboratory technician"),
          QStringLiteral("Receives samples and enters results."), false,
-         {QStringLiteral("lab.requests.view"), QStringLiteral("lab.samples.view"), QStringLiteral("lab.results.view"),
-          QStringLiteral("lab.results.enter")},
+         QStringList{QStringLiteral("lab.requests.view"), QStringLiteral("lab.samples.view"),
+                     QStringLiteral("lab.results.view"), QStringLiteral("lab.results.enter")} + labViewRights() +
+         QStringList{QStringLiteral("laboratory.request.create"), QStringLiteral("laboratory.sample.receive"),
+          QStringLiteral("laboratory.sample.accept"), QStringLiteral("laboratory.sample.reject"),
+          QStringLiteral("laboratory.test.execute"), QStringLiteral("laboratory.result.enter"),
+          QStringLiteral("laboratory.collection_visit.transition"), QStringLiteral("assignments.task.create")},
          {}},
+        {QStringLiteral("LAB_REVIEWER"), QStringLiteral("Laboratory reviewer"),
+         QStringLiteral("Verifies entered results."), false,
+         labViewRights() + QStringList{QStringLiteral("laboratory.result.verify")},
+         {QStringLiteral("lab.test_builder")}},
+        {QStringLiteral("LAB_DIRECTOR"), QStringLiteral("Laboratory director"),
+         QStringLiteral("Approves results and issues reports."), false,
+         labViewRights() + QStringList{QStringLiteral("laboratory.result.approve"), QStringLiteral("laboratory.result.report"),
+                                      QStringLiteral("laboratory.sample.destructive_override")},
+         {QStringLiteral("lab.test_builder")}},
+        {QStringLiteral("LAB_VIEWER"), QStringLiteral("Laboratory viewer"), QStringLiteral("Reads laboratory work."), false,
+         labViewRights(),
+         {QStringLiteral("lab.test_builder")}},
         {QStringLiteral("DEPARTMENT_HEAD"), QStringLiteral("Department head"),
          QStringLiteral("Leads an education department."), false,
          {QStringLiteral("education.department.manage"), QStringLiteral("education.timetable.manage"),

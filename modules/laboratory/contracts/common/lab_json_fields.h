@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace nuvra::lab {
+
+// A wire record that cannot be read (a list that is no list, a count that is
+// no number); the whole read fails.
+class LabRecordReadError : public std::runtime_error {
+public:
+    explicit LabRecordReadError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// How a list key that holds no array, or an entry that is no object, is taken.
+enum class ListRule {
+    strict,   // missing or null: empty; anything else fails the read
+    lenient,  // not an array: empty; entries that are no objects are skipped
+};
+
+// The value's text form (42 -> "42"), absent for a missing key or null.
+std::optional<QString> optionalText(const Json& json, std::string_view key);
+QString text(const Json& json, std::string_view key, const QString& fallback = {});
+// The first key with a non-null value.
+std::optional<QString> firstText(const Json& json, std::initializer_list<std::string_view> keys);
+
+// True only when the key holds JSON true.
+bool trueOnly(const Json& json, std::string_view key);
+
+// A count that must be a JSON number (truncated); null or missing: fallback.
+qint64 numberCount(const Json& json, std::string_view key, qint64 fallback);
+// A JSON number truncated, else the text form parsed as a decimal integer,
+// else the fallback.
+qint64 countFromText(const Json& json, std::string_view key, qint64 fallback);
+// Only a JSON integer counts; anything else gives the fallback.
+qint64 integerOnly(const Json& json, std::string_view key, qint64 fallback);
+// A JSON integer unchanged, else the text form parsed; absent when it does not parse.
+std::optional<qint64> optionalIntegerFromText(const Json& json, std::string_view key);
+// A JSON number unchanged, else the text form parsed as a decimal number.
+std::optional<double> optionalRealFromText(const Json& json, std::string_view key);
+
+// A copy of the object under the key, an empty object for anything else.
+Json objectOrEmpty(const Json& json, std::string_view key);
+// The object under the key; absent for missing, null or another kind.
+std::optional<Json> optionalObject(const Json& json, std::string_view key);
+
+// The entries' text forms under the rule (strict: a non-array fails).
+QStringList textList(const Json& json, std::string_view key, ListRule rule);
+// The object entries of a list under the rule.
+std::vector<Json> objectList(const Json& json, std::string_view key, ListRule rule);
+
+template <typename T>
+std::vector<T> recordList(const Json& json, std::string_view key, ListRule rule,
+                          const std::function<T(const Json&)>& read) {
+    std::vector<T> records;
+    for (const Json& entry : objectList(json, key, rule)) records.push_back(read(entry));
+    return records;
+}
+
+template <typename T>
+Json recordsJson(const std::vector<T>& records) {
+    Json list = Json::array();
+    for (const T& record : records) list.push_back(record.toJson());
+    return list;
+}
+
+// Writers for the "if set" keys.
+void putIfSet(Json& out, const char* key, const std::optional<QString>& value);
+Json textJson(const QString& text);
+Json textListJson(const QStringList& texts);
+
+}  // namespace nuvra::lab

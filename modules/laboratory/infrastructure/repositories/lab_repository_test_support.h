@@ -1,0 +1,77 @@
+#pragma once
+
+// Shared by the repository tests: a REST client on the scripted test back
+// end with a fixed signed-in session, and exception checks.
+
+#include "modules/laboratory/contracts/errors/lab_domain_exception.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/network/session_source.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nuvra::lab::test {
+
+class FixedSession final : public SessionSource {
+public:
+    QString accessToken() const override { return QStringLiteral("tok-1"); }
+    QString organizationId() const override { return {}; }
+    QString tenantId() const override { return {}; }
+    bool refreshRejected() const override { return true; }
+    QCoro::Task<bool> refreshAccessToken() override { co_return false; }
+    void handleAuthenticationFailure() override {}
+};
+
+inline PlatformApiClient clientFor(const testing::TestBackend& backend) {
+    PlatformApiClientOptions options;
+    PlatformApiConfig config;
+    config.configuredBaseUrl = backend.baseUrl().toString();
+    config.maxRetries = 0;
+    options.config = config;
+    options.session = std::make_shared<FixedSession>();
+    return PlatformApiClient(std::move(options));
+}
+
+inline PlatformApiClient clientForClosedPort() {
+    PlatformApiClientOptions options;
+    PlatformApiConfig config;
+    config.configuredBaseUrl = testing::TestBackend::closedPortUrl().toString();
+    config.maxRetries = 0;
+    options.config = config;
+    options.session = std::make_shared<FixedSession>();
+    return PlatformApiClient(std::move(options));
+}
+
+inline Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
+inline Json errorBody(const char* code, const char* detail) { return Json{{"code", code}, {"detail", detail}}; }
+
+// Runs the task and returns what it threw (the type is checked by the caller).
+template <typename Task>
+std::exception_ptr failureOf(Task task) {
+    try {
+        testing::runTask(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+template <typename E>
+void expectLabFailure(const std::exception_ptr& failure, const QString& code, const QString& messageStart) {
+    ASSERT_TRUE(failure) << "nothing was thrown";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const E& error) {
+        EXPECT_EQ(error.code(), code);
+        EXPECT_TRUE(error.message().startsWith(messageStart)) << error.message().toStdString();
+    } catch (const LabDomainException& other) {
+        ADD_FAILURE() << "another laboratory type: " << other.text().toStdString();
+    } catch (...) {
+        ADD_FAILURE() << "not a laboratory exception";
+    }
+}
+
+}  // namespace nuvra::lab::test

@@ -1,0 +1,133 @@
+#include "sandbox/laboratory/laboratory_demo_seed.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QCryptographicHash>
+
+namespace nuvra::sandbox::laboratory {
+namespace {
+
+// A 1x1 blue PNG: the printed document shows the laboratory's logo.
+constexpr char kLogo[] =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+
+struct DemoRequest {
+    const char* id;
+    const char* number;
+    const char* intake;
+    const char* processing;
+    const char* testStatus;  // "" : no tests yet
+    bool samples;
+    bool field;
+};
+
+constexpr DemoRequest kDemo[] = {
+    {"6f1c2a10-0000-4000-8000-00000000a001", "LAB-2026-0001", "DRAFT", "NOT_RECEIVED", "", false, false},
+    {"6f1c2a10-0000-4000-8000-00000000a002", "LAB-2026-0002", "PENDING_APPROVAL", "NOT_RECEIVED", "", false, false},
+    {"6f1c2a10-0000-4000-8000-00000000a003", "LAB-2026-0003", "APPROVED", "NOT_RECEIVED", "WAITING_SAMPLE", false, false},
+    {"6f1c2a10-0000-4000-8000-00000000a004", "LAB-2026-0004", "APPROVED", "RECEIVED", "READY_FOR_EXECUTION", true, false},
+    {"6f1c2a10-0000-4000-8000-00000000a005", "LAB-2026-0005", "APPROVED", "IN_PROGRESS", "IN_PROGRESS", true, false},
+    {"6f1c2a10-0000-4000-8000-00000000a006", "LAB-2026-0006", "APPROVED", "REPORT_ISSUED", "COMPLETED", true, false},
+    {"6f1c2a10-0000-4000-8000-00000000a007", "LAB-2026-0007", "REJECTED", "NOT_RECEIVED", "", false, false},
+    {"6f1c2a10-0000-4000-8000-00000000a008", "LAB-2026-0008", "APPROVED", "NOT_RECEIVED", "WAITING_SAMPLE", false, true},
+};
+
+std::string hashOf(const std::string& previous, const std::string& entry) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(previous + entry), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+Json samplesOf(const DemoRequest& demo) {
+    const std::string barcode = std::string(demo.number) + "-S01";
+    Json logs = Json::array();
+    std::string previous;
+    for (const char* action : {"RECEIVED", "ACCEPTED"}) {
+        const std::string entry = barcode + action;
+        previous = hashOf(previous, entry);
+        logs.push_back({{"id", barcode + "-" + action}, {"action", action},
+                        {"actor_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
+                        {"actor_display_name", "Laboratory Technician"}, {"timestamp", "2026-03-02T09:00:00Z"},
+                        {"entry_hash", previous}});
+    }
+    return Json::array({{{"uuid", "s-" + std::string(demo.id)}, {"barcode", barcode}, {"request_uuid", demo.id},
+                         {"request_number", demo.number}, {"sample_type_code", "CONCRETE_CUBE"},
+                         {"container_type_code", "MOULD"}, {"status", "ACCEPTED"}, {"custody_logs", logs}}});
+}
+
+Json requestOf(const DemoRequest& demo) {
+    Json items = Json::array();
+    Json tests = Json::array();
+    const std::pair<const char*, const char*> kinds[] = {{"CONC-CUBE", "Concrete cube compressive strength"},
+                                                         {"SLUMP", "Slump test"}};
+    for (const auto& [code, name] : kinds) {
+        items.push_back({{"uuid", std::string(demo.id) + "-" + code}, {"request_id", demo.id},
+                         {"laboratory_test_code", code}, {"test_name_en", name}, {"priority", "ROUTINE"},
+                         {"expected_samples_count", 3}});
+        if (*demo.testStatus) {
+            tests.push_back({{"uuid", std::string("t-") + demo.id + "-" + code}, {"laboratory_test_code", code},
+                             {"request_number", demo.number}, {"test_name_en", name}, {"status", demo.testStatus},
+                             {"expected_samples_count", 3},
+                             {"sample_barcodes", demo.samples ? Json::array({std::string(demo.number) + "-S01"}) : Json::array()}});
+        }
+    }
+    return {{"id", demo.id}, {"request_number", demo.number}, {"tenant_id", toStdString(demo::tenantId)},
+            {"facility_id", toStdString(demo::laboratoryFacilityId)}, {"facility_name", "Central Laboratory"},
+            {"facility_logo_base64", kLogo}, {"customer_organization_name", "Northern Roads Directorate"},
+            {"requester_user_id", "6f1c2a10-0000-4000-8000-000000001002"},
+            {"requester_user_name", "Laboratory Administrator"}, {"source_application", "external"},
+            {"project_name", "Ring road bridge"}, {"specialization_snapshot", "engineering"},
+            {"dynamic_form_data", Json::object()},
+            {"sample_delivery_mode", demo.field ? "FIELD_COLLECTION" : "CUSTOMER_DELIVERY"},
+            {"intake_status", demo.intake}, {"processing_status", demo.processing}, {"items", items}, {"tests", tests},
+            {"samples", demo.samples ? samplesOf(demo) : Json::array()}, {"collection_visits", Json::array()},
+            {"collection_tasks", Json::array()}, {"attachments", Json::array()},
+            {"print_token", std::string("IDV-REQ-") + (demo.id + 28)}, {"created_at", "2026-03-01T08:15:00Z"}};
+}
+
+void put(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
+    ResourceRow row;
+    row.collection = QLatin1String(collection);
+    row.id = toQString(id);
+    row.tenant = demo::tenantId;
+    row.organization = demo::organizationId;
+    row.facility = collection == std::string_view(kParties) ? QString() : demo::laboratoryFacilityId;
+    row.document = document;
+    store.insert(row);
+}
+
+}  // namespace
+
+void seedLaboratoryDemo(SandboxServer& server) {
+    ResourceStore& store = server.resources();
+    if (store.find(QLatin1String(kRequests), QLatin1String(kDemo[0].id), ResourceScope{})) return;
+    for (const DemoRequest& demo : kDemo) {
+        Json request = requestOf(demo);
+        if (demo.field) {
+            const Json task{{"uuid", "task-" + std::string(demo.id)}, {"task_number", "CT-0001"}, {"status", "ASSIGNED"},
+                            {"assigned_team_id", "field-team-1"}, {"assigned_workgroup_name", "Field sampling team"},
+                            {"location_address", "Ring road, pier 4"}, {"expected_samples_count", 6},
+                            {"target_test_codes", {"CONC-CUBE", "SLUMP"}}, {"members", Json::array()}};
+            const Json visit{{"uuid", "visit-" + std::string(demo.id)}, {"visit_number", "CV-0001"},
+                             {"status", "SCHEDULED"}, {"preferred_datetime", "2026-03-05T09:00:00"},
+                             {"time_slot_code", "MORNING"}, {"site_address", "Ring road, pier 4"},
+                             {"laboratory_request_uuid", demo.id}, {"laboratory_request_number", demo.number},
+                             {"project_name", "Ring road bridge"},
+                             {"customer_organization_name", "Northern Roads Directorate"},
+                             {"target_tests", Json::array()}, {"appointments", Json::array()},
+                             {"collection_tasks", Json::array({task})}};
+            request["collection_visits"] = Json::array({visit});
+            request["collection_tasks"] = Json::array({task});
+            put(store, kVisits, visit.at("uuid").get<std::string>(), visit);
+        }
+        put(store, kRequests, demo.id, request);
+    }
+    put(store, kParties, "6f1c2a10-0000-4000-8000-00000000b001",
+        {{"uuid", "6f1c2a10-0000-4000-8000-00000000b001"}, {"name", "Al-Rafidain Construction"}});
+    put(store, kParties, "6f1c2a10-0000-4000-8000-00000000b002",
+        {{"uuid", "6f1c2a10-0000-4000-8000-00000000b002"}, {"name", "Tigris Consulting Engineers"}});
+}
+
+}  // namespace nuvra::sandbox::laboratory

@@ -1,0 +1,423 @@
+#include "sandbox/laboratory/laboratory_endpoints.h"
+
+#include "platform/common/crypto.h"
+#include "sandbox/api_error.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+#include <QUuid>
+
+#include <memory>
+
+namespace nuvra::sandbox {
+namespace {
+
+using laboratory::kParties;
+using laboratory::kRequests;
+using laboratory::kVisits;
+
+QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+std::string utf8(const QString& text) { return toStdString(text); }
+
+class LaboratoryStandIn {
+public:
+    explicit LaboratoryStandIn(SandboxServer& server) : server_(server) { laboratory::seedLaboratoryDemo(server); }
+
+    // 403 unless the caller holds `right` at `facility`, which must be one of the organization's.
+    void requireRight(const Caller& caller, const QString& facility, const char* right) const {
+        const auto known = server_.resources().find(QLatin1String(facilitiesCollection), facility,
+                                                    ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+        if (facility.isEmpty() || !known) throw ApiError::forbidden(QStringLiteral("Not a facility of this organization."));
+        const auto access = security::accessAt(server_, caller.user.id, caller.organization, facility);
+        if (!access.bypass && !access.holds(QLatin1String(right))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
+        }
+    }
+
+    // The header facility, which the query or body must repeat when they name one.
+    QString facilityOf(const SandboxRequest& request, const Caller& caller, const Json& body = Json::object()) const {
+        const QString named = request.queryValue(QStringLiteral("facility_id")).value_or(readString(body, "facility_id"));
+        if (!named.isEmpty() && named != caller.facility) {
+            throw ApiError::forbidden(QStringLiteral("The facility of the query differs from the header."));
+        }
+        return caller.facility;
+    }
+
+    ResourceRow requestRow(const Caller& caller, const QString& facility, const QString& id) const {
+        auto row = server_.resources().find(QLatin1String(kRequests), id,
+                                            ResourceScope{caller.tenant.isEmpty() ? std::nullopt : std::optional(caller.tenant),
+                                                          caller.organization, facility, std::nullopt});
+        if (!row) throw ApiError::notFound(QStringLiteral("Laboratory request not found."));
+        return *row;
+    }
+
+    std::vector<ResourceRow> facilityRequests(const Caller& caller, const QString& facility, const QString& search) const {
+        ListQuery query;
+        query.collection = QLatin1String(kRequests);
+        query.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
+        query.searchPaths = {QStringLiteral("$.request_number"), QStringLiteral("$.project_name"),
+                             QStringLiteral("$.customer_organization_name")};
+        query.searchText = search;
+        query.limit = 500;
+        return server_.resources().list(query).rows;
+    }
+
+    static Json documents(const std::vector<ResourceRow>& rows) {
+        Json list = Json::array();
+        for (const auto& row : rows) list.push_back(row.document);
+        return list;
+    }
+
+    HttpReply list(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(caller, facility, "laboratory.request.view");
+        return HttpReply::envelope(documents(facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))));
+    }
+
+    HttpReply workbench(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(caller, facility, "laboratory.request.view");
+        const QString from = request.queryValue(QStringLiteral("date_from")).value_or(QString());
+        const QString to = request.queryValue(QStringLiteral("date_to")).value_or(QString());
+        Json list = Json::array();
+        for (const auto& row : facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))) {
+            const QDateTime created = QDateTime::fromString(readString(row.document, "created_at"), Qt::ISODateWithMs).toLocalTime();
+            if (!from.isEmpty() && created < QDateTime::fromString(from, Qt::ISODateWithMs)) continue;
+            if (!to.isEmpty() && created > QDateTime::fromString(to.left(23), Qt::ISODateWithMs)) continue;
+            list.push_back(row.document);
+        }
+        return HttpReply::envelope(list);
+    }
+
+    HttpReply myRequests(const Caller& caller) const {
+        ListQuery query;
+        query.collection = QLatin1String(kRequests);
+        query.scope = ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt};
+        query.conditions = {{QStringLiteral("$.requester_user_id"), caller.user.id}};
+        query.limit = 500;
+        // Only from facilities where the caller may read requests.
+        Json mine = Json::array();
+        for (const auto& row : server_.resources().list(query).rows) {
+            const auto access = security::accessAt(server_, caller.user.id, caller.organization, row.facility);
+            if (access.bypass || access.holds(QStringLiteral("laboratory.request.view"))) mine.push_back(row.document);
+        }
+        return HttpReply::envelope(mine);
+    }
+
+    HttpReply lookup(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(caller, facility, "laboratory.request.view");
+        Json rows = Json::array();
+        for (const auto& row : facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))) {
+            const Json& r = row.document;
+            Json codes = Json::array();
+            qint64 expected = 0;
+            for (const Json& item : readArray(r, "items")) {
+                codes.push_back(readString(item, "laboratory_test_code").toStdString());
+                expected += readInt(item, "expected_samples_count", 1);
+            }
+            const bool approved = readString(r, "intake_status") == QLatin1String("APPROVED");
+            rows.push_back({{"request_uuid", r.value("id", "")}, {"request_number", r.value("request_number", "")},
+                            {"project_display_name", r.value("project_name", "")},
+                            {"organization_display_name", r.value("customer_organization_name", "")},
+                            {"tests_count", readArray(r, "items").size()}, {"expected_samples_count", expected},
+                            {"received_samples_count", 0}, {"remaining_samples_count", expected},
+                            {"can_receive_sample", approved}, {"test_codes", codes}});
+        }
+        return HttpReply::envelope(rows);
+    }
+
+    HttpReply externalParties(const SandboxRequest& request, const Caller& caller) const {
+        requireRight(caller, caller.facility, "laboratory.request.view");
+        ListQuery query;
+        query.collection = QLatin1String(kParties);
+        query.scope = ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt};
+        query.searchPaths = {QStringLiteral("$.name")};
+        query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString());
+        query.limit = 50;
+        return HttpReply::envelope(documents(server_.resources().list(query).rows));
+    }
+
+    HttpReply detail(const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.request.view");
+        return HttpReply::envelope(requestRow(caller, caller.facility, id).document);
+    }
+
+    HttpReply printData(const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.request.view");
+        const ResourceRow row = requestRow(caller, caller.facility, id);
+        return HttpReply::envelope({{"identity", {{"token", row.document.value("print_token", "")}}},
+                                    {"samples", readArray(row.document, "samples")}});
+    }
+
+    HttpReply create(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        const QString facility = readString(body, "facility_id");
+        requireRight(caller, facility, "laboratory.request.create");
+        const QString intake = readString(body, "intake_status", QStringLiteral("PENDING_APPROVAL"));
+        static const QStringList intakeStates{"DRAFT", "PENDING_APPROVAL", "APPROVED"};
+        if (!intakeStates.contains(intake)) throw ApiError::badRequest("VALIDATION_ERROR", "Unknown intake status.");
+        // Self-approval is a decision of its own.
+        if (intake == QLatin1String("APPROVED")) requireRight(caller, facility, "laboratory.request.update");
+        const QString clientRequestId = readString(readObject(body, "dynamic_form_data"), "client_request_id");
+        if (!clientRequestId.isEmpty()) {
+            ListQuery same;
+            same.collection = QLatin1String(kRequests);
+            same.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
+            same.conditions = {{QStringLiteral("$.dynamic_form_data.client_request_id"), clientRequestId}};
+            const auto found = server_.resources().list(same).rows;
+            if (!found.empty()) return HttpReply::envelope(found.front().document);
+        }
+        Json document = body;
+        document.erase("attachment_uuids");
+        document.erase("collection_visit");
+        const QString id = newUuid();
+        document["id"] = utf8(id);
+        document["request_number"] = utf8(nextNumber());
+        document["tenant_id"] = utf8(caller.tenant.isEmpty() ? demo::tenantId : caller.tenant);
+        document["requester_user_id"] = utf8(caller.user.id);
+        document["requester_user_name"] = utf8(caller.user.displayName);
+        document["intake_status"] = utf8(intake);
+        document["processing_status"] = "NOT_RECEIVED";
+        document["items"] = itemsOf(body, id);
+        document["tests"] = Json::array();
+        document["collection_visits"] = Json::array();
+        document["collection_tasks"] = Json::array();
+        document["attachments"] = readArray(readObject(body, "dynamic_form_data"), "attachments");
+        document["print_token"] = utf8(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
+        document["created_at"] = utf8(server_.resources().timestampNow());
+        if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
+            document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
+        }
+        insertRequest(caller, facility, document);
+        return HttpReply::envelope(document, 201);
+    }
+
+    HttpReply update(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.request.update");
+        const Json body = request.jsonObjectBody();
+        facilityOf(request, caller, body);
+        const ResourceRow row = requestRow(caller, caller.facility, id);
+        static const QStringList editable{"customer_organization_uuid", "customer_facility_uuid", "customer_organization_name",
+                                          "customer_facility_name", "project_name", "project_part_code",
+                                          "dynamic_form_data", "sample_delivery_mode", "intake_status"};
+        Json document = row.document;
+        for (const QString& key : editable) {
+            if (const Json* value = findMember(body, utf8(key))) document[utf8(key)] = *value;
+        }
+        if (findMember(body, "items") != nullptr) document["items"] = itemsOf(body, id);
+        const ResourceRow updated = server_.resources().update(row, document);
+        return HttpReply::envelope(updated.document);
+    }
+
+    HttpReply intakeDecision(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(caller, facility, "laboratory.request.update");
+        const Json body = request.jsonObjectBody();
+        const ResourceRow row = requestRow(caller, facility, id);
+        const QString intake = readString(row.document, "intake_status");
+        if (intake != QLatin1String("PENDING_APPROVAL") && intake != QLatin1String("DRAFT")) {
+            throw ApiError(409, "INTAKE_NOT_PENDING", QStringLiteral("The request is not waiting for an intake decision."));
+        }
+        const QString decision = readString(body, "decision");
+        Json document = row.document;
+        if (decision == QLatin1String("APPROVED")) {
+            document["intake_status"] = "APPROVED";
+            Json tests = Json::array();
+            for (const Json& item : readArray(document, "items")) {
+                tests.push_back({{"uuid", utf8(newUuid())}, {"laboratory_test_code", item.value("laboratory_test_code", "")},
+                                 {"request_number", document.value("request_number", "")},
+                                 {"status", "WAITING_SAMPLE"}, {"expected_samples_count", item.value("expected_samples_count", 1)},
+                                 {"sample_barcodes", Json::array()}});
+            }
+            document["tests"] = tests;
+            for (const char* key : {"incoming_reference_number", "incoming_reference_date"}) {
+                if (const Json* value = findMember(body, key)) document[key] = *value;
+            }
+        } else if (decision == QLatin1String("REJECTED")) {
+            document["intake_status"] = "REJECTED";
+        } else {
+            throw ApiError::badRequest("VALIDATION_ERROR", "The decision is APPROVED or REJECTED.");
+        }
+        return HttpReply::envelope(server_.resources().update(row, document).document);
+    }
+
+    HttpReply remove(const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.request.cancel");
+        const ResourceRow row = requestRow(caller, caller.facility, id);
+        if (!deletable(row.document)) {
+            throw ApiError(409, "REQUEST_DELETE_BLOCKED", QStringLiteral("The request has samples, tests or collection work."));
+        }
+        server_.resources().remove(QLatin1String(kRequests), id,
+                                   ResourceScope{std::nullopt, caller.organization, caller.facility, std::nullopt});
+        return HttpReply::empty(204);
+    }
+
+    // Drafts and rejected requests go; others only without tests, samples or collection tasks.
+    static bool deletable(const Json& request) {
+        const QString intake = readString(request, "intake_status");
+        if (intake == QLatin1String("DRAFT") || intake == QLatin1String("REJECTED")) return true;
+        return readArray(request, "tests").empty() && readArray(request, "samples").empty() &&
+               readArray(request, "collection_tasks").empty();
+    }
+
+    HttpReply visits(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(caller, facility, "laboratory.collection_visit.view");
+        ListQuery query;
+        query.collection = QLatin1String(kVisits);
+        query.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
+        query.limit = 500;
+        return HttpReply::envelope(documents(server_.resources().list(query).rows));
+    }
+
+    ResourceRow visitRow(const Caller& caller, const QString& id) const {
+        auto row = server_.resources().find(QLatin1String(kVisits), id,
+                                            ResourceScope{std::nullopt, caller.organization, caller.facility, std::nullopt});
+        if (!row) throw ApiError::notFound(QStringLiteral("Collection visit not found."));
+        return *row;
+    }
+
+    HttpReply schedule(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.collection_visit.schedule");
+        const Json body = request.jsonObjectBody();
+        const ResourceRow row = visitRow(caller, id);
+        Json document = row.document;
+        document["appointments"].push_back({{"id", readArray(document, "appointments").size() + 1},
+                                            {"scheduled_start", body.value("scheduled_start", "")},
+                                            {"scheduled_end", body.value("scheduled_end", "")},
+                                            {"assigned_team_id", body.value("assigned_team_id", Json(nullptr))},
+                                            {"status", "CONFIRMED"}, {"notes", body.value("notes", "")},
+                                            {"confirmed_by", utf8(caller.user.id)}});
+        document["status"] = "SCHEDULED";
+        return HttpReply::envelope(server_.resources().update(row, document).document);
+    }
+
+    HttpReply transition(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireRight(caller, caller.facility, "laboratory.collection_visit.transition");
+        const Json body = request.jsonObjectBody();
+        const ResourceRow row = visitRow(caller, id);
+        Json document = row.document;
+        bool found = false;
+        for (Json& task : document["collection_tasks"]) {
+            if (readString(task, "uuid") != readString(body, "task_uuid")) continue;
+            task["status"] = body.value("new_status", "");
+            task["updated_by"] = utf8(caller.user.id);  // the token's user, never the body's
+            found = true;
+        }
+        if (!found) throw ApiError::notFound(QStringLiteral("Collection task not found."));
+        return HttpReply::envelope(server_.resources().update(row, document).document);
+    }
+
+private:
+    QString nextNumber() const {
+        ListQuery all;
+        all.collection = QLatin1String(kRequests);
+        all.limit = 1;
+        const qint64 count = server_.resources().list(all).total;
+        return QStringLiteral("LAB-2026-%1").arg(count + 1, 4, 10, QLatin1Char('0'));
+    }
+
+    static Json itemsOf(const Json& body, const QString& requestId) {
+        Json items = Json::array();
+        for (const Json& item : readArray(body, "items")) {
+            items.push_back({{"uuid", utf8(newUuid())}, {"request_id", utf8(requestId)},
+                             {"test_version_id", item.value("test_version_uuid", "")},
+                             {"laboratory_test_code", item.value("laboratory_test_code", item.value("test_version_uuid", ""))},
+                             {"priority", item.value("priority", "ROUTINE")},
+                             {"expected_samples_count", item.value("expected_samples_count", 1)},
+                             {"notes", item.value("notes", "")}});
+        }
+        return items;
+    }
+
+    Json firstVisit(const Caller& caller, const QString& facility, const Json& request, const Json& asked) const {
+        Json visit{{"uuid", utf8(newUuid())}, {"visit_number", "CV-" + request.value("request_number", std::string())},
+                   {"status", "REQUESTED"},
+                   {"preferred_datetime", asked.value("preferred_date", Json(nullptr))},
+                   {"time_slot_code", asked.value("time_slot", "MORNING")},
+                   {"site_address", asked.value("site_address", "")},
+                   {"contact_name", asked.value("contact_name", Json(nullptr))},
+                   {"contact_phone", asked.value("contact_phone", Json(nullptr))},
+                   {"laboratory_request_uuid", request.value("id", "")},
+                   {"laboratory_request_number", request.value("request_number", "")},
+                   {"project_name", request.value("project_name", "")},
+                   {"customer_organization_name", request.value("customer_organization_name", "")},
+                   {"target_tests", Json::array()}, {"appointments", Json::array()}, {"collection_tasks", Json::array()}};
+        ResourceRow row;
+        row.collection = QLatin1String(kVisits);
+        row.id = readString(visit, "uuid");
+        row.tenant = caller.tenant.isEmpty() ? demo::tenantId : caller.tenant;
+        row.organization = caller.organization;
+        row.facility = facility;
+        row.document = visit;
+        server_.resources().insert(row);
+        return visit;
+    }
+
+    void insertRequest(const Caller& caller, const QString& facility, const Json& document) const {
+        ResourceRow row;
+        row.collection = QLatin1String(kRequests);
+        row.id = readString(document, "id");
+        row.tenant = caller.tenant.isEmpty() ? demo::tenantId : caller.tenant;
+        row.organization = caller.organization;
+        row.facility = facility;
+        row.document = document;
+        server_.resources().insert(row);
+    }
+
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerLaboratoryEndpoints(SandboxServer& server) {
+    auto lab = std::make_shared<LaboratoryStandIn>(server);
+    auto& routes = server.routes();
+    const QString base = QStringLiteral("/api/v1/laboratory/requests/");
+    const QString visits = QStringLiteral("/api/v1/laboratory/collection-visits/");
+    const ScopeRule facilityWide = ScopeRule::facilityWide();
+    const ScopeRule tenantOnly = ScopeRule::organizationWide();
+    const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
+    routes.addHandler("GET", base, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->list(r, c); });
+    routes.addHandler("GET", base + "lookup/", facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->lookup(r, c); });
+    routes.addHandler("GET", base + "my-requests/", tenantOnly,
+                      [lab](const SandboxRequest&, const Caller& c, const PathParams&) { return lab->myRequests(c); });
+    routes.addHandler("GET", base + "provider-workbench/", facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->workbench(r, c); });
+    routes.addHandler("GET", base + "external-parties/", facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->externalParties(r, c); });
+    routes.addHandler("POST", base + "create-hybrid/", tenantOnly,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->create(r, c); });
+    routes.addHandler("GET", base + "{id}/", facilityWide,
+                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->detail(c, id(p)); });
+    routes.addHandler("PATCH", base + "{id}/", facilityWide,
+                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->update(r, c, id(p)); });
+    routes.addHandler("DELETE", base + "{id}/", facilityWide,
+                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->remove(c, id(p)); });
+    routes.addHandler("GET", base + "{id}/print-data/", facilityWide,
+                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->printData(c, id(p)); });
+    routes.addHandler("POST", base + "{id}/intake-decision/", facilityWide,
+                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                          return lab->intakeDecision(r, c, id(p));
+                      });
+    routes.addHandler("GET", visits, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->visits(r, c); });
+    routes.addHandler("POST", visits + "{id}/schedule-appointment/", facilityWide,
+                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                          return lab->schedule(r, c, id(p));
+                      });
+    routes.addHandler("POST", visits + "{id}/transition-task/", facilityWide,
+                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                          return lab->transition(r, c, id(p));
+                      });
+}
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,137 @@
+#include "sandbox/laboratory/laboratory_endpoints.h"
+
+#include "sandbox/security/security_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kBase = QStringLiteral("/api/v1/laboratory/requests/");
+const QString kPending = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002");
+const QString kReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
+const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+
+class LaboratoryStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    LaboratoryStandIn() { registerLaboratoryEndpoints(server); }
+
+    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+
+    HttpResult create(const Json& extra = Json::object()) {
+        Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)}, {"customer_organization_name", "Org"},
+                  {"project_name", "Bridge"}, {"dynamic_form_data", {{"client_request_id", "c-1"}}},
+                  {"sample_delivery_mode", "CUSTOMER_DELIVERY"}, {"intake_status", "PENDING_APPROVAL"},
+                  {"items", Json::array({{{"test_version_uuid", "v1"}, {"expected_samples_count", 2}}})}};
+        body.update(extra);
+        return client.send("POST", kBase + "create-hybrid/", QByteArray::fromStdString(body.dump()));
+    }
+};
+
+TEST_F(LaboratoryStandIn, EachRightIsRefusedWithoutIt) {
+    struct Row {
+        const char* name;
+        QString user;
+        QByteArray method;
+        QString path;
+        Json body;
+        int status;
+    };
+    const QString facilityQuery = "?facility_id=" + demo::laboratoryFacilityId;
+    const std::vector<Row> rows{
+        {"viewer reads", kViewer, "GET", kBase + facilityQuery, nullptr, 200},
+        {"viewer cannot create", kViewer, "POST", kBase + "create-hybrid/", Json::object(), 403},
+        {"technician cannot patch", users::technician, "PATCH", kBase + kPending + "/", Json{{"project_name", "X"}}, 403},
+        {"technician cannot decide", users::technician, "POST", kBase + kPending + "/intake-decision/" + facilityQuery,
+         Json{{"decision", "APPROVED"}}, 403},
+        {"technician cannot delete", users::technician, "DELETE", kBase + kPending + "/", nullptr, 403},
+        {"reviewer cannot schedule", kReviewer, "POST",
+         "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/schedule-appointment/",
+         Json::object(), 403},
+        {"technician moves a task", users::technician, "POST",
+         "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/transition-task/",
+         Json{{"task_uuid", "task-6f1c2a10-0000-4000-8000-00000000a008"}, {"new_status", "IN_TRANSIT"}, {"user_id", "x"}},
+         200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        at(row.user);
+        Json body = row.body;
+        if (std::string(row.name) == "viewer cannot create") body = Json{{"facility_id", toStdString(demo::laboratoryFacilityId)}};
+        const HttpResult answer =
+            client.send(row.method, row.path, row.body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()));
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+    }
+    at(users::technician);
+    const HttpResult approving = create({{"intake_status", "APPROVED"}, {"dynamic_form_data", {{"client_request_id", "c-2"}}}});
+    EXPECT_EQ(approving.status, 403);
+    const HttpResult moved = client.get("/api/v1/laboratory/collection-visits/?facility_id=" + demo::laboratoryFacilityId);
+    EXPECT_EQ(moved.json()["data"][0]["collection_tasks"][0]["updated_by"], toStdString(users::technician));
+}
+
+TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {
+    at(users::technician, demo::educationFacilityId);
+    EXPECT_EQ(client.get(kBase + "?facility_id=" + demo::educationFacilityId).status, 403);
+    at(users::labAdmin);
+    EXPECT_EQ(client.get(kBase + "?facility_id=" + demo::educationFacilityId).status, 403);
+    at(users::admin, demo::educationFacilityId);
+    EXPECT_EQ(client.get(kBase + kPending + "/").status, 404);
+    at(users::admin);
+    EXPECT_EQ(client.get(kBase + kPending + "/").status, 200);
+
+    at(users::labAdmin);
+    const HttpResult mine = client.get(kBase + "my-requests/");
+    ASSERT_EQ(mine.status, 200);
+    EXPECT_EQ(mine.json()["data"].size(), 8u);
+    for (const Json& request : mine.json()["data"]) EXPECT_EQ(request["requester_user_id"], toStdString(users::labAdmin));
+    at(kViewer);
+    EXPECT_TRUE(client.get(kBase + "my-requests/").json()["data"].empty());
+}
+
+TEST_F(LaboratoryStandIn, CreateIsIdempotentAndIntakeAnswers409OnceDecided) {
+    at(users::labAdmin);
+    const HttpResult first = create();
+    ASSERT_EQ(first.status, 201) << first.body.toStdString();
+    const HttpResult again = create();
+    EXPECT_EQ(again.json()["data"]["id"], first.json()["data"]["id"]);
+    EXPECT_EQ(first.json()["data"]["processing_status"], "NOT_RECEIVED");
+    const QString id = toQString(first.json()["data"]["id"].get<std::string>());
+    const QString decide = kBase + id + "/intake-decision/?facility_id=" + demo::laboratoryFacilityId;
+    const HttpResult approved = client.send("POST", decide, R"({"decision":"APPROVED"})");
+    ASSERT_EQ(approved.status, 200) << approved.body.toStdString();
+    EXPECT_EQ(approved.json()["data"]["tests"][0]["status"], "WAITING_SAMPLE");
+    EXPECT_EQ(client.send("POST", decide, R"({"decision":"REJECTED"})").status, 409);
+    const HttpResult field = create({{"sample_delivery_mode", "FIELD_COLLECTION"},
+                                     {"dynamic_form_data", {{"client_request_id", "c-3"}}},
+                                     {"collection_visit", {{"site_address", "Pier 4"}}}});
+    EXPECT_EQ(field.json()["data"]["collection_visits"][0]["status"], "REQUESTED");
+}
+
+TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {
+    struct Row {
+        const char* id;
+        int status;
+    };
+    at(users::labAdmin);
+    for (const Row& row : std::vector<Row>{{"6f1c2a10-0000-4000-8000-00000000a001", 204},
+                                           {"6f1c2a10-0000-4000-8000-00000000a002", 204},
+                                           {"6f1c2a10-0000-4000-8000-00000000a003", 409},
+                                           {"6f1c2a10-0000-4000-8000-00000000a004", 409},
+                                           {"6f1c2a10-0000-4000-8000-00000000a007", 204},
+                                           {"6f1c2a10-0000-4000-8000-00000000a008", 409}}) {
+        SCOPED_TRACE(row.id);
+        const HttpResult answer = client.send("DELETE", kBase + row.id + "/");
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+        if (row.status == 409) { EXPECT_EQ(answer.json()["code"], "REQUEST_DELETE_BLOCKED"); }
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
