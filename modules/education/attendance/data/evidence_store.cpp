@@ -22,6 +22,8 @@ std::optional<QByteArray> keyOf(const QString& stored) {
     return *decoded;
 }
 
+QByteArray storedFormOf(const EvidenceEnvelope& envelope) { return QByteArray::fromStdString(envelope.toJson().dump()); }
+
 }  // namespace
 
 EvidenceStore::EvidenceStore(EvidenceBlobStore& blobs, SecretStore& secrets, QObject* parent)
@@ -79,6 +81,7 @@ QCoro::Task<EvidenceOpenResult> EvidenceStore::load() {
     }
     key_ = *key;
     items_.clear();
+    storedForms_.clear();
     chain_ = ChainState{};
     co_return result;
 }
@@ -104,8 +107,13 @@ void EvidenceStore::readPlaintext(const QByteArray& plaintext) {
     if (prevHash == json.end() || !prevHash->is_string()) throw FormatError("prev_hash is not a text");
     if (items == json.end() || !items->is_array()) throw FormatError("items is not a list");
     QList<EvidenceEnvelope> read;
-    for (const Json& item : *items) read.append(EvidenceEnvelope::fromJson(item));
+    QList<QByteArray> forms;
+    for (const Json& item : *items) {
+        read.append(EvidenceEnvelope::fromJson(item));
+        forms.append(storedFormOf(read.last()));
+    }
     items_ = std::move(read);
+    storedForms_ = std::move(forms);
     chain_ = ChainState{counter->get<qint64>(), toQString(prevHash->get<std::string>())};
 }
 
@@ -119,11 +127,13 @@ QCoro::Task<EvidenceEnvelope> EvidenceStore::appendSigned(Build build) {
     EvidenceEnvelope envelope = co_await std::move(building);
     const ChainState before = chain_;
     items_.append(envelope);
+    storedForms_.append(storedFormOf(envelope));
     chain_ = ChainState{envelope.counter(), envelope.eventHash};
     try {
         persist();
     } catch (...) {
         items_.removeLast();
+        storedForms_.removeLast();
         chain_ = before;
         throw;
     }
@@ -136,11 +146,13 @@ QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
     const AsyncLock::Guard guard(queue_);
     auto opening = open();
     co_await std::move(opening);
-    EvidenceEnvelope* envelope = find(eventUuid);
-    if (envelope == nullptr) co_return;
-    if (envelope->synced && envelope->result && *envelope->result == result) co_return;
-    envelope->synced = true;
-    envelope->result = std::move(result);
+    const qsizetype at = find(eventUuid);
+    if (at < 0) co_return;
+    EvidenceEnvelope& envelope = items_[at];
+    if (envelope.synced && envelope.result && *envelope.result == result) co_return;
+    envelope.synced = true;
+    envelope.result = std::move(result);
+    storedForms_[at] = storedFormOf(envelope);
     persist();
 }
 
@@ -150,10 +162,12 @@ QCoro::Task<> EvidenceStore::attachReceipt(QString eventUuid, Json receipt) {
     const AsyncLock::Guard guard(queue_);
     auto opening = open();
     co_await std::move(opening);
-    EvidenceEnvelope* envelope = find(eventUuid);
-    if (envelope == nullptr) co_return;
-    if (envelope->receipt && *envelope->receipt == receipt) co_return;
-    envelope->receipt = std::move(receipt);
+    const qsizetype at = find(eventUuid);
+    if (at < 0) co_return;
+    EvidenceEnvelope& envelope = items_[at];
+    if (envelope.receipt && *envelope.receipt == receipt) co_return;
+    envelope.receipt = std::move(receipt);
+    storedForms_[at] = storedFormOf(envelope);
     persist();
 }
 
@@ -166,14 +180,12 @@ QList<EvidenceEnvelope> EvidenceStore::pending() const {
 }
 
 void EvidenceStore::persist() {
-    Json plaintext = Json::object();
-    plaintext["counter"] = chain_.counter;
-    plaintext["prev_hash"] = toStdString(chain_.prevHash);
-    Json items = Json::array();
-    for (const auto& envelope : items_) items.push_back(envelope.toJson());
-    plaintext["items"] = std::move(items);
+    // {"counter":…,"prev_hash":…,"items":[…]} from the kept stored forms.
+    QByteArray plaintext = "{\"counter\":" + QByteArray::number(chain_.counter) + ",\"prev_hash\":"
+                           + QByteArray::fromStdString(Json(toStdString(chain_.prevHash)).dump()) + ",\"items\":["
+                           + storedForms_.join(',') + "]}";
     const QByteArray nonce = crypto::randomBytes(crypto::kGcmNonceSize);
-    blobs_.write(nonce + crypto::aes256GcmEncrypt(key_, nonce, QByteArray::fromStdString(plaintext.dump())));
+    blobs_.write(nonce + crypto::aes256GcmEncrypt(key_, nonce, plaintext));
     updatePendingCount();
 }
 
@@ -184,11 +196,11 @@ void EvidenceStore::updatePendingCount() {
     emit pendingCountChanged(count);
 }
 
-EvidenceEnvelope* EvidenceStore::find(const QString& eventUuid) {
-    for (auto& envelope : items_) {
-        if (envelope.eventUuid() == eventUuid) return &envelope;
+qsizetype EvidenceStore::find(const QString& eventUuid) const {
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (items_[i].eventUuid() == eventUuid) return i;
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace nuvra::attendance

@@ -67,7 +67,7 @@ private:
     void readPlaintext(const QByteArray& plaintext);
     void persist();
     void updatePendingCount();
-    EvidenceEnvelope* find(const QString& eventUuid);
+    qsizetype find(const QString& eventUuid) const;
 
     EvidenceBlobStore& blobs_;
     SecretStore& secrets_;
@@ -75,6 +75,9 @@ private:
     AsyncLock openLock_;
     QByteArray key_;
     QList<EvidenceEnvelope> items_;
+    // The stored JSON of each envelope, kept in step with items_ so that a
+    // write re-serialises only what changed.
+    QList<QByteArray> storedForms_;
     ChainState chain_;
     EvidenceOpenResult openResult_;
     bool opened_ = false;
