@@ -1,5 +1,6 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/education_family.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
@@ -41,12 +42,13 @@ int main(int argc, char** argv) {
         registerIdentificationEndpoints(server);
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
+        const auto claimCodes = education::registerEducation(server);
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
         std::printf("database: %s\n", qPrintable(settings.databasePath));
         std::printf("demo accounts:\n");
-        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts()}) {
+        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {
             for (const DemoAccount& a : *accounts) {
                 std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
             }
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
         } else {
             std::printf("demo password: the value of NUVRA_SANDBOX_DEMO_PASSWORD\n");
         }
+        std::printf("student claim codes (made for this run):\n");
+        for (const auto& [number, code] : claimCodes) std::printf("  %-8s %s\n", qPrintable(number), qPrintable(code));
         std::fflush(stdout);
         return app.exec();
     } catch (const std::exception& e) {
