@@ -1,5 +1,6 @@
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/classroom_gateway.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace nuvra::sandbox;
 
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
+        std::unique_ptr<education::ClassroomGateway> gateway;
+        if (options.gatewayPort) {
+            gateway = std::make_unique<education::ClassroomGateway>(server.database());
+            gateway->start(*options.gatewayPort);
+        }
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
         } else {
             std::printf("demo password: the value of NUVRA_SANDBOX_DEMO_PASSWORD\n");
         }
+        if (gateway) std::printf("classroom gateway (svc): %s\n", qPrintable(gateway->serviceText()));
         std::printf("student claim codes (made for this run):\n");
         for (const auto& [number, code] : claimCodes) std::printf("  %-8s %s\n", qPrintable(number), qPrintable(code));
         std::fflush(stdout);

@@ -34,8 +34,8 @@ TlsGateway::TlsGateway(TestIdentity identity, QObject* parent)
 
 TlsGateway::~TlsGateway() = default;
 
-void TlsGateway::start() {
-    if (!server_->listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("TLS gateway cannot listen");
+void TlsGateway::start(quint16 port) {
+    if (!server_->listen(QHostAddress::LocalHost, port)) throw std::runtime_error("TLS gateway cannot listen");
 }
 
 quint16 TlsGateway::port() const { return server_->serverPort(); }

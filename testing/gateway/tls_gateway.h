@@ -44,7 +44,8 @@ public:
     explicit TlsGateway(TestIdentity identity, QObject* parent = nullptr);
     ~TlsGateway() override;
 
-    void start();  // throws when it cannot listen
+    // On 127.0.0.1 (0: a free port); throws when it cannot listen.
+    void start(quint16 port = 0);
     quint16 port() const;
     // host ":" port "|" pin of the presented certificate.
     QString serviceText() const;
