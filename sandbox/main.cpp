@@ -1,6 +1,8 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/classroom_gateway.h"
+#include "sandbox/education/education_family.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace nuvra::sandbox;
 
@@ -49,12 +52,18 @@ int main(int argc, char** argv) {
         registerNotificationEndpoints(server);
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
+        const auto claimCodes = education::registerEducation(server);
+        std::unique_ptr<education::ClassroomGateway> gateway;
+        if (options.gatewayPort) {
+            gateway = std::make_unique<education::ClassroomGateway>(server.database());
+            gateway->start(*options.gatewayPort);
+        }
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
         std::printf("database: %s\n", qPrintable(settings.databasePath));
         std::printf("demo accounts:\n");
-        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts()}) {
+        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {
             for (const DemoAccount& a : *accounts) {
                 std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
             }
@@ -65,6 +74,9 @@ int main(int argc, char** argv) {
         } else {
             std::printf("demo password: the value of NUVRA_SANDBOX_DEMO_PASSWORD\n");
         }
+        if (gateway) std::printf("classroom gateway (svc): %s\n", qPrintable(gateway->serviceText()));
+        std::printf("student claim codes (made for this run):\n");
+        for (const auto& [number, code] : claimCodes) std::printf("  %-8s %s\n", qPrintable(number), qPrintable(code));
         std::fflush(stdout);
         return app.exec();
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace nuvra::sandbox {
 
@@ -14,9 +15,10 @@ struct SandboxOptions {
     qint64 maxBodyBytes = 10 * 1024 * 1024;
     QString demoPassword;  // empty: generate one at start
     int passwordHashIterations = 600000;
+    std::optional<quint16> gatewayPort;  // a classroom gateway on 127.0.0.1 (0: a free port)
 };
 
-// Reads --port/--db/--reset/--max-body-bytes/--password-rounds, falling back to
+// Reads --port/--db/--reset/--max-body-bytes/--password-rounds/--gateway-port, falling back to
 // NUVRA_SANDBOX_PORT, NUVRA_SANDBOX_DB, NUVRA_SANDBOX_MAX_BODY_BYTES,
 // NUVRA_SANDBOX_PASSWORD_ROUNDS and NUVRA_SANDBOX_DEMO_PASSWORD.
 // Throws std::invalid_argument with a readable message for bad values.

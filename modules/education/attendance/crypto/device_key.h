@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/async_lock.h"
+#include "platform/common/async_lock.h"
 #include "platform/common/json.h"
 
 #include <QByteArray>

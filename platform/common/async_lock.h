@@ -3,7 +3,7 @@
 #include <coroutine>
 #include <deque>
 
-namespace nuvra::attendance {
+namespace nuvra {
 
 // A lock for coroutines on one event loop: `co_await lock.acquire()` waits
 // until no one else holds it; AsyncLock::Guard releases it and hands it to
@@ -56,4 +56,4 @@ private:
     std::deque<std::coroutine_handle<>> waiters_;
 };
 
-}  // namespace nuvra::attendance
+}  // namespace nuvra

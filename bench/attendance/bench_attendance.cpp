@@ -1,0 +1,56 @@
+// One evidence append (sign with the device key, encrypt the whole log,
+// replace the file atomically) on a log that already holds 1,000 events.
+// Counter append_ms: the mean time of one append (goal: under 50 ms).
+
+#include "modules/education/attendance/crypto/device_key.h"
+#include "modules/education/attendance/data/evidence_builder.h"
+#include "modules/education/attendance/data/evidence_test_support.h"
+#include "testing/run_task.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace nuvra::attendance;
+
+void appendToAThousandEventLog(benchmark::State& state) {
+    testing::EvidenceFixture fx;
+    testing::FixedSigner quickSigner(QByteArray::fromHex(
+        "3046022100efd48b2aacb6a8fd1140dd9cd45e81d69d2c877b56aaf991c34d0ea84eaf3716"
+        "022100f7cb1c942d657c41d436c7a1b6e29f65f3e900dbb9aff4064dc4ab2f843acda8"));
+    EvidenceBuilder filler(QStringLiteral("dev-1"), quickSigner, *fx.store);
+    for (int i = 0; i < 1000; ++i) {
+        nuvra::testing::runTask(filler.record({{QStringLiteral("code"), QStringLiteral("123456")}}, QStringLiteral("code"),
+                                              QStringLiteral("session-1"), 113333333 + i));
+    }
+    SoftwareDeviceKeyService keys(fx.secrets);
+    nuvra::testing::runTask(keys.ensureKey());
+    EvidenceBuilder builder(QStringLiteral("dev-1"), keys, *fx.store);
+
+    double totalMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto envelope = nuvra::testing::runTask(builder.record({{QStringLiteral("nonce"), QStringLiteral("AAECAwQFBgcICQoLDA0ODw==")}},
+                                                               QStringLiteral("qr"), QStringLiteral("session-1"), 113334333));
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(envelope);
+    }
+    state.counters["append_ms"] = totalMs / double(state.iterations());
+    state.counters["events"] = double(fx.store->items().size());
+}
+
+BENCHMARK(appendToAThousandEventLog)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "modules/education/attendance/data/evidence_store.h"
+
+#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "modules/education/attendance/crypto/secret_store.h"
+#include "modules/education/attendance/data/evidence_blob_store.h"
+#include "platform/common/crypto.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+
+namespace nuvra::attendance {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEvidence, "nuvra.education.evidence")
+
+constexpr qsizetype kMinimumLogSize = crypto::kGcmNonceSize + crypto::kGcmTagSize;
+
+std::optional<QByteArray> keyOf(const QString& stored) {
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != crypto::kAes256KeySize) return std::nullopt;
+    return *decoded;
+}
+
+QByteArray storedFormOf(const EvidenceEnvelope& envelope) { return QByteArray::fromStdString(envelope.toJson().dump()); }
+
+}  // namespace
+
+EvidenceStore::EvidenceStore(EvidenceBlobStore& blobs, SecretStore& secrets, QObject* parent)
+    : QObject(parent), blobs_(blobs), secrets_(secrets) {}
+
+QCoro::Task<EvidenceOpenResult> EvidenceStore::open() {
+    // Callers that overlap the first open wait for it instead of reading twice.
+    auto acquire = openLock_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(openLock_);
+    if (opened_) co_return openResult_;
+    auto loading = load();
+    openResult_ = co_await std::move(loading);
+    opened_ = true;
+    updatePendingCount();
+    co_return openResult_;
+}
+
+QCoro::Task<QByteArray> EvidenceStore::keyForNewLog() {
+    QByteArray key = crypto::privateRandomBytes(crypto::kAes256KeySize);
+    // A key kept only in memory would make the log unreadable after the next
+    // start, so it goes to protected storage or the open fails.
+    co_await secrets_.writeProtected(kEvidenceKeySecretKey, QString::fromLatin1(key.toBase64()));
+    co_return key;
+}
+
+QCoro::Task<EvidenceOpenResult> EvidenceStore::load() {
+    const std::optional<QByteArray> file = blobs_.read();
+    const SecureRead stored = co_await secrets_.read(kEvidenceKeySecretKey);
+    // A key that could not be read may still exist: the log stays as it is.
+    if (stored.isFailed()) throw SecureStorageUnavailable();
+
+    EvidenceOpenResult result;
+    std::optional<QByteArray> key = stored.isFound() ? keyOf(stored.value()) : std::nullopt;
+    if (file) {
+        if (!key) {
+            result = moveAside(stored.isAbsent() ? "its key is gone" : "its key is malformed");
+        } else {
+            try {
+                if (file->size() < kMinimumLogSize) throw FormatError("The evidence log is too short");
+                const QByteArrayView bytes(*file);
+                readPlaintext(crypto::aes256GcmDecrypt(*key, bytes.first(crypto::kGcmNonceSize),
+                                                       bytes.sliced(crypto::kGcmNonceSize)));
+                key_ = *key;
+                co_return result;
+            } catch (const std::exception& error) {
+                qCWarning(lcEvidence) << "The evidence log does not read:" << error.what();
+                result = moveAside("it cannot be decrypted or parsed");
+            }
+        }
+    }
+    if (!key) {
+        auto creating = keyForNewLog();
+        key = co_await std::move(creating);
+    }
+    key_ = *key;
+    items_.clear();
+    storedForms_.clear();
+    chain_ = ChainState{};
+    co_return result;
+}
+
+EvidenceOpenResult EvidenceStore::moveAside(const char* why) {
+    const QString suffix = QStringLiteral(".unreadable-")
+                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ"));
+    EvidenceOpenResult result;
+    result.recovered = true;
+    result.movedAsidePath = blobs_.moveAside(suffix);
+    qCWarning(lcEvidence) << "The evidence log was moved aside because" << why << "- a new chain starts:"
+                          << result.movedAsidePath;
+    return result;
+}
+
+void EvidenceStore::readPlaintext(const QByteArray& plaintext) {
+    const Json json = Json::parse(plaintext.toStdString());  // rejects malformed UTF-8 too
+    if (!json.is_object()) throw FormatError("The evidence log is not an object");
+    const auto counter = json.find("counter");
+    const auto prevHash = json.find("prev_hash");
+    const auto items = json.find("items");
+    if (counter == json.end() || !counter->is_number_integer()) throw FormatError("counter is not an integer");
+    if (prevHash == json.end() || !prevHash->is_string()) throw FormatError("prev_hash is not a text");
+    if (items == json.end() || !items->is_array()) throw FormatError("items is not a list");
+    QList<EvidenceEnvelope> read;
+    QList<QByteArray> forms;
+    for (const Json& item : *items) {
+        read.append(EvidenceEnvelope::fromJson(item));
+        forms.append(storedFormOf(read.last()));
+    }
+    items_ = std::move(read);
+    storedForms_ = std::move(forms);
+    chain_ = ChainState{counter->get<qint64>(), toQString(prevHash->get<std::string>())};
+}
+
+QCoro::Task<EvidenceEnvelope> EvidenceStore::appendSigned(Build build) {
+    auto acquire = queue_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(queue_);
+    auto opening = open();
+    co_await std::move(opening);
+    auto building = build(chain_);
+    EvidenceEnvelope envelope = co_await std::move(building);
+    const ChainState before = chain_;
+    items_.append(envelope);
+    storedForms_.append(storedFormOf(envelope));
+    chain_ = ChainState{envelope.counter(), envelope.eventHash};
+    try {
+        persist();
+    } catch (...) {
+        items_.removeLast();
+        storedForms_.removeLast();
+        chain_ = before;
+        throw;
+    }
+    co_return envelope;
+}
+
+QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
+    auto acquire = queue_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(queue_);
+    auto opening = open();
+    co_await std::move(opening);
+    const qsizetype at = find(eventUuid);
+    if (at < 0) co_return;
+    EvidenceEnvelope& envelope = items_[at];
+    if (envelope.synced && envelope.result && *envelope.result == result) co_return;
+    envelope.synced = true;
+    envelope.result = std::move(result);
+    storedForms_[at] = storedFormOf(envelope);
+    persist();
+}
+
+QCoro::Task<> EvidenceStore::attachReceipt(QString eventUuid, Json receipt) {
+    auto acquire = queue_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(queue_);
+    auto opening = open();
+    co_await std::move(opening);
+    const qsizetype at = find(eventUuid);
+    if (at < 0) co_return;
+    EvidenceEnvelope& envelope = items_[at];
+    if (envelope.receipt && *envelope.receipt == receipt) co_return;
+    envelope.receipt = std::move(receipt);
+    storedForms_[at] = storedFormOf(envelope);
+    persist();
+}
+
+QList<EvidenceEnvelope> EvidenceStore::pending() const {
+    QList<EvidenceEnvelope> unsynced;
+    for (const auto& envelope : items_) {
+        if (!envelope.synced) unsynced.append(envelope);
+    }
+    return unsynced;
+}
+
+void EvidenceStore::persist() {
+    // {"counter":…,"prev_hash":…,"items":[…]} from the kept stored forms.
+    QByteArray plaintext = "{\"counter\":" + QByteArray::number(chain_.counter) + ",\"prev_hash\":"
+                           + QByteArray::fromStdString(Json(toStdString(chain_.prevHash)).dump()) + ",\"items\":["
+                           + storedForms_.join(',') + "]}";
+    const QByteArray nonce = crypto::randomBytes(crypto::kGcmNonceSize);
+    blobs_.write(nonce + crypto::aes256GcmEncrypt(key_, nonce, plaintext));
+    updatePendingCount();
+}
+
+void EvidenceStore::updatePendingCount() {
+    const int count = int(std::count_if(items_.cbegin(), items_.cend(), [](const auto& e) { return !e.synced; }));
+    if (count == pendingCount_) return;
+    pendingCount_ = count;
+    emit pendingCountChanged(count);
+}
+
+qsizetype EvidenceStore::find(const QString& eventUuid) const {
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (items_[i].eventUuid() == eventUuid) return i;
+    }
+    return -1;
+}
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,72 @@
+#include "modules/education/attendance/domain/record_fields.h"
+
+#include "modules/education/attendance/crypto/attendance_errors.h"
+
+#include <cmath>
+
+namespace nuvra::attendance::recordfields {
+
+namespace {
+
+const Json* present(const Json& json, const char* key) {
+    const auto it = json.find(key);
+    return it == json.end() || it->is_null() ? nullptr : &*it;
+}
+
+const Json* number(const Json& json, const char* key) {
+    const Json* value = present(json, key);
+    if (value != nullptr && !value->is_number()) throw FormatError(std::string("\"") + key + "\" is not a number");
+    return value;
+}
+
+QString textOf(const Json& value) {
+    if (value.is_string()) return toQString(value.get<std::string>());
+    return toQString(value.dump());  // numbers in decimal, true and false as words
+}
+
+}  // namespace
+
+QString text(const Json& json, const char* key, const QString& fallback) {
+    const Json* value = present(json, key);
+    return value != nullptr ? textOf(*value) : fallback;
+}
+
+QString textEither(const Json& json, const char* first, const char* second, const QString& fallback) {
+    return present(json, first) != nullptr ? text(json, first) : text(json, second, fallback);
+}
+
+std::optional<QString> optionalText(const Json& json, const char* key) {
+    const Json* value = present(json, key);
+    return value != nullptr ? std::optional(textOf(*value)) : std::nullopt;
+}
+
+std::optional<QString> optionalTextEither(const Json& json, const char* first, const char* second) {
+    return present(json, first) != nullptr ? optionalText(json, first) : optionalText(json, second);
+}
+
+std::optional<qint64> optionalInteger(const Json& json, const char* key) {
+    const Json* value = number(json, key);
+    if (value == nullptr) return std::nullopt;
+    if (value->is_number_integer()) return value->get<qint64>();
+    return qint64(std::trunc(value->get<double>()));
+}
+
+qint64 integer(const Json& json, const char* key, qint64 fallback) { return optionalInteger(json, key).value_or(fallback); }
+
+double real(const Json& json, const char* key, double fallback) {
+    const Json* value = number(json, key);
+    return value != nullptr ? value->get<double>() : fallback;
+}
+
+bool flag(const Json& json, const char* key) {
+    const auto it = json.find(key);
+    return it != json.end() && it->is_boolean() && it->get<bool>();
+}
+
+QString requiredText(const Json& json, const char* key) {
+    const auto it = json.find(key);
+    if (it == json.end() || !it->is_string()) throw FormatError(std::string("\"") + key + "\" is not a text");
+    return toQString(it->get<std::string>());
+}
+
+}  // namespace nuvra::attendance::recordfields

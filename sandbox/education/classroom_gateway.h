@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace nuvra::sandbox {
+class SandboxDatabase;
+class TlsGateway;
+}
+
+namespace nuvra::sandbox::education {
+
+// A teacher's classroom evidence gateway for local trials: HTTPS on
+// 127.0.0.1 with a certificate made at start, answering POST /v1/evidence
+// with a receipt for evidence of an open session (422 otherwise).
+class ClassroomGateway {
+public:
+    // `db` must outlive the gateway.
+    explicit ClassroomGateway(SandboxDatabase& db);
+    ~ClassroomGateway();
+
+    // Throws when it cannot listen.
+    void start(quint16 port);
+    // host ":" port "|" certificate pin, as a token's `svc` carries it.
+    QString serviceText() const;
+
+private:
+    SandboxDatabase& db_;
+    std::unique_ptr<sandbox::TlsGateway> server_;
+};
+
+}  // namespace nuvra::sandbox::education

@@ -1,0 +1,42 @@
+#include "sandbox/education/education_schema.h"
+
+#include "sandbox/sandbox_database.h"
+
+namespace nuvra::sandbox::education {
+
+void createEducationTables(SandboxDatabase& db) {
+    const char* const tables[] = {
+        "CREATE TABLE IF NOT EXISTS edu_terms (id TEXT PRIMARY KEY, facility TEXT NOT NULL, name TEXT, starts_on TEXT, "
+        "ends_on TEXT, is_active INTEGER)",
+        "CREATE TABLE IF NOT EXISTS edu_courses (id TEXT PRIMARY KEY, facility TEXT NOT NULL, code TEXT, name TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_rooms (id TEXT PRIMARY KEY, facility TEXT NOT NULL, code TEXT, name TEXT, "
+        "room_kind TEXT, capacity INTEGER)",
+        "CREATE TABLE IF NOT EXISTS edu_sections (id TEXT PRIMARY KEY, facility TEXT NOT NULL, course_id TEXT, term_id TEXT, "
+        "code TEXT, instructor_user_id TEXT, allowed_methods TEXT, max_session_minutes INTEGER, "
+        "absence_warning_pct INTEGER, absence_critical_pct INTEGER)",
+        "CREATE TABLE IF NOT EXISTS edu_slots (id TEXT PRIMARY KEY, section_id TEXT NOT NULL, day_of_week INTEGER, "
+        "period_number INTEGER, starts_at TEXT, ends_at TEXT, lecture_type TEXT, room_id TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_students (id TEXT PRIMARY KEY, facility TEXT NOT NULL, student_number TEXT, "
+        "full_name TEXT, stage INTEGER, study_type TEXT, group_code TEXT, claim_code_hash TEXT, user_id TEXT UNIQUE)",
+        "CREATE TABLE IF NOT EXISTS edu_enrolments (section_id TEXT NOT NULL, student_id TEXT NOT NULL, "
+        "PRIMARY KEY (section_id, student_id))",
+        "CREATE TABLE IF NOT EXISTS edu_sessions (id TEXT PRIMARY KEY, section_id TEXT NOT NULL, status TEXT, methods TEXT, "
+        "opened_at TEXT, ends_at TEXT, step_s INTEGER, slot_secret TEXT, seed TEXT, window_number INTEGER, "
+        "is_makeup INTEGER, lecture_type TEXT, room_id TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_records (session_id TEXT NOT NULL, student_id TEXT NOT NULL, status TEXT, "
+        "methods TEXT, source TEXT, justification TEXT, recorded_at TEXT, PRIMARY KEY (session_id, student_id))",
+        "CREATE TABLE IF NOT EXISTS edu_device_challenges (challenge TEXT PRIMARY KEY, user_id TEXT, expires_at TEXT, "
+        "used INTEGER)",
+        "CREATE TABLE IF NOT EXISTS edu_devices (id TEXT PRIMARY KEY, student_id TEXT, public_key TEXT, "
+        "installation_id TEXT, platform TEXT, status TEXT, last_counter INTEGER, last_hash TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_events (event_uuid TEXT PRIMARY KEY, device_id TEXT, body TEXT, signature TEXT, "
+        "event_hash TEXT, result TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_claim_requests (id TEXT PRIMARY KEY, facility TEXT, student_id TEXT, user_id TEXT, "
+        "status TEXT, body TEXT, created_at TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_excuses (id TEXT PRIMARY KEY, student_id TEXT, section_id TEXT, reason TEXT, "
+        "attachment_note TEXT, status TEXT, created_at TEXT)",
+    };
+    for (const char* sql : tables) db.run(QString::fromLatin1(sql));
+}
+
+}  // namespace nuvra::sandbox::education

@@ -1,0 +1,181 @@
+#include "sandbox/education/education_seed.h"
+
+#include "platform/common/crypto.h"
+#include "sandbox/access_guard.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/user_directory.h"
+
+#include <QSqlQuery>
+
+namespace nuvra::sandbox::education {
+
+namespace {
+
+using namespace educationdemo;
+
+const QString& facility = demo::educationFacilityId;
+
+QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')); }
+
+// Spellings that search and sorting must treat alike: hamza forms, tatweel,
+// "عبد ال" written together and apart.
+const char* const kStudentNames[] = {
+    "أحمد علي حسن",        "احمد كريم جاسم",      "إسراء محمود",        "اسراء عبد الله",     "عبدالله فاضل",
+    "عبد الله ناصر",       "محمـــد جواد",        "محمد رضا",           "آمنة سعد",           "امنة طارق",
+    "عبد الرحمن يوسف",     "عبدالرحمن صالح",      "مؤمل حيدر",          "سـارة ليث",          "زينب عبد الكريم",
+};
+constexpr int kStudents = int(std::size(kStudentNames));
+constexpr int kDemoStudentIndex = 2;  // "CE3", linked to student@demo.nuvra.local
+
+QString studentId(int index) { return demoId(3300 + index); }
+
+QString claimCode() {
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const QByteArray random = crypto::randomBytes(10);
+    QString code;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 5) code += u'-';
+        code += QLatin1Char(alphabet[quint8(random[i]) % 32]);
+    }
+    return code;
+}
+
+void seedStructure(SandboxDatabase& db) {
+    db.run("INSERT INTO edu_terms VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1)", {termId, facility});
+    const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
+                                  {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
+    for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
+    const QString rooms[][4] = {{demoId(3151), QStringLiteral("H101"), QStringLiteral("القاعة 101"), QStringLiteral("LECTURE_HALL")},
+                                {demoId(3152), QStringLiteral("LAB2"), QStringLiteral("مختبر الشبكات"), QStringLiteral("LAB")}};
+    for (const auto& r : rooms) db.run("INSERT INTO edu_rooms VALUES (?, ?, ?, ?, ?, 40)", {r[0], facility, r[1], r[2], r[3]});
+    // Three sections, together teaching on days 6, 0, 1, 2 and 3.
+    struct Section {
+        int course;
+        const char* code;
+        const char* methods;
+        std::vector<std::pair<int, int>> dayPeriods;  // day, period
+    };
+    const Section sections[] = {{0, "CE201-A", "qr,code", {{6, 1}, {1, 2}}},
+                                {0, "CE201-B", "qr,code,wifi_local", {{0, 3}, {2, 1}}},
+                                {1, "CE305-A", "qr,code,ble", {{3, 2}, {6, 4}}}};
+    int slotNumber = 0;
+    for (int s = 0; s < 3; ++s) {
+        db.run("INSERT INTO edu_sections VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
+               {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code),
+                teacherId, QString::fromLatin1(sections[s].methods)});
+        for (const auto& [day, period] : sections[s].dayPeriods) {
+            const QString start = QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0'));
+            const QString end = QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0'));
+            db.run("INSERT INTO edu_slots VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {demoId(3250 + slotNumber++), sectionIds[s], day, period, start, end,
+                    s == 2 ? QStringLiteral("PRACTICAL") : QStringLiteral("THEORY"), rooms[s == 2 ? 1 : 0][0]});
+        }
+    }
+}
+
+void seedStudents(SandboxDatabase& db) {
+    for (int i = 0; i < kStudents; ++i) {
+        db.run("INSERT INTO edu_students VALUES (?, ?, ?, ?, 2, 'MORNING', ?, NULL, ?)",
+               {studentId(i), facility, QStringLiteral("CE%1").arg(i + 1), QString::fromUtf8(kStudentNames[i]),
+                i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B"),
+                i == kDemoStudentIndex ? QVariant(studentUserId) : QVariant()});
+        // The demo student takes sections 1 and 3; the others two sections each.
+        for (int s = 0; s < 3; ++s) {
+            const bool enrolled = i == kDemoStudentIndex ? s != 1 : s != i % 3;
+            if (enrolled) db.run("INSERT INTO edu_enrolments VALUES (?, ?)", {sectionIds[s], studentId(i)});
+        }
+    }
+}
+
+// Four past sessions per section. Statuses rotate so that some students
+// reach the warning and the critical absence levels; an absence is no record.
+void seedHistory(SandboxDatabase& db, const QDateTime& now) {
+    const QString statuses[] = {QStringLiteral("PRESENT"), QStringLiteral("PRESENT"), QStringLiteral("EXCUSED"),
+                                QStringLiteral("PENDING_REVIEW")};
+    int sessionNumber = 0;
+    for (int s = 0; s < 3; ++s) {
+        for (int week = 1; week <= 4; ++week) {
+            const QString sessionId = demoId(3400 + sessionNumber++);
+            const QDateTime opened = now.addDays(-7 * week).addSecs(-3600);
+            db.run("INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, ?, 0, 'THEORY', NULL)",
+                   {sessionId, sectionIds[s], SandboxDatabase::timestamp(opened),
+                    SandboxDatabase::timestamp(opened.addSecs(5400)),
+                    QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+                    QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), 5 - week});
+            for (int i = 0; i < kStudents; ++i) {
+                // Students 0-2 miss every other lecture (critical), 3-5 one in four (warning).
+                const bool absent = (i < 3 && week % 2 == 0) || (i >= 3 && i < 6 && week == 4);
+                if (absent) continue;
+                db.run("INSERT OR IGNORE INTO edu_records SELECT ?, ?, ?, 'qr', 'DEVICE', '', ? "
+                       "WHERE EXISTS (SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?)",
+                       {sessionId, studentId(i), statuses[(i + week) % 4], SandboxDatabase::timestamp(opened.addSecs(300)),
+                        sectionIds[s], studentId(i)});
+            }
+        }
+    }
+}
+
+void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
+    db.run("DELETE FROM edu_sessions WHERE id = ?", {openSessionId});
+    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'OPEN', 'qr,code', ?, ?, 15, ?, ?, 5, 0, 'THEORY', ?)",
+           {openSessionId, sectionIds[0], SandboxDatabase::timestamp(now), SandboxDatabase::timestamp(now.addSecs(8 * 3600)),
+            QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+            QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), demoId(3151)});
+}
+
+std::vector<ClaimCode> renewClaimCodes(SandboxDatabase& db) {
+    std::vector<ClaimCode> codes;
+    QSqlQuery unlinked = db.run("SELECT id, student_number FROM edu_students WHERE user_id IS NULL AND facility = ? "
+                                "ORDER BY CAST(SUBSTR(student_number, 3) AS INTEGER)",
+                                {facility});
+    std::vector<std::pair<QString, QString>> students;
+    while (unlinked.next()) students.emplace_back(unlinked.value(0).toString(), unlinked.value(1).toString());
+    for (const auto& [id, number] : students) {
+        const QString code = claimCode();
+        db.run("UPDATE edu_students SET claim_code_hash = ? WHERE id = ?", {claimCodeHash(code), id});
+        codes.emplace_back(number, code);
+    }
+    return codes;
+}
+
+}  // namespace
+
+QString claimCodeHash(const QString& code) {
+    // Codes are random and long enough that a plain hash cannot be reversed.
+    return QString::fromLatin1(crypto::sha256(code.toUtf8()).toHex());
+}
+
+const std::vector<DemoAccount>& educationDemoAccounts() {
+    static const std::vector<DemoAccount> accounts{{QStringLiteral("newstudent@demo.nuvra.local"), QStringLiteral("STUDENT"),
+                                                    QStringLiteral("New Student"),
+                                                    QStringLiteral("education department (not linked)")}};
+    return accounts;
+}
+
+std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
+    SandboxDatabase& db = server.database();
+    std::vector<ClaimCode> codes;
+    db.transaction([&] {
+        const QString key = QStringLiteral("education_demo_seeded");
+        if (db.meta(key).isEmpty()) {
+            seedStructure(db);
+            seedStudents(db);
+            seedHistory(db, db.now());
+            const DemoAccount& account = educationDemoAccounts().front();
+            if (!server.users().findByEmail(account.email)) {
+                server.users().createUser(UserAccount{newStudentUserId, account.email, QStringLiteral("newstudent"),
+                                                      account.displayName, true},
+                                          server.demoPassword(), true);
+                server.users().addMembership(
+                    Membership{newStudentUserId, demo::tenantId, demo::organizationId, facility, account.roleCode});
+            }
+            db.setMeta(key, QStringLiteral("1"));
+        }
+        openDemoSession(db, db.now());
+        codes = renewClaimCodes(db);
+    });
+    return codes;
+}
+
+}  // namespace nuvra::sandbox::education

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sandbox/demo_seed.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::education {
+
+// Fixed ids of the education demo, so scripts and tests can name them.
+namespace educationdemo {
+inline const QString teacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+inline const QString studentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+inline const QString newStudentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001011");
+inline const QString termId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003001");
+inline const QString sectionIds[] = {QStringLiteral("6f1c2a10-0000-4000-8000-000000003201"),
+                                     QStringLiteral("6f1c2a10-0000-4000-8000-000000003202"),
+                                     QStringLiteral("6f1c2a10-0000-4000-8000-000000003203")};
+inline const QString openSessionId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003500");
+}  // namespace educationdemo
+
+// The accounts this family adds to the demo directory.
+const std::vector<DemoAccount>& educationDemoAccounts();
+
+// A student number and the claim code made for it at this start.
+using ClaimCode = std::pair<QString, QString>;
+
+// Once per database: the demo department's term, courses, rooms, sections,
+// timetable, students, enrolments and past sessions with records, and the
+// unlinked new-student account. At every start: the demo student's section
+// gets a session open for eight hours, and every unlinked student a new
+// claim code (stored hashed; the plain codes are returned for printing once).
+std::vector<ClaimCode> seedEducationDemo(SandboxServer& server);
+
+// Stored form of a claim code.
+QString claimCodeHash(const QString& code);
+
+}  // namespace nuvra::sandbox::education
