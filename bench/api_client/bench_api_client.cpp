@@ -1,6 +1,7 @@
 // Cost of the REST client over a bare QNetworkAccessManager, and of
 // unwrapping and mapping a large page compared with parsing it.
 
+#include "bench/run_benchmarks.h"
 #include "platform/network/pagination.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/network/request_options_builder.h"
@@ -14,8 +15,6 @@
 #include <QNetworkReply>
 
 #include <QCoro/QCoroNetworkReply>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -136,10 +135,4 @@ BENCHMARK(BM_UnwrapAndMapVersusParse)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }

@@ -2,12 +2,11 @@
 // replace the file atomically) on a log that already holds 1,000 events.
 // Counter append_ms: the mean time of one append (goal: under 50 ms).
 
+#include "bench/run_benchmarks.h"
 #include "modules/education/attendance/crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "testing/run_task.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,10 +46,4 @@ BENCHMARK(appendToAThousandEventLog)->Iterations(50)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }

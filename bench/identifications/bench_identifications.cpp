@@ -1,14 +1,13 @@
 // Reading one camera-sized frame that holds both codes of a label.
 // Goal: decode_ms at most 30.
 
+#include "bench/run_benchmarks.h"
 #include "platform/identifications/codecs/barcode_reader.h"
 #include "platform/identifications/codecs/code_painters.h"
 #include "platform/identifications/codecs/platform_qr_codec.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
@@ -48,9 +47,5 @@ BENCHMARK(BM_DecodeFrameWithBothCodes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nuvra::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

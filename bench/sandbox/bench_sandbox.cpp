@@ -4,9 +4,8 @@
 // and median latency (goal: worst under 100 ms), requests per second,
 // errors, and the server's resident memory before and after.
 
-#include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
+#include "bench/run_benchmarks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -203,10 +202,4 @@ BENCHMARK(BM_HealthUnderSignInsAndHugeBodies)->Iterations(1)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }

@@ -2,6 +2,7 @@
 // scrolling and the client sort, with the first paint set against a bare
 // QTableView over the same data in the same run (counter paint_ratio).
 
+#include "bench/run_benchmarks.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/design_system/components/tables/table_layout_store.h"
@@ -11,8 +12,6 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -130,9 +129,5 @@ BENCHMARK(BM_DataTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nuvra::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,11 +1,10 @@
 // Building and applying the visual theme to a window of 200 widgets,
 // switching between a light and a dark theme on every iteration.
+#include "bench/run_benchmarks.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/applier/visual_theme_style_sheet.h"
 #include "platform/theme/compiler/theme_compiler.h"
 #include "platform/theme/engine/nuvra_theme_engine.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,10 +97,5 @@ BENCHMARK(BM_BuildAndApplyVisualTheme)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nuvra::bench::runBenchmarks<QApplication>(argc, argv);
 }
