@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace nuvra::sandbox::testsupport {
 
@@ -152,6 +153,29 @@ inline SandboxServer::Settings quickSettings() {
     s.demoPassword = QStringLiteral("demo-pass-for-tests");
     s.passwordHashIterations = 1000;  // the work factor is not what these tests are about
     return s;
+}
+
+// One part of a multipart/form-data test body; an empty fileName makes a text field.
+struct FormPartSpec {
+    QByteArray name;
+    QByteArray fileName;
+    QByteArray data;
+};
+
+inline const QByteArray formBoundary = "nuvra-test-boundary";
+
+inline QByteArray multipartBody(const std::vector<FormPartSpec>& parts) {
+    QByteArray body;
+    for (const FormPartSpec& part : parts) {
+        body += "--" + formBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + "\"";
+        if (!part.fileName.isEmpty()) body += "; filename=\"" + part.fileName + "\"\r\nContent-Type: application/octet-stream";
+        body += "\r\n\r\n" + part.data + "\r\n";
+    }
+    return body + "--" + formBoundary + "--\r\n";
+}
+
+inline HttpResult uploadForm(HttpClient& client, const QString& path, const std::vector<FormPartSpec>& parts) {
+    return client.send("POST", path, multipartBody(parts), "multipart/form-data; boundary=" + formBoundary);
 }
 
 }  // namespace nuvra::sandbox::testsupport

@@ -2,10 +2,12 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/files/file_category.h"
 #include "sandbox/files/media_sniffer.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 #include <QSqlQuery>
 #include <QUrl>
@@ -57,7 +59,11 @@ public:
         server_.database().run(
             "CREATE TABLE IF NOT EXISTS file_attachments (uuid TEXT PRIMARY KEY, tenant TEXT NOT NULL, "
             "organization TEXT NOT NULL, category TEXT NOT NULL, filename TEXT NOT NULL, mime_type TEXT NOT NULL, "
-            "size INTEGER NOT NULL, content BLOB NOT NULL, created_by TEXT, created_at TEXT NOT NULL)");
+            "size INTEGER NOT NULL, content BLOB NOT NULL, created_by TEXT, created_at TEXT NOT NULL, facility TEXT)");
+        // Stores made before files could belong to a facility.
+        if (!server_.database().run("SELECT 1 FROM pragma_table_info('file_attachments') WHERE name = 'facility'").next()) {
+            server_.database().run("ALTER TABLE file_attachments ADD COLUMN facility TEXT");
+        }
         seed();
     }
 
@@ -70,23 +76,31 @@ public:
         if (file->data.isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("EMPTY_FILE"), QStringLiteral("The file is empty."));
         }
-        const QString category = form.field(QStringLiteral("category")).value_or(QString());
-        if (category != QLatin1String("tasks") && category != QLatin1String("branding")) {
+        const FileCategory* category = findFileCategory(form.field(QStringLiteral("category")).value_or(QString()));
+        if (category == nullptr) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
-                                       QStringLiteral("The category must be tasks or branding."));
+                                       QStringLiteral("The category must be tasks, branding or laboratory_requests."));
         }
-        if (category == QLatin1String("tasks") && request.headerText("x-tenant-id").isEmpty()) {
-            throw ApiError::badRequest(QStringLiteral("TENANT_REQUIRED"), QStringLiteral("Task files need a tenant."));
+        if (category->needsTenant && request.headerText("x-tenant-id").isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("TENANT_REQUIRED"), QStringLiteral("These files need a tenant."));
         }
+        if (category->sizeLimit > 0 && file->data.size() >= category->sizeLimit) {
+            throw ApiError(413, QStringLiteral("FILE_TOO_LARGE"),
+                           QStringLiteral("Files of this kind must be smaller than %1 bytes.").arg(category->sizeLimit));
+        }
+        const QString facility = category->perFacility ? uploadFacility(request, form, caller, *category) : QString();
         const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QByteArray mimeType = sniffMediaType(file->data);
-        store(uuid, caller.tenant, caller.organization, category, *file->fileName, file->data, caller.user.id);
+        store(uuid, caller.tenant, caller.organization, category->name, *file->fileName, file->data, caller.user.id, facility);
+        const qint64 size = file->data.size();
         return HttpReply::json({{"uuid", uuid.toStdString()},
                                 {"id", uuid.toStdString()},
                                 {"download_url", downloadUrl(uuid).toStdString()},
                                 {"filename", file->fileName->toStdString()},
+                                {"original_filename", file->fileName->toStdString()},
                                 {"mime_type", mimeType.toStdString()},
-                                {"size", qint64(file->data.size())}},
+                                {"size", size},
+                                {"file_size_bytes", size}},
                                201);
     }
 
@@ -94,8 +108,11 @@ public:
     // header the file must belong to one of the caller's memberships.
     HttpReply download(const Caller& caller, const QString& uuid) const {
         QSqlQuery row = server_.database().run(
-            "SELECT filename, mime_type, content, tenant, organization FROM file_attachments WHERE uuid = ?", {uuid});
-        if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString())) {
+            "SELECT filename, mime_type, content, tenant, organization, category, facility FROM file_attachments "
+            "WHERE uuid = ?",
+            {uuid});
+        if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString()) ||
+            !readableAtFacility(caller, row.value(5).toString(), row.value(4).toString(), row.value(6).toString())) {
             throw ApiError::notFound(QStringLiteral("Unknown attachment."));
         }
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
@@ -105,13 +122,41 @@ public:
     }
 
 private:
+    // The facility named by "facility_uuid", which X-Facility-Id repeats and
+    // where the caller may store files of the category.
+    QString uploadFacility(const SandboxRequest& request, const MultipartForm& form, const Caller& caller,
+                           const FileCategory& category) const {
+        const QString facility = form.field(QStringLiteral("facility_uuid")).value_or(QString()).trimmed();
+        if (facility.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("facility_uuid is required."));
+        }
+        if (facility != request.headerText("x-facility-id")) {
+            throw ApiError::forbidden(QStringLiteral("The facility of the form differs from the header."));
+        }
+        for (const QString& right : category.storeRights) {
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, right)) return facility;
+        }
+        throw ApiError::forbidden(QStringLiteral("Missing the right to attach files at this facility."));
+    }
+
+    // Files kept for a facility go only to its readers; their organization
+    // is the file's, which visibleTo has matched to the caller.
+    bool readableAtFacility(const Caller& caller, const QString& categoryName, const QString& organization,
+                            const QString& facility) const {
+        const FileCategory* category = findFileCategory(categoryName);
+        if (category == nullptr || !category->perFacility) return true;
+        return security::holdsAtFacility(server_, caller.user.id, organization, facility, category->readRight);
+    }
+
     void store(const QString& uuid, const QString& tenant, const QString& organization, const QString& category,
-               const QString& fileName, const QByteArray& content, const QString& createdBy) {
+               const QString& fileName, const QByteArray& content, const QString& createdBy,
+               const QString& facility = QString()) {
         server_.database().run(
             "INSERT INTO file_attachments (uuid, tenant, organization, category, filename, mime_type, size, content, "
-            "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "created_by, created_at, facility) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)),
-             qint64(content.size()), content, createdBy, SandboxDatabase::timestamp(server_.database().now())});
+             qint64(content.size()), content, createdBy, SandboxDatabase::timestamp(server_.database().now()),
+             facility.isEmpty() ? QVariant() : QVariant(facility)});
     }
 
     bool visibleTo(const Caller& caller, const QString& tenant, const QString& organization) const {

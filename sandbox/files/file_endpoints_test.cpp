@@ -14,23 +14,7 @@ using testsupport::HttpResult;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kBase = QStringLiteral("/api/v1/files/attachments/");
-const QByteArray kBoundary = "nuvra-test-boundary";
-
-struct Part {
-    QByteArray name;
-    QByteArray fileName;  // empty: a text field
-    QByteArray data;
-};
-
-QByteArray multipart(const std::vector<Part>& parts) {
-    QByteArray body;
-    for (const Part& part : parts) {
-        body += "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + "\"";
-        if (!part.fileName.isEmpty()) body += "; filename=\"" + part.fileName + "\"\r\nContent-Type: application/octet-stream";
-        body += "\r\n\r\n" + part.data + "\r\n";
-    }
-    return body + "--" + kBoundary + "--\r\n";
-}
+using Part = testsupport::FormPartSpec;
 
 class FileEndpoints : public ::testing::Test {
 protected:
@@ -49,7 +33,7 @@ protected:
         if (withTenant) client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     }
     HttpResult upload(const std::vector<Part>& parts) {
-        return client.send("POST", kBase, multipart(parts), "multipart/form-data; boundary=" + kBoundary);
+        return testsupport::uploadForm(client, kBase, parts);
     }
 
     SandboxServer server;

@@ -77,7 +77,7 @@ TEST_F(IdentityEndpoints, ContextIsFlatAndCarriesTheRolePolicy) {
     const Json& authorization = technician["runtime_context"]["authorization"];
     EXPECT_EQ(authorization["active_role_id"], "LAB_TECHNICIAN");
     EXPECT_EQ(authorization["ui_access"]["bypass"], false);
-    EXPECT_EQ(authorization["ui_access"]["screens"]["lab.test_builder"]["decision"], "DENY");
+    EXPECT_EQ(authorization["ui_access"]["screens"]["LAB_DYNAMIC_TEST_BUILDER"]["decision"], "DENY");
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/?facility_id=") + demo::educationFacilityId).status, 403);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/?organization_id=elsewhere")).status, 403);
 }

@@ -30,11 +30,7 @@ public:
 
     // 403 unless the caller holds `right` at `facility`, which must be one of the organization's.
     void requireRight(const Caller& caller, const QString& facility, const char* right) const {
-        const auto known = server_.resources().find(QLatin1String(facilitiesCollection), facility,
-                                                    ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
-        if (facility.isEmpty() || !known) throw ApiError::forbidden(QStringLiteral("Not a facility of this organization."));
-        const auto access = security::accessAt(server_, caller.user.id, caller.organization, facility);
-        if (!access.bypass && !access.holds(QLatin1String(right))) {
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right))) {
             throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
         }
     }
@@ -103,8 +99,10 @@ public:
         // Only from facilities where the caller may read requests.
         Json mine = Json::array();
         for (const auto& row : server_.resources().list(query).rows) {
-            const auto access = security::accessAt(server_, caller.user.id, caller.organization, row.facility);
-            if (access.bypass || access.holds(QStringLiteral("laboratory.request.view"))) mine.push_back(row.document);
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                          QStringLiteral("laboratory.request.view"))) {
+                mine.push_back(row.document);
+            }
         }
         return HttpReply::envelope(mine);
     }

@@ -55,34 +55,34 @@ TEST_F(SecurityStandIn, ATakenGrantLeavesTheHoldersNextContextAndItsReads) {
 
 TEST_F(SecurityStandIn, ARoleRuleShowsInTheNextContextAndPreviewAndAStaleVersionConflicts) {
     const QString technicianRole = roleId(QStringLiteral("LAB_TECHNICIAN"));
-    EXPECT_EQ(contextOf(users::technician)["authorization"]["ui_access"]["screens"]["lab.samples"]["decision"], "ALLOW");
+    EXPECT_EQ(contextOf(users::technician)["authorization"]["ui_access"]["screens"]["LAB_SAMPLES"]["decision"], "ALLOW");
 
     signInAs(users::admin);
     const qint64 version = contextOf(users::admin)["authorization"]["ui_access"]["version"].get<qint64>();
     signInAs(users::admin);
     const QString rulePath = QStringLiteral("/api/v1/organizations/ui-access-rules/roles/") + technicianRole + u'/';
     const Json body{{"expected_version", version},
-                    {"rules", Json::array({Json{{"screen_code", "lab.samples"}, {"rule_type", "DENY"}},
-                                           Json{{"screen_code", "lab.results"}, {"rule_type", "INHERIT"}}})}};
+                    {"rules", Json::array({Json{{"screen_code", "LAB_SAMPLES"}, {"rule_type", "DENY"}},
+                                           Json{{"screen_code", "LAB_RESULTS"}, {"rule_type", "INHERIT"}}})}};
     const HttpResult saved = client.put(rulePath, body);
     ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
     EXPECT_EQ(saved.json()["version"], version + 1);
 
     const Json context = contextOf(users::technician);
     EXPECT_EQ(context["authorization"]["ui_access"]["version"], version + 1);
-    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["lab.samples"]["decision"], "DENY");
-    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["lab.samples"]["reason"], "DENY_ROLE_RULE");
-    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["lab.results"]["decision"], "ALLOW");
+    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["LAB_SAMPLES"]["decision"], "DENY");
+    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["LAB_SAMPLES"]["reason"], "DENY_ROLE_RULE");
+    EXPECT_EQ(context["authorization"]["ui_access"]["screens"]["LAB_RESULTS"]["decision"], "ALLOW");
 
     signInAs(users::admin);
     const HttpResult preview = client.get(QStringLiteral("/api/v1/organizations/ui-access-rules/preview/?person_id=") +
                                           users::technician + QStringLiteral("&facility_id=") + demo::laboratoryFacilityId);
     ASSERT_EQ(preview.status, 200) << preview.body.toStdString();
     const Json data = preview.json()["data"];
-    EXPECT_EQ(data["screens"]["lab.samples"]["decision"], "DENY");
-    EXPECT_EQ(data["screens"]["lab.samples"]["reason"], "DENY_ROLE_RULE");
-    EXPECT_EQ(data["screens"]["lab.test_builder"]["reason"], "DENY_SECURITY");
-    EXPECT_EQ(data["screens"]["lab.test_builder"]["missing_permissions"], Json::array({"facility.manage"}));
+    EXPECT_EQ(data["screens"]["LAB_SAMPLES"]["decision"], "DENY");
+    EXPECT_EQ(data["screens"]["LAB_SAMPLES"]["reason"], "DENY_ROLE_RULE");
+    EXPECT_EQ(data["screens"]["LAB_REPORT_BUILDER"]["reason"], "DENY_SECURITY");
+    EXPECT_EQ(data["screens"]["LAB_REPORT_BUILDER"]["missing_permissions"], Json::array({"laboratory.report.template"}));
     EXPECT_GE(data["summary"]["denied_by_role_rule"].get<qint64>(), 1);
     EXPECT_EQ(data["summary"]["total_screens"].get<qint64>(), qint64(data["screens"].size()));
 
@@ -195,7 +195,7 @@ TEST_F(SecurityStandIn, AssignmentListingsShowTheSeededBranches) {
     EXPECT_EQ(mine[0]["user_username"], "lab.technician");
     // Neither the expired nor the invalid holding grants anything.
     EXPECT_EQ(contextOf(users::teacher)["authorization"]["ui_access"]["screens"]["security_audit"]["decision"], "DENY");
-    EXPECT_EQ(contextOf(users::student)["authorization"]["ui_access"]["screens"]["lab.samples"]["decision"], "DENY");
+    EXPECT_EQ(contextOf(users::student)["authorization"]["ui_access"]["screens"]["LAB_SAMPLES"]["decision"], "DENY");
 
     signInAs(users::admin);
     const QString id = QString::fromStdString(mine[0]["uuid"].get<std::string>());
@@ -223,7 +223,7 @@ TEST_F(SecurityStandIn, BulkAssignmentIsIdempotent) {
 TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
     signInAs(users::admin);
     const QString path = QStringLiteral("/api/v1/organizations/user-access-overrides/");
-    EXPECT_EQ(client.post(path, Json{{"person_id", "nobody"}, {"facility", nullptr}, {"screen", "lab.results"},
+    EXPECT_EQ(client.post(path, Json{{"person_id", "nobody"}, {"facility", nullptr}, {"screen", "LAB_RESULTS"},
                                      {"override_type", "DENY"}, {"reason", ""}})
                   .status,
               400);
@@ -232,18 +232,18 @@ TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
                   .status,
               400);
     ASSERT_EQ(client.post(path, Json{{"person_id", users::technician.toStdString()}, {"facility", nullptr},
-                                     {"screen", "lab.results"}, {"override_type", "DENY"}, {"reason", "audit"}})
+                                     {"screen", "LAB_RESULTS"}, {"override_type", "DENY"}, {"reason", "audit"}})
                   .status,
               201);
     ASSERT_EQ(client.post(path, Json{{"person_id", users::technician.toStdString()}, {"facility", nullptr},
-                                     {"screen", "lab.test_builder"}, {"override_type", "ALLOW"}, {"reason", ""}})
+                                     {"screen", "LAB_REPORT_BUILDER"}, {"override_type", "ALLOW"}, {"reason", ""}})
                   .status,
               201);
     EXPECT_EQ(client.get(path).json()["results"].size(), 2u);
     const Json screens = contextOf(users::technician)["authorization"]["ui_access"]["screens"];
-    EXPECT_EQ(screens["lab.results"]["reason"], "DENY_UI_OVERRIDE");
-    EXPECT_EQ(screens["lab.test_builder"]["decision"], "ALLOW");
-    EXPECT_EQ(screens["lab.test_builder"]["visibility_permission"], "");
+    EXPECT_EQ(screens["LAB_RESULTS"]["reason"], "DENY_UI_OVERRIDE");
+    EXPECT_EQ(screens["LAB_REPORT_BUILDER"]["decision"], "ALLOW");
+    EXPECT_EQ(screens["LAB_REPORT_BUILDER"]["visibility_permission"], "");
 }
 
 TEST_F(SecurityStandIn, OnlyThePlatformAdministratorWritesPolicies) {

@@ -235,6 +235,15 @@ Access accessAt(SandboxServer& server, const QString& userId, const QString& org
     return access;
 }
 
+bool holdsAtFacility(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId,
+                     const QString& right) {
+    if (facilityId.isEmpty()) return false;
+    const ResourceScope scope{std::nullopt, organizationId, std::nullopt, std::nullopt};
+    if (!server.resources().find(QLatin1String(facilitiesCollection), facilityId, scope)) return false;
+    const Access access = accessAt(server, userId, organizationId, facilityId);
+    return access.bypass || access.holds(right);
+}
+
 ScreenRules loadScreenRules(SandboxServer& server, const QString& organizationId) {
     ScreenRules loaded;
     for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId)) loaded.roleRules.push_back(row.document);

@@ -25,6 +25,9 @@ inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000
 inline const QString departmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
 inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
 inline const QString student = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+inline const QString labReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
+inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 }  // namespace users
 
 inline const QString hematologyUnit = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");

@@ -60,7 +60,9 @@ TEST_F(SecurityServiceOnStandIn, RolesCatalogRulesAndPreviewRoundTrip) {
 
     const auto before = runTask(service->getRoleUIAccessRules());
     const Json saved = runTask(service->replaceRoleUIAccessRulesBulk(
-        1, technician->id, Json::array({Json{{"screen_code", "lab.results"}, {"rule_type", "DENY"}}})));
+        1, technician->id,
+        Json::array({Json{{"screen_code", "LAB_DYNAMIC_TEST_BUILDER"}, {"rule_type", "DENY"}},
+                     Json{{"screen_code", "LAB_RESULTS"}, {"rule_type", "DENY"}}})));
     EXPECT_EQ(saved["version"], 2);
     EXPECT_EQ(runTask(service->getRoleUIAccessRules()).size(), before.size() + 1);
     try {
@@ -71,7 +73,7 @@ TEST_F(SecurityServiceOnStandIn, RolesCatalogRulesAndPreviewRoundTrip) {
     }
 
     const Json preview = runTask(service->getUserUIAccessPreview(sandbox::demo::laboratoryFacilityId, kTechnician));
-    EXPECT_EQ(preview["data"]["screens"]["lab.results"]["reason"], "DENY_ROLE_RULE");
+    EXPECT_EQ(preview["data"]["screens"]["LAB_RESULTS"]["reason"], "DENY_ROLE_RULE");
 
     const auto assignments = runTask(service->getUserRoleAssignments(std::nullopt, kTechnician));
     ASSERT_EQ(assignments.size(), 1u);

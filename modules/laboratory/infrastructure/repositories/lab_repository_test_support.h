@@ -12,39 +12,37 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace nuvra::lab::test {
 
 class FixedSession final : public SessionSource {
 public:
-    QString accessToken() const override { return QStringLiteral("tok-1"); }
-    QString organizationId() const override { return {}; }
+    FixedSession(QString token, QString organization) : token(std::move(token)), organization(std::move(organization)) {}
+    QString accessToken() const override { return token; }
+    QString organizationId() const override { return organization; }
     QString tenantId() const override { return {}; }
     bool refreshRejected() const override { return true; }
     QCoro::Task<bool> refreshAccessToken() override { co_return false; }
     void handleAuthenticationFailure() override {}
+    QString token;
+    QString organization;
 };
 
-inline PlatformApiClient clientFor(const testing::TestBackend& backend) {
+inline PlatformApiClient clientOn(const QUrl& base, const QString& token = QStringLiteral("tok-1"),
+                                  const QString& organization = {}) {
     PlatformApiClientOptions options;
     PlatformApiConfig config;
-    config.configuredBaseUrl = backend.baseUrl().toString();
+    config.configuredBaseUrl = base.toString();
     config.maxRetries = 0;
     options.config = config;
-    options.session = std::make_shared<FixedSession>();
+    options.session = std::make_shared<FixedSession>(token, organization);
     return PlatformApiClient(std::move(options));
 }
 
-inline PlatformApiClient clientForClosedPort() {
-    PlatformApiClientOptions options;
-    PlatformApiConfig config;
-    config.configuredBaseUrl = testing::TestBackend::closedPortUrl().toString();
-    config.maxRetries = 0;
-    options.config = config;
-    options.session = std::make_shared<FixedSession>();
-    return PlatformApiClient(std::move(options));
-}
+inline PlatformApiClient clientFor(const testing::TestBackend& backend) { return clientOn(backend.baseUrl()); }
 
+inline PlatformApiClient clientForClosedPort() { return clientOn(testing::TestBackend::closedPortUrl()); }
 inline Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 inline Json errorBody(const char* code, const char* detail) { return Json{{"code", code}, {"detail", detail}}; }
 

@@ -1,0 +1,22 @@
+#include "sandbox/files/file_category.h"
+
+#include <vector>
+
+namespace nuvra::sandbox {
+
+const FileCategory* findFileCategory(const QString& name) {
+    // Request attachments: the form sends content only below 5 MiB.
+    static const std::vector<FileCategory> categories{
+        {QStringLiteral("tasks"), true, false, {}, {}, 0},
+        {QStringLiteral("branding"), false, false, {}, {}, 0},
+        {QStringLiteral("laboratory_requests"), true, true,
+         {QStringLiteral("laboratory.request.create"), QStringLiteral("laboratory.request.update")},
+         QStringLiteral("laboratory.request.view"), 5 * 1024 * 1024},
+    };
+    for (const FileCategory& category : categories) {
+        if (category.name == name) return &category;
+    }
+    return nullptr;
+}
+
+}  // namespace nuvra::sandbox

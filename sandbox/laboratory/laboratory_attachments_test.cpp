@@ -1,0 +1,142 @@
+#include "sandbox/files/file_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using security::testsupport::HttpResult;
+using testsupport::FormPartSpec;
+namespace users = security::testsupport::users;
+
+const QString kFiles = QStringLiteral("/api/v1/files/attachments/");
+const QByteArray kPdf = "%PDF-1.4\nletter\n%%EOF\n";
+
+// Request attachments as the request form uploads them.
+class LaboratoryAttachments : public security::testsupport::SecurityStandIn {
+protected:
+    LaboratoryAttachments() {
+        registerFileEndpoints(server);
+        registerLaboratoryEndpoints(server);
+    }
+
+    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+
+    HttpResult upload(const QByteArray& data = kPdf, const QString& facility = demo::laboratoryFacilityId) {
+        return testsupport::uploadForm(client, kFiles,
+                                       {{"file", "letter.pdf", data},
+                                        {"category", {}, "laboratory_requests"},
+                                        {"facility_uuid", {}, facility.toUtf8()},
+                                        {"mime_type", {}, "image/png"}});
+    }
+
+    HttpResult download(const std::string& uuid) { return client.get(kFiles + toQString(uuid) + "/download/"); }
+};
+
+TEST_F(LaboratoryAttachments, AnUploadAnswersItsIdentifierAtTheTopAndSniffsTheType) {
+    at(users::technician);
+    const HttpResult created = upload();
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const Json record = created.json();
+    EXPECT_FALSE(record.contains("data"));
+    const std::string uuid = record["uuid"];
+    EXPECT_EQ(record["id"], uuid);
+    EXPECT_EQ(record["original_filename"], "letter.pdf");
+    EXPECT_EQ(record["file_size_bytes"], kPdf.size());
+    // The form's "mime_type" is a claim; the content decides.
+    EXPECT_EQ(record["mime_type"], "application/pdf");
+    EXPECT_EQ(record["download_url"], toStdString(kFiles) + uuid + "/download/");
+
+    const HttpResult back = download(uuid);
+    ASSERT_EQ(back.status, 200);
+    EXPECT_EQ(back.body, kPdf);
+    EXPECT_EQ(back.header("Content-Type"), "application/pdf");
+}
+
+TEST_F(LaboratoryAttachments, OnlyThoseWhoMayWriteRequestsAtTheFacilityUpload) {
+    struct Row {
+        const char* name;
+        QString user;
+        QString headerFacility;
+        std::vector<FormPartSpec> parts;
+        int status;
+    };
+    const QByteArray lab = demo::laboratoryFacilityId.toUtf8();
+    const QByteArray school = demo::educationFacilityId.toUtf8();
+    const FormPartSpec file{"file", "a.pdf", kPdf};
+    const FormPartSpec category{"category", {}, "laboratory_requests"};
+    const std::vector<Row> rows{
+        {"viewer has no write right", users::labViewer, demo::laboratoryFacilityId, {file, category, {"facility_uuid", {}, lab}}, 403},
+        {"no facility named", users::technician, demo::laboratoryFacilityId, {file, category}, 400},
+        {"form and header differ", users::labAdmin, demo::laboratoryFacilityId,
+         {file, category, {"facility_uuid", {}, school}}, 403},
+        {"no rights at that facility", users::teacher, demo::educationFacilityId,
+         {file, category, {"facility_uuid", {}, school}}, 403},
+        {"not a facility of the organization", users::admin, QStringLiteral("elsewhere"),
+         {file, category, {"facility_uuid", {}, "elsewhere"}}, 403},
+        {"administrator", users::admin, demo::laboratoryFacilityId, {file, category, {"facility_uuid", {}, lab}}, 201},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        signInAs(row.user);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", row.headerFacility.toUtf8());
+        const HttpResult answer = testsupport::uploadForm(client, kFiles, row.parts);
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+    }
+    at(users::technician);
+    client.removeHeader("X-Tenant-Id");
+    EXPECT_EQ(upload().status, 400);
+}
+
+TEST_F(LaboratoryAttachments, ContentMustStayBelowFiveMebibytes) {
+    at(users::labAdmin);
+    const qsizetype limit = 5 * 1024 * 1024;
+    const QByteArray head = "%PDF-1.4\n";
+    const HttpResult tooLarge = upload(head + QByteArray(limit - head.size(), 'a'));
+    EXPECT_EQ(tooLarge.status, 413);
+    EXPECT_EQ(tooLarge.json()["code"], "FILE_TOO_LARGE");
+    EXPECT_EQ(upload(head + QByteArray(limit - head.size() - 1, 'a')).status, 201);
+}
+
+TEST_F(LaboratoryAttachments, OnlyReadersOfTheFacilitysRequestsDownload) {
+    at(users::technician);
+    const std::string uuid = upload().json()["uuid"];
+    struct Row {
+        const char* name;
+        QString user;
+        bool organizationHeader;
+        int status;
+    };
+    for (const Row& row : std::vector<Row>{{"viewer", users::labViewer, true, 200},
+                                           {"viewer with the token only", users::labViewer, false, 200},
+                                           {"teacher of the same organization", users::teacher, true, 404},
+                                           {"student with the token only", users::student, false, 404},
+                                           {"organization administrator", users::admin, true, 200}}) {
+        SCOPED_TRACE(row.name);
+        signInAs(row.user);
+        client.removeHeader("X-Tenant-Id");
+        client.removeHeader("X-Facility-Id");
+        if (!row.organizationHeader) client.removeHeader("X-Organization-Id");
+        EXPECT_EQ(download(uuid).status, row.status);
+    }
+
+    // Losing the read right hides the file again.
+    signInAs(users::admin);
+    const QString viewerRole = roleId(QStringLiteral("LAB_VIEWER"));
+    ASSERT_EQ(client.post(QStringLiteral("/api/v1/organizations/security-roles/") + viewerRole + QStringLiteral("/permissions/"),
+                          Json{{"granted_keys", Json::array({"laboratory.sample.view"})}})
+                  .status,
+              200);
+    signInAs(users::labViewer);
+    EXPECT_EQ(download(uuid).status, 404);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
