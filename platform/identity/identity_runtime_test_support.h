@@ -48,8 +48,10 @@ protected:
     }
 
     void TearDown() override {
-        // Calls still on their way (a renewal's background refresh) finish
-        // while this test's clock and back end still exist.
+        // Calls still on their way (a renewal's background refresh, a retry
+        // of a call that never got an answer) end while this test's clock
+        // exists: closing the back end fails them at once.
+        backend.stop();
         settle(150);
         PlatformIdentityRuntime::resetForTesting();
         PlatformCacheManager::instance().clear();

@@ -90,7 +90,8 @@ TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {
     const HttpResult mine = client.get(kBase + "my-requests/");
     ASSERT_EQ(mine.status, 200);
     EXPECT_EQ(mine.json()["data"].size(), 8u);
-    for (const Json& request : mine.json()["data"]) EXPECT_EQ(request["requester_user_id"], toStdString(users::labAdmin));
+    const Json mineList = mine.json()["data"];
+    for (const Json& request : mineList) EXPECT_EQ(request["requester_user_id"], toStdString(users::labAdmin));
     at(kViewer);
     EXPECT_TRUE(client.get(kBase + "my-requests/").json()["data"].empty());
 }

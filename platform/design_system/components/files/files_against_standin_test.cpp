@@ -10,17 +10,14 @@
 #include "platform/network/client_test_support.h"
 #include "platform/network/session_source.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_process.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace nuvra::design {
 namespace {
@@ -61,27 +58,13 @@ protected:
         FilesFixture::SetUp();
         ASSERT_TRUE(QFileInfo::exists(standInProgram())) << standInProgram().toStdString();
         password = QStringLiteral("Files-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), password);
-        sandbox.setProcessEnvironment(environment);
-        sandbox.start(standInProgram(), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                                         root.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
-        ASSERT_TRUE(sandbox.waitForStarted(10000));
-        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QString output;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                output += QString::fromUtf8(sandbox.readAllStandardOutput());
-                const auto match = listening.match(output);
-                if (match.hasMatch()) origin = match.captured(1);
-                return !origin.isEmpty() || sandbox.state() == QProcess::NotRunning;
-            },
-            20s));
-        ASSERT_FALSE(origin.isEmpty()) << output.toStdString();
+        const QString failure = sandbox.start(root.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        origin = sandbox.origin();
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
         session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
-        session->token = signIn();
+        session->token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
         ASSERT_FALSE(session->token.isEmpty());
         session->organization = kDemoOrganization;
         session->tenant = kDemoTenant;
@@ -94,25 +77,11 @@ protected:
         ImageLoader::setShared(nullptr);
         SessionSource::setCurrent(nullptr);
         qputenv(kApiOriginVariable, previousOrigin);
-        sandbox.terminate();
-        if (!sandbox.waitForFinished(5000)) sandbox.kill();
+        sandbox.stop();
         FilesFixture::TearDown();
     }
 
-    QString signIn() {
-        QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(origin + QStringLiteral("/api/v1/identity/authenticate/")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const Json body{{"provider", "EMAIL"}, {"email", "admin@demo.nuvra.local"}, {"password", password.toStdString()}};
-        std::unique_ptr<QNetworkReply> reply(nam.post(request, QByteArray::fromStdString(body.dump())));
-        if (!waitUntil([&] { return reply->isFinished(); }, 15s)) return {};
-        const QByteArray answer = reply->readAll();
-        const Json json = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);
-        return json.is_object() && json.contains("access_token") ? toQString(json["access_token"].get<std::string>())
-                                                                  : QString();
-    }
-
-    QProcess sandbox;
+    nuvra::testing::StandInProcess sandbox{standInProgram()};
     QString origin;
     QString password;
     QByteArray previousOrigin;
