@@ -2,15 +2,20 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/services/management_test_support.h"
+#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -39,10 +44,14 @@ protected:
         parts.management = std::make_unique<EnterpriseManagementService>(managementRig.dependencies(), nullptr);
         parts.security = std::make_unique<SecurityService>();
         EnterpriseAdminFacade::injectForTesting(std::move(parts));
+        EnterpriseBrandingImages::instance().clear();
     }
     void TearDown() override {
         frames.clear();
         settle(150);
+        EnterpriseBrandingImages::instance().clear();
+        design::ImageLoader::setShared(nullptr);
+        setGoHomeCallback({});
         EnterpriseAdminFacade::resetForTesting();
         PageRegistry::resetForTesting();
         PlatformRoutingService::resetForTesting();
@@ -78,12 +87,34 @@ protected:
         frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }
 
+    // The visible branding tile (older ones wait hidden for deletion).
+    static QAbstractButton* brandingTile(const QWidget* frame) {
+        for (auto* tile : frame->findChildren<QAbstractButton*>(QStringLiteral("enterpriseBrandingTile"))) {
+            if (tile->isVisible()) return tile;
+        }
+        return nullptr;
+    }
+    static QString tileState(const QWidget* frame) {
+        const QAbstractButton* tile = brandingTile(frame);
+        return tile ? tile->property("brandingImage").toString() : QStringLiteral("<none>");
+    }
+
     enterprise_test::ManagementRig managementRig;
     ManualClock frameClock;
     std::vector<std::unique_ptr<EnterpriseAdminShell>> frames;
 };
 
 const QStringList kAdminCodes{"enterprise_dashboard", "enterprise_profile", "security_roles", "security_audit"};
+
+QByteArray pngOf(const QColor& colour, int padding = 0) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes + QByteArray(padding, '\0');
+}
 
 TEST_F(FrameTest, AContextAlreadyThereShowsTheFrameAtOnceInBothDirections) {
     publish(context("o1", {"o1"}, kAdminCodes));
@@ -236,6 +267,105 @@ TEST_F(FrameTest, TheNewestFrameTakesNavigationAndGivesItBack) {
     EXPECT_EQ(first->state().activeRouteArgs()->value("roleId"), QStringLiteral("r1"));
     frames.clear();
     EXPECT_FALSE(static_cast<bool>(PageRegistry::instance().navigationHandler));
+}
+
+TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
+    testing::TestBackend images;
+    images.start();
+    images.on("GET", "/logo.png").replyRaw(200, pngOf(Qt::red), "image/png");
+    images.on("GET", "/missing.png").replyEmpty(404);
+    images.on("GET", "/huge.png").replyRaw(200, pngOf(Qt::red, int(EnterpriseBrandingImages::kMaxBytes)), "image/png");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                           "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>";
+    const std::string remote = images.url("/logo.png").toString().toStdString();
+    struct Row {
+        const char* name;
+        std::string favicon, logo;
+        const char* state;
+        QColor centre;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"favicon on another origin", remote, "", "loaded", Qt::red},
+             {"empty favicon falls back to the SVG logo", "",
+              "data:image/svg+xml;base64," + svg.toBase64().toStdString(), "loaded", QColor(0, 255, 0)},
+             {"relative path on the API origin", "/api/v1/files/attachments/a1/download/", "", "loaded", Qt::red},
+             {"not found", images.url("/missing.png").toString().toStdString(), "", "failed", {}},
+             {"over the size limit", images.url("/huge.png").toString().toStdString(), "", "failed", {}},
+             {"refused scheme", "blob:https://nuvra.test/1", "", "failed", {}},
+             {"placeholder logo", "", "https://cdn.test/placeholder.png", "none", {}},
+             {"no branding", "", "", "none", {}},
+         }) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        managementRig.store.remove(QStringLiteral("nuvra_ea_branding_cache_o1"));
+        managementRig.store.remove(QStringLiteral("nuvra_ea_last_active_branding"));
+        qputenv(kApiOriginVariable, managementRig.backend.baseUrl().toString().toUtf8());
+        managementRig.backend.on("GET", QStringLiteral("/api/v1/files/attachments/a1/download/"))
+            .replyRaw(200, pngOf(Qt::red), "image/png");
+        design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
+            managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
+        managementRig.answerStats(QStringLiteral("o1"));
+        managementRig.answerDetail(QStringLiteral("o1"),
+                                   Json{{"id", "o1"}, {"branding_config", {{"favicon_url", row.favicon}, {"logo_url", row.logo}}}});
+        publish(context("o1", {"o1"}, kAdminCodes));
+        EnterpriseAdminShell* frame = open();
+        EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String(row.state); }, 5s))
+            << tileState(frame).toStdString();
+        if (row.centre.isValid()) {
+            const QImage shown = brandingTile(frame)->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), row.centre);
+        }
+        qunsetenv(kApiOriginVariable);
+    }
+    // Another origin never sees the token.
+    ASSERT_FALSE(images.requests().empty());
+    for (const auto& request : images.requests()) EXPECT_FALSE(request.hasHeader("authorization"));
+}
+
+TEST_F(FrameTest, BrandingImagesAreKeptPerOrganizationAndTokensStayHome) {
+    managementRig.backend.on("GET", QStringLiteral("/files/o1.png")).replyRaw(200, pngOf(Qt::red), "image/png");
+    managementRig.backend.on("GET", QStringLiteral("/files/o2.png")).replyRaw(200, pngOf(Qt::blue), "image/png");
+    design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
+        managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
+    const auto brandingOf = [&](const char* organizationId) {
+        managementRig.organization = QString::fromLatin1(organizationId);
+        managementRig.answerStats(QString::fromLatin1(organizationId));
+        const std::string file = managementRig.backend.url(QStringLiteral("/files/%1.png").arg(organizationId)).toString().toStdString();
+        managementRig.answerDetail(QString::fromLatin1(organizationId),
+                                   Json{{"id", organizationId}, {"branding_config", {{"favicon_url", file}}}});
+    };
+    const auto centre = [](QWidget* frame) {
+        const QImage shown = brandingTile(frame)->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    brandingOf("o1");
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    EnterpriseAdminShell* frame = open();
+    ASSERT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::red; }, 5s));
+    const auto requests = managementRig.backend.requestsTo("GET", QStringLiteral("/files/o1.png"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("authorization"), QByteArray("Bearer secret-token"));
+
+    // A switch shows the other organization's image; going back reuses the first.
+    brandingOf("o2");
+    publish(context("o2", {"o1", "o2"}, kAdminCodes));
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::blue; }, 5s));
+    settle(100);
+    const auto fetched = [&] {
+        return managementRig.backend.requestsTo("GET", QStringLiteral("/files/o1.png")).size() +
+               managementRig.backend.requestsTo("GET", QStringLiteral("/files/o2.png")).size();
+    };
+    const size_t before = fetched();
+    brandingOf("o1");
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::red; }, 5s));
+    settle(100);
+    EXPECT_EQ(fetched(), before);
+    EnterpriseAdminShell* second = open();
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(second) == QLatin1String("loaded") && centre(second) == Qt::red; }, 5s));
+    settle(100);
+    EXPECT_EQ(fetched(), before);
 }
 
 }  // namespace

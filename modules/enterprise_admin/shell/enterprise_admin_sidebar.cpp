@@ -1,7 +1,10 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_sidebar.h"
 
+#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
@@ -71,6 +74,10 @@ EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, Ente
     connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setFixedWidth(value.toInt()); });
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminSidebar::rebuild);
+    connect(&EnterpriseBrandingImages::instance(), &EnterpriseBrandingImages::changed, this,
+            [this](const QString& organizationId) {
+                if (organizationId == params_.organizationId) rebuild();
+            });
     connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
             &EnterpriseAdminSidebar::rebuild);
     setFixedWidth(targetWidth());
@@ -108,13 +115,7 @@ QWidget* EnterpriseAdminSidebar::header() {
     box->setFixedHeight(64);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(12, 8, 12, 8);
-    auto* tile = new QToolButton;
-    tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
-    tile->setFixedSize(36, 36);
-    tile->setAutoRaise(true);
-    tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
-    tile->setStyleSheet(QStringLiteral("QToolButton{background:%1;border-radius:8px;}")
-                            .arg(theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb)));
+    QToolButton* tile = brandingTile();
     if (!expanded) {
         tile->setToolTip(params_.organizationName + QStringLiteral(" • ") + platformText("tooltip_pin_sidebar"));
         connect(tile, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(); });
@@ -150,6 +151,42 @@ QWidget* EnterpriseAdminSidebar::header() {
         layout->addWidget(pin);
     }
     return box;
+}
+
+QToolButton* EnterpriseAdminSidebar::brandingTile() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* tile = new QToolButton;
+    tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
+    tile->setFixedSize(36, 36);
+    tile->setAutoRaise(true);
+    const QString selectedFill =
+        theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb);
+    const auto glyph = [&](const QString& state, const QString& fill) {
+        tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
+        tile->setIconSize(QSize(20, 20));
+        tile->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:none;border-radius:8px;}").arg(fill));
+        tile->setProperty("brandingImage", state);
+        return tile;
+    };
+    const std::optional<QString> url = enterpriseBrandingImageUrl(params_.faviconUrl, params_.logoUrl);
+    if (!url) return glyph(QStringLiteral("none"), selectedFill);
+    const QString address = resolveEnterpriseBrandingUrl(*url, NuvraAppConfig::apiBaseUrl());
+    const EnterpriseBrandingImages::Entry entry =
+        EnterpriseBrandingImages::instance().request(params_.organizationId, address);
+    if (entry.status == EnterpriseBrandingImages::Status::failed) return glyph(QStringLiteral("failed"), selectedFill);
+    if (entry.status == EnterpriseBrandingImages::Status::loading) {
+        return glyph(QStringLiteral("loading"), QStringLiteral("transparent"));
+    }
+    // Fitted inside the tile with an inset of 2.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap fitted = QPixmap::fromImage(
+        entry.image.scaled(QSize(32, 32) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(ratio);
+    tile->setIcon(QIcon(fitted));
+    tile->setIconSize(QSize(32, 32));
+    tile->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;border-radius:8px;}"));
+    tile->setProperty("brandingImage", QStringLiteral("loaded"));
+    return tile;
 }
 
 QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, const QString& groupLabel) {
