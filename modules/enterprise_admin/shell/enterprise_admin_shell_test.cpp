@@ -87,12 +87,15 @@ protected:
         frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }
 
-    // The visible branding tile (older ones wait hidden for deletion).
-    static QAbstractButton* brandingTile(const QWidget* frame) {
-        for (auto* tile : frame->findChildren<QAbstractButton*>(QStringLiteral("enterpriseBrandingTile"))) {
-            if (tile->isVisible()) return tile;
+    // The visible button of that name (replaced ones wait hidden for deletion).
+    static QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
+        for (auto* button : root->findChildren<QAbstractButton*>(name)) {
+            if (button->isVisible()) return button;
         }
         return nullptr;
+    }
+    static QAbstractButton* brandingTile(const QWidget* frame) {
+        return visibleButton(frame, QStringLiteral("enterpriseBrandingTile"));
     }
     static QString tileState(const QWidget* frame) {
         const QAbstractButton* tile = brandingTile(frame);
@@ -269,6 +272,139 @@ TEST_F(FrameTest, TheNewestFrameTakesNavigationAndGivesItBack) {
     EXPECT_FALSE(static_cast<bool>(PageRegistry::instance().navigationHandler));
 }
 
+TEST_F(FrameTest, SidebarAndTopBarControls) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    int wentHome = 0;
+    setGoHomeCallback([&] { ++wentHome; });
+    EnterpriseAdminShell* frame = open();
+    auto* bar = frame->findChild<design::NuvraUniversalTopBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+
+    // Groups start closed; opening one shows its entries.
+    const QString groupName = QStringLiteral("enterpriseNavGroup:enterprise.security");
+    const QString entryName = QStringLiteral("enterpriseNav:enterprise.security.audit");
+    ASSERT_TRUE(testing::waitUntil([&] { return visibleButton(frame, groupName) != nullptr; }));
+    EXPECT_EQ(visibleButton(frame, entryName), nullptr);
+    const QString groupLabel = visibleButton(frame, groupName)->text();
+    visibleButton(frame, groupName)->click();
+    settle(10);
+    QAbstractButton* entry = visibleButton(frame, entryName);
+    ASSERT_NE(entry, nullptr);
+    const QString entryLabel = entry->text();
+    EXPECT_TRUE(entry->toolTip().isEmpty());
+    entry->click();
+    settle(10);
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit"));
+    EXPECT_TRUE(bar->backButton()->isEnabled());
+    bar->backButton()->click();
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+
+    // The rail: entries of a group carry "group • entry"; the tile pins it open again.
+    frame->state().toggleSidebarPin(false);
+    settle(10);
+    entry = visibleButton(frame, entryName);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->toolTip(), groupLabel + QStringLiteral(" • ") + entryLabel);
+    EXPECT_EQ(visibleButton(frame, groupName), nullptr);
+    ASSERT_NE(visibleButton(frame, QStringLiteral("enterpriseSidebarPinFoot")), nullptr);
+    EXPECT_EQ(wentHome, 0);
+    brandingTile(frame)->click();
+    settle(10);
+    EXPECT_TRUE(frame->state().sidebarPinned());
+    EXPECT_EQ(wentHome, 0);
+
+    // Expanded, the tile and the home entry go back to the launcher.
+    brandingTile(frame)->click();
+    EXPECT_EQ(wentHome, 1);
+    auto* home = frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarHome"));
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    EXPECT_EQ(wentHome, 2);
+}
+
+TEST_F(FrameTest, AnOrganizationFromTheOpeningIsSwitchedToOnlyWhenListed) {
+    establish();
+    backend.on("POST", identitytest::kSwitchPath).neverAnswer();
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    open(1280, QStringLiteral("o3"));
+    settle(50);
+    EXPECT_EQ(hits("POST", identitytest::kSwitchPath), 0);
+    frames.clear();
+
+    EnterpriseAdminShell* frame = open(1280, QStringLiteral("o2"));
+    ASSERT_TRUE(testing::waitUntil([&] { return hits("POST", identitytest::kSwitchPath) == 1; }, 3s));
+    frame->state().navigateTo(QStringLiteral("enterprise.security.audit"));
+    publish(context("o2", {"o1", "o2"}, kAdminCodes));
+    EXPECT_EQ(frame->state().activeOrganizationId(), QStringLiteral("o2"));
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    EXPECT_FALSE(frame->state().history().canGoBack());
+}
+
+TEST_F(FrameTest, APageKeepsItsStateUntilTheAdapterArgumentsChange) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    int built = 0;
+    PageRegistry::instance().registerPage(QStringLiteral("enterprise.profile"), [&](QWidget*) {
+        ++built;
+        return new QLabel(QStringLiteral("profile"));
+    });
+    EnterpriseAdminShell* frame = open();
+    auto& adapter = EnterpriseAdminFacade::instance().navigation();
+    adapter.navigateTo(QStringLiteral("profile"), QVariantMap{{"tab", "legal"}});
+    ASSERT_EQ(built, 1);
+    QPointer<QWidget> first = frame->currentPage();
+    frame->state().navigateTo(QStringLiteral("enterprise.profile"), QVariantMap{{"tab", "contact"}});
+    EXPECT_EQ(frame->currentPage(), first.data());
+    EXPECT_EQ(built, 1);
+    adapter.navigateTo(QStringLiteral("profile"), QVariantMap{{"tab", "branding"}});
+    EXPECT_EQ(built, 2);
+    EXPECT_NE(frame->currentPage(), first.data());
+}
+
+TEST_F(FrameTest, EveryViewInBothDirections) {
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("_ar") : QStringLiteral("_en");
+        SCOPED_TRACE(suffix.toStdString());
+        QApplication::setLayoutDirection(direction);
+        publish(context("o1", {"o1"}, {"enterprise_dashboard", "security_audit"}, {"security_roles"}));
+        EnterpriseAdminShell* frame = open();
+        frame->state().toggleGroup(QStringLiteral("enterprise.security"));
+        settle(10);
+        shoot(frame, QStringLiteral("view_ready") + suffix);
+        frame->state().navigateTo(QStringLiteral("enterprise.security.roles"));
+        EXPECT_EQ(frame->currentPage()->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
+        shoot(frame, QStringLiteral("view_denied") + suffix);
+        frame->state().toggleSidebarPin(false);
+        ASSERT_TRUE(testing::waitUntil([&] {
+            auto* sidebar = frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar"));
+            return sidebar && sidebar->width() == 68;
+        }, 2s));
+        shoot(frame, QStringLiteral("view_rail") + suffix);
+        frames.clear();
+
+        EnterpriseAdminShell* narrow = open(720);
+        narrow->openDrawer();
+        settle(10);
+        EXPECT_TRUE(narrow->isDrawerOpen());
+        shoot(narrow, QStringLiteral("view_drawer") + suffix);
+        frames.clear();
+
+        publish(context("", {}, {}));
+        EnterpriseAdminShell* lonely = open();
+        EXPECT_EQ(statusOf(lonely), QStringLiteral("noAccess"));
+        shoot(lonely, QStringLiteral("view_no_organization") + suffix);
+        frames.clear();
+
+        publish(context("o1", {"o1"}, kAdminCodes, {}, "ROLE_RULE", "SUSPENDED"));
+        EnterpriseAdminShell* expired = open();
+        EXPECT_EQ(statusOf(expired), QStringLiteral("error"));
+        shoot(expired, QStringLiteral("view_error") + suffix);
+        frames.clear();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
     testing::TestBackend images;
     images.start();
@@ -298,8 +434,7 @@ TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        managementRig.store.remove(QStringLiteral("nuvra_ea_branding_cache_o1"));
-        managementRig.store.remove(QStringLiteral("nuvra_ea_last_active_branding"));
+        managementRig.store.removeAll();
         qputenv(kApiOriginVariable, managementRig.backend.baseUrl().toString().toUtf8());
         managementRig.backend.on("GET", QStringLiteral("/api/v1/files/attachments/a1/download/"))
             .replyRaw(200, pngOf(Qt::red), "image/png");
