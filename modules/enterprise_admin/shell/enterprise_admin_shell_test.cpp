@@ -82,6 +82,7 @@ protected:
             .reply(200, Json{{"status", "SUCCESS"}, {"user", {{"id", "u1"}}}, {"runtime_context", runtimeContext}});
     }
     void shoot(QWidget* frame, const QString& name) {
+        settle(30);  // replaced views go and the new ones lay out first
         const QString dir = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/enterprise_admin");
         QDir().mkpath(dir);
         frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
