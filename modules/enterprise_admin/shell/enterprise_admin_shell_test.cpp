@@ -95,6 +95,10 @@ protected:
         }
         return nullptr;
     }
+    static QAbstractButton* waitForButton(const QWidget* root, const QString& name) {
+        testing::waitUntil([&] { return visibleButton(root, name) != nullptr; }, std::chrono::seconds(3));
+        return visibleButton(root, name);
+    }
     static QAbstractButton* brandingTile(const QWidget* frame) {
         return visibleButton(frame, QStringLiteral("enterpriseBrandingTile"));
     }
@@ -289,8 +293,7 @@ TEST_F(FrameTest, SidebarAndTopBarControls) {
     EXPECT_EQ(visibleButton(frame, entryName), nullptr);
     const QString groupLabel = visibleButton(frame, groupName)->text();
     visibleButton(frame, groupName)->click();
-    settle(10);
-    QAbstractButton* entry = visibleButton(frame, entryName);
+    QAbstractButton* entry = waitForButton(frame, entryName);
     ASSERT_NE(entry, nullptr);
     const QString entryLabel = entry->text();
     EXPECT_TRUE(entry->toolTip().isEmpty());
@@ -304,19 +307,18 @@ TEST_F(FrameTest, SidebarAndTopBarControls) {
 
     // The rail: entries of a group carry "group • entry"; the tile pins it open again.
     frame->state().toggleSidebarPin(false);
-    settle(10);
-    entry = visibleButton(frame, entryName);
+    ASSERT_NE(waitForButton(frame, QStringLiteral("enterpriseSidebarPinFoot")), nullptr);
+    entry = waitForButton(frame, entryName);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->toolTip(), groupLabel + QStringLiteral(" • ") + entryLabel);
     EXPECT_EQ(visibleButton(frame, groupName), nullptr);
-    ASSERT_NE(visibleButton(frame, QStringLiteral("enterpriseSidebarPinFoot")), nullptr);
     EXPECT_EQ(wentHome, 0);
     brandingTile(frame)->click();
-    settle(10);
     EXPECT_TRUE(frame->state().sidebarPinned());
     EXPECT_EQ(wentHome, 0);
 
     // Expanded, the tile and the home entry go back to the launcher.
+    ASSERT_NE(waitForButton(frame, QStringLiteral("enterpriseSidebarPin")), nullptr);
     brandingTile(frame)->click();
     EXPECT_EQ(wentHome, 1);
     auto* home = frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarHome"));
