@@ -281,36 +281,45 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     EXPECT_TRUE(waitUntil([&] { return waitFor("btnReviewAndAccept", 50ms) == nullptr; }, 10s));
     screenshot("07_invitation_accepted");
 
-    // Launch enterprise administration: its frame opens on the dashboard.
-    QPointer<QAbstractButton> open =
-        waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(waitUntil([&] {
-        return frame && frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
-    }, 20s));
-    ASSERT_NE(waitFor("EnterpriseAdminSidebar"), nullptr);
-    ASSERT_NE(waitFor("enterpriseNavGroup:enterprise.core"), nullptr);
-    QWidget* content = waitFor("enterpriseShellContent");
-    ASSERT_NE(content, nullptr);
-    EXPECT_TRUE(waitUntil([&] {
-        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->property("enterprisePageKey").toString().contains(QLatin1String("enterprise.dashboard"))) return true;
-        }
-        return false;
-    }, 10s));
-    screenshot("08_enterprise_frame");
+    // Launch enterprise administration: its frame opens on the dashboard;
+    // home through the sidebar's home entry.
+    const auto visitEnterpriseFrame = [&](const char* frameShot, const char* homeShot) {
+        QPointer<QAbstractButton> open =
+            waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
+        ASSERT_NE(open, nullptr);
+        open->click();
+        QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(waitUntil([&] {
+            return frame && frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
+        }, 20s));
+        ASSERT_NE(waitFor("EnterpriseAdminSidebar"), nullptr);
+        ASSERT_NE(waitFor("enterpriseNavGroup:enterprise.core"), nullptr);
+        QWidget* content = waitFor("enterpriseShellContent");
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(waitUntil([&] {
+            for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->property("enterprisePageKey").toString().contains(QLatin1String("enterprise.dashboard"))) return true;
+            }
+            return false;
+        }, 10s));
+        screenshot(frameShot);
 
-    // Home through the sidebar's home entry.
-    auto* homeEntry = waitFor("enterpriseSidebarHome");
-    ASSERT_NE(homeEntry, nullptr);
-    QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
-    screenshot("09_back_home");
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+        screenshot(homeShot);
+    };
+    visitEnterpriseFrame("08_enterprise_frame", "09_back_home");
+    if (HasFatalFailure()) return;
+    // Once more in Arabic, right to left.
+    ASSERT_TRUE(chooseLanguage("ar"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
+    visitEnterpriseFrame("09a_enterprise_frame_arabic", "09b_back_home_arabic");
+    if (HasFatalFailure()) return;
 
     // Log out: back to the sign-in screen.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));

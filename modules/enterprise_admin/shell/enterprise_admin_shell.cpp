@@ -114,6 +114,7 @@ EnterpriseAdminShell::EnterpriseAdminShell(EnterpriseAdminShellParams params, QW
         rebuild();
     });
     if (params_.organizationId && !params_.organizationId->isEmpty()) startSwitch(*params_.organizationId);
+    brandingOrganizationId_ = identity().currentOrganizationId();
     fireAndForget(loadBranding(), QStringLiteral("enterprise branding"));
     rebuild();
 }
@@ -231,6 +232,11 @@ void EnterpriseAdminShell::cancelGuard() {
 
 void EnterpriseAdminShell::onIdentityContextChanged() {
     cancelGuard();
+    // Another organization's logo never stands beside this one's name.
+    if (identity().currentOrganizationId() != brandingOrganizationId_) {
+        branding_.reset();
+        brandingOrganizationId_ = identity().currentOrganizationId();
+    }
     fireAndForget(loadBranding(), QStringLiteral("enterprise branding"));
     contextError_.clear();
     rebuild();
@@ -305,6 +311,7 @@ void EnterpriseAdminShell::buildReady() {
     const QString orgName = state_->activeOrganizationName().isEmpty() ? QStringLiteral("نوفرا")
                                                                        : state_->activeOrganizationName();
     EnterpriseAdminSidebarParams sidebar;
+    sidebar.organizationId = brandingOrganizationId_;
     sidebar.organizationName = orgName;
     if (branding_) {
         sidebar.logoUrl = branding_->logoUrl;

@@ -87,6 +87,7 @@ private:
     std::optional<std::uint64_t> guard_;
     QString contextError_;
     std::optional<EnterpriseBrandingDTO> branding_;
+    QString brandingOrganizationId_;  // whose branding branding_ is
     bool started_ = false;
 
     QStackedLayout* stack_;

@@ -2,15 +2,20 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/services/management_test_support.h"
+#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -39,10 +44,14 @@ protected:
         parts.management = std::make_unique<EnterpriseManagementService>(managementRig.dependencies(), nullptr);
         parts.security = std::make_unique<SecurityService>();
         EnterpriseAdminFacade::injectForTesting(std::move(parts));
+        EnterpriseBrandingImages::instance().clear();
     }
     void TearDown() override {
         frames.clear();
         settle(150);
+        EnterpriseBrandingImages::instance().clear();
+        design::ImageLoader::setShared(nullptr);
+        setGoHomeCallback({});
         EnterpriseAdminFacade::resetForTesting();
         PageRegistry::resetForTesting();
         PlatformRoutingService::resetForTesting();
@@ -73,9 +82,29 @@ protected:
             .reply(200, Json{{"status", "SUCCESS"}, {"user", {{"id", "u1"}}}, {"runtime_context", runtimeContext}});
     }
     void shoot(QWidget* frame, const QString& name) {
+        settle(30);  // replaced views go and the new ones lay out first
         const QString dir = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/enterprise_admin");
         QDir().mkpath(dir);
         frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+
+    // The visible button of that name (replaced ones wait hidden for deletion).
+    static QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
+        for (auto* button : root->findChildren<QAbstractButton*>(name)) {
+            if (button->isVisible()) return button;
+        }
+        return nullptr;
+    }
+    static QAbstractButton* waitForButton(const QWidget* root, const QString& name) {
+        testing::waitUntil([&] { return visibleButton(root, name) != nullptr; }, std::chrono::seconds(3));
+        return visibleButton(root, name);
+    }
+    static QAbstractButton* brandingTile(const QWidget* frame) {
+        return visibleButton(frame, QStringLiteral("enterpriseBrandingTile"));
+    }
+    static QString tileState(const QWidget* frame) {
+        const QAbstractButton* tile = brandingTile(frame);
+        return tile ? tile->property("brandingImage").toString() : QStringLiteral("<none>");
     }
 
     enterprise_test::ManagementRig managementRig;
@@ -84,6 +113,16 @@ protected:
 };
 
 const QStringList kAdminCodes{"enterprise_dashboard", "enterprise_profile", "security_roles", "security_audit"};
+
+QByteArray pngOf(const QColor& colour, int padding = 0) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes + QByteArray(padding, '\0');
+}
 
 TEST_F(FrameTest, AContextAlreadyThereShowsTheFrameAtOnceInBothDirections) {
     publish(context("o1", {"o1"}, kAdminCodes));
@@ -236,6 +275,235 @@ TEST_F(FrameTest, TheNewestFrameTakesNavigationAndGivesItBack) {
     EXPECT_EQ(first->state().activeRouteArgs()->value("roleId"), QStringLiteral("r1"));
     frames.clear();
     EXPECT_FALSE(static_cast<bool>(PageRegistry::instance().navigationHandler));
+}
+
+TEST_F(FrameTest, SidebarAndTopBarControls) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    int wentHome = 0;
+    setGoHomeCallback([&] { ++wentHome; });
+    EnterpriseAdminShell* frame = open();
+    auto* bar = frame->findChild<design::NuvraUniversalTopBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+
+    // Groups start closed; opening one shows its entries.
+    const QString groupName = QStringLiteral("enterpriseNavGroup:enterprise.security");
+    const QString entryName = QStringLiteral("enterpriseNav:enterprise.security.audit");
+    ASSERT_TRUE(testing::waitUntil([&] { return visibleButton(frame, groupName) != nullptr; }));
+    EXPECT_EQ(visibleButton(frame, entryName), nullptr);
+    const QString groupLabel = visibleButton(frame, groupName)->text();
+    visibleButton(frame, groupName)->click();
+    QAbstractButton* entry = waitForButton(frame, entryName);
+    ASSERT_NE(entry, nullptr);
+    const QString entryLabel = entry->text();
+    EXPECT_TRUE(entry->toolTip().isEmpty());
+    entry->click();
+    settle(10);
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit"));
+    EXPECT_TRUE(bar->backButton()->isEnabled());
+    bar->backButton()->click();
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+
+    // The rail: entries of a group carry "group • entry"; the tile pins it open again.
+    frame->state().toggleSidebarPin(false);
+    ASSERT_NE(waitForButton(frame, QStringLiteral("enterpriseSidebarPinFoot")), nullptr);
+    entry = waitForButton(frame, entryName);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->toolTip(), groupLabel + QStringLiteral(" • ") + entryLabel);
+    EXPECT_EQ(visibleButton(frame, groupName), nullptr);
+    EXPECT_EQ(wentHome, 0);
+    brandingTile(frame)->click();
+    EXPECT_TRUE(frame->state().sidebarPinned());
+    EXPECT_EQ(wentHome, 0);
+
+    // Expanded, the tile and the home entry go back to the launcher.
+    ASSERT_NE(waitForButton(frame, QStringLiteral("enterpriseSidebarPin")), nullptr);
+    brandingTile(frame)->click();
+    EXPECT_EQ(wentHome, 1);
+    auto* home = frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarHome"));
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    EXPECT_EQ(wentHome, 2);
+}
+
+TEST_F(FrameTest, AnOrganizationFromTheOpeningIsSwitchedToOnlyWhenListed) {
+    establish();
+    backend.on("POST", identitytest::kSwitchPath).neverAnswer();
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    open(1280, QStringLiteral("o3"));
+    settle(50);
+    EXPECT_EQ(hits("POST", identitytest::kSwitchPath), 0);
+    frames.clear();
+
+    EnterpriseAdminShell* frame = open(1280, QStringLiteral("o2"));
+    ASSERT_TRUE(testing::waitUntil([&] { return hits("POST", identitytest::kSwitchPath) == 1; }, 3s));
+    frame->state().navigateTo(QStringLiteral("enterprise.security.audit"));
+    publish(context("o2", {"o1", "o2"}, kAdminCodes));
+    EXPECT_EQ(frame->state().activeOrganizationId(), QStringLiteral("o2"));
+    EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.dashboard"));
+    EXPECT_FALSE(frame->state().history().canGoBack());
+}
+
+TEST_F(FrameTest, APageKeepsItsStateUntilTheAdapterArgumentsChange) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    int built = 0;
+    PageRegistry::instance().registerPage(QStringLiteral("enterprise.profile"), [&](QWidget*) {
+        ++built;
+        return new QLabel(QStringLiteral("profile"));
+    });
+    EnterpriseAdminShell* frame = open();
+    auto& adapter = EnterpriseAdminFacade::instance().navigation();
+    adapter.navigateTo(QStringLiteral("profile"), QVariantMap{{"tab", "legal"}});
+    ASSERT_EQ(built, 1);
+    QPointer<QWidget> first = frame->currentPage();
+    frame->state().navigateTo(QStringLiteral("enterprise.profile"), QVariantMap{{"tab", "contact"}});
+    EXPECT_EQ(frame->currentPage(), first.data());
+    EXPECT_EQ(built, 1);
+    adapter.navigateTo(QStringLiteral("profile"), QVariantMap{{"tab", "branding"}});
+    EXPECT_EQ(built, 2);
+    EXPECT_NE(frame->currentPage(), first.data());
+}
+
+TEST_F(FrameTest, EveryViewInBothDirections) {
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("_ar") : QStringLiteral("_en");
+        SCOPED_TRACE(suffix.toStdString());
+        QApplication::setLayoutDirection(direction);
+        publish(context("o1", {"o1"}, {"enterprise_dashboard", "security_audit"}, {"security_roles"}));
+        EnterpriseAdminShell* frame = open();
+        frame->state().toggleGroup(QStringLiteral("enterprise.security"));
+        settle(10);
+        shoot(frame, QStringLiteral("view_ready") + suffix);
+        frame->state().navigateTo(QStringLiteral("enterprise.security.roles"));
+        EXPECT_EQ(frame->currentPage()->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
+        shoot(frame, QStringLiteral("view_denied") + suffix);
+        frame->state().toggleSidebarPin(false);
+        ASSERT_TRUE(testing::waitUntil([&] {
+            auto* sidebar = frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar"));
+            return sidebar && sidebar->width() == 68;
+        }, 2s));
+        shoot(frame, QStringLiteral("view_rail") + suffix);
+        frames.clear();
+
+        EnterpriseAdminShell* narrow = open(720);
+        narrow->openDrawer();
+        settle(10);
+        EXPECT_TRUE(narrow->isDrawerOpen());
+        shoot(narrow, QStringLiteral("view_drawer") + suffix);
+        frames.clear();
+
+        publish(context("", {}, {}));
+        EnterpriseAdminShell* lonely = open();
+        EXPECT_EQ(statusOf(lonely), QStringLiteral("noAccess"));
+        shoot(lonely, QStringLiteral("view_no_organization") + suffix);
+        frames.clear();
+
+        publish(context("o1", {"o1"}, kAdminCodes, {}, "ROLE_RULE", "SUSPENDED"));
+        EnterpriseAdminShell* expired = open();
+        EXPECT_EQ(statusOf(expired), QStringLiteral("error"));
+        shoot(expired, QStringLiteral("view_error") + suffix);
+        frames.clear();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
+    testing::TestBackend images;
+    images.start();
+    images.on("GET", "/logo.png").replyRaw(200, pngOf(Qt::red), "image/png");
+    images.on("GET", "/missing.png").replyEmpty(404);
+    images.on("GET", "/huge.png").replyRaw(200, pngOf(Qt::red, int(EnterpriseBrandingImages::kMaxBytes)), "image/png");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                           "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>";
+    const std::string remote = images.url("/logo.png").toString().toStdString();
+    struct Row {
+        const char* name;
+        std::string favicon, logo;
+        const char* state;
+        QColor centre;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"favicon on another origin", remote, "", "loaded", Qt::red},
+             {"empty favicon falls back to the SVG logo", "",
+              "data:image/svg+xml;base64," + svg.toBase64().toStdString(), "loaded", QColor(0, 255, 0)},
+             {"relative path on the API origin", "/api/v1/files/attachments/a1/download/", "", "loaded", Qt::red},
+             {"not found", images.url("/missing.png").toString().toStdString(), "", "failed", {}},
+             {"over the size limit", images.url("/huge.png").toString().toStdString(), "", "failed", {}},
+             {"refused scheme", "blob:https://nuvra.test/1", "", "failed", {}},
+             {"placeholder logo", "", "https://cdn.test/placeholder.png", "none", {}},
+             {"no branding", "", "", "none", {}},
+         }) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        managementRig.store.removeAll();
+        qputenv(kApiOriginVariable, managementRig.backend.baseUrl().toString().toUtf8());
+        managementRig.backend.on("GET", QStringLiteral("/api/v1/files/attachments/a1/download/"))
+            .replyRaw(200, pngOf(Qt::red), "image/png");
+        design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
+            managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
+        managementRig.answerStats(QStringLiteral("o1"));
+        managementRig.answerDetail(QStringLiteral("o1"),
+                                   Json{{"id", "o1"}, {"branding_config", {{"favicon_url", row.favicon}, {"logo_url", row.logo}}}});
+        publish(context("o1", {"o1"}, kAdminCodes));
+        EnterpriseAdminShell* frame = open();
+        EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String(row.state); }, 5s))
+            << tileState(frame).toStdString();
+        if (row.centre.isValid()) {
+            const QImage shown = brandingTile(frame)->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), row.centre);
+        }
+        qunsetenv(kApiOriginVariable);
+    }
+    // Another origin never sees the token.
+    ASSERT_FALSE(images.requests().empty());
+    for (const auto& request : images.requests()) EXPECT_FALSE(request.hasHeader("authorization"));
+}
+
+TEST_F(FrameTest, BrandingImagesAreKeptPerOrganizationAndTokensStayHome) {
+    managementRig.backend.on("GET", QStringLiteral("/files/o1.png")).replyRaw(200, pngOf(Qt::red), "image/png");
+    managementRig.backend.on("GET", QStringLiteral("/files/o2.png")).replyRaw(200, pngOf(Qt::blue), "image/png");
+    design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
+        managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
+    const auto brandingOf = [&](const char* organizationId) {
+        managementRig.organization = QString::fromLatin1(organizationId);
+        managementRig.answerStats(QString::fromLatin1(organizationId));
+        const std::string file = managementRig.backend.url(QStringLiteral("/files/%1.png").arg(organizationId)).toString().toStdString();
+        managementRig.answerDetail(QString::fromLatin1(organizationId),
+                                   Json{{"id", organizationId}, {"branding_config", {{"favicon_url", file}}}});
+    };
+    const auto centre = [](QWidget* frame) {
+        const QImage shown = brandingTile(frame)->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    brandingOf("o1");
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    EnterpriseAdminShell* frame = open();
+    ASSERT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::red; }, 5s));
+    const auto requests = managementRig.backend.requestsTo("GET", QStringLiteral("/files/o1.png"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("authorization"), QByteArray("Bearer secret-token"));
+
+    // A switch shows the other organization's image; going back reuses the first.
+    brandingOf("o2");
+    publish(context("o2", {"o1", "o2"}, kAdminCodes));
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::blue; }, 5s));
+    settle(100);
+    const auto fetched = [&] {
+        return managementRig.backend.requestsTo("GET", QStringLiteral("/files/o1.png")).size() +
+               managementRig.backend.requestsTo("GET", QStringLiteral("/files/o2.png")).size();
+    };
+    const size_t before = fetched();
+    brandingOf("o1");
+    publish(context("o1", {"o1", "o2"}, kAdminCodes));
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String("loaded") && centre(frame) == Qt::red; }, 5s));
+    settle(100);
+    EXPECT_EQ(fetched(), before);
+    EnterpriseAdminShell* second = open();
+    EXPECT_TRUE(testing::waitUntil([&] { return tileState(second) == QLatin1String("loaded") && centre(second) == Qt::red; }, 5s));
+    settle(100);
+    EXPECT_EQ(fetched(), before);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_sidebar.h"
 
+#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
@@ -24,7 +27,7 @@ namespace {
 QString platformText(const char* key) { return nuvra::tr(key); }
 
 QToolButton* row(const QString& icon, const QString& label, bool expanded, const design::ControlTheme& theme,
-                 bool active, int indent) {
+                 bool active, int indent, Qt::LayoutDirection direction) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIcon(design::themedIcon(icon, 18, active ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground));
@@ -36,16 +39,18 @@ QToolButton* row(const QString& icon, const QString& label, bool expanded, const
     if (active) font.setWeight(QFont::DemiBold);
     button->setFont(font);
     const QColor fill = active ? theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground) : Qt::transparent;
-    const QString edge = QStringLiteral("border-left");
-    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border:none;%3:%4px solid %5;"
-                                         "padding-left:%6px;padding-right:8px;text-align:left;}"
+    // Style sheets do not mirror: the start edge is named for the direction.
+    const QString start = direction == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    const QString end = direction == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right");
+    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border:none;border-%3:%4px solid %5;"
+                                         "padding-%3:%6px;padding-%8:8px;}"
                                          "QToolButton:hover{background:%7;}")
                               .arg(fill.name(QColor::HexArgb),
-                                   (active ? theme.sidebarSelectedIcon : theme.sidebarForeground).name(), edge)
+                                   (active ? theme.sidebarSelectedIcon : theme.sidebarForeground).name(), start)
                               .arg(active ? 3 : 0)
                               .arg(theme.sidebarSelectedIcon.name())
                               .arg(expanded ? indent : 0)
-                              .arg(theme.sidebarHoverBackground.name(QColor::HexArgb)));
+                              .arg(theme.sidebarHoverBackground.name(QColor::HexArgb), end));
     return button;
 }
 
@@ -71,6 +76,10 @@ EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, Ente
     connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setFixedWidth(value.toInt()); });
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminSidebar::rebuild);
+    connect(&EnterpriseBrandingImages::instance(), &EnterpriseBrandingImages::changed, this,
+            [this](const QString& organizationId) {
+                if (organizationId == params_.organizationId) rebuild();
+            });
     connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
             &EnterpriseAdminSidebar::rebuild);
     setFixedWidth(targetWidth());
@@ -108,13 +117,7 @@ QWidget* EnterpriseAdminSidebar::header() {
     box->setFixedHeight(64);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(12, 8, 12, 8);
-    auto* tile = new QToolButton;
-    tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
-    tile->setFixedSize(36, 36);
-    tile->setAutoRaise(true);
-    tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
-    tile->setStyleSheet(QStringLiteral("QToolButton{background:%1;border-radius:8px;}")
-                            .arg(theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb)));
+    QToolButton* tile = brandingTile();
     if (!expanded) {
         tile->setToolTip(params_.organizationName + QStringLiteral(" • ") + platformText("tooltip_pin_sidebar"));
         connect(tile, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(); });
@@ -130,11 +133,14 @@ QWidget* EnterpriseAdminSidebar::header() {
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
+    // One line, cut with an ellipsis: the width left beside the tile and the pin.
+    const int nameWidth = kExpandedWidth - 24 - 36 - (params_.inDrawer ? 0 : 30) - 12;
+    name->setText(QFontMetrics(bold).elidedText(params_.organizationName, Qt::ElideRight, nameWidth));
     auto* subtitle = new QLabel(eaTr(QStringLiteral("enterpriseAdminTitle")));
     subtitle->setTextFormat(Qt::PlainText);
-    QPalette muted = subtitle->palette();
-    muted.setColor(QPalette::WindowText, theme.sidebarMutedForeground);
-    subtitle->setPalette(muted);
+    // Style sheets of the surrounding frame outrank a palette: colour the titles the same way.
+    name->setStyleSheet(QStringLiteral("color:%1;").arg(theme.sidebarForeground.name()));
+    subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(theme.sidebarMutedForeground.name()));
     titles->addWidget(name);
     titles->addWidget(subtitle);
     layout->addLayout(titles, 1);
@@ -152,12 +158,48 @@ QWidget* EnterpriseAdminSidebar::header() {
     return box;
 }
 
+QToolButton* EnterpriseAdminSidebar::brandingTile() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* tile = new QToolButton;
+    tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
+    tile->setFixedSize(36, 36);
+    tile->setAutoRaise(true);
+    const QString selectedFill =
+        theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb);
+    const auto glyph = [&](const QString& state, const QString& fill) {
+        tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
+        tile->setIconSize(QSize(20, 20));
+        tile->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:none;border-radius:8px;}").arg(fill));
+        tile->setProperty("brandingImage", state);
+        return tile;
+    };
+    const std::optional<QString> url = enterpriseBrandingImageUrl(params_.faviconUrl, params_.logoUrl);
+    if (!url) return glyph(QStringLiteral("none"), selectedFill);
+    const QString address = resolveEnterpriseBrandingUrl(*url, NuvraAppConfig::apiBaseUrl());
+    const EnterpriseBrandingImages::Entry entry =
+        EnterpriseBrandingImages::instance().request(params_.organizationId, address);
+    if (entry.status == EnterpriseBrandingImages::Status::failed) return glyph(QStringLiteral("failed"), selectedFill);
+    if (entry.status == EnterpriseBrandingImages::Status::loading) {
+        return glyph(QStringLiteral("loading"), QStringLiteral("transparent"));
+    }
+    // Fitted inside the tile with an inset of 2.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap fitted = QPixmap::fromImage(
+        entry.image.scaled(QSize(32, 32) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(ratio);
+    tile->setIcon(QIcon(fitted));
+    tile->setIconSize(QSize(32, 32));
+    tile->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;border-radius:8px;}"));
+    tile->setProperty("brandingImage", QStringLiteral("loaded"));
+    return tile;
+}
+
 QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, const QString& groupLabel) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
     const QString label = eaTr(item.labelKey);
     QToolButton* button = row(item.icon, label, expanded, theme, state_.activePageId() == item.pageId,
-                              int(theme.spacing.md) + 12 * level);
+                              int(theme.spacing.md) + 12 * level, layoutDirection());
     button->setObjectName(QStringLiteral("enterpriseNav:") + item.pageId);
     if (!expanded) button->setToolTip(groupLabel.isEmpty() ? label : groupLabel + QStringLiteral(" • ") + label);
     const QString pageId = item.pageId;
@@ -194,6 +236,9 @@ void EnterpriseAdminSidebar::rebuild() {
 
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    // The sidebar paints its own fill and end-edge line beneath the list.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
@@ -212,7 +257,7 @@ void EnterpriseAdminSidebar::rebuild() {
             continue;
         }
         const bool open = state_.isGroupExpanded(item.pageId);
-        QToolButton* head = row(item.icon, groupLabel, true, theme, false, int(theme.spacing.md));
+        QToolButton* head = row(item.icon, groupLabel, true, theme, false, int(theme.spacing.md), layoutDirection());
         head->setObjectName(QStringLiteral("enterpriseNavGroup:") + item.pageId);
         head->setFixedHeight(40);
         head->setProperty("expanded", open);
@@ -224,6 +269,7 @@ void EnterpriseAdminSidebar::rebuild() {
     }
     items->addStretch();
     scroll->setWidget(list);
+    list->setAutoFillBackground(false);  // setWidget turns it on
     column->addWidget(scroll, 1);
 
     if (!params_.inDrawer && !state_.sidebarPinned()) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QToolButton;
 class QVariantAnimation;
 class QVBoxLayout;
 
@@ -15,6 +16,7 @@ namespace nuvra {
 class EnterpriseShellState;
 
 struct EnterpriseAdminSidebarParams {
+    QString organizationId;
     QString organizationName;
     std::optional<QString> logoUrl;
     std::optional<QString> faviconUrl;
@@ -50,6 +52,7 @@ private:
     void rebuild();
     void animateWidth();
     QWidget* header();
+    QToolButton* brandingTile();
     QWidget* leaf(const struct EnterpriseNavItem& item, int level, const QString& groupLabel);
 
     EnterpriseShellState& state_;

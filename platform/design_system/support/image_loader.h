@@ -21,6 +21,8 @@ class ImageLoader {
 public:
     virtual ~ImageLoader() = default;
     virtual QCoro::Task<std::optional<QImage>> load(QUrl url) = 0;
+    // As load, refusing images whose bytes exceed `maxBytes`.
+    virtual QCoro::Task<std::optional<QImage>> loadWithin(QUrl url, qint64 maxBytes);
 
     // The process-wide loader (a NetworkImageLoader on the API origin by default).
     static ImageLoader& shared();
@@ -31,6 +33,8 @@ public:
 std::optional<QImage> decodeBase64Image(const QString& text);
 // A data:image/... URI; none for any other text.
 std::optional<QImage> decodeDataImageUri(const QString& text);
+// Image bytes in any readable format; SVG is drawn by QSvgRenderer.
+std::optional<QImage> decodeImageBytes(const QByteArray& bytes);
 
 // Fetches over the network. Credentials (the bearer token) go only to the
 // API origin; redirects of such requests must stay on that origin.
@@ -44,6 +48,7 @@ public:
     ~NetworkImageLoader() override;
 
     QCoro::Task<std::optional<QImage>> load(QUrl url) override;
+    QCoro::Task<std::optional<QImage>> loadWithin(QUrl url, qint64 maxBytes) override;
 
 private:
     QUrl apiOrigin_;

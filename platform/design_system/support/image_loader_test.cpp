@@ -70,5 +70,29 @@ TEST_F(NetworkImageLoaderTest, FailuresAndRefusedSchemesGiveNoImage) {
     EXPECT_EQ(api.requests().size(), 1u);
 }
 
+TEST_F(NetworkImageLoaderTest, SizeLimitAppliesToDownloadsAndDataUris) {
+    const QByteArray big = pngBytes() + QByteArray(4000, '\0');
+    api.on("GET", "/big.png").replyRaw(200, big, "image/png");
+    NetworkImageLoader loader(api.baseUrl());
+    EXPECT_TRUE(testing::runTask(loader.loadWithin(api.url("/big.png"), big.size())));
+    EXPECT_FALSE(testing::runTask(loader.loadWithin(api.url("/big.png"), big.size() - 1)));
+    const QString data = "data:image/png;base64," + QString::fromLatin1(big.toBase64());
+    EXPECT_TRUE(testing::runTask(loader.loadWithin(QUrl(data), big.size())));
+    EXPECT_FALSE(testing::runTask(loader.loadWithin(QUrl(data), 1000)));
+}
+
+TEST(DecodeImageBytes, SvgIsDrawnAndBrokenSvgGivesNothing) {
+    const QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\">"
+                           "<rect width=\"16\" height=\"8\" fill=\"#00ff00\"/></svg>";
+    const std::optional<QImage> image = decodeImageBytes(svg);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(256, 128));
+    EXPECT_EQ(image->pixelColor(128, 64), QColor(0, 255, 0));
+    const QString data = "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64());
+    EXPECT_TRUE(decodeDataImageUri(data));
+    EXPECT_FALSE(decodeImageBytes("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"));
+    EXPECT_FALSE(decodeImageBytes("not an image"));
+}
+
 }  // namespace
 }  // namespace nuvra::design
