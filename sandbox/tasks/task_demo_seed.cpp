@@ -60,6 +60,7 @@ std::vector<Json> demoTasks() {
 
     Json working = baseTask(demo_tasks::inProgressForTechnician, "TSK-0002", "Run the glucose test", "IN_PROGRESS", lab);
     working["claimed_by_user_uuid"] = kTechnician;
+    working["assignee_user_uuid"] = kTechnician;
     working["priority"] = "HIGH";
     working["attachments"] = Json::array({attachmentOf(demo_files::taskImage, "sample-photo.png", "image/png", 68, "GENERAL"),
                                           attachmentOf(demo_files::taskVoiceNote, "voice-note.m4a", "audio/mp4", 32, "GENERAL")});

@@ -20,9 +20,12 @@
 
 namespace nuvra::tasks_test {
 
-inline PlatformApiClient clientOn(const QUrl& base, QString token = QStringLiteral("tok")) {
+inline PlatformApiClient clientOn(const QUrl& base, QString token = QStringLiteral("tok"), QString organization = {},
+                                  QString tenant = {}) {
     auto session = std::make_shared<testing::FakeSession>(SystemClock::instance());
     session->token = std::move(token);
+    session->organization = std::move(organization);
+    session->tenant = std::move(tenant);
     PlatformApiClientOptions options;
     PlatformApiConfig config;
     config.configuredBaseUrl = base.toString();
