@@ -4,6 +4,8 @@
 #include "platform/tasks/contracts/task_queue_lookup_provider.h"
 
 #include "core/workspace/nuvra_application_sdk.h"
+#include "platform/common/preference_store.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/service/task_facility_scope.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -270,6 +273,9 @@ TEST(TaskQueueLookup, EmptyIdDoesNotLoadAndAFailedLoadStaysFailed) {
 }
 
 TEST(TaskPlatformOnboarding, RegistersTheMyWorkScreen) {
+    PlatformLocalizationEngine::resetForTesting();
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
     NuvraApplicationSDK::resetForTesting();
     TaskPlatformOnboarding::registerScreen();
     const auto screen = NuvraApplicationSDK::registeredScreenContract("platform.my_work");
@@ -284,10 +290,13 @@ TEST(TaskPlatformOnboarding, RegistersTheMyWorkScreen) {
     ASSERT_NE(myWork, nullptr);
     EXPECT_EQ(myWork->config().workspaceKey, "my_work");
     EXPECT_TRUE(myWork->config().providers.isEmpty());
+    page->setLayoutDirection(Qt::RightToLeft);
     page->resize(640, 420);
     page->show();
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("myWorkTitle"))->text(), "أعمالي");
     testing::saveScreenshot(page.get(), "tasks", "my_work_placeholder");
     NuvraApplicationSDK::resetForTesting();
+    PlatformLocalizationEngine::resetForTesting();
 }
 
 }  // namespace

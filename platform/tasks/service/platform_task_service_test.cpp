@@ -240,8 +240,13 @@ TEST_F(TaskServiceCalls, ReadFallsBackToTheCopyOnlyOnTransportFailures) {
             EXPECT_THROW(runTask(calls.getTaskDetail("t1")), NuvraApiException);
         }
     }
+    // Nothing listens on the port: the connection is refused.
+    QUrl closed = backend.baseUrl();
+    backend.stop();
+    PlatformTaskService refused({tasks_test::clientOn(closed), [] { return false; }});
+    EXPECT_EQ(runTask(refused.getTaskDetail("t1")).revision, 3);
     PlatformCacheManager::instance().clear();
-    EXPECT_THROW(runTask(service().getTaskDetail("t1")), NuvraApiException);
+    EXPECT_THROW(runTask(refused.getTaskDetail("t1")), NuvraApiException);
 }
 
 TEST_F(TaskServiceCalls, OfflineCompletionIsQueuedAndAnsweredAsPending) {
