@@ -16,6 +16,7 @@
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         registerNotificationEndpoints(server);
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
+        registerTaskEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

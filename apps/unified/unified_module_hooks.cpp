@@ -5,11 +5,13 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
+#include "platform/tasks/contracts/task_platform_onboarding.h"
 
 namespace nuvra {
 
 void installUnifiedModuleHooks() {
     auto& hooks = StartupHooks::instance();
+    hooks.registerMyWorkScreen = &TaskPlatformOnboarding::registerScreen;
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;

@@ -1,6 +1,5 @@
 #include "platform/onboarding/model/home_launch.h"
 
-#include "platform/cache/platform_cache_manager.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/onboarding/model/home_json.h"
 
@@ -45,11 +44,5 @@ QString launchErrorKey(const std::exception_ptr& failure) {
 }
 
 QCoro::Task<> completedTask() { co_return; }
-
-void invalidateMyWorkCache() {
-    // The inbox keys every cached answer with this prefix.
-    PlatformCacheManager::instance().invalidateWhere(
-        [](const QString& key) { return key.startsWith(QLatin1String("tasks.my_work|")); });
-}
 
 }  // namespace nuvra

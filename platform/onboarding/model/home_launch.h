@@ -40,7 +40,4 @@ QString launchErrorKey(const std::exception_ptr& failure);
 // A task that is already complete (for calls that have nothing to do).
 QCoro::Task<> completedTask();
 
-// Drops the My Work inbox's cached answers so the next load asks the server.
-void invalidateMyWorkCache();
-
 }  // namespace nuvra

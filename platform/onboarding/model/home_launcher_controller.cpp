@@ -4,6 +4,7 @@
 #include "platform/logging/nuvra_logger.h"
 #include "platform/onboarding/model/home_json.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/tasks/my_work/my_work_controller.h"
 
 #include <QPointer>
 
@@ -94,7 +95,7 @@ QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
                               target->applicationCode.value_or(QStringLiteral("null")) + QStringLiteral(")"));
             auto storing = PlatformRoutingService::setActiveFacilityId(target->facilityId);
             co_await std::move(storing);
-            invalidateMyWorkCache();
+            MyWorkController::invalidateCache();
             if (self && onLaunched_) {
                 auto launched = onLaunched_(target->workspaceRoute, target->organizationId, target->facilityId,
                                             target->applicationCode);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The lenient reading rules of the task records: any JSON value has a text
+// form, integers are parsed from that text, codes are kept as sent.
+namespace nuvra::task_json {
+
+// Strings as they are, numbers as the shared number writer prints them,
+// booleans "true"/"false", null "null", arrays and objects as compact JSON.
+QString textForm(const Json& value);
+
+QString text(const Json& json, std::string_view key, const QString& fallback = {});
+// None for a missing or null member.
+std::optional<QString> optionalText(const Json& json, std::string_view key);
+qint64 integer(const Json& json, std::string_view key, qint64 fallback);
+// Default false: only JSON true. Default true: only JSON false turns it off.
+bool flag(const Json& json, std::string_view key, bool fallback);
+Json map(const Json& json, std::string_view key);
+QStringList textList(const Json& json, std::string_view key);
+
+template <typename T>
+std::vector<T> records(const Json& json, std::string_view key) {
+    std::vector<T> result;
+    const Json* list = findMember(json, key);
+    if (list == nullptr || !list->is_array()) return result;
+    for (const Json& element : *list) {
+        if (element.is_object()) result.push_back(T::fromJson(element));
+    }
+    return result;
+}
+
+template <typename T>
+std::optional<T> record(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    if (member == nullptr || !member->is_object()) return std::nullopt;
+    return T::fromJson(*member);
+}
+
+}  // namespace nuvra::task_json

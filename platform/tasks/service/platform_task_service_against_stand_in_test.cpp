@@ -1,0 +1,128 @@
+#include "platform/errors/nuvra_api_exception.h"
+#include "platform/tasks/service/platform_task_service.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+
+// Ids of the stand-in's demo directory and demo tasks.
+const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
+const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
+const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
+const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
+const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
+const QString kSequentialTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e004");
+const QString kFirstStage = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e401");
+
+// The task service against the stand-in run as its own process, signed in
+// as the demo laboratory technician.
+class TaskServiceAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        const QString password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        tasks_test::resetTaskWorld(kTenant, kLaboratory);
+    }
+    void TearDown() override {
+        tasks_test::resetTaskWorld(nullptr);
+        standIn.stop();
+    }
+
+    PlatformTaskService service() {
+        return PlatformTaskService({tasks_test::clientOn(QUrl(standIn.origin()), token, QString::fromLatin1(kOrganization),
+                                                         QString::fromLatin1(kTenant)),
+                                    [] { return false; }});
+    }
+
+    QTemporaryDir data;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    QString token;
+};
+
+TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
+    auto calls = service();
+    const PlatformTaskModel open = runTask(calls.getTaskDetail(kOpenTask));
+    EXPECT_EQ(open.revision, 1);
+    EXPECT_TRUE(open.canClaim());
+
+    try {
+        runTask(calls.claimTask(kOpenTask, 7));
+        FAIL() << "a stale revision was accepted";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().statusCode, 409);
+        EXPECT_EQ(e.error().code, "REVISION_CONFLICT");
+    }
+    EXPECT_EQ(PlatformTaskService::findCachedTask(kOpenTask)->revision, 1);
+    const PlatformTaskModel claimed = runTask(calls.claimTask(kOpenTask));
+    EXPECT_EQ(claimed.status, "IN_PROGRESS");
+    EXPECT_EQ(claimed.revision, 2);
+    EXPECT_TRUE(claimed.canComplete());
+
+    const TaskCommentModel comment = runTask(calls.addComment(kOpenTask, QStringLiteral("Received at the bench")));
+    EXPECT_EQ(PlatformTaskService::findCachedTask(kOpenTask)->comments.back().uuid, comment.uuid);
+    runTask(calls.deleteComments(kOpenTask, {comment.uuid}));
+    const TaskChecklistItemModel item = runTask(calls.addChecklistItem(kOpenTask, QStringLiteral("Label the tube")));
+    EXPECT_TRUE(runTask(calls.setChecklistItemCompleted(kOpenTask, item.uuid, true)).isCompleted);
+    runTask(calls.removeChecklistItem(kOpenTask, item.uuid));
+
+    const TaskAttachmentModel attached = runTask(calls.uploadAndAttachFile(kOpenTask, "tube label", "label.txt"));
+    EXPECT_EQ(attached.filenameSnapshot, "label.txt");
+    EXPECT_EQ(runTask(calls.downloadAttachmentBytes(attached.downloadPath)), "tube label");
+    EXPECT_FALSE(runTask(calls.removeAttachment(kOpenTask, attached.uuid)).isActive);
+
+    EXPECT_EQ(runTask(calls.watchTask(kOpenTask)).userUuid, "6f1c2a10-0000-4000-8000-000000001003");
+    EXPECT_TRUE(runTask(calls.unwatchTask(kOpenTask)));
+    EXPECT_THROW(runTask(calls.revokeDelegation(kOpenTask, QString())), NuvraApiException);
+
+    const auto reminders = runTask(calls.getTaskReminders(kOpenTask));
+    ASSERT_EQ(reminders.size(), 2u);
+    EXPECT_TRUE(reminders[1].isSent());
+    EXPECT_TRUE(runTask(calls.resolveOpenTarget(kOpenTask)).allowed);
+    EXPECT_EQ(runTask(calls.getTaskQueues()).size(), 4u);
+    EXPECT_EQ(runTask(calls.getTaskQueues(true)).size(), 3u);
+    EXPECT_EQ(runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.result_set"))).size(), 1u);
+
+    const PlatformTaskModel completed = runTask(calls.completeTask(kOpenTask, QStringLiteral("Done")));
+    EXPECT_EQ(completed.status, "COMPLETED");
+    EXPECT_EQ(completed.revision, claimed.revision + 10);
+
+    const PlatformTaskModel released = runTask(calls.releaseClaim(kWorkingTask));
+    EXPECT_EQ(released.status, "OPEN");
+    EXPECT_EQ(runTask(calls.startTask(kWorkingTask, released.revision)).status, "IN_PROGRESS");
+}
+
+TEST_F(TaskServiceAgainstStandIn, ParticipantsAndRefusals) {
+    auto calls = service();
+    EXPECT_EQ(runTask(calls.claimTaskParticipant(kSequentialTask, kFirstStage)).state, "CLAIMED");
+    const PlatformTaskModel task = runTask(calls.completeTaskParticipant(kSequentialTask, kFirstStage, QStringLiteral("ok")));
+    EXPECT_EQ(task.participants.at(1).state, "ACTIVE");
+    EXPECT_THROW(runTask(calls.releaseTaskParticipant(kSequentialTask, kFirstStage)), NuvraApiException);
+    try {
+        runTask(calls.restoreTask(QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005"), 1));
+        FAIL() << "the technician restored a task";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().statusCode, 403);
+    }
+    try {
+        runTask(calls.getTaskDetail(QStringLiteral("6f1c2a10-0000-4000-8000-00000000e007")));
+        FAIL() << "a task of another facility was shown";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().statusCode, 404);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,59 @@
+#pragma once
+
+// Shared by the task service tests: a client on the loopback back end with a
+// signed-in session, and the platform context the calls read.
+
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/common/clock.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/client_test_support.h"
+#include "platform/network/platform_api_client.h"
+#include "platform/sync/sync_manager.h"
+#include "platform/tasks/service/platform_task_service.h"
+#include "platform/tasks/service/task_facility_scope.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace nuvra::tasks_test {
+
+inline PlatformApiClient clientOn(const QUrl& base, QString token = QStringLiteral("tok"), QString organization = {},
+                                  QString tenant = {}) {
+    auto session = std::make_shared<testing::FakeSession>(SystemClock::instance());
+    session->token = std::move(token);
+    session->organization = std::move(organization);
+    session->tenant = std::move(tenant);
+    PlatformApiClientOptions options;
+    PlatformApiConfig config;
+    config.configuredBaseUrl = base.toString();
+    config.maxRetries = 0;
+    config.receiveTimeout = std::chrono::milliseconds(700);
+    options.config = config;
+    options.session = std::move(session);
+    return PlatformApiClient(std::move(options));
+}
+
+// A fresh identity runtime whose context has this tenant and facility (no
+// context at all when both are null), an empty cache, no facility choice and
+// an empty sync queue on an in-memory store.
+inline void resetTaskWorld(const char* tenant, const char* facility = nullptr) {
+    IdentityRuntimeDependencies deps;
+    deps.secureStore = std::make_shared<MemorySecureStore>();
+    deps.preferences = std::make_shared<MemoryPreferenceStore>();
+    PlatformIdentityRuntime::resetForTesting(deps);
+    PlatformCacheManager::instance().clear();
+    TaskFacilityScope::selection().setValue(std::nullopt);
+    SyncManager::resetForTesting();
+    SyncManager::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    if (tenant == nullptr && facility == nullptr) return;
+    Json execution = Json::object();
+    if (tenant != nullptr) execution["tenant_id"] = tenant;
+    if (facility != nullptr) execution["facility_id"] = facility;
+    PlatformIdentityRuntime::instance().updateContextFromMap(
+        Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
+}
+
+}  // namespace nuvra::tasks_test

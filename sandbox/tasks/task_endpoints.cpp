@@ -1,0 +1,426 @@
+#include "sandbox/tasks/task_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/tasks/task_rules.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+namespace nuvra::sandbox::tasks {
+namespace {
+
+QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+std::string utf8(const QString& text) { return toStdString(text); }
+
+ApiError actionRefused(const char* action) {
+    return ApiError::forbidden(QStringLiteral("The action ") + QLatin1String(action) + QStringLiteral(" is not available."));
+}
+
+// The element of `list` whose "uuid" is `id`; 404 when there is none.
+Json& elementOf(Json& list, const QString& id, const char* what) {
+    for (Json& element : list) {
+        if (readString(element, "uuid") == id) return element;
+    }
+    throw ApiError::notFound(QLatin1String(what) + QStringLiteral(" not found."));
+}
+
+class TaskStandIn {
+public:
+    explicit TaskStandIn(SandboxServer& server) : server_(server) {}
+
+    Viewer viewerOf(const Caller& caller) const {
+        const bool manager = caller.roleCode == QLatin1String("ORG_ADMIN") || caller.roleCode == QLatin1String("FACILITY_ADMIN");
+        return {caller.user.id, manager};
+    }
+
+    // Inside the caller's tenant and, with a facility header, that facility;
+    // without one, a facility of the caller's memberships.
+    ResourceRow load(const Caller& caller, const QString& id) const {
+        const ResourceScope scope{caller.tenant, std::nullopt,
+                                  caller.facility.isEmpty() ? std::nullopt : std::optional(caller.facility), std::nullopt};
+        auto row = server_.resources().find(QLatin1String(kTasks), id, scope);
+        if (!row || !memberAt(caller, row->facility)) throw ApiError::notFound(QStringLiteral("Task not found."));
+        return *row;
+    }
+
+    bool memberAt(const Caller& caller, const QString& facility) const {
+        for (const Membership& m : server_.users().memberships(caller.user.id)) {
+            if (m.tenantId == caller.tenant && (m.facilityId.isEmpty() || m.facilityId == facility)) return true;
+        }
+        return false;
+    }
+
+    HttpReply detail(const Caller& caller, const QString& id) const {
+        return HttpReply::envelope(viewOf(load(caller, id).document, viewerOf(caller)));
+    }
+
+    // Applies one change: revision + 1, an activity entry, the new time.
+    // `change` answers what the call returns (the task's view when null).
+    HttpReply change(const Caller& caller, const QString& id, const char* requiredAction, const char* activity,
+                     const std::function<Json(Json& task, const Viewer& viewer)>& apply) const {
+        const ResourceRow row = load(caller, id);
+        const Viewer viewer = viewerOf(caller);
+        if (requiredAction != nullptr && !availableActions(row.document, viewer).contains(QLatin1String(requiredAction))) {
+            throw actionRefused(requiredAction);
+        }
+        Json task = row.document;
+        Json answer = apply(task, viewer);
+        const QString now = server_.resources().timestampNow();
+        task["revision"] = readInt(task, "revision", 1) + 1;
+        task["updated_at"] = utf8(now);
+        if (!task.contains("activity") || !task["activity"].is_array()) task["activity"] = Json::array();
+        task["activity"].push_back({{"type", "TASK"}, {"action", activity}, {"actor_user_uuid", utf8(viewer.userId)},
+                                    {"actor_display", utf8(caller.user.displayName)},
+                                    {"summary", std::string(activity) + " by " + utf8(caller.user.displayName)},
+                                    {"occurred_at", utf8(now)}});
+        server_.resources().update(row, task);
+        return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
+    }
+
+    static void checkRevision(const Json& body, const Json& task) {
+        const Json* expected = findMember(body, "expected_revision");
+        if (expected == nullptr) return;
+        if (!expected->is_number_integer() || expected->get<qint64>() != readInt(task, "revision", 1)) {
+            throw ApiError(409, QStringLiteral("REVISION_CONFLICT"), QStringLiteral("The task has changed since it was read."),
+                           Json{{"current_revision", readInt(task, "revision", 1)}});
+        }
+    }
+
+    // claim, start and restore: check the revision, then move the state.
+    HttpReply transition(const SandboxRequest& request, const Caller& caller, const QString& id, const char* action,
+                         const char* activity, const std::function<void(Json&, const Viewer&)>& move) const {
+        const Json body = request.jsonObjectBody();
+        return change(caller, id, action, activity, [&](Json& task, const Viewer& viewer) {
+            checkRevision(body, task);
+            task["previous_status"] = task.value("status", "OPEN");
+            move(task, viewer);
+            return Json();
+        });
+    }
+
+    HttpReply complete(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        return change(caller, id, "COMPLETE", "COMPLETED", [&](Json& task, const Viewer&) {
+            const Json data = readObject(body, "completion_data");
+            const QString violation = contractViolation(task, data);
+            if (!violation.isEmpty()) throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
+            task["previous_status"] = task.value("status", "OPEN");
+            task["status"] = "COMPLETED";
+            task["completed_at"] = utf8(server_.resources().timestampNow());
+            task["completion_data"] = data;
+            if (body.contains("remarks")) task["completion_remarks"] = body["remarks"];
+            return Json();
+        });
+    }
+
+    HttpReply participant(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& pid,
+                          const QString& verb) const {
+        const Json body = request.jsonObjectBody();
+        const char* activity = verb == QLatin1String("claim") ? "PARTICIPANT_CLAIMED"
+                               : verb == QLatin1String("release") ? "PARTICIPANT_RELEASED"
+                                                                  : "PARTICIPANT_COMPLETED";
+        return change(caller, id, nullptr, activity, [&](Json& task, const Viewer& viewer) {
+            Json& p = elementOf(task["participants"], pid, "Participant");
+            if (verb == QLatin1String("claim")) {
+                if (!participantCanClaim(p, viewer)) throw actionRefused("CLAIM");
+                p["state"] = "CLAIMED";
+                p["claimed_by_user_uuid"] = utf8(viewer.userId);
+                return viewOf(task, viewer)["participants"][indexOf(task, pid)];
+            }
+            if (verb == QLatin1String("release")) {
+                if (!participantCanComplete(p, viewer)) throw actionRefused("RELEASE");
+                p["state"] = "ACTIVE";
+                p.erase("claimed_by_user_uuid");
+                return viewOf(task, viewer)["participants"][indexOf(task, pid)];
+            }
+            if (!participantCanComplete(p, viewer)) throw actionRefused("COMPLETE");
+            p["state"] = "COMPLETED";
+            p["completion_remarks"] = body.value("remarks", "");
+            advanceParticipants(task);
+            const Json view = viewOf(task, viewer);
+            return Json{{"task", view}, {"participant", view["participants"][indexOf(task, pid)]}};
+        });
+    }
+
+    static std::size_t indexOf(const Json& task, const QString& pid) {
+        const Json& list = task["participants"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (readString(list[i], "uuid") == pid) return i;
+        }
+        return 0;
+    }
+
+    // SEQUENTIAL: the next pending participant becomes active; the task is
+    // done when no required participant is left.
+    static void advanceParticipants(Json& task) {
+        bool open = false;
+        for (Json& p : task["participants"]) {
+            const QString state = readString(p, "state");
+            if (state == QLatin1String("PENDING") && !open) {
+                p["state"] = "ACTIVE";
+                open = true;
+            } else if (state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED")) {
+                open = true;
+            }
+        }
+        if (!open) task["status"] = "COMPLETED";
+    }
+
+    HttpReply watch(const Caller& caller, const QString& id, bool on) const {
+        return change(caller, id, nullptr, on ? "WATCHED" : "UNWATCHED", [&](Json& task, const Viewer& viewer) {
+            QStringList watchers = readStringList(task, "watcher_user_uuids");
+            const bool was = watchers.contains(viewer.userId);
+            watchers.removeAll(viewer.userId);
+            if (on) watchers.append(viewer.userId);
+            Json list = Json::array();
+            for (const QString& w : watchers) list.push_back(utf8(w));
+            task["watcher_user_uuids"] = list;
+            Json shown = Json::array();
+            for (const QString& w : watchers) shown.push_back({{"user_uuid", utf8(w)}});
+            task["watchers"] = shown;
+            if (!on) return Json{{"removed", was}};
+            return Json{{"user_uuid", utf8(viewer.userId)}, {"user_display_snapshot", utf8(caller.user.displayName)}};
+        });
+    }
+
+    HttpReply revokeDelegation(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        return change(caller, id, "UPDATE", "DELEGATION_REVOKED", [&](Json& task, const Viewer& viewer) {
+            Json delegation = readObject(task, "active_delegation");
+            if (delegation.empty()) {
+                throw ApiError::badRequest(QStringLiteral("NO_ACTIVE_DELEGATION"), QStringLiteral("The task has no delegation."));
+            }
+            delegation["is_active"] = false;
+            delegation["revoked_by_user_uuid"] = utf8(viewer.userId);
+            delegation["revocation_reason"] = body.value("reason", "");
+            task["active_delegation"] = nullptr;
+            return delegation;
+        });
+    }
+
+    HttpReply addComment(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString text = readString(request.jsonObjectBody(), "body").trimmed();
+        if (text.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
+        return change(caller, id, nullptr, "COMMENTED", [&](Json& task, const Viewer& viewer) {
+            const Json comment{{"uuid", utf8(newUuid())}, {"author_user_uuid", utf8(viewer.userId)},
+                               {"author_display_snapshot", utf8(caller.user.displayName)}, {"body", utf8(text)},
+                               {"created_at", utf8(server_.resources().timestampNow())}, {"is_deleted", false}};
+            task["comments"].push_back(comment);
+            return comment;
+        });
+    }
+
+    HttpReply deleteComments(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QStringList ids = readStringList(request.jsonObjectBody(), "comment_uuids");
+        return change(caller, id, nullptr, "COMMENTS_DELETED", [&](Json& task, const Viewer& viewer) {
+            for (const QString& commentId : ids) {
+                Json& comment = elementOf(task["comments"], commentId, "Comment");
+                if (readString(comment, "author_user_uuid") != viewer.userId) {
+                    throw ApiError::forbidden(QStringLiteral("Only the author may delete a comment."));
+                }
+                comment["is_deleted"] = true;
+            }
+            return Json{{"deleted", ids.size()}};
+        });
+    }
+
+    HttpReply addChecklistItem(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString title = readString(request.jsonObjectBody(), "title").trimmed();
+        if (title.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
+        return change(caller, id, nullptr, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
+            const Json item{{"uuid", utf8(newUuid())}, {"title", utf8(title)},
+                            {"sort_order", task["checklist"].size()}, {"is_completed", false}};
+            task["checklist"].push_back(item);
+            return item;
+        });
+    }
+
+    HttpReply checklistState(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& item) const {
+        const Json body = request.jsonObjectBody();
+        const std::optional<bool> completed = readBool(body, "is_completed");
+        if (!completed) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("is_completed is required."));
+        return change(caller, id, nullptr, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
+            Json& entry = elementOf(task["checklist"], item, "Checklist item");
+            entry["is_completed"] = *completed;
+            return entry;
+        });
+    }
+
+    HttpReply removeChecklistItem(const Caller& caller, const QString& id, const QString& item) const {
+        return change(caller, id, nullptr, "CHECKLIST_ITEM_REMOVED", [&](Json& task, const Viewer&) {
+            const Json removed = elementOf(task["checklist"], item, "Checklist item");
+            Json kept = Json::array();
+            for (const Json& entry : task["checklist"]) {
+                if (readString(entry, "uuid") != item) kept.push_back(entry);
+            }
+            task["checklist"] = kept;
+            return removed;
+        });
+    }
+
+    HttpReply attach(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const QString fileId = readString(body, "file_uuid");
+        const QString role = readString(body, "role", QStringLiteral("GENERAL"));
+        if (!QStringList{"GENERAL", "EVIDENCE", "REFERENCE"}.contains(role)) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown attachment role."));
+        }
+        QSqlQuery file = server_.database().run(
+            "SELECT filename, mime_type, size FROM file_attachments WHERE uuid = ? AND tenant = ?", {fileId, caller.tenant});
+        if (fileId.isEmpty() || !file.next()) {
+            throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
+        }
+        const Json attachment{{"uuid", utf8(newUuid())}, {"file_uuid", utf8(fileId)}, {"role", utf8(role)},
+                              {"filename_snapshot", utf8(file.value(0).toString())},
+                              {"mime_type_snapshot", utf8(file.value(1).toString())},
+                              {"file_size_bytes_snapshot", file.value(2).toLongLong()},
+                              {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"},
+                              {"is_active", true}, {"attached_by_user_uuid", utf8(caller.user.id)}};
+        return change(caller, id, nullptr, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
+            task["attachments"].push_back(attachment);
+            return attachment;
+        });
+    }
+
+    HttpReply removeAttachment(const Caller& caller, const QString& id, const QString& attachment) const {
+        return change(caller, id, nullptr, "ATTACHMENT_REMOVED", [&](Json& task, const Viewer&) {
+            Json& entry = elementOf(task["attachments"], attachment, "Attachment");
+            entry["is_active"] = false;
+            return entry;
+        });
+    }
+
+    HttpReply openTarget(const Caller& caller, const QString& id) const {
+        const Json task = load(caller, id).document;
+        const QString resource = readString(task, "source_resource");
+        const bool allowed = !resource.isEmpty() && memberAt(caller, readString(task, "scope_uuid"));
+        return HttpReply::envelope({{"allowed", allowed}, {"resource_key", utf8(resource)},
+                                    {"resource_uuid", task.value("source_uuid", "")},
+                                    {"application_code", task.value("source_application", "")},
+                                    {"route_key", task.value("route_key", "")}, {"scope_type", task.value("scope_type", "")},
+                                    {"scope_uuid", task.value("scope_uuid", "")},
+                                    {"display_code", task.value("source_display_code", "")}, {"title", task.value("title", "")}});
+    }
+
+    HttpReply reminders(const Caller& caller, const QString& id) const {
+        return HttpReply::envelope(readArray(load(caller, id).document, "reminders"));
+    }
+
+    std::vector<Json> listed(const Caller& caller, const char* collection) const {
+        ListQuery query;
+        query.collection = QLatin1String(collection);
+        query.scope = ResourceScope{caller.tenant, std::nullopt, std::nullopt, std::nullopt};
+        query.order = ListQuery::Order{QStringLiteral("$.sort_key"), false};
+        query.limit = 200;
+        std::vector<Json> documents;
+        for (const ResourceRow& row : server_.resources().list(query).rows) {
+            const Json& d = row.document;
+            const bool facilityScoped = readString(d, "scope_type").toUpper() == QLatin1String("FACILITY");
+            if (facilityScoped && !caller.facility.isEmpty() && readString(d, "scope_uuid") != caller.facility) continue;
+            if (facilityScoped && !memberAt(caller, readString(d, "scope_uuid"))) continue;
+            Json shown = d;
+            shown.erase("sort_key");
+            shown.erase("member_user_uuids");
+            documents.push_back(std::move(shown));
+        }
+        return documents;
+    }
+
+    HttpReply routingPolicies(const SandboxRequest& request, const Caller& caller) const {
+        const QString source = request.queryValue(QStringLiteral("source_resource")).value_or(QString());
+        Json results = Json::array();
+        for (const Json& policy : listed(caller, kPolicies)) {
+            if (source.isEmpty() || readString(policy, "source_resource") == source) results.push_back(policy);
+        }
+        return HttpReply::envelope(Json{{"results", results}});
+    }
+
+    HttpReply queues(const Caller& caller, bool eligibleOnly) const {
+        Json list = Json::array();
+        for (const Json& queue : listed(caller, kQueues)) {
+            if (eligibleOnly && !readBool(queue, "is_active", true)) continue;
+            list.push_back(queue);
+        }
+        return HttpReply::envelope(list);
+    }
+
+private:
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerTaskEndpoints(SandboxServer& server) {
+    seedDemoTasks(server);
+    auto s = std::make_shared<TaskStandIn>(server);
+    auto& routes = server.routes();
+    const ScopeRule scope{true, ScopeRule::Need::Required, ScopeRule::Need::Optional, ScopeRule::Need::Optional, {}};
+    const QString base = QStringLiteral("/api/v1/assignments/");
+    const QString task = base + QStringLiteral("tasks/{task}/");
+    using P = const PathParams&;
+    using R = const SandboxRequest&;
+    using C = const Caller&;
+    const auto t = [](P p) { return p.value(QStringLiteral("task")); };
+    routes.addHandler("GET", task, scope, [s, t](R, C c, P p) { return s->detail(c, t(p)); });
+    routes.addHandler("POST", task + "claim/", scope, [s, t](R r, C c, P p) {
+        return s->transition(r, c, t(p), "CLAIM", "CLAIMED", [](Json& x, const Viewer& v) {
+            x["status"] = "IN_PROGRESS";
+            x["claimed_by_user_uuid"] = toStdString(v.userId);
+        });
+    });
+    routes.addHandler("POST", task + "release/", scope, [s, t](R, C c, P p) {
+        return s->change(c, t(p), "RELEASE", "RELEASED", [](Json& x, const Viewer&) {
+            x["previous_status"] = x.value("status", "OPEN");
+            x["status"] = "OPEN";
+            x.erase("claimed_by_user_uuid");
+            return Json();
+        });
+    });
+    routes.addHandler("POST", task + "start/", scope, [s, t](R r, C c, P p) {
+        return s->transition(r, c, t(p), "START", "STARTED", [](Json& x, const Viewer&) { x["status"] = "IN_PROGRESS"; });
+    });
+    routes.addHandler("POST", task + "restore/", scope, [s, t](R r, C c, P p) {
+        return s->transition(r, c, t(p), "RESTORE", "RESTORED", [](Json& x, const Viewer&) {
+            x["status"] = "OPEN";
+            x["void_reason"] = "";
+        });
+    });
+    routes.addHandler("POST", task + "complete/", scope, [s, t](R r, C c, P p) { return s->complete(r, c, t(p)); });
+    for (const char* verb : {"claim", "release", "complete"}) {
+        const QString name = QLatin1String(verb);
+        routes.addHandler("POST", task + "participants/{participant}/" + name + "/", scope, [s, t, name](R r, C c, P p) {
+            return s->participant(r, c, t(p), p.value(QStringLiteral("participant")), name);
+        });
+    }
+    routes.addHandler("POST", task + "watch/", scope, [s, t](R, C c, P p) { return s->watch(c, t(p), true); });
+    routes.addHandler("POST", task + "unwatch/", scope, [s, t](R, C c, P p) { return s->watch(c, t(p), false); });
+    routes.addHandler("POST", task + "revoke-delegation/", scope,
+                      [s, t](R r, C c, P p) { return s->revokeDelegation(r, c, t(p)); });
+    routes.addHandler("POST", task + "comments/", scope, [s, t](R r, C c, P p) { return s->addComment(r, c, t(p)); });
+    routes.addHandler("POST", task + "comments/bulk-delete/", scope,
+                      [s, t](R r, C c, P p) { return s->deleteComments(r, c, t(p)); });
+    routes.addHandler("POST", task + "checklist/", scope, [s, t](R r, C c, P p) { return s->addChecklistItem(r, c, t(p)); });
+    routes.addHandler("POST", task + "checklist/{item}/state/", scope,
+                      [s, t](R r, C c, P p) { return s->checklistState(r, c, t(p), p.value(QStringLiteral("item"))); });
+    routes.addHandler("POST", task + "checklist/{item}/remove/", scope,
+                      [s, t](R, C c, P p) { return s->removeChecklistItem(c, t(p), p.value(QStringLiteral("item"))); });
+    routes.addHandler("POST", task + "attachments/", scope, [s, t](R r, C c, P p) { return s->attach(r, c, t(p)); });
+    routes.addHandler("POST", task + "attachments/{attachment}/remove/", scope, [s, t](R, C c, P p) {
+        return s->removeAttachment(c, t(p), p.value(QStringLiteral("attachment")));
+    });
+    routes.addHandler("GET", task + "open-target/", scope, [s, t](R, C c, P p) { return s->openTarget(c, t(p)); });
+    routes.addHandler("GET", task + "reminders/", scope, [s, t](R, C c, P p) { return s->reminders(c, t(p)); });
+    routes.addHandler("GET", base + "routing-policies/", scope, [s](R r, C c, P) { return s->routingPolicies(r, c); });
+    routes.addHandler("GET", base + "queues/", scope, [s](R, C c, P) { return s->queues(c, false); });
+    routes.addHandler("GET", base + "queues/eligible/", scope, [s](R, C c, P) { return s->queues(c, true); });
+    routes.addHandler("GET", base + "saved-views/", scope, [](R, C, P) { return HttpReply::envelope(Json::array()); });
+}
+
+}  // namespace nuvra::sandbox::tasks

@@ -1,0 +1,99 @@
+#include "sandbox/tasks/task_rules.h"
+
+namespace nuvra::sandbox::tasks {
+namespace {
+
+bool is(const Json& json, const char* key, const QString& value) { return readString(json, key) == value; }
+
+bool terminal(const QString& status) {
+    return status == QLatin1String("COMPLETED") || status == QLatin1String("CANCELLED") || status == QLatin1String("VOIDED");
+}
+
+bool candidate(const Json& task, const QString& user) {
+    return readStringList(task, "candidate_user_uuids").contains(user) || is(task, "assignee_user_uuid", user);
+}
+
+}  // namespace
+
+QStringList availableActions(const Json& task, const Viewer& viewer) {
+    const QString status = readString(task, "status");
+    const QString claimedBy = readString(task, "claimed_by_user_uuid");
+    const bool advanced = readBool(task, "advanced_assignment_enabled", false);
+    QStringList actions;
+    if (!advanced && status == QLatin1String("OPEN") && claimedBy.isEmpty() && candidate(task, viewer.userId)) {
+        actions << QStringLiteral("CLAIM");
+    }
+    if (!advanced && !claimedBy.isEmpty() && claimedBy == viewer.userId && !terminal(status)) actions << QStringLiteral("RELEASE");
+    if (!advanced && status == QLatin1String("OPEN") && is(task, "assignee_user_uuid", viewer.userId)) {
+        actions << QStringLiteral("START");
+    }
+    if (!advanced && status == QLatin1String("IN_PROGRESS") &&
+        (claimedBy == viewer.userId || is(task, "assignee_user_uuid", viewer.userId))) {
+        actions << QStringLiteral("COMPLETE");
+    }
+    if (!terminal(status) && (viewer.manager || is(task, "created_by_user_uuid", viewer.userId))) {
+        actions << QStringLiteral("UPDATE") << QStringLiteral("VOID");
+    }
+    if ((status == QLatin1String("VOIDED") || status == QLatin1String("CANCELLED")) && viewer.manager) {
+        actions << QStringLiteral("RESTORE");
+    }
+    return actions;
+}
+
+bool participantCanClaim(const Json& participant, const Viewer& viewer) {
+    return is(participant, "state", QStringLiteral("ACTIVE")) && is(participant, "assignee_uuid", viewer.userId);
+}
+
+bool participantCanComplete(const Json& participant, const Viewer& viewer) {
+    return is(participant, "state", QStringLiteral("CLAIMED")) && is(participant, "claimed_by_user_uuid", viewer.userId);
+}
+
+Json viewOf(const Json& task, const Viewer& viewer) {
+    Json view = task;
+    for (const char* own : {"candidate_user_uuids", "assignee_user_uuid", "claimed_by_user_uuid", "watcher_user_uuids",
+                            "reminders"}) {
+        view.erase(own);
+    }
+    const QString claimedBy = readString(task, "claimed_by_user_uuid");
+    view["is_claimed_by_me"] = !claimedBy.isEmpty() && claimedBy == viewer.userId;
+    view["is_watching"] = readStringList(task, "watcher_user_uuids").contains(viewer.userId);
+    Json actions = Json::array();
+    for (const QString& action : availableActions(task, viewer)) actions.push_back(toStdString(action));
+    view["available_actions"] = std::move(actions);
+    Json participants = Json::array();
+    for (const Json& stored : readArray(task, "participants")) {
+        Json participant = stored;
+        participant["can_claim"] = participantCanClaim(stored, viewer);
+        participant["can_complete"] = participantCanComplete(stored, viewer);
+        participant["is_claimed_by_me"] = is(stored, "claimed_by_user_uuid", viewer.userId);
+        participants.push_back(std::move(participant));
+    }
+    view["participants"] = std::move(participants);
+    return view;
+}
+
+QString contractViolation(const Json& task, const Json& completionData) {
+    const Json contract = readObject(task, "completion_contract");
+    if (readBool(contract, "require_checklist_complete", false)) {
+        for (const Json& item : readArray(task, "checklist")) {
+            if (!readBool(item, "is_completed", false)) return QStringLiteral("CHECKLIST_INCOMPLETE");
+        }
+    }
+    for (const QString& role : readStringList(contract, "required_attachment_roles")) {
+        bool present = false;
+        for (const Json& attachment : readArray(task, "attachments")) {
+            present = present || (is(attachment, "role", role) && readBool(attachment, "is_active", true));
+        }
+        if (!present) return QStringLiteral("ATTACHMENT_ROLE_MISSING");
+    }
+    for (const Json& field : readArray(contract, "required_fields")) {
+        if (!readBool(field, "required", true)) continue;
+        const Json* value = findMember(completionData, toStdString(readString(field, "key")));
+        if (value == nullptr || (value->is_string() && value->get<std::string>().empty())) {
+            return QStringLiteral("REQUIRED_FIELD_MISSING");
+        }
+    }
+    return {};
+}
+
+}  // namespace nuvra::sandbox::tasks

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace nuvra::sandbox::tasks {
+
+// Who looks at a task: the viewer's id and whether they manage tasks.
+struct Viewer {
+    QString userId;
+    bool manager = false;
+};
+
+// The actions the viewer may take on the stored task now.
+QStringList availableActions(const Json& task, const Viewer& viewer);
+bool participantCanClaim(const Json& participant, const Viewer& viewer);
+bool participantCanComplete(const Json& participant, const Viewer& viewer);
+
+// The stored task as this viewer receives it: the viewer's flags and actions
+// added, the stand-in's own bookkeeping keys left out.
+Json viewOf(const Json& task, const Viewer& viewer);
+
+// The first unmet rule of the task's completion contract as an error code
+// ("CHECKLIST_INCOMPLETE", "ATTACHMENT_ROLE_MISSING", "REQUIRED_FIELD_MISSING"),
+// or empty when the completion may proceed.
+QString contractViolation(const Json& task, const Json& completionData);
+
+}  // namespace nuvra::sandbox::tasks
