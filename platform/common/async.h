@@ -79,7 +79,12 @@ template <typename T>
 QCoro::Task<T> awaitShared(std::shared_ptr<SharedOutcome<T>> outcome) {
     co_await SharedOutcomeAwaiter<T>{outcome.get()};
     if (outcome->error) std::rethrow_exception(outcome->error);
-    if constexpr (!std::is_void_v<T>) co_return *outcome->value;
+    if constexpr (!std::is_void_v<T>) {
+        // A copy per awaiter: GCC 12 moves from `co_return *outcome->value`,
+        // which left the later awaiters an emptied value.
+        T value = *outcome->value;
+        co_return value;
+    }
 }
 
 // Resumes one waiting coroutine on the first of several events.

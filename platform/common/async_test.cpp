@@ -219,6 +219,25 @@ TEST(SharedTaskTest, RunsOnceForManyAwaitersAndAgainAfterCompletion) {
     EXPECT_EQ(*d.value, 100);
 }
 
+// Values that a move empties (a string, a list) reach every awaiter whole.
+TEST(SharedTaskTest, EveryAwaiterGetsTheWholeValue) {
+    SharedTask<QStringList> shared;
+    Gate gate;
+    auto start = [&]() -> QCoro::Task<QStringList> {
+        co_await gate.wait();
+        co_return QStringList{QStringLiteral("queue A"), QStringLiteral("queue B")};
+    };
+    Captured<QStringList> a, b, c;
+    auto ra = capture(shared.run(start), &a);
+    auto rb = capture(shared.run(start), &b);
+    auto rc = capture(shared.run(start), &c);
+    gate.open();
+    ASSERT_TRUE(a.done && b.done && c.done);
+    for (const Captured<QStringList>* got : {&a, &b, &c}) {
+        EXPECT_EQ(*got->value, (QStringList{QStringLiteral("queue A"), QStringLiteral("queue B")}));
+    }
+}
+
 TEST(SharedTaskTest, EveryAwaiterGetsTheSameException) {
     SharedTask<int> shared;
     Gate gate;
