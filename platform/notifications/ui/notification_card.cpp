@@ -65,8 +65,9 @@ NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     title_->setWordWrap(true);
     auto* dot = new UnreadDot;
     dot_ = dot;
-    titleRow->addWidget(title_, 1);
+    titleRow->addWidget(title_);
     titleRow->addWidget(dot_, 0, Qt::AlignVCenter);
+    titleRow->addStretch(1);
     column->addLayout(titleRow);
     body_ = new design::LineLimitedLabel;
     body_->setMaxLines(3);
