@@ -14,6 +14,7 @@
 #include "platform/notifications/ui/notification_ui_text.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +66,7 @@ NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     title_->setWordWrap(true);
     auto* dot = new UnreadDot;
     dot_ = dot;
-    titleRow->addWidget(title_);
+    titleRow->addWidget(title_, 1);
     titleRow->addWidget(dot_, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
     column->addLayout(titleRow);
@@ -135,6 +136,8 @@ void NotificationCard::render() {
     title_->setText(item_.title);
     design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleSmall, unread ? 700 : 500),
                             theme.textPrimary);
+    // No wider than the text on one line, so the dot follows it; narrower, it wraps.
+    title_->setMaximumWidth(QFontMetrics(title_->font()).horizontalAdvance(item_.title) + 2);
     static_cast<UnreadDot*>(dot_)->color = theme.primary;
     dot_->setVisible(unread);
     dot_->update();

@@ -96,7 +96,8 @@ protected:
     }
 
     static void save(QWidget* screen, const QString& name) {
-        QCoreApplication::processEvents();
+        // Let the segment fades end.
+        QTest::qWait(300);
         const QImage image = testing::saveScreenshot(screen, kArea, name);
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     }
