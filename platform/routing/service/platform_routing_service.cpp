@@ -295,12 +295,18 @@ QCoro::Task<> PlatformRoutingService::openPage(QWidget* origin, QString pageId, 
         NuvraLogger::warning(kLog + QStringLiteral("No page is registered for ") + pageId);
         co_return;
     }
-    if (!routing.pusher) {
-        NuvraLogger::warning(kLog + QStringLiteral("No navigator to push ") + pageId);
+    auto pushing = pushPage(origin, page);
+    co_await std::move(pushing);
+}
+
+QCoro::Task<> PlatformRoutingService::pushPage(QWidget* origin, QWidget* page) {
+    if (page == nullptr) co_return;
+    const FullPagePusher pusher = state().pusher;
+    if (!pusher) {
+        NuvraLogger::warning(kLog + QStringLiteral("No navigator to push ") + page->objectName());
         delete page;
         co_return;
     }
-    const FullPagePusher pusher = routing.pusher;
     auto pushing = pusher(origin, page);
     co_await std::move(pushing);
 }

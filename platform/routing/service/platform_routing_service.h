@@ -55,6 +55,9 @@ public:
     static QString resolveInitialRoute(const Json& map);
 
     static QCoro::Task<> navigateTo(QWidget* origin, QString route);
+    // Shows `page` full screen through the installed pusher; completes when it
+    // closes. Without a pusher the page is deleted and a warning logged.
+    static QCoro::Task<> pushPage(QWidget* origin, QWidget* page);
 
     // The maps this service makes itself.
     static Json unauthenticatedMap();

@@ -1,0 +1,103 @@
+#include "platform/notifications/ui/notification_filter_bar.h"
+
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/text_controller.h"
+#include "platform/notifications/notification_inbox_rules.h"
+#include "platform/notifications/ui/notification_ui_text.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+
+namespace nuvra {
+namespace {
+
+using Options = std::vector<design::NuvraDropdownOption<QString>>;
+
+Options optionsOf(const QString& allLabel, const QStringList& values, QString (*labelOf)(const QString&, const QString&)) {
+    const QString language = notificationUiLanguage();
+    Options options{{QString(), allLabel}};
+    for (const QString& value : values) options.push_back({value, labelOf(language, value)});
+    return options;
+}
+
+}  // namespace
+
+NotificationFilterBar::NotificationFilterBar(std::shared_ptr<design::NuvraTextController> search, QWidget* parent)
+    : QWidget(parent), controller_(std::move(search)) {
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    search_ = new design::NuvraSearchBox;
+    search_->setObjectName(QStringLiteral("notification_search"));
+    const auto same = [](const QString& value) { return value; };
+    category_ = new Dropdown({}, same);
+    category_->setObjectName(QStringLiteral("notification_category_filter"));
+    priority_ = new Dropdown({}, same);
+    priority_->setObjectName(QStringLiteral("notification_priority_filter"));
+    design::watchRestyle(this, [this] {
+        const design::ControlTheme theme = design::controlThemeFor(this);
+        grid_->setHorizontalSpacing(int(theme.spacing.md) - 4);
+        grid_->setVerticalSpacing(int(theme.spacing.sm));
+        arrange(width() >= theme.breakpoints.md);
+    });
+    setValues({}, {});
+    arrange(false);
+}
+
+void NotificationFilterBar::setValues(const QString& category, const QString& priority) {
+    design::NuvraSearchBoxParams search;
+    search.hint = notificationText(u"searchHint");
+    search.controller = controller_;
+    search.onChanged = [this](const QString& text) { emit searchEdited(text); };
+    search.onClear = [this] { emit searchCleared(); };
+    search_->setParams(std::move(search));
+
+    Dropdown::Params categories;
+    categories.label = notificationText(u"categoryFilter");
+    categories.value = category;
+    categories.options = optionsOf(notificationText(u"categoryAll"), NotificationInboxRules::categories(),
+                                   &NotificationInboxRules::categoryLabel);
+    categories.onChanged = [this](const QString& value) { emit categoryChosen(value); };
+    category_->setParams(std::move(categories));
+
+    Dropdown::Params priorities;
+    priorities.label = notificationText(u"priorityFilter");
+    priorities.value = priority;
+    priorities.options = optionsOf(notificationText(u"priorityAll"), NotificationInboxRules::priorities(),
+                                   &NotificationInboxRules::priorityLabel);
+    priorities.onChanged = [this](const QString& value) { emit priorityChosen(value); };
+    priority_->setParams(std::move(priorities));
+}
+
+void NotificationFilterBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange(event->size().width() >= design::controlThemeFor(this).breakpoints.md);
+}
+
+void NotificationFilterBar::arrange(bool oneRow) {
+    if (arranged_ && oneRow == oneRow_) return;
+    arranged_ = true;
+    oneRow_ = oneRow;
+    for (QWidget* control : {static_cast<QWidget*>(search_), static_cast<QWidget*>(category_),
+                             static_cast<QWidget*>(priority_)}) {
+        grid_->removeWidget(control);
+    }
+    for (int column = 0; column < 3; ++column) grid_->setColumnStretch(column, 0);
+    if (oneRow) {
+        grid_->addWidget(search_, 0, 0, Qt::AlignBottom);
+        grid_->addWidget(category_, 0, 1, Qt::AlignBottom);
+        grid_->addWidget(priority_, 0, 2, Qt::AlignBottom);
+        grid_->setColumnStretch(0, 2);
+        grid_->setColumnStretch(1, 1);
+        grid_->setColumnStretch(2, 1);
+    } else {
+        grid_->addWidget(search_, 0, 0, 1, 2);
+        grid_->addWidget(category_, 1, 0);
+        grid_->addWidget(priority_, 1, 1);
+        grid_->setColumnStretch(0, 1);
+        grid_->setColumnStretch(1, 1);
+    }
+}
+
+}  // namespace nuvra

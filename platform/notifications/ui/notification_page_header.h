@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace nuvra {
+
+namespace design {
+class IconView;
+}
+
+// The top of a notification screen: a flat title bar of its own, or, inside
+// another shell's frame, a header band with an icon tile and a subtitle.
+class NotificationPageHeader : public QWidget {
+    Q_OBJECT
+public:
+    enum class Look { titleBar, band };
+
+    explicit NotificationPageHeader(Look look, QWidget* parent = nullptr);
+
+    void setTexts(const QString& title, const QString& subtitle = {});
+    // Actions sit at the end edge, in the order added.
+    void addAction(QWidget* action);
+
+    Look look() const { return look_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* subtitleLabel() const { return subtitle_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void restyle();
+
+    Look look_;
+    design::IconView* tile_ = nullptr;
+    QLabel* title_;
+    QLabel* subtitle_;
+    QHBoxLayout* actions_;
+};
+
+}  // namespace nuvra
