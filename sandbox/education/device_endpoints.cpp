@@ -85,7 +85,10 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
                           const Json body = request.jsonObjectBody();
                           const Json* challengeField = findMember(body, "challenge");
                           Json challenge;
-                          db.transaction([&] { challenge = takeChallenge(db, caller.user.id, challengeField ? *challengeField : Json()); });
+                          challenge = takeChallenge(db, caller.user.id, challengeField ? *challengeField : Json());
+                          // Answered, not thrown, from here on: a thrown refusal would
+                          // roll back the use of the challenge.
+                          try {
                           const QByteArray spki = base64Field(body, "public_key");
                           const QByteArray signature = base64Field(body, "proof_signature");
                           const QString installation = requiredText(body, "installation_id");
@@ -124,6 +127,9 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
                           QSqlQuery row = db.run("SELECT platform FROM edu_devices WHERE id = ?", {id});
                           row.next();
                           return HttpReply::envelope(deviceJson(id, row.value(0).toString()), 201);
+                          } catch (const ApiError& refusal) {
+                              return HttpReply::error(refusal);
+                          }
                       });
 
     routes.addHandler(QStringLiteral("GET"), path("devices/"), scope,

@@ -250,7 +250,7 @@ TEST_F(JudgeReasons, EveryReason) {
     };
     const Case cases[] = {
         {"qr of the current slot", [&] { return signedWire(event(QStringLiteral("qr"), slot, now)); }, "", "PRESENT"},
-        {"the same qr nonce again", [&] { return signedWire(event(QStringLiteral("qr"), slot, now)); }, "NONCE_REUSED", "PRESENT"},
+        {"the same qr nonce again", [&] { return signedWire(event(QStringLiteral("qr"), slot, now)); }, "NONCE_REUSED", nullptr},
         {"code of the neighbour slot",
          [&] {
              Json e = event(QStringLiteral("code"), slot, now);
@@ -342,7 +342,11 @@ TEST_F(JudgeReasons, EveryReason) {
             EXPECT_EQ(result["outcome"], "REJECTED");
             EXPECT_EQ(result["reasons"], Json::array({c.reason})) << result.dump();
         }
-        if (c.status != nullptr) { EXPECT_EQ(result["record_status"], c.status); }
+        if (c.status != nullptr) {
+            EXPECT_EQ(result["record_status"], c.status);
+        } else {
+            EXPECT_TRUE(result["record_status"].is_null());
+        }
     }
 
     // wifi_local needs a matching receipt once the session allows it.
