@@ -68,10 +68,15 @@ QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensureFor(StudentRu
     RuntimeSlot& s = slot();
     const QString scope = educationUserScope(setup.tenantId, setup.userId);
     if (s.runtime && s.scope != scope) drop();
-    if (s.runtime) co_return s.runtime;
+    if (s.runtime) {
+        // A named copy: the slot must keep its own reference.
+        std::shared_ptr<StudentRuntime> kept = s.runtime;
+        co_return kept;
+    }
     auto building = s.build.run([setup = std::move(setup), scope]() -> QCoro::Task<std::shared_ptr<StudentRuntime>> {
         auto runtime = std::make_shared<StudentRuntime>(setup);
-        co_await runtime->open();  // a failure keeps nothing: the next call builds again
+        auto opening = runtime->open();
+        co_await std::move(opening);  // a failure keeps nothing: the next call builds again
         RuntimeSlot& current = slot();
         current.runtime = runtime;
         current.scope = scope;

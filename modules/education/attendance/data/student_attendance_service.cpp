@@ -3,12 +3,12 @@
 #include "modules/education/attendance/crypto/qr_token.h"
 #include "modules/education/attendance/crypto/slot_challenge.h"
 #include "modules/education/attendance/data/attendance_client_error.h"
-#include "modules/education/attendance/data/bounded_wait.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/methods/gateway_error.h"
+#include "platform/common/async.h"
 #include "platform/common/clock.h"
 
 #include <QLoggingCategory>
@@ -43,7 +43,7 @@ QCoro::Task<CachedBundle> StudentAttendanceService::bundle() {
         co_return co_await std::move(refreshing);
     }
     try {
-        auto refreshing = awaitWithin(clock_, kRefreshWait, bundles_.refresh());
+        auto refreshing = withTimeout(bundles_.refresh(), kRefreshWait, clock_);
         std::optional<CachedBundle> fresh = co_await std::move(refreshing);
         if (fresh) co_return std::move(*fresh);
         qCInfo(lcCheckIn) << "Bundle refresh is slow; checking in with the stored bundle";
