@@ -1,6 +1,8 @@
 // One evidence append (sign with the device key, encrypt the whole log,
 // replace the file atomically) on a log that already holds 1,000 events.
 // Counter append_ms: the mean time of one append (goal: under 50 ms).
+// Counter flush_ratio: keeping the verdicts of one 200-event sync answer on
+// that log (one write), against one append in the same run (goal: at most 3).
 
 #include "bench/run_benchmarks.h"
 #include "modules/education/attendance/crypto/device_key.h"
@@ -40,6 +42,21 @@ void appendToAThousandEventLog(benchmark::State& state) {
     }
     state.counters["append_ms"] = totalMs / double(state.iterations());
     state.counters["events"] = double(fx.store->items().size());
+
+    // The verdicts of one sync answer on the oldest 200 pending events.
+    QList<std::pair<QString, Json>> verdicts;
+    const auto pending = fx.store->pending();
+    for (int i = 0; i < 200; ++i) {
+        verdicts.append({pending[i].eventUuid(), Json{{"event_uuid", pending[i].eventUuid().toStdString()},
+                                                       {"outcome", "ACCEPTED"}, {"record_status", "PRESENT"},
+                                                       {"reasons", Json::array()}}});
+    }
+    QElapsedTimer flushTimer;
+    flushTimer.start();
+    nuvra::testing::runTask(fx.store->markSyncedAll(std::move(verdicts)));
+    const double flushMs = double(flushTimer.nsecsElapsed()) / 1e6;
+    state.counters["flush_ms"] = flushMs;
+    state.counters["flush_ratio"] = flushMs / (totalMs / double(state.iterations()));
 }
 
 BENCHMARK(appendToAThousandEventLog)->Iterations(50)->Unit(benchmark::kMillisecond);

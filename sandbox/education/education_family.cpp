@@ -1,13 +1,19 @@
 #include "sandbox/education/education_family.h"
 
+#include "sandbox/education/education_access.h"
 #include "sandbox/education/education_schema.h"
+#include "sandbox/education/student_endpoints.h"
 #include "sandbox/sandbox_server.h"
 
 namespace nuvra::sandbox::education {
 
 std::vector<ClaimCode> registerEducation(SandboxServer& server) {
     createEducationTables(server.database());
-    return seedEducationDemo(server);
+    std::vector<ClaimCode> codes = seedEducationDemo(server);
+    auto access = std::make_shared<EducationAccess>(server.database(), server.users());
+    registerDeviceEndpoints(server, access);
+    registerStudentEndpoints(server, access);
+    return codes;
 }
 
 }  // namespace nuvra::sandbox::education

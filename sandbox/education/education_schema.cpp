@@ -31,6 +31,9 @@ void createEducationTables(SandboxDatabase& db) {
         "installation_id TEXT, platform TEXT, status TEXT, last_counter INTEGER, last_hash TEXT)",
         "CREATE TABLE IF NOT EXISTS edu_events (event_uuid TEXT PRIMARY KEY, device_id TEXT, body TEXT, signature TEXT, "
         "event_hash TEXT, result TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_event_tokens (device_id TEXT NOT NULL, session_id TEXT NOT NULL, method TEXT NOT NULL, "
+        "token TEXT NOT NULL, PRIMARY KEY (device_id, session_id, method, token))",
+        "CREATE TABLE IF NOT EXISTS edu_claim_attempts (user_id TEXT NOT NULL, attempted_at TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS edu_claim_requests (id TEXT PRIMARY KEY, facility TEXT, student_id TEXT, user_id TEXT, "
         "status TEXT, body TEXT, created_at TEXT)",
         "CREATE TABLE IF NOT EXISTS edu_excuses (id TEXT PRIMARY KEY, student_id TEXT, section_id TEXT, reason TEXT, "

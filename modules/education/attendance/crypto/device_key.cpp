@@ -86,4 +86,10 @@ QCoro::Task<> SoftwareDeviceKeyService::deleteKey() {
     co_await store_.remove(kDeviceKeySecretKey);
 }
 
+QCoro::Task<bool> SoftwareDeviceKeyService::hasKey() {
+    const SecureRead stored = co_await store_.read(kDeviceKeySecretKey);
+    if (stored.isFailed()) throw SecureStorageUnavailable();
+    co_return stored.isFound();
+}
+
 }  // namespace nuvra::attendance

@@ -32,6 +32,8 @@ public:
     // DER ECDSA P-256 / SHA-256 signature of the message.
     virtual QCoro::Task<QByteArray> sign(QByteArray message) = 0;
     virtual QCoro::Task<> deleteKey() = 0;
+    // Whether a key is stored; never creates one.
+    virtual QCoro::Task<bool> hasKey() = 0;
 };
 
 // A software P-256 key whose scalar lives in the secret store (protected
@@ -48,6 +50,8 @@ public:
     QCoro::Task<DeviceKeyInfo> ensureKey() override;
     QCoro::Task<QByteArray> sign(QByteArray message) override;
     QCoro::Task<> deleteKey() override;
+    // Throws SecureStorageUnavailable when protected storage cannot be read.
+    QCoro::Task<bool> hasKey() override;
 
 private:
     QCoro::Task<QByteArray> loadOrCreate();

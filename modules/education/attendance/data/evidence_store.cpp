@@ -6,6 +6,7 @@
 #include "platform/common/crypto.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLoggingCategory>
 
 namespace nuvra::attendance {
@@ -154,6 +155,40 @@ QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
     envelope.result = std::move(result);
     storedForms_[at] = storedFormOf(envelope);
     persist();
+}
+
+QCoro::Task<> EvidenceStore::markSyncedAll(QList<std::pair<QString, Json>> verdicts) {
+    auto acquire = queue_.acquire();
+    co_await acquire;
+    const AsyncLock::Guard guard(queue_);
+    auto opening = open();
+    co_await std::move(opening);
+    QHash<QString, qsizetype> positions;
+    positions.reserve(items_.size());
+    for (qsizetype i = 0; i < items_.size(); ++i) positions.insert(items_[i].eventUuid(), i);
+    QList<std::pair<qsizetype, EvidenceEnvelope>> before;
+    for (auto& [uuid, result] : verdicts) {
+        const auto at = positions.constFind(uuid);
+        if (at == positions.cend()) continue;
+        EvidenceEnvelope& envelope = items_[*at];
+        if (envelope.synced && envelope.result && *envelope.result == result) continue;
+        before.append({*at, envelope});
+        envelope.synced = true;
+        envelope.result = std::move(result);
+    }
+    if (before.isEmpty()) co_return;
+    for (const auto& [at, old] : before) storedForms_[at] = storedFormOf(items_[at]);
+    try {
+        persist();
+    } catch (...) {
+        // Oldest copy last, so an envelope named twice gets its first state back.
+        for (auto it = before.crbegin(); it != before.crend(); ++it) {
+            items_[it->first] = it->second;
+            storedForms_[it->first] = storedFormOf(it->second);
+        }
+        updatePendingCount();
+        throw;
+    }
 }
 
 QCoro::Task<> EvidenceStore::attachReceipt(QString eventUuid, Json receipt) {

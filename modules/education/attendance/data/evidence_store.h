@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <utility>
 
 namespace nuvra::attendance {
 
@@ -49,6 +50,9 @@ public:
     QCoro::Task<EvidenceEnvelope> appendSigned(Build build);
     // Unknown uuids, and results equal to the stored one, write nothing.
     QCoro::Task<> markSynced(QString eventUuid, Json result);
+    // The verdicts of one server answer, kept with one write; a failed write
+    // leaves every envelope as it was.
+    QCoro::Task<> markSyncedAll(QList<std::pair<QString, Json>> verdicts);
     QCoro::Task<> attachReceipt(QString eventUuid, Json receipt);
 
     QList<EvidenceEnvelope> pending() const;

@@ -57,6 +57,7 @@ public:
         co_return signature_;
     }
     QCoro::Task<> deleteKey() override { co_return; }
+    QCoro::Task<bool> hasKey() override { co_return true; }
 
     void open() {
         gated = false;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "modules/education/attendance/crypto/device_key.h"
+#include "modules/education/attendance/crypto/secret_store.h"
+#include "modules/education/attendance/data/bundle_cache.h"
+#include "modules/education/attendance/data/device_registration.h"
+#include "modules/education/attendance/data/evidence_blob_store.h"
+#include "modules/education/attendance/data/evidence_store.h"
+#include "modules/education/attendance/data/student_attendance_service.h"
+#include "modules/education/attendance/data/user_scoped_secret_store.h"
+#include "modules/education/attendance/infrastructure/education_api.h"
+#include "modules/education/attendance/methods/io_gateway_transport.h"
+#include "modules/education/attendance/sync/attendance_sync_service.h"
+#include "modules/education/attendance/sync/offline_coordinator.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace nuvra {
+class Clock;
+class SecureStore;
+}
+
+namespace nuvra::attendance {
+
+// What one student's runtime is built from.
+struct StudentRuntimeSetup {
+    SecureStore* protectedStore = nullptr;  // must outlive the runtime
+    Clock* clock = nullptr;                 // must outlive the runtime
+    QString appDataFolder;
+    QString tenantId;
+    QString userId;
+    PlatformApiClient client;
+};
+
+// The signed-in student's attendance services, one set per process and user.
+// Every education key and the evidence file are the user's own; a cleared
+// session or another user drops the runtime and stops its loop.
+class StudentRuntime {
+public:
+    // The signed-in user's runtime, built once (callers during a build share it).
+    static QCoro::Task<std::shared_ptr<StudentRuntime>> ensure();
+    // The same for an explicit setup (the one `ensure` makes from the identity runtime).
+    static QCoro::Task<std::shared_ptr<StudentRuntime>> ensureFor(StudentRuntimeSetup setup);
+    // Stops the loop and forgets the runtime; holders keep theirs until they let go.
+    static void drop();
+
+    explicit StudentRuntime(StudentRuntimeSetup setup);
+    ~StudentRuntime();
+
+    const QString& scope() const { return scope_; }
+    QString evidencePath() const { return blobs.path(); }
+
+    QString scope_;
+    PlatformSecretStore platformSecrets;
+    UserScopedSecretStore secrets;
+    EducationApi api;
+    SoftwareDeviceKeyService deviceKeys;
+    FileEvidenceBlobStore blobs;
+    EvidenceStore evidence;
+    DeviceRegistrationService registration;
+    AttendanceSyncService sync;
+    BundleCache bundles;
+    IoGatewayTransport gatewayTransport;
+    StudentAttendanceService student;
+    OfflineCoordinator offline;
+
+private:
+    QCoro::Task<> open();
+};
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+class SandboxDatabase;
+}
+
+namespace nuvra::sandbox::education {
+
+// The server's verdict on the student's uploaded evidence, built only on the
+// shared protocol primitives (canonical JSON, HMAC, ECDSA, SHA-256).
+class EvidenceJudge {
+public:
+    // `db` must outlive the judge.
+    explicit EvidenceJudge(SandboxDatabase& db) : db_(db) {}
+
+    // {event_uuid, outcome, record_status, reasons} for one wire event of
+    // the student's; a repeated event gets its stored verdict.
+    Json judge(const QString& studentId, const Json& wire);
+
+private:
+    struct Verdict;
+    Verdict check(const QString& studentId, const Json& wire, QString* deviceId);
+    QString recordStatus(const QString& sessionId, const QString& studentId);
+    void keepBest(const QString& sessionId, const QString& studentId, const QString& status, const QString& method);
+
+    SandboxDatabase& db_;
+};
+
+}  // namespace nuvra::sandbox::education

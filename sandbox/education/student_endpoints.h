@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::education {
+
+class EducationAccess;
+
+inline constexpr char kAttendanceRoot[] = "/api/v1/education/attendance/";
+
+// The student's device registration: challenge, register, list, revoke.
+void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// The student's bundle, dashboard, timetable, excuses and the evidence judge.
+void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+
+}  // namespace nuvra::sandbox::education
