@@ -192,6 +192,9 @@ TEST_F(SettingsPreferenceStoreTest, FilesStayPrivateAcrossWritesAndRenames) {
             return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
         };
         const auto sideInode = inodeOf(sideFile);
+        // Held open so the file system cannot hand the replaced file's inode to a new file.
+        QFile original(sideFile);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
 
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);

@@ -155,6 +155,7 @@ TEST_F(FrameTest, ARequestThatNeverAnswersTimesOutAndALateContextClearsIt) {
     EXPECT_EQ(statusOf(frame), QStringLiteral("loading"));
     frameClock.advance(1s);
     EXPECT_EQ(statusOf(frame), QStringLiteral("error"));
+    testing::waitUntil([&] { return labelText(frame, "enterpriseShellErrorDetail") != QLatin1String("<none>"); });
     EXPECT_EQ(labelText(frame, "enterpriseShellErrorDetail"),
               QStringLiteral("انتهت مهلة تحميل سياق الجلسة. تحقق من الاتصال ثم أعد المحاولة."));
     shoot(frame, QStringLiteral("frame_error_timeout"));
@@ -186,7 +187,12 @@ TEST_F(FrameTest, FailedRequestsShowTheirMessages) {
         if (row.signedIn) establish();
         backend.on("GET", identitytest::kContextPath).reply(row.status, Json{{"status", "ERROR"}});
         EnterpriseAdminShell* frame = open();
-        ASSERT_TRUE(testing::waitUntil([&] { return statusOf(frame) == QLatin1String("error"); }, 5s));
+        ASSERT_TRUE(testing::waitUntil(
+            [&] {
+                return statusOf(frame) == QLatin1String("error") &&
+                       labelText(frame, "enterpriseShellErrorDetail") != QLatin1String("<none>");
+            },
+            5s));
         EXPECT_EQ(labelText(frame, "enterpriseShellErrorDetail"), QString::fromUtf8(row.detail));
     }
 }
