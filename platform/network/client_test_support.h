@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nuvra::testing {
@@ -92,6 +93,32 @@ inline PlatformApiConfig configFor(const QUrl& baseUrl) {
     PlatformApiConfig config;
     config.configuredBaseUrl = baseUrl.toString();
     return config;
+}
+
+// A signed-in session that never renews.
+class FixedSession final : public SessionSource {
+public:
+    explicit FixedSession(QString token, QString organization = {})
+        : token(std::move(token)), organization(std::move(organization)) {}
+    QString accessToken() const override { return token; }
+    QString organizationId() const override { return organization; }
+    QString tenantId() const override { return {}; }
+    bool refreshRejected() const override { return true; }
+    QCoro::Task<bool> refreshAccessToken() override { co_return false; }
+    void handleAuthenticationFailure() override {}
+    QString token;
+    QString organization;
+};
+
+// A REST client on `base` with a fixed session and no retries.
+inline PlatformApiClient clientOn(const QUrl& base, const QString& token = QStringLiteral("tok-1"),
+                                  const QString& organization = {}) {
+    PlatformApiClientOptions options;
+    PlatformApiConfig config = configFor(base);
+    config.maxRetries = 0;
+    options.config = config;
+    options.session = std::make_shared<FixedSession>(token, organization);
+    return PlatformApiClient(std::move(options));
 }
 
 }  // namespace nuvra::testing

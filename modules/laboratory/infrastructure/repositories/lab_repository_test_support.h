@@ -4,8 +4,7 @@
 // end with a fixed signed-in session, and exception checks.
 
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
-#include "platform/network/platform_api_client.h"
-#include "platform/network/session_source.h"
+#include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -16,29 +15,8 @@
 
 namespace nuvra::lab::test {
 
-class FixedSession final : public SessionSource {
-public:
-    FixedSession(QString token, QString organization) : token(std::move(token)), organization(std::move(organization)) {}
-    QString accessToken() const override { return token; }
-    QString organizationId() const override { return organization; }
-    QString tenantId() const override { return {}; }
-    bool refreshRejected() const override { return true; }
-    QCoro::Task<bool> refreshAccessToken() override { co_return false; }
-    void handleAuthenticationFailure() override {}
-    QString token;
-    QString organization;
-};
-
-inline PlatformApiClient clientOn(const QUrl& base, const QString& token = QStringLiteral("tok-1"),
-                                  const QString& organization = {}) {
-    PlatformApiClientOptions options;
-    PlatformApiConfig config;
-    config.configuredBaseUrl = base.toString();
-    config.maxRetries = 0;
-    options.config = config;
-    options.session = std::make_shared<FixedSession>(token, organization);
-    return PlatformApiClient(std::move(options));
-}
+using nuvra::testing::clientOn;
+using nuvra::testing::FixedSession;
 
 inline PlatformApiClient clientFor(const testing::TestBackend& backend) { return clientOn(backend.baseUrl()); }
 
