@@ -23,20 +23,25 @@ TEST_P(ArgumentsFromArgv, DropsTheProgramNameAndKeepsEveryPlace) {
     EXPECT_EQ(argumentsFromArgv(static_cast<int>(c.argv.size()), c.argv.data()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ArgumentsFromArgv,
-    ::testing::Values(
-        ArgvCase{"only_program", {"prog"}, {}},
-        ArgvCase{"words", {"prog", "one", "two words"}, {"one", "two words"}},
-        ArgvCase{"non_ascii", {"prog", "مرحبا", "naïve", "😀"}, {"مرحبا", "naïve", "😀"}},
-        ArgvCase{"qt_options_are_arguments_too", {"prog", "-platform", "xcb", "-reverse"}, {"-platform", "xcb", "-reverse"}},
-        ArgvCase{"empty_argument", {"prog", "", "x"}, {"", "x"}},
-        ArgvCase{"invalid_byte", {"prog", "a", "\xff" "abc", "b"}, {"a", "", "b"}},
-        ArgvCase{"truncated_sequence", {"prog", "\xe2\x82"}, {""}},
-        ArgvCase{"overlong_slash", {"prog", "\xc0\xaf"}, {""}},
-        ArgvCase{"encoded_surrogate", {"prog", "\xed\xa0\x80", "ok"}, {"", "ok"}},
-        ArgvCase{"beyond_unicode", {"prog", "\xf4\x90\x80\x80"}, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ArgumentsFromArgv,
+                         ::testing::Values(ArgvCase{"only_program", {"prog"}, {}},
+                                           ArgvCase{"words", {"prog", "one", "two words"}, {"one", "two words"}},
+                                           ArgvCase{"non_ascii", {"prog", "مرحبا", "naïve", "😀"}, {"مرحبا", "naïve", "😀"}},
+                                           ArgvCase{"qt_options_are_arguments_too",
+                                                    {"prog", "-platform", "xcb", "-reverse"},
+                                                    {"-platform", "xcb", "-reverse"}},
+                                           ArgvCase{"empty_argument", {"prog", "", "x"}, {"", "x"}},
+                                           ArgvCase{"invalid_byte",
+                                                    {"prog", "a",
+                                                     "\xff"
+                                                     "abc",
+                                                     "b"},
+                                                    {"a", "", "b"}},
+                                           ArgvCase{"truncated_sequence", {"prog", "\xe2\x82"}, {""}},
+                                           ArgvCase{"overlong_slash", {"prog", "\xc0\xaf"}, {""}},
+                                           ArgvCase{"encoded_surrogate", {"prog", "\xed\xa0\x80", "ok"}, {"", "ok"}},
+                                           ArgvCase{"beyond_unicode", {"prog", "\xf4\x90\x80\x80"}, {""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8FromWide, EmptyAndUnpairedSurrogatesGiveEmptyText) {
     EXPECT_EQ(utf8FromWide(QStringView()), "");

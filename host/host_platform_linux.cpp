@@ -34,9 +34,7 @@ void initializeCom() {}
 
 void releaseCom() {}
 
-std::vector<std::string> commandLineArgumentsUtf8(int argc, const char* const* argv) {
-    return argumentsFromArgv(argc, argv);
-}
+std::vector<std::string> commandLineArgumentsUtf8(int argc, const char* const* argv) { return argumentsFromArgv(argc, argv); }
 
 bool canOpenWindows(std::string& hint) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -51,14 +49,11 @@ bool canOpenWindows(std::string& hint) {
 }
 
 std::unique_ptr<SystemThemeSource> createSystemThemeSource() {
-    QDBusConnection bus = sessionBusAvailable()
-                              ? QDBusConnection::sessionBus()
-                              : QDBusConnection(QStringLiteral("nuvra-no-session-bus"));
+    QDBusConnection bus =
+        sessionBusAvailable() ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("nuvra-no-session-bus"));
     return std::make_unique<PortalThemeSource>(bus, kPortalTimeout);
 }
 
-std::unique_ptr<TitleBarTheme> createTitleBarTheme() {
-    return std::make_unique<X11TitleBarTheme>();
-}
+std::unique_ptr<TitleBarTheme> createTitleBarTheme() { return std::make_unique<X11TitleBarTheme>(); }
 
 }  // namespace nuvra::host

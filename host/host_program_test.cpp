@@ -99,9 +99,14 @@ protected:
 };
 
 TEST_F(HostProgram, HandsTheArgumentsToTheEntryUnchangedAndExitsZeroOnClose) {
-    const QStringList arguments{QStringLiteral("one"), QStringLiteral("two words"), QStringLiteral("مرحبا بالعالم"),
-                                QStringLiteral("naïve 😀"), QString(), QStringLiteral("-style"),
-                                QStringLiteral("fusion"), QString(40000, QLatin1Char('x'))};
+    const QStringList arguments{QStringLiteral("one"),
+                                QStringLiteral("two words"),
+                                QStringLiteral("مرحبا بالعالم"),
+                                QStringLiteral("naïve 😀"),
+                                QString(),
+                                QStringLiteral("-style"),
+                                QStringLiteral("fusion"),
+                                QString(40000, QLatin1Char('x'))};
     const ProgramRun result = runHost(arguments, environment(50));
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.status, QProcess::NormalExit);
@@ -133,16 +138,18 @@ TEST_F(HostProgram, RegistersThePluginsInOrderBeforeContentAndShowsOnlyOnTheFirs
     const QJsonObject seen = report();
     ASSERT_FALSE(seen.isEmpty());
 
-    const QStringList plugins{"nuvra.audio_playback", "nuvra.firebase_core", "nuvra.ble_peripheral",
-                              "nuvra.ble_central",    "nuvra.secure_storage", "nuvra.geolocation",
-                              "nuvra.printing",       "nuvra.audio_recording", "nuvra.url_launcher",
-                              "nuvra.webview"};
+    const QStringList plugins{"nuvra.audio_playback", "nuvra.firebase_core", "nuvra.ble_peripheral", "nuvra.ble_central",
+                              "nuvra.secure_storage", "nuvra.geolocation",   "nuvra.printing",       "nuvra.audio_recording",
+                              "nuvra.url_launcher",   "nuvra.webview"};
     EXPECT_EQ(strings(seen["registrations"]), plugins);
     QStringList expectedEvents;
     for (const QString& name : plugins) {
         expectedEvents << QStringLiteral("registrar ") + name << QStringLiteral("attached ") + name;
     }
-    expectedEvents << "view embedded" << "entry started" << "root view installed" << "first frame";
+    expectedEvents << "view embedded"
+                   << "entry started"
+                   << "root view installed"
+                   << "first frame";
     EXPECT_EQ(strings(seen["events"]), expectedEvents);
 
     EXPECT_FALSE(seen["visibleAtRunApp"].toBool(true));

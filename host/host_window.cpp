@@ -16,9 +16,7 @@ HostWindow::HostWindow(engine::Project project, std::unique_ptr<SystemThemeSourc
                        std::unique_ptr<TitleBarTheme> titleBar)
     : TopLevelWindow(std::move(themeSource), std::move(titleBar)), project_(std::move(project)) {}
 
-HostWindow::~HostWindow() {
-    controller_.reset();
-}
+HostWindow::~HostWindow() { controller_.reset(); }
 
 bool HostWindow::onCreate() {
     if (!TopLevelWindow::onCreate()) {
@@ -26,8 +24,7 @@ bool HostWindow::onCreate() {
     }
     const QSize physical = scaledWindowRect(QPoint(), clientArea().size(), creationDpi()).size();
     controller_.reset();
-    controller_ = engine::ViewController::create(physical.width(), physical.height(),
-                                                 engine::Engine::create(project_));
+    controller_ = engine::ViewController::create(physical.width(), physical.height(), engine::Engine::create(project_));
     if (!controller_) {
         std::fputs("Failed to create view controller.\n", stderr);
         std::fflush(stderr);

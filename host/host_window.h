@@ -14,8 +14,7 @@ class HostWindow : public TopLevelWindow {
     Q_OBJECT
 
 public:
-    HostWindow(engine::Project project, std::unique_ptr<SystemThemeSource> themeSource,
-               std::unique_ptr<TitleBarTheme> titleBar);
+    HostWindow(engine::Project project, std::unique_ptr<SystemThemeSource> themeSource, std::unique_ptr<TitleBarTheme> titleBar);
     ~HostWindow() override;
 
     engine::ViewController* controller() const { return controller_.get(); }

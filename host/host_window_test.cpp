@@ -140,8 +140,7 @@ TEST_F(HostWindowTest, AFailingEntryIsReportedToTheHost) {
         qputenv("NUVRA_PLACEHOLDER_FAIL", mode);
         auto window = makeWindow(placeholderProject());
         QStringList reasons;
-        QObject::connect(window.get(), &HostWindow::applicationFailed,
-                         [&reasons](const QString& reason) { reasons << reason; });
+        QObject::connect(window.get(), &HostWindow::applicationFailed, [&reasons](const QString& reason) { reasons << reason; });
         ASSERT_TRUE(window->create(QStringLiteral("t"), QPoint(10, 10), QSize(640, 480)));
         EXPECT_TRUE(nuvra::testing::waitUntil([&] { return !reasons.isEmpty(); }));
         qunsetenv("NUVRA_PLACEHOLDER_FAIL");

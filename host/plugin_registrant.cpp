@@ -34,9 +34,7 @@ const std::array<NativePlugin, 10> kPlugins{
 
 }  // namespace
 
-std::span<const NativePlugin> nativePlugins() {
-    return kPlugins;
-}
+std::span<const NativePlugin> nativePlugins() { return kPlugins; }
 
 void registerNativePlugins(engine::Engine& engine) {
     for (const NativePlugin& plugin : kPlugins) {

@@ -7,9 +7,8 @@
 namespace {
 
 const QStringList kExpectedOrder{
-    "nuvra.audio_playback", "nuvra.firebase_core", "nuvra.ble_peripheral", "nuvra.ble_central",
-    "nuvra.secure_storage", "nuvra.geolocation",   "nuvra.printing",       "nuvra.audio_recording",
-    "nuvra.url_launcher",   "nuvra.webview",
+    "nuvra.audio_playback", "nuvra.firebase_core", "nuvra.ble_peripheral",  "nuvra.ble_central",  "nuvra.secure_storage",
+    "nuvra.geolocation",    "nuvra.printing",      "nuvra.audio_recording", "nuvra.url_launcher", "nuvra.webview",
 };
 
 std::unique_ptr<nuvra::engine::Engine> newEngine() {

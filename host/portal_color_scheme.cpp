@@ -17,13 +17,10 @@ std::optional<bool> darkFromColorScheme(const QVariant& value) {
         return std::nullopt;
     }
     switch (inner.toUInt()) {
-        case 0:
-        case 2:
-            return false;
-        case 1:
-            return true;
-        default:
-            return std::nullopt;
+    case 0:
+    case 2: return false;
+    case 1: return true;
+    default: return std::nullopt;
     }
 }
 

@@ -16,8 +16,7 @@ const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
 }  // namespace
 
-PortalThemeSource::PortalThemeSource(QDBusConnection bus, std::chrono::milliseconds timeout,
-                                     QObject* parent)
+PortalThemeSource::PortalThemeSource(QDBusConnection bus, std::chrono::milliseconds timeout, QObject* parent)
     : SystemThemeSource(parent), bus_(std::move(bus)), timeout_(timeout) {
     if (bus_.isConnected()) {
         bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,

@@ -34,8 +34,7 @@ public:
 public slots:
     QDBusVariant Read(const QString& group, const QString& key, const QDBusMessage& message) {
         ++reads;
-        if (!colorScheme || group != QStringLiteral("org.freedesktop.appearance") ||
-            key != QStringLiteral("color-scheme")) {
+        if (!colorScheme || group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme")) {
             message.setDelayedReply(true);  // and never reply
             return {};
         }

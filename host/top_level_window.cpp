@@ -14,8 +14,7 @@
 
 namespace nuvra::host {
 
-TopLevelWindow::TopLevelWindow(std::unique_ptr<SystemThemeSource> themeSource,
-                               std::unique_ptr<TitleBarTheme> titleBar)
+TopLevelWindow::TopLevelWindow(std::unique_ptr<SystemThemeSource> themeSource, std::unique_ptr<TitleBarTheme> titleBar)
     : themeSource_(std::move(themeSource)), titleBar_(std::move(titleBar)) {
     if (themeSource_) {
         connect(themeSource_.get(), &SystemThemeSource::darkModeRead, this, [this](bool dark) {
@@ -77,9 +76,7 @@ void TopLevelWindow::setContent(QWidget* content) {
     content->setFocus();
 }
 
-QRect TopLevelWindow::clientArea() const {
-    return rect();
-}
+QRect TopLevelWindow::clientArea() const { return rect(); }
 
 void TopLevelWindow::applySystemTheme() {
     if (themeSource_) {

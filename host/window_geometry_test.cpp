@@ -16,9 +16,7 @@ TEST_P(ScaledWindowRect, ScalesOriginAndSizeAndTruncates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MonitorDpi, ScaledWindowRect,
-                         ::testing::Values(ScaleCase{96, QRect(10, 10, 1280, 720)},
-                                           ScaleCase{120, QRect(12, 12, 1600, 900)},
-                                           ScaleCase{144, QRect(15, 15, 1920, 1080)},
-                                           ScaleCase{192, QRect(20, 20, 2560, 1440)}));
+                         ::testing::Values(ScaleCase{96, QRect(10, 10, 1280, 720)}, ScaleCase{120, QRect(12, 12, 1600, 900)},
+                                           ScaleCase{144, QRect(15, 15, 1920, 1080)}, ScaleCase{192, QRect(20, 20, 2560, 1440)}));
 
 }  // namespace

@@ -41,8 +41,8 @@ void X11TitleBarTheme::apply(QWidget* window, bool dark) {
         return;
     }
     const char* variant = dark ? "dark" : "light";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), property,
-                        type, 8, static_cast<uint32_t>(std::strlen(variant)), variant);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), property, type, 8,
+                        static_cast<uint32_t>(std::strlen(variant)), variant);
     xcb_flush(connection);
 }
 

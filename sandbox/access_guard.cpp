@@ -35,7 +35,8 @@ UserAccount AccessGuard::authenticate(const SandboxRequest& request) const {
     const auto userId = tokens.userFor(token, TokenKind::Access);
     if (!userId) throw ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The access token is invalid or expired."));
     const auto user = users.findById(*userId);
-    if (!user || !user->active) throw ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The account is not active."));
+    if (!user || !user->active)
+        throw ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The account is not active."));
     return *user;
 }
 

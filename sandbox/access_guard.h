@@ -47,8 +47,7 @@ public:
     AccessGuard(ResourceStore& resources, TokenStore& tokens, UserDirectory& users)
         : resources(resources), tokens(tokens), users(users) {}
 
-    Caller authorize(const SandboxRequest& request, const ScopeRule& rule,
-                     const QHash<QString, QString>& pathParams = {}) const;
+    Caller authorize(const SandboxRequest& request, const ScopeRule& rule, const QHash<QString, QString>& pathParams = {}) const;
 
 private:
     UserAccount authenticate(const SandboxRequest& request) const;

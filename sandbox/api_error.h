@@ -12,7 +12,9 @@ namespace nuvra::sandbox {
 class ApiError : public std::runtime_error {
 public:
     ApiError(int status, QString code, const QString& message, Json details = Json::object())
-        : std::runtime_error(message.toStdString()), httpStatus(status), errorCode(std::move(code)),
+        : std::runtime_error(message.toStdString()),
+          httpStatus(status),
+          errorCode(std::move(code)),
           errorDetails(std::move(details)) {}
 
     int status() const { return httpStatus; }

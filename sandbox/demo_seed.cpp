@@ -30,8 +30,8 @@ const SeedUser seedUsers[] = {
      "LAB_REVIEWER", &demo::laboratoryFacilityId},
     {"6f1c2a10-0000-4000-8000-000000001008", "lab.director@demo.nuvra.local", "lab.director", "Laboratory Director",
      "LAB_DIRECTOR", &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001009", "lab.viewer@demo.nuvra.local", "lab.viewer", "Laboratory Viewer",
-     "LAB_VIEWER", &demo::laboratoryFacilityId},
+    {"6f1c2a10-0000-4000-8000-000000001009", "lab.viewer@demo.nuvra.local", "lab.viewer", "Laboratory Viewer", "LAB_VIEWER",
+     &demo::laboratoryFacilityId},
     {"6f1c2a10-0000-4000-8000-000000001004", "department.head@demo.nuvra.local", "department.head", "Department Head",
      "DEPARTMENT_HEAD", &demo::educationFacilityId},
     {"6f1c2a10-0000-4000-8000-000000001005", "teacher@demo.nuvra.local", "teacher", "Demo Teacher", "TEACHER",
@@ -61,8 +61,8 @@ const std::vector<DemoAccount>& demoAccounts() {
             QString scope = QStringLiteral("organization");
             if (u.facility == &demo::laboratoryFacilityId) scope = QStringLiteral("laboratory facility");
             if (u.facility == &demo::educationFacilityId) scope = QStringLiteral("education department");
-            out.push_back({QString::fromLatin1(u.email), QString::fromLatin1(u.roleCode),
-                           QString::fromLatin1(u.displayName), scope});
+            out.push_back(
+                {QString::fromLatin1(u.email), QString::fromLatin1(u.roleCode), QString::fromLatin1(u.displayName), scope});
         }
         return out;
     }();
@@ -72,8 +72,7 @@ const std::vector<DemoAccount>& demoAccounts() {
 bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& users, const QString& password) {
     if (db.meta(QStringLiteral("demo_seeded")) == QLatin1String("1")) return false;
     db.transaction([&] {
-        addResource(resources, QStringLiteral("tenants"), demo::tenantId, {},
-                    Json{{"name", "Nuvra Demo"}, {"code", "DEMO"}});
+        addResource(resources, QStringLiteral("tenants"), demo::tenantId, {}, Json{{"name", "Nuvra Demo"}, {"code", "DEMO"}});
         addResource(resources, QLatin1String(organizationsCollection), demo::organizationId, {},
                     Json{{"name", "Nuvra Demo Organization"},
                          {"name_ar", "مؤسسة نوفرا التجريبية"},
@@ -94,10 +93,10 @@ bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& 
         const std::vector<QString> hashes = users.hashInParallel(password, std::size(seedUsers));
         for (std::size_t i = 0; i < std::size(seedUsers); ++i) {
             const SeedUser& u = seedUsers[i];
-            const UserAccount account = users.createUserWithHash(
-                UserAccount{QString::fromLatin1(u.id), QString::fromLatin1(u.email), QString::fromLatin1(u.username),
-                            QString::fromLatin1(u.displayName), true},
-                hashes[i], true);
+            const UserAccount account =
+                users.createUserWithHash(UserAccount{QString::fromLatin1(u.id), QString::fromLatin1(u.email),
+                                                     QString::fromLatin1(u.username), QString::fromLatin1(u.displayName), true},
+                                         hashes[i], true);
             users.addMembership(Membership{account.id, demo::tenantId, demo::organizationId,
                                            u.facility ? *u.facility : noFacility, QString::fromLatin1(u.roleCode)});
         }

@@ -2,8 +2,6 @@
 
 namespace nuvra::sandbox {
 
-void registerEndpoints(SandboxServer& server) {
-    registerHealthEndpoints(server);
-}
+void registerEndpoints(SandboxServer& server) { registerHealthEndpoints(server); }
 
 }  // namespace nuvra::sandbox

@@ -69,7 +69,10 @@ QByteArray serializeReply(const HttpReply& reply, bool keepAlive, bool withBody,
 
 HttpConnection::HttpConnection(QTcpSocket* socket, const ConnectionLimits& limits, HttpRequestReader::BodyLimit bodyLimit,
                                HttpRequestReader::HeadCheck headCheck, Responder responder, QObject* parent)
-    : QObject(parent), socket(socket), limits(limits), reader(limits.head, std::move(bodyLimit), std::move(headCheck)),
+    : QObject(parent),
+      socket(socket),
+      limits(limits),
+      reader(limits.head, std::move(bodyLimit), std::move(headCheck)),
       responder(std::move(responder)) {
     socket->setParent(this);
     // Unread bytes wait in the kernel, not in this process, while a request is served.
@@ -152,7 +155,8 @@ void HttpConnection::answerAndClose(const WireRefusal& refusal) {
 void HttpConnection::evict() {
     if (!evictable()) return;
     if (reader.started() || !buffer.isEmpty()) {
-        answerAndClose(WireRefusal{503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again.")});
+        answerAndClose(
+            WireRefusal{503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again.")});
         return;
     }
     close();
@@ -161,7 +165,8 @@ void HttpConnection::evict() {
 void HttpConnection::timedOut() {
     if (busy) return;
     if (reader.started() || !buffer.isEmpty()) {
-        answerAndClose(WireRefusal{408, QStringLiteral("REQUEST_TIMEOUT"), QStringLiteral("The request took too long to arrive.")});
+        answerAndClose(
+            WireRefusal{408, QStringLiteral("REQUEST_TIMEOUT"), QStringLiteral("The request took too long to arrive.")});
         return;
     }
     close();

@@ -10,19 +10,16 @@ Json envelopeBody(const Json& data, const Json& meta) {
     return body;
 }
 
-HttpReply HttpReply::envelope(const Json& data, int status, const Json& meta) {
-    return json(envelopeBody(data, meta), status);
-}
+HttpReply HttpReply::envelope(const Json& data, int status, const Json& meta) { return json(envelopeBody(data, meta), status); }
 
 HttpReply HttpReply::json(const Json& body, int status) {
     return bytes(QByteArray::fromStdString(body.dump()), "application/json", status);
 }
 
 HttpReply HttpReply::error(const ApiError& error) {
-    return json(Json{{"code", error.code().toStdString()},
-                     {"message", error.message().toStdString()},
-                     {"details", error.details()}},
-                error.status());
+    return json(
+        Json{{"code", error.code().toStdString()}, {"message", error.message().toStdString()}, {"details", error.details()}},
+        error.status());
 }
 
 HttpReply HttpReply::empty(int status) {

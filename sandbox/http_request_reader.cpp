@@ -14,9 +14,7 @@ bool isTokenChar(char c) {
     return QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
 }
 
-bool isToken(const QByteArray& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenChar);
-}
+bool isToken(const QByteArray& text) { return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenChar); }
 
 bool hasControl(const QByteArray& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -34,7 +32,8 @@ bool isKnownMethod(const QByteArray& method) {
 
 // Whole decimal digits only, no sign or spaces, within qint64.
 std::optional<qint64> decimal(const QByteArray& text) {
-    if (text.isEmpty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (text.isEmpty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     return text.toLongLong();
@@ -63,9 +62,7 @@ bool WireRequest::keepAlive() const {
     return !connection.contains("close");
 }
 
-bool WireRequest::expectsContinue() const {
-    return header("expect").toLower() == "100-continue";
-}
+bool WireRequest::expectsContinue() const { return header("expect").toLower() == "100-continue"; }
 
 HttpRequestReader::HttpRequestReader(Limits limits, BodyLimit bodyLimit, HeadCheck headCheck)
     : limits(limits), bodyLimit(std::move(bodyLimit)), headCheck(std::move(headCheck)) {}
@@ -163,7 +160,8 @@ std::optional<WireRefusal> HttpRequestReader::parseHead(const QByteArray& head) 
     for (qsizetype i = 1; i < clean.size(); ++i) {
         const QByteArray& line = clean[i];
         const qsizetype colon = line.indexOf(':');
-        if (line.startsWith(' ') || line.startsWith('\t')) return bad("MALFORMED_REQUEST", "Folded header lines are not accepted.");
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            return bad("MALFORMED_REQUEST", "Folded header lines are not accepted.");
         if (colon <= 0) return bad("MALFORMED_REQUEST", "A header line has no name.");
         const QByteArray name = line.left(colon);
         const QByteArray value = line.mid(colon + 1).trimmed();
@@ -182,7 +180,8 @@ std::optional<WireRefusal> HttpRequestReader::chooseFraming() {
     for (const auto& [name, value] : current.headers) {
         if (name == "content-length") {
             const auto length = decimal(value);
-            if (!length || (declared && *declared != *length)) return bad(400, "INVALID_CONTENT_LENGTH", "Content-Length is not valid.");
+            if (!length || (declared && *declared != *length))
+                return bad(400, "INVALID_CONTENT_LENGTH", "Content-Length is not valid.");
             declared = length;
         } else if (name == "transfer-encoding") {
             if (value.toLower() != "chunked" || chunked) {
@@ -240,8 +239,8 @@ HttpRequestReader::Progress HttpRequestReader::readBody(QByteArray& input) {
             const auto size = hexadecimal(line.trimmed());
             if (!size) return refuse(400, "MALFORMED_CHUNK", "A chunk size is not valid.");
             if (*size > maxBody - current.body.size()) {
-                return refuse(WireRefusal{413, QStringLiteral("PAYLOAD_TOO_LARGE"), QStringLiteral("The request body is too large."),
-                                          maxBody});
+                return refuse(WireRefusal{413, QStringLiteral("PAYLOAD_TOO_LARGE"),
+                                          QStringLiteral("The request body is too large."), maxBody});
             }
             remaining = *size;
             state = *size == 0 ? State::Trailers : State::ChunkData;

@@ -3,16 +3,16 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/classroom_gateway.h"
 #include "sandbox/education/education_family.h"
-#include "sandbox/fonts/font_file_service.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
+#include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("nuvra"));
     QCoreApplication::setApplicationName(QStringLiteral("nuvra_sandbox_server"));
     try {
-        const SandboxOptions options = parseSandboxOptions(app.arguments(), [](const char* name) {
-            return qEnvironmentVariable(name);
-        });
+        const SandboxOptions options =
+            parseSandboxOptions(app.arguments(), [](const char* name) { return qEnvironmentVariable(name); });
         SandboxServer::Settings settings = SandboxServer::settingsFrom(options);
         QDir().mkpath(QFileInfo(settings.databasePath).absolutePath());
         SandboxServer server(settings);
@@ -65,7 +64,8 @@ int main(int argc, char** argv) {
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
         std::printf("database: %s\n", qPrintable(settings.databasePath));
         std::printf("demo accounts:\n");
-        for (const auto* accounts : {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {
+        for (const auto* accounts :
+             {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {
             for (const DemoAccount& a : *accounts) {
                 std::printf("  %-36s %-16s %s\n", qPrintable(a.email), qPrintable(a.roleCode), qPrintable(a.scope));
             }

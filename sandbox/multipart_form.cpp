@@ -9,9 +9,7 @@ namespace nuvra::sandbox {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& why) {
-    throw ApiError::badRequest(QStringLiteral("INVALID_MULTIPART"), why);
-}
+[[noreturn]] void refuse(const QString& why) { throw ApiError::badRequest(QStringLiteral("INVALID_MULTIPART"), why); }
 
 // Splits "a; b=1; c=\"x;y\"" into its items, honouring quotes.
 QList<QByteArray> splitParameters(const QByteArray& value) {

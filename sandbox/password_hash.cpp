@@ -48,9 +48,9 @@ QString storedForm(int iterations, const QByteArray& salt, const QByteArray& has
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
     if (iterations < 1 || length < 1) throw std::invalid_argument("pbkdf2: bad parameters");
     QByteArray out(length, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
-                          EVP_sha256(), length, reinterpret_cast<unsigned char*>(out.data())) != 1) {
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1) {
         throw std::runtime_error("PBKDF2 failed");
     }
     return out;
@@ -65,8 +65,7 @@ QByteArray randomBytes(int count) {
 }
 
 QString randomToken(int bytes) {
-    return QString::fromLatin1(
-        randomBytes(bytes).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(randomBytes(bytes).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString hashPassword(const QString& password, int iterations) {
@@ -87,9 +86,7 @@ int passwordHashIterations(const QString& stored) {
     return form ? form->iterations : 0;
 }
 
-QString unmatchablePasswordHash(int iterations) {
-    return storedForm(iterations, randomBytes(saltBytes), randomBytes(hashBytes));
-}
+QString unmatchablePasswordHash(int iterations) { return storedForm(iterations, randomBytes(saltBytes), randomBytes(hashBytes)); }
 
 quint64 passwordVerificationCount() { return verifications.load(); }
 

@@ -60,12 +60,9 @@ QString ResourceStore::jsonPathFor(const QString& field) {
     return QStringLiteral("$.") + field;
 }
 
-QString ResourceStore::timestampNow() const {
-    return SandboxDatabase::timestamp(db.now());
-}
+QString ResourceStore::timestampNow() const { return SandboxDatabase::timestamp(db.now()); }
 
-std::optional<ResourceRow> ResourceStore::find(const QString& collection, const QString& id,
-                                               const ResourceScope& scope) const {
+std::optional<ResourceRow> ResourceStore::find(const QString& collection, const QString& id, const ResourceScope& scope) const {
     QString sql = QStringLiteral("SELECT ") + rowColumns + QStringLiteral(" FROM resources WHERE collection = ? AND id = ?");
     QVariantList binds{collection, id};
     appendScope(scope, sql, binds);
@@ -92,10 +89,10 @@ ResourceRow ResourceStore::update(const ResourceRow& row, const Json& document) 
     next.document = document;
     next.revision = row.revision + 1;
     next.updatedAt = SandboxDatabase::timestamp(db.now());
-    QSqlQuery q = db.run(QStringLiteral("UPDATE resources SET document = ?, revision = ?, updated_at = ?"
-                                        " WHERE collection = ? AND id = ? AND revision = ?"),
-                         {QString::fromStdString(document.dump()), next.revision, next.updatedAt, row.collection, row.id,
-                          row.revision});
+    QSqlQuery q =
+        db.run(QStringLiteral("UPDATE resources SET document = ?, revision = ?, updated_at = ?"
+                              " WHERE collection = ? AND id = ? AND revision = ?"),
+               {QString::fromStdString(document.dump()), next.revision, next.updatedAt, row.collection, row.id, row.revision});
     if (q.numRowsAffected() != 1) {
         throw ApiError(409, QStringLiteral("REVISION_CONFLICT"), QStringLiteral("The record was changed meanwhile."));
     }

@@ -17,9 +17,7 @@ QStringList splitPattern(const QString& path) {
     return path.split(u'/', Qt::SkipEmptyParts);
 }
 
-bool isPlaceholder(const QString& part) {
-    return part.size() > 2 && part.startsWith(u'{') && part.endsWith(u'}');
-}
+bool isPlaceholder(const QString& part) { return part.size() > 2 && part.startsWith(u'{') && part.endsWith(u'}'); }
 
 // Matches the first pattern.size() segments; fills the placeholders.
 bool matchPrefix(const QStringList& pattern, const QStringList& segments, PathParams& params) {
@@ -141,7 +139,8 @@ void checkRevision(const CollectionRoute& route, const SandboxRequest& request, 
     } else if (const auto text = request.queryValue(rule.field); text && !text->isEmpty()) {
         bool ok = false;
         expected = text->toLongLong(&ok);
-        if (!ok) throw ApiError::badRequest(QStringLiteral("INVALID_REVISION"), rule.field + QStringLiteral(" must be an integer."));
+        if (!ok)
+            throw ApiError::badRequest(QStringLiteral("INVALID_REVISION"), rule.field + QStringLiteral(" must be an integer."));
     }
     if (!expected) {
         if (rule.required) {
@@ -188,8 +187,7 @@ void RouteTable::addCollection(CollectionRoute route) {
     collections.push_back(std::move(c));
 }
 
-void RouteTable::addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler,
-                            qint64 maxBodyBytes) {
+void RouteTable::addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler, qint64 maxBodyBytes) {
     handlers.push_back(Handler{method.toUpper(), splitPattern(path), std::move(scope), std::move(handler), maxBodyBytes});
 }
 
@@ -229,8 +227,8 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
             const CollectionRoute& r = c.route;
             if (extra == 2) {
                 const QString& verbName = segments.last();
-                const auto verb = std::find_if(r.actions.begin(), r.actions.end(),
-                                               [&](const ActionVerb& a) { return a.verb == verbName; });
+                const auto verb =
+                    std::find_if(r.actions.begin(), r.actions.end(), [&](const ActionVerb& a) { return a.verb == verbName; });
                 if (verb == r.actions.end() || !offers(QStringLiteral("POST"), true)) continue;
                 const Caller caller = guard.authorize(request, r.scope, params);
                 return action(c, request, caller, params, segments[segments.size() - 2], *verb);
@@ -250,8 +248,9 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
         }
     }
     if (allowed.isEmpty()) return std::nullopt;
-    HttpReply refused = HttpReply::error(ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed."),
-                                                  Json{{"allowed_methods", allowed.join(QStringLiteral(", ")).toStdString()}}));
+    HttpReply refused =
+        HttpReply::error(ApiError(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method not allowed."),
+                                  Json{{"allowed_methods", allowed.join(QStringLiteral(", ")).toStdString()}}));
     refused.headers.append({"Allow", allowed.join(QStringLiteral(", ")).toLatin1()});
     return refused;
 }
@@ -299,7 +298,8 @@ HttpReply RouteTable::list(const Collection& c, const SandboxRequest& request, c
         const bool descending = ordering.startsWith(u'-');
         const QString field = descending ? ordering.mid(1) : ordering;
         if (!listing.orderingFields.contains(field)) {
-            throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"), QStringLiteral("Ordering by this field is not allowed."),
+            throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"),
+                                       QStringLiteral("Ordering by this field is not allowed."),
                                        Json{{"allowed", listing.orderingFields.join(u',').toStdString()}});
         }
         q.order = ListQuery::Order{ResourceStore::jsonPathFor(field), descending};
@@ -329,7 +329,8 @@ HttpReply RouteTable::create(const Collection& c, const SandboxRequest& request,
     const Json body = request.jsonObjectBody();
     Json doc = r.defaults.is_object() ? r.defaults : Json::object();
     doc.merge_patch(withoutProtected(r, body));
-    if (!r.stateField.isEmpty() && !r.initialState.isEmpty() && (!r.actions.empty() || !doc.contains(r.stateField.toStdString()))) {
+    if (!r.stateField.isEmpty() && !r.initialState.isEmpty() &&
+        (!r.actions.empty() || !doc.contains(r.stateField.toStdString()))) {
         doc[r.stateField.toStdString()] = r.initialState.toStdString();
     }
     checkRequired(r, doc);
@@ -352,8 +353,8 @@ HttpReply RouteTable::create(const Collection& c, const SandboxRequest& request,
     return one(r, store.insert(row), r.createStatus);
 }
 
-HttpReply RouteTable::item(const Collection& c, const SandboxRequest& request, const Caller& caller,
-                           const PathParams& params, const QString& id) const {
+HttpReply RouteTable::item(const Collection& c, const SandboxRequest& request, const Caller& caller, const PathParams& params,
+                           const QString& id) const {
     const CollectionRoute& r = c.route;
     const QString& m = request.method;
     // Parse the body before touching anything, so bad JSON writes nothing.
@@ -386,8 +387,8 @@ HttpReply RouteTable::item(const Collection& c, const SandboxRequest& request, c
     return one(r, updateRow(store, r, row, doc), r.updateStatus);
 }
 
-HttpReply RouteTable::action(const Collection& c, const SandboxRequest& request, const Caller& caller,
-                             const PathParams& params, const QString& id, const ActionVerb& verb) const {
+HttpReply RouteTable::action(const Collection& c, const SandboxRequest& request, const Caller& caller, const PathParams& params,
+                             const QString& id, const ActionVerb& verb) const {
     const CollectionRoute& r = c.route;
     const Json body = request.jsonBody();
     if (!body.is_object()) {
@@ -403,9 +404,11 @@ HttpReply RouteTable::action(const Collection& c, const SandboxRequest& request,
     if (!verb.fromStates.isEmpty() && !verb.fromStates.contains(from)) {
         Json allowed = Json::array();
         for (const QString& s : verb.fromStates) allowed.push_back(s.toStdString());
-        throw ApiError(409, verb.stateConflictCode,
-                       QStringLiteral("%1 is not allowed while the record is %2.").arg(verb.verb, from.isEmpty() ? QStringLiteral("without a state") : from),
-                       Json{{"action", verb.verb.toStdString()}, {"current_state", from.toStdString()}, {"allowed_states", allowed}});
+        throw ApiError(
+            409, verb.stateConflictCode,
+            QStringLiteral("%1 is not allowed while the record is %2.")
+                .arg(verb.verb, from.isEmpty() ? QStringLiteral("without a state") : from),
+            Json{{"action", verb.verb.toStdString()}, {"current_state", from.toStdString()}, {"allowed_states", allowed}});
     }
 
     Json doc = row.document;

@@ -39,9 +39,9 @@ struct ListingRule {
     std::vector<FilterRule> filters;
     QStringList searchFields;
     QString searchParam = QStringLiteral("search");
-    QStringList orderingFields;  // the whitelist
+    QStringList orderingFields;                          // the whitelist
     QString orderingParam = QStringLiteral("ordering");  // "name" or "-name"
-    QString defaultOrdering;     // empty: newest first
+    QString defaultOrdering;                             // empty: newest first
     Shape shape = Shape::Paged;
     QString itemsKey = QStringLiteral("results");
     int defaultPageSize = 20;
@@ -73,14 +73,13 @@ struct CollectionRoute {
     using BeforeSave = std::function<void(Json& document, const ResourceRow* previous, const Caller& caller, Write write)>;
 
     QString collection;
-    QString path;  // "/api/v1/things/" or "/api/v1/things/{thing_id}/parts/"
+    QString path;              // "/api/v1/things/" or "/api/v1/things/{thing_id}/parts/"
     QString parentParam;       // the placeholder that names the parent
     QString parentCollection;  // when set, the parent must exist in the caller's scope
     ScopeRule scope;
     ResponseStyle style = ResponseStyle::Envelope;
 
-    bool allowList = true, allowDetail = true, allowCreate = true, allowPatch = true, allowPut = true,
-         allowDelete = true;
+    bool allowList = true, allowDetail = true, allowCreate = true, allowPatch = true, allowPut = true, allowDelete = true;
     ListingRule listing;
     std::optional<RevisionRule> revision;
 
@@ -109,8 +108,7 @@ public:
     void addCollection(CollectionRoute route);
     // A hand-written endpoint; the path may hold {placeholders}. A positive
     // maxBodyBytes lowers the server's body limit for it.
-    void addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler,
-                    qint64 maxBodyBytes = 0);
+    void addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler, qint64 maxBodyBytes = 0);
 
     // The reply, or nullopt when no route knows the path. When routes know
     // the path but none the method: 405 with the methods they serve in Allow.

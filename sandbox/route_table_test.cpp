@@ -34,14 +34,13 @@ void addTestTable(RouteTable& table) {
     activate.verb = QStringLiteral("activate");
     activate.fromStates = {QStringLiteral("DRAFT")};
     activate.toState = QStringLiteral("ACTIVE");
-    w.actions = {activate,
-                 ActionVerb{.verb = QStringLiteral("archive"),
-                            .fromStates = {QStringLiteral("ACTIVE")},
-                            .toState = QStringLiteral("ARCHIVED"),
-                            .setFields = Json{{"archived", true}},
-                            .bodyFields = {QStringLiteral("reason")},
-                            .historyField = QStringLiteral("history"),
-                            .successStatus = 201}};
+    w.actions = {activate, ActionVerb{.verb = QStringLiteral("archive"),
+                                      .fromStates = {QStringLiteral("ACTIVE")},
+                                      .toState = QStringLiteral("ARCHIVED"),
+                                      .setFields = Json{{"archived", true}},
+                                      .bodyFields = {QStringLiteral("reason")},
+                                      .historyField = QStringLiteral("history"),
+                                      .successStatus = 201}};
     table.addCollection(w);
 
     CollectionRoute parts;
@@ -93,8 +92,12 @@ protected:
 };
 
 TEST_F(RouteTableTest, CreateReadPatchPutDelete) {
-    const Json created = createWidget(Json{{"name", "Pump"}, {"code", "P-1"}, {"details", {{"a", 1}, {"b", 2}}},
-                                           {"id", "chosen"}, {"revision", 99}, {"status", "ACTIVE"}});
+    const Json created = createWidget(Json{{"name", "Pump"},
+                                           {"code", "P-1"},
+                                           {"details", {{"a", 1}, {"b", 2}}},
+                                           {"id", "chosen"},
+                                           {"revision", 99},
+                                           {"status", "ACTIVE"}});
     const QString id = idOf(created);
     EXPECT_NE(id, "chosen");  // the server picks ids for this route
     EXPECT_EQ(created["revision"], 1);
@@ -108,8 +111,8 @@ TEST_F(RouteTableTest, CreateReadPatchPutDelete) {
     EXPECT_EQ(detail.json()["data"]["name"], "Pump");
 
     // Merge PATCH: nested objects merge, null removes.
-    HttpResult patched = client.patch(widgets + id + u'/', Json{{"details", {{"b", nullptr}, {"c", 3}}}, {"code", nullptr},
-                                                                {"status", "ARCHIVED"}});
+    HttpResult patched = client.patch(widgets + id + u'/',
+                                      Json{{"details", {{"b", nullptr}, {"c", 3}}}, {"code", nullptr}, {"status", "ARCHIVED"}});
     ASSERT_EQ(patched.status, 200) << patched.body.constData();
     const Json p = patched.json()["data"];
     EXPECT_EQ(p["details"], (Json{{"a", 1}, {"c", 3}}));
@@ -191,8 +194,8 @@ TEST_F(RouteTableTest, ListFiltersSearchOrderingAndPaging) {
     EXPECT_EQ(page["page_size"], 2);
     EXPECT_EQ(page["total_pages"], 2);
 
-    for (const char* bad : {"?ordering=code", "?ordering=-created_at", "?page=0", "?page_size=201", "?page=x",
-                            "?priority=high", "?active=yes"}) {
+    for (const char* bad :
+         {"?ordering=code", "?ordering=-created_at", "?page=0", "?page_size=201", "?page=x", "?priority=high", "?active=yes"}) {
         EXPECT_EQ(client.get(widgets + QLatin1String(bad)).status, 400) << bad;
     }
 }
@@ -377,8 +380,10 @@ TEST_F(RouteTableTest, FacilityCanComeFromThePath) {
 TEST_F(RouteTableTest, EveryRouteOfAPathIsTriedBeforeTheMethodIsRefused) {
     server.routes().addHandler(QStringLiteral("DELETE"), widgets + QStringLiteral("{widget_id}/"), ScopeRule::facilityWide(),
                                [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::empty(202); });
-    server.routes().addHandler(QStringLiteral("GET"), widgets + QStringLiteral("{widget_id}/activate/"), ScopeRule::facilityWide(),
-                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::json(Json{{"preview", true}}); });
+    server.routes().addHandler(QStringLiteral("GET"), widgets + QStringLiteral("{widget_id}/activate/"),
+                               ScopeRule::facilityWide(), [](const SandboxRequest&, const Caller&, const PathParams&) {
+                                   return HttpReply::json(Json{{"preview", true}});
+                               });
     const QString id = idOf(createWidget(Json{{"name", "bolt"}}));
     const QString item = widgets + id + u'/';
 
@@ -398,7 +403,8 @@ TEST_F(RouteTableTest, EveryRouteOfAPathIsTriedBeforeTheMethodIsRefused) {
         {"PUT", widgets, 405, "GET, POST"},
     };
     for (const Case& c : cases) {
-        const HttpResult r = client.send(c.method, c.path, c.method == "GET" || c.method == "DELETE" ? QByteArray() : QByteArray("{}"));
+        const HttpResult r =
+            client.send(c.method, c.path, c.method == "GET" || c.method == "DELETE" ? QByteArray() : QByteArray("{}"));
         EXPECT_EQ(r.status, c.status) << c.method.constData() << ' ' << c.path.toStdString();
         EXPECT_EQ(r.header("Allow"), c.allow) << c.method.constData() << ' ' << c.path.toStdString();
         if (c.status == 405) {

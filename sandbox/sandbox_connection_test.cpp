@@ -10,8 +10,8 @@
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::RawClient;
 using testsupport::bodyOf;
+using testsupport::RawClient;
 using testsupport::statusOf;
 
 class SandboxConnection : public ::testing::Test {
@@ -62,7 +62,8 @@ TEST_F(SandboxConnection, MalformedRequestsGetTheErrorEnvelope) {
         {"GET /api/v1/health/ HTTP/2.0\r\n" + host, 505, "HTTP_VERSION_NOT_SUPPORTED"},
         {"GET /api/v1/health/ HTTP/1.1\r\n" + host + " folded: value\r\n", 400, "MALFORMED_REQUEST"},
         {"GET /api/v1/health/ HTTP/1.1\r\n" + host + "bad header\r\n", 400, "MALFORMED_REQUEST"},
-        {"POST /api/v1/health/ HTTP/1.1\r\n" + host + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", 400, "MALFORMED_REQUEST"},
+        {"POST /api/v1/health/ HTTP/1.1\r\n" + host + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", 400,
+         "MALFORMED_REQUEST"},
         {"POST /api/v1/health/ HTTP/1.1\r\n" + host + "Content-Length: -1\r\n", 400, "INVALID_CONTENT_LENGTH"},
         {"POST /api/v1/health/ HTTP/1.1\r\n" + host + "Transfer-Encoding: gzip\r\n", 501, "TRANSFER_ENCODING_NOT_SUPPORTED"},
         {"GET /api/v1/health/ HTTP/1.1\r\n" + host + QByteArray(40 * 1024, 'x'), 431, "HEADERS_TOO_LARGE"},
@@ -105,7 +106,8 @@ TEST_F(SandboxConnection, OnlyLoopbackHostNamesAreServed) {
 TEST_F(SandboxConnection, AnOversizedDeclaredBodyIsRefusedWhenTheHeadersArrive) {
     RawClient client(port);
     // No body byte is sent: the answer must come from the headers alone.
-    client.write("POST /api/v1/health/ HTTP/1.1\r\n" + host + "Content-Type: application/json\r\nContent-Length: 400000000\r\n\r\n");
+    client.write("POST /api/v1/health/ HTTP/1.1\r\n" + host +
+                 "Content-Type: application/json\r\nContent-Length: 400000000\r\n\r\n");
     const QByteArray answer = client.readUntilClosed();
     EXPECT_EQ(statusOf(answer), 413);
     EXPECT_EQ(bodyOf(answer)["code"], "PAYLOAD_TOO_LARGE");
@@ -113,7 +115,8 @@ TEST_F(SandboxConnection, AnOversizedDeclaredBodyIsRefusedWhenTheHeadersArrive) 
 
 TEST_F(SandboxConnection, AChunkedBodyIsRefusedAsSoonAsItPassesTheLimit) {
     RawClient client(port);
-    client.write("POST /api/v1/health/ HTTP/1.1\r\n" + host + "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+    client.write("POST /api/v1/health/ HTTP/1.1\r\n" + host +
+                 "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
     const QByteArray chunk = QByteArray::number(16 * 1024, 16) + "\r\n" + QByteArray(16 * 1024, ' ') + "\r\n";
     int sent = 0;
     while (!client.closed() && client.raw().bytesAvailable() == 0 && sent < 64) {
@@ -172,7 +175,7 @@ TEST_F(SandboxConnection, AtTheCapTheOldestUnservedConnectionMakesRoom) {
         newcomers.back()->write("GET /api/v1/health/ HTTP/1.1\r\n" + host + "\r\n");
         EXPECT_EQ(statusOf(newcomers.back()->readResponse()), 200) << round;
     }
-    EXPECT_TRUE(held[0]->readUntilClosed().isEmpty());    // idle: closed quietly
+    EXPECT_TRUE(held[0]->readUntilClosed().isEmpty());     // idle: closed quietly
     EXPECT_EQ(statusOf(held[1]->readUntilClosed()), 503);  // half-sent: told why
     EXPECT_EQ(server->connectionCount(), 4);
     EXPECT_FALSE(held[2]->closed());

@@ -113,7 +113,8 @@ void SandboxDatabase::createSchema() {
     for (const char* statement : schema) run(QString::fromLatin1(statement));
     for (const auto& [table, column] : addedColumns) {
         const QString name = QString::fromLatin1(column).section(u' ', 0, 0);
-        QSqlQuery info = run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {QString::fromLatin1(table), name});
+        QSqlQuery info =
+            run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {QString::fromLatin1(table), name});
         if (!info.next()) run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(table), QLatin1String(column)));
     }
 }
@@ -138,9 +139,7 @@ void SandboxDatabase::setMeta(const QString& key, const QString& value) {
         {key, value});
 }
 
-QString SandboxDatabase::timestamp(const QDateTime& t) {
-    return t.toUTC().toString(Qt::ISODateWithMs);
-}
+QString SandboxDatabase::timestamp(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
 void SandboxDatabase::transaction(const std::function<void()>& body) {
     if (transactionDepth > 0) {

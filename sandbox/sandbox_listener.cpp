@@ -31,7 +31,10 @@ void SandboxListener::incomingConnection(qintptr descriptor) {
             socket->write(serializeReply(HttpReply::error(busy), false, true, {}));
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             socket->disconnectFromHost();
-            QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+            QTimer::singleShot(1000, socket, [socket] {
+                socket->abort();
+                socket->deleteLater();
+            });
             return;
         }
         HttpConnection* oldest = *idle;

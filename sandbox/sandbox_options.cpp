@@ -47,8 +47,8 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
                                      QStringLiteral("bytes"));
     const QCommandLineOption rounds(QStringLiteral("password-rounds"), QStringLiteral("PBKDF2 rounds of new password hashes."),
                                     QStringLiteral("rounds"));
-    const QCommandLineOption gateway(QStringLiteral("gateway-port"), QStringLiteral("Also run a classroom gateway (TLS) on this port."),
-                                     QStringLiteral("port"));
+    const QCommandLineOption gateway(QStringLiteral("gateway-port"),
+                                     QStringLiteral("Also run a classroom gateway (TLS) on this port."), QStringLiteral("port"));
     parser.addOptions({port, db, reset, maxBody, rounds, gateway});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
@@ -62,7 +62,8 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (const QString v = pick(port, "NUVRA_SANDBOX_PORT"); !v.isEmpty()) options.port = readPort(v);
     if (const QString v = pick(db, "NUVRA_SANDBOX_DB"); !v.isEmpty()) options.databasePath = v;
     if (const QString v = pick(maxBody, "NUVRA_SANDBOX_MAX_BODY_BYTES"); !v.isEmpty()) options.maxBodyBytes = readSize(v);
-    if (const QString v = pick(rounds, "NUVRA_SANDBOX_PASSWORD_ROUNDS"); !v.isEmpty()) options.passwordHashIterations = readRounds(v);
+    if (const QString v = pick(rounds, "NUVRA_SANDBOX_PASSWORD_ROUNDS"); !v.isEmpty())
+        options.passwordHashIterations = readRounds(v);
     if (parser.isSet(gateway)) options.gatewayPort = readPort(parser.value(gateway));
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");

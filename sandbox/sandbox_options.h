@@ -22,8 +22,7 @@ struct SandboxOptions {
 // NUVRA_SANDBOX_PORT, NUVRA_SANDBOX_DB, NUVRA_SANDBOX_MAX_BODY_BYTES,
 // NUVRA_SANDBOX_PASSWORD_ROUNDS and NUVRA_SANDBOX_DEMO_PASSWORD.
 // Throws std::invalid_argument with a readable message for bad values.
-SandboxOptions parseSandboxOptions(const QStringList& arguments,
-                                   const std::function<QString(const char*)>& environment);
+SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::function<QString(const char*)>& environment);
 
 // The default database file under the application data folder.
 QString defaultSandboxDatabasePath();

@@ -36,8 +36,8 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromEnv.maxBodyBytes, 2048);
     EXPECT_EQ(fromEnv.passwordHashIterations, 5000);
 
-    const SandboxOptions fromArgs =
-        parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700"}, env);
+    const SandboxOptions fromArgs = parse(
+        {"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700"}, env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
     EXPECT_TRUE(fromArgs.reset);
@@ -47,8 +47,14 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
 
 TEST(SandboxOptions, RefusesBadValues) {
     const std::vector<QStringList> bad = {
-        {"--port", "70000"}, {"--port", "-1"}, {"--port", "http"}, {"--max-body-bytes", "0"}, {"--password-rounds", "0"}, {"--password-rounds", "many"},
-        {"--unknown"},       {"stray"},
+        {"--port", "70000"},
+        {"--port", "-1"},
+        {"--port", "http"},
+        {"--max-body-bytes", "0"},
+        {"--password-rounds", "0"},
+        {"--password-rounds", "many"},
+        {"--unknown"},
+        {"stray"},
     };
     for (const QStringList& args : bad) {
         EXPECT_THROW(parse(args), std::invalid_argument) << args.join(u' ').toStdString();

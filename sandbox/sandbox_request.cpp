@@ -44,9 +44,7 @@ QByteArray SandboxRequest::header(const QByteArray& name) const {
     return {};
 }
 
-QString SandboxRequest::headerText(const QByteArray& name) const {
-    return QString::fromUtf8(header(name)).trimmed();
-}
+QString SandboxRequest::headerText(const QByteArray& name) const { return QString::fromUtf8(header(name)).trimmed(); }
 
 std::optional<QString> SandboxRequest::queryValue(const QString& name) const {
     for (const auto& item : query) {
@@ -55,13 +53,13 @@ std::optional<QString> SandboxRequest::queryValue(const QString& name) const {
     return std::nullopt;
 }
 
-
 Json SandboxRequest::jsonBody() const {
     if (body.trimmed().isEmpty()) return Json::object();
     // A cross-site form can post text/plain without asking first; JSON it cannot.
     const QByteArray mediaType = header("content-type").split(';').first().trimmed().toLower();
     if (mediaType != "application/json") {
-        throw ApiError(415, QStringLiteral("UNSUPPORTED_MEDIA_TYPE"), QStringLiteral("JSON bodies need Content-Type application/json."));
+        throw ApiError(415, QStringLiteral("UNSUPPORTED_MEDIA_TYPE"),
+                       QStringLiteral("JSON bodies need Content-Type application/json."));
     }
     if (!jsonNestingWithin(std::string_view(body.constData(), std::size_t(body.size())))) {
         throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is nested too deeply."));

@@ -28,8 +28,13 @@ SandboxServer::Settings SandboxServer::settingsFrom(const SandboxOptions& option
 }
 
 SandboxServer::SandboxServer(const Settings& s)
-    : settings(s), db(s.databasePath), resourceStore(db), userDirectory(db), tokenStore(db),
-      guard(resourceStore, tokenStore, userDirectory), routeTable(resourceStore, guard) {
+    : settings(s),
+      db(s.databasePath),
+      resourceStore(db),
+      userDirectory(db),
+      tokenStore(db),
+      guard(resourceStore, tokenStore, userDirectory),
+      routeTable(resourceStore, guard) {
     workers.setMaxThreadCount(s.hashThreads > 0 ? s.hashThreads : std::max(2, QThread::idealThreadCount() / 2));
     userDirectory.setHashIterations(s.passwordHashIterations);
     if (s.reset) db.reset();

@@ -1,7 +1,7 @@
 #include "sandbox/sandbox_server.h"
 
-#include "sandbox/demo_seed.h"
 #include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include <QNetworkInterface>
@@ -20,8 +20,7 @@ using testsupport::HttpResult;
 TEST(SandboxServer, HealthAnswersInTheEnvelope) {
     SandboxServer server(testsupport::quickSettings());
     HttpClient client(server.listen());
-    const HttpResult r = client.send("GET", QStringLiteral("/api/v1/health/"), {}, {},
-                                     {{"X-Correlation-ID", "req-1a2b3c4d"}});
+    const HttpResult r = client.send("GET", QStringLiteral("/api/v1/health/"), {}, {}, {{"X-Correlation-ID", "req-1a2b3c4d"}});
     ASSERT_EQ(r.status, 200);
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     EXPECT_EQ(r.header("X-Correlation-ID"), "req-1a2b3c4d");
@@ -161,9 +160,9 @@ TEST(SandboxServer, SeedsTheDemoDirectoryOnce) {
             hashes.insert(hash);
         }
         EXPECT_EQ(hashes.size(), qsizetype(demoAccounts().size()));
-        server.users().createUser(UserAccount{{}, QStringLiteral("extra@demo.nuvra.local"), QStringLiteral("extra"),
-                                              QStringLiteral("Extra"), true},
-                                  QStringLiteral("x"));
+        server.users().createUser(
+            UserAccount{{}, QStringLiteral("extra@demo.nuvra.local"), QStringLiteral("extra"), QStringLiteral("Extra"), true},
+            QStringLiteral("x"));
     }
     {
         // A later start keeps the data and follows the password setting.

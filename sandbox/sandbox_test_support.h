@@ -59,8 +59,7 @@ public:
     }
 
     HttpResult send(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body = {},
-                    const QByteArray& contentType = "application/json",
-                    const QList<QPair<QByteArray, QByteArray>>& extra = {}) {
+                    const QByteArray& contentType = "application/json", const QList<QPair<QByteArray, QByteArray>>& extra = {}) {
         QNetworkRequest request(QUrl(base.toString() + pathAndQuery));
         for (const auto& h : defaults) request.setRawHeader(h.first, h.second);
         for (const auto& h : extra) request.setRawHeader(h.first, h.second);
@@ -80,7 +79,9 @@ public:
     }
     HttpResult get(const QString& path) { return send("GET", path); }
     HttpResult post(const QString& path, const Json& body) { return send("POST", path, QByteArray::fromStdString(body.dump())); }
-    HttpResult patch(const QString& path, const Json& body) { return send("PATCH", path, QByteArray::fromStdString(body.dump())); }
+    HttpResult patch(const QString& path, const Json& body) {
+        return send("PATCH", path, QByteArray::fromStdString(body.dump()));
+    }
     HttpResult put(const QString& path, const Json& body) { return send("PUT", path, QByteArray::fromStdString(body.dump())); }
     HttpResult del(const QString& path) { return send("DELETE", path); }
 

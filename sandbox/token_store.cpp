@@ -13,9 +13,7 @@ QString digest(const QString& token) {
     return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString kindName(TokenKind kind) {
-    return kind == TokenKind::Access ? QStringLiteral("access") : QStringLiteral("refresh");
-}
+QString kindName(TokenKind kind) { return kind == TokenKind::Access ? QStringLiteral("access") : QStringLiteral("refresh"); }
 
 }  // namespace
 

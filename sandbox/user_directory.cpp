@@ -29,8 +29,8 @@ UserAccount UserDirectory::createUserWithHash(const UserAccount& user, const QSt
     if (created.id.isEmpty()) created.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     db.run(QStringLiteral("INSERT INTO users (id, email, username, display_name, password_hash, is_active, is_demo, created_at)"
                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-           {created.id, created.email, created.username, created.displayName, passwordHash, created.active ? 1 : 0,
-            demo ? 1 : 0, SandboxDatabase::timestamp(db.now())});
+           {created.id, created.email, created.username, created.displayName, passwordHash, created.active ? 1 : 0, demo ? 1 : 0,
+            SandboxDatabase::timestamp(db.now())});
     return created;
 }
 
@@ -45,7 +45,8 @@ void UserDirectory::setPasswordHash(const QString& userId, const QString& passwo
 std::vector<QString> UserDirectory::hashInParallel(const QString& password, std::size_t count) const {
     std::vector<std::future<QString>> pending;
     for (std::size_t i = 0; i < count; ++i) {
-        pending.push_back(std::async(std::launch::async, [password, rounds = hashIterations] { return hashPassword(password, rounds); }));
+        pending.push_back(
+            std::async(std::launch::async, [password, rounds = hashIterations] { return hashPassword(password, rounds); }));
     }
     std::vector<QString> hashes;
     for (auto& f : pending) hashes.push_back(f.get());
@@ -68,15 +69,14 @@ std::optional<UserAccount> UserDirectory::findById(const QString& id) const {
 }
 
 std::optional<UserAccount> UserDirectory::findByEmail(const QString& email) const {
-    QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(" FROM users WHERE email = ?"),
-                         {email.trimmed()});
+    QSqlQuery q =
+        db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(" FROM users WHERE email = ?"), {email.trimmed()});
     if (!q.next()) return std::nullopt;
     return readUser(q);
 }
 
 std::optional<StoredCredentials> UserDirectory::credentialsFor(const QString& email) const {
-    QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns +
-                             QStringLiteral(", password_hash FROM users WHERE email = ?"),
+    QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(", password_hash FROM users WHERE email = ?"),
                          {email.trimmed()});
     if (!q.next()) return std::nullopt;
     return StoredCredentials{readUser(q), q.value(5).toString()};
@@ -100,8 +100,8 @@ std::vector<Membership> UserDirectory::memberships(const QString& userId) const 
                          {userId});
     std::vector<Membership> out;
     while (q.next()) {
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString()});
+        out.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
     }
     return out;
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 // Shared entry of every test executable: a headless application object and
 // test-mode standard paths, so no test touches real settings or files.

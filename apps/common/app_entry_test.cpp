@@ -26,15 +26,14 @@ TEST(AppEntry, StartsTheRootViewInsideTheEngineViewOnTheSignInScreen) {
     auto controller = ViewController::create(800, 600, Engine::create(project));
     ASSERT_NE(controller, nullptr);
 
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return controller->engine()->rootView() != nullptr; },
-                                          std::chrono::seconds(25)));
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return controller->engine()->rootView() != nullptr; }, std::chrono::seconds(25)));
     QWidget* root = controller->engine()->rootView();
     EXPECT_EQ(root->objectName(), QStringLiteral("nuvra_app_scaffold"));
     EXPECT_EQ(root->parentWidget(), controller->view()->nativeWindow());
     // Nobody is signed in: the loading view gives way to the sign-in screen.
-    EXPECT_TRUE(nuvra::testing::waitUntil(
-        [&] { return root->findChild<QWidget*>(QStringLiteral("production_auth_screen")) != nullptr; },
-        std::chrono::seconds(10)));
+    EXPECT_TRUE(
+        nuvra::testing::waitUntil([&] { return root->findChild<QWidget*>(QStringLiteral("production_auth_screen")) != nullptr; },
+                                  std::chrono::seconds(10)));
     EXPECT_FALSE(controller->engine()->events().contains(QStringLiteral("entry failed")));
     qunsetenv("NUVRA_API_ORIGIN");
 }

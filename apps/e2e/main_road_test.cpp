@@ -60,8 +60,7 @@ protected:
         origin = sandbox.origin();
         qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
 
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()))
-                        .filePath(QStringLiteral("main_road"));
+        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("main_road"));
         QDir().mkpath(artifacts);
     }
 
@@ -151,8 +150,8 @@ protected:
         QWidget* row = nullptr;
         waitUntil(
             [&] {
-                for (QWidget* candidate : root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_language_") +
-                                                                                QString::fromLatin1(code))) {
+                for (QWidget* candidate :
+                     root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_language_") + QString::fromLatin1(code))) {
                     if (candidate->isVisible()) row = candidate;
                 }
                 return row != nullptr;
@@ -164,9 +163,7 @@ protected:
         return true;
     }
 
-    void sendBack() {
-        QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier);
-    }
+    void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
 
     // Types as a person would, so the field's own handlers run.
     static void type(QWidget* field, const QString& text) {
@@ -243,14 +240,13 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     screenshot("05_home_dark");
 
     // A full page opened by route goes over the live home screen; back returns to it.
-    nuvra::PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"),
-                                                      [](QWidget*, const QVariantMap&) {
-                                                          auto* page = new QWidget;
-                                                          page->setObjectName(QStringLiteral("e2e_full_page"));
-                                                          auto* layout = new QVBoxLayout(page);
-                                                          layout->addWidget(new QLineEdit(page));
-                                                          return page;
-                                                      });
+    nuvra::PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"), [](QWidget*, const QVariantMap&) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("e2e_full_page"));
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(new QLineEdit(page));
+        return page;
+    });
     const QPointer<QWidget> home = waitFor("NuvraHomeLauncherScreen");
     ASSERT_NE(home, nullptr);
     auto closed = std::make_shared<bool>(false);
@@ -284,25 +280,30 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     // Launch enterprise administration: its frame opens on the dashboard;
     // home through the sidebar's home entry.
     const auto visitEnterpriseFrame = [&](const char* frameShot, const char* homeShot) {
-        QPointer<QAbstractButton> open =
-            waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
+        QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
         ASSERT_NE(open, nullptr);
         open->click();
         QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
         ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(waitUntil([&] {
-            return frame && frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
-        }, 20s));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return frame &&
+                       frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
+            },
+            20s));
         ASSERT_NE(waitFor("EnterpriseAdminSidebar"), nullptr);
         ASSERT_NE(waitFor("enterpriseNavGroup:enterprise.core"), nullptr);
         QWidget* content = waitFor("enterpriseShellContent");
         ASSERT_NE(content, nullptr);
-        EXPECT_TRUE(waitUntil([&] {
-            for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (child->property("enterprisePageKey").toString().contains(QLatin1String("enterprise.dashboard"))) return true;
-            }
-            return false;
-        }, 10s));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (child->property("enterprisePageKey").toString().contains(QLatin1String("enterprise.dashboard")))
+                        return true;
+                }
+                return false;
+            },
+            10s));
         screenshot(frameShot);
 
         auto* homeEntry = waitFor("enterpriseSidebarHome");

@@ -22,8 +22,7 @@ std::optional<QString> applicationCode(const std::optional<QString>& active, con
     return firstOf(query, {"app"});
 }
 
-UnifiedRouteTarget laboratory(const QString& route, const QMap<QString, QString>& query,
-                              const LaboratoryPageFinder& findPage) {
+UnifiedRouteTarget laboratory(const QString& route, const QMap<QString, QString>& query, const LaboratoryPageFinder& findPage) {
     UnifiedRouteTarget target{UnifiedWorkspace::laboratory};
     if (route == QLatin1String("/laboratory/reports")) {
         target.initialPageId = QStringLiteral("lab.command_center");

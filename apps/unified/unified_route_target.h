@@ -40,7 +40,6 @@ using LaboratoryPageFinder = std::function<std::optional<QString>(const QString&
 // Which workspace `route` opens, and with what (first match wins);
 // `activeApplicationCode` is the application the person launched last.
 UnifiedRouteTarget unifiedRouteTarget(const QString& route, const std::optional<QString>& activeApplicationCode,
-                                      const QMap<QString, QString>& query,
-                                      const LaboratoryPageFinder& findLaboratoryPage = {});
+                                      const QMap<QString, QString>& query, const LaboratoryPageFinder& findLaboratoryPage = {});
 
 }  // namespace nuvra

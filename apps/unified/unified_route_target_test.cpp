@@ -1,5 +1,5 @@
-#include "apps/unified/unified_route_builder.h"
 #include "apps/unified/unified_route_target.h"
+#include "apps/unified/unified_route_builder.h"
 
 #include <QWidget>
 
@@ -59,8 +59,7 @@ TEST(UnifiedRouteTarget, LaboratoryPagesArgumentsAndIds) {
         return std::nullopt;
     };
     const auto open = unifiedRouteTarget("/laboratory/requests", std::nullopt,
-                                         {{"tab", "open"}, {"tenant", "t1"}, {"facility_id", "f1"}, {"facility", "f2"}},
-                                         finder);
+                                         {{"tab", "open"}, {"tenant", "t1"}, {"facility_id", "f1"}, {"facility", "f2"}}, finder);
     EXPECT_EQ(open.initialPageId, QStringLiteral("lab.requests"));
     EXPECT_EQ(open.initialArguments, (QVariantMap{{"tab", "open"}}));
     EXPECT_EQ(open.tenantId, QStringLiteral("t1"));
@@ -73,8 +72,7 @@ TEST(UnifiedRouteTarget, MyWorkFollowsTheActiveApplication) {
     EXPECT_EQ(lab.workspace, W::laboratory);
     EXPECT_EQ(lab.initialPageId, QStringLiteral("platform.my_work"));
     EXPECT_FALSE(lab.tenantId || lab.facilityId || lab.initialArguments);
-    EXPECT_EQ(unifiedRouteTarget("/my-work", QStringLiteral("education.student"), {}).workspace,
-              W::myWork);
+    EXPECT_EQ(unifiedRouteTarget("/my-work", QStringLiteral("education.student"), {}).workspace, W::myWork);
     EXPECT_EQ(unifiedRouteTarget("/my-work", std::nullopt, {{"app", "laboratory"}}).workspace, W::laboratory);
 }
 
@@ -92,8 +90,8 @@ TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
                                          }}};
     int refreshed = 0;
     const ValueNotifier<std::optional<RuntimeContext>> context;
-    std::unique_ptr<QWidget> teacher(buildRouteWith(
-        makers, {nullptr, unifiedRouteTarget("/teacher", std::nullopt, {}), &context, [&] { ++refreshed; }, {}}));
+    std::unique_ptr<QWidget> teacher(
+        buildRouteWith(makers, {nullptr, unifiedRouteTarget("/teacher", std::nullopt, {}), &context, [&] { ++refreshed; }, {}}));
     ASSERT_NE(teacher, nullptr);
     EXPECT_EQ(seen.target.workspace, W::teacher);
     EXPECT_EQ(seen.context, &context);

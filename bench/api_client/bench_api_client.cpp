@@ -99,11 +99,12 @@ struct Item {
 QByteArray pageBody() {
     Json results = Json::array();
     for (int i = 0; i < kPageItems; ++i) {
-        results.push_back(Json{{"id", i}, {"name", "Item " + std::to_string(i)}, {"code", "C" + std::to_string(i)},
-                               {"active", i % 2 == 0}});
+        results.push_back(
+            Json{{"id", i}, {"name", "Item " + std::to_string(i)}, {"code", "C" + std::to_string(i)}, {"active", i % 2 == 0}});
     }
-    const Json body{{"data", Json{{"results", std::move(results)}, {"count", kPageItems}, {"page", 1}, {"page_size", kPageItems}}},
-                    {"success", true}};
+    const Json body{
+        {"data", Json{{"results", std::move(results)}, {"count", kPageItems}, {"page", 1}, {"page_size", kPageItems}}},
+        {"success", true}};
     return QByteArray::fromStdString(body.dump());
 }
 

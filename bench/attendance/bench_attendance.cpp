@@ -19,9 +19,9 @@ using namespace nuvra::attendance;
 
 void appendToAThousandEventLog(benchmark::State& state) {
     testing::EvidenceFixture fx;
-    testing::FixedSigner quickSigner(QByteArray::fromHex(
-        "3046022100efd48b2aacb6a8fd1140dd9cd45e81d69d2c877b56aaf991c34d0ea84eaf3716"
-        "022100f7cb1c942d657c41d436c7a1b6e29f65f3e900dbb9aff4064dc4ab2f843acda8"));
+    testing::FixedSigner quickSigner(
+        QByteArray::fromHex("3046022100efd48b2aacb6a8fd1140dd9cd45e81d69d2c877b56aaf991c34d0ea84eaf3716"
+                            "022100f7cb1c942d657c41d436c7a1b6e29f65f3e900dbb9aff4064dc4ab2f843acda8"));
     EvidenceBuilder filler(QStringLiteral("dev-1"), quickSigner, *fx.store);
     for (int i = 0; i < 1000; ++i) {
         nuvra::testing::runTask(filler.record({{QStringLiteral("code"), QStringLiteral("123456")}}, QStringLiteral("code"),
@@ -35,8 +35,9 @@ void appendToAThousandEventLog(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto envelope = nuvra::testing::runTask(builder.record({{QStringLiteral("nonce"), QStringLiteral("AAECAwQFBgcICQoLDA0ODw==")}},
-                                                               QStringLiteral("qr"), QStringLiteral("session-1"), 113334333));
+        auto envelope =
+            nuvra::testing::runTask(builder.record({{QStringLiteral("nonce"), QStringLiteral("AAECAwQFBgcICQoLDA0ODw==")}},
+                                                   QStringLiteral("qr"), QStringLiteral("session-1"), 113334333));
         totalMs += double(timer.nsecsElapsed()) / 1e6;
         benchmark::DoNotOptimize(envelope);
     }
@@ -48,8 +49,9 @@ void appendToAThousandEventLog(benchmark::State& state) {
     const auto pending = fx.store->pending();
     for (int i = 0; i < 200; ++i) {
         verdicts.append({pending[i].eventUuid(), Json{{"event_uuid", pending[i].eventUuid().toStdString()},
-                                                       {"outcome", "ACCEPTED"}, {"record_status", "PRESENT"},
-                                                       {"reasons", Json::array()}}});
+                                                      {"outcome", "ACCEPTED"},
+                                                      {"record_status", "PRESENT"},
+                                                      {"reasons", Json::array()}}});
     }
     QElapsedTimer flushTimer;
     flushTimer.start();

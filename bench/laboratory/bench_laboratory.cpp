@@ -17,21 +17,33 @@ using nuvra::lab::LabRequestDtoMapper;
 QByteArray answerText() {
     Json requests = Json::array();
     for (int r = 0; r < 2000; ++r) {
-        Json request{{"id", "req-" + std::to_string(r)}, {"request_number", "LAB-2025-" + std::to_string(r)},
-                     {"tenant_id", "tenant-1"}, {"facility_id", "fac-1"}, {"facility_name", "Central Laboratory"},
-                     {"customer_organization_name", "Northern Roads Directorate"}, {"project_name", "Ring road bridge"},
-                     {"sample_delivery_mode", "CUSTOMER_DELIVERY"}, {"intake_status", "APPROVED"},
-                     {"processing_status", "IN_PROGRESS"}, {"created_at", "2025-03-01T08:15:00Z"},
+        Json request{{"id", "req-" + std::to_string(r)},
+                     {"request_number", "LAB-2025-" + std::to_string(r)},
+                     {"tenant_id", "tenant-1"},
+                     {"facility_id", "fac-1"},
+                     {"facility_name", "Central Laboratory"},
+                     {"customer_organization_name", "Northern Roads Directorate"},
+                     {"project_name", "Ring road bridge"},
+                     {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+                     {"intake_status", "APPROVED"},
+                     {"processing_status", "IN_PROGRESS"},
+                     {"created_at", "2025-03-01T08:15:00Z"},
                      {"dynamic_form_data", {{"client_request_id", "c-" + std::to_string(r)}}}};
         Json items = Json::array();
         Json tests = Json::array();
         for (int i = 0; i < 3; ++i) {
-            items.push_back({{"uuid", "item-" + std::to_string(i)}, {"test_version_id", "ver-" + std::to_string(i)},
-                             {"test_name_ar", "مقاومة الضغط"}, {"test_name_en", "Compressive strength"},
-                             {"priority", "ROUTINE"}, {"expected_samples_count", 3}});
-            tests.push_back({{"uuid", "test-" + std::to_string(i)}, {"laboratory_test_code", "LT-" + std::to_string(i)},
-                             {"status", "IN_PROGRESS"}, {"sample_barcodes", {"B-1", "B-2", "B-3"}},
-                             {"result_status", "DRAFT"}, {"due_at", "2025-03-08T08:15:00Z"},
+            items.push_back({{"uuid", "item-" + std::to_string(i)},
+                             {"test_version_id", "ver-" + std::to_string(i)},
+                             {"test_name_ar", "مقاومة الضغط"},
+                             {"test_name_en", "Compressive strength"},
+                             {"priority", "ROUTINE"},
+                             {"expected_samples_count", 3}});
+            tests.push_back({{"uuid", "test-" + std::to_string(i)},
+                             {"laboratory_test_code", "LT-" + std::to_string(i)},
+                             {"status", "IN_PROGRESS"},
+                             {"sample_barcodes", {"B-1", "B-2", "B-3"}},
+                             {"result_status", "DRAFT"},
+                             {"due_at", "2025-03-08T08:15:00Z"},
                              {"expected_samples_count", 3}});
         }
         request["items"] = items;

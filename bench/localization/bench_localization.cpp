@@ -23,7 +23,8 @@ constexpr int kBatch = 1000;
 
 void installPackagedArabic() {
     nuvra::CatalogStore::instance().resetForTesting();
-    nuvra::CatalogStore::instance().install(nuvra::PackagedAssets::readText(nuvra::CatalogStore::assetPath(QStringLiteral("ar"))));
+    nuvra::CatalogStore::instance().install(
+        nuvra::PackagedAssets::readText(nuvra::CatalogStore::assetPath(QStringLiteral("ar"))));
 }
 
 // Runs batches of `translate` and of a bare lookup of the same key in a
@@ -67,9 +68,8 @@ BENCHMARK(BM_TranslateCachedKey);
 void BM_TranslateMissingKeyThroughNamespaceWalk(benchmark::State& state) {
     installPackagedArabic();
     nuvra::RuntimeTranslationCache::clearForTesting();
-    measure(state, QStringLiteral("no_such.key"), [] {
-        return nuvra::PlatformLocalizationEngine::translate(u"no_such.key", u"platform.home.cards.deep");
-    });
+    measure(state, QStringLiteral("no_such.key"),
+            [] { return nuvra::PlatformLocalizationEngine::translate(u"no_such.key", u"platform.home.cards.deep"); });
 }
 BENCHMARK(BM_TranslateMissingKeyThroughNamespaceWalk);
 

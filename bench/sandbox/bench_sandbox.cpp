@@ -85,8 +85,8 @@ private:
 
 QByteArray post(quint16 port, const char* path, const QByteArray& body, const QByteArray& extra = {}) {
     return QByteArray("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
-           "\r\nContent-Type: application/json\r\nConnection: close\r\n" + extra + "Content-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           "\r\nContent-Type: application/json\r\nConnection: close\r\n" + extra +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 QByteArray bodyWithKeys(int count) {
@@ -114,7 +114,8 @@ QByteArray adminToken(quint16 port) {
     QByteArray got;
     while (socket.waitForReadyRead(30000)) got += socket.readAll();
     const auto json = nlohmann::json::parse(got.mid(got.indexOf("\r\n\r\n") + 4).toStdString(), nullptr, false);
-    return json.is_object() && json.contains("access_token") ? QByteArray::fromStdString(json["access_token"].get<std::string>()) : QByteArray();
+    return json.is_object() && json.contains("access_token") ? QByteArray::fromStdString(json["access_token"].get<std::string>())
+                                                             : QByteArray();
 }
 
 void BM_HealthUnderSignInsAndHugeBodies(benchmark::State& state) {
@@ -123,8 +124,9 @@ void BM_HealthUnderSignInsAndHugeBodies(benchmark::State& state) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), QString::fromLatin1(kPassword));
     server.setProcessEnvironment(environment);
-    server.start(QStringLiteral(NUVRA_SANDBOX_SERVER), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                                                        data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
+    server.start(QStringLiteral(NUVRA_SANDBOX_SERVER),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                  data.filePath(QStringLiteral("sandbox.sqlite")), QStringLiteral("--reset")});
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
     QString output;
     quint16 port = 0;
@@ -150,21 +152,23 @@ void BM_HealthUnderSignInsAndHugeBodies(benchmark::State& state) {
                 ++tally.completed;
                 if (std::find(good.begin(), good.end(), status) == good.end()) {
                     ++tally.errors;
-                    if (qEnvironmentVariableIsSet("BENCH_SANDBOX_VERBOSE")) std::fprintf(stderr, "unexpected status %d\n", status);
+                    if (qEnvironmentVariableIsSet("BENCH_SANDBOX_VERBOSE"))
+                        std::fprintf(stderr, "unexpected status %d\n", status);
                 }
             };
         };
         std::vector<std::unique_ptr<Repeater>> clients;
-        const QByteArray signIn = post(port, "/api/v1/identity/authenticate/",
-                                       QByteArray::fromStdString(nlohmann::json{{"provider", "EMAIL"},
-                                                                                {"email", "teacher@demo.nuvra.local"},
-                                                                                {"password", kPassword}}.dump()));
+        const QByteArray signIn = post(
+            port, "/api/v1/identity/authenticate/",
+            QByteArray::fromStdString(
+                nlohmann::json{{"provider", "EMAIL"}, {"email", "teacher@demo.nuvra.local"}, {"password", kPassword}}.dump()));
         for (int i = 0; i < kSignIns; ++i) clients.push_back(std::make_unique<Repeater>(port, signIn, expect({200, 429})));
-        const QByteArray huge = post(port, "/api/v1/organizations/theme-packages/", bodyWithKeys(100000),
-                                     "Authorization: Bearer " + token + "\r\nX-Organization-Id: 6f1c2a10-0000-4000-8000-000000000010\r\n");
+        const QByteArray huge =
+            post(port, "/api/v1/organizations/theme-packages/", bodyWithKeys(100000),
+                 "Authorization: Bearer " + token + "\r\nX-Organization-Id: 6f1c2a10-0000-4000-8000-000000000010\r\n");
         for (int i = 0; i < kBigBodySenders; ++i) clients.push_back(std::make_unique<Repeater>(port, huge, expect({413})));
-        const QByteArray health = "GET /api/v1/health/ HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
-                                  "\r\nConnection: close\r\n\r\n";
+        const QByteArray health =
+            "GET /api/v1/health/ HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n\r\n";
         // The prober waits 20 ms between requests.
         clients.push_back(std::make_unique<Repeater>(
             port, health,

@@ -49,12 +49,16 @@ Json homeContext() {
                                         {"workspace_route", "/laboratory/shell"}});
             }
             const std::string id = "fac-" + std::to_string(o) + "-" + std::to_string(f);
-            facilities.push_back({{"id", id}, {"display_name", "Facility " + id}, {"unit_type", "LABORATORY"},
+            facilities.push_back({{"id", id},
+                                  {"display_name", "Facility " + id},
+                                  {"unit_type", "LABORATORY"},
                                   {"applications", std::move(applications)}});
         }
         const std::string id = "org-" + std::to_string(o);
-        organizations.push_back({{"id", id}, {"display_name", "Organization " + id},
-                                 {"capabilities", {{"can_manage", true}}}, {"facilities", std::move(facilities)}});
+        organizations.push_back({{"id", id},
+                                 {"display_name", "Organization " + id},
+                                 {"capabilities", {{"can_manage", true}}},
+                                 {"facilities", std::move(facilities)}});
     }
     return Json{{"status", "SUCCESS"},
                 {"default_route", "/nuvra/home"},
@@ -111,8 +115,8 @@ private:
         dependencies.identityBaseUrl = backend_.url(QStringLiteral("/api/v1/identity")).toString();
         PlatformIdentityRuntime::resetForTesting(dependencies);
         testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            QStringLiteral("a1"), 900, QStringLiteral("dana@example.org"), QStringLiteral("r1"),
-            QStringLiteral("keepMeSignedIn"), QStringLiteral("u1")));
+            QStringLiteral("a1"), 900, QStringLiteral("dana@example.org"), QStringLiteral("r1"), QStringLiteral("keepMeSignedIn"),
+            QStringLiteral("u1")));
 
         scaffold_.reset(static_cast<NuvraAppScaffold*>(buildUnifiedScaffold({})));
         scaffold_->resize(1280, 800);

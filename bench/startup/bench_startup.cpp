@@ -176,7 +176,8 @@ public:
         out += child.readAllStandardOutput();
         const int at = out.indexOf("ready ");
         if (at < 0) {
-            std::fprintf(stderr, "bench_startup: %s run failed: %s\n", qPrintable(mode), child.readAllStandardError().constData());
+            std::fprintf(stderr, "bench_startup: %s run failed: %s\n", qPrintable(mode),
+                         child.readAllStandardError().constData());
             return std::nullopt;
         }
         return Run{ms, out.mid(at + 6).trimmed().toDouble()};

@@ -48,13 +48,12 @@ const QList<BenchRow>& benchRows() {
 QList<NuvraTableColumn<BenchRow>> benchColumns() {
     QList<NuvraTableColumn<BenchRow>> columns;
     for (int c = 0; c < kColumns; ++c) {
-        columns.append({.id = QStringLiteral("c%1").arg(c),
-                        .label = QStringLiteral("Column %1").arg(c),
-                        .sortable = true,
-                        .sortValue = [c](const BenchRow& r) -> std::optional<NuvraSortValue> { return r.values[c]; },
-                        .cellBuilder = [c](const BenchRow& r) {
-                            return NuvraTableCell::plain(QString::number(r.values[c], 'f', 1));
-                        }});
+        columns.append(
+            {.id = QStringLiteral("c%1").arg(c),
+             .label = QStringLiteral("Column %1").arg(c),
+             .sortable = true,
+             .sortValue = [c](const BenchRow& r) -> std::optional<NuvraSortValue> { return r.values[c]; },
+             .cellBuilder = [c](const BenchRow& r) { return NuvraTableCell::plain(QString::number(r.values[c], 'f', 1)); }});
     }
     return columns;
 }

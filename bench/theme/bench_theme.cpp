@@ -27,42 +27,40 @@ Json variantTokens(bool dark) {
     for (const char* family : {"primary", "secondary", "tertiary", "neutral", "neutralVariant", "error"}) {
         families[family] = toneFamily(seed++);
     }
-    return Json{
-        {"palette",
-         {{"materialFamilies", families},
-          {"semantic", {{"success", "#1F9B74"}, {"warning", "#B26A00"}, {"info", "#0277BD"}, {"danger", "#C62828"}}},
-          {"status", {{"success", "#2E7D32"}, {"info", "#0288D1"}}},
-          {"chartColors", Json::array({"#2156CB", "#1F9B74", "#B26A00", "#C62828", "#6A1B9A", "#00838F"})},
-          {"heatmap", Json::array({"#E3F2FD", "#90CAF9", "#1E88E5", "#0D47A1"})}}},
-        {"typography",
-         {{"fontFamilies", {{"primary", {{"ar", "Noto Sans Arabic"}, {"en", "Roboto"}, {"default", "Roboto"}}}}},
-          {"fontScale", 1.0},
-          {"sizes", {{"xs", 11}, {"sm", 12}, {"md", 14}, {"lg", 16}, {"xl", 20}, {"xxl", 24}}},
-          {"weights", {{"regular", 400}, {"medium", 500}, {"bold", 700}}},
-          {"styles",
-           {{"title", {{"size", "xl"}, {"weight", "bold"}, {"lineHeight", 1.3}}},
-            {"body", {{"size", "md"}, {"weight", "regular"}, {"lineHeight", 1.5}}},
-            {"label", {{"size", "sm"}, {"weight", "medium"}}},
-            {"caption", {{"size", "xs"}, {"weight", "regular"}}}}}}},
-        {"shape",
-         {{"radius", {{"sm", 4}, {"md", 8}, {"lg", 12}, {"circular", 999}}},
-          {"elevation", {{"sm", 1}, {"md", 2}, {"lg", 6}}},
-          {"borders", {{"width", 1}}},
-          {"shadows", {{"card", {{"x", 0}, {"y", 2}, {"blur", 6}, {"color", "#00000022"}}}}}}},
-        {"layout",
-         {{"spacing", {{"xs", 4}, {"sm", 8}, {"md", 16}, {"lg", 24}, {"xl", 32}}},
-          {"breakpoints", {{"sm", 600}, {"md", 960}, {"lg", 1280}}},
-          {"grid", {{"columns", 12}, {"rowHeight", 48}}},
-          {"containerWidths", {{"md", 960}, {"lg", 1200}}}}},
-        {"motion",
-         {{"durationsMs", {{"fast", 120}, {"normal", 200}, {"slow", 320}}},
-          {"easings", {{"standard", "cubic-bezier(0.2,0,0,1)"}}},
-          {"transitions", Json::object()},
-          {"reduceMotion", false}}},
-        {"accessibility", {{"minimumContrastRatio", 3.0}, {"targetContrastRatio", 4.5}}},
-        {"extra",
-         dark ? Json{{"sidebarBackground", "#0C1526"}, {"sidebarForeground", "#E2E8F0"}}
-              : Json{{"sidebarBackground", "#F4F7FC"}, {"sidebarForeground", "#0F172A"}}}};
+    return Json{{"palette",
+                 {{"materialFamilies", families},
+                  {"semantic", {{"success", "#1F9B74"}, {"warning", "#B26A00"}, {"info", "#0277BD"}, {"danger", "#C62828"}}},
+                  {"status", {{"success", "#2E7D32"}, {"info", "#0288D1"}}},
+                  {"chartColors", Json::array({"#2156CB", "#1F9B74", "#B26A00", "#C62828", "#6A1B9A", "#00838F"})},
+                  {"heatmap", Json::array({"#E3F2FD", "#90CAF9", "#1E88E5", "#0D47A1"})}}},
+                {"typography",
+                 {{"fontFamilies", {{"primary", {{"ar", "Noto Sans Arabic"}, {"en", "Roboto"}, {"default", "Roboto"}}}}},
+                  {"fontScale", 1.0},
+                  {"sizes", {{"xs", 11}, {"sm", 12}, {"md", 14}, {"lg", 16}, {"xl", 20}, {"xxl", 24}}},
+                  {"weights", {{"regular", 400}, {"medium", 500}, {"bold", 700}}},
+                  {"styles",
+                   {{"title", {{"size", "xl"}, {"weight", "bold"}, {"lineHeight", 1.3}}},
+                    {"body", {{"size", "md"}, {"weight", "regular"}, {"lineHeight", 1.5}}},
+                    {"label", {{"size", "sm"}, {"weight", "medium"}}},
+                    {"caption", {{"size", "xs"}, {"weight", "regular"}}}}}}},
+                {"shape",
+                 {{"radius", {{"sm", 4}, {"md", 8}, {"lg", 12}, {"circular", 999}}},
+                  {"elevation", {{"sm", 1}, {"md", 2}, {"lg", 6}}},
+                  {"borders", {{"width", 1}}},
+                  {"shadows", {{"card", {{"x", 0}, {"y", 2}, {"blur", 6}, {"color", "#00000022"}}}}}}},
+                {"layout",
+                 {{"spacing", {{"xs", 4}, {"sm", 8}, {"md", 16}, {"lg", 24}, {"xl", 32}}},
+                  {"breakpoints", {{"sm", 600}, {"md", 960}, {"lg", 1280}}},
+                  {"grid", {{"columns", 12}, {"rowHeight", 48}}},
+                  {"containerWidths", {{"md", 960}, {"lg", 1200}}}}},
+                {"motion",
+                 {{"durationsMs", {{"fast", 120}, {"normal", 200}, {"slow", 320}}},
+                  {"easings", {{"standard", "cubic-bezier(0.2,0,0,1)"}}},
+                  {"transitions", Json::object()},
+                  {"reduceMotion", false}}},
+                {"accessibility", {{"minimumContrastRatio", 3.0}, {"targetContrastRatio", 4.5}}},
+                {"extra", dark ? Json{{"sidebarBackground", "#0C1526"}, {"sidebarForeground", "#E2E8F0"}}
+                               : Json{{"sidebarBackground", "#F4F7FC"}, {"sidebarForeground", "#0F172A"}}}};
 }
 
 std::string standardPackageText() {
@@ -74,16 +72,15 @@ std::string standardPackageText() {
                     {"componentValues",
                      {{"card", {{"radius", "@radius.lg"}}}, {"button", {{"radius", 20}, {"background", "@primary"}}}}}};
     };
-    const Json package{
-        {"metadata",
-         {{"id", "nuvra"},
-          {"code", "nuvra"},
-          {"name", {{"en", "Nuvra"}, {"ar", "نوفرا"}}},
-          {"version", "1.0.0"},
-          {"status", "published"},
-          {"manifest", {{"id", "nuvra"}, {"supportedClients", Json::array({"desktop"})}}},
-          {"variants", Json::array({variant("nuvra-light", "light", false), variant("nuvra-dark", "dark", true)})},
-          {"audit", {{"createdAt", "2024-05-01T08:30:00.000Z"}, {"updatedAt", "2024-05-01T08:30:00.000Z"}}}}}};
+    const Json package{{"metadata",
+                        {{"id", "nuvra"},
+                         {"code", "nuvra"},
+                         {"name", {{"en", "Nuvra"}, {"ar", "نوفرا"}}},
+                         {"version", "1.0.0"},
+                         {"status", "published"},
+                         {"manifest", {{"id", "nuvra"}, {"supportedClients", Json::array({"desktop"})}}},
+                         {"variants", Json::array({variant("nuvra-light", "light", false), variant("nuvra-dark", "dark", true)})},
+                         {"audit", {{"createdAt", "2024-05-01T08:30:00.000Z"}, {"updatedAt", "2024-05-01T08:30:00.000Z"}}}}}};
     return package.dump();
 }
 

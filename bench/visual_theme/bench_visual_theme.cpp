@@ -22,17 +22,18 @@ namespace {
 
 CompiledThemePackage lightAndDarkPackage() {
     const Json families = {
-        {"primary", {{"20", "#002D6E"}, {"30", "#00429B"}, {"40", "#2156CB"}, {"80", "#B0C6FF"}, {"90", "#DAE2FF"},
-                     {"100", "#FFFFFF"}}},
+        {"primary",
+         {{"20", "#002D6E"}, {"30", "#00429B"}, {"40", "#2156CB"}, {"80", "#B0C6FF"}, {"90", "#DAE2FF"}, {"100", "#FFFFFF"}}},
         {"neutral", {{"10", "#1A1B20"}, {"90", "#E3E2E9"}, {"99", "#FEFBFF"}}}};
     const Json tokens = {{"palette", {{"materialFamilies", families}}}};
-    return ThemeCompiler::standard().compile(ThemeMetadata::fromJson(
-        {{"id", "bench"},
-         {"code", "bench"},
-         {"name", {{"en", "Bench"}}},
-         {"manifest", {{"id", "bench"}}},
-         {"variants", {{{"id", "l"}, {"code", "light"}, {"type", "light"}, {"tokens", tokens}},
-                       {{"id", "d"}, {"code", "dark"}, {"type", "dark"}, {"tokens", tokens}}}}}));
+    return ThemeCompiler::standard().compile(
+        ThemeMetadata::fromJson({{"id", "bench"},
+                                 {"code", "bench"},
+                                 {"name", {{"en", "Bench"}}},
+                                 {"manifest", {{"id", "bench"}}},
+                                 {"variants",
+                                  {{{"id", "l"}, {"code", "light"}, {"type", "light"}, {"tokens", tokens}},
+                                   {{"id", "d"}, {"code", "dark"}, {"type", "dark"}, {"tokens", tokens}}}}}));
 }
 
 // 200 widgets: 40 cards, each with a label, a field, a button and a second

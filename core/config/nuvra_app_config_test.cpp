@@ -10,12 +10,15 @@ namespace {
 // Sets the origin for one test and puts the previous value back.
 class OriginSetting {
 public:
-    explicit OriginSetting(const QByteArray& value) : previous_(qgetenv(kApiOriginVariable)), had_(qEnvironmentVariableIsSet(kApiOriginVariable)) {
+    explicit OriginSetting(const QByteArray& value)
+        : previous_(qgetenv(kApiOriginVariable)), had_(qEnvironmentVariableIsSet(kApiOriginVariable)) {
         qputenv(kApiOriginVariable, value);
     }
     ~OriginSetting() {
-        if (had_) qputenv(kApiOriginVariable, previous_);
-        else qunsetenv(kApiOriginVariable);
+        if (had_)
+            qputenv(kApiOriginVariable, previous_);
+        else
+            qunsetenv(kApiOriginVariable);
     }
 
 private:

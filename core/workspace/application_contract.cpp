@@ -6,17 +6,17 @@ namespace nuvra {
 
 QString toString(ApplicationLifecycleStatus status) {
     switch (status) {
-        case ApplicationLifecycleStatus::draft: return QStringLiteral("ApplicationLifecycleStatus.draft");
-        case ApplicationLifecycleStatus::active: return QStringLiteral("ApplicationLifecycleStatus.active");
-        case ApplicationLifecycleStatus::deprecated: return QStringLiteral("ApplicationLifecycleStatus.deprecated");
-        case ApplicationLifecycleStatus::retired: return QStringLiteral("ApplicationLifecycleStatus.retired");
+    case ApplicationLifecycleStatus::draft: return QStringLiteral("ApplicationLifecycleStatus.draft");
+    case ApplicationLifecycleStatus::active: return QStringLiteral("ApplicationLifecycleStatus.active");
+    case ApplicationLifecycleStatus::deprecated: return QStringLiteral("ApplicationLifecycleStatus.deprecated");
+    case ApplicationLifecycleStatus::retired: return QStringLiteral("ApplicationLifecycleStatus.retired");
     }
     return {};
 }
 
 std::size_t qHash(const ReportingConsumerContract& contract, std::size_t seed) {
-    return qHashMulti(seed, contract.applicationCode, contract.reportBuilderPageId,
-                      contract.defaultDatasetId.value_or(QString()), contract.defaultDatasetId.has_value());
+    return qHashMulti(seed, contract.applicationCode, contract.reportBuilderPageId, contract.defaultDatasetId.value_or(QString()),
+                      contract.defaultDatasetId.has_value());
 }
 
 ApplicationContract ApplicationContract::copyWith(std::optional<QString> newNameAr, std::optional<QString> newNameEn,

@@ -39,8 +39,7 @@ struct ApplicationContract {
     std::optional<ReportingConsumerContract> reportingConsumer;
 
     // Code, version, status, title key, icon and order always stay.
-    ApplicationContract copyWith(std::optional<QString> nameAr = std::nullopt,
-                                 std::optional<QString> nameEn = std::nullopt,
+    ApplicationContract copyWith(std::optional<QString> nameAr = std::nullopt, std::optional<QString> nameEn = std::nullopt,
                                  std::optional<QStringList> screenCodes = std::nullopt,
                                  std::optional<QStringList> additionalCodes = std::nullopt,
                                  std::optional<ReportingConsumerContract> reportingConsumer = std::nullopt) const;

@@ -21,8 +21,8 @@ QStringList mergedCodes(const QStringList& existing, const QStringList& added) {
     return merged;
 }
 
-ApplicationContract systemApplication(const QString& code, const QString& nameAr, const QString& nameEn,
-                                      const QString& icon, int order, const QStringList& screenCodes) {
+ApplicationContract systemApplication(const QString& code, const QString& nameAr, const QString& nameEn, const QString& icon,
+                                      int order, const QStringList& screenCodes) {
     ApplicationContract contract;
     contract.code = code;
     contract.titleKey = QStringLiteral("apps.") + code;
@@ -43,11 +43,10 @@ void ApplicationRuntimeRegistry::registerApplication(const ApplicationContract& 
         apps.set(contract.code, contract);
         return;
     }
-    if (existing->code != contract.code || existing->titleKey != contract.titleKey ||
-        existing->icon != contract.icon) {
-        throw ArgumentError(QStringLiteral("Conflicting ApplicationContract registration for app code \"") +
-                            contract.code + QStringLiteral("\". Existing: ") + existing->titleKey +
-                            QStringLiteral(", Attempted: ") + contract.titleKey);
+    if (existing->code != contract.code || existing->titleKey != contract.titleKey || existing->icon != contract.icon) {
+        throw ArgumentError(QStringLiteral("Conflicting ApplicationContract registration for app code \"") + contract.code +
+                            QStringLiteral("\". Existing: ") + existing->titleKey + QStringLiteral(", Attempted: ") +
+                            contract.titleKey);
     }
     if (!contract.reportingConsumer && contract.screenCodes.isEmpty() && contract.additionalCodes.isEmpty()) {
         return;
@@ -56,33 +55,31 @@ void ApplicationRuntimeRegistry::registerApplication(const ApplicationContract& 
                                    contract.nameEn.isEmpty() ? existing->nameEn : contract.nameEn,
                                    mergedCodes(existing->screenCodes, contract.screenCodes),
                                    mergedCodes(existing->additionalCodes, contract.additionalCodes),
-                                   contract.reportingConsumer ? contract.reportingConsumer
-                                                              : existing->reportingConsumer);
+                                   contract.reportingConsumer ? contract.reportingConsumer : existing->reportingConsumer);
 }
 
 void ApplicationRuntimeRegistry::seedSystemApplications() {
     const ApplicationContract seeds[] = {
-        systemApplication(QStringLiteral("laboratory"), QStringLiteral("المختبرات الطبية"),
-                          QStringLiteral("Medical Laboratory"), QStringLiteral("science"), 1,
-                          {QStringLiteral("laboratory.requests"), QStringLiteral("laboratory.samples"),
-                           QStringLiteral("laboratory.work_items"), QStringLiteral("laboratory.results"),
-                           QStringLiteral("laboratory.reports"), QStringLiteral("laboratory.catalog")}),
+        systemApplication(
+            QStringLiteral("laboratory"), QStringLiteral("المختبرات الطبية"), QStringLiteral("Medical Laboratory"),
+            QStringLiteral("science"), 1,
+            {QStringLiteral("laboratory.requests"), QStringLiteral("laboratory.samples"), QStringLiteral("laboratory.work_items"),
+             QStringLiteral("laboratory.results"), QStringLiteral("laboratory.reports"), QStringLiteral("laboratory.catalog")}),
         systemApplication(QStringLiteral("pharmacy"), QStringLiteral("الصيدلية"), QStringLiteral("Pharmacy"),
                           QStringLiteral("medication"), 2,
                           {QStringLiteral("pharmacy.prescriptions"), QStringLiteral("pharmacy.dispensing"),
                            QStringLiteral("pharmacy.inventory")}),
-        systemApplication(QStringLiteral("radiology"), QStringLiteral("الأشعة والتصوير الطبي"),
-                          QStringLiteral("Radiology & Imaging"), QStringLiteral("biotech"), 3,
-                          {QStringLiteral("radiology.orders"), QStringLiteral("radiology.worklist"),
-                           QStringLiteral("radiology.pacs")}),
-        systemApplication(QStringLiteral("finance"), QStringLiteral("المالية والفواتير"),
-                          QStringLiteral("Finance & Billing"), QStringLiteral("account_balance_wallet"), 4,
-                          {QStringLiteral("finance.invoices"), QStringLiteral("finance.payments"),
-                           QStringLiteral("finance.billing")}),
+        systemApplication(
+            QStringLiteral("radiology"), QStringLiteral("الأشعة والتصوير الطبي"), QStringLiteral("Radiology & Imaging"),
+            QStringLiteral("biotech"), 3,
+            {QStringLiteral("radiology.orders"), QStringLiteral("radiology.worklist"), QStringLiteral("radiology.pacs")}),
+        systemApplication(
+            QStringLiteral("finance"), QStringLiteral("المالية والفواتير"), QStringLiteral("Finance & Billing"),
+            QStringLiteral("account_balance_wallet"), 4,
+            {QStringLiteral("finance.invoices"), QStringLiteral("finance.payments"), QStringLiteral("finance.billing")}),
         systemApplication(QStringLiteral("hr"), QStringLiteral("الموارد البشرية"), QStringLiteral("Human Resources"),
                           QStringLiteral("people"), 5,
-                          {QStringLiteral("hr.employees"), QStringLiteral("hr.attendance"),
-                           QStringLiteral("hr.payroll")}),
+                          {QStringLiteral("hr.employees"), QStringLiteral("hr.attendance"), QStringLiteral("hr.payroll")}),
     };
     for (const auto& contract : seeds) registerApplication(contract);
 }

@@ -44,9 +44,9 @@ ApplicationContract laboratoryDeclaration() {
     lab.nameEn = QStringLiteral("Universal Laboratory Engine");
     lab.icon = QStringLiteral("science");
     lab.order = 9;
-    lab.screenCodes = {"laboratory.shell",   "laboratory.requests", "laboratory.samples",
+    lab.screenCodes = {"laboratory.shell",          "laboratory.requests",   "laboratory.samples",
                        "laboratory.command_center", "laboratory.work_items", "laboratory.results",
-                       "laboratory.reports", "laboratory.catalog", "laboratory.report_builder"};
+                       "laboratory.reports",        "laboratory.catalog",    "laboratory.report_builder"};
     lab.reportingConsumer = ReportingConsumerContract{QStringLiteral("laboratory.construction"),
                                                       QStringLiteral("lab.dynamic_report_builder"), std::nullopt};
     return lab;
@@ -76,10 +76,9 @@ TEST_F(ApplicationRuntimeRegistryTest, TheLaboratoryDeclarationMergesIntoTheSeed
     EXPECT_EQ(lab.icon, QStringLiteral("science"));
     EXPECT_EQ(lab.nameAr, QStringLiteral("منظومة المختبر الشاملة"));
     EXPECT_EQ(lab.nameEn, QStringLiteral("Universal Laboratory Engine"));
-    EXPECT_EQ(lab.screenCodes,
-              (QStringList{"laboratory.requests", "laboratory.samples", "laboratory.work_items", "laboratory.results",
-                           "laboratory.reports", "laboratory.catalog", "laboratory.shell",
-                           "laboratory.command_center", "laboratory.report_builder"}));
+    EXPECT_EQ(lab.screenCodes, (QStringList{"laboratory.requests", "laboratory.samples", "laboratory.work_items",
+                                            "laboratory.results", "laboratory.reports", "laboratory.catalog", "laboratory.shell",
+                                            "laboratory.command_center", "laboratory.report_builder"}));
     ASSERT_TRUE(lab.reportingConsumer);
     EXPECT_EQ(lab.reportingConsumer->applicationCode, QStringLiteral("laboratory.construction"));
     EXPECT_EQ(lab.reportingConsumer->reportBuilderPageId, QStringLiteral("lab.dynamic_report_builder"));
@@ -100,10 +99,24 @@ TEST_F(ApplicationRuntimeRegistryTest, MergeRuleTable) {
     const QStringList seededScreens{"pharmacy.prescriptions", "pharmacy.dispensing", "pharmacy.inventory"};
     const Case cases[] = {
         {"nothing to merge changes nothing", "Other", {}, {}, false, "Pharmacy", seededScreens, {}, false},
-        {"empty names keep the old ones", "", {"pharmacy.pos"}, {}, false, "Pharmacy",
-         seededScreens + QStringList{"pharmacy.pos"}, {}, false},
-        {"known codes are not repeated", "Pharmacy+", {"pharmacy.inventory", "pharmacy.pos", "pharmacy.pos"}, {},
-         false, "Pharmacy+", seededScreens + QStringList{"pharmacy.pos"}, {}, false},
+        {"empty names keep the old ones",
+         "",
+         {"pharmacy.pos"},
+         {},
+         false,
+         "Pharmacy",
+         seededScreens + QStringList{"pharmacy.pos"},
+         {},
+         false},
+        {"known codes are not repeated",
+         "Pharmacy+",
+         {"pharmacy.inventory", "pharmacy.pos", "pharmacy.pos"},
+         {},
+         false,
+         "Pharmacy+",
+         seededScreens + QStringList{"pharmacy.pos"},
+         {},
+         false},
         {"additional codes merge alike", "", {}, {"x", "y", "x"}, false, "Pharmacy", seededScreens, {"x", "y"}, false},
         {"a reporting declaration alone merges", "Renamed", {}, {}, true, "Renamed", seededScreens, {}, true},
     };

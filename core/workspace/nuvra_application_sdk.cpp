@@ -39,8 +39,8 @@ QStringList NuvraApplicationSDK::validateContractCompliance(const ApplicationCon
 bool NuvraApplicationSDK::registerApplication(const ApplicationContract& contract) {
     const QStringList problems = validateContractCompliance(contract);
     if (!problems.isEmpty()) {
-        throw ArgumentError(QStringLiteral("SDK Contract Validation Failed for ") + contract.code +
-                            QStringLiteral(": ") + problems.join(QStringLiteral(", ")));
+        throw ArgumentError(QStringLiteral("SDK Contract Validation Failed for ") + contract.code + QStringLiteral(": ") +
+                            problems.join(QStringLiteral(", ")));
     }
     // The runtime may still refuse it; a refused contract is not kept here either.
     ApplicationRuntimeRegistry::registerApplication(contract);

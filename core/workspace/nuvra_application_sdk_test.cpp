@@ -44,16 +44,16 @@ TEST_F(NuvraApplicationSdkTest, ValidationProblemsComeInTheirFixedOrder) {
         {"valid", "lab", {"lab.a"}, "1.0.0", {}},
         {"pre-release suffix passes", "lab", {"lab.a"}, "2.10.3-rc1", {}},
         {"two spaces and no screens", "  ", {}, "1.0.0", {empty, noScreens}},
-        {"two-part version", "lab", {"lab.a"}, "1.0",
-         {"Version '1.0' must follow semantic versioning (e.g. 1.0.0)."}},
-        {"version not at the start", "lab", {"lab.a"}, "v1.0.0",
+        {"two-part version", "lab", {"lab.a"}, "1.0", {"Version '1.0' must follow semantic versioning (e.g. 1.0.0)."}},
+        {"version not at the start",
+         "lab",
+         {"lab.a"},
+         "v1.0.0",
          {"Version 'v1.0.0' must follow semantic versioning (e.g. 1.0.0)."}},
-        {"everything wrong", "", {}, "x",
-         {empty, noScreens, "Version 'x' must follow semantic versioning (e.g. 1.0.0)."}},
+        {"everything wrong", "", {}, "x", {empty, noScreens, "Version 'x' must follow semantic versioning (e.g. 1.0.0)."}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NuvraApplicationSDK::validateContractCompliance(contract(c.code, c.screens, c.version)), c.problems)
-            << c.name;
+        EXPECT_EQ(NuvraApplicationSDK::validateContractCompliance(contract(c.code, c.screens, c.version)), c.problems) << c.name;
     }
 }
 
@@ -62,9 +62,8 @@ TEST_F(NuvraApplicationSdkTest, AnInvalidContractIsRejectedWithAllProblemsAndNot
         NuvraApplicationSDK::registerApplication(contract(QStringLiteral("  "), {}));
         FAIL() << "expected an argument error";
     } catch (const ArgumentError& error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("SDK Contract Validation Failed for   : Application code cannot be empty., "
-                                 "Application must define at least one screen code."));
+        EXPECT_EQ(error.message(), QStringLiteral("SDK Contract Validation Failed for   : Application code cannot be empty., "
+                                                  "Application must define at least one screen code."));
     }
     EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("  ")));
     EXPECT_TRUE(ApplicationRuntimeRegistry::getAllRegisteredApplications().isEmpty());
@@ -113,8 +112,12 @@ TEST_F(NuvraApplicationSdkTest, ScreensNeedACodeAndAnApplicationCode) {
 
 TEST_F(NuvraApplicationSdkTest, ARegisteredScreenReachesTheRuntimeAsAFieldCopy) {
     int built = 0;
-    ScreenContract screen{QStringLiteral("platform.my_work"), QStringLiteral("platform"), QStringLiteral("myWorkTitle"),
-                          QStringLiteral("عملي"), QStringLiteral("My Work"), QStringLiteral("/my-work"),
+    ScreenContract screen{QStringLiteral("platform.my_work"),
+                          QStringLiteral("platform"),
+                          QStringLiteral("myWorkTitle"),
+                          QStringLiteral("عملي"),
+                          QStringLiteral("My Work"),
+                          QStringLiteral("/my-work"),
                           [&built](QWidget*) -> QWidget* {
                               ++built;
                               return nullptr;

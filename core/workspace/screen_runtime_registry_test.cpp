@@ -17,8 +17,7 @@ protected:
 };
 
 ScreenContract screen(const QString& code, const QString& titleKey, QStringList* log, const QString& mark) {
-    return ScreenContract{code, QStringLiteral("app"), titleKey, {}, {}, QStringLiteral("/r"),
-                          [log, mark](QWidget*) -> QWidget* {
+    return ScreenContract{code, QStringLiteral("app"), titleKey, {}, {}, QStringLiteral("/r"), [log, mark](QWidget*) -> QWidget* {
                               log->append(mark);
                               return nullptr;
                           }};
@@ -35,14 +34,14 @@ TEST_F(ScreenRuntimeRegistryTest, ASecondRegistrationWithTheSameTitleKeyKeepsThe
 
 TEST_F(ScreenRuntimeRegistryTest, AnotherTitleKeyIsAConflictAndChangesNothing) {
     QStringList log;
-    ScreenRuntimeRegistry::registerScreen(screen(QStringLiteral("EA_DASHBOARD"), QStringLiteral("eaNavDashboard"), &log, "first"));
+    ScreenRuntimeRegistry::registerScreen(
+        screen(QStringLiteral("EA_DASHBOARD"), QStringLiteral("eaNavDashboard"), &log, "first"));
     try {
         ScreenRuntimeRegistry::registerScreen(screen(QStringLiteral("EA_DASHBOARD"), QStringLiteral("other"), &log, "second"));
         FAIL() << "expected an argument error";
     } catch (const ArgumentError& error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("Conflicting ScreenContract registration for screen code \"EA_DASHBOARD\". "
-                                 "Existing: eaNavDashboard, Attempted: other"));
+        EXPECT_EQ(error.message(), QStringLiteral("Conflicting ScreenContract registration for screen code \"EA_DASHBOARD\". "
+                                                  "Existing: eaNavDashboard, Attempted: other"));
     }
     EXPECT_EQ(ScreenRuntimeRegistry::screen(QStringLiteral("EA_DASHBOARD"))->titleKey, QStringLiteral("eaNavDashboard"));
     EXPECT_FALSE(ScreenRuntimeRegistry::isScreenRegistered(QStringLiteral("unknown")));

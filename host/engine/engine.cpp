@@ -56,9 +56,7 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::running() {
-    return runningEngine;
-}
+Engine* Engine::running() { return runningEngine; }
 
 QString Engine::resolvedPath(const QString& path) const {
     if (path.isEmpty() || QDir::isAbsolutePath(path)) {
@@ -111,9 +109,7 @@ void Engine::reportEntryFailure(const QString& reason) {
     emit entryFailed(reason);
 }
 
-void Engine::noteEvent(const QString& event) {
-    events_.append(event);
-}
+void Engine::noteEvent(const QString& event) { events_.append(event); }
 
 void Engine::notePluginAttached(const QString& pluginName) {
     registrations_.append(pluginName);
@@ -135,12 +131,10 @@ bool Engine::startApplication() {
     // The application's objects and coroutine frames must never outlive its code.
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load()) {
-        qWarning("engine: cannot load the application library: %s",
-                 qUtf8Printable(library.errorString()));
+        qWarning("engine: cannot load the application library: %s", qUtf8Printable(library.errorString()));
         return false;
     }
-    const QByteArray name = project_.entryPointName.isEmpty() ? QByteArray(kDefaultEntryPoint)
-                                                              : project_.entryPointName.toUtf8();
+    const QByteArray name = project_.entryPointName.isEmpty() ? QByteArray(kDefaultEntryPoint) : project_.entryPointName.toUtf8();
     auto entry = reinterpret_cast<NuvraAppEntry>(library.resolve(name.constData()));
     if (!entry) {
         qWarning("engine: the application library has no entry %s", name.constData());
@@ -148,7 +142,8 @@ bool Engine::startApplication() {
     }
     started_ = true;
     // Queued, so that the host registers its plugins before the application runs.
-    QMetaObject::invokeMethod(this, [this, entry] { callEntry(entry); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, entry] { callEntry(entry); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -173,7 +168,8 @@ void Engine::callEntry(NuvraAppEntry entry) {
 void Engine::schedulePresentation() {
     if (root_ && view_ && nextFrame_) {
         // Queued, so that the root view is laid out before the frame counts.
-        QMetaObject::invokeMethod(this, [this] { presentFrame(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { presentFrame(); }, Qt::QueuedConnection);
     }
 }
 

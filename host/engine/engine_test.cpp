@@ -23,9 +23,7 @@ Project projectFor(const QString& library, std::vector<std::string> arguments = 
     return project;
 }
 
-TEST(Engine, NeedsAnApplicationLibrary) {
-    EXPECT_EQ(Engine::create(Project{}), nullptr);
-}
+TEST(Engine, NeedsAnApplicationLibrary) { EXPECT_EQ(Engine::create(Project{}), nullptr); }
 
 TEST(Engine, ResolvesRelativePathsAgainstTheProgramsFolder) {
     auto engine = Engine::create(projectFor(QStringLiteral("data/libapp.so")));
@@ -39,9 +37,9 @@ TEST(ViewController, IsNotCreatedWhenTheLibraryOrItsEntryIsMissing) {
         QString library;
         QString entry;
     };
-    for (const Case& c : {Case{QStringLiteral("/nonexistent/libapp.so"), QString()},
-                          Case{QStringLiteral(NUVRA_ENGINE_LIBRARY), QString()},
-                          Case{QStringLiteral(NUVRA_PLACEHOLDER_APP), QStringLiteral("no_such_entry")}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("/nonexistent/libapp.so"), QString()}, Case{QStringLiteral(NUVRA_ENGINE_LIBRARY), QString()},
+          Case{QStringLiteral(NUVRA_PLACEHOLDER_APP), QStringLiteral("no_such_entry")}}) {
         SCOPED_TRACE(c.library.toStdString());
         Project project = projectFor(c.library);
         project.entryPointName = c.entry;
@@ -56,7 +54,8 @@ TEST(ViewController, IsNotCreatedWhenTheLibraryOrItsEntryIsMissing) {
 
 TEST(ViewController, RunsTheEntryLaterWithTheArgumentsAndPresentsOneFirstFrame) {
     const std::vector<std::string> arguments{"alpha", "two words", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", ""};
-    auto controller = ViewController::create(1600, 900, Engine::create(projectFor(QStringLiteral(NUVRA_PLACEHOLDER_APP), arguments)));
+    auto controller =
+        ViewController::create(1600, 900, Engine::create(projectFor(QStringLiteral(NUVRA_PLACEHOLDER_APP), arguments)));
     ASSERT_NE(controller, nullptr);
     Engine* engine = controller->engine();
     EXPECT_EQ(Engine::running(), engine);
@@ -98,8 +97,7 @@ TEST(Engine, RecordsRegistrarsAndAttachmentsInOrder) {
     second->attach();
     first->attach();
     EXPECT_EQ(engine->registrationLog(), QStringList({"a.two", "a.one"}));
-    EXPECT_EQ(engine->events(),
-              QStringList({"registrar a.one", "registrar a.two", "attached a.two", "attached a.one"}));
+    EXPECT_EQ(engine->events(), QStringList({"registrar a.one", "registrar a.two", "attached a.two", "attached a.one"}));
 }
 
 TEST(Engine, PublishesBrightnessChangesOnlyWhenTheyChange) {

@@ -6,11 +6,8 @@
 
 namespace nuvra::engine {
 
-PluginRegistrar::PluginRegistrar(Engine* engine, QString pluginName)
-    : engine_(engine), pluginName_(std::move(pluginName)) {}
+PluginRegistrar::PluginRegistrar(Engine* engine, QString pluginName) : engine_(engine), pluginName_(std::move(pluginName)) {}
 
-void PluginRegistrar::attach() {
-    engine_->notePluginAttached(pluginName_);
-}
+void PluginRegistrar::attach() { engine_->notePluginAttached(pluginName_); }
 
 }  // namespace nuvra::engine

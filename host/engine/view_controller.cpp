@@ -9,20 +9,16 @@ namespace nuvra::engine {
 
 View::View(EngineView* widget) : widget_(widget) {}
 
-QWidget* View::nativeWindow() const {
-    return widget_;
-}
+QWidget* View::nativeWindow() const { return widget_; }
 
-std::unique_ptr<ViewController> ViewController::create(int physicalWidth, int physicalHeight,
-                                                       std::unique_ptr<Engine> engine) {
+std::unique_ptr<ViewController> ViewController::create(int physicalWidth, int physicalHeight, std::unique_ptr<Engine> engine) {
     if (!engine || physicalWidth <= 0 || physicalHeight <= 0) {
         return nullptr;
     }
     if (!engine->startApplication()) {
         return nullptr;
     }
-    return std::unique_ptr<ViewController>(
-        new ViewController(QSize(physicalWidth, physicalHeight), std::move(engine)));
+    return std::unique_ptr<ViewController>(new ViewController(QSize(physicalWidth, physicalHeight), std::move(engine)));
 }
 
 ViewController::ViewController(QSize physicalSize, std::unique_ptr<Engine> engine)

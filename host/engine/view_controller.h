@@ -31,8 +31,7 @@ class NUVRA_ENGINE_EXPORT ViewController {
 public:
     // Takes over the engine. None when the application library or its entry
     // cannot be loaded; the engine then ends here.
-    static std::unique_ptr<ViewController> create(int physicalWidth, int physicalHeight,
-                                                  std::unique_ptr<Engine> engine);
+    static std::unique_ptr<ViewController> create(int physicalWidth, int physicalHeight, std::unique_ptr<Engine> engine);
     ~ViewController();
 
     ViewController(const ViewController&) = delete;
@@ -47,8 +46,7 @@ public:
 
     // A top-level window message offered first to the engine (Windows);
     // none means not handled.
-    std::optional<qintptr> handleTopLevelMessage(void* window, unsigned message, quintptr wparam,
-                                                 qintptr lparam);
+    std::optional<qintptr> handleTopLevelMessage(void* window, unsigned message, quintptr wparam, qintptr lparam);
 
 private:
     ViewController(QSize physicalSize, std::unique_ptr<Engine> engine);

@@ -6,11 +6,11 @@
 
 #include <QWidget>
 
-#include <windows.h>
 #include <dwmapi.h>
 #include <io.h>
 #include <objbase.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <iostream>
@@ -54,8 +54,7 @@ public:
             return;
         }
         const BOOL value = dark ? TRUE : FALSE;
-        DwmSetWindowAttribute(reinterpret_cast<HWND>(window->winId()), kImmersiveDarkModeAttribute, &value,
-                              sizeof(value));
+        DwmSetWindowAttribute(reinterpret_cast<HWND>(window->winId()), kImmersiveDarkModeAttribute, &value, sizeof(value));
     }
 };
 
@@ -83,13 +82,9 @@ void prepareConsole() {
     }
 }
 
-void initializeCom() {
-    (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-}
+void initializeCom() { (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
-void releaseCom() {
-    CoUninitialize();
-}
+void releaseCom() { CoUninitialize(); }
 
 std::vector<std::string> commandLineArgumentsUtf8(int, const char* const*) {
     std::vector<std::string> arguments;
@@ -105,16 +100,10 @@ std::vector<std::string> commandLineArgumentsUtf8(int, const char* const*) {
     return arguments;
 }
 
-bool canOpenWindows(std::string&) {
-    return true;
-}
+bool canOpenWindows(std::string&) { return true; }
 
-std::unique_ptr<SystemThemeSource> createSystemThemeSource() {
-    return std::make_unique<RegistryThemeSource>();
-}
+std::unique_ptr<SystemThemeSource> createSystemThemeSource() { return std::make_unique<RegistryThemeSource>(); }
 
-std::unique_ptr<TitleBarTheme> createTitleBarTheme() {
-    return std::make_unique<DwmTitleBarTheme>();
-}
+std::unique_ptr<TitleBarTheme> createTitleBarTheme() { return std::make_unique<DwmTitleBarTheme>(); }
 
 }  // namespace nuvra::host

@@ -35,16 +35,11 @@ struct ScreenCase {
 TEST(UiAccessResolver, ScreenDecisions) {
     const UiAccessResolver resolver = UiAccessResolver::fromRuntimeContext(contextWith(kPolicy));
     const ScreenCase cases[] = {
-        {"open", AccessDecision::allow},
-        {"visible", AccessDecision::allow},
-        {"hidden", AccessDecision::denySecurity},
-        {"lower", AccessDecision::denySecurity},
-        {"perm", AccessDecision::denySecurity},
-        {"scope", AccessDecision::denyScope},
-        {"both", AccessDecision::denySecurity},
-        {"plain", AccessDecision::denyUiPolicy},
-        {"absent", AccessDecision::unknownScreen},
-        {"", AccessDecision::unknownScreen},
+        {"open", AccessDecision::allow},           {"visible", AccessDecision::allow},
+        {"hidden", AccessDecision::denySecurity},  {"lower", AccessDecision::denySecurity},
+        {"perm", AccessDecision::denySecurity},    {"scope", AccessDecision::denyScope},
+        {"both", AccessDecision::denySecurity},    {"plain", AccessDecision::denyUiPolicy},
+        {"absent", AccessDecision::unknownScreen}, {"", AccessDecision::unknownScreen},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resolver.canAccessScreen(QString::fromLatin1(c.screen)), c.expected) << c.screen;
@@ -61,14 +56,10 @@ struct ActionCase {
 TEST(UiAccessResolver, ActionDecisions) {
     const UiAccessResolver resolver = UiAccessResolver::fromRuntimeContext(contextWith(kPolicy));
     const ActionCase cases[] = {
-        {"visible", "edit", AccessDecision::allow},
-        {"visible", "free", AccessDecision::allow},
-        {"visible", "approve", AccessDecision::denySecurity},
-        {"visible", "off", AccessDecision::denySecurity},
-        {"visible", "missing", AccessDecision::denyUiPolicy},
-        {"open", "edit", AccessDecision::denyUiPolicy},
-        {"hidden", "edit", AccessDecision::denySecurity},
-        {"scope", "edit", AccessDecision::denyScope},
+        {"visible", "edit", AccessDecision::allow},           {"visible", "free", AccessDecision::allow},
+        {"visible", "approve", AccessDecision::denySecurity}, {"visible", "off", AccessDecision::denySecurity},
+        {"visible", "missing", AccessDecision::denyUiPolicy}, {"open", "edit", AccessDecision::denyUiPolicy},
+        {"hidden", "edit", AccessDecision::denySecurity},     {"scope", "edit", AccessDecision::denyScope},
         {"absent", "edit", AccessDecision::unknownScreen},
     };
     for (const auto& c : cases) {

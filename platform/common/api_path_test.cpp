@@ -36,7 +36,6 @@ TEST(ApiPathTest, RefusesIdsThatNameAnotherResource) {
 
 TEST(ApiPathTest, EncodedSegmentSurvivesAUrl) {
     QUrl url(QStringLiteral("https://api.example.test"));
-    url.setPath(QStringLiteral("/api/v1/labs/") + ApiPath::segment(QStringLiteral("x/../y z")) + u'/',
-                QUrl::StrictMode);
+    url.setPath(QStringLiteral("/api/v1/labs/") + ApiPath::segment(QStringLiteral("x/../y z")) + u'/', QUrl::StrictMode);
     EXPECT_EQ(url.toEncoded(), "https://api.example.test/api/v1/labs/x%2F..%2Fy%20z/");
 }

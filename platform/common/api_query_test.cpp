@@ -26,8 +26,12 @@ TEST(ApiQueryTest, EncodesEveryValueFully) {
 
 TEST(ApiQueryTest, KeepsOrderNamesAndTypes) {
     ApiQuery query;
-    query.add("page", 2).add("page_size", qint64(50)).add("active", true).add("name with space", "x")
-        .addIfNotEmpty("search", "").addAll("status", {"open", "closed"});
+    query.add("page", 2)
+        .add("page_size", qint64(50))
+        .add("active", true)
+        .add("name with space", "x")
+        .addIfNotEmpty("search", "")
+        .addAll("status", {"open", "closed"});
     EXPECT_EQ(query.toString(), "page=2&page_size=50&active=true&name%20with%20space=x&status=open&status=closed");
     EXPECT_TRUE(ApiQuery().isEmpty());
     EXPECT_EQ(ApiQuery().toString(), "");

@@ -4,7 +4,6 @@
 
 #include <QLoggingCategory>
 
-
 namespace nuvra {
 
 namespace {
@@ -27,8 +26,7 @@ void reportTaskError(const QString& what, std::exception_ptr error) noexcept {
             return;
         }
         qCCritical(lcAsync).noquote() << "Unhandled error in background task"
-                                      << (what.isEmpty() ? QStringLiteral("(unnamed)") : what) << ":"
-                                      << errorText(error);
+                                      << (what.isEmpty() ? QStringLiteral("(unnamed)") : what) << ":" << errorText(error);
     } catch (...) {
         // Reporting must never throw into the event loop.
     }

@@ -58,8 +58,7 @@ struct SharedOutcomeAwaiter {
 // Runs `task` to its end, whoever is still interested, and records how it ended.
 // `keepAlive` holds whatever the task needs until it ends.
 template <typename T>
-QCoro::Task<> driveInto(QCoro::Task<T> task, std::shared_ptr<SharedOutcome<T>> outcome,
-                        std::shared_ptr<void> keepAlive = {}) {
+QCoro::Task<> driveInto(QCoro::Task<T> task, std::shared_ptr<SharedOutcome<T>> outcome, std::shared_ptr<void> keepAlive = {}) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(task);
@@ -225,7 +224,8 @@ public:
     // Errors go to the task error handler unless the scope was cancelled.
     template <typename T>
     void start(QCoro::Task<T> task, QString what = {}) {
-        start(std::move(task), [](auto&&...) {}, std::move(what));
+        start(
+            std::move(task), [](auto&&...) {}, std::move(what));
     }
 
     // `onDone` gets the result (nothing for void tasks) only while the scope
@@ -238,8 +238,8 @@ public:
 
 private:
     template <typename T, typename OnDone>
-    static QCoro::Task<> runInScope(QCoro::Task<T> task, OnDone onDone, CancellationToken token,
-                                    std::shared_ptr<int> running, QString what) {
+    static QCoro::Task<> runInScope(QCoro::Task<T> task, OnDone onDone, CancellationToken token, std::shared_ptr<int> running,
+                                    QString what) {
         std::exception_ptr error;
         if constexpr (std::is_void_v<T>) {
             try {

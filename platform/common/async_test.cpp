@@ -378,7 +378,8 @@ TEST(TaskScopeTest, ReportsErrorsAndCancelStartsAFreshToken) {
 
     // A throwing callback is reported, not thrown into the caller.
     Gate last;
-    scope.start(valueAfter(last, 3), [](int) { throw std::runtime_error("callback failed"); }, QStringLiteral("apply"));
+    scope.start(
+        valueAfter(last, 3), [](int) { throw std::runtime_error("callback failed"); }, QStringLiteral("apply"));
     last.open();
     ASSERT_EQ(recorder.errors.size(), 2u);
     EXPECT_EQ(recorder.errors[1].message, "callback failed");

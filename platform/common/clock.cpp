@@ -22,9 +22,7 @@ struct SleepAwaiter {
 
 }  // namespace
 
-QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay) {
-    co_await SleepAwaiter{this, delay};
-}
+QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay) { co_await SleepAwaiter{this, delay}; }
 
 struct SystemClock::Impl {
     QElapsedTimer elapsed;
@@ -46,8 +44,7 @@ QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
 
 qint64 SystemClock::monotonicMs() const { return impl_->elapsed.elapsed(); }
 
-Clock::CallId SystemClock::callAfter(std::chrono::milliseconds delay, QObject* context,
-                                     std::function<void()> fn) {
+Clock::CallId SystemClock::callAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) {
     const CallId id = impl_->nextId++;
     // The timer dies with its context, which cancels the call.
     auto* timer = new QTimer(context != nullptr ? context : &impl_->owner);
@@ -83,11 +80,10 @@ QDateTime ManualClock::now() const { return wall_; }
 
 qint64 ManualClock::monotonicMs() const { return mono_; }
 
-Clock::CallId ManualClock::callAfter(std::chrono::milliseconds delay, QObject* context,
-                                     std::function<void()> fn) {
+Clock::CallId ManualClock::callAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) {
     const CallId id = nextId_++;
-    pending_.emplace(id, Pending{mono_ + std::max<qint64>(0, delay.count()), context != nullptr,
-                                 QPointer<QObject>(context), std::move(fn)});
+    pending_.emplace(
+        id, Pending{mono_ + std::max<qint64>(0, delay.count()), context != nullptr, QPointer<QObject>(context), std::move(fn)});
     return id;
 }
 

@@ -29,8 +29,7 @@ public:
 
     // Runs `fn` once on the event loop after `delay`, unless cancelled or
     // `context` (when given) has been destroyed. Returns an id for cancelCall().
-    virtual CallId callAfter(std::chrono::milliseconds delay, QObject* context,
-                             std::function<void()> fn) = 0;
+    virtual CallId callAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) = 0;
     // Cancelling an id that already ran or was cancelled does nothing.
     virtual void cancelCall(CallId id) = 0;
 
@@ -48,8 +47,7 @@ public:
 
     QDateTime now() const override;
     qint64 monotonicMs() const override;
-    CallId callAfter(std::chrono::milliseconds delay, QObject* context,
-                     std::function<void()> fn) override;
+    CallId callAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) override;
     void cancelCall(CallId id) override;
 
 private:
@@ -66,8 +64,7 @@ public:
 
     QDateTime now() const override;
     qint64 monotonicMs() const override;
-    CallId callAfter(std::chrono::milliseconds delay, QObject* context,
-                     std::function<void()> fn) override;
+    CallId callAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) override;
     void cancelCall(CallId id) override;
 
     void advance(std::chrono::milliseconds by);

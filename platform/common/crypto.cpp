@@ -93,9 +93,8 @@ Group p256Group() {
 }
 
 // id-ecPublicKey with the prime256v1 curve, followed by the BIT STRING header.
-constexpr unsigned char kP256SpkiHeader[] = {0x30, 0x59, 0x30, 0x13, 0x06, 0x07, 0x2a, 0x86, 0x48,
-                                             0xce, 0x3d, 0x02, 0x01, 0x06, 0x08, 0x2a, 0x86, 0x48,
-                                             0xce, 0x3d, 0x03, 0x01, 0x07, 0x03, 0x42, 0x00};
+constexpr unsigned char kP256SpkiHeader[] = {0x30, 0x59, 0x30, 0x13, 0x06, 0x07, 0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01,
+                                             0x06, 0x08, 0x2a, 0x86, 0x48, 0xce, 0x3d, 0x03, 0x01, 0x07, 0x03, 0x42, 0x00};
 
 void appendDerInteger(QByteArray& out, QByteArrayView unsignedBigEndian) {
     qsizetype start = 0;
@@ -125,8 +124,7 @@ QByteArray hmacSha256(QByteArrayView key, QByteArrayView message) {
     MacCtx ctx(EVP_MAC_CTX_new(provider.hmac));
     if (!ctx) fail("HMAC context failed");
     char digest[] = "SHA256";
-    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                 OSSL_PARAM_construct_end()};
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_construct_end()};
     if (EVP_MAC_init(ctx.get(), bytes(key), static_cast<size_t>(key.size()), params) != 1) fail("HMAC init failed");
     if (!message.isEmpty() && EVP_MAC_update(ctx.get(), bytes(message), static_cast<size_t>(message.size())) != 1) {
         fail("HMAC update failed");
@@ -209,8 +207,7 @@ bool ed25519Verify(QByteArrayView publicKey, QByteArrayView message, QByteArrayV
     if (publicKey.size() != kEd25519PublicKeySize || signature.size() != kEd25519SignatureSize) return false;
     Pkey key(EVP_PKEY_new_raw_public_key_ex(nullptr, "ED25519", nullptr, bytes(publicKey), kEd25519PublicKeySize));
     MdCtx ctx(EVP_MD_CTX_new());
-    bool ok = key && ctx &&
-              EVP_DigestVerifyInit_ex(ctx.get(), nullptr, nullptr, nullptr, nullptr, key.get(), nullptr) == 1 &&
+    bool ok = key && ctx && EVP_DigestVerifyInit_ex(ctx.get(), nullptr, nullptr, nullptr, nullptr, key.get(), nullptr) == 1 &&
               EVP_DigestVerify(ctx.get(), bytes(signature), kEd25519SignatureSize, bytes(message),
                                static_cast<size_t>(message.size())) == 1;
     ERR_clear_error();
@@ -285,8 +282,8 @@ QByteArray P256Key::scalar() const {
 QByteArray P256Key::publicPoint() const {
     QByteArray out(kP256PointSize, '\0');
     size_t length = 0;
-    if (EVP_PKEY_get_octet_string_param(key_, OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, bytes(out),
-                                        static_cast<size_t>(out.size()), &length) != 1 ||
+    if (EVP_PKEY_get_octet_string_param(key_, OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, bytes(out), static_cast<size_t>(out.size()),
+                                        &length) != 1 ||
         length != kP256PointSize || out[0] != '\x04') {
         fail("P-256 public point export failed");
     }
@@ -408,8 +405,7 @@ QByteArray aes256GcmEncrypt(QByteArrayView key, QByteArrayView nonce, QByteArray
     return out;
 }
 
-QByteArray aes256GcmDecrypt(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag,
-                            QByteArrayView aad) {
+QByteArray aes256GcmDecrypt(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag, QByteArrayView aad) {
     requireSize(key, kAes256KeySize, "Expected a 32-byte AES key");
     requireSize(nonce, kGcmNonceSize, "Expected a 12-byte GCM nonce");
     if (ciphertextAndTag.size() < kGcmTagSize) throw CryptoError("Ciphertext shorter than the GCM tag");

@@ -21,7 +21,7 @@ inline constexpr qsizetype kEd25519SeedSize = 32;
 inline constexpr qsizetype kEd25519PublicKeySize = 32;
 inline constexpr qsizetype kEd25519SignatureSize = 64;
 inline constexpr qsizetype kP256ScalarSize = 32;
-inline constexpr qsizetype kP256PointSize = 65;        // 0x04 || X || Y
+inline constexpr qsizetype kP256PointSize = 65;  // 0x04 || X || Y
 inline constexpr qsizetype kP256SpkiSize = 91;
 inline constexpr qsizetype kEcdsaP256RawSignatureSize = 64;  // r || s
 inline constexpr qsizetype kAes256KeySize = 32;
@@ -83,8 +83,7 @@ private:
 QByteArray p256SpkiFromPoint(QByteArrayView point);
 // Verifies an ECDSA P-256 / SHA-256 signature in DER form against a public
 // key given as SPKI DER. False for anything malformed.
-bool ecdsaP256VerifySha256(QByteArrayView spkiDer, QByteArrayView message,
-                           QByteArrayView derSignature);
+bool ecdsaP256VerifySha256(QByteArrayView spkiDer, QByteArrayView message, QByteArrayView derSignature);
 // r || s (64 bytes) to DER and back; throws CryptoError on bad input.
 QByteArray ecdsaRawToDer(QByteArrayView raw);
 QByteArray ecdsaDerToRaw(QByteArrayView der);
@@ -92,9 +91,7 @@ QByteArray ecdsaDerToRaw(QByteArrayView der);
 // AES-256-GCM with a 12-byte nonce and the full 16-byte tag. encrypt gives
 // ciphertext || tag; decrypt takes that and throws CryptoError when the tag
 // does not match. Never reuse a nonce with the same key.
-QByteArray aes256GcmEncrypt(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext,
-                            QByteArrayView aad = {});
-QByteArray aes256GcmDecrypt(QByteArrayView key, QByteArrayView nonce,
-                            QByteArrayView ciphertextAndTag, QByteArrayView aad = {});
+QByteArray aes256GcmEncrypt(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext, QByteArrayView aad = {});
+QByteArray aes256GcmDecrypt(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag, QByteArrayView aad = {});
 
 }  // namespace nuvra::crypto

@@ -47,10 +47,8 @@ TEST(Crypto, HmacSha256Rfc4231) {
     };
     const Case cases[] = {
         {"TC1", repeat('\x0b', 20), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
-        {"TC2", "Jefe", "what do ya want for nothing?",
-         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
-        {"TC3", repeat('\xaa', 20), repeat('\xdd', 50),
-         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {"TC2", "Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {"TC3", repeat('\xaa', 20), repeat('\xdd', 50), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
         {"TC4", range(1, 26), repeat('\xcd', 50), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
         {"TC6", repeat('\xaa', 131), "Test Using Larger Than Block-Size Key - Hash Key First",
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
@@ -230,8 +228,7 @@ TEST(Crypto, AesGcmKnownAnswers) {
     EXPECT_EQ(aes256GcmEncrypt(key, nonce, {}).toHex(), "530f8afbc74536b9a963b4f1c4cb738b");
     EXPECT_EQ(aes256GcmDecrypt(key, nonce, hex("530f8afbc74536b9a963b4f1c4cb738b")), QByteArray());
     // With associated data.
-    EXPECT_EQ(aes256GcmEncrypt(range(0, 32), range(0, 12), "hello", "aad").toHex(),
-              "2f67ba77aae321d4719670d8558f42fcccccdc4f50");
+    EXPECT_EQ(aes256GcmEncrypt(range(0, 32), range(0, 12), "hello", "aad").toHex(), "2f67ba77aae321d4719670d8558f42fcccccdc4f50");
 }
 
 TEST(Crypto, AesGcmSealedFileVector) {

@@ -2,8 +2,7 @@
 
 namespace nuvra {
 
-GenericError::GenericError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+GenericError::GenericError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
 
 QString GenericError::text() const { return QString(kExceptionPrefix) + message_; }
 

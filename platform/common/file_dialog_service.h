@@ -13,8 +13,8 @@
 namespace nuvra {
 
 struct PickedFile {
-    QString name;   // base name, e.g. "report.pdf"
-    QString path;   // absolute local path
+    QString name;  // base name, e.g. "report.pdf"
+    QString path;  // absolute local path
     QByteArray bytes;
     // From the file's metadata, so large files need not be read to be
     // measured; -1 when unknown (then the bytes' length counts).

@@ -10,9 +10,7 @@
 
 namespace nuvra {
 
-QString toQString(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString toQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::string toStdString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -63,9 +61,7 @@ std::optional<qint64> readInt(const Json& json, std::string_view key) {
     return integerValue(*member);
 }
 
-qint64 readInt(const Json& json, std::string_view key, qint64 fallback) {
-    return readInt(json, key).value_or(fallback);
-}
+qint64 readInt(const Json& json, std::string_view key, qint64 fallback) { return readInt(json, key).value_or(fallback); }
 
 std::optional<double> readDouble(const Json& json, std::string_view key) {
     const Json* member = findMember(json, key);
@@ -73,9 +69,7 @@ std::optional<double> readDouble(const Json& json, std::string_view key) {
     return member->get<double>();
 }
 
-double readDouble(const Json& json, std::string_view key, double fallback) {
-    return readDouble(json, key).value_or(fallback);
-}
+double readDouble(const Json& json, std::string_view key, double fallback) { return readDouble(json, key).value_or(fallback); }
 
 std::optional<bool> readBool(const Json& json, std::string_view key) {
     const Json* member = findMember(json, key);
@@ -83,9 +77,7 @@ std::optional<bool> readBool(const Json& json, std::string_view key) {
     return member->get<bool>();
 }
 
-bool readBool(const Json& json, std::string_view key, bool fallback) {
-    return readBool(json, key).value_or(fallback);
-}
+bool readBool(const Json& json, std::string_view key, bool fallback) { return readBool(json, key).value_or(fallback); }
 
 QStringList readStringList(const Json& json, std::string_view key) {
     QStringList result;
@@ -122,12 +114,9 @@ std::optional<Json> parseJson(const QByteArray& utf8) {
 
 QJsonValue toQJson(const Json& json) {
     switch (json.type()) {
-    case Json::value_t::null:
-        return QJsonValue(QJsonValue::Null);
-    case Json::value_t::boolean:
-        return QJsonValue(json.get<bool>());
-    case Json::value_t::number_integer:
-        return QJsonValue(static_cast<qint64>(json.get<std::int64_t>()));
+    case Json::value_t::null: return QJsonValue(QJsonValue::Null);
+    case Json::value_t::boolean: return QJsonValue(json.get<bool>());
+    case Json::value_t::number_integer: return QJsonValue(static_cast<qint64>(json.get<std::int64_t>()));
     case Json::value_t::number_unsigned: {
         const auto u = json.get<std::uint64_t>();
         if (u <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) {
@@ -135,10 +124,8 @@ QJsonValue toQJson(const Json& json) {
         }
         return QJsonValue(static_cast<double>(u));
     }
-    case Json::value_t::number_float:
-        return QJsonValue(json.get<double>());
-    case Json::value_t::string:
-        return QJsonValue(toQString(json.get_ref<const std::string&>()));
+    case Json::value_t::number_float: return QJsonValue(json.get<double>());
+    case Json::value_t::string: return QJsonValue(toQString(json.get_ref<const std::string&>()));
     case Json::value_t::array: {
         QJsonArray array;
         for (const auto& element : json) array.append(toQJson(element));
@@ -150,24 +137,21 @@ QJsonValue toQJson(const Json& json) {
         return object;
     }
     case Json::value_t::binary:
-    case Json::value_t::discarded:
-        break;
+    case Json::value_t::discarded: break;
     }
     return QJsonValue(QJsonValue::Undefined);
 }
 
 Json fromQJson(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
+    case QJsonValue::Bool: return value.toBool();
     case QJsonValue::Double: {
         // QJson keeps integers up to 2^53 exactly; give those back as integers.
         const QVariant variant = value.toVariant();
         if (variant.typeId() == QMetaType::LongLong) return static_cast<std::int64_t>(variant.toLongLong());
         return value.toDouble();
     }
-    case QJsonValue::String:
-        return toStdString(value.toString());
+    case QJsonValue::String: return toStdString(value.toString());
     case QJsonValue::Array: {
         Json array = Json::array();
         for (const auto& element : value.toArray()) array.push_back(fromQJson(element));
@@ -180,8 +164,7 @@ Json fromQJson(const QJsonValue& value) {
         return object;
     }
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
+    case QJsonValue::Undefined: break;
     }
     return nullptr;
 }

@@ -51,8 +51,7 @@ Json readArray(const Json& json, std::string_view key);
 // Maps a wire text to an enum member by an exact match in `table`; anything
 // else (missing, null, another kind, an unknown text) gives `fallback`.
 template <typename E>
-E readEnum(const Json& json, std::string_view key,
-           std::initializer_list<std::pair<std::string_view, E>> table, E fallback) {
+E readEnum(const Json& json, std::string_view key, std::initializer_list<std::pair<std::string_view, E>> table, E fallback) {
     const Json* member = findMember(json, key);
     if (member == nullptr || !member->is_string()) return fallback;
     const auto& text = member->get_ref<const std::string&>();
@@ -73,9 +72,12 @@ inline bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNest
     bool escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {

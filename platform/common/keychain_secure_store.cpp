@@ -35,9 +35,10 @@ struct JobAwaiter {
     QKeychain::Job* job;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
-        QObject::connect(job, &QKeychain::Job::finished, job, [handle](QKeychain::Job*) { handle.resume(); },
-                         Qt::SingleShotConnection);
-        QMetaObject::invokeMethod(job, [j = job] { j->start(); }, Qt::QueuedConnection);
+        QObject::connect(
+            job, &QKeychain::Job::finished, job, [handle](QKeychain::Job*) { handle.resume(); }, Qt::SingleShotConnection);
+        QMetaObject::invokeMethod(
+            job, [j = job] { j->start(); }, Qt::QueuedConnection);
     }
     void await_resume() const noexcept {}
 };

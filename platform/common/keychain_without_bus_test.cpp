@@ -130,6 +130,12 @@ TEST(SessionBusTest, FollowsTheAddressAndTheRuntimeSocket) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     EXPECT_TRUE(sessionBusExists());
 
-    if (hadAddress) qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress); else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (hadRuntime) qputenv("XDG_RUNTIME_DIR", savedRuntime); else qunsetenv("XDG_RUNTIME_DIR");
+    if (hadAddress)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }

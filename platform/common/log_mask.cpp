@@ -12,9 +12,9 @@ namespace {
 // "authorization" too: the header carries the bearer token. Key names are
 // listed whole ("api_key", not "key"): "route_key" or "label_key" name no
 // secret.
-constexpr std::array<std::string_view, 13> kSensitiveWords = {
-    "password", "token",   "secret",  "credential", "cookie",     "session",    "seed",
-    "private",  "claim_code", "authorization", "api_key", "apikey", "access_key"};
+constexpr std::array<std::string_view, 13> kSensitiveWords = {"password", "token",  "secret",    "credential", "cookie",
+                                                              "session",  "seed",   "private",   "claim_code", "authorization",
+                                                              "api_key",  "apikey", "access_key"};
 
 }  // namespace
 

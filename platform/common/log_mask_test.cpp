@@ -7,9 +7,8 @@
 using namespace nuvra;
 
 TEST(LogMaskTest, SensitiveNames) {
-    for (const char* name : {"password", "new_Password", "access_token", "X-CSRF-Token", "client_secret",
-                             "credentials", "Set-Cookie", "sessionid", "seed", "private_key", "claim_code",
-                             "Authorization"}) {
+    for (const char* name : {"password", "new_Password", "access_token", "X-CSRF-Token", "client_secret", "credentials",
+                             "Set-Cookie", "sessionid", "seed", "private_key", "claim_code", "Authorization"}) {
         EXPECT_TRUE(isSensitiveKey(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(isSensitiveKey(std::string_view(name))) << name;
     }
@@ -23,11 +22,11 @@ TEST(LogMaskTest, KeyNamesOfProviderSettings) {
         const char* name;
         bool masked;
     };
-    for (const Case& c : {Case{"api_key", true}, Case{"API_KEY", true}, Case{"apikey", true}, Case{"smsApiKey", true},
-                          Case{"provider_api_key_v2", true}, Case{"X-Api-Key", true}, Case{"access_key", true},
-                          Case{"aws_access_key_id", true}, Case{"private_key", true}, Case{"privateKeyPem", true},
-                          Case{"route_key", false}, Case{"label_key", false}, Case{"key", false},
-                          Case{"sort_key", false}, Case{"monkey", false}, Case{"api_version", false}}) {
+    for (const Case& c :
+         {Case{"api_key", true}, Case{"API_KEY", true}, Case{"apikey", true}, Case{"smsApiKey", true},
+          Case{"provider_api_key_v2", true}, Case{"X-Api-Key", true}, Case{"access_key", true}, Case{"aws_access_key_id", true},
+          Case{"private_key", true}, Case{"privateKeyPem", true}, Case{"route_key", false}, Case{"label_key", false},
+          Case{"key", false}, Case{"sort_key", false}, Case{"monkey", false}, Case{"api_version", false}}) {
         EXPECT_EQ(isSensitiveKey(QString::fromLatin1(c.name)), c.masked) << c.name;
         EXPECT_EQ(isSensitiveKey(std::string_view(c.name)), c.masked) << c.name;
     }

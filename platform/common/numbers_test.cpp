@@ -13,9 +13,13 @@ TEST(NumbersTest, ParseFiniteDecimalAccepts) {
         double value;
     };
     const Case cases[] = {
-        {"0", 0},         {"42", 42},      {"-3.5", -3.5},  {"+2", 2},        {"1.", 1},       {".5", 0.5},
-        {"1e3", 1000},    {"1E-2", 0.01},  {"2.5e+1", 25},  {" 7 ", 7},       {"007", 7},      {"0.1", 0.1},
-        {"1e-400", 0},    {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0", 0},       {"42", 42},
+        {"-3.5", -3.5}, {"+2", 2},
+        {"1.", 1},      {".5", 0.5},
+        {"1e3", 1000},  {"1E-2", 0.01},
+        {"2.5e+1", 25}, {" 7 ", 7},
+        {"007", 7},     {"0.1", 0.1},
+        {"1e-400", 0},  {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& c : cases) {
         const auto parsed = parseFiniteDecimal(QString::fromLatin1(c.text));
@@ -26,9 +30,9 @@ TEST(NumbersTest, ParseFiniteDecimalAccepts) {
 }
 
 TEST(NumbersTest, ParseFiniteDecimalRefuses) {
-    for (const char* text : {"", " ", "nan", "NaN", "inf", "-inf", "Infinity", "infinity", "0x10", "0x1p3", "1,5",
-                             "1 000", "1.5abc", "abc", "1e", "1e+", "-", "+", ".", "--1", "+-1", "1e400", "-1e309",
-                             "1.2.3", "e5", "١٢"}) {
+    for (const char* text :
+         {"",    " ",  "nan", "NaN", "inf", "-inf", "Infinity", "infinity", "0x10",  "0x1p3",  "1,5",   "1 000", "1.5abc",
+          "abc", "1e", "1e+", "-",   "+",   ".",    "--1",      "+-1",      "1e400", "-1e309", "1.2.3", "e5",    "١٢"}) {
         EXPECT_FALSE(parseFiniteDecimal(QString::fromUtf8(text)).has_value()) << text;
     }
 }

@@ -6,9 +6,7 @@ using namespace placeholder_ids;
 
 bool isPlaceholderTenantId(const QString& id) { return id == kTenantMain || id == kTenantDefault; }
 
-bool isPlaceholderOrganizationId(const QString& id) {
-    return id == kOrganizationMainGroup || id == kOrganizationDefault;
-}
+bool isPlaceholderOrganizationId(const QString& id) { return id == kOrganizationMainGroup || id == kOrganizationDefault; }
 
 bool isPlaceholderFacilityId(const QString& id) {
     return id == kFacilityMain || id == kFacilityMain01 || id == kFacilityDefault || id == kFacilityDefaultLong;
@@ -17,8 +15,7 @@ bool isPlaceholderFacilityId(const QString& id) {
 bool isPlaceholderUserId(const QString& id) { return id == kUserMain || id == kUserDefault; }
 
 bool isPlaceholderId(const QString& id) {
-    return isPlaceholderTenantId(id) || isPlaceholderOrganizationId(id) || isPlaceholderFacilityId(id) ||
-           isPlaceholderUserId(id);
+    return isPlaceholderTenantId(id) || isPlaceholderOrganizationId(id) || isPlaceholderFacilityId(id) || isPlaceholderUserId(id);
 }
 
 bool isMissingOrPlaceholderId(const QString& id) {

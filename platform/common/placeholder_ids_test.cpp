@@ -5,8 +5,8 @@
 using namespace nuvra;
 
 TEST(PlaceholderIdsTest, RecognisesPlaceholdersOnly) {
-    for (const char* id : {"tenant-main", "tenant-default", "org-main-group", "org-default", "fac-main",
-                           "fac-main-01", "fac-default", "facility-default", "user-main", "user-default"}) {
+    for (const char* id : {"tenant-main", "tenant-default", "org-main-group", "org-default", "fac-main", "fac-main-01",
+                           "fac-default", "facility-default", "user-main", "user-default"}) {
         EXPECT_TRUE(isPlaceholderId(QString::fromLatin1(id))) << id;
         EXPECT_TRUE(isMissingOrPlaceholderId(QString::fromLatin1(id))) << id;
     }

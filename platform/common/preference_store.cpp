@@ -25,8 +25,7 @@ Q_LOGGING_CATEGORY(lcPrefs, "nuvra.preferences")
 // their owner only. QSaveFile gives a replacement the permissions of the file
 // it replaces, so a file made private once stays private across renames.
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kPrivateFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 bool makePrivateFolder(const QString& path) {
     if (!QDir().mkpath(path)) return false;
@@ -50,12 +49,9 @@ QVariant normalised(const QVariant& value) {
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return QVariant::fromValue<qint64>(value.toLongLong());
-    case QMetaType::Float:
-        return QVariant::fromValue<double>(value.toDouble());
-    default:
-        return value;
+    case QMetaType::UShort: return QVariant::fromValue<qint64>(value.toLongLong());
+    case QMetaType::Float: return QVariant::fromValue<double>(value.toDouble());
+    default: return value;
     }
 }
 
@@ -68,10 +64,8 @@ bool PreferenceStore::isSupportedType(const QVariant& value) {
     case QMetaType::Double:
     case QMetaType::Bool:
     case QMetaType::QStringList:
-    case QMetaType::QByteArray:
-        return true;
-    default:
-        return false;
+    case QMetaType::QByteArray: return true;
+    default: return false;
     }
 }
 
@@ -88,15 +82,11 @@ std::optional<T> typed(const QVariant& value, QMetaType::Type type) {
 std::optional<QString> PreferenceStore::getString(const QString& key) const {
     return typed<QString>(value(key), QMetaType::QString);
 }
-std::optional<qint64> PreferenceStore::getInt(const QString& key) const {
-    return typed<qint64>(value(key), QMetaType::LongLong);
-}
+std::optional<qint64> PreferenceStore::getInt(const QString& key) const { return typed<qint64>(value(key), QMetaType::LongLong); }
 std::optional<double> PreferenceStore::getDouble(const QString& key) const {
     return typed<double>(value(key), QMetaType::Double);
 }
-std::optional<bool> PreferenceStore::getBool(const QString& key) const {
-    return typed<bool>(value(key), QMetaType::Bool);
-}
+std::optional<bool> PreferenceStore::getBool(const QString& key) const { return typed<bool>(value(key), QMetaType::Bool); }
 std::optional<QStringList> PreferenceStore::getStringList(const QString& key) const {
     return typed<QStringList>(value(key), QMetaType::QStringList);
 }
@@ -125,23 +115,17 @@ namespace {
 // type (INI files keep only text) and never look like QSettings' "@" forms.
 QString encodeValue(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return QStringLiteral("s:") + value.toString();
-    case QMetaType::LongLong:
-        return QStringLiteral("i:") + QString::number(value.toLongLong());
-    case QMetaType::Double:
-        return QStringLiteral("d:") + jsNumberToString(value.toDouble());
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("b:true") : QStringLiteral("b:false");
+    case QMetaType::QString: return QStringLiteral("s:") + value.toString();
+    case QMetaType::LongLong: return QStringLiteral("i:") + QString::number(value.toLongLong());
+    case QMetaType::Double: return QStringLiteral("d:") + jsNumberToString(value.toDouble());
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("b:true") : QStringLiteral("b:false");
     case QMetaType::QStringList: {
         nlohmann::json array = nlohmann::json::array();
         for (const auto& item : value.toStringList()) array.push_back(item.toStdString());
         return QStringLiteral("l:") + QString::fromStdString(array.dump());
     }
-    case QMetaType::QByteArray:
-        return QStringLiteral("x:") + QString::fromLatin1(value.toByteArray().toBase64());
-    default:
-        return {};
+    case QMetaType::QByteArray: return QStringLiteral("x:") + QString::fromLatin1(value.toByteArray().toBase64());
+    default: return {};
     }
 }
 
@@ -149,8 +133,7 @@ QVariant decodeValue(const QString& text) {
     if (text.size() < 2 || text[1] != u':') return {};
     const QString payload = text.mid(2);
     switch (text[0].unicode()) {
-    case 's':
-        return payload;
+    case 's': return payload;
     case 'i':
         if (auto v = parseStrictInteger(payload)) return QVariant::fromValue<qint64>(*v);
         return {};
@@ -174,10 +157,8 @@ QVariant decodeValue(const QString& text) {
         }
         return list;
     }
-    case 'x':
-        return QByteArray::fromBase64(payload.toLatin1());
-    default:
-        return {};
+    case 'x': return QByteArray::fromBase64(payload.toLatin1());
+    default: return {};
     }
 }
 
@@ -198,9 +179,21 @@ QString unescapeKey(const QString& escaped) {
     for (qsizetype i = 0; i < escaped.size(); ++i) {
         if (escaped[i] == u'%' && i + 2 < escaped.size()) {
             const QStringView code = QStringView(escaped).mid(i + 1, 2);
-            if (code == u"25") { key += u'%'; i += 2; continue; }
-            if (code == u"2F") { key += u'/'; i += 2; continue; }
-            if (code == u"5C") { key += u'\\'; i += 2; continue; }
+            if (code == u"25") {
+                key += u'%';
+                i += 2;
+                continue;
+            }
+            if (code == u"2F") {
+                key += u'/';
+                i += 2;
+                continue;
+            }
+            if (code == u"5C") {
+                key += u'\\';
+                i += 2;
+                continue;
+            }
         }
         key += escaped[i];
     }
@@ -251,9 +244,7 @@ struct SettingsPreferenceStore::Impl {
         return false;
     }
 
-    QString storedText(const QString& key) const {
-        return settings->value(escapeKey(key)).toString();
-    }
+    QString storedText(const QString& key) const { return settings->value(escapeKey(key)).toString(); }
 
     // The side file a stored text points at, if any.
     QString sideFileOf(const QString& stored) const {
@@ -265,8 +256,7 @@ struct SettingsPreferenceStore::Impl {
     }
 };
 
-SettingsPreferenceStore::SettingsPreferenceStore(QString folder, qsizetype sideFileThreshold)
-    : impl_(std::make_unique<Impl>()) {
+SettingsPreferenceStore::SettingsPreferenceStore(QString folder, qsizetype sideFileThreshold) : impl_(std::make_unique<Impl>()) {
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     impl_->folder = QDir::cleanPath(folder);
     impl_->threshold = sideFileThreshold;

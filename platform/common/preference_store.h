@@ -56,8 +56,7 @@ class SettingsPreferenceStore final : public PreferenceStore {
 public:
     static constexpr qsizetype kDefaultSideFileThreshold = 4096;
 
-    explicit SettingsPreferenceStore(QString folder = {},
-                                     qsizetype sideFileThreshold = kDefaultSideFileThreshold);
+    explicit SettingsPreferenceStore(QString folder = {}, qsizetype sideFileThreshold = kDefaultSideFileThreshold);
     ~SettingsPreferenceStore() override;
 
     QVariant value(const QString& key) const override;

@@ -37,8 +37,8 @@ QString safeFileName(const QString& suggestedName) {
     QString cleaned;
     cleaned.reserve(name.size());
     for (QChar c : name) {
-        if (c.unicode() < 0x20 || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
-            c == u'|' || c.unicode() == 0x7f) {
+        if (c.unicode() < 0x20 || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|' ||
+            c.unicode() == 0x7f) {
             cleaned += u'_';
         } else {
             cleaned += c;
@@ -58,10 +58,10 @@ std::unique_ptr<QFile> createPrivateTempFile(const QString& suggestedName) {
     const QString name = safeFileName(suggestedName);
     const QFileInfo info(name);
     const QString stem = info.completeBaseName().isEmpty() ? name : info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() || info.completeBaseName().isEmpty() ? QString() : u'.' + info.completeSuffix();
+    const QString suffix =
+        info.suffix().isEmpty() || info.completeBaseName().isEmpty() ? QString() : u'.' + info.completeSuffix();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString candidate =
-            attempt == 0 ? name : stem + QStringLiteral(" (") + QString::number(attempt) + u')' + suffix;
+        const QString candidate = attempt == 0 ? name : stem + QStringLiteral(" (") + QString::number(attempt) + u')' + suffix;
         auto file = std::make_unique<QFile>(folder + u'/' + candidate);
         // NewOnly: O_EXCL, so an existing file or link is never reused.
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

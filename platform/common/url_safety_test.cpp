@@ -11,15 +11,14 @@ TEST(UrlSafetyTest, OnlyHttpUrlsGoToTheBrowser) {
         EXPECT_TRUE(isHttpUrl(QString::fromLatin1(ok))) << ok;
     }
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,<b>x</b>", "ftp://x.test/",
-                            "/relative/path", "https://", "mailto:a@b.test", "", "smb://host/share",
-                            "http:/example.test"}) {
+                            "/relative/path", "https://", "mailto:a@b.test", "", "smb://host/share", "http:/example.test"}) {
         EXPECT_FALSE(isHttpUrl(QString::fromLatin1(bad))) << bad;
     }
 }
 
 TEST(UrlSafetyTest, ImageSources) {
-    for (const char* ok : {"https://cdn.example.test/logo.png", "data:image/png;base64,iVBORw0KGgo=",
-                           "DATA:IMAGE/SVG+XML;utf8,<svg/>"}) {
+    for (const char* ok :
+         {"https://cdn.example.test/logo.png", "data:image/png;base64,iVBORw0KGgo=", "DATA:IMAGE/SVG+XML;utf8,<svg/>"}) {
         EXPECT_TRUE(isAllowedImageUrl(QString::fromLatin1(ok))) << ok;
         EXPECT_TRUE(isAllowedImageUrl(QUrl(QString::fromLatin1(ok)))) << ok;
     }

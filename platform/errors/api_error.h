@@ -11,8 +11,8 @@ namespace nuvra {
 // One failed back-end call as callers see it.
 struct ApiError {
     QString code;
-    QString detail;  // never empty
-    int statusCode = 0;  // 0 when there was no response
+    QString detail;               // never empty
+    int statusCode = 0;           // 0 when there was no response
     std::optional<Json> details;  // the back end's structured details (an object)
 
     // Reads the back end's JSON error body.

@@ -32,8 +32,7 @@ NuvraApiException mapTransportException(const TransportFailure& failure) {
         return NuvraApiException(clientError("CONNECTION_FAILED", "Failed to connect to backend server", status));
     case HttpFailureKind::badCertificate:
     case HttpFailureKind::badResponse:
-    case HttpFailureKind::unknown:
-        break;
+    case HttpFailureKind::unknown: break;
     }
     return NuvraApiException(clientError("NETWORK_ERROR", "An unexpected network error occurred", status));
 }

@@ -2,9 +2,7 @@
 
 namespace nuvra {
 
-NuvraApiException::NuvraApiException(ApiError error) : error_(std::move(error)) {
-    what_ = text().toUtf8();
-}
+NuvraApiException::NuvraApiException(ApiError error) : error_(std::move(error)) { what_ = text().toUtf8(); }
 
 QString NuvraApiException::text() const {
     return QStringLiteral("NuvraApiException [%1]: %2 (HTTP %3)")

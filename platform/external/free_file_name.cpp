@@ -26,9 +26,9 @@ FileNameParts splitFileName(const QString& name) {
 std::unique_ptr<QFile> createFreeFile(const QString& folder, const FileNameParts& name) {
     const QDir dir(folder);
     for (int counter = 0; counter < kMaximumAttempts; ++counter) {
-        const QString candidate = counter == 0 ? name.base + name.extension
-                                               : name.base + QStringLiteral(" (") + QString::number(counter) +
-                                                     u')' + name.extension;
+        const QString candidate = counter == 0
+                                      ? name.base + name.extension
+                                      : name.base + QStringLiteral(" (") + QString::number(counter) + u')' + name.extension;
         auto file = std::make_unique<QFile>(dir.filePath(candidate));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
         if (!isTaken(file->fileName())) {

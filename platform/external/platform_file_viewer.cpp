@@ -57,8 +57,7 @@ void saveAtomically(const QString& path, const QByteArray& bytes) {
     }
 }
 
-QString saveToFallbackFolder(const PlatformFileEnvironment& environment, const QString& fileName,
-                             const QByteArray& bytes) {
+QString saveToFallbackFolder(const PlatformFileEnvironment& environment, const QString& fileName, const QByteArray& bytes) {
     std::optional<QString> folder = existingFolder(environment.downloadsFolder);
     if (!folder) {
         const QString documents = environment.documentsFolder ? environment.documentsFolder() : QString();

@@ -116,10 +116,8 @@ TEST_F(PlatformFileViewerTest, WithoutASaveDialogTheFirstFreeNameInDownloadsIsUs
         QString expected;
     };
     const Case cases[] = {
-        {"report.pdf", {}, "report.pdf"},
-        {"report.pdf", {"report.pdf", "report (1).pdf"}, "report (2).pdf"},
-        {"README", {"README"}, "README (1)"},
-        {".env", {".env"}, ".env (1)"},
+        {"report.pdf", {}, "report.pdf"},     {"report.pdf", {"report.pdf", "report (1).pdf"}, "report (2).pdf"},
+        {"README", {"README"}, "README (1)"}, {".env", {".env"}, ".env (1)"},
         {"a.b.c", {"a.b.c"}, "a.b (1).c"},
     };
     install(nullptr);

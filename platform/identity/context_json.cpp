@@ -19,9 +19,7 @@ QString scalarText(const Json& value) {
     return toQString(value.dump());
 }
 
-QString text(const Json& object, std::string_view key, const QString& fallback) {
-    return readText(object, key, fallback);
-}
+QString text(const Json& object, std::string_view key, const QString& fallback) { return readText(object, key, fallback); }
 
 QString firstText(const Json& object, std::string_view first, std::string_view second) {
     if (findMember(object, first) != nullptr) return readText(object, first);

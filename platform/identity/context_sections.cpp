@@ -23,9 +23,9 @@ IdentityContextDTO IdentityContextDTO::fromJson(const Json& json) {
 }
 
 Json IdentityContextDTO::toJson() const {
-    return Json{{"user_id", toStdString(userId)},         {"person_id", toStdString(personId)},
-                {"username", toStdString(username)},       {"display_name", toStdString(displayName)},
-                {"email", toStdString(email)},             {"avatar_url", toStdString(avatarUrl)},
+    return Json{{"user_id", toStdString(userId)},    {"person_id", toStdString(personId)},
+                {"username", toStdString(username)}, {"display_name", toStdString(displayName)},
+                {"email", toStdString(email)},       {"avatar_url", toStdString(avatarUrl)},
                 {"is_superuser", isSuperuser}};
 }
 
@@ -41,9 +41,12 @@ SessionContextDTO SessionContextDTO::fromJson(const Json& json, qint64 nowSecond
 }
 
 Json SessionContextDTO::toJson() const {
-    return Json{{"session_id", toStdString(sessionId)}, {"status", toStdString(status)},
-                {"scope", toStdString(scope)},          {"issued_at", issuedAt},
-                {"expires_at", expiresAt},              {"refresh_expires_at", refreshExpiresAt}};
+    return Json{{"session_id", toStdString(sessionId)},
+                {"status", toStdString(status)},
+                {"scope", toStdString(scope)},
+                {"issued_at", issuedAt},
+                {"expires_at", expiresAt},
+                {"refresh_expires_at", refreshExpiresAt}};
 }
 
 ExecutionLocationDTO ExecutionLocationDTO::fromJson(const Json& json) {
@@ -57,8 +60,10 @@ ExecutionLocationDTO ExecutionLocationDTO::fromJson(const Json& json) {
 }
 
 Json ExecutionLocationDTO::toJson() const {
-    return Json{{"organization_id", toStdString(organizationId)}, {"tenant_id", toStdString(tenantId)},
-                {"facility_id", toStdString(facilityId)},         {"department_id", toStdString(departmentId)},
+    return Json{{"organization_id", toStdString(organizationId)},
+                {"tenant_id", toStdString(tenantId)},
+                {"facility_id", toStdString(facilityId)},
+                {"department_id", toStdString(departmentId)},
                 {"workspace_id", toStdString(workspaceId)}};
 }
 

@@ -79,15 +79,12 @@ protected:
         if (it == entries.constEnd()) return std::nullopt;
         return *it;
     }
-    void put(const char* key, const QString& value) {
-        testing::runTask(store->write(QString::fromLatin1(key), value));
-    }
+    void put(const char* key, const QString& value) { testing::runTask(store->write(QString::fromLatin1(key), value)); }
 
     void establish(qint64 lifetime = 900, std::optional<QString> refresh = QStringLiteral("r1"),
                    const QString& mode = QStringLiteral("keepMeSignedIn")) {
-        testing::runTask(runtime().establishAuthenticatedSession(QStringLiteral("a1"), lifetime,
-                                                                 QStringLiteral("dana@example.org"), refresh, mode,
-                                                                 QStringLiteral("u1")));
+        testing::runTask(runtime().establishAuthenticatedSession(
+            QStringLiteral("a1"), lifetime, QStringLiteral("dana@example.org"), refresh, mode, QStringLiteral("u1")));
     }
 
     int hits(const QString& method, const QString& path) const { return int(backend.requestsTo(method, path).size()); }

@@ -80,9 +80,8 @@ std::optional<QString> valueOf(const SecureRead& read) {
 
 // What a session leaves in the secure store (the saved identity and the
 // mode are the sign-in form's, not the session's).
-constexpr const char* kStoredSessionKeys[] = {sessionkeys::activeUserId, sessionkeys::accessToken,
-                                              sessionkeys::refreshToken, sessionkeys::accessTokenExpiresAt,
-                                              sessionkeys::cachedPlatformContext};
+constexpr const char* kStoredSessionKeys[] = {sessionkeys::activeUserId, sessionkeys::accessToken, sessionkeys::refreshToken,
+                                              sessionkeys::accessTokenExpiresAt, sessionkeys::cachedPlatformContext};
 
 }  // namespace
 
@@ -129,9 +128,7 @@ QString PlatformIdentityRuntime::organizationId() const {
     return currentContext() ? currentContext()->execution.organizationId : QString();
 }
 
-QString PlatformIdentityRuntime::tenantId() const {
-    return currentContext() ? currentContext()->execution.tenantId : QString();
-}
+QString PlatformIdentityRuntime::tenantId() const { return currentContext() ? currentContext()->execution.tenantId : QString(); }
 
 qint64 PlatformIdentityRuntime::nowSeconds() const { return clock_.now().toSecsSinceEpoch(); }
 
@@ -251,8 +248,7 @@ QCoro::Task<> PlatformIdentityRuntime::initializeRuntime() {
 }
 
 QCoro::Task<> PlatformIdentityRuntime::establishAuthenticatedSession(QString accessToken, qint64 lifetimeSeconds,
-                                                                     QString savedIdentity,
-                                                                     std::optional<QString> refreshToken,
+                                                                     QString savedIdentity, std::optional<QString> refreshToken,
                                                                      QString modeName, QString userId) {
     ++sessionGeneration_;
     cancelRenewal();
@@ -368,8 +364,8 @@ QCoro::Task<bool> PlatformIdentityRuntime::exchangeRefreshToken() {
     std::optional<int> failedStatus;
     QString failure;
     try {
-        auto sending = send(QStringLiteral("POST"), QStringLiteral("/token/refresh/"),
-                            Json{{"refresh_token", toStdString(*token)}}, true);
+        auto sending =
+            send(QStringLiteral("POST"), QStringLiteral("/token/refresh/"), Json{{"refresh_token", toStdString(*token)}}, true);
         response = co_await std::move(sending);
     } catch (const HttpException& error) {
         failedStatus = error.statusCode();
@@ -551,8 +547,7 @@ QCoro::Task<std::optional<Json>> PlatformIdentityRuntime::readCachedPlatformCont
         if (!parsed || !parsed->is_object()) co_return std::nullopt;
         co_return parsed;
     } catch (const std::exception& error) {
-        NuvraLogger::warning(kLog + QStringLiteral("Failed to read cached platform context: ") +
-                             QString::fromUtf8(error.what()));
+        NuvraLogger::warning(kLog + QStringLiteral("Failed to read cached platform context: ") + QString::fromUtf8(error.what()));
     }
     co_return std::nullopt;
 }
@@ -573,8 +568,8 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
     switchInProgress_ = true;
     const QString organization = targetOrganizationId.value_or(QString());
     const QString facility = facilityId.value_or(QString());
-    NuvraLogger::info(kLog + QStringLiteral("Executing context switch: org=") + organization +
-                      QStringLiteral(", facility=") + facility);
+    NuvraLogger::info(kLog + QStringLiteral("Executing context switch: org=") + organization + QStringLiteral(", facility=") +
+                      facility);
 
     Json body = Json::object();
     body["language"] = currentContext() ? toStdString(currentContext()->runtime.locale.language) : std::string("ar");
@@ -595,8 +590,8 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
             if (!httpError.response()) throw;
             answer = httpError.response()->data;
         }
-        const bool accepted = response && response->statusCode.value_or(0) == 200 &&
-                              readString(answer, "status") == QLatin1String("SUCCESS");
+        const bool accepted =
+            response && response->statusCode.value_or(0) == 200 && readString(answer, "status") == QLatin1String("SUCCESS");
         if (!accepted) {
             const QString reason = readText(answer, "error", QStringLiteral("Unknown error"));
             throw std::runtime_error(toStdString(QStringLiteral("Context switch rejected: ") + reason));
@@ -605,9 +600,8 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
         if (nested == nullptr || !nested->is_object()) throw ContextFormatError("the switch answer carries no runtime_context");
         switched = RuntimeContext::fromJson(*nested, nowSeconds());
         publish(switched);
-        NuvraLogger::info(kLog + QStringLiteral("Context switched successfully to org: ") +
-                          switched->execution.organizationId + QStringLiteral(", facility: ") +
-                          switched->execution.facilityId);
+        NuvraLogger::info(kLog + QStringLiteral("Context switched successfully to org: ") + switched->execution.organizationId +
+                          QStringLiteral(", facility: ") + switched->execution.facilityId);
     } catch (...) {
         error = std::current_exception();
         failure = failureText(error);

@@ -30,12 +30,12 @@ struct HttpResponse;
 
 // What the runtime is built from; every member has a production default.
 struct IdentityRuntimeDependencies {
-    Clock* clock = nullptr;                    // the system clock
-    std::shared_ptr<SecureStore> secureStore;  // the platform keychain
+    Clock* clock = nullptr;                        // the system clock
+    std::shared_ptr<SecureStore> secureStore;      // the platform keychain
     std::shared_ptr<PreferenceStore> preferences;  // the application's settings file
-    std::optional<QString> identityBaseUrl;    // NuvraAppConfig::identityApiBaseUrl()
+    std::optional<QString> identityBaseUrl;        // NuvraAppConfig::identityApiBaseUrl()
     std::chrono::milliseconds requestTimeout{10000};
-    RetryDelay retryDelay;                     // the clock's wait
+    RetryDelay retryDelay;  // the clock's wait
     // Unregisters this device's push token; none: the desktop holds no token.
     std::function<QCoro::Task<>()> unregisterPushToken;
 };
@@ -93,8 +93,7 @@ public:
     // Takes over a session just obtained by a sign-in. The mode decides what
     // is kept beyond the process (an unknown name counts as thisDeviceOnly).
     QCoro::Task<> establishAuthenticatedSession(QString accessToken, qint64 lifetimeSeconds, QString savedIdentity,
-                                                std::optional<QString> refreshToken, QString sessionModeName,
-                                                QString userId);
+                                                std::optional<QString> refreshToken, QString sessionModeName, QString userId);
     QCoro::Task<RuntimeContext> fetchRuntimeContext(std::optional<QString> userId = std::nullopt);
     // Publishes only when the authorization part changed; true when it did.
     QCoro::Task<bool> refreshContextInBackground();

@@ -40,8 +40,7 @@ TEST_F(IdentityRuntime, ProactiveRenewalTiming) {
         backend.on("GET", kContextPath).reply(200, contextBody());
         const QDateTime start = clock.now();
         establish(c.lifetime);
-        EXPECT_EQ(stored(sessionkeys::accessTokenExpiresAt),
-                  start.addSecs(c.storedExpirySeconds).toString(Qt::ISODateWithMs));
+        EXPECT_EQ(stored(sessionkeys::accessTokenExpiresAt), start.addSecs(c.storedExpirySeconds).toString(Qt::ISODateWithMs));
         EXPECT_TRUE(stored(sessionkeys::accessTokenExpiresAt)->endsWith(QLatin1Char('Z')));
 
         clock.advance(std::chrono::seconds(c.renewalAfterSeconds - 1));
@@ -72,7 +71,7 @@ TEST_F(IdentityRuntime, ConcurrentRenewalsShareOneCall) {
     backend.on("GET", kContextPath).reply(200, contextBody());
     backend.on("GET", QStringLiteral("/api/v1/identity/probe/")).handle([](const testing::RecordedRequest& request) {
         return request.header("authorization") == "Bearer a2" ? ScriptedResponse::json(200, Json{{"ok", true}})
-                                                               : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
+                                                              : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
     });
     establish();
     auto twoCalls = [this]() -> QCoro::Task<std::pair<bool, bool>> {
@@ -91,7 +90,7 @@ TEST_F(IdentityRuntime, ConcurrentRenewalsShareOneCall) {
     backend.on("POST", kRefreshPath).reply(ScriptedResponse::json(200, tokenBody("a3", "r3")).withDelay(100));
     backend.on("GET", QStringLiteral("/api/v1/identity/probe/")).handle([](const testing::RecordedRequest& request) {
         return request.header("authorization") == "Bearer a3" ? ScriptedResponse::json(200, Json{{"ok", true}})
-                                                               : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
+                                                              : ScriptedResponse::json(401, Json{{"code", "TOKEN_INVALID"}});
     });
     backend.clearRequests();
     auto twoRequests = [this]() -> QCoro::Task<std::pair<int, int>> {
@@ -237,11 +236,8 @@ struct ModeCase {
 
 TEST_F(IdentityRuntime, SessionModeDecidesWhatOutlivesTheProcess) {
     const ModeCase cases[] = {
-        {"keepMeSignedIn", true, true},
-        {"rememberIdentityOnly", false, true},
-        {"thisDeviceOnly", false, true},
-        {"sharedDevice", false, false},
-        {"someFutureMode", false, true},
+        {"keepMeSignedIn", true, true}, {"rememberIdentityOnly", false, true}, {"thisDeviceOnly", false, true},
+        {"sharedDevice", false, false}, {"someFutureMode", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -618,9 +614,9 @@ TEST_F(IdentityRuntime, UnreadableMapsKeepThePreviousContext) {
 }
 
 TEST_F(IdentityRuntime, SwitchContext) {
-    backend.on("POST", kSwitchPath).reply(ScriptedResponse::json(200, Json{{"status", "SUCCESS"},
-                                                                           {"runtime_context", contextBody()["runtime_context"]}})
-                                              .withDelay(50));
+    backend.on("POST", kSwitchPath)
+        .reply(ScriptedResponse::json(200, Json{{"status", "SUCCESS"}, {"runtime_context", contextBody()["runtime_context"]}})
+                   .withDelay(50));
     establish();
     auto twoSwitches = [this]() -> QCoro::Task<QString> {
         auto first = runtime().switchContext(QStringLiteral("fac-2"));

@@ -124,8 +124,7 @@ TEST(RuntimeContext, UiAccessShorthandsAndOrder) {
 
     const Json written = policy.toJson();
     EXPECT_EQ(keysOf(written["screens"]), (std::vector<std::string>{"s2", "s1", "s3"}));
-    EXPECT_EQ(written["screens"]["s3"]["actions"]["edit"],
-              (Json{{"allowed", true}, {"required_permission", ""}}));
+    EXPECT_EQ(written["screens"]["s3"]["actions"]["edit"], (Json{{"allowed", true}, {"required_permission", ""}}));
 }
 
 TEST(RuntimeContext, WrongKindsFailTheRead) {
@@ -156,8 +155,8 @@ TEST(RuntimeContext, WritesKeysInOrderAndRoundTrips) {
         "ui_access":{"organization_id":"o","bypass":true,"screens":{"x":"ALLOW"}}},
         "runtime":{"device":{"device_id":"d","capabilities":["CAM"],"is_trusted":false},"locale":{"language":"en"}}})");
     const Json written = context.toJson();
-    EXPECT_EQ(keysOf(written), (std::vector<std::string>{"schema_version", "context_id", "available_organizations",
-                                                         "identity", "session", "execution", "authorization", "runtime"}));
+    EXPECT_EQ(keysOf(written), (std::vector<std::string>{"schema_version", "context_id", "available_organizations", "identity",
+                                                         "session", "execution", "authorization", "runtime"}));
     EXPECT_EQ(keysOf(written["available_organizations"][0]), (std::vector<std::string>{"id", "name", "code"}));
     const RuntimeContext again = RuntimeContext::fromJson(written, 5);
     EXPECT_EQ(again.toJson(), written);

@@ -37,9 +37,8 @@ LocaleDTO LocaleDTO::fromJson(const Json& json) {
 }
 
 Json LocaleDTO::toJson() const {
-    return Json{{"language", toStdString(language)},
-                {"timezone", toStdString(timezone)},
-                {"text_direction", toStdString(textDirection)}};
+    return Json{
+        {"language", toStdString(language)}, {"timezone", toStdString(timezone)}, {"text_direction", toStdString(textDirection)}};
 }
 
 RuntimeEnvironmentDTO RuntimeEnvironmentDTO::fromJson(const Json& json) {
@@ -51,8 +50,6 @@ RuntimeEnvironmentDTO RuntimeEnvironmentDTO::fromJson(const Json& json) {
     return environment;
 }
 
-Json RuntimeEnvironmentDTO::toJson() const {
-    return Json{{"device", device.toJson()}, {"locale", locale.toJson()}};
-}
+Json RuntimeEnvironmentDTO::toJson() const { return Json{{"device", device.toJson()}, {"locale", locale.toJson()}}; }
 
 }  // namespace nuvra

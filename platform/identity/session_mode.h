@@ -15,8 +15,8 @@ std::optional<SessionMode> sessionModeFromName(const QString& name);
 
 // What each mode keeps beyond the process. Renewal is no part of it: every
 // mode renews with the refresh token held in memory while the process runs.
-bool storesTokens(SessionMode mode);          // refresh and access tokens, expiry, user id, cached context
-bool storesSavedIdentity(SessionMode mode);   // the identifier for the sign-in form
+bool storesTokens(SessionMode mode);         // refresh and access tokens, expiry, user id, cached context
+bool storesSavedIdentity(SessionMode mode);  // the identifier for the sign-in form
 bool allowsOfflineWork(SessionMode mode);
 
 }  // namespace nuvra

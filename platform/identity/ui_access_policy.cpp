@@ -61,7 +61,7 @@ UIAccessPolicyDTO UIAccessPolicyDTO::fromJson(const Json& json) {
         for (const auto& item : screens->items()) {
             const Json& value = item.value();
             policy.screens.set(toQString(item.key()), value.is_object() ? ScreenAccessPolicyDTO::fromJson(value)
-                                                                           : ScreenAccessPolicyDTO::fromShorthand(value));
+                                                                        : ScreenAccessPolicyDTO::fromShorthand(value));
         }
     }
     return policy;

@@ -10,7 +10,6 @@
 
 namespace nuvra {
 
-
 struct ActionAccessPolicyDTO {
     bool allowed = false;
     QString requiredPermission;  // empty: none

@@ -1,8 +1,8 @@
 #include "platform/identity/web_session_storage_adapter.h"
 
+#include "platform/common/clock.h"
 #include "platform/logging/log_service.h"
 #include "platform/logging/memory_log_sink.h"
-#include "platform/common/clock.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,7 @@ TEST_F(WebSessionStorage, AnUnavailableStoreFallsBackToMemoryOnly) {
     WebSessionStorageAdapter adapter(store);
     runTask(adapter.write(QStringLiteral("nuvra_access_token"), QStringLiteral("secret-value")));
     EXPECT_TRUE(store->entries().isEmpty());
-    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))),
-              SecureRead::found(QStringLiteral("secret-value")));
+    EXPECT_EQ(runTask(adapter.read(QStringLiteral("nuvra_access_token"))), SecureRead::found(QStringLiteral("secret-value")));
     const QStringList errors = log->messages(LogLevel::error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "WebSessionStorageAdapter write failed for key: nuvra_access_token");
@@ -63,8 +62,7 @@ TEST_F(WebSessionStorage, WritesAndRemovalsReturnTheirOutcome) {
         bool writesFail;
         bool removalsFail;
     };
-    for (const Case& c : {Case{"working", false, false}, Case{"writes fail", true, false},
-                          Case{"removals fail", false, true}}) {
+    for (const Case& c : {Case{"working", false, false}, Case{"writes fail", true, false}, Case{"removals fail", false, true}}) {
         SCOPED_TRACE(c.name);
         WebSessionStorageAdapter::inMemorySessionStorage().clear();
         auto store = std::make_shared<MemorySecureStore>();

@@ -9,29 +9,24 @@ const QLocale& englishLocale() {
     return locale;
 }
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-QString iraqiMonth(const QDate& date) {
-    return iraqiMonthNames().value(date.month() - 1);
-}
+QString iraqiMonth(const QDate& date) { return iraqiMonthNames().value(date.month() - 1); }
 
 }  // namespace
 
 const QStringList& iraqiMonthNames() {
     static const QStringList names{
-        QStringLiteral("كانون الثاني"), QStringLiteral("شباط"),        QStringLiteral("آذار"),
-        QStringLiteral("نيسان"),        QStringLiteral("أيار"),        QStringLiteral("حزيران"),
-        QStringLiteral("تموز"),         QStringLiteral("آب"),          QStringLiteral("أيلول"),
+        QStringLiteral("كانون الثاني"), QStringLiteral("شباط"),         QStringLiteral("آذار"),
+        QStringLiteral("نيسان"),        QStringLiteral("أيار"),         QStringLiteral("حزيران"),
+        QStringLiteral("تموز"),         QStringLiteral("آب"),           QStringLiteral("أيلول"),
         QStringLiteral("تشرين الأول"),  QStringLiteral("تشرين الثاني"), QStringLiteral("كانون الأول"),
     };
     return names;
 }
 
 QString formatIraqiDate(const QDate& date) {
-    return QString::number(date.day()) + QLatin1Char(' ') + iraqiMonth(date) + QLatin1Char(' ') +
-           QString::number(date.year());
+    return QString::number(date.day()) + QLatin1Char(' ') + iraqiMonth(date) + QLatin1Char(' ') + QString::number(date.year());
 }
 
 QStringList MaterialLocalizations::narrowWeekdays() const {
@@ -69,9 +64,7 @@ QString MaterialLocalizations::formatShortDate(const QDate& date) const {
 QString MaterialLocalizations::formatCompactDate(const QDate& date) const {
     return englishLocale().toString(date, QStringLiteral("MM/dd/yyyy"));
 }
-QString MaterialLocalizations::formatYear(const QDate& date) const {
-    return QString::number(date.year());
-}
+QString MaterialLocalizations::formatYear(const QDate& date) const { return QString::number(date.year()); }
 
 QStringList IraqiMaterialLocalizations::narrowWeekdays() const {
     return {QStringLiteral("ح"), QStringLiteral("ن"), QStringLiteral("ث"), QStringLiteral("ر"),
@@ -88,12 +81,10 @@ QString IraqiMaterialLocalizations::formatMonthYear(const QDate& date) const {
     return iraqiMonth(date) + QLatin1Char(' ') + QString::number(date.year());
 }
 QString IraqiMaterialLocalizations::formatShortDate(const QDate& date) const {
-    return twoDigits(date.day()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') +
-           QString::number(date.year());
+    return twoDigits(date.day()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') + QString::number(date.year());
 }
 QString IraqiMaterialLocalizations::formatCompactDate(const QDate& date) const {
-    return QString::number(date.year()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') +
-           twoDigits(date.day());
+    return QString::number(date.year()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') + twoDigits(date.day());
 }
 QString IraqiMaterialLocalizations::formatYear(const QDate& date) const { return QString::number(date.year()); }
 
@@ -112,9 +103,7 @@ QString KurdishMaterialLocalizations::popupMenuLabel() const { return QStringLit
 QString KurdishMaterialLocalizations::previousMonthTooltip() const { return QStringLiteral("Meha berê"); }
 QString KurdishMaterialLocalizations::nextMonthTooltip() const { return QStringLiteral("Meha pêş"); }
 
-QString localizationLanguageOf(const QLocale& locale) {
-    return QLocale::languageToCode(locale.language());
-}
+QString localizationLanguageOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
 
 bool IraqiMaterialLocalizationsDelegate::isSupported(const QLocale& locale) const {
     return localizationLanguageOf(locale) == QLatin1String("ar");

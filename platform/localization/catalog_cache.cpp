@@ -6,9 +6,7 @@
 
 namespace nuvra {
 
-QCoro::Task<std::optional<QString>> PrefsCatalogCache::read(QString key) {
-    co_return store_->getString(key);
-}
+QCoro::Task<std::optional<QString>> PrefsCatalogCache::read(QString key) { co_return store_->getString(key); }
 
 QCoro::Task<> PrefsCatalogCache::write(QString key, QString text) {
     if (!store_->setString(key, text)) throw std::runtime_error("the preference store refused " + key.toStdString());

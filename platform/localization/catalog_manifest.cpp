@@ -15,8 +15,7 @@ QString describe(const Json* value) {
 }
 
 bool matches(const Json* value, const QRegularExpression& pattern) {
-    return value != nullptr && value->is_string() &&
-           pattern.match(toQString(value->get<std::string>())).hasMatch();
+    return value != nullptr && value->is_string() && pattern.match(toQString(value->get<std::string>())).hasMatch();
 }
 
 std::optional<qint64> positiveWholeNumber(const Json* value) {
@@ -58,8 +57,7 @@ CatalogManifestEntry CatalogManifestEntry::fromJson(const Json& json) {
     const Json* bytes = findMember(json, "bytes");
     const auto bytesValue = positiveWholeNumber(bytes);
     if (!bytesValue) {
-        throw TextFormatError(QStringLiteral("invalid catalog size for ") + entry.file + QStringLiteral(": ") +
-                              describe(bytes));
+        throw TextFormatError(QStringLiteral("invalid catalog size for ") + entry.file + QStringLiteral(": ") + describe(bytes));
     }
     entry.bytes = *bytesValue;
 

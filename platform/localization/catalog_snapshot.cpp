@@ -17,9 +17,7 @@ QString describe(const std::optional<CatalogJson>& value) {
     return !value || value->is_null() ? QStringLiteral("null") : toQString(value->dump());
 }
 
-bool isOne(const std::optional<CatalogJson>& value) {
-    return value && value->is_number() && value->get<double>() == 1.0;
-}
+bool isOne(const std::optional<CatalogJson>& value) { return value && value->is_number() && value->get<double>() == 1.0; }
 
 // Integers only; unsigned values above the qint64 range give the fallback.
 qint64 integerOr(const std::optional<CatalogJson>& value, qint64 fallback) {
@@ -56,9 +54,12 @@ public:
         return scalar(CatalogJson(std::move(v)));
     }
     bool key(string_t& k) override {
-        if (depth == 1) topKey = k;
-        else if (inNamespaces() && depth == 2) namespaceName = toQString(k);
-        else if (inNamespaces() && depth == 3) textKey = toQString(k);
+        if (depth == 1)
+            topKey = k;
+        else if (inNamespaces() && depth == 2)
+            namespaceName = toQString(k);
+        else if (inNamespaces() && depth == 3)
+            textKey = toQString(k);
         return true;
     }
     bool start_object(std::size_t) override { return open(CatalogJson::object()); }
@@ -71,11 +72,16 @@ private:
     bool inNamespaces() const { return namespacesOpen && depth >= 2; }
 
     void setTop(CatalogJson value) {
-        if (topKey == "schema") schema = std::move(value);
-        else if (topKey == "language") language = std::move(value);
-        else if (topKey == "sequence") sequence = std::move(value);
-        else if (topKey == "revision") revision = std::move(value);
-        else if (topKey == "namespaces") namespacesIsObject = value.is_object();
+        if (topKey == "schema")
+            schema = std::move(value);
+        else if (topKey == "language")
+            language = std::move(value);
+        else if (topKey == "sequence")
+            sequence = std::move(value);
+        else if (topKey == "revision")
+            revision = std::move(value);
+        else if (topKey == "namespaces")
+            namespacesIsObject = value.is_object();
     }
 
     void wrongKind(bool opening) {
@@ -83,13 +89,16 @@ private:
         if (depth == 2) {
             typeError = QStringLiteral("catalog namespace ") + namespaceName + QStringLiteral(" is not an object");
         } else if (depth == 3 || (depth > 3 && opening)) {
-            typeError = QStringLiteral("catalog text ") + namespaceName + QLatin1Char(':') + textKey + QStringLiteral(" is not text");
+            typeError =
+                QStringLiteral("catalog text ") + namespaceName + QLatin1Char(':') + textKey + QStringLiteral(" is not text");
         }
     }
 
     bool scalar(CatalogJson value) {
-        if (depth == 1) setTop(std::move(value));
-        else if (inNamespaces() && depth <= 3) wrongKind(false);
+        if (depth == 1)
+            setTop(std::move(value));
+        else if (inNamespaces() && depth <= 3)
+            wrongKind(false);
         return true;
     }
 

@@ -8,9 +8,7 @@ CatalogStore& CatalogStore::instance() {
     return *store;
 }
 
-bool CatalogStore::isLoaded(const QString& language) const {
-    return installed_.find(language) != installed_.end();
-}
+bool CatalogStore::isLoaded(const QString& language) const { return installed_.find(language) != installed_.end(); }
 
 QCoro::Task<> CatalogStore::ensureLoaded(QString language, AssetLoader loader) {
     if (isLoaded(language)) co_return;

@@ -77,14 +77,17 @@ TEST_F(CatalogStoreTest, InstallRefusesBrokenSnapshotsAndKeepsTheOldCatalog) {
          QStringLiteral("unsupported catalog schema 2")},
         {"no language", QStringLiteral(R"({"schema":1,"namespaces":{},"revision":"r"})"), true,
          QStringLiteral("catalog snapshot has no language or namespaces")},
-        {"namespaces not an object", QStringLiteral(R"({"schema":1,"language":"en","namespaces":[],"revision":"r"})"),
-         true, QStringLiteral("catalog snapshot has no language or namespaces")},
-        {"no revision", QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":{"k":"new"}}})"), false,
-         {}},
+        {"namespaces not an object", QStringLiteral(R"({"schema":1,"language":"en","namespaces":[],"revision":"r"})"), true,
+         QStringLiteral("catalog snapshot has no language or namespaces")},
+        {"no revision", QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":{"k":"new"}}})"), false, {}},
         {"text not a string",
-         QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":{"k":5}},"revision":"r"})"), false, {}},
+         QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":{"k":5}},"revision":"r"})"),
+         false,
+         {}},
         {"namespace not an object",
-         QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":"k"},"revision":"r"})"), false, {}},
+         QStringLiteral(R"({"schema":1,"language":"en","namespaces":{"platform":"k"},"revision":"r"})"),
+         false,
+         {}},
     };
     for (const Row& row : rows) {
         if (row.formatError) {
@@ -104,8 +107,8 @@ TEST_F(CatalogStoreTest, InstallRefusesBrokenSnapshotsAndKeepsTheOldCatalog) {
 
 TEST_F(CatalogStoreTest, SequenceDefaultsToZeroAndCheckCanRefuse) {
     CatalogStore& store = CatalogStore::instance();
-    const auto info = store.install(
-        QStringLiteral(R"({"schema":1,"language":"tr","namespaces":{},"sequence":"7","revision":"x"})"));
+    const auto info =
+        store.install(QStringLiteral(R"({"schema":1,"language":"tr","namespaces":{},"sequence":"7","revision":"x"})"));
     EXPECT_EQ(info, (CatalogSnapshotInfo{QStringLiteral("tr"), 0, QStringLiteral("x")}));
     EXPECT_THROW(store.install(snapshotText(QStringLiteral("ku"), 2, Json::object()),
                                [](const CatalogSnapshotInfo&) { throw TextFormatError(QStringLiteral("no")); }),

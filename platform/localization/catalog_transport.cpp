@@ -10,8 +10,7 @@ namespace nuvra {
 
 namespace {
 
-QCoro::Task<CatalogResponse> fetchBytes(std::shared_ptr<HttpClient> client, QString url,
-                                        std::chrono::milliseconds timeout) {
+QCoro::Task<CatalogResponse> fetchBytes(std::shared_ptr<HttpClient> client, QString url, std::chrono::milliseconds timeout) {
     RequestOptions options;
     options.method = QStringLiteral("GET");
     options.path = url;

@@ -12,13 +12,9 @@ namespace nuvra {
 
 namespace {
 
-QString sha256Hex(QByteArrayView bytes) {
-    return QString::fromLatin1(crypto::sha256(bytes).toHex());
-}
+QString sha256Hex(QByteArrayView bytes) { return QString::fromLatin1(crypto::sha256(bytes).toHex()); }
 
-QString errorMessage(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
+QString errorMessage(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 }  // namespace
 
@@ -92,8 +88,8 @@ QCoro::Task<CatalogUpdateOutcome> CatalogUpdater::fetchAndInstall(QString langua
     const CatalogManifest manifest =
         CatalogManifest::parse(decodeStrictUtf8OrThrow(manifestResponse.bytes, QStringLiteral("catalog manifest")));
     if (manifest.app != settings_.appCode) {
-        log(QStringLiteral("catalog manifest is for \"") + manifest.app + QStringLiteral("\", not \"") +
-            settings_.appCode + QLatin1Char('"'));
+        log(QStringLiteral("catalog manifest is for \"") + manifest.app + QStringLiteral("\", not \"") + settings_.appCode +
+            QLatin1Char('"'));
         co_return CatalogUpdateOutcome::rejected;
     }
     if (manifest.disabled) {
@@ -128,9 +124,8 @@ QCoro::Task<CatalogUpdateOutcome> CatalogUpdater::fetchAndInstall(QString langua
     });
     log(QStringLiteral("installed ") + language + QStringLiteral(" texts, sequence ") + QString::number(entry.sequence));
 
-    const Json saved{{"sequence", entry.sequence},
-                     {"sha256", toStdString(sha256Hex(snapshot.toUtf8()))},
-                     {"snapshot", toStdString(snapshot)}};
+    const Json saved{
+        {"sequence", entry.sequence}, {"sha256", toStdString(sha256Hex(snapshot.toUtf8()))}, {"snapshot", toStdString(snapshot)}};
     try {
         co_await cache_->write(cacheKey(language), toQString(saved.dump()));
     } catch (const std::exception& error) {

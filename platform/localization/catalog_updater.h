@@ -34,8 +34,8 @@ public:
     };
     using LogFunction = std::function<void(const QString&)>;
 
-    CatalogUpdater(CatalogStore& store, std::shared_ptr<CatalogTransport> transport,
-                   std::shared_ptr<CatalogCache> cache, Settings settings, LogFunction log);
+    CatalogUpdater(CatalogStore& store, std::shared_ptr<CatalogTransport> transport, std::shared_ptr<CatalogCache> cache,
+                   Settings settings, LogFunction log);
 
     // Never fails; concurrent refreshes of one language share one run.
     QCoro::Task<CatalogUpdateOutcome> refresh(QString language);

@@ -16,9 +16,7 @@ namespace {
 
 using testsupport::snapshotText;
 
-QString hexDigest(const QByteArray& bytes) {
-    return QString::fromLatin1(crypto::sha256(bytes).toHex());
-}
+QString hexDigest(const QByteArray& bytes) { return QString::fromLatin1(crypto::sha256(bytes).toHex()); }
 
 struct Published {
     QByteArray bundle;
@@ -52,8 +50,7 @@ protected:
         LocalizationTest::SetUp();
         backend.start();
         updater = makeUpdater(backend.baseUrl().toString() + QStringLiteral("/i18n"));
-        CatalogStore::instance().install(
-            snapshotText(QStringLiteral("en"), 3, Json{{"platform", {{"hello", "packaged"}}}}));
+        CatalogStore::instance().install(snapshotText(QStringLiteral("en"), 3, Json{{"platform", {{"hello", "packaged"}}}}));
     }
 
     std::unique_ptr<CatalogUpdater> makeUpdater(const QString& base) {
@@ -108,8 +105,7 @@ TEST_F(CatalogUpdaterTest, BundlesThatDoNotMatchTheManifestAreRejected) {
     } rows[] = {
         {"one byte longer than announced", [](Published& p) { p.bundle.append(' '); },
          QStringLiteral("[CATALOG_UPDATER] rejected %1: size or digest does not match the manifest")},
-        {"wrong digest",
-         [](Published& p) { p.manifest["languages"]["en"]["sha256"] = std::string(64, 'a'); },
+        {"wrong digest", [](Published& p) { p.manifest["languages"]["en"]["sha256"] = std::string(64, 'a'); },
          QStringLiteral("[CATALOG_UPDATER] rejected %1: size or digest does not match the manifest")},
         {"bundle of another language",
          [](Published& p) {
@@ -135,7 +131,8 @@ TEST_F(CatalogUpdaterTest, BundlesThatDoNotMatchTheManifestAreRejected) {
          QStringLiteral("[CATALOG_UPDATER] rejected a catalog download: %1 is not valid UTF-8")},
         {"bundle with a text of the wrong type",
          [](Published& p) {
-             p.bundle = QByteArray(R"({"schema":1,"language":"en","namespaces":{"platform":{"hello":1}},"sequence":5,"revision":"r"})");
+             p.bundle =
+                 QByteArray(R"({"schema":1,"language":"en","namespaces":{"platform":{"hello":1}},"sequence":5,"revision":"r"})");
              p.manifest["languages"]["en"]["sha256"] = toStdString(hexDigest(p.bundle));
              p.manifest["languages"]["en"]["bytes"] = p.bundle.size();
          },
@@ -150,7 +147,9 @@ TEST_F(CatalogUpdaterTest, BundlesThatDoNotMatchTheManifestAreRejected) {
         EXPECT_EQ(hello(), QStringLiteral("packaged")) << row.name;
         EXPECT_EQ(CatalogStore::instance().sequenceOf(QStringLiteral("en")), 3) << row.name;
         EXPECT_FALSE(preferences->contains(cacheKey())) << row.name;
-        if (!row.logLine.isEmpty()) { EXPECT_TRUE(logLines.contains(row.logLine.arg(p.file))) << row.name << logLines.join('\n').toStdString(); }
+        if (!row.logLine.isEmpty()) {
+            EXPECT_TRUE(logLines.contains(row.logLine.arg(p.file))) << row.name << logLines.join('\n').toStdString();
+        }
     }
 }
 
@@ -172,10 +171,10 @@ TEST_F(CatalogUpdaterTest, ManifestRulesDecideTheOutcomeWithoutDownloadingABundl
          "rejected a catalog download: catalog manifest is not a JSON object"},
         {"malformed UTF-8", QByteArray("{\"app\":\"\xff\"}"), 200, CatalogUpdateOutcome::rejected,
          "rejected a catalog download: catalog manifest is not valid UTF-8"},
-        {"schema 2", Json{{"schema", 2}, {"app", "unified"}, {"languages", Json::object()}}, 200,
-         CatalogUpdateOutcome::rejected, "rejected a catalog download: unsupported catalog manifest schema 2"},
-        {"empty app", Json{{"schema", 1}, {"app", ""}, {"languages", Json::object()}}, 200,
-         CatalogUpdateOutcome::rejected, "rejected a catalog download: catalog manifest has no app"},
+        {"schema 2", Json{{"schema", 2}, {"app", "unified"}, {"languages", Json::object()}}, 200, CatalogUpdateOutcome::rejected,
+         "rejected a catalog download: unsupported catalog manifest schema 2"},
+        {"empty app", Json{{"schema", 1}, {"app", ""}, {"languages", Json::object()}}, 200, CatalogUpdateOutcome::rejected,
+         "rejected a catalog download: catalog manifest has no app"},
         {"no languages", Json{{"schema", 1}, {"app", "unified"}}, 200, CatalogUpdateOutcome::rejected,
          "rejected a catalog download: catalog manifest has no languages"},
         {"upper-case file name", entry("file", "en.ABCDEF012345.json"), 200, CatalogUpdateOutcome::rejected,
@@ -192,12 +191,14 @@ TEST_F(CatalogUpdaterTest, ManifestRulesDecideTheOutcomeWithoutDownloadingABundl
          "rejected a catalog download: invalid catalog size for " + good.file + ": 12.5"},
         {"missing revision", entry("revision", nullptr), 200, CatalogUpdateOutcome::rejected,
          "rejected a catalog download: invalid catalog revision for " + good.file},
-        {"another app", Json{{"schema", 1}, {"app", "lab"}, {"languages", Json::object()}}, 200,
-         CatalogUpdateOutcome::rejected, "catalog manifest is for \"lab\", not \"unified\""},
+        {"another app", Json{{"schema", 1}, {"app", "lab"}, {"languages", Json::object()}}, 200, CatalogUpdateOutcome::rejected,
+         "catalog manifest is for \"lab\", not \"unified\""},
         {"older sequence", entry("sequence", 3), 200, CatalogUpdateOutcome::upToDate, {}},
         {"no entry for the language",
-         Json{{"schema", 1}, {"app", "unified"}, {"languages", {{"tr", good.manifest["languages"]["en"]}}}}, 200,
-         CatalogUpdateOutcome::upToDate, {}},
+         Json{{"schema", 1}, {"app", "unified"}, {"languages", {{"tr", good.manifest["languages"]["en"]}}}},
+         200,
+         CatalogUpdateOutcome::upToDate,
+         {}},
         {"service error", Json::object(), 503, CatalogUpdateOutcome::unavailable, "catalog manifest answered 503"},
     };
     for (const Row& row : rows) {
@@ -233,7 +234,8 @@ TEST_F(CatalogUpdaterTest, MissingBundleOrNetworkDownIsUnavailable) {
     Published p = publish(QStringLiteral("en"), 5, QStringLiteral("x"));
     backend.on("GET", "/i18n/unified/manifest.json").reply(200, p.manifest);
     EXPECT_EQ(testing::runTask(updater->refresh(QStringLiteral("en"))), CatalogUpdateOutcome::unavailable);
-    EXPECT_TRUE(logLines.contains(QStringLiteral("[CATALOG_UPDATER] catalog bundle ") + p.file + QStringLiteral(" answered 404")));
+    EXPECT_TRUE(
+        logLines.contains(QStringLiteral("[CATALOG_UPDATER] catalog bundle ") + p.file + QStringLiteral(" answered 404")));
 
     auto offline = makeUpdater(testing::TestBackend::closedPortUrl().toString() + QStringLiteral("/i18n"));
     logLines.clear();
@@ -280,10 +282,9 @@ TEST_F(CatalogUpdaterTest, ConcurrentRefreshesOfOneLanguageShareOneManifestReque
 
 TEST_F(CatalogUpdaterTest, AppliesASavedBundleOnlyWhenItIsNewerAndIntact) {
     auto save = [&](qint64 sequence, const QString& snapshot, const QString& digest) {
-        preferences->setString(cacheKey(), toQString(Json{{"sequence", sequence},
-                                                          {"sha256", toStdString(digest)},
-                                                          {"snapshot", toStdString(snapshot)}}
-                                                         .dump()));
+        preferences->setString(
+            cacheKey(),
+            toQString(Json{{"sequence", sequence}, {"sha256", toStdString(digest)}, {"snapshot", toStdString(snapshot)}}.dump()));
     };
     const QString older = snapshotText(QStringLiteral("en"), 2, Json{{"platform", {{"hello", "older"}}}});
     const QString newer = snapshotText(QStringLiteral("en"), 7, Json{{"platform", {{"hello", "saved"}}}});
@@ -316,10 +317,10 @@ TEST_F(CatalogUpdaterTest, AppliesASavedBundleOnlyWhenItIsNewerAndIntact) {
 TEST_F(CatalogUpdaterTest, ASavedBundleOlderThanThePackagedCatalogIsDeleted) {
     CatalogStore::instance().install(snapshotText(QStringLiteral("en"), 7, Json{{"platform", {{"hello", "packaged"}}}}));
     const QString saved = snapshotText(QStringLiteral("en"), 5, Json{{"platform", {{"hello", "old"}}}});
-    preferences->setString(cacheKey(), toQString(Json{{"sequence", 5},
-                                                      {"sha256", toStdString(hexDigest(saved.toUtf8()))},
-                                                      {"snapshot", toStdString(saved)}}
-                                                     .dump()));
+    preferences->setString(
+        cacheKey(),
+        toQString(
+            Json{{"sequence", 5}, {"sha256", toStdString(hexDigest(saved.toUtf8()))}, {"snapshot", toStdString(saved)}}.dump()));
     EXPECT_FALSE(testing::runTask(updater->applyCached(QStringLiteral("en"))));
     EXPECT_FALSE(preferences->contains(cacheKey()));
     EXPECT_EQ(hello(), QStringLiteral("packaged"));

@@ -44,8 +44,8 @@ std::unique_ptr<QTranslator> ControlTranslations::translatorFor(const QString& l
     if (languageCode != QLatin1String("ar") && languageCode != QLatin1String("tr")) return nullptr;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"), folder_)) {
-        NuvraLogger::warning(QStringLiteral("Qt's own %1 translations not found in %2; its controls stay in English")
-                                 .arg(languageCode, folder_));
+        NuvraLogger::warning(
+            QStringLiteral("Qt's own %1 translations not found in %2; its controls stay in English").arg(languageCode, folder_));
         return nullptr;
     }
     return translator;

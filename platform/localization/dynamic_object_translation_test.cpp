@@ -28,8 +28,7 @@ TEST(DynamicObjectTranslation, GetForLanguageFallsBackToArabicThenAnyThenEmpty) 
         QString asked;
         QString expected;
     } rows[] = {
-        {"empty English falls back to Arabic",
-         {{"en", ""}, {"ar", "عربي"}, {"tr", "Türkçe"}}, "en", "عربي"},
+        {"empty English falls back to Arabic", {{"en", ""}, {"ar", "عربي"}, {"tr", "Türkçe"}}, "en", "عربي"},
         {"own language found", {{"en", ""}, {"ar", "عربي"}, {"tr", "Türkçe"}}, "tr", "Türkçe"},
         {"only English for Kurdish", {{"en", "English"}}, "ku", "English"},
         {"first non-empty of any language", {{"tr", ""}, {"en", "E"}, {"ku", "K"}}, "ar", "E"},
@@ -87,8 +86,7 @@ TEST_F(RuntimeCacheTest, LoadsPersistedObjectsUnderTheirNamespaceAndSkipsBrokenO
     testing::runTask(RuntimeTranslationCache::initializeStorage(*preferences));
 
     ASSERT_NE(RuntimeTranslationCache::get(u"LAB", u"platform"), nullptr);
-    EXPECT_EQ(RuntimeTranslationCache::get(u"LAB", u"platform")->getForLanguage(QStringLiteral("en")),
-              QStringLiteral("مختبر"));
+    EXPECT_EQ(RuntimeTranslationCache::get(u"LAB", u"platform")->getForLanguage(QStringLiteral("en")), QStringLiteral("مختبر"));
     EXPECT_NE(RuntimeTranslationCache::get(u"X", u"facilities"), nullptr);
     EXPECT_EQ(RuntimeTranslationCache::get(u"X", u"platform"), nullptr);
     EXPECT_EQ(logs->count(LogLevel::info, QStringLiteral("[RUNTIME_CACHE] Loaded 2 dynamic translation DTOs")), 1);

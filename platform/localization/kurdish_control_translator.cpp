@@ -6,8 +6,7 @@
 
 namespace nuvra {
 
-KurdishControlTranslator::KurdishControlTranslator()
-    : labels_(std::make_shared<KurdishMaterialLocalizations>()) {}
+KurdishControlTranslator::KurdishControlTranslator() : labels_(std::make_shared<KurdishMaterialLocalizations>()) {}
 
 KurdishControlTranslator::~KurdishControlTranslator() = default;
 

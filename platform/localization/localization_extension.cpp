@@ -13,9 +13,7 @@ QString tr(const char* key, const TranslationArgs& args, const char* ns) {
     return PlatformLocalizationEngine::translate(QString::fromUtf8(key), QString::fromUtf8(ns), args);
 }
 
-QString trCode(const QString& code, const QString& fallback) {
-    return PlatformLocalizationEngine::trCode(code, fallback);
-}
+QString trCode(const QString& code, const QString& fallback) { return PlatformLocalizationEngine::trCode(code, fallback); }
 
 QString formatDate(const QVariant& value, const QString& fallback) {
     return NuvraDateFormatter::formatDate(PlatformLocalizationEngine::currentLocale(), value, fallback);
@@ -41,8 +39,6 @@ QString formatDateTimeIn(const QLocale& locale, const QVariant& value, const QSt
     return NuvraDateFormatter::formatDateTime(locale, value, fallback);
 }
 
-std::optional<QDateTime> tryParseDate(const QString& text) {
-    return NuvraDateFormatter::tryParse(text);
-}
+std::optional<QDateTime> tryParseDate(const QString& text) { return NuvraDateFormatter::tryParse(text); }
 
 }  // namespace nuvra

@@ -24,9 +24,7 @@ icu::UnicodeString toIcu(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
 }
 
-QString languageOf(const QLocale& locale) {
-    return QLocale::languageToCode(locale.language());
-}
+QString languageOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
 
 // One formatter per language, skeleton and numbering system: building them
 // is far slower than formatting.
@@ -54,14 +52,13 @@ icu::SimpleDateFormat* formatterFor(const QString& language, const QString& skel
 // optionally a time of hours and minutes (seconds and a fraction optional)
 // after "T" or a blank, optionally "Z" or an offset.
 bool hasIsoShape(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}([.,]\d{1,9})?)?(Z|[+-]\d{2}(:?\d{2})?)?)?$)"));
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}([.,]\d{1,9})?)?(Z|[+-]\d{2}(:?\d{2})?)?)?$)"));
     return shape.match(text).hasMatch();
 }
 
 bool isBlankMarker(const QString& text) {
-    return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("null") ||
-           text == QLatin1String("None");
+    return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("null") || text == QLatin1String("None");
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST(NuvraDateFormatterParse, IsTolerantOfBlanksAndReadsOnlyIso8601) {
     for (const Row& row : rows) {
         const auto parsed = NuvraDateFormatter::tryParse(row.value);
         ASSERT_EQ(parsed.has_value(), row.expected.has_value()) << row.name;
-        if (parsed) { EXPECT_EQ(parsed->toMSecsSinceEpoch(), row.expected->toMSecsSinceEpoch()) << row.name; }
+        if (parsed) {
+            EXPECT_EQ(parsed->toMSecsSinceEpoch(), row.expected->toMSecsSinceEpoch()) << row.name;
+        }
     }
     EXPECT_EQ(tryParseDate(QStringLiteral("2024-03-05"))->date(), QDate(2024, 3, 5));
 }
@@ -89,9 +91,9 @@ TEST(NuvraDateFormatterFormat, DefaultsAndFallbacks) {
               QStringLiteral("٥ مارس ٢٠٢٤"));
     EXPECT_EQ(NuvraDateFormatter::formatDate(QLocale(QStringLiteral("en")), value, QStringLiteral("-")),
               QStringLiteral("March 5, 2024"));
-    EXPECT_EQ(NuvraDateFormatter::formatDateTime(QLocale(QStringLiteral("en")), QStringLiteral("not a date"),
-                                                 QStringLiteral("—")),
-              QStringLiteral("—"));
+    EXPECT_EQ(
+        NuvraDateFormatter::formatDateTime(QLocale(QStringLiteral("en")), QStringLiteral("not a date"), QStringLiteral("—")),
+        QStringLiteral("—"));
     EXPECT_EQ(formatDateIn(QLocale(QStringLiteral("en")), QString()), QStringLiteral("-"));
     // A zone in the text is kept: the wall time of that zone is shown.
     EXPECT_EQ(NuvraDateFormatter::formatTime(QLocale(QStringLiteral("tr")), QStringLiteral("2024-03-05T23:30:00Z"),

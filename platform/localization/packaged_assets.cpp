@@ -14,8 +14,6 @@ QString PackagedAssets::readText(const QString& path) {
     return decodeStrictUtf8OrThrow(file.readAll(), path);
 }
 
-QCoro::Task<QString> PackagedAssets::loadText(QString path) {
-    co_return readText(path);
-}
+QCoro::Task<QString> PackagedAssets::loadText(QString path) { co_return readText(path); }
 
 }  // namespace nuvra

@@ -60,15 +60,9 @@ TEST(PackagedCatalogs, ScriptChecksTellKurdishFromOtherWriting) {
         bool arabicScript;
         bool kurdishLetters;
     } rows[] = {
-        {"چوونەژوورەوە", true, true},
-        {"ڕۆڵەکەت: {role}", true, true},
-        {"پلاتفۆرمی Quillon", true, true},
-        {"name@example.com", true, true},
-        {"Têketin", false, true},
-        {"{count}", false, true},
-        {"ناوی Quillon و email", false, true},
-        {"كتابي", true, false},
-        {"منصة", true, false},
+        {"چوونەژوورەوە", true, true},          {"ڕۆڵەکەت: {role}", true, true}, {"پلاتفۆرمی Quillon", true, true},
+        {"name@example.com", true, true},      {"Têketin", false, true},        {"{count}", false, true},
+        {"ناوی Quillon و email", false, true}, {"كتابي", true, false},          {"منصة", true, false},
     };
     for (const auto& row : rows) {
         const QString text = QString::fromUtf8(row.text);
@@ -92,11 +86,9 @@ TEST(PackagedCatalogs, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders) {
             for (const auto& [key, value] : texts.items()) {
                 const QString text = toQString(value.get<std::string>());
                 EXPECT_FALSE(text.trimmed().isEmpty()) << ns << ":" << key;
-                const Json* source = english["namespaces"].contains(ns) ? findMember(english["namespaces"][ns], key)
-                                                                         : nullptr;
+                const Json* source = english["namespaces"].contains(ns) ? findMember(english["namespaces"][ns], key) : nullptr;
                 if (source == nullptr) continue;
-                EXPECT_EQ(placeholdersOf(text), placeholdersOf(toQString(source->get<std::string>())))
-                    << ns << ":" << key;
+                EXPECT_EQ(placeholdersOf(text), placeholdersOf(toQString(source->get<std::string>()))) << ns << ":" << key;
             }
         }
     }

@@ -59,9 +59,7 @@ std::shared_ptr<PreferenceStore> sharedPreferences() {
     return engine.preferences;
 }
 
-PreferenceStore& preferences() {
-    return *sharedPreferences();
-}
+PreferenceStore& preferences() { return *sharedPreferences(); }
 
 CatalogStore::AssetLoader assetLoader() {
     auto& engine = state();
@@ -85,25 +83,15 @@ QString errorText(std::exception_ptr error) {
 
 }  // namespace
 
-const std::vector<SupportedLanguage>& PlatformLocalizationEngine::supportedLanguages() {
-    return nuvra::supportedLanguages();
-}
+const std::vector<SupportedLanguage>& PlatformLocalizationEngine::supportedLanguages() { return nuvra::supportedLanguages(); }
 
-QString PlatformLocalizationEngine::currentLanguage() {
-    return state().current;
-}
+QString PlatformLocalizationEngine::currentLanguage() { return state().current; }
 
-Qt::LayoutDirection PlatformLocalizationEngine::currentTextDirection() {
-    return textDirectionOf(state().current);
-}
+Qt::LayoutDirection PlatformLocalizationEngine::currentTextDirection() { return textDirectionOf(state().current); }
 
-QLocale PlatformLocalizationEngine::currentLocale() {
-    return QLocale(state().current);
-}
+QLocale PlatformLocalizationEngine::currentLocale() { return QLocale(state().current); }
 
-int PlatformLocalizationEngine::catalogRevision() {
-    return state().revision;
-}
+int PlatformLocalizationEngine::catalogRevision() { return state().revision; }
 
 LocalizationNotifier* PlatformLocalizationEngine::notifier() {
     static LocalizationNotifier* instance = new LocalizationNotifier;
@@ -128,8 +116,8 @@ QString PlatformLocalizationEngine::translate(QStringView key, QStringView ns, c
         }
     }
     if (LogService::minLogLevel() <= LogLevel::trace) {
-        NuvraLogger::trace(QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: %1 (namespace: %2, lang: %3)")
-                               .arg(key, ns, language));
+        NuvraLogger::trace(
+            QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: %1 (namespace: %2, lang: %3)").arg(key, ns, language));
     }
     QString humanized = humanizeTranslationKey(key.toString());
     if (misses.texts.size() > kMaxRememberedMisses) misses.texts.clear();
@@ -168,8 +156,8 @@ QCoro::Task<> PlatformLocalizationEngine::setLanguage(QString code) {
     setCurrent(code);
     startBackgroundRefresh(code);
     if (preferences().setString(QString::fromLatin1(kSelectedLanguageKey), code)) {
-        NuvraLogger::info(QStringLiteral("[LOCALIZATION_ENGINE] Language changed: ") + previous + QStringLiteral(" -> ") +
-                          code + QStringLiteral(" | Direction: ") + directionLabel(code));
+        NuvraLogger::info(QStringLiteral("[LOCALIZATION_ENGINE] Language changed: ") + previous + QStringLiteral(" -> ") + code +
+                          QStringLiteral(" | Direction: ") + directionLabel(code));
     } else {
         NuvraLogger::error(QStringLiteral("[LOCALIZATION_ENGINE] Could not store the language choice ") + code);
     }
@@ -190,8 +178,7 @@ QCoro::Task<> PlatformLocalizationEngine::initializeStorage() {
     co_await ensureCatalog(state().current);
     raiseRevision();
     try {
-        const bool finished =
-            co_await withTimeout(RuntimeTranslationCache::initializeStorage(preferences()), kPreferenceLimit);
+        const bool finished = co_await withTimeout(RuntimeTranslationCache::initializeStorage(preferences()), kPreferenceLimit);
         if (!finished) {
             NuvraLogger::warning(QStringLiteral("[LOCALIZATION_ENGINE] Runtime translation cache skipped: time-out"));
         }
@@ -206,8 +193,8 @@ QCoro::Task<> PlatformLocalizationEngine::ensureCatalog(QString code) {
     try {
         co_await CatalogStore::instance().ensureLoaded(code, assetLoader());
     } catch (...) {
-        NuvraLogger::error(QStringLiteral("[LOCALIZATION_ENGINE] Failed to load catalog snapshot for ") + code + QStringLiteral(": ") +
-                           errorText(std::current_exception()));
+        NuvraLogger::error(QStringLiteral("[LOCALIZATION_ENGINE] Failed to load catalog snapshot for ") + code +
+                           QStringLiteral(": ") + errorText(std::current_exception()));
         co_return;
     }
     // Kept alive while a late application finishes after the time limit.
@@ -229,19 +216,16 @@ void PlatformLocalizationEngine::startBackgroundRefresh(const QString& code) {
     fireAndForget(refreshInBackground(code), QStringLiteral("catalog refresh"));
 }
 
-CatalogUpdater& PlatformLocalizationEngine::catalogUpdater() {
-    return *sharedUpdater();
-}
+CatalogUpdater& PlatformLocalizationEngine::catalogUpdater() { return *sharedUpdater(); }
 
 std::shared_ptr<CatalogUpdater> PlatformLocalizationEngine::sharedUpdater() {
     auto& engine = state();
     if (!engine.updater) {
         CatalogUpdater::Settings settings;
         settings.baseUrl = NuvraAppConfig::i18nBaseUrl();
-        engine.updater = std::make_shared<CatalogUpdater>(
-            CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
-            std::make_shared<PrefsCatalogCache>(sharedPreferences()), settings,
-            [](const QString& message) { NuvraLogger::info(message); });
+        engine.updater = std::make_shared<CatalogUpdater>(CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
+                                                          std::make_shared<PrefsCatalogCache>(sharedPreferences()), settings,
+                                                          [](const QString& message) { NuvraLogger::info(message); });
     }
     return engine.updater;
 }
@@ -250,9 +234,7 @@ void PlatformLocalizationEngine::setPreferenceStore(std::shared_ptr<PreferenceSt
     state().preferences = std::move(store);
 }
 
-void PlatformLocalizationEngine::setAssetLoader(CatalogStore::AssetLoader loader) {
-    state().assetLoader = std::move(loader);
-}
+void PlatformLocalizationEngine::setAssetLoader(CatalogStore::AssetLoader loader) { state().assetLoader = std::move(loader); }
 
 void PlatformLocalizationEngine::setCatalogUpdater(std::shared_ptr<CatalogUpdater> updater) {
     state().updater = std::move(updater);

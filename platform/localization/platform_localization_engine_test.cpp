@@ -21,22 +21,19 @@ protected:
         LocalizationTest::SetUp();
         backend.start();
         wire();
-        packaged.insert(QStringLiteral("ar"), snapshotText(QStringLiteral("ar"), 1,
-                                                           Json{{"platform", {{"hello", "مرحبا"}}}}));
-        packaged.insert(QStringLiteral("en"), snapshotText(QStringLiteral("en"), 1,
-                                                           Json{{"platform", {{"hello", "Hello"}}}}));
+        packaged.insert(QStringLiteral("ar"), snapshotText(QStringLiteral("ar"), 1, Json{{"platform", {{"hello", "مرحبا"}}}}));
+        packaged.insert(QStringLiteral("en"), snapshotText(QStringLiteral("en"), 1, Json{{"platform", {{"hello", "Hello"}}}}));
         packaged.insert(QStringLiteral("ku"), snapshotText(QStringLiteral("ku"), 1, Json::object()));
-        packaged.insert(QStringLiteral("tr"), snapshotText(QStringLiteral("tr"), 1,
-                                                           Json{{"platform", {{"hello", "Merhaba"}}}}));
+        packaged.insert(QStringLiteral("tr"), snapshotText(QStringLiteral("tr"), 1, Json{{"platform", {{"hello", "Merhaba"}}}}));
     }
 
     void wire() {
         PlatformLocalizationEngine::setPreferenceStore(preferences);
         CatalogUpdater::Settings settings;
         settings.baseUrl = backend.baseUrl().toString() + QStringLiteral("/i18n");
-        PlatformLocalizationEngine::setCatalogUpdater(std::make_shared<CatalogUpdater>(
-            CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
-            std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
+        PlatformLocalizationEngine::setCatalogUpdater(
+            std::make_shared<CatalogUpdater>(CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
+                                             std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
         PlatformLocalizationEngine::setAssetLoader([this](QString path) -> QCoro::Task<QString> {
             assetReads.append(path);
             const QString language = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
@@ -72,9 +69,9 @@ TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
     RuntimeTranslationCache::put(runtimeObject("platform", "both", {{"ar", "من الخادم {name}"}}));
     RuntimeTranslationCache::put(runtimeObject("lab", "blank", {{"ar", ""}, {"en", ""}}));
     RuntimeTranslationCache::put(runtimeObject("lab", "onlyArabic", {{"ar", "عربي فقط"}}));
-    CatalogStore::instance().install(snapshotText(QStringLiteral("ar"), 1,
-        Json{{"platform", {{"shared", "مشترك"}, {"both", "من الكتالوج"}, {"greet", "أهلاً {name}"},
-                           {"blank", "نص الكتالوج"}}},
+    CatalogStore::instance().install(snapshotText(
+        QStringLiteral("ar"), 1,
+        Json{{"platform", {{"shared", "مشترك"}, {"both", "من الكتالوج"}, {"greet", "أهلاً {name}"}, {"blank", "نص الكتالوج"}}},
              {"lab", {{"title", "المختبر"}, {"both", "من المختبر"}}}}));
 
     const TranslationArgs name{{QStringLiteral("name"), QStringLiteral("سارة")}};
@@ -102,10 +99,10 @@ TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
     EXPECT_EQ(tr(u"onlyArabic", {}, u"lab"), QStringLiteral("عربي فقط"));
     EXPECT_EQ(tr("onlyArabic", {}, "lab"), QStringLiteral("عربي فقط"));
     EXPECT_EQ(tr(QStringLiteral("greet"), name), QStringLiteral("أهلاً سارة"));
-    EXPECT_EQ(logs->count(LogLevel::trace,
-                          QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: user_profile.display-name "
-                                         "(namespace: platform, lang: ar)")),
-              1);
+    EXPECT_EQ(
+        logs->count(LogLevel::trace, QStringLiteral("[LOCALIZATION_ENGINE] Missing Translation Key: user_profile.display-name "
+                                                    "(namespace: platform, lang: ar)")),
+        1);
 }
 
 TEST_F(EngineTest, AMissIsLoggedOnceAndForgottenWhenTextsChange) {
@@ -149,7 +146,8 @@ TEST_F(EngineTest, SetLanguageSwitchesAfterTheCatalogLoadedAndStoresTheChoice) {
     EXPECT_EQ(PlatformLocalizationEngine::currentTextDirection(), Qt::LeftToRight);
     EXPECT_EQ(seenTexts, QStringList{QStringLiteral("Merhaba")});
     EXPECT_EQ(preferences->getString(QStringLiteral("nuvra_selected_language")), QStringLiteral("tr"));
-    EXPECT_EQ(logs->count(LogLevel::info, QStringLiteral("[LOCALIZATION_ENGINE] Language changed: ar -> tr | Direction: LTR")), 1);
+    EXPECT_EQ(logs->count(LogLevel::info, QStringLiteral("[LOCALIZATION_ENGINE] Language changed: ar -> tr | Direction: LTR")),
+              1);
     settle();
 
     testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ku")));

@@ -20,9 +20,7 @@ quint64& generationCounter() {
 
 }  // namespace
 
-quint64 RuntimeTranslationCache::generation() {
-    return generationCounter();
-}
+quint64 RuntimeTranslationCache::generation() { return generationCounter(); }
 
 const DynamicObjectTranslationDTO* RuntimeTranslationCache::get(QStringView code, QStringView ns) {
     auto& map = entries();
@@ -33,9 +31,7 @@ const DynamicObjectTranslationDTO* RuntimeTranslationCache::get(QStringView code
     return found == inNamespace->second.end() ? nullptr : &found->second;
 }
 
-bool RuntimeTranslationCache::isEmpty() {
-    return entries().empty();
-}
+bool RuntimeTranslationCache::isEmpty() { return entries().empty(); }
 
 void RuntimeTranslationCache::put(DynamicObjectTranslationDTO dto) {
     const QString ns = dto.ns;

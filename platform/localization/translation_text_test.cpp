@@ -31,18 +31,22 @@ TEST(ApplyTranslationArgs, ReplacesPlaceholdersInEntryOrder) {
         TranslationArgs args;
         QString expected;
     } rows[] = {
-        {"both given", QStringLiteral("{count} {unit} left"),
+        {"both given",
+         QStringLiteral("{count} {unit} left"),
          {{QStringLiteral("count"), QStringLiteral("3")}, {QStringLiteral("unit"), QStringLiteral("days")}},
          QStringLiteral("3 days left")},
         {"no arguments", QStringLiteral("{count} {unit} left"), {}, QStringLiteral("{count} {unit} left")},
-        {"unknown placeholder stays", QStringLiteral("{a} and {b}"), {{QStringLiteral("a"), QStringLiteral("1")}},
+        {"unknown placeholder stays",
+         QStringLiteral("{a} and {b}"),
+         {{QStringLiteral("a"), QStringLiteral("1")}},
          QStringLiteral("1 and {b}")},
-        {"every occurrence", QStringLiteral("{x}-{x}"), {{QStringLiteral("x"), QStringLiteral("7")}},
-         QStringLiteral("7-7")},
-        {"value holding a later placeholder is replaced again", QStringLiteral("{a}"),
+        {"every occurrence", QStringLiteral("{x}-{x}"), {{QStringLiteral("x"), QStringLiteral("7")}}, QStringLiteral("7-7")},
+        {"value holding a later placeholder is replaced again",
+         QStringLiteral("{a}"),
          {{QStringLiteral("a"), QStringLiteral("{b}!")}, {QStringLiteral("b"), QStringLiteral("B")}},
          QStringLiteral("B!")},
-        {"value holding an earlier placeholder stays", QStringLiteral("{b}"),
+        {"value holding an earlier placeholder stays",
+         QStringLiteral("{b}"),
          {{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), QStringLiteral("{a}")}},
          QStringLiteral("{a}")},
     };

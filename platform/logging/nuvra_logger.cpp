@@ -18,12 +18,10 @@ thread_local bool insideHandler = false;
 LogLevel levelOf(QtMsgType type) {
     switch (type) {
     case QtDebugMsg:
-    case QtInfoMsg:
-        return LogLevel::trace;
+    case QtInfoMsg: return LogLevel::trace;
     case QtWarningMsg:
     case QtCriticalMsg:
-    case QtFatalMsg:
-        break;
+    case QtFatalMsg: break;
     }
     return LogLevel::error;
 }
@@ -35,7 +33,8 @@ void deliver(LogLevel level, const QString& message) {
         return;
     }
     // The logging state belongs to the UI thread.
-    QMetaObject::invokeMethod(app, [level, message] { NuvraLogger::log(level, message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [level, message] { NuvraLogger::log(level, message); }, Qt::QueuedConnection);
 }
 
 void toolkitMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {

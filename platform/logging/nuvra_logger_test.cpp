@@ -61,8 +61,7 @@ TEST_F(LoggerTest, EachMethodLogsAtItsLevelWithLocalTimestamp) {
     NuvraLogger::error("e");
     NuvraLogger::fatal("f");
     ASSERT_EQ(sink->entries().size(), 5u);
-    const LogLevel expected[] = {LogLevel::trace, LogLevel::info, LogLevel::warning, LogLevel::error,
-                                 LogLevel::fatal};
+    const LogLevel expected[] = {LogLevel::trace, LogLevel::info, LogLevel::warning, LogLevel::error, LogLevel::fatal};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(sink->entries()[i].level, expected[i]) << i;
     EXPECT_EQ(sink->entries()[2].message, "w");
     EXPECT_EQ(sink->entries()[0].timestamp.timeSpec(), Qt::LocalTime);
@@ -156,8 +155,7 @@ TEST_F(LoggerTest, UnawaitedTaskFailureIsLoggedAsFatalAndHandled) {
     fireAndForget(failLater(), "test");
     ASSERT_TRUE(testing::waitUntil([&] { return !sink->entries().empty(); }));
     EXPECT_EQ(sink->entries()[0].level, LogLevel::fatal);
-    EXPECT_EQ(sink->entries()[0].message,
-              QString::fromLatin1(kUncaughtAsyncErrorLabel) + QStringLiteral("Exception: lost task"));
+    EXPECT_EQ(sink->entries()[0].message, QString::fromLatin1(kUncaughtAsyncErrorLabel) + QStringLiteral("Exception: lost task"));
     // The process goes on and later work still runs.
     NuvraLogger::info("still running");
     EXPECT_EQ(sink->entries().back().message, "still running");

@@ -27,16 +27,14 @@ QString variantText(const QVariant& value) {
 
 // Equal values give equal texts (QVariant compares numbers by value, and so
 // does the text of 1 and 1.0); a collision only costs speed.
-std::size_t variantHash(const QVariant& value, std::size_t seed) {
-    return qHash(variantText(value), seed);
-}
+std::size_t variantHash(const QVariant& value, std::size_t seed) { return qHash(variantText(value), seed); }
 
 }  // namespace
 
 QString NuvraNavigationEntry::toString() const {
-    return QStringLiteral("NuvraNavigationEntry(pageId: ") + pageId + QStringLiteral(", entityId: ") +
-           optionalText(entityId) + QStringLiteral(", contextKey: ") + optionalText(contextKey) +
-           QStringLiteral(", args: ") + (args ? variantText(QVariant(*args)) : QStringLiteral("null")) + u')';
+    return QStringLiteral("NuvraNavigationEntry(pageId: ") + pageId + QStringLiteral(", entityId: ") + optionalText(entityId) +
+           QStringLiteral(", contextKey: ") + optionalText(contextKey) + QStringLiteral(", args: ") +
+           (args ? variantText(QVariant(*args)) : QStringLiteral("null")) + u')';
 }
 
 std::size_t qHash(const NuvraNavigationEntry& entry, std::size_t seed) {

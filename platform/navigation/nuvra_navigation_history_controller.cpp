@@ -36,9 +36,8 @@ void NuvraNavigationHistoryController::goHome(const NuvraNavigationEntry& entry)
 }
 
 void NuvraNavigationHistoryController::invalidateContext(const QString& contextKey) {
-    const auto removed = stack_.removeIf([&](const NuvraNavigationEntry& entry) {
-        return !entry.contextKey || *entry.contextKey != contextKey;
-    });
+    const auto removed =
+        stack_.removeIf([&](const NuvraNavigationEntry& entry) { return !entry.contextKey || *entry.contextKey != contextKey; });
     bool currentCleared = false;
     if (current_ && current_->contextKey && *current_->contextKey != contextKey) {
         current_.reset();

@@ -12,9 +12,7 @@ namespace {
 
 class DefaultPageRegistry final : public PageRegistry {
 public:
-    void registerPage(const QString& pageId, ViewBuilder builder) override {
-        pages_.set(pageId, std::move(builder));
-    }
+    void registerPage(const QString& pageId, ViewBuilder builder) override { pages_.set(pageId, std::move(builder)); }
 
     std::optional<ViewBuilder> resolve(const QString& pageId) const override {
         const ViewBuilder* builder = pages_.find(pageId);

@@ -19,8 +19,7 @@ public:
 template <typename T>
 class BaseReadRepository {
 public:
-    explicit BaseReadRepository(std::shared_ptr<const BaseDtoMapper<T>> mapper,
-                                PlatformApiClient client = PlatformApiClient())
+    explicit BaseReadRepository(std::shared_ptr<const BaseDtoMapper<T>> mapper, PlatformApiClient client = PlatformApiClient())
         : mapper_(std::move(mapper)), client_(std::move(client)) {}
     virtual ~BaseReadRepository() = default;
 

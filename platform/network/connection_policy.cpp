@@ -20,8 +20,8 @@ void configureSslAdapter(HttpClient& client, const QString& baseUrl) {
     client.setConnectionPolicy(ConnectionPolicy::standard());
     const QUrl url(baseUrl);
     if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 && !isLoopbackHost(url.host())) {
-        NuvraLogger::warning(QStringLiteral("Plain http is allowed only for loopback hosts; requests to %1 will be refused")
-                                 .arg(url.host()));
+        NuvraLogger::warning(
+            QStringLiteral("Plain http is allowed only for loopback hosts; requests to %1 will be refused").arg(url.host()));
     }
 }
 

@@ -59,21 +59,17 @@ TEST_P(EndpointDescriptorReadTest, DamagedFieldsTakeTheirDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, EndpointDescriptorReadTest,
-    ::testing::Values(ReadCase{"upper_case_method_is_post", R"({"path":"/a/","method":"PATCH"})", HttpMethod::post, true,
-                               std::nullopt, "/a/"},
-                      ReadCase{"lower_case_method", R"({"method":"patch"})", HttpMethod::patch, true, std::nullopt, ""},
-                      ReadCase{"text_false_still_requires_auth", R"({"requires_auth":"false"})", HttpMethod::post,
-                               true, std::nullopt, ""},
-                      ReadCase{"json_false", R"({"requires_auth":false})", HttpMethod::post, false, std::nullopt, ""},
-                      ReadCase{"not_an_object", R"([1,2])", HttpMethod::post, true, std::nullopt, ""},
-                      ReadCase{"timeout_as_text", R"({"timeout_ms":"250"})", HttpMethod::post, true, 250, ""},
-                      ReadCase{"timeout_as_real_is_unparsable", R"({"timeout_ms":250.5})", HttpMethod::post, true,
-                               std::nullopt, ""},
-                      ReadCase{"timeout_garbage", R"({"timeout_ms":"soon"})", HttpMethod::post, true, std::nullopt,
-                               ""},
-                      ReadCase{"negative_timeout", R"({"timeout_ms":-5})", HttpMethod::post, true, std::nullopt, ""},
-                      ReadCase{"method_not_text", R"({"method":3,"path":7})", HttpMethod::post, true, std::nullopt,
-                               ""}),
+    ::testing::Values(
+        ReadCase{"upper_case_method_is_post", R"({"path":"/a/","method":"PATCH"})", HttpMethod::post, true, std::nullopt, "/a/"},
+        ReadCase{"lower_case_method", R"({"method":"patch"})", HttpMethod::patch, true, std::nullopt, ""},
+        ReadCase{"text_false_still_requires_auth", R"({"requires_auth":"false"})", HttpMethod::post, true, std::nullopt, ""},
+        ReadCase{"json_false", R"({"requires_auth":false})", HttpMethod::post, false, std::nullopt, ""},
+        ReadCase{"not_an_object", R"([1,2])", HttpMethod::post, true, std::nullopt, ""},
+        ReadCase{"timeout_as_text", R"({"timeout_ms":"250"})", HttpMethod::post, true, 250, ""},
+        ReadCase{"timeout_as_real_is_unparsable", R"({"timeout_ms":250.5})", HttpMethod::post, true, std::nullopt, ""},
+        ReadCase{"timeout_garbage", R"({"timeout_ms":"soon"})", HttpMethod::post, true, std::nullopt, ""},
+        ReadCase{"negative_timeout", R"({"timeout_ms":-5})", HttpMethod::post, true, std::nullopt, ""},
+        ReadCase{"method_not_text", R"({"method":3,"path":7})", HttpMethod::post, true, std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,9 +6,7 @@ namespace {
 
 bool isSchemeStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-bool isSchemeChar(QChar c) {
-    return isSchemeStart(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
-}
+bool isSchemeChar(QChar c) { return isSchemeStart(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'; }
 
 // RFC 3986: ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ) ":" before any "/", "?" or "#".
 bool startsWithScheme(const QString& path) {
@@ -24,8 +22,7 @@ bool startsWithScheme(const QString& path) {
 
 bool isPathOnApiBase(const QString& path) {
     const QString trimmed = path.trimmed();
-    return !trimmed.startsWith(QLatin1String("//")) && !trimmed.startsWith(QLatin1String("\\\\")) &&
-           !startsWithScheme(trimmed);
+    return !trimmed.startsWith(QLatin1String("//")) && !trimmed.startsWith(QLatin1String("\\\\")) && !startsWithScheme(trimmed);
 }
 
 QString joinBaseAndPath(const QString& baseUrl, const QString& path) {

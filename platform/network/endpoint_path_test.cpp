@@ -130,8 +130,7 @@ TEST(EndpointPathRules, JoinKeepsThePathAsWritten) {
                           Case{"https://h.test/api/v1/", "/items/", "https://h.test/api/v1/items/"},
                           Case{"https://h.test/api/v1/", "items/", "https://h.test/api/v1/items/"},
                           Case{"https://h.test", "/a//b/", "https://h.test/a//b/"},
-                          Case{"https://h.test/", "//b", "https://h.test//b"},
-                          Case{"", "/x", "/x"}}) {
+                          Case{"https://h.test/", "//b", "https://h.test//b"}, Case{"", "/x", "/x"}}) {
         EXPECT_EQ(joinBaseAndPath(QString::fromLatin1(c.base), QString::fromLatin1(c.path)), QString::fromLatin1(c.joined))
             << c.base << " + " << c.path;
     }

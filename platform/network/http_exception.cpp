@@ -2,8 +2,7 @@
 
 namespace nuvra {
 
-HttpException::HttpException(HttpFailureKind kind, RequestOptions request, std::optional<HttpResponse> response,
-                             QString message)
+HttpException::HttpException(HttpFailureKind kind, RequestOptions request, std::optional<HttpResponse> response, QString message)
     : kind_(kind), request_(std::move(request)), response_(std::move(response)), message_(std::move(message)) {
     what_ = message_.toUtf8();
 }

@@ -15,8 +15,7 @@ namespace nuvra {
 // there was one (for `badResponse` always).
 class HttpException : public std::exception {
 public:
-    HttpException(HttpFailureKind kind, RequestOptions request, std::optional<HttpResponse> response,
-                  QString message);
+    HttpException(HttpFailureKind kind, RequestOptions request, std::optional<HttpResponse> response, QString message);
 
     HttpFailureKind kind() const { return kind_; }
     const RequestOptions& request() const { return request_; }

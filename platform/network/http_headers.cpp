@@ -6,9 +6,7 @@ namespace nuvra {
 
 namespace {
 // Lengths first: most names differ in length, and that costs no case folding.
-bool sameName(const QString& a, const QString& b) {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0; }
 }  // namespace
 
 HttpHeaders::HttpHeaders(std::initializer_list<Entry> entries) {
@@ -26,9 +24,9 @@ void HttpHeaders::set(const QString& name, const QString& value) {
 }
 
 void HttpHeaders::remove(const QString& name) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&](const Entry& entry) { return sameName(entry.first, name); }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return sameName(entry.first, name); }),
+        entries_.end());
 }
 
 bool HttpHeaders::contains(const QString& name) const { return value(name).has_value(); }

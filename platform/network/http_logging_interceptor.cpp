@@ -31,8 +31,7 @@ Json describeBody(const RequestOptions& options) {
 // "req-" and eight random hex digits, from the seeded generator (a system
 // random read per request is a system call; the id only tells requests apart).
 QString correlationId() {
-    return QStringLiteral("req-") +
-           QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+    return QStringLiteral("req-") + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
 }
 
 QString requestLine(const RequestOptions& options) {
@@ -41,8 +40,7 @@ QString requestLine(const RequestOptions& options) {
 
 }  // namespace
 
-HttpLoggingInterceptor::HttpLoggingInterceptor(Clock* clock)
-    : clock_(clock != nullptr ? *clock : SystemClock::instance()) {}
+HttpLoggingInterceptor::HttpLoggingInterceptor(Clock* clock) : clock_(clock != nullptr ? *clock : SystemClock::instance()) {}
 
 Json HttpLoggingInterceptor::sanitizeData(const Json& value) {
     if (value.is_object()) {

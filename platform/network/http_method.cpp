@@ -6,7 +6,7 @@ namespace nuvra {
 
 namespace {
 constexpr std::array<HttpMethod, 5> kMethods = {HttpMethod::get, HttpMethod::post, HttpMethod::put, HttpMethod::patch,
-                                                 HttpMethod::delete_};
+                                                HttpMethod::delete_};
 }
 
 QString httpMethodStoredName(HttpMethod method) {

@@ -132,7 +132,7 @@ TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbid
     session->tenant = "tenant-1";
     backend.on("GET", "/h/").reply(200, Json::object());
     RequestArgs args;
-    args.headers = {{"X-User-Id", "u"}, {"x-session-id", "s"}, {"X-USER-CAPABILITIES", "all"},
+    args.headers = {{"X-User-Id", "u"},      {"x-session-id", "s"},     {"X-USER-CAPABILITIES", "all"},
                     {"Requires-Auth", "no"}, {"X-Tenant-Id", "caller"}, {"X-Other", "kept"}};
     nuvra::testing::runTask(client().request<Json>(endpoint("/h/"), std::move(args)));
     const auto& sent = backend.lastRequest();
@@ -163,7 +163,8 @@ TEST_F(InterceptorTest, PublicEndpointSendsNoCredentialsAndCallerCorrelationIdIs
     backend.on("GET", "/api/v1/identity/health/").reply(200, Json::object());
     RequestArgs args;
     args.headers = {{"X-Correlation-ID", "mine-1"}};
-    nuvra::testing::runTask(client().request<Json>(endpoint("/api/v1/identity/health/", HttpMethod::get, false), std::move(args)));
+    nuvra::testing::runTask(
+        client().request<Json>(endpoint("/api/v1/identity/health/", HttpMethod::get, false), std::move(args)));
     const auto& sent = backend.lastRequest();
     EXPECT_FALSE(sent.hasHeader("authorization"));
     EXPECT_FALSE(sent.hasHeader("x-organization-id"));
@@ -200,8 +201,7 @@ TEST_F(InterceptorTest, AuthenticatedRequestDoesNotFollowRedirectToAnotherOrigin
     EXPECT_EQ(other.requestCount(), 0);
 
     // Without credentials the redirect is followed.
-    const auto response =
-        nuvra::testing::runTask(client().request<Json>(endpoint("/moved/", HttpMethod::get, false)));
+    const auto response = nuvra::testing::runTask(client().request<Json>(endpoint("/moved/", HttpMethod::get, false)));
     EXPECT_EQ(response.data, Json::parse(R"({"landed":true})"));
     ASSERT_EQ(other.requestCount(), 1);
     EXPECT_FALSE(other.lastRequest().hasHeader("authorization"));
@@ -308,8 +308,7 @@ TEST_F(InterceptorTest, PublicAndLifecycleRequestsNeverRefresh) {
     EXPECT_EQ(failureOf(api.request<Json>(endpoint("/api/v1/identity/authenticate/", HttpMethod::post, false))).detail,
               "bad password");
     // Marked as requiring auth, but still a lifecycle path.
-    EXPECT_EQ(failureOf(api.request<Json>(endpoint("/api/v1/identity/token/refresh/", HttpMethod::post))).detail,
-              "refused");
+    EXPECT_EQ(failureOf(api.request<Json>(endpoint("/api/v1/identity/token/refresh/", HttpMethod::post))).detail, "refused");
     EXPECT_EQ(session->refreshCalls, 0);
     EXPECT_EQ(backend.requestCount(), 2);
     EXPECT_EQ(logs->count(LogLevel::info, "Token refresh explicitly skipped for authentication lifecycle request: "), 2);
@@ -339,9 +338,9 @@ TEST_F(InterceptorTest, RefreshThatNeverAnswersCountsAsFailedAfterTenSeconds) {
 // Retry
 
 TEST_F(InterceptorTest, GetIsRetriedOnServiceUnavailableWithGrowingDelays) {
-    backend.on("GET", "/r/").replySequence({ScriptedResponse::empty(503), ScriptedResponse::empty(503),
-                                            ScriptedResponse::empty(503),
-                                            ScriptedResponse::json(200, Json::parse(R"({"data":7,"success":true})"))});
+    backend.on("GET", "/r/")
+        .replySequence({ScriptedResponse::empty(503), ScriptedResponse::empty(503), ScriptedResponse::empty(503),
+                        ScriptedResponse::json(200, Json::parse(R"({"data":7,"success":true})"))});
     const auto response = nuvra::testing::runTask(client().request<Json>(endpoint("/r/")));
     EXPECT_EQ(response.data, 7);
     EXPECT_EQ(backend.requestCount(), 4);
@@ -350,9 +349,9 @@ TEST_F(InterceptorTest, GetIsRetriedOnServiceUnavailableWithGrowingDelays) {
 }
 
 TEST_F(InterceptorTest, RetriesStopAfterThreeAndTheLastFailureReachesTheCaller) {
-    backend.on("GET", "/r/").replySequence({ScriptedResponse::empty(502), ScriptedResponse::empty(503),
-                                            ScriptedResponse::empty(504),
-                                            ScriptedResponse::json(599, Json::parse(R"({"code":"LAST"})"))});
+    backend.on("GET", "/r/")
+        .replySequence({ScriptedResponse::empty(502), ScriptedResponse::empty(503), ScriptedResponse::empty(504),
+                        ScriptedResponse::json(599, Json::parse(R"({"code":"LAST"})"))});
     EXPECT_EQ(failureOf(client().request<Json>(endpoint("/r/"))).code, "LAST");
     EXPECT_EQ(backend.requestCount(), 4);
     EXPECT_EQ(delays.size(), 3u);
@@ -381,10 +380,8 @@ TEST_P(RetryRuleTest, RetriesOnlySafeMethodsOnTransientStatuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RetryRuleTest,
-                         ::testing::Values(RetryCase{"get_500", "GET", 500, false, 1},
-                                           RetryCase{"get_501", "GET", 501, false, 1},
-                                           RetryCase{"get_404", "GET", 404, false, 1},
-                                           RetryCase{"get_502", "GET", 502, false, 4},
+                         ::testing::Values(RetryCase{"get_500", "GET", 500, false, 1}, RetryCase{"get_501", "GET", 501, false, 1},
+                                           RetryCase{"get_404", "GET", 404, false, 1}, RetryCase{"get_502", "GET", 502, false, 4},
                                            RetryCase{"head_503", "HEAD", 503, false, 4},
                                            RetryCase{"post_503", "POST", 503, false, 1},
                                            RetryCase{"post_503_allowed", "POST", 503, true, 4},

@@ -51,17 +51,12 @@ HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-        return HttpFailureKind::connectionError;
+    case QNetworkReply::BackgroundRequestNotAllowedError: return HttpFailureKind::connectionError;
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return HttpFailureKind::connectionTimeout;
-    case QNetworkReply::SslHandshakeFailedError:
-        return HttpFailureKind::badCertificate;
-    case QNetworkReply::OperationCanceledError:
-        return HttpFailureKind::cancelled;
-    default:
-        return HttpFailureKind::unknown;
+    case QNetworkReply::ProxyTimeoutError: return HttpFailureKind::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError: return HttpFailureKind::badCertificate;
+    case QNetworkReply::OperationCanceledError: return HttpFailureKind::cancelled;
+    default: return HttpFailureKind::unknown;
     }
 }
 
@@ -70,9 +65,7 @@ bool carriesCredentials(const HttpHeaders& headers) {
            headers.contains(QStringLiteral("X-Tenant-Id"));
 }
 
-bool hasLineBreak(const QString& text) {
-    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
-}
+bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0)); }
 
 // Authenticated requests stay on their origin; no redirect goes from https
 // to http, and plain http only ever goes to loopback hosts.
@@ -88,12 +81,9 @@ bool redirectAllowedFor(const QUrl& from, const QUrl& to, bool authenticated) {
 Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& contentType, bool* invalidJson) {
     *invalidJson = false;
     switch (type) {
-    case ResponseType::bytes:
-        return nullptr;  // the body itself is the answer; a decoded copy would double it
-    case ResponseType::plain:
-        return Json(bytes.toStdString());
-    case ResponseType::json:
-        break;
+    case ResponseType::bytes: return nullptr;  // the body itself is the answer; a decoded copy would double it
+    case ResponseType::plain: return Json(bytes.toStdString());
+    case ResponseType::json: break;
     }
     if (bytes.isEmpty()) return nullptr;
     if (auto parsed = parseJson(bytes)) return std::move(*parsed);

@@ -19,8 +19,7 @@ NuvraApiException unknownClientFailure() {
     return ApiErrorMapper::mapTransportException(TransportFailure{HttpFailureKind::unknown, false, std::nullopt, nullptr});
 }
 
-PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options)
-    : config_(options.config.value_or(PlatformApiConfig{})) {
+PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options) : config_(options.config.value_or(PlatformApiConfig{})) {
     const QString baseUrl = config_.baseUrl();
     HttpClientSettings settings;
     settings.baseUrl = baseUrl;
@@ -46,15 +45,14 @@ PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options)
 }
 
 QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
-                                                            std::optional<QString> contentType) {
+                                                             std::optional<QString> contentType) {
     const auto http = http_;  // the call keeps the client alive
     // A scheme or a leading "//" would point the call (and the caller's
     // headers) at another host: refused before anything is sent.
     if (!isPathOnApiBase(endpoint.path)) {
         throw NuvraApiException(ApiError{QString::fromLatin1(kInvalidEndpointPathCode),
-                                         QStringLiteral("The endpoint path is not a path on the API base: ") +
-                                             endpoint.path,
-                                         0, std::nullopt});
+                                         QStringLiteral("The endpoint path is not a path on the API base: ") + endpoint.path, 0,
+                                         std::nullopt});
     }
     RequestOptions options = RequestOptionsBuilder::build(endpoint, args.headers, contentType, args.responseType);
     options.queryParameters = std::move(args.queryParameters);

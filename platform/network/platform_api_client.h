@@ -68,8 +68,7 @@ public:
 
     // The unwrapped envelope data through `mapper` (or as T itself).
     template <typename T = Json>
-    QCoro::Task<ApiResponse<T>> request(EndpointDescriptor endpoint, RequestArgs args = {},
-                                        ResponseMapper<T> mapper = {});
+    QCoro::Task<ApiResponse<T>> request(EndpointDescriptor endpoint, RequestArgs args = {}, ResponseMapper<T> mapper = {});
 
     // Throws std::logic_error "Binary endpoint returned a non-byte response."
     // when the answer is not bytes.
@@ -78,8 +77,8 @@ public:
     // Multipart upload of one file; the raw body (no envelope) goes through
     // `mapper`, whose own failures reach the caller unchanged.
     template <typename T = Json>
-    QCoro::Task<ApiResponse<T>> uploadBytes(EndpointDescriptor endpoint, QByteArray bytes, QString fieldName,
-                                            QString fileName, UploadArgs args = {}, ResponseMapper<T> mapper = {});
+    QCoro::Task<ApiResponse<T>> uploadBytes(EndpointDescriptor endpoint, QByteArray bytes, QString fieldName, QString fileName,
+                                            UploadArgs args = {}, ResponseMapper<T> mapper = {});
 
     template <typename T>
     QCoro::Task<ApiResponse<PaginationResponse<T>>> paginate(EndpointDescriptor endpoint, ItemReader<T> readItem,
@@ -119,8 +118,7 @@ inline constexpr char kInvalidEndpointPathCode[] = "INVALID_ENDPOINT_PATH";
 NuvraApiException unknownClientFailure();
 
 template <typename T>
-QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoint, RequestArgs args,
-                                                       ResponseMapper<T> mapper) {
+QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoint, RequestArgs args, ResponseMapper<T> mapper) {
     auto sending = send(std::move(endpoint), std::move(args), std::nullopt);
     Sent sent = co_await std::move(sending);
     std::optional<T> result;
@@ -136,9 +134,8 @@ QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoi
 }
 
 template <typename T>
-QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor endpoint, QByteArray bytes,
-                                                           QString fieldName, QString fileName, UploadArgs args,
-                                                           ResponseMapper<T> mapper) {
+QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor endpoint, QByteArray bytes, QString fieldName,
+                                                           QString fileName, UploadArgs args, ResponseMapper<T> mapper) {
     FormData form;
     form.addFile(fieldName, FormFile{std::move(bytes), fileName});
     for (const auto& [name, value] : args.extraFields.entries()) {
@@ -154,10 +151,8 @@ QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor en
 }
 
 template <typename T>
-QCoro::Task<ApiResponse<PaginationResponse<T>>> PlatformApiClient::paginate(EndpointDescriptor endpoint,
-                                                                             ItemReader<T> readItem,
-                                                                             PaginationRequest page,
-                                                                             PaginateArgs args) {
+QCoro::Task<ApiResponse<PaginationResponse<T>>> PlatformApiClient::paginate(EndpointDescriptor endpoint, ItemReader<T> readItem,
+                                                                            PaginationRequest page, PaginateArgs args) {
     RequestArgs requestArgs;
     requestArgs.queryParameters = page.toQueryParams();
     requestArgs.queryParameters.merge(args.additionalQueryParams);

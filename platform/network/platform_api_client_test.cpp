@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvelopeCase{"data_alone_is_no_envelope", R"({"data":5})", R"({"data":5})"},
                       EnvelopeCase{"object_meta_accepted", R"({"data":3,"status":"OK","meta":{"page":1}})", "3"},
                       EnvelopeCase{"null_meta_accepted", R"({"data":3,"status":null,"meta":null})", "3"},
-                      EnvelopeCase{"list_body", "[1,2,3]", "[1,2,3]"},
-                      EnvelopeCase{"plain_value_body", "42", "42"},
+                      EnvelopeCase{"list_body", "[1,2,3]", "[1,2,3]"}, EnvelopeCase{"plain_value_body", "42", "42"},
                       EnvelopeCase{"empty_body_is_null", "", "null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,15 +108,14 @@ TEST_P(EnvelopeErrorTest, FailedEnvelopeBecomesItsError) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, EnvelopeErrorTest,
     ::testing::Values(
-        EnvelopeErrorCase{"success_false", R"({"data":"x","success":false,"code":"QUOTA","message":"Over quota"})",
-                          "QUOTA", "Over quota"},
-        EnvelopeErrorCase{"error_status", R"({"data":null,"status":"ERROR","error":{"code":"E1","message":"Broken"}})",
-                          "E1", "Broken"},
+        EnvelopeErrorCase{"success_false", R"({"data":"x","success":false,"code":"QUOTA","message":"Over quota"})", "QUOTA",
+                          "Over quota"},
+        EnvelopeErrorCase{"error_status", R"({"data":null,"status":"ERROR","error":{"code":"E1","message":"Broken"}})", "E1",
+                          "Broken"},
         EnvelopeErrorCase{"error_status_any_case", R"({"data":{},"status":"error","message":"m"})", "API_ERROR", "m"},
-        EnvelopeErrorCase{"success_false_without_message", R"({"data":{"a":1},"success":false})", "API_ERROR",
-                          "data: {a: 1}"},
-        EnvelopeErrorCase{"success_false_beats_ok_status", R"({"data":1,"success":false,"status":"OK","error_code":"X"})",
-                          "X", "data: 1"}),
+        EnvelopeErrorCase{"success_false_without_message", R"({"data":{"a":1},"success":false})", "API_ERROR", "data: {a: 1}"},
+        EnvelopeErrorCase{"success_false_beats_ok_status", R"({"data":1,"success":false,"status":"OK","error_code":"X"})", "X",
+                          "data: 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlatformApiClientTest, NonObjectMetaIsANetworkError) {
@@ -131,9 +129,9 @@ TEST_F(PlatformApiClientTest, MapperResultAndStatusAreReturned) {
     backend.on("POST", "/api/v1/items/").reply(201, Json::parse(R"({"data":{"name":"n"},"success":true})"));
     RequestArgs args;
     args.data = Json{{"name", "n"}};
-    const auto response = nuvra::testing::runTask(client().request<QString>(
-        {"/api/v1/items/", HttpMethod::post, true, std::nullopt}, std::move(args),
-        [](const Json& data) { return toQString(data.at("name").get<std::string>()); }));
+    const auto response = nuvra::testing::runTask(
+        client().request<QString>({"/api/v1/items/", HttpMethod::post, true, std::nullopt}, std::move(args),
+                                  [](const Json& data) { return toQString(data.at("name").get<std::string>()); }));
     EXPECT_EQ(response.data, "n");
     EXPECT_EQ(response.statusCode, 201);
     const auto& sent = backend.lastRequest();
@@ -151,8 +149,8 @@ TEST_F(PlatformApiClientTest, ThrowingMapperIsANetworkErrorInRequestButPassesThr
     EXPECT_EQ(error.code, "NETWORK_ERROR");
     EXPECT_EQ(error.statusCode, 0);
 
-    EXPECT_THROW(nuvra::testing::runTask(client().uploadBytes<int>({"/u/", HttpMethod::post, true, std::nullopt},
-                                                                   "bytes", "file", "a.txt", {}, throwing)),
+    EXPECT_THROW(nuvra::testing::runTask(client().uploadBytes<int>({"/u/", HttpMethod::post, true, std::nullopt}, "bytes", "file",
+                                                                   "a.txt", {}, throwing)),
                  std::runtime_error);
 }
 
@@ -165,9 +163,9 @@ TEST_F(PlatformApiClientTest, UploadSendsMultipartFileThenFieldsAndKeepsTheRawBo
     backend.on("POST", "/api/v1/files/").reply(201, Json::parse(R"({"data":{"id":"f1"},"success":true})"));
     UploadArgs args;
     args.extraFields = {{"category", "report"}, {"name", "Q\"1"}};
-    const auto response = nuvra::testing::runTask(client().uploadBytes<Json>(
-        {"/api/v1/files/", HttpMethod::post, true, std::nullopt}, QByteArray("%PDF-1\r\n\x00\x01", 10),
-        "template_file", "r.pdf", std::move(args)));
+    const auto response = nuvra::testing::runTask(
+        client().uploadBytes<Json>({"/api/v1/files/", HttpMethod::post, true, std::nullopt}, QByteArray("%PDF-1\r\n\x00\x01", 10),
+                                   "template_file", "r.pdf", std::move(args)));
     // No envelope unwrapping for uploads.
     EXPECT_EQ(response.data, Json::parse(R"({"data":{"id":"f1"},"success":true})"));
     EXPECT_EQ(response.statusCode, 201);
@@ -251,7 +249,11 @@ TEST_F(PlatformApiClientTest, RequestBytesAcceptsDecodedByteListsOnly) {
         Json data;
         std::optional<QByteArray> bytes;  // nullopt: the call fails with the state error
     } cases[] = {
-        {"whole_numbers", Json::parse("[0,65,255]"), QByteArray("\x00" "A" "\xff", 3)},
+        {"whole_numbers", Json::parse("[0,65,255]"),
+         QByteArray("\x00"
+                    "A"
+                    "\xff",
+                    3)},
         {"json_binary", Json::binary({1, 2, 3}), QByteArray("\x01\x02\x03", 3)},
         {"enveloped_list", Json::parse(R"({"data":[104,105],"success":true})"), QByteArray("hi")},
         {"out_of_range", Json::parse("[1,256]"), std::nullopt},
@@ -302,15 +304,14 @@ TEST_F(PlatformApiClientTest, InvalidJsonBodyIsANetworkError) {
 
 TEST_F(PlatformApiClientTest, ServerThatNeverAnswersTimesOut) {
     backend.on("POST", "/slow/").neverAnswer();
-    const ApiError error =
-        failureOf(client().request<Json>({"/slow/", HttpMethod::post, true, std::chrono::milliseconds(150)}));
+    const ApiError error = failureOf(client().request<Json>({"/slow/", HttpMethod::post, true, std::chrono::milliseconds(150)}));
     EXPECT_EQ(error.code, "TIMEOUT_ERROR");
     EXPECT_EQ(error.statusCode, 0);
 }
 
 TEST_F(PlatformApiClientTest, RefusedConnectionIsConnectionFailed) {
-    const ApiError error = failureOf(client(TestBackend::closedPortUrl())
-                                         .request<Json>({"/x/", HttpMethod::post, true, std::nullopt}));
+    const ApiError error =
+        failureOf(client(TestBackend::closedPortUrl()).request<Json>({"/x/", HttpMethod::post, true, std::nullopt}));
     EXPECT_EQ(error.code, "CONNECTION_FAILED");
     EXPECT_EQ(error.statusCode, 0);
 }
@@ -369,27 +370,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"zero_page_size", R"({"data":[],"page_size":0})", {}, 0, 1, 0, 1},
                       PageCase{"enveloped_page",
                                R"({"data":{"results":[5],"total_count":11.9,"page":2,"page_size":5},"success":true})",
-                               {5}, 11, 2, 5, 3},
+                               {5},
+                               11,
+                               2,
+                               5,
+                               3},
                       PageCase{"total_pages_given", R"({"results":[1],"count":40,"total_pages":0})", {1}, 40, 1, 25, 1},
-                      PageCase{"results_beat_items", R"({"results":[1],"items":[2,3],"count":null})", {1}, 1, 1, 25,
-                               1},
-                      PageCase{"list_data_gives_empty_request_page", R"({"data":[1,2],"success":true})", {}, 0, 3, 7,
-                               1}),
+                      PageCase{"results_beat_items", R"({"results":[1],"items":[2,3],"count":null})", {1}, 1, 1, 25, 1},
+                      PageCase{"list_data_gives_empty_request_page", R"({"data":[1,2],"success":true})", {}, 0, 3, 7, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlatformApiClientTest, PaginationQueryAndMalformedPages) {
     backend.on("GET", "/api/v1/list/").reply(200, Json::parse(R"({"results":[],"count":"many"})"));
     PaginateArgs args;
     args.additionalQueryParams = {{"page_size", 50}, {"search", "a b"}};
-    const ApiError error = failureOf(client().paginate<int>(get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); },
-                                                            PaginationRequest{2, 10}, std::move(args)));
+    const ApiError error = failureOf(client().paginate<int>(
+        get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); }, PaginationRequest{2, 10}, std::move(args)));
     EXPECT_EQ(error.code, "NETWORK_ERROR");
     const auto& sent = backend.lastRequest();
     EXPECT_EQ(sent.rawQuery, "page=2&page_size=50&search=a%20b");
 
     backend.on("GET", "/api/v1/list/").reply(200, Json::parse(R"({"results":{"a":1}})"));
-    EXPECT_EQ(failureOf(client().paginate<int>(get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); },
-                                               PaginationRequest{}))
+    EXPECT_EQ(failureOf(client().paginate<int>(
+                            get("/api/v1/list/"), [](const Json& j) { return j.get<int>(); }, PaginationRequest{}))
                   .code,
               "NETWORK_ERROR");
 }

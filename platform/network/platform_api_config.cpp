@@ -4,8 +4,6 @@
 
 namespace nuvra {
 
-QString PlatformApiConfig::baseUrl() const {
-    return configuredBaseUrl ? *configuredBaseUrl : NuvraAppConfig::apiBaseUrl();
-}
+QString PlatformApiConfig::baseUrl() const { return configuredBaseUrl ? *configuredBaseUrl : NuvraAppConfig::apiBaseUrl(); }
 
 }  // namespace nuvra

@@ -30,13 +30,12 @@ RefreshTokenInterceptor::RefreshTokenInterceptor(std::weak_ptr<HttpClient> clien
 }
 
 const QStringList& RefreshTokenInterceptor::lifecyclePaths() {
-    static const QStringList paths = {
-        QStringLiteral("/identity/token/refresh/"), QStringLiteral("/token/refresh/"),
-        QStringLiteral("/identity/web-session/"),   QStringLiteral("/web-session/"),
-        QStringLiteral("/identity/authenticate/"),  QStringLiteral("/authenticate/"),
-        QStringLiteral("/identity/login/"),         QStringLiteral("/login/"),
-        QStringLiteral("/identity/register/"),      QStringLiteral("/register/"),
-        QStringLiteral("/identity/providers/"),     QStringLiteral("/identity/health/")};
+    static const QStringList paths = {QStringLiteral("/identity/token/refresh/"), QStringLiteral("/token/refresh/"),
+                                      QStringLiteral("/identity/web-session/"),   QStringLiteral("/web-session/"),
+                                      QStringLiteral("/identity/authenticate/"),  QStringLiteral("/authenticate/"),
+                                      QStringLiteral("/identity/login/"),         QStringLiteral("/login/"),
+                                      QStringLiteral("/identity/register/"),      QStringLiteral("/register/"),
+                                      QStringLiteral("/identity/providers/"),     QStringLiteral("/identity/health/")};
     return paths;
 }
 

@@ -2,8 +2,8 @@
 
 namespace nuvra::RequestOptionsBuilder {
 
-RequestOptions build(const EndpointDescriptor& descriptor, const HttpHeaders& headers,
-                     std::optional<QString> contentType, ResponseType responseType) {
+RequestOptions build(const EndpointDescriptor& descriptor, const HttpHeaders& headers, std::optional<QString> contentType,
+                     ResponseType responseType) {
     RequestOptions options;
     options.path = descriptor.path;
     options.headers.set(QStringLiteral("User-Agent"), QString::fromLatin1(kUserAgent));
@@ -15,8 +15,8 @@ RequestOptions build(const EndpointDescriptor& descriptor, const HttpHeaders& he
     options.responseType = responseType;
     std::chrono::milliseconds timeout = kDefaultRequestTimeout;
     if (descriptor.timeout) {
-        timeout = std::max(std::chrono::milliseconds(1),
-                           std::chrono::duration_cast<std::chrono::milliseconds>(*descriptor.timeout));
+        timeout =
+            std::max(std::chrono::milliseconds(1), std::chrono::duration_cast<std::chrono::milliseconds>(*descriptor.timeout));
     }
     options.sendTimeout = timeout;
     options.receiveTimeout = timeout;

@@ -1,5 +1,5 @@
-#include "platform/network/platform_api_config.h"
 #include "platform/network/request_options.h"
+#include "platform/network/platform_api_config.h"
 #include "platform/network/request_options_builder.h"
 
 #include "core/config/nuvra_app_config.h"
@@ -34,23 +34,30 @@ INSTANTIATE_TEST_SUITE_P(
     Urls, RequestUrlTest,
     ::testing::Values(
         UrlCase{"appended", "https://api.example.test", "/api/v1/x/", {}, "https://api.example.test/api/v1/x/"},
-        UrlCase{"seam_slash_once_inner_slashes_kept", "https://api.example.test/", "/api//v1/x/", {},
+        UrlCase{"seam_slash_once_inner_slashes_kept",
+                "https://api.example.test/",
+                "/api//v1/x/",
+                {},
                 "https://api.example.test/api//v1/x/"},
-        UrlCase{"absolute_path_wins", "https://api.example.test", "https://files.example.test/a", {},
-                "https://files.example.test/a"},
-        UrlCase{"query_is_fully_encoded", "https://h.test", "/s/",
+        UrlCase{
+            "absolute_path_wins", "https://api.example.test", "https://files.example.test/a", {}, "https://files.example.test/a"},
+        UrlCase{"query_is_fully_encoded",
+                "https://h.test",
+                "/s/",
                 {{"q", "a+b c"}, {"n", 2}, {"flag", true}, {"skip", nullptr}, {"ids", Json::array({"x", "y"})}},
                 "https://h.test/s/?q=a%2Bb%20c&n=2&flag=true&ids=x&ids=y"},
         UrlCase{"query_joins_existing", "https://h.test", "/s/?a=1", {{"b", "2"}}, "https://h.test/s/?a=1&b=2"},
         UrlCase{"dot_segments_removed", "https://h.test", "/api/v1/a/../b/./c/", {}, "https://h.test/api/v1/b/c/"},
-        UrlCase{"encoded_ids_stay_encoded", "https://h.test", "/api/v1/items/a%2F..%2Fb/", {},
+        UrlCase{"encoded_ids_stay_encoded",
+                "https://h.test",
+                "/api/v1/items/a%2F..%2Fb/",
+                {},
                 "https://h.test/api/v1/items/a%2F..%2Fb/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RequestOptionsBuilderTest, AuthenticatedDescriptor) {
     const EndpointDescriptor descriptor{"/api/v1/x/", HttpMethod::patch, true, std::nullopt};
-    const RequestOptions options =
-        RequestOptionsBuilder::build(descriptor, HttpHeaders{{"X-Custom", "1"}});
+    const RequestOptions options = RequestOptionsBuilder::build(descriptor, HttpHeaders{{"X-Custom", "1"}});
     EXPECT_EQ(options.method, "PATCH");
     EXPECT_EQ(options.path, "/api/v1/x/");
     EXPECT_EQ(options.headers.value("user-agent"), QString::fromLatin1(kUserAgent));
@@ -64,8 +71,7 @@ TEST(RequestOptionsBuilderTest, AuthenticatedDescriptor) {
 }
 
 TEST(RequestOptionsBuilderTest, PublicDescriptorSkipsRefreshAndCallerMayReplaceUserAgent) {
-    const EndpointDescriptor descriptor{"/api/v1/identity/health/", HttpMethod::get, false,
-                                        std::chrono::microseconds(2500900)};
+    const EndpointDescriptor descriptor{"/api/v1/identity/health/", HttpMethod::get, false, std::chrono::microseconds(2500900)};
     const RequestOptions options = RequestOptionsBuilder::build(descriptor, HttpHeaders{{"User-Agent", "mine"}},
                                                                 QStringLiteral("text/plain"), ResponseType::plain);
     EXPECT_TRUE(options.extraIsFalse("requiresAuth"));

@@ -22,10 +22,8 @@ bool RetryInterceptor::isTransient(const HttpException& failure) {
     case HttpFailureKind::connectionTimeout:
     case HttpFailureKind::sendTimeout:
     case HttpFailureKind::receiveTimeout:
-    case HttpFailureKind::connectionError:
-        return true;
-    default:
-        break;
+    case HttpFailureKind::connectionError: return true;
+    default: break;
     }
     const auto status = failure.statusCode();
     return failure.response().has_value() && status && *status >= 502;

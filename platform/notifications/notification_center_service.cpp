@@ -122,8 +122,7 @@ QCoro::Task<NotificationAppSettings> NotificationCenterService::loadAppSettings(
     co_return NotificationAppSettings::fromJson(data);
 }
 
-QCoro::Task<NotificationAppSettings> NotificationCenterService::saveAppSetting(QString application, QString channel,
-                                                                               bool enabled,
+QCoro::Task<NotificationAppSettings> NotificationCenterService::saveAppSetting(QString application, QString channel, bool enabled,
                                                                                std::optional<QString> eventType,
                                                                                std::optional<QString> tenantId) {
     Json body = Json::object();

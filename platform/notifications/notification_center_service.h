@@ -39,8 +39,7 @@ public:
     QCoro::Task<> markAllRead(std::optional<QString> tenantId = std::nullopt);
     QCoro::Task<> markRead(QString uuid, std::optional<QString> tenantId = std::nullopt);
     QCoro::Task<> dismiss(QString uuid, std::optional<QString> tenantId = std::nullopt);
-    QCoro::Task<NotificationAppSettings> loadAppSettings(QString application,
-                                                         std::optional<QString> tenantId = std::nullopt);
+    QCoro::Task<NotificationAppSettings> loadAppSettings(QString application, std::optional<QString> tenantId = std::nullopt);
     QCoro::Task<NotificationAppSettings> saveAppSetting(QString application, QString channel, bool enabled,
                                                         std::optional<QString> eventType = std::nullopt,
                                                         std::optional<QString> tenantId = std::nullopt);

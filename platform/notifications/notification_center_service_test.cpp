@@ -86,16 +86,14 @@ TEST_F(NotificationCenterCalls, TenantOrderAndHeaders) {
         std::optional<QString> tenantHeader, organizationHeader, appHeader;
     };
     const std::vector<Row> rows = {
-        {"no context, nothing given", nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, "", std::nullopt,
-         std::nullopt, std::nullopt},
-        {"argument wins", "t1", "o1", QStringLiteral("d"), QStringLiteral("arg"), QStringLiteral(" lab "), "arg", "arg",
-         "o1", "lab"},
-        {"empty argument falls to the default", "t1", "o1", QStringLiteral("d"), QStringLiteral(""), std::nullopt, "d",
-         "d", "o1", std::nullopt},
-        {"context tenant", "t1", "o1", QStringLiteral(""), std::nullopt, QStringLiteral("  "), "t1", "t1", "o1",
+        {"no context, nothing given", nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, "", std::nullopt, std::nullopt,
          std::nullopt},
-        {"empty tenant with an organization", "", "o2", std::nullopt, std::nullopt, std::nullopt, "o2", "o2", "o2",
+        {"argument wins", "t1", "o1", QStringLiteral("d"), QStringLiteral("arg"), QStringLiteral(" lab "), "arg", "arg", "o1",
+         "lab"},
+        {"empty argument falls to the default", "t1", "o1", QStringLiteral("d"), QStringLiteral(""), std::nullopt, "d", "d", "o1",
          std::nullopt},
+        {"context tenant", "t1", "o1", QStringLiteral(""), std::nullopt, QStringLiteral("  "), "t1", "t1", "o1", std::nullopt},
+        {"empty tenant with an organization", "", "o2", std::nullopt, std::nullopt, std::nullopt, "o2", "o2", "o2", std::nullopt},
         {"default without a context", nullptr, nullptr, QStringLiteral("d"), std::nullopt, QStringLiteral("x"), "d", "d",
          std::nullopt, "x"},
     };
@@ -136,10 +134,14 @@ TEST_F(NotificationCenterCalls, UnreadCountForms) {
         int expected;
     };
     const std::vector<Row> rows = {
-        {Json{{"unread_count", 4}}, 4},          {Json{{"unread_count", "7"}}, 7},
-        {Json{{"unread_count", nullptr}}, 0},    {Json::object(), 0},
-        {Json{{"unread_count", "seven"}}, 0},    {Json{{"unread_count", 3.0}}, 0},
-        {Json::array({Json{{"unread_count", 2}}}), 0}, {Json(nullptr), 0},
+        {Json{{"unread_count", 4}}, 4},
+        {Json{{"unread_count", "7"}}, 7},
+        {Json{{"unread_count", nullptr}}, 0},
+        {Json::object(), 0},
+        {Json{{"unread_count", "seven"}}, 0},
+        {Json{{"unread_count", 3.0}}, 0},
+        {Json::array({Json{{"unread_count", 2}}}), 0},
+        {Json(nullptr), 0},
     };
     auto calls = service();
     for (const Row& row : rows) {
@@ -193,11 +195,11 @@ TEST_F(NotificationCenterCalls, PreferenceCallsBodyOrderAndObjectAnswers) {
         std::optional<QString> event;
         std::string body;
     };
-    for (const Row& row : std::vector<Row>{
-             {std::nullopt, R"({"application":"lab","channel":"PUSH","enabled":false})"},
-             {QStringLiteral(""), R"({"application":"lab","channel":"PUSH","enabled":false})"},
-             {QStringLiteral("security.alert"),
-              R"({"application":"lab","channel":"PUSH","enabled":false,"event_type":"security.alert"})"}}) {
+    for (const Row& row :
+         std::vector<Row>{{std::nullopt, R"({"application":"lab","channel":"PUSH","enabled":false})"},
+                          {QStringLiteral(""), R"({"application":"lab","channel":"PUSH","enabled":false})"},
+                          {QStringLiteral("security.alert"),
+                           R"({"application":"lab","channel":"PUSH","enabled":false,"event_type":"security.alert"})"}}) {
         runTask(calls.saveAppSetting(QStringLiteral("lab"), QStringLiteral("PUSH"), false, row.event));
         EXPECT_EQ(backend.lastRequest().json().dump(), row.body);
     }

@@ -14,8 +14,7 @@ EndpointDescriptor call(const QString& path, HttpMethod method) {
 }
 
 EndpointDescriptor onItem(const QString& uuid, const char* verb) {
-    return call(QLatin1String(kInbox) + ApiPath::segment(uuid) + QLatin1Char('/') + QLatin1String(verb) +
-                    QLatin1Char('/'),
+    return call(QLatin1String(kInbox) + ApiPath::segment(uuid) + QLatin1Char('/') + QLatin1String(verb) + QLatin1Char('/'),
                 HttpMethod::post);
 }
 

@@ -25,13 +25,12 @@ const QStringList& priorities() {
 }
 
 QString categoryLabel(const QString& language, const QString& category) {
-    static const QList<QPair<QString, QString>> keys = {
-        {QStringLiteral("WORKFLOW"), QStringLiteral("categoryWorkflow")},
-        {QStringLiteral("SECURITY"), QStringLiteral("categorySecurity")},
-        {QStringLiteral("EMERGENCY"), QStringLiteral("categoryEmergency")},
-        {QStringLiteral("MEDICAL"), QStringLiteral("categoryMedical")},
-        {QStringLiteral("FINANCE"), QStringLiteral("categoryFinance")},
-        {QStringLiteral("MARKETING"), QStringLiteral("categoryMarketing")}};
+    static const QList<QPair<QString, QString>> keys = {{QStringLiteral("WORKFLOW"), QStringLiteral("categoryWorkflow")},
+                                                        {QStringLiteral("SECURITY"), QStringLiteral("categorySecurity")},
+                                                        {QStringLiteral("EMERGENCY"), QStringLiteral("categoryEmergency")},
+                                                        {QStringLiteral("MEDICAL"), QStringLiteral("categoryMedical")},
+                                                        {QStringLiteral("FINANCE"), QStringLiteral("categoryFinance")},
+                                                        {QStringLiteral("MARKETING"), QStringLiteral("categoryMarketing")}};
     for (const auto& [value, key] : keys) {
         if (value == category) return NotificationStrings::get(language, key);
     }

@@ -66,8 +66,8 @@ NotificationItem NotificationItem::fromJson(const Json& json) {
         if (ref->is_object()) {
             item.actionRefJson = *ref;
         } else {
-            NuvraLogger::warning(QStringLiteral("Notification %1: action_ref_json is not an object; read as empty")
-                                     .arg(item.uuid));
+            NuvraLogger::warning(
+                QStringLiteral("Notification %1: action_ref_json is not an object; read as empty").arg(item.uuid));
         }
     }
     return item;

@@ -20,17 +20,33 @@ TEST(NotificationPageModel, ReadsTheThreePayloadShapes) {
         {"object with pagination",
          Json{{"results", Json::array({item("a")})},
               {"pagination", {{"page", 2}, {"total", 21}, {"has_next", true}, {"has_previous", true}, {"page_size", 20}}}},
-         {"a"}, 2, 21, true, true},
+         {"a"},
+         2,
+         21,
+         true,
+         true},
         {"texts parse, a text is not true",
          Json{{"results", Json::array({item("a")})},
               {"pagination", {{"page", "3"}, {"total", "41"}, {"has_next", "true"}, {"has_previous", 1}}}},
-         {"a"}, 3, 41, false, false},
+         {"a"},
+         3,
+         41,
+         false,
+         false},
         {"missing total counts the items",
          Json{{"results", Json::array({item("a"), item("b"), item("c")})}, {"pagination", {{"page", 4}}}},
-         {"a", "b", "c"}, 4, 3, false, false},
+         {"a", "b", "c"},
+         4,
+         3,
+         false,
+         false},
         {"a real page and a non-integer total fall back",
          Json{{"results", Json::array({item("a")})}, {"pagination", {{"page", 2.0}, {"total", "12.5"}}}},
-         {"a"}, 1, 1, false, false},
+         {"a"},
+         1,
+         1,
+         false,
+         false},
         {"pagination not an object", Json{{"results", Json::array({item("a")})}, {"pagination", "p"}}, {"a"}, 1, 1, false, false},
         {"results not a list", Json{{"results", item("a")}}, {}, 1, 0, false, false},
         {"a text", Json("inbox"), {}, 1, 0, false, false},
@@ -57,10 +73,15 @@ TEST(NotificationItem, DefaultsTheEpochAndActionReferences) {
     EXPECT_EQ(bare.createdAt.timeSpec(), Qt::UTC);
     EXPECT_TRUE(bare.actionRefJson.is_object() && bare.actionRefJson.empty());
 
-    const NotificationItem full = NotificationItem::fromJson(
-        Json{{"uuid", 17}, {"category", "SECURITY"}, {"priority", "urgent"}, {"is_read", true},
-             {"created_at", "2026-03-07T09:05:30.250+03:00"}, {"action_url", "/my-work"},
-             {"action_ref_json", {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-1"}}}, {"dismissed", false}});
+    const NotificationItem full =
+        NotificationItem::fromJson(Json{{"uuid", 17},
+                                        {"category", "SECURITY"},
+                                        {"priority", "urgent"},
+                                        {"is_read", true},
+                                        {"created_at", "2026-03-07T09:05:30.250+03:00"},
+                                        {"action_url", "/my-work"},
+                                        {"action_ref_json", {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-1"}}},
+                                        {"dismissed", false}});
     EXPECT_EQ(full.uuid, QStringLiteral("17"));
     EXPECT_EQ(full.priority, QStringLiteral("urgent"));
     EXPECT_TRUE(full.isRead);
@@ -71,8 +92,8 @@ TEST(NotificationItem, DefaultsTheEpochAndActionReferences) {
 
     // A reference of the wrong kind no longer fails the whole page.
     for (const Json& bad : {Json("route"), Json(3), Json::array({1})}) {
-        const NotificationPageModel page = NotificationPageModel::fromPayload(
-            Json::array({Json{{"uuid", "bad"}, {"action_ref_json", bad}}, item("good")}));
+        const NotificationPageModel page =
+            NotificationPageModel::fromPayload(Json::array({Json{{"uuid", "bad"}, {"action_ref_json", bad}}, item("good")}));
         ASSERT_EQ(page.items.size(), 2u) << bad.dump();
         EXPECT_TRUE(page.items[0].actionRefJson.empty());
         EXPECT_EQ(page.items[1].uuid, QStringLiteral("good"));
@@ -80,7 +101,8 @@ TEST(NotificationItem, DefaultsTheEpochAndActionReferences) {
 }
 
 TEST(NotificationSummaryModel, UnreadCountAndItems) {
-    const auto summary = NotificationSummaryModel::fromPayload(Json{{"unread_count", "7"}, {"results", Json::array({item("a")})}});
+    const auto summary =
+        NotificationSummaryModel::fromPayload(Json{{"unread_count", "7"}, {"results", Json::array({item("a")})}});
     EXPECT_EQ(summary.unreadCount, 7);
     ASSERT_EQ(summary.items.size(), 1u);
     EXPECT_EQ(NotificationSummaryModel::fromPayload(Json{{"unread_count", 2.0}}).unreadCount, 0);
@@ -93,9 +115,14 @@ TEST(NotificationAppSettings, ChannelAndEventFlags) {
         {"channels", Json::array({Json{{"channel", "IN_APP"}, {"enabled", true}},
                                   Json{{"channel", "PUSH"}, {"enabled", "true"}, {"available", false}, {"reason", "NO_DEVICE"}},
                                   Json{{"channel", "EMAIL"}, {"available", "no"}}, "junk"})},
-        {"events", Json::array({Json{{"code", "a"}, {"important", nullptr}, {"is_mandatory", "true"},
+        {"events", Json::array({Json{{"code", "a"},
+                                     {"important", nullptr},
+                                     {"is_mandatory", "true"},
                                      {"delivery", {{"IN_APP", true}, {"PUSH", "true"}}}},
-                                Json{{"code", "b"}, {"label_key", "title"}, {"important", false}, {"is_mandatory", true},
+                                Json{{"code", "b"},
+                                     {"label_key", "title"},
+                                     {"important", false},
+                                     {"is_mandatory", true},
                                      {"delivery", Json::array({true})}}})}});
     ASSERT_EQ(settings.channels.size(), 3u);
     EXPECT_EQ(settings.channels[0], (AppChannelSetting{"IN_APP", true, true, std::nullopt}));

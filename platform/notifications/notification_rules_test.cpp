@@ -64,15 +64,17 @@ TEST(NotificationInboxRules, ShortDateInLocalTime) {
         QString expected;
     };
     const QDateTime instant(QDate(2026, 3, 7), QTime(6, 5), Qt::UTC);
-    for (const Row& row : std::vector<Row>{{"Asia/Baghdad", "2026-03-07 09:05"}, {"America/New_York", "2026-03-07 01:05"},
-                                           {"UTC", "2026-03-07 06:05"}}) {
+    for (const Row& row : std::vector<Row>{
+             {"Asia/Baghdad", "2026-03-07 09:05"}, {"America/New_York", "2026-03-07 01:05"}, {"UTC", "2026-03-07 06:05"}}) {
         qputenv("TZ", row.zone);
         tzset();
         EXPECT_EQ(inbox::shortDate(instant), row.expected) << row.zone;
     }
     EXPECT_EQ(inbox::shortDate(QDateTime(QDate(987, 1, 2), QTime(3, 4), Qt::UTC)).left(4), QStringLiteral("987-"));
-    if (saved.isEmpty()) qunsetenv("TZ");
-    else qputenv("TZ", saved);
+    if (saved.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
     tzset();
 }
 
@@ -83,9 +85,11 @@ TEST(NotificationInboxRules, OpenAndDismissDecisions) {
         std::optional<QString> route;
     };
     const std::vector<Row> rows = {
-        {"task route first", Json{{"action_url", "/x"}, {"action_ref_json", {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t1"}}}},
+        {"task route first",
+         Json{{"action_url", "/x"}, {"action_ref_json", {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t1"}}}},
          QStringLiteral("/my-work/tasks/t1")},
-        {"task route without a resource", Json{{"action_url", "/my-work"}, {"action_ref_json", {{"route_key", "my_work.task_detail"}}}},
+        {"task route without a resource",
+         Json{{"action_url", "/my-work"}, {"action_ref_json", {{"route_key", "my_work.task_detail"}}}},
          QStringLiteral("/my-work")},
         {"other route key", Json{{"action_ref_json", {{"route_key", "lab.sample"}, {"resource_uuid", "s"}}}}, std::nullopt},
         {"action url only", Json{{"action_url", "/notifications"}}, QStringLiteral("/notifications")},
@@ -111,14 +115,14 @@ TEST(NotificationSettingsRules, EngineChannelsAndOperability) {
         std::optional<QString> code;
         QString expected;
     };
-    for (const Engine& row : std::vector<Engine>{{std::nullopt, "*"}, {"", "*"}, {"  ", "*"}, {" Laboratory.Core.X ", "laboratory"},
-                                                 {"EDU", "edu"}, {".x", ""}}) {
+    for (const Engine& row : std::vector<Engine>{
+             {std::nullopt, "*"}, {"", "*"}, {"  ", "*"}, {" Laboratory.Core.X ", "laboratory"}, {"EDU", "edu"}, {".x", ""}}) {
         EXPECT_EQ(settings::engineOf(row.code), row.expected) << row.code.value_or("<none>").toStdString();
     }
 
-    const auto parsed = NotificationAppSettings::fromJson(Json{
-        {"channels", Json::array({Json{{"channel", "EMAIL"}}, Json{{"channel", "PUSH"}}, Json{{"channel", "SMS"}},
-                                  Json{{"channel", "IN_APP"}}, Json{{"channel", "PUSH"}, {"enabled", true}}})}});
+    const auto parsed = NotificationAppSettings::fromJson(
+        Json{{"channels", Json::array({Json{{"channel", "EMAIL"}}, Json{{"channel", "PUSH"}}, Json{{"channel", "SMS"}},
+                                       Json{{"channel", "IN_APP"}}, Json{{"channel", "PUSH"}, {"enabled", true}}})}});
     EXPECT_EQ(settings::channelsShown(parsed), (QStringList{"IN_APP", "PUSH"}));
     EXPECT_FALSE(parsed.channel(QStringLiteral("PUSH"))->enabled);  // the first entry counts
     EXPECT_TRUE(settings::channelsShown(NotificationAppSettings{}).isEmpty());
@@ -126,9 +130,12 @@ TEST(NotificationSettingsRules, EngineChannelsAndOperability) {
     struct Operable {
         bool saving, available, on, expected;
     };
-    for (const Operable& row : std::vector<Operable>{{false, true, false, true},  {false, true, true, true},
-                                                     {false, false, true, true},  {false, false, false, false},
-                                                     {true, true, true, false},   {true, false, true, false}}) {
+    for (const Operable& row : std::vector<Operable>{{false, true, false, true},
+                                                     {false, true, true, true},
+                                                     {false, false, true, true},
+                                                     {false, false, false, false},
+                                                     {true, true, true, false},
+                                                     {true, false, true, false}}) {
         const AppChannelSetting channel{QStringLiteral("PUSH"), row.on, row.available, std::nullopt};
         QSet<QString> saving;
         if (row.saving) saving.insert(QStringLiteral("PUSH::*"));

@@ -98,9 +98,12 @@ QString text(const QString& language, QStringView key) {
     for (const Row& row : kTexts) {
         if (key != QStringView(row.key)) continue;
         const char16_t* chosen = row.en;
-        if (language == QLatin1String("ar")) chosen = row.ar;
-        else if (language == QLatin1String("ku")) chosen = row.ku;
-        else if (language == QLatin1String("tr")) chosen = row.tr;
+        if (language == QLatin1String("ar"))
+            chosen = row.ar;
+        else if (language == QLatin1String("ku"))
+            chosen = row.ku;
+        else if (language == QLatin1String("tr"))
+            chosen = row.tr;
         return QString::fromUtf16(chosen);
     }
     return key.toString();

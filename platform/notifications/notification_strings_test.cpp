@@ -50,7 +50,8 @@ TEST(NotificationStrings, FourTablesHoldTheSameKeysAllWritten) {
             // Placeholders are filled by name, so every table names the same ones.
             QStringList names, englishNames;
             for (auto m = placeholder.globalMatch(text); m.hasNext();) names << m.next().captured();
-            for (auto m = placeholder.globalMatch(NotificationStrings::text(u"en", key)); m.hasNext();) englishNames << m.next().captured();
+            for (auto m = placeholder.globalMatch(NotificationStrings::text(u"en", key)); m.hasNext();)
+                englishNames << m.next().captured();
             names.sort();
             englishNames.sort();
             EXPECT_EQ(names, englishNames) << language.toStdString() << " " << key.toStdString();
@@ -60,7 +61,8 @@ TEST(NotificationStrings, FourTablesHoldTheSameKeysAllWritten) {
     for (const char* key : {"appSettings", "cancel", "save", "timezone", "deliveryDigest"}) {
         EXPECT_TRUE(NotificationStrings::text(u"ar", QString::fromLatin1(key)).contains(arabicScript)) << key;
         EXPECT_TRUE(NotificationStrings::text(u"ku", QString::fromLatin1(key)).contains(arabicScript)) << key;
-        EXPECT_NE(NotificationStrings::text(u"tr", QString::fromLatin1(key)), NotificationStrings::text(u"en", QString::fromLatin1(key)))
+        EXPECT_NE(NotificationStrings::text(u"tr", QString::fromLatin1(key)),
+                  NotificationStrings::text(u"en", QString::fromLatin1(key)))
             << key;
     }
     EXPECT_TRUE(NotificationStrings::keys(u"fr").isEmpty());

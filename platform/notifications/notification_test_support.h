@@ -38,8 +38,7 @@ inline void setContext(const char* tenant, const char* organization) {
     Json execution = Json::object();
     if (tenant != nullptr) execution["tenant_id"] = tenant;
     if (organization != nullptr) execution["organization_id"] = organization;
-    PlatformIdentityRuntime::instance().updateContextFromMap(
-        Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
+    PlatformIdentityRuntime::instance().updateContextFromMap(Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
 }
 
 }  // namespace nuvra::notifications_test

@@ -23,10 +23,11 @@ FacilitySwitcherScreen::FacilitySwitcherScreen(FacilitySwitcherScreenParams para
     setObjectName(QStringLiteral("FacilitySwitcherScreen"));
     facilities_ = facilityMemberships(params_.platformContext ? &*params_.platformContext : nullptr);
     controller_ = new FacilitySwitcherController(params_.apiClient.value_or(PlatformApiClient()), this);
-    controller_->setOnFacilityActivated([this] { if (params_.onFacilityActivated) params_.onFacilityActivated(); });
-    controller_->setOnError([this](const QString& key) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, nuvra::tr(key));
+    controller_->setOnFacilityActivated([this] {
+        if (params_.onFacilityActivated) params_.onFacilityActivated();
     });
+    controller_->setOnError(
+        [this](const QString& key) { design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, nuvra::tr(key)); });
     connect(controller_, &FacilitySwitcherController::changed, this, &FacilitySwitcherScreen::render);
 
     const design::ControlTheme theme = homeTheme(parent);
@@ -71,8 +72,8 @@ FacilitySwitcherScreen::FacilitySwitcherScreen(FacilitySwitcherScreenParams para
         scroll->viewport()->setAutoFillBackground(false);
         frame.column->addWidget(scroll, 1);
     }
-    NuvraLogger::info(QStringLiteral("[FACILITY_SWITCHER] Screen initialized — user has ") +
-                      QString::number(facilities_.size()) + QStringLiteral(" facilities to choose from"));
+    NuvraLogger::info(QStringLiteral("[FACILITY_SWITCHER] Screen initialized — user has ") + QString::number(facilities_.size()) +
+                      QStringLiteral(" facilities to choose from"));
     render();
 }
 

@@ -13,12 +13,12 @@
 
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
-#include "platform/design_system/components/buttons/glyph_button.h"
-#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -28,10 +28,10 @@
 
 #include <QBuffer>
 #include <QDialog>
-#include <QMenu>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,13 +47,15 @@ const QString kProjection = QString::fromLatin1(HomeLauncherController::kProject
 const QString kLaunch = QString::fromLatin1(HomeLauncherController::kLaunchPath);
 
 Json app(const char* id, const char* code) {
-    return Json{{"assignment_id", id}, {"application_code", code}, {"display_name", std::string("App ") + id},
+    return Json{{"assignment_id", id},
+                {"application_code", code},
+                {"display_name", std::string("App ") + id},
                 {"workspace_route", "/laboratory/shell"}};
 }
 
 Json org(const char* id, const char* name, Json facilities, bool manage = true) {
-    return Json{{"id", id}, {"display_name", name}, {"capabilities", {{"can_manage", manage}}},
-                {"facilities", std::move(facilities)}};
+    return Json{
+        {"id", id}, {"display_name", name}, {"capabilities", {{"can_manage", manage}}}, {"facilities", std::move(facilities)}};
 }
 
 Json facility(const char* id, const char* name, const char* unit, Json apps) {
@@ -90,8 +92,10 @@ protected:
 
     // A launcher on `context`, with the projection answering `projection`.
     NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection")) {
-        if (projection.is_object()) backend.on("GET", kProjection).reply(200, projection);
-        else backend.on("GET", kProjection).reply(503, Json::object());
+        if (projection.is_object())
+            backend.on("GET", kProjection).reply(200, projection);
+        else
+            backend.on("GET", kProjection).reply(503, Json::object());
         NuvraHomeLauncherScreenParams params;
         params.platformContext = context;
         params.apiClient = client();
@@ -128,8 +132,13 @@ TEST_F(HomeScreensTest, SearchBoxAppearsForMoreThanOneOrganizationOrMoreThanTwoA
         bool shown;
     };
     const std::vector<Row> rows = {
-        {Json::array({org("o1", "One", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y")}))}))}), false},
-        {Json::array({org("o1", "One", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y"), app("a3", "z")}))}))}), true},
+        {Json::array(
+             {org("o1", "One", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y")}))}))}),
+         false},
+        {Json::array(
+             {org("o1", "One",
+                  Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x"), app("a2", "y"), app("a3", "z")}))}))}),
+         true},
         {Json::array({org("o1", "One", Json::array()), org("o2", "Two", Json::array())}), true},
     };
     for (const Row& row : rows) {
@@ -140,10 +149,13 @@ TEST_F(HomeScreensTest, SearchBoxAppearsForMoreThanOneOrganizationOrMoreThanTwoA
 }
 
 TEST_F(HomeScreensTest, SearchPrunesCardsAndShowsTheEmptyStates) {
-    const Json context{{"organizations",
-                        Json::array({org("o1", "Alpha", Json::array({facility("f1", "North", "LABORATORY", Json::array({app("a1", "laboratory"), app("a2", "hr")})),
-                                                                   facility("f2", "South", "SCHOOL", Json::array({app("a3", "education")}))})),
-                                     org("o2", "Beta", Json::array({facility("f3", "East", "OFFICE", Json::array({app("a4", "crm")}))}))})}};
+    const Json context{
+        {"organizations",
+         Json::array(
+             {org("o1", "Alpha",
+                  Json::array({facility("f1", "North", "LABORATORY", Json::array({app("a1", "laboratory"), app("a2", "hr")})),
+                               facility("f2", "South", "SCHOOL", Json::array({app("a3", "education")}))})),
+              org("o2", "Beta", Json::array({facility("f3", "East", "OFFICE", Json::array({app("a4", "crm")}))}))})}};
     auto* screen = launcher(context);
     EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:").size(), 2u);
     // Searching hides and shows the cards made once; none is made again.
@@ -178,10 +190,11 @@ TEST_F(HomeScreensTest, SearchPrunesCardsAndShowsTheEmptyStates) {
 TEST_F(HomeScreensTest, ProjectionReplacesTheContextData) {
     const Json context{{"organizations", Json::array({org("ctx", "From context", Json::array())})},
                        {"pending_invitations", Json::array()}};
-    const Json projection{{"schema_version", 2},
-                          {"summary", {{"organization_count", 5}, {"facility_count", "7"}}},
-                          {"organizations", Json::array({org("p1", "From projection", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
-                          {"invitations", Json::array({Json{{"id", "i1"}}})}};
+    const Json projection{
+        {"schema_version", 2},
+        {"summary", {{"organization_count", 5}, {"facility_count", "7"}}},
+        {"organizations", Json::array({org("p1", "From projection", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
+        {"invitations", Json::array({Json{{"id", "i1"}}})}};
     auto* screen = launcher(context, projection);
     EXPECT_EQ(visible<QWidget>(screen, "homeOrgCard:p1").size(), 1u);
     EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:ctx").empty());
@@ -207,9 +220,11 @@ TEST_F(HomeScreensTest, InvitationsButtonText) {
 }
 
 TEST_F(HomeScreensTest, WhileALaunchRunsEveryOpenButtonIsDisabledAndOnlyTheLaunchedOneSpins) {
-    const Json context{{"organizations",
-                        Json::array({org("o1", "Alpha", Json::array({facility("f1", "North", "LAB", Json::array({app("a1", "laboratory"), app("a2", "hr")}))})),
-                                     org("o2", "Beta", Json::array({facility("f2", "East", "OFFICE", Json::array({app("a3", "crm")}))}))})}};
+    const Json context{
+        {"organizations",
+         Json::array({org("o1", "Alpha",
+                          Json::array({facility("f1", "North", "LAB", Json::array({app("a1", "laboratory"), app("a2", "hr")}))})),
+                      org("o2", "Beta", Json::array({facility("f2", "East", "OFFICE", Json::array({app("a3", "crm")}))}))})}};
     auto* screen = launcher(context);
     auto& route = backend.on("POST", kLaunch).reply(200, Json{{"workspace_route", "/hr"}}).hold();
     visible<design::NuvraButton>(screen, "btnOpenApp:a2").front()->click();
@@ -229,7 +244,9 @@ TEST_F(HomeScreensTest, WhileALaunchRunsEveryOpenButtonIsDisabledAndOnlyTheLaunc
 }
 
 TEST_F(HomeScreensTest, ALaunchFailureShowsItsToast) {
-    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x")}))}))})}});
+    auto* screen =
+        launcher(Json{{"organizations",
+                       Json::array({org("o1", "A", Json::array({facility("f1", "F", "LAB", Json::array({app("a1", "x")}))}))})}});
     backend.on("POST", kLaunch).reply(403, Json{{"code", "DENIED"}, {"message", "no"}});
     visible<design::NuvraButton>(screen, "btnOpenApp:a1").front()->click();
     ASSERT_TRUE(waitUntil([&] { return toasts->current() != nullptr; }));
@@ -242,7 +259,8 @@ TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
     none->handleCreateFacility();
     EXPECT_EQ(routes.back(), "/organization/create");
 
-    auto* one = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array(), false)})}});
+    auto* one =
+        launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array(), false)})}});
     one->handleCreateFacility();
     EXPECT_EQ(routes.back(), "/facility/create?org_id=o1");
 
@@ -251,7 +269,8 @@ TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
     emptyId->handleCreateFacility();
     EXPECT_TRUE(routes.empty());
 
-    auto* several = launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array())})}});
+    auto* several =
+        launcher(Json{{"organizations", Json::array({org("o1", "A", Json::array()), org("o2", "B", Json::array())})}});
     several->handleCreateFacility();
     ASSERT_NE(several->organizationChooser(), nullptr);
     EXPECT_EQ(several->organizationChooser()->width(), 360);
@@ -265,11 +284,13 @@ TEST_F(HomeScreensTest, CreateFacilityByManageableOrganizations) {
 }
 
 TEST_F(HomeScreensTest, ANewerContextShowsInPlaceAndKeepsTheSearch) {
-    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
+    auto* screen =
+        launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
     QTest::keyClicks(screen->searchBox(), "gam");
     EXPECT_TRUE(visible<QWidget>(screen, "homeOrgCard:").empty());
-    screen->setPlatformContext(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array()),
-                                                                  org("o3", "Gamma", Json::array())})}});
+    screen->setPlatformContext(Json{
+        {"organizations",
+         Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array()), org("o3", "Gamma", Json::array())})}});
     EXPECT_EQ(screen->searchBox()->text(), QStringLiteral("gam"));
     const auto shown = visible<QWidget>(screen, "homeOrgCard:");
     ASSERT_EQ(shown.size(), 1u);
@@ -288,9 +309,10 @@ TEST_F(HomeScreensTest, OrganizationCardActions) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
-        auto* screen = launcher(Json{{"organizations", Json::array({org(row.id, "A", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
-                                     {"current_facility", {{"id", "f1"}}}});
-            visible<design::NuvraButton>(screen, "btnManageOrg").front()->click();
+        auto* screen = launcher(
+            Json{{"organizations", Json::array({org(row.id, "A", Json::array({facility("f1", "F", "LAB", Json::array())}))})},
+                 {"current_facility", {{"id", "f1"}}}});
+        visible<design::NuvraButton>(screen, "btnManageOrg").front()->click();
         EXPECT_EQ(routes.back(), QString::fromUtf8(row.route));
         EXPECT_EQ(visible<QWidget>(screen, "badgeActiveNow").size(), 1u);
         EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
@@ -332,7 +354,11 @@ TEST_F(HomeScreensTest, SwitcherDisablesEverySelectButtonWhileActivating) {
     PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("u1"));
     int activated = 0;
     FacilitySwitcherScreenParams params;
-    params.platformContext = Json{{"memberships", Json::array({Json{{"facility_id", "f1"}, {"facility_name", "Lab"}, {"facility_type", "LABORATORY"}, {"role", "ADMIN"}, {"is_owner", true}},
+    params.platformContext = Json{{"memberships", Json::array({Json{{"facility_id", "f1"},
+                                                                    {"facility_name", "Lab"},
+                                                                    {"facility_type", "LABORATORY"},
+                                                                    {"role", "ADMIN"},
+                                                                    {"is_owner", true}},
                                                                Json{{"facility_id", "f2"}, {"facility_name", "School"}}})}};
     params.apiClient = client();
     params.onFacilityActivated = [&] { ++activated; };
@@ -383,15 +409,17 @@ TEST_F(HomeScreensTest, InvitationCenterAnswersAndReturnsHome) {
     int wentHome = 0;
     setGoHomeCallback([&] { ++wentHome; });
     InvitationCenterScreenParams params;
-    params.platformContext = Json{{"pending_invitations", Json::array({Json{{"id", "inv-1"}, {"organization_name", "Org"}},
-                                                                       Json{{"facility_name", "No id"}}})}};
+    params.platformContext =
+        Json{{"pending_invitations",
+              Json::array({Json{{"id", "inv-1"}, {"organization_name", "Org"}}, Json{{"facility_name", "No id"}}})}};
     params.apiClient = client();
     auto* screen = new InvitationCenterScreen(params, &window);
     EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(), QStringLiteral("2 ") + nuvra::tr(u"invitationCount"));
     EXPECT_FALSE(visible<design::NuvraButton>(screen, "invitationAccept:").back()->isEnabled());
     EXPECT_FALSE(visible<design::NuvraButton>(screen, "invitationDecline:").back()->isEnabled());
 
-    auto& route = backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/accept-for-me/")).replyEmpty(204).hold();
+    auto& route =
+        backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/accept-for-me/")).replyEmpty(204).hold();
     visible<design::NuvraButton>(screen, "invitationAccept:inv-1").front()->click();
     ASSERT_TRUE(waitUntil([&] { return route.heldCount() == 1; }));
     EXPECT_TRUE(screen->controller().isBusy());
@@ -401,7 +429,8 @@ TEST_F(HomeScreensTest, InvitationCenterAnswersAndReturnsHome) {
     EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::success);
     EXPECT_EQ(toasts->current()->message(), QStringLiteral("تم قبول الدعوة بنجاح والانضمام للمنشأة"));
 
-    backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/decline-for-me/")).reply(409, Json{{"message", "answered"}});
+    backend.on("POST", QStringLiteral("/api/v1/organizations/invitations/inv-1/decline-for-me/"))
+        .reply(409, Json{{"message", "answered"}});
     visible<design::NuvraButton>(screen, "invitationDecline:inv-1").front()->click();
     ASSERT_TRUE(waitUntil([&] { return toasts->current()->type() == design::NuvraSnackBarType::error; }));
     EXPECT_TRUE(toasts->current()->message().startsWith(QStringLiteral("فشل في رفض الدعوة: ")));
@@ -416,10 +445,10 @@ TEST_F(HomeScreensTest, InvitationCenterEmptyState) {
         params.apiClient = client();
         auto* screen = new InvitationCenterScreen(params, &window);
         EXPECT_EQ(visible<QWidget>(screen, "invitationNoInvitations").size(), 1u);
-        EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(), QStringLiteral("0 ") + nuvra::tr(u"invitationCount"));
+        EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(),
+                  QStringLiteral("0 ") + nuvra::tr(u"invitationCount"));
     }
 }
-
 
 // --- views -----------------------------------------------------------------
 
@@ -446,8 +475,10 @@ protected:
     void TearDown() override {
         design::ImageLoader::setShared(nullptr);
         LogService::resetForTesting();
-        if (previousOrigin.isNull()) qunsetenv(kApiOriginVariable);
-        else qputenv(kApiOriginVariable, previousOrigin);
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
         HomeScreensTest::TearDown();
     }
     bool logged(const QString& part) const {
@@ -491,9 +522,13 @@ TEST_F(HomeViewsTest, PortalOpensOnlyAWebAddressOnTheOrigin) {
     auto opener = std::make_shared<RecordingExternalOpener>();
     backend.on("GET", kProjection).reply(503, Json::object());
     NuvraHomeLauncherScreenParams params;
-    params.platformContext = Json{{"organizations", Json::array({org("o1", "A", Json::array({
-        Json{{"id", "f1"}, {"portal", {{"available", true}, {"slug", "lab one"}}}, {"applications", Json::array()}},
-        Json{{"id", "f2"}, {"portal", {{"available", "yes"}, {"slug", "x"}}}}}))})}};
+    params.platformContext = Json{
+        {"organizations",
+         Json::array({org(
+             "o1", "A",
+             Json::array(
+                 {Json{{"id", "f1"}, {"portal", {{"available", true}, {"slug", "lab one"}}}, {"applications", Json::array()}},
+                  Json{{"id", "f2"}, {"portal", {{"available", "yes"}, {"slug", "x"}}}}}))})}};
     params.apiClient = client();
     params.opener = opener;
     NuvraHomeLauncherScreen screen(params, &window);

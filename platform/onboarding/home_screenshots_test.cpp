@@ -109,8 +109,10 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformRoutingService::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
-        if (previousOrigin.isNull()) qunsetenv(kApiOriginVariable);
-        else qputenv(kApiOriginVariable, previousOrigin);
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
     }
 
     // Switches the interface (and the demo user's server-side language) and
@@ -124,15 +126,13 @@ protected:
         PlatformApiClient client;
         RequestArgs args;
         args.data = Json{{"language", toStdString(language)}};
-        runTask(client.request<Json>(EndpointDescriptor{QStringLiteral("/api/v1/identity/context/switch/"), HttpMethod::post,
-                                                        true, std::nullopt},
-                                     args));
+        runTask(client.request<Json>(
+            EndpointDescriptor{QStringLiteral("/api/v1/identity/context/switch/"), HttpMethod::post, true, std::nullopt}, args));
         Json context = runTask(PlatformRoutingService::fetchPlatformContext());
         EXPECT_EQ(context["status"], "SUCCESS");
         // The identity stand-in lists no invitations yet; take the demo's own.
         if (!context.contains("pending_invitations") || context["pending_invitations"].empty()) {
-            context["pending_invitations"] =
-                sandbox::pendingInvitationsFor(server, sandbox::homedemo::adminUserId, language);
+            context["pending_invitations"] = sandbox::pendingInvitationsFor(server, sandbox::homedemo::adminUserId, language);
         }
         return context;
     }
@@ -184,7 +184,8 @@ TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
             home.platformContext = context;
             NuvraHomeLauncherScreen launcher(home);
             launcher.resize(1280, 1560);
-            ASSERT_TRUE(waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
+            ASSERT_TRUE(
+                waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
             const HomeSummary summary = launcher.summary();
             EXPECT_EQ(summary.organizationCount, 2);
             EXPECT_EQ(summary.invitations.size(), 1u);
@@ -243,7 +244,8 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
             NuvraHomeLauncherScreen launcher(home);
             launcher.setGeometry(20, 20, 760, 560);
             launcher.show();
-            ASSERT_TRUE(waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
+            ASSERT_TRUE(
+                waitUntil([&] { return launcher.controller().projection().has_value() && !launcher.controller().isLoading(); }));
             auto* chip = launcher.findChild<design::NuvraUserAvatarMenu*>();
             ASSERT_NE(chip, nullptr);
             ASSERT_EQ(chip->layoutDirection(), direction);
@@ -255,8 +257,10 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
             const QRect chipArea(chip->mapToGlobal(QPoint(0, 0)), chip->size());
             EXPECT_TRUE(window.contains(popup)) << suffix.toStdString();
             // Opened inward: its end edge on the chip's end edge.
-            if (direction == Qt::RightToLeft) { EXPECT_EQ(popup.left(), chipArea.left()) << suffix.toStdString(); }
-            else EXPECT_EQ(popup.right(), chipArea.right()) << suffix.toStdString();
+            if (direction == Qt::RightToLeft) {
+                EXPECT_EQ(popup.left(), chipArea.left()) << suffix.toStdString();
+            } else
+                EXPECT_EQ(popup.right(), chipArea.right()) << suffix.toStdString();
             EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_contact_support")), nullptr);
             EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("nuvra_user_menu_profile")), nullptr);
 
@@ -265,7 +269,8 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
                 QPainter painter(&shot);
                 painter.drawImage(popup.topLeft() - window.topLeft(), menu->grab().toImage());
             }
-            const QString path = QDir(artifactsFolder(QStringLiteral("core"))).filePath(QStringLiteral("avatar_menu_") + suffix + QStringLiteral(".png"));
+            const QString path = QDir(artifactsFolder(QStringLiteral("core")))
+                                     .filePath(QStringLiteral("avatar_menu_") + suffix + QStringLiteral(".png"));
             ASSERT_TRUE(shot.save(path)) << path.toStdString();
             menu->close();
         }

@@ -47,8 +47,10 @@ QWidget* homeChip(const QString& text, const QColor& color, const design::Contro
 void clearLayout(QLayout* layout) {
     if (layout == nullptr) return;
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) delete widget;
-        else if (QLayout* child = item->layout()) clearLayout(child);
+        if (QWidget* widget = item->widget())
+            delete widget;
+        else if (QLayout* child = item->layout())
+            clearLayout(child);
         delete item;
     }
 }

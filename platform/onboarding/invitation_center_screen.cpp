@@ -45,8 +45,8 @@ InvitationCenterScreen::InvitationCenterScreen(InvitationCenterScreenParams para
     connect(controller_, &InvitationCenterController::changed, this, &InvitationCenterScreen::render);
 
     const design::ControlTheme theme = homeTheme(parent);
-    ScreenFrame frame = buildScreenFrame(this, nuvra::tr(u"invitationTitle"), [] { returnToQuillonHome(); },
-                                         kMaxContentWidth);
+    ScreenFrame frame = buildScreenFrame(
+        this, nuvra::tr(u"invitationTitle"), [] { returnToQuillonHome(); }, kMaxContentWidth);
     auto* stackHost = new QWidget;
     stack_ = new QStackedLayout(stackHost);
     busy_ = new QWidget;
@@ -66,8 +66,9 @@ InvitationCenterScreen::InvitationCenterScreen(InvitationCenterScreenParams para
 
     auto* banner = new QFrame;
     banner->setObjectName(QStringLiteral("invitationBanner"));
-    banner->setStyleSheet(QStringLiteral("QFrame#invitationBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                              .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
+    banner->setStyleSheet(
+        QStringLiteral("QFrame#invitationBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
     auto* bannerRow = new QHBoxLayout(banner);
     bannerRow->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
     bannerRow->setSpacing(int(theme.spacing.md));

@@ -25,8 +25,7 @@ QString homeInvitationsButtonText(qint64 invitationCount) {
     return text + QStringLiteral(" (") + QString::number(invitationCount) + QStringLiteral(")");
 }
 
-SummaryStatPill::SummaryStatPill(qint64 value, const QString& label, const QString& icon, QWidget* parent)
-    : QWidget(parent) {
+SummaryStatPill::SummaryStatPill(qint64 value, const QString& label, const QString& icon, QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = homeTheme(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
@@ -76,8 +75,8 @@ HomeAvatar::HomeAvatar(QString initials, std::optional<QString> avatarUrl, int r
             self->update();
         },
         [url](const QString& error) {
-            NuvraLogger::warning(QStringLiteral("[HOME_LAUNCHER] profile picture not shown (") + url +
-                                 QStringLiteral("): ") + error);
+            NuvraLogger::warning(QStringLiteral("[HOME_LAUNCHER] profile picture not shown (") + url + QStringLiteral("): ") +
+                                 error);
         });
 }
 
@@ -148,13 +147,15 @@ NuvraHomeHeroHeader::NuvraHomeHeroHeader(NuvraHomeHeroHeaderParams params, QWidg
         button.icon = icon;
         button.variant = variant;
         button.isCompact = true;
-        button.onPressed = [onPressed] { if (onPressed) onPressed(); };
+        button.onPressed = [onPressed] {
+            if (onPressed) onPressed();
+        };
         auto* widget = new design::NuvraButton(button);
         widget->setObjectName(name);
         flow->addWidget(widget);
     };
-    add(QStringLiteral("homeCreateOrganization"), nuvra::tr(u"homeCreateOrganization"),
-        QStringLiteral("add_business_outlined"), design::NuvraButtonVariant::secondary, params_.onCreateOrganization);
+    add(QStringLiteral("homeCreateOrganization"), nuvra::tr(u"homeCreateOrganization"), QStringLiteral("add_business_outlined"),
+        design::NuvraButtonVariant::secondary, params_.onCreateOrganization);
     if (params_.canCreateFacility) {
         add(QStringLiteral("btnCreateFacility"), nuvra::tr(u"btnCreateFacility"), QStringLiteral("add_location_alt_outlined"),
             design::NuvraButtonVariant::secondary, params_.onCreateFacility);

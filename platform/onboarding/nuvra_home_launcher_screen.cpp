@@ -77,7 +77,9 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     };
     bar.onOpenNotifications = [this] { navigate(QStringLiteral("/notifications")); };
     bar.onOpenProfile = [this] { navigate(QStringLiteral("/profile")); };
-    bar.onLogout = [this] { if (params_.onLogout) params_.onLogout(); };
+    bar.onLogout = [this] {
+        if (params_.onLogout) params_.onLogout();
+    };
     const HomeSummary initial = summary();
     bar.displayName = initial.displayName;
     bar.avatarUrl = initial.avatarUrl;
@@ -119,10 +121,9 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     search_->setObjectName(QStringLiteral("homeSearch"));
     search_->setFixedWidth(280);
     search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
-    searchIcon_ = search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted),
-                                     QLineEdit::LeadingPosition);
-    auto* clear = search_->addAction(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted),
-                                     QLineEdit::TrailingPosition);
+    searchIcon_ = search_->addAction(design::themedIcon(QStringLiteral("search"), 18, theme.muted), QLineEdit::LeadingPosition);
+    auto* clear =
+        search_->addAction(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted), QLineEdit::TrailingPosition);
     clearSearch_ = clear;
     clear->setObjectName(QStringLiteral("homeSearchClear"));
     clear->setVisible(false);
@@ -162,8 +163,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
         render();
     });
 
-    NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") +
-                      QString::fromLatin1(kApplicationCode));
+    NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") + QString::fromLatin1(kApplicationCode));
     render();
     fireAndForget(controller_->loadProjection(), QStringLiteral("home projection"));
 }
@@ -175,8 +175,7 @@ void NuvraHomeLauncherScreen::setPlatformContext(Json context) {
 
 HomeSummary NuvraHomeLauncherScreen::summary() const {
     const std::optional<Json>& projection = controller_->projection();
-    return deriveHomeSummary(projection ? &*projection : nullptr,
-                             params_.platformContext ? &*params_.platformContext : nullptr,
+    return deriveHomeSummary(projection ? &*projection : nullptr, params_.platformContext ? &*params_.platformContext : nullptr,
                              PlatformRoutingService::activeFacilityId());
 }
 
@@ -217,8 +216,9 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     if (s.invitations.empty()) return;
     auto* banner = new QFrame;
     banner->setObjectName(QStringLiteral("homeInvitationsBanner"));
-    banner->setStyleSheet(QStringLiteral("QFrame#homeInvitationsBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                              .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
+    banner->setStyleSheet(
+        QStringLiteral("QFrame#homeInvitationsBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
     row->setSpacing(int(theme.spacing.md));
@@ -228,9 +228,9 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     text->addWidget(homeLabel(nuvra::tr(u"pendingInvitationsTitle"), homeFont(theme, 14, 700), theme.onSurface));
-    text->addWidget(homeLabel(nuvra::tr(u"pendingInvitationsCount",
-                                        {{QStringLiteral("count"), QString::number(s.invitations.size())}}),
-                              homeFont(theme, 12), theme.muted));
+    text->addWidget(
+        homeLabel(nuvra::tr(u"pendingInvitationsCount", {{QStringLiteral("count"), QString::number(s.invitations.size())}}),
+                  homeFont(theme, 12), theme.muted));
     row->addLayout(text, 1);
     design::NuvraButtonParams review;
     review.label = nuvra::tr(u"btnReviewAndAccept");
@@ -263,9 +263,7 @@ void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
             card.onManageOrganization = [this](const QString& id) {
                 navigateWithId(QStringLiteral("/enterprise/admin?org_id="), id);
             };
-            card.onCreateFacility = [this](const QString& id) {
-                navigateWithId(QStringLiteral("/facility/create?org_id="), id);
-            };
+            card.onCreateFacility = [this](const QString& id) { navigateWithId(QStringLiteral("/facility/create?org_id="), id); };
             card.onLaunch = [this](const HomeLaunchRequest& request) {
                 fireAndForget(controller_->launchApplication(request), QStringLiteral("home launch"));
             };

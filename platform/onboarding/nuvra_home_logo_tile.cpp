@@ -21,8 +21,10 @@ QCoro::Task<> fetchInto(QPointer<QWidget> target, QUrl url, std::function<void(c
     auto loading = design::ImageLoader::shared().load(url);
     std::optional<QImage> image = co_await std::move(loading);
     if (!target) co_return;
-    if (image && !image->isNull()) onImage(*image);
-    else onFailure(QStringLiteral("the image could not be loaded"));
+    if (image && !image->isNull())
+        onImage(*image);
+    else
+        onFailure(QStringLiteral("the image could not be loaded"));
 }
 
 }  // namespace
@@ -33,8 +35,10 @@ void loadHomeImage(QWidget* target, const Json& value, std::function<void(const 
     if (!source) return;
     if (source->kind == HomeImageSource::Kind::memory) {
         QImage image;
-        if (image.loadFromData(source->bytes) && !image.isNull()) onImage(image);
-        else onFailure(QStringLiteral("the image data could not be decoded"));
+        if (image.loadFromData(source->bytes) && !image.isNull())
+            onImage(image);
+        else
+            onFailure(QStringLiteral("the image data could not be decoded"));
         return;
     }
     fireAndForget(fetchInto(QPointer<QWidget>(target), source->url, std::move(onImage), std::move(onFailure)),

@@ -55,8 +55,7 @@ QString homeFacilityTitle(const Json& facility) {
     return name.isEmpty() ? nuvra::tr(u"facilityCurrent") : name;
 }
 
-NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("homeOrgCard:") + textOrEmpty(params_.organizationData, "id"));
     const design::ControlTheme theme = homeTheme(parent);
     auto* content = new QWidget;
@@ -129,8 +128,8 @@ QWidget* NuvraHomeOrgCard::buildHeader() {
     text->addWidget(title);
     const QString role = nuvraHomeLocalizeRole(textOrEmpty(org, "roleTitle"));
     if (!role.isEmpty()) {
-        text->addWidget(homeLabel(nuvra::tr(u"labelYourRole", {{QStringLiteral("role"), role}}), homeFont(theme, 12),
-                                  theme.muted));
+        text->addWidget(
+            homeLabel(nuvra::tr(u"labelYourRole", {{QStringLiteral("role"), role}}), homeFont(theme, 12), theme.muted));
     }
     row->addLayout(text, 1);
 
@@ -138,7 +137,9 @@ QWidget* NuvraHomeOrgCard::buildHeader() {
         design::NuvraIconButtonParams add;
         add.icon = QStringLiteral("add_location_alt_outlined");
         add.tooltip = nuvra::tr(u"btnCreateFacility");
-        add.onPressed = [callback = params_.onCreateFacility, orgId] { if (callback) callback(orgId); };
+        add.onPressed = [callback = params_.onCreateFacility, orgId] {
+            if (callback) callback(orgId);
+        };
         auto* addButton = new design::NuvraIconButton(add);
         addButton->setObjectName(QStringLiteral("btnCreateFacility"));
         row->addWidget(addButton, 0, Qt::AlignTop);
@@ -146,7 +147,9 @@ QWidget* NuvraHomeOrgCard::buildHeader() {
         manage.label = nuvra::tr(u"btnManageOrg");
         manage.variant = design::NuvraButtonVariant::outlined;
         manage.isCompact = true;
-        manage.onPressed = [callback = params_.onManageOrganization, orgId] { if (callback) callback(orgId); };
+        manage.onPressed = [callback = params_.onManageOrganization, orgId] {
+            if (callback) callback(orgId);
+        };
         auto* manageButton = new design::NuvraButton(manage);
         manageButton->setObjectName(QStringLiteral("btnManageOrg"));
         row->addWidget(manageButton, 0, Qt::AlignTop);
@@ -159,8 +162,8 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
     const QString facilityId = textOrEmpty(facility, "id");
     const bool active = params_.activeFacilityId && *params_.activeFacilityId == facilityId;
     auto* box = borderedBox(QStringLiteral("homeFacility_") + QString::number(qHash(facilityId)),
-                            active ? theme.primary : withAlpha(theme.outlineVariant, 140), theme.cardBackground,
-                            theme.radius.md, nullptr);
+                            active ? theme.primary : withAlpha(theme.outlineVariant, 140), theme.cardBackground, theme.radius.md,
+                            nullptr);
     box->setProperty("facilityId", facilityId);
     box->setProperty("isActiveFacility", active);
     auto* column = new QVBoxLayout(box);
@@ -227,8 +230,8 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
 QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json& facility, const QString& facilityName) {
     const design::ControlTheme theme = homeTheme(parentWidget());
     const QString assignmentId = textOrEmpty(application, "assignment_id");
-    auto* card = borderedBox(QStringLiteral("homeApplicationCard"), withAlpha(theme.outlineVariant, 140),
-                             theme.cardBackground, theme.radius.md, nullptr);
+    auto* card = borderedBox(QStringLiteral("homeApplicationCard"), withAlpha(theme.outlineVariant, 140), theme.cardBackground,
+                             theme.radius.md, nullptr);
     card->setProperty("assignmentId", assignmentId);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm));
@@ -245,8 +248,8 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
                            theme.onSurface);
     name->setWordWrap(true);
     text->addWidget(name);
-    auto* where = homeLabel(nuvra::tr(u"appOpenInFacility", {{QStringLiteral("facility"), facilityName}}),
-                            homeFont(theme, 11), theme.muted);
+    auto* where = homeLabel(nuvra::tr(u"appOpenInFacility", {{QStringLiteral("facility"), facilityName}}), homeFont(theme, 11),
+                            theme.muted);
     where->setWordWrap(true);
     text->addWidget(where);
     row->addLayout(text, 1);
@@ -256,13 +259,15 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
     design::NuvraButtonParams open;
     open.label = nuvra::tr(u"btnOpenApp");
     // The forward arrow points along the reading direction.
-    const bool rtl = (parentWidget() != nullptr ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection()) ==
-                     Qt::RightToLeft;
+    const bool rtl =
+        (parentWidget() != nullptr ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
     open.icon = rtl ? QStringLiteral("arrow_back_rounded") : QStringLiteral("arrow_forward_rounded");
     open.isCompact = true;
     open.isLoading = params_.isLaunching && params_.launchingAssignmentId && *params_.launchingAssignmentId == assignmentId;
     if (!params_.isLaunching) {
-        open.onPressed = [callback = params_.onLaunch, request] { if (callback) callback(request); };
+        open.onPressed = [callback = params_.onLaunch, request] {
+            if (callback) callback(request);
+        };
     }
     auto* button = new design::NuvraButton(open);
     button->setObjectName(QStringLiteral("btnOpenApp:") + assignmentId);

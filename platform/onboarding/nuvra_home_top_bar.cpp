@@ -31,7 +31,6 @@ void NuvraHomeTopBar::changeEvent(QEvent* event) {
 }
 
 void NuvraHomeTopBar::build() {
-
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = params_.displayName;
     const MenuAvatar avatar = menuAvatarFrom(params_.avatarUrl);
@@ -41,8 +40,12 @@ void NuvraHomeTopBar::build() {
     menu.themeLabel = nuvra::tr(u"btnToggleTheme");
     menu.languageLabel = nuvra::tr(u"btnChangeLanguage");
     menu.logoutLabel = nuvra::tr(u"logout");
-    menu.onProfile = [this] { if (params_.onOpenProfile) params_.onOpenProfile(); };
-    menu.onLogout = [this] { if (params_.onLogout) params_.onLogout(); };
+    menu.onProfile = [this] {
+        if (params_.onOpenProfile) params_.onOpenProfile();
+    };
+    menu.onLogout = [this] {
+        if (params_.onLogout) params_.onLogout();
+    };
     userMenu_ = new design::NuvraUserAvatarMenu(menu);
     userMenu_->setObjectName(QStringLiteral("homeUserMenu"));
 
@@ -50,7 +53,9 @@ void NuvraHomeTopBar::build() {
     bar.canGoBack = false;
     bar.showSidebarToggle = false;
     bar.breadcrumbs = {design::NuvraBreadcrumbItem{nuvra::tr(u"homeTitle"), QStringLiteral("hub_outlined"), {}, true}};
-    bar.onRefresh = [this] { if (params_.onRefresh) params_.onRefresh(); };
+    bar.onRefresh = [this] {
+        if (params_.onRefresh) params_.onRefresh();
+    };
     bar.refreshTooltip = nuvra::tr(u"tooltipRefresh");
     bar.actions = params_.actions;
     bar.userMenu = userMenu_;

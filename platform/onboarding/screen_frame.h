@@ -14,7 +14,7 @@ namespace nuvra {
 // arrow when `onBack` is given) over a body centred on the canvas colour.
 struct ScreenFrame {
     QWidget* titleBar = nullptr;
-    QWidget* body = nullptr;     // fills the rest, canvas coloured
+    QWidget* body = nullptr;        // fills the rest, canvas coloured
     QVBoxLayout* column = nullptr;  // the centred column, at most `maxWidth` wide
 };
 

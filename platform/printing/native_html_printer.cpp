@@ -10,8 +10,7 @@
 
 namespace nuvra {
 
-NativeHtmlPrinter::NativeHtmlPrinter(Writer writer, Opener opener)
-    : writer_(std::move(writer)), opener_(std::move(opener)) {}
+NativeHtmlPrinter::NativeHtmlPrinter(Writer writer, Opener opener) : writer_(std::move(writer)), opener_(std::move(opener)) {}
 
 NativeHtmlPrinter::NativeHtmlPrinter() : NativeHtmlPrinter(&writeToPrivateFolder, &openWithSystem) {}
 
@@ -34,8 +33,8 @@ QString NativeHtmlPrinter::fileBaseNameFor(const QString& title) {
 QCoro::Task<QString> NativeHtmlPrinter::writeToPrivateFolder(QString title, QString html) {
     const PlatformFileEnvironment environment = PlatformFileEnvironment::current();
     // Never a predictable name in the shared temporary folder.
-    const QString path = writeFreeFile(environment.privateFolder(), {fileBaseNameFor(title), QStringLiteral(".html")},
-                                       html.toUtf8());
+    const QString path =
+        writeFreeFile(environment.privateFolder(), {fileBaseNameFor(title), QStringLiteral(".html")}, html.toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     co_return path;
 }

@@ -48,8 +48,7 @@ std::optional<ModuleRouteHandler> ModuleRouteRegistry::resolve(const QString& ro
     return std::nullopt;
 }
 
-bool ModuleRouteRegistry::navigateInActiveShell(QWidget* origin, const QString& pageId,
-                                                const std::optional<QVariantMap>& args,
+bool ModuleRouteRegistry::navigateInActiveShell(QWidget* origin, const QString& pageId, const std::optional<QVariantMap>& args,
                                                 const std::optional<QString>& entityId) {
     for (const auto& navigator : routes().shellNavigators) {
         if (navigator && navigator(origin, pageId, args, entityId)) return true;

@@ -22,8 +22,7 @@ struct ModuleRouteRequest {
 using ModuleRouteHandler = std::function<QCoro::Task<>(QWidget* origin, ModuleRouteRequest request)>;
 using ModuleRouteMatcher = std::function<bool(const QString& route)>;
 // True when its shell is an ancestor of the context and it opened the page.
-using ShellNavigator = std::function<bool(QWidget* origin, const QString& pageId,
-                                          const std::optional<QVariantMap>& args,
+using ShellNavigator = std::function<bool(QWidget* origin, const QString& pageId, const std::optional<QVariantMap>& args,
                                           const std::optional<QString>& entityId)>;
 // True when its shell is active and it went back.
 using ShellBackNavigator = std::function<bool(QWidget* origin)>;

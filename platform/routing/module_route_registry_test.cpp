@@ -61,21 +61,19 @@ TEST_F(ModuleRouteRegistryTest, ShellNavigatorsAreAskedInOrderUntilOneAccepts) {
             asked << "admin:" + pageId;
             return adminActive;
         });
-    ModuleRouteRegistry::registerShellNavigator(
-        [&](QWidget*, const QString& pageId, const std::optional<QVariantMap>& args,
-            const std::optional<QString>& entityId) {
-            asked << "lab:" + pageId + ":" + args.value_or(QVariantMap{}).value("taskUuid").toString() + ":" +
-                         entityId.value_or("-");
-            return labActive;
-        });
+    ModuleRouteRegistry::registerShellNavigator([&](QWidget*, const QString& pageId, const std::optional<QVariantMap>& args,
+                                                    const std::optional<QString>& entityId) {
+        asked << "lab:" + pageId + ":" + args.value_or(QVariantMap{}).value("taskUuid").toString() + ":" + entityId.value_or("-");
+        return labActive;
+    });
 
     EXPECT_FALSE(ModuleRouteRegistry::navigateInActiveShell(nullptr, "platform.task_detail"));
     EXPECT_EQ(asked, (QStringList{"admin:platform.task_detail", "lab:platform.task_detail::-"}));
 
     asked.clear();
     labActive = true;
-    EXPECT_TRUE(ModuleRouteRegistry::navigateInActiveShell(nullptr, "platform.task_detail",
-                                                           QVariantMap{{"taskUuid", "t-1"}}, QStringLiteral("t-1")));
+    EXPECT_TRUE(ModuleRouteRegistry::navigateInActiveShell(nullptr, "platform.task_detail", QVariantMap{{"taskUuid", "t-1"}},
+                                                           QStringLiteral("t-1")));
     EXPECT_EQ(asked, (QStringList{"admin:platform.task_detail", "lab:platform.task_detail:t-1:t-1"}));
 
     asked.clear();

@@ -87,16 +87,10 @@ bool PlatformMapLauncher::openMapUrl(const QString& url) {
     return open(parsed);
 }
 
-void PlatformMapLauncher::setOpener(std::shared_ptr<ExternalOpener> opener) {
-    state().opener = std::move(opener);
-}
+void PlatformMapLauncher::setOpener(std::shared_ptr<ExternalOpener> opener) { state().opener = std::move(opener); }
 
-void PlatformMapLauncher::setMapOrigin(const QString& origin) {
-    state().origin = origin;
-}
+void PlatformMapLauncher::setMapOrigin(const QString& origin) { state().origin = origin; }
 
-void PlatformMapLauncher::resetForTesting() {
-    state() = LauncherState{};
-}
+void PlatformMapLauncher::resetForTesting() { state() = LauncherState{}; }
 
 }  // namespace nuvra

@@ -69,20 +69,12 @@ QByteArray PlatformSoundService::alertSound() {
     return sound;
 }
 
-void PlatformSoundService::playClick() {
-    play(clickSound());
-}
+void PlatformSoundService::playClick() { play(clickSound()); }
 
-void PlatformSoundService::playAlert() {
-    play(alertSound());
-}
+void PlatformSoundService::playAlert() { play(alertSound()); }
 
-void PlatformSoundService::setPlayer(std::shared_ptr<SoundPlayer> soundPlayer) {
-    player() = std::move(soundPlayer);
-}
+void PlatformSoundService::setPlayer(std::shared_ptr<SoundPlayer> soundPlayer) { player() = std::move(soundPlayer); }
 
-void PlatformSoundService::resetForTesting() {
-    player().reset();
-}
+void PlatformSoundService::resetForTesting() { player().reset(); }
 
 }  // namespace nuvra

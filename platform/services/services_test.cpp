@@ -34,7 +34,9 @@ protected:
     }
     void TearDown() override { PlatformMapLauncher::resetForTesting(); }
 
-    QString opened() const { return opener->openedUrls.empty() ? QString() : opener->openedUrls.back().toString(QUrl::FullyEncoded); }
+    QString opened() const {
+        return opener->openedUrls.empty() ? QString() : opener->openedUrls.back().toString(QUrl::FullyEncoded);
+    }
 
     std::shared_ptr<RecordingExternalOpener> opener = std::make_shared<RecordingExternalOpener>();
 };
@@ -56,8 +58,8 @@ TEST_F(MapLauncherTest, CoordinatesKeepTheirShortestDecimalForm) {
 }
 
 TEST_F(MapLauncherTest, CoordinateLabelsRoundTripThroughTheOpenedAddress) {
-    const QString labels[] = {QStringLiteral("Lab #2"), QStringLiteral("Salt & Pepper"),
-                              QStringLiteral("مختبر البصرة #1 & فرع"), QStringLiteral("a=b+c?d/e%f")};
+    const QString labels[] = {QStringLiteral("Lab #2"), QStringLiteral("Salt & Pepper"), QStringLiteral("مختبر البصرة #1 & فرع"),
+                              QStringLiteral("a=b+c?d/e%f")};
     for (const QString& label : labels) {
         SCOPED_TRACE(label.toStdString());
         ASSERT_TRUE(PlatformMapLauncher::openCoordinates(label, 30.5, 47.75));
@@ -169,8 +171,8 @@ TEST(WorkbenchPreferences, StoresModesByNameAndReadsUnknownAsAuto) {
     struct Row {
         QString stored;
         NuvraWorkbenchViewMode expected;
-    } rows[] = {{"Kanban", NuvraWorkbenchViewMode::kanban}, {"TABLE", NuvraWorkbenchViewMode::table},
-                {"cards", NuvraWorkbenchViewMode::cards},    {"calendar", NuvraWorkbenchViewMode::calendar},
+    } rows[] = {{"Kanban", NuvraWorkbenchViewMode::kanban},      {"TABLE", NuvraWorkbenchViewMode::table},
+                {"cards", NuvraWorkbenchViewMode::cards},        {"calendar", NuvraWorkbenchViewMode::calendar},
                 {"timeline", NuvraWorkbenchViewMode::automatic}, {"", NuvraWorkbenchViewMode::automatic}};
     for (const Row& row : rows) {
         store.setString(WorkbenchPreferenceService::keyFor(QStringLiteral("lab.results")), row.stored);
@@ -214,12 +216,13 @@ TEST(Telemetry, ConsoleLinesAndEveryProviderInOrder) {
     telemetry.trackExport(QStringLiteral("Facility Registry"), QStringLiteral("FAIL"), 1);
     telemetry.trackScreen(QStringLiteral("FacilityRegistryScreen"));
 
-    EXPECT_EQ(logs->messages(LogLevel::info),
-              QStringList({QStringLiteral("[TELEMETRY:CONSOLE] Search Executed [Scope: Facility Registry, Query: lab]"),
-                           QStringLiteral("[TELEMETRY:CONSOLE] Bulk Action [Scope: Facility Registry, Action: DEACTIVATE, Count: 3]"),
-                           QStringLiteral("[TELEMETRY:CONSOLE] Data Exported [Scope: Facility Registry, Format: JSON, Count: 12]"),
-                           QStringLiteral("[TELEMETRY:CONSOLE] Data Exported [Scope: Facility Registry, Format: FAIL, Count: 1]"),
-                           QStringLiteral("[TELEMETRY:CONSOLE] Screen Viewed [Screen: FacilityRegistryScreen]")}));
+    EXPECT_EQ(
+        logs->messages(LogLevel::info),
+        QStringList({QStringLiteral("[TELEMETRY:CONSOLE] Search Executed [Scope: Facility Registry, Query: lab]"),
+                     QStringLiteral("[TELEMETRY:CONSOLE] Bulk Action [Scope: Facility Registry, Action: DEACTIVATE, Count: 3]"),
+                     QStringLiteral("[TELEMETRY:CONSOLE] Data Exported [Scope: Facility Registry, Format: JSON, Count: 12]"),
+                     QStringLiteral("[TELEMETRY:CONSOLE] Data Exported [Scope: Facility Registry, Format: FAIL, Count: 1]"),
+                     QStringLiteral("[TELEMETRY:CONSOLE] Screen Viewed [Screen: FacilityRegistryScreen]")}));
     EXPECT_EQ(recording->events.size(), 4);
     EXPECT_EQ(recording->events.last(), QStringLiteral("screen FacilityRegistryScreen"));
     telemetry.resetForTesting();

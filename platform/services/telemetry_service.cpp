@@ -9,13 +9,13 @@ void ConsoleTelemetryProvider::trackScreen(const QString& screenName) {
 }
 
 void ConsoleTelemetryProvider::trackSearch(const QString& scope, const QString& query) {
-    NuvraLogger::info(QStringLiteral("[TELEMETRY:CONSOLE] Search Executed [Scope: ") + scope +
-                      QStringLiteral(", Query: ") + query + QLatin1Char(']'));
+    NuvraLogger::info(QStringLiteral("[TELEMETRY:CONSOLE] Search Executed [Scope: ") + scope + QStringLiteral(", Query: ") +
+                      query + QLatin1Char(']'));
 }
 
 void ConsoleTelemetryProvider::trackBulkAction(const QString& scope, const QString& action, int count) {
-    NuvraLogger::info(QStringLiteral("[TELEMETRY:CONSOLE] Bulk Action [Scope: ") + scope + QStringLiteral(", Action: ") +
-                      action + QStringLiteral(", Count: ") + QString::number(count) + QLatin1Char(']'));
+    NuvraLogger::info(QStringLiteral("[TELEMETRY:CONSOLE] Bulk Action [Scope: ") + scope + QStringLiteral(", Action: ") + action +
+                      QStringLiteral(", Count: ") + QString::number(count) + QLatin1Char(']'));
 }
 
 void ConsoleTelemetryProvider::trackExport(const QString& scope, const QString& format, int count) {
@@ -23,9 +23,7 @@ void ConsoleTelemetryProvider::trackExport(const QString& scope, const QString& 
                       format + QStringLiteral(", Count: ") + QString::number(count) + QLatin1Char(']'));
 }
 
-TelemetryService::TelemetryService() {
-    resetForTesting();
-}
+TelemetryService::TelemetryService() { resetForTesting(); }
 
 TelemetryService& TelemetryService::instance() {
     static TelemetryService service;

@@ -4,9 +4,7 @@
 
 namespace nuvra {
 
-QString WorkbenchPreferenceService::keyFor(const QString& scope) {
-    return QStringLiteral("workbench.view_mode.") + scope;
-}
+QString WorkbenchPreferenceService::keyFor(const QString& scope) { return QStringLiteral("workbench.view_mode.") + scope; }
 
 NuvraWorkbenchViewMode WorkbenchPreferenceService::getViewMode(const QString& scope) const {
     try {

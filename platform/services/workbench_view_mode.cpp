@@ -14,8 +14,8 @@ QString workbenchViewModeName(NuvraWorkbenchViewMode mode) {
 }
 
 NuvraWorkbenchViewMode workbenchViewModeFromString(QStringView text) {
-    for (const auto mode : {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards,
-                            NuvraWorkbenchViewMode::kanban, NuvraWorkbenchViewMode::calendar}) {
+    for (const auto mode : {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::kanban,
+                            NuvraWorkbenchViewMode::calendar}) {
         if (text.compare(workbenchViewModeName(mode), Qt::CaseInsensitive) == 0) return mode;
     }
     return NuvraWorkbenchViewMode::automatic;

@@ -84,9 +84,9 @@ TEST(SyncItemTest, WritesEveryKeyInOrderAndReadsBackTheSameItem) {
     const Json json = item.toJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "endpoint", "payload", "created_at", "retry_count", "headers",
-                                              "operation_type", "expected_revision", "hold_on_conflict",
-                                              "persist_locally", "metadata"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"id", "endpoint", "payload", "created_at", "retry_count", "headers", "operation_type",
+                                        "expected_revision", "hold_on_conflict", "persist_locally", "metadata"}));
     EXPECT_EQ(json["created_at"], "2024-05-06T07:08:09.010");
     EXPECT_EQ(json["endpoint"]["timeout_ms"], 1500);
     EXPECT_EQ(SyncItem::fromJson(json, kNow), item);

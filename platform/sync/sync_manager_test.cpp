@@ -72,9 +72,9 @@ protected:
 };
 
 TEST_F(SyncManagerTest, NothingIsWrittenBeforeInit) {
-    store->inner.setString(kKey, QString::fromStdString(Json{{"pending", Json::array({item("old", true).toJson()})},
-                                                             {"conflicts", Json::array()}}
-                                                            .dump()));
+    store->inner.setString(
+        kKey, QString::fromStdString(
+                  Json{{"pending", Json::array({item("old", true).toJson()})}, {"conflicts", Json::array()}}.dump()));
     QSignalSpy pendingChanged(&manager(), &SyncManager::pendingCountChanged);
     manager().enqueue(item("early", true));
     EXPECT_EQ(manager().pendingCount(), 1);
@@ -143,14 +143,21 @@ TEST_F(SyncManagerTest, SavedQueueLoadingTable) {
         {"an empty object", "{}", {}, {}},
         {"a list is not a queue", "[]", {}, {}},
         {"not JSON", "{oops", {}, {}},
-        {"non-objects are skipped", R"({"pending": [1, )" + good + R"(, "x"], "conflicts": [null, )" + conflict + "]}",
-         {"good"}, {"c1"}},
+        {"non-objects are skipped",
+         R"({"pending": [1, )" + good + R"(, "x"], "conflicts": [null, )" + conflict + "]}",
+         {"good"},
+         {"c1"}},
         {"pending that is not a list is left alone", R"({"pending": {}, "conflicts": [)" + conflict + "]}", {}, {"c1"}},
-        {"a damaged element stops the load", R"({"pending": [)" + good + R"(, {"endpoint": 5}, {"id": "after"}],
-            "conflicts": [)" + conflict + "]}",
-         {"good"}, {}},
-        {"a conflict without item stops there", R"({"conflicts": [)" + conflict + R"(, {"code": "Y"}, )" + conflict + "]}",
-         {}, {"c1"}},
+        {"a damaged element stops the load",
+         R"({"pending": [)" + good + R"(, {"endpoint": 5}, {"id": "after"}],
+            "conflicts": [)" +
+             conflict + "]}",
+         {"good"},
+         {}},
+        {"a conflict without item stops there",
+         R"({"conflicts": [)" + conflict + R"(, {"code": "Y"}, )" + conflict + "]}",
+         {},
+         {"c1"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -168,7 +175,9 @@ TEST_F(SyncManagerTest, SavedQueueLoadingTable) {
 
 TEST_F(SyncManagerTest, LoadedConflictsOfMemoryOnlyItemsAreNotSavedAgain) {
     store->inner.setString(
-        kKey, QString::fromStdString(R"({"pending": [], "conflicts": [{"item": {"id": "gone"}}, {"item": {"id": "kept", "persist_locally": true}}]})"));
+        kKey,
+        QString::fromStdString(
+            R"({"pending": [], "conflicts": [{"item": {"id": "gone"}}, {"item": {"id": "kept", "persist_locally": true}}]})"));
     runTask(manager().init());
     ASSERT_EQ(manager().conflictCount(), 2);
     EXPECT_EQ(manager().conflicts()[0].occurredAt, clock.now().toLocalTime());
@@ -195,12 +204,9 @@ TEST_F(SyncManagerTest, EachUserAndTenantSeesOnlyItsOwnQueue) {
         QStringList visible;
     };
     const Step steps[] = {
-        {b, nullptr, {}},
-        {b, "b-kept", {"b-kept"}},
-        {aElsewhere, nullptr, {}},
-        {a, nullptr, {"a-kept"}},  // the memory-only item went with the switch
-        {SyncOwner{}, nullptr, {}},
-        {b, nullptr, {"b-kept"}},
+        {b, nullptr, {}},           {b, "b-kept", {"b-kept"}},
+        {aElsewhere, nullptr, {}},  {a, nullptr, {"a-kept"}},  // the memory-only item went with the switch
+        {SyncOwner{}, nullptr, {}}, {b, nullptr, {"b-kept"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE((step.owner.userId + u'/' + step.owner.tenantId).toStdString());
@@ -212,8 +218,7 @@ TEST_F(SyncManagerTest, EachUserAndTenantSeesOnlyItsOwnQueue) {
     }
     EXPECT_GT(pendingChanged.count(), 0);
     EXPECT_EQ(store->inner.keys(QString::fromLatin1(SyncManager::kQueueKey)).size(), 2);
-    EXPECT_EQ(Json::parse(store->inner.getString(SyncManager::queueKey(b)).value().toStdString())["pending"][0]["id"],
-              "b-kept");
+    EXPECT_EQ(Json::parse(store->inner.getString(SyncManager::queueKey(b)).value().toStdString())["pending"][0]["id"], "b-kept");
 }
 
 TEST_F(SyncManagerTest, NobodySignedInKeepsNothing) {
@@ -229,10 +234,8 @@ TEST_F(SyncManagerTest, NobodySignedInKeepsNothing) {
 
 TEST_F(SyncManagerTest, OwnerKeysNeverCollide) {
     const SyncOwner owners[] = {
-        {QStringLiteral("a:b"), QStringLiteral("c")},
-        {QStringLiteral("a"), QStringLiteral("b:c")},
-        {QStringLiteral("a/b"), QStringLiteral("c")},
-        {QStringLiteral("a%3Ab"), QStringLiteral("c")},
+        {QStringLiteral("a:b"), QStringLiteral("c")},    {QStringLiteral("a"), QStringLiteral("b:c")},
+        {QStringLiteral("a/b"), QStringLiteral("c")},    {QStringLiteral("a%3Ab"), QStringLiteral("c")},
         {QStringLiteral("مستخدم"), QStringLiteral("c")},
     };
     QSet<QString> keys;

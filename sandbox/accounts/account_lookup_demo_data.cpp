@@ -17,7 +17,7 @@ struct LookupAccount {
     const char* username;
     const char* personName;  // nullptr: no person linked
     const char* roleCode;
-    bool laboratory;         // a laboratory member, else organization-wide
+    bool laboratory;  // a laboratory member, else organization-wide
     const char* status;
     bool locked;
 };
@@ -51,8 +51,10 @@ void addProfile(SandboxServer& server, const QString& userId, const QString& use
     row.id = userId;
     row.tenant = demo::tenantId;
     row.organization = demo::organizationId;
-    row.document = Json{{"user_code", userCode.toStdString()}, {"person_uuid", personUuid},
-                        {"person_name", personName},         {"status", status.toStdString()},
+    row.document = Json{{"user_code", userCode.toStdString()},
+                        {"person_uuid", personUuid},
+                        {"person_name", personName},
+                        {"status", status.toStdString()},
                         {"is_locked", locked}};
     server.resources().insert(row);
 }
@@ -95,11 +97,11 @@ void seedAccountLookupDemoData(SandboxServer& server) {
             server.users().addMembership({user.id, demo::tenantId, demo::organizationId,
                                           account.laboratory ? demo::laboratoryFacilityId : QString(),
                                           QString::fromLatin1(account.roleCode)});
-            const Json personUuid = account.personName ? Json((QStringLiteral("person-") + user.username).toStdString())
-                                                       : Json(nullptr);
+            const Json personUuid =
+                account.personName ? Json((QStringLiteral("person-") + user.username).toStdString()) : Json(nullptr);
             const Json personName = account.personName ? Json(account.personName) : Json(nullptr);
-            addProfile(server, user.id, QStringLiteral("USR-%1").arg(number++, 4, 10, QLatin1Char('0')), personUuid,
-                       personName, QString::fromLatin1(account.status), account.locked);
+            addProfile(server, user.id, QStringLiteral("USR-%1").arg(number++, 4, 10, QLatin1Char('0')), personUuid, personName,
+                       QString::fromLatin1(account.status), account.locked);
         }
         db.setMeta(QStringLiteral("account_lookup_demo_seeded"), QStringLiteral("1"));
     });

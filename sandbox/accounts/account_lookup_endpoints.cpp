@@ -62,8 +62,9 @@ std::vector<AccountRecord> accountsOf(SandboxServer& server, const QString& orga
         account.username = query.value(2).toString();
         account.displayName = query.value(3).toString();
         account.createdAt = query.value(4).toString();
-        if (const auto profile = server.resources().find(QLatin1String(accountProfilesCollection), account.id,
-                                                         ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt})) {
+        if (const auto profile =
+                server.resources().find(QLatin1String(accountProfilesCollection), account.id,
+                                        ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt})) {
             account.profile = profile->document;
         } else {
             account.profile = Json{{"person_name", account.displayName.toStdString()}};
@@ -181,7 +182,8 @@ HttpReply assignees(SandboxServer& server, const SandboxRequest& request, const 
     if (!facilityId.isEmpty()) requireOwnFacility(server, caller, facilityId);
     std::vector<AccountRecord> accounts = accountsOf(server, caller.organization, facilityId);
     Json items = Json::array();
-    const QStringList ids = request.queryValue(QStringLiteral("ids")).value_or(QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList ids =
+        request.queryValue(QStringLiteral("ids")).value_or(QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {
         for (const AccountRecord& account : accounts) {
             if (ids.contains(account.id)) items.push_back(assigneeItem(account));
@@ -206,8 +208,7 @@ HttpReply assignees(SandboxServer& server, const SandboxRequest& request, const 
 void registerAccountLookupEndpoints(SandboxServer& server) {
     seedAccountLookupDemoData(server);
     auto& routes = server.routes();
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/users/registry/"),
-                      ScopeRule::organizationWide(),
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/users/registry/"), ScopeRule::organizationWide(),
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return registryList(server, request, caller);
                       });

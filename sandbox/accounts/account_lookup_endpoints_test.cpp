@@ -100,9 +100,9 @@ TEST_F(AccountLookupEndpoints, TheRegistryPagesSearchesAndSorts) {
         QStringList expected;
     };
     const std::vector<Search> searches{
-        {"search=SAMIR", {accountdemo::lockedUserId}},                     // person name
-        {"search=service.scan", {accountdemo::namelessUserId}},            // username
-        {"search=lab.technician%40demo", {kTechnician}},                    // e-mail
+        {"search=SAMIR", {accountdemo::lockedUserId}},           // person name
+        {"search=service.scan", {accountdemo::namelessUserId}},  // username
+        {"search=lab.technician%40demo", {kTechnician}},         // e-mail
         {"search=nobody-matches", {}},
     };
     for (const auto& s : searches) {

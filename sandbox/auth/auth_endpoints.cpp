@@ -67,9 +67,7 @@ bool constantTimeEqual(const QString& a, const QString& b) {
 }
 
 // Refusals carry only their code: the client words each status itself.
-ApiError refusal(int status, const char* code) {
-    return ApiError(status, QString::fromLatin1(code), QString());
-}
+ApiError refusal(int status, const char* code) { return ApiError(status, QString::fromLatin1(code), QString()); }
 
 HttpReply refusalReply(int status, const char* code) {
     return HttpReply::json(Json{{"status", "ERROR"}, {"code", code}}, status);
@@ -86,16 +84,15 @@ Json personOf(const UserAccount& user) {
 
 HttpReply sessionFor(SandboxServer& server, const UserAccount& user) {
     const TokenStore::Session tokens = server.tokens().mintSession(user.id, kAccessLifetime, kRefreshLifetime);
-    Json body{{"status", "SUCCESS"},
-              {"user", Json{{"id", utf8(user.id)},
-                            {"username", utf8(user.username)},
-                            {"email", utf8(user.email)},
-                            {"is_verified", true}}},
-              {"person", personOf(user)},
-              {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
-              {"access_token", utf8(tokens.access)},
-              {"refresh_token", utf8(tokens.refresh)},
-              {"expires_in", kAccessLifetime}};
+    Json body{
+        {"status", "SUCCESS"},
+        {"user",
+         Json{{"id", utf8(user.id)}, {"username", utf8(user.username)}, {"email", utf8(user.email)}, {"is_verified", true}}},
+        {"person", personOf(user)},
+        {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
+        {"access_token", utf8(tokens.access)},
+        {"refresh_token", utf8(tokens.refresh)},
+        {"expires_in", kAccessLifetime}};
     return HttpReply::json(body);
 }
 
@@ -216,12 +213,9 @@ HttpReply authenticate(SandboxServer& server, const AuthStatePtr& state, const S
 
 HttpReply providers(const AuthState& state) {
     const bool configured = !state.settings.googleClientId.isEmpty();
-    Json google{{"provider_code", "GOOGLE"},
-                {"display_name_ar", "Google"},
-                {"display_name_en", "Google"},
-                {"state", configured ? "ENABLED" : "DISABLED"},
-                {"is_active", configured},
-                {"client_id", utf8(state.settings.googleClientId)}};
+    Json google{{"provider_code", "GOOGLE"},   {"display_name_ar", "Google"},
+                {"display_name_en", "Google"}, {"state", configured ? "ENABLED" : "DISABLED"},
+                {"is_active", configured},     {"client_id", utf8(state.settings.googleClientId)}};
     return HttpReply::json(Json{{"providers", Json::array({google})}});
 }
 
@@ -251,7 +245,7 @@ HttpReply redirectTo(const QString& redirectUri, const QList<QPair<QString, QStr
 }
 
 // The parameters of an authorization request that the sign-in form carries on.
-const char* const kAuthorizationFields[] = {"client_id", "redirect_uri", "response_type", "scope",
+const char* const kAuthorizationFields[] = {"client_id",      "redirect_uri",          "response_type", "scope",
                                             "code_challenge", "code_challenge_method", "state"};
 
 using ParamLookup = std::function<QString(const char*)>;
@@ -294,18 +288,17 @@ HttpReply signInForm(const ParamLookup& param, const QString& email, const QStri
         html += QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">")
                     .arg(QLatin1String(field), param(field).toHtmlEscaped());
     }
-    html += QStringLiteral("<button type=\"submit\">Sign in</button>"
-                           "<button type=\"submit\" name=\"stand_in_decision\" value=\"deny\">Cancel</button>"
-                           "</form></body></html>");
+    html += QStringLiteral(
+        "<button type=\"submit\">Sign in</button>"
+        "<button type=\"submit\" name=\"stand_in_decision\" value=\"deny\">Cancel</button>"
+        "</form></body></html>");
     HttpReply reply = HttpReply::bytes(html.toUtf8(), "text/html; charset=utf-8", status);
     reply.headers.append({QByteArrayLiteral("X-Frame-Options"), QByteArrayLiteral("DENY")});
     return reply;
 }
 
 HttpReply authorizePage(const AuthState& state, const SandboxRequest& request) {
-    const ParamLookup param = [&](const char* name) {
-        return request.queryValue(QString::fromLatin1(name)).value_or(QString());
-    };
+    const ParamLookup param = [&](const char* name) { return request.queryValue(QString::fromLatin1(name)).value_or(QString()); };
     if (auto refused = refusedAuthorization(state, param)) return *refused;
     return signInForm(param, param("login_hint").trimmed(), {}, 200);
 }
@@ -322,7 +315,8 @@ HttpReply authorizeSignIn(SandboxServer& server, const AuthStatePtr& state, cons
     if (auto refused = refusedAuthorization(*state, param)) return *refused;
     const QString email = param("email").trimmed().toLower();
     const QString password = param("password");
-    if (email.isEmpty() || password.isEmpty()) return signInForm(param, email, QStringLiteral("Enter your e-mail and password."), 400);
+    if (email.isEmpty() || password.isEmpty())
+        return signInForm(param, email, QStringLiteral("Enter your e-mail and password."), 400);
     const QString source = request.peer;
     if (state->throttle.signInBlocked(source, email, server.database().now())) {
         return signInForm(param, email, QStringLiteral("Too many attempts. Wait a little and try again."), 429);
@@ -334,9 +328,9 @@ HttpReply authorizeSignIn(SandboxServer& server, const AuthStatePtr& state, cons
             return signInForm(param, email, QStringLiteral("Wrong e-mail or password."), 401);
         }
         state->throttle.signInSucceeded(source, email);
-        const QString code = state->google.issueCode(GoogleStandIn::Grant{
-            state->settings.googleClientId, param("redirect_uri"), param("code_challenge"), stored->user.email,
-            server.database().now().addSecs(kCodeLifetimeSeconds)});
+        const QString code = state->google.issueCode(GoogleStandIn::Grant{state->settings.googleClientId, param("redirect_uri"),
+                                                                          param("code_challenge"), stored->user.email,
+                                                                          server.database().now().addSecs(kCodeLifetimeSeconds)});
         QList<QPair<QString, QString>> items{{QStringLiteral("code"), code}};
         if (!param("state").isEmpty()) items.append({QStringLiteral("state"), param("state")});
         items.append({QStringLiteral("scope"), QStringLiteral("email profile openid")});
@@ -351,9 +345,7 @@ HttpReply tokenError(const char* error, const char* description) {
 
 HttpReply token(SandboxServer& server, AuthState& state, const SandboxRequest& request) {
     const QUrlQuery form(QString::fromUtf8(request.body));
-    auto field = [&](const char* name) {
-        return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
-    };
+    auto field = [&](const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
     if (field("grant_type") != QLatin1String("authorization_code")) {
         return tokenError("unsupported_grant_type", "Only authorization_code is served.");
     }
@@ -371,8 +363,7 @@ HttpReply token(SandboxServer& server, AuthState& state, const SandboxRequest& r
     if (verifier.size() < 43 || verifier.size() > 128 || pkceChallenge(verifier) != grant->codeChallenge) {
         return tokenError("invalid_grant", "Invalid code verifier.");
     }
-    const QString idToken =
-        state.google.issueIdToken(grant->email, server.database().now().addSecs(kIdTokenLifetimeSeconds));
+    const QString idToken = state.google.issueIdToken(grant->email, server.database().now().addSecs(kIdTokenLifetimeSeconds));
     return HttpReply::json(Json{{"access_token", utf8(QStringLiteral("ya29.sandbox-") + randomToken(24))},
                                 {"expires_in", 3599},
                                 {"scope", "openid email profile"},
@@ -403,25 +394,27 @@ void registerAuthEndpoints(SandboxServer& server, AuthStandInSettings settings) 
                       });
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/providers/"), ScopeRule::open(),
                       [state](const SandboxRequest&, const Caller&, const PathParams&) { return providers(*state); });
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/authenticate/"), ScopeRule::open(),
-                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return withRefusals([&] { return authenticate(server, state, request); });
-                      },
-                      kAuthBodyLimit);
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
-                      [state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return authorizePage(*state, request);
-                      });
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
-                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return authorizeSignIn(server, state, request);
-                      },
-                      kAuthBodyLimit);
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/token"), ScopeRule::open(),
-                      [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return token(server, *state, request);
-                      },
-                      kAuthBodyLimit);
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/api/v1/identity/authenticate/"), ScopeRule::open(),
+        [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+            return withRefusals([&] { return authenticate(server, state, request); });
+        },
+        kAuthBodyLimit);
+    routes.addHandler(
+        QStringLiteral("GET"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
+        [state](const SandboxRequest& request, const Caller&, const PathParams&) { return authorizePage(*state, request); });
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/o/oauth2/v2/auth"), ScopeRule::open(),
+        [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+            return authorizeSignIn(server, state, request);
+        },
+        kAuthBodyLimit);
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/token"), ScopeRule::open(),
+        [&server, state](const SandboxRequest& request, const Caller&, const PathParams&) {
+            return token(server, *state, request);
+        },
+        kAuthBodyLimit);
 }
 
 }  // namespace nuvra::sandbox

@@ -42,7 +42,8 @@ protected:
                                              {"session_mode", "keepMeSignedIn"}});
     }
     HttpResult registration(const char* email, const char* password, const char* firstName = "Sara") {
-        Json body{{"provider", "EMAIL"}, {"action", "register"}, {"email", email}, {"credential", password}, {"password", password}};
+        Json body{
+            {"provider", "EMAIL"}, {"action", "register"}, {"email", email}, {"credential", password}, {"password", password}};
         if (*firstName) body["first_name"] = firstName;
         body["surname"] = "Z";
         body["session_mode"] = "keepMeSignedIn";
@@ -73,7 +74,8 @@ protected:
     HttpResult unfollowed(const QString& pathAndQuery, const QByteArray& form) {
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server->port()) + pathAndQuery));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        if (!form.isEmpty()) request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        if (!form.isEmpty())
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         std::unique_ptr<QNetworkReply> reply(form.isEmpty() ? nam.get(request) : nam.post(request, form));
         EXPECT_TRUE(nuvra::testing::waitUntil([&] { return reply->isFinished(); }));
         HttpResult result;
@@ -203,7 +205,8 @@ TEST_F(AuthEndpointsTest, TheAuthorizePageAsksForTheAccountBeforeIssuingACode) {
         EXPECT_TRUE(refused.body.contains("id=\"stand-in-sign-in\""));
     }
 
-    const HttpResult signedIn = signInOnForm(authorizeQuery(), QStringLiteral("Lab.Admin@demo.nuvra.local"), server->demoPassword());
+    const HttpResult signedIn =
+        signInOnForm(authorizeQuery(), QStringLiteral("Lab.Admin@demo.nuvra.local"), server->demoPassword());
     ASSERT_EQ(signedIn.status, 303);
     const HttpResult tokens = exchange(QUrlQuery(location(signedIn)).queryItemValue("code", QUrl::FullyDecoded));
     ASSERT_EQ(tokens.status, 200);
@@ -240,7 +243,8 @@ int signInFrom(quint16 port, const char* from, const QString& email, const QStri
 }
 
 TEST_F(AuthEndpointsTest, WrongPasswordsFromElsewhereNeverLockTheOwnerOut) {
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(signInFrom(server->port(), "127.0.0.2", demo::adminEmail, QStringLiteral("guess")), 401);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(signInFrom(server->port(), "127.0.0.2", demo::adminEmail, QStringLiteral("guess")), 401);
     EXPECT_EQ(signInFrom(server->port(), "127.0.0.2", demo::adminEmail, server->demoPassword()), 429);
     // The owner signs in from their own address all the same.
     EXPECT_EQ(login(demo::adminEmail, server->demoPassword()).status, 200);
@@ -287,7 +291,8 @@ TEST_F(AuthEndpointsTest, SignInBodiesAreSmallJson) {
     const HttpResult plain = http.send("POST", kAuthenticate, QByteArray::fromStdString(good.dump()), "text/plain");
     EXPECT_EQ(plain.status, 415);
     EXPECT_EQ(plain.json()["code"], "UNSUPPORTED_MEDIA_TYPE");
-    EXPECT_EQ(http.send("POST", kAuthenticate, QByteArray::fromStdString(good.dump()), "application/json; charset=utf-8").status, 401);
+    EXPECT_EQ(http.send("POST", kAuthenticate, QByteArray::fromStdString(good.dump()), "application/json; charset=utf-8").status,
+              401);
 
     // Written as text: building such objects as insertion-ordered JSON is itself quadratic.
     auto withKeys = [&](int count) {
@@ -314,8 +319,10 @@ TEST_F(AuthEndpointsTest, PasswordChecksRunOffTheEventLoopAndOldHashesAreRemade)
     QNetworkRequest signIn(QUrl(origin + kAuthenticate));
     signIn.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     std::vector<QString> finished;
-    QNetworkReply* slow = manager.post(signIn, QByteArray::fromStdString(
-        Json{{"provider", "EMAIL"}, {"email", demo::adminEmail.toStdString()}, {"password", server->demoPassword().toStdString()}}.dump()));
+    QNetworkReply* slow = manager.post(signIn, QByteArray::fromStdString(Json{{"provider", "EMAIL"},
+                                                                              {"email", demo::adminEmail.toStdString()},
+                                                                              {"password", server->demoPassword().toStdString()}}
+                                                                             .dump()));
     QObject::connect(slow, &QNetworkReply::finished, [&] { finished.push_back(QStringLiteral("sign-in")); });
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return server->workerThreads().activeThreadCount() > 0; }));
     QNetworkReply* health = manager.get(QNetworkRequest(QUrl(origin + QStringLiteral("/api/v1/identity/health/"))));

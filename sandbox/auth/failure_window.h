@@ -14,8 +14,7 @@ namespace nuvra::sandbox {
 // has passed, then the key with the oldest last event.
 class FailureWindow {
 public:
-    FailureWindow(int limit, std::chrono::seconds window, int capacity)
-        : limit(limit), window(window), capacity(capacity) {}
+    FailureWindow(int limit, std::chrono::seconds window, int capacity) : limit(limit), window(window), capacity(capacity) {}
 
     bool reached(const QString& key, const QDateTime& now);
     void record(const QString& key, const QDateTime& now);

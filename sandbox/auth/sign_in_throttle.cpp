@@ -4,9 +4,7 @@ namespace nuvra::sandbox {
 
 namespace {
 
-QString pairKey(const QString& source, const QString& account) {
-    return source + QLatin1Char('\n') + account.toLower();
-}
+QString pairKey(const QString& source, const QString& account) { return source + QLatin1Char('\n') + account.toLower(); }
 
 }  // namespace
 
@@ -24,9 +22,7 @@ void SignInThrottle::signInFailed(const QString& source, const QString& account,
     pairs.record(pairKey(source, account), now);
 }
 
-void SignInThrottle::signInSucceeded(const QString& source, const QString& account) {
-    pairs.clear(pairKey(source, account));
-}
+void SignInThrottle::signInSucceeded(const QString& source, const QString& account) { pairs.clear(pairKey(source, account)); }
 
 bool SignInThrottle::registrationBlocked(const QString& source, const QDateTime& now) {
     if (registrations.reached(source, now)) return true;

@@ -48,7 +48,8 @@ TEST(SignInThrottle, RegistrationsAreCountedPerSource) {
 TEST(SignInThrottle, TablesStayBoundedWhateverTheNumberOfAccounts) {
     SignInThrottle throttle(small());
     for (int i = 0; i < 20000; ++i) {
-        throttle.signInFailed(QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250), QStringLiteral("u%1@x.io").arg(i), t0.addSecs(i % 30));
+        throttle.signInFailed(QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250), QStringLiteral("u%1@x.io").arg(i),
+                              t0.addSecs(i % 30));
     }
     EXPECT_LE(throttle.trackedKeys(), 2 * 50);
     // The newest keys are the ones kept.

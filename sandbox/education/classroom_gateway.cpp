@@ -2,8 +2,8 @@
 
 #include "modules/education/attendance/crypto/canonical_json.h"
 #include "platform/common/crypto.h"
-#include "sandbox/sandbox_database.h"
 #include "sandbox/gateway/tls_gateway.h"
+#include "sandbox/sandbox_database.h"
 
 #include <QSqlQuery>
 

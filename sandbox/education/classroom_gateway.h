@@ -7,7 +7,7 @@
 namespace nuvra::sandbox {
 class SandboxDatabase;
 class TlsGateway;
-}
+}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::education {
 

@@ -45,7 +45,8 @@ TEST(ClassroomGatewayStandIn, VouchesForEvidenceOfOpenSessionsOnly) {
         const attendance::EvidenceEnvelope event = runTask(builder.record(
             {{QStringLiteral("nonce"), QStringLiteral("AAECAwQFBgcICQoLDA0ODw==")}}, QStringLiteral("wifi_local"), c.session, 7));
         try {
-            const Json receipt = runTask(client.submit(gateway.serviceText(), event.toWire(), event.eventHash), std::chrono::seconds(20));
+            const Json receipt =
+                runTask(client.submit(gateway.serviceText(), event.toWire(), event.eventHash), std::chrono::seconds(20));
             EXPECT_FALSE(c.error);
             EXPECT_EQ(receipt["event_hash"], event.eventHash.toStdString());
             EXPECT_EQ(receipt["session_id"], c.session.toStdString());

@@ -25,18 +25,23 @@ protected:
     EducationChecks() : server(testsupport::quickSettings()) {
         codes = registerEducation(server);
         auto access = std::make_shared<EducationAccess>(server.database(), server.users());
-        server.routes().addHandler(QStringLiteral("GET"), kProbe + QStringLiteral("student/"), ScopeRule::organizationWide(),
-                                   [access](const SandboxRequest&, const Caller& caller, const PathParams&) {
-                                       return HttpReply::envelope(Json{{"student", access->linkedStudent(caller).studentNumber.toStdString()}});
-                                   });
-        server.routes().addHandler(QStringLiteral("GET"), kProbe + QStringLiteral("sections/{id}/"), ScopeRule::organizationWide(),
-                                   [access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
-                                       return HttpReply::envelope(Json{{"section", access->instructedSection(caller, params.value(QStringLiteral("id"))).toStdString()}});
-                                   });
-        server.routes().addHandler(QStringLiteral("GET"), kProbe + QStringLiteral("sessions/{id}/"), ScopeRule::organizationWide(),
-                                   [access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
-                                       return HttpReply::envelope(Json{{"section", access->instructedSessionSection(caller, params.value(QStringLiteral("id"))).toStdString()}});
-                                   });
+        server.routes().addHandler(
+            QStringLiteral("GET"), kProbe + QStringLiteral("student/"), ScopeRule::organizationWide(),
+            [access](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                return HttpReply::envelope(Json{{"student", access->linkedStudent(caller).studentNumber.toStdString()}});
+            });
+        server.routes().addHandler(
+            QStringLiteral("GET"), kProbe + QStringLiteral("sections/{id}/"), ScopeRule::organizationWide(),
+            [access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                return HttpReply::envelope(
+                    Json{{"section", access->instructedSection(caller, params.value(QStringLiteral("id"))).toStdString()}});
+            });
+        server.routes().addHandler(
+            QStringLiteral("GET"), kProbe + QStringLiteral("sessions/{id}/"), ScopeRule::organizationWide(),
+            [access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                return HttpReply::envelope(Json{
+                    {"section", access->instructedSessionSection(caller, params.value(QStringLiteral("id"))).toStdString()}});
+            });
         // A section of another department of the same organization.
         server.database().run("INSERT INTO edu_sections (id, facility, code, instructor_user_id) VALUES (?, ?, 'X-1', ?)",
                               {kForeignSection, kForeignFacility, teacherId});
@@ -70,12 +75,14 @@ TEST_F(EducationChecks, StudentAndInstructorChecks) {
         {"the section's instructor", &teacherId, section, 200, nullptr},
         {"not its instructor", &kDepartmentHead, section, 403, "NOT_SECTION_INSTRUCTOR"},
         {"a student", &studentUserId, section, 403, "NOT_SECTION_INSTRUCTOR"},
-        {"another facility's section", &teacherId, kProbe + QStringLiteral("sections/") + kForeignSection + u'/', 404, "NOT_FOUND"},
-        {"unknown section", &teacherId, kProbe + QStringLiteral("sections/6f1c2a10-0000-4000-8000-00000000dead/"), 404, "NOT_FOUND"},
+        {"another facility's section", &teacherId, kProbe + QStringLiteral("sections/") + kForeignSection + u'/', 404,
+         "NOT_FOUND"},
+        {"unknown section", &teacherId, kProbe + QStringLiteral("sections/6f1c2a10-0000-4000-8000-00000000dead/"), 404,
+         "NOT_FOUND"},
         {"malformed id", &teacherId, kProbe + QStringLiteral("sections/x'%20OR%201=1/"), 400, "VALIDATION_ERROR"},
         {"the open session's section", &teacherId, kProbe + QStringLiteral("sessions/") + openSessionId + u'/', 200, nullptr},
-        {"the open session, not its instructor", &studentUserId, kProbe + QStringLiteral("sessions/") + openSessionId + u'/',
-         403, "NOT_SECTION_INSTRUCTOR"},
+        {"the open session, not its instructor", &studentUserId, kProbe + QStringLiteral("sessions/") + openSessionId + u'/', 403,
+         "NOT_SECTION_INSTRUCTOR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +93,9 @@ TEST_F(EducationChecks, StudentAndInstructorChecks) {
         }
         const auto result = client.get(c.path);
         EXPECT_EQ(result.status, c.status) << result.body.toStdString();
-        if (c.code != nullptr) { EXPECT_EQ(result.json()["code"], c.code); }
+        if (c.code != nullptr) {
+            EXPECT_EQ(result.json()["code"], c.code);
+        }
     }
     signInAs(studentUserId);
     EXPECT_EQ(client.get(kProbe + QStringLiteral("student/")).json()["data"]["student"], "CE3");

@@ -21,9 +21,9 @@ QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-%1").arg(
 // Spellings that search and sorting must treat alike: hamza forms, tatweel,
 // "عبد ال" written together and apart.
 const char* const kStudentNames[] = {
-    "أحمد علي حسن",        "احمد كريم جاسم",      "إسراء محمود",        "اسراء عبد الله",     "عبدالله فاضل",
-    "عبد الله ناصر",       "محمـــد جواد",        "محمد رضا",           "آمنة سعد",           "امنة طارق",
-    "عبد الرحمن يوسف",     "عبدالرحمن صالح",      "مؤمل حيدر",          "سـارة ليث",          "زينب عبد الكريم",
+    "أحمد علي حسن",    "احمد كريم جاسم", "إسراء محمود", "اسراء عبد الله", "عبدالله فاضل",
+    "عبد الله ناصر",   "محمـــد جواد",   "محمد رضا",    "آمنة سعد",       "امنة طارق",
+    "عبد الرحمن يوسف", "عبدالرحمن صالح", "مؤمل حيدر",   "سـارة ليث",      "زينب عبد الكريم",
 };
 constexpr int kStudents = int(std::size(kStudentNames));
 constexpr int kDemoStudentIndex = 2;  // "CE3", linked to student@demo.nuvra.local
@@ -46,8 +46,9 @@ void seedStructure(SandboxDatabase& db) {
     const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
                                   {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
     for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
-    const QString rooms[][4] = {{demoId(3151), QStringLiteral("H101"), QStringLiteral("القاعة 101"), QStringLiteral("LECTURE_HALL")},
-                                {demoId(3152), QStringLiteral("LAB2"), QStringLiteral("مختبر الشبكات"), QStringLiteral("LAB")}};
+    const QString rooms[][4] = {
+        {demoId(3151), QStringLiteral("H101"), QStringLiteral("القاعة 101"), QStringLiteral("LECTURE_HALL")},
+        {demoId(3152), QStringLiteral("LAB2"), QStringLiteral("مختبر الشبكات"), QStringLiteral("LAB")}};
     for (const auto& r : rooms) db.run("INSERT INTO edu_rooms VALUES (?, ?, ?, ?, ?, 40)", {r[0], facility, r[1], r[2], r[3]});
     // Three sections, together teaching on days 6, 0, 1, 2 and 3.
     struct Section {
@@ -62,8 +63,8 @@ void seedStructure(SandboxDatabase& db) {
     int slotNumber = 0;
     for (int s = 0; s < 3; ++s) {
         db.run("INSERT INTO edu_sections VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
-               {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code),
-                teacherId, QString::fromLatin1(sections[s].methods)});
+               {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
+                QString::fromLatin1(sections[s].methods)});
         for (const auto& [day, period] : sections[s].dayPeriods) {
             const QString start = QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0'));
             const QString end = QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0'));
@@ -98,19 +99,20 @@ void seedHistory(SandboxDatabase& db, const QDateTime& now) {
         for (int week = 1; week <= 4; ++week) {
             const QString sessionId = demoId(3400 + sessionNumber++);
             const QDateTime opened = now.addDays(-7 * week).addSecs(-3600);
-            db.run("INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, ?, 0, 'THEORY', NULL)",
-                   {sessionId, sectionIds[s], SandboxDatabase::timestamp(opened),
-                    SandboxDatabase::timestamp(opened.addSecs(5400)),
-                    QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
-                    QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), 5 - week});
+            db.run(
+                "INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, ?, 0, 'THEORY', NULL)",
+                {sessionId, sectionIds[s], SandboxDatabase::timestamp(opened), SandboxDatabase::timestamp(opened.addSecs(5400)),
+                 QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+                 QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), 5 - week});
             for (int i = 0; i < kStudents; ++i) {
                 // Students 0-2 miss every other lecture (critical), 3-5 one in four (warning).
                 const bool absent = (i < 3 && week % 2 == 0) || (i >= 3 && i < 6 && week == 4);
                 if (absent) continue;
-                db.run("INSERT OR IGNORE INTO edu_records SELECT ?, ?, ?, 'qr', 'DEVICE', '', ? "
-                       "WHERE EXISTS (SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?)",
-                       {sessionId, studentId(i), statuses[(i + week) % 4], SandboxDatabase::timestamp(opened.addSecs(300)),
-                        sectionIds[s], studentId(i)});
+                db.run(
+                    "INSERT OR IGNORE INTO edu_records SELECT ?, ?, ?, 'qr', 'DEVICE', '', ? "
+                    "WHERE EXISTS (SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?)",
+                    {sessionId, studentId(i), statuses[(i + week) % 4], SandboxDatabase::timestamp(opened.addSecs(300)),
+                     sectionIds[s], studentId(i)});
             }
         }
     }
@@ -126,9 +128,10 @@ void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
 
 std::vector<ClaimCode> renewClaimCodes(SandboxDatabase& db) {
     std::vector<ClaimCode> codes;
-    QSqlQuery unlinked = db.run("SELECT id, student_number FROM edu_students WHERE user_id IS NULL AND facility = ? "
-                                "ORDER BY CAST(SUBSTR(student_number, 3) AS INTEGER)",
-                                {facility});
+    QSqlQuery unlinked = db.run(
+        "SELECT id, student_number FROM edu_students WHERE user_id IS NULL AND facility = ? "
+        "ORDER BY CAST(SUBSTR(student_number, 3) AS INTEGER)",
+        {facility});
     std::vector<std::pair<QString, QString>> students;
     while (unlinked.next()) students.emplace_back(unlinked.value(0).toString(), unlinked.value(1).toString());
     for (const auto& [id, number] : students) {
@@ -164,9 +167,9 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
             seedHistory(db, db.now());
             const DemoAccount& account = educationDemoAccounts().front();
             if (!server.users().findByEmail(account.email)) {
-                server.users().createUser(UserAccount{newStudentUserId, account.email, QStringLiteral("newstudent"),
-                                                      account.displayName, true},
-                                          server.demoPassword(), true);
+                server.users().createUser(
+                    UserAccount{newStudentUserId, account.email, QStringLiteral("newstudent"), account.displayName, true},
+                    server.demoPassword(), true);
                 server.users().addMembership(
                     Membership{newStudentUserId, demo::tenantId, demo::organizationId, facility, account.roleCode});
             }

@@ -88,11 +88,11 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     const auto method = textMember(body, "method");
     const auto slot = integerMember(body, "slot");
     if (!sessionId || !method || !slot) return reject("BAD_REQUEST");
-    QSqlQuery session = db_.run("SELECT section_id, methods, opened_at, ends_at, step_s, slot_secret FROM edu_sessions WHERE id = ?",
-                                {*sessionId});
+    QSqlQuery session = db_.run(
+        "SELECT section_id, methods, opened_at, ends_at, step_s, slot_secret FROM edu_sessions WHERE id = ?", {*sessionId});
     if (!session.next()) return reject("SESSION_NOT_FOUND");
-    QSqlQuery enrolled = db_.run("SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?",
-                                 {session.value(0).toString(), studentId});
+    QSqlQuery enrolled =
+        db_.run("SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?", {session.value(0).toString(), studentId});
     if (!enrolled.next()) return reject("NOT_ENROLLED");
     const QStringList methods = session.value(1).toString().split(u',', Qt::SkipEmptyParts);
     if (!methods.contains(*method) || (*method != u"qr" && *method != u"code" && *method != u"wifi_local")) {
@@ -147,7 +147,8 @@ QString EvidenceJudge::recordStatus(const QString& sessionId, const QString& stu
 }
 
 void EvidenceJudge::keepBest(const QString& sessionId, const QString& studentId, const QString& status, const QString& method) {
-    QSqlQuery q = db_.run("SELECT status, methods FROM edu_records WHERE session_id = ? AND student_id = ?", {sessionId, studentId});
+    QSqlQuery q =
+        db_.run("SELECT status, methods FROM edu_records WHERE session_id = ? AND student_id = ?", {sessionId, studentId});
     const QString now = SandboxDatabase::timestamp(db_.now());
     if (!q.next()) {
         db_.run("INSERT INTO edu_records VALUES (?, ?, ?, ?, 'DEVICE', '', ?)", {sessionId, studentId, status, method, now});
@@ -167,14 +168,17 @@ Json EvidenceJudge::judge(const QString& studentId, const Json& wire) {
     }
     Json result;
     db_.transaction([&] {
-        QSqlQuery seen = db_.run("SELECT e.result, d.student_id FROM edu_events e LEFT JOIN edu_devices d ON d.id = e.device_id "
-                                 "WHERE e.event_uuid = ?", {*eventUuid});
+        QSqlQuery seen = db_.run(
+            "SELECT e.result, d.student_id FROM edu_events e LEFT JOIN edu_devices d ON d.id = e.device_id "
+            "WHERE e.event_uuid = ?",
+            {*eventUuid});
         if (seen.next()) {
             // Another student's event id is not theirs to read.
-            result = seen.value(1).toString() == studentId
-                         ? Json::parse(seen.value(0).toString().toStdString())
-                         : Json{{"event_uuid", toStdString(*eventUuid)}, {"outcome", "REJECTED"}, {"record_status", nullptr},
-                                {"reasons", {"DUPLICATE_EVENT"}}};
+            result = seen.value(1).toString() == studentId ? Json::parse(seen.value(0).toString().toStdString())
+                                                           : Json{{"event_uuid", toStdString(*eventUuid)},
+                                                                  {"outcome", "REJECTED"},
+                                                                  {"record_status", nullptr},
+                                                                  {"reasons", {"DUPLICATE_EVENT"}}};
             return;
         }
         QString deviceId;

@@ -72,47 +72,53 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
                                                           {"sessions", openSessions(db, student.id)}});
                       });
 
-    routes.addHandler(QStringLiteral("POST"), path("sync/evidence/"), scope,
-                      [access, judge](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          const LinkedStudent student = access->linkedStudent(caller);
-                          const Json body = request.jsonObjectBody();
-                          const Json* events = findMember(body, "events");
-                          if (events == nullptr || !events->is_array() || events->size() > kMaxEventsPerUpload) {
-                              throw ApiError::badRequest(QStringLiteral("BAD_REQUEST"),
-                                                         QStringLiteral("events must be a list of at most 500 events."));
-                          }
-                          Json results = Json::array();
-                          for (const Json& event : *events) {
-                              if (!event.is_object()) throw ApiError::badRequest(QStringLiteral("BAD_REQUEST"), QStringLiteral("An event is not an object."));
-                              results.push_back(judge->judge(student.id, event));
-                          }
-                          return HttpReply::envelope(Json{{"results", results}});
-                      }, 4 * 1024 * 1024);
+    routes.addHandler(
+        QStringLiteral("POST"), path("sync/evidence/"), scope,
+        [access, judge](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+            const LinkedStudent student = access->linkedStudent(caller);
+            const Json body = request.jsonObjectBody();
+            const Json* events = findMember(body, "events");
+            if (events == nullptr || !events->is_array() || events->size() > kMaxEventsPerUpload) {
+                throw ApiError::badRequest(QStringLiteral("BAD_REQUEST"),
+                                           QStringLiteral("events must be a list of at most 500 events."));
+            }
+            Json results = Json::array();
+            for (const Json& event : *events) {
+                if (!event.is_object())
+                    throw ApiError::badRequest(QStringLiteral("BAD_REQUEST"), QStringLiteral("An event is not an object."));
+                results.push_back(judge->judge(student.id, event));
+            }
+            return HttpReply::envelope(Json{{"results", results}});
+        },
+        4 * 1024 * 1024);
 
-    routes.addHandler(QStringLiteral("POST"), path("student/excuses/"), scope,
-                      [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          const LinkedStudent student = access->linkedStudent(caller);
-                          const Json body = request.jsonObjectBody();
-                          const QString sectionId = readString(body, "section_id");
-                          const QString reason = readString(body, "reason").trimmed();
-                          EducationAccess::checkIdFormat(sectionId);
-                          if (!enrolledIn(db, student.id, sectionId)) {
-                              throw ApiError(403, QStringLiteral("NOT_ENROLLED"), QStringLiteral("You are not enrolled in this section."));
-                          }
-                          if (reason.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A reason is required."));
-                          const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                          const QString now = SandboxDatabase::timestamp(db.now());
-                          const QString note = readString(body, "attachment_note");
-                          db.run("INSERT INTO edu_excuses VALUES (?, ?, ?, ?, ?, 'PENDING', ?)", {id, student.id, sectionId, reason, note, now});
-                          return HttpReply::envelope(Json{{"id", toStdString(id)},
-                                                          {"student_id", toStdString(student.id)},
-                                                          {"section_id", toStdString(sectionId)},
-                                                          {"reason", toStdString(reason)},
-                                                          {"attachment_note", toStdString(note)},
-                                                          {"status", "PENDING"},
-                                                          {"created_at", toStdString(now)}},
-                                                     201);
-                      });
+    routes.addHandler(
+        QStringLiteral("POST"), path("student/excuses/"), scope,
+        [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+            const LinkedStudent student = access->linkedStudent(caller);
+            const Json body = request.jsonObjectBody();
+            const QString sectionId = readString(body, "section_id");
+            const QString reason = readString(body, "reason").trimmed();
+            EducationAccess::checkIdFormat(sectionId);
+            if (!enrolledIn(db, student.id, sectionId)) {
+                throw ApiError(403, QStringLiteral("NOT_ENROLLED"), QStringLiteral("You are not enrolled in this section."));
+            }
+            if (reason.isEmpty())
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A reason is required."));
+            const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            const QString now = SandboxDatabase::timestamp(db.now());
+            const QString note = readString(body, "attachment_note");
+            db.run("INSERT INTO edu_excuses VALUES (?, ?, ?, ?, ?, 'PENDING', ?)",
+                   {id, student.id, sectionId, reason, note, now});
+            return HttpReply::envelope(Json{{"id", toStdString(id)},
+                                            {"student_id", toStdString(student.id)},
+                                            {"section_id", toStdString(sectionId)},
+                                            {"reason", toStdString(reason)},
+                                            {"attachment_note", toStdString(note)},
+                                            {"status", "PENDING"},
+                                            {"created_at", toStdString(now)}},
+                                       201);
+        });
 }
 
 }  // namespace nuvra::sandbox::education

@@ -175,8 +175,10 @@ TEST_F(StudentEndpoints, DeviceRules) {
     signInAs(studentUserId);
     const Json challenge = http.send("POST", kRoot + QStringLiteral("devices/challenge/"), "{}").json()["data"];
     const crypto::P256Key key = crypto::P256Key::generate();
-    Json body{{"public_key", key.publicKeySpki().toBase64().toStdString()}, {"platform", "ANDROID"},
-              {"installation_id", "0123"}, {"attestation", {{"hardware_backed", false}}},
+    Json body{{"public_key", key.publicKeySpki().toBase64().toStdString()},
+              {"platform", "ANDROID"},
+              {"installation_id", "0123"},
+              {"attestation", {{"hardware_backed", false}}},
               {"proof_signature", key.signSha256Der("other bytes").toBase64().toStdString()},
               {"challenge", challenge["challenge"]}};
     auto answer = http.send("POST", kRoot + QStringLiteral("devices/"), QByteArray::fromStdString(body.dump()));
@@ -194,21 +196,31 @@ protected:
     JudgeReasons() {
         signInAs(studentUserId);
         const Json challenge = http.send("POST", kRoot + QStringLiteral("devices/challenge/"), "{}").json()["data"];
-        const Json proof{{"challenge", challenge["challenge"]}, {"installation_id", "0123"},
+        const Json proof{{"challenge", challenge["challenge"]},
+                         {"installation_id", "0123"},
                          {"public_key_sha256", crypto::sha256(key.publicKeySpki()).toHex().toStdString()},
-                         {"purpose", "device-registration"}, {"student_uuid", challenge["student_uuid"]}};
-        const Json body{{"public_key", key.publicKeySpki().toBase64().toStdString()}, {"platform", "ANDROID"},
-                        {"installation_id", "0123"}, {"attestation", {{"hardware_backed", false}}},
+                         {"purpose", "device-registration"},
+                         {"student_uuid", challenge["student_uuid"]}};
+        const Json body{{"public_key", key.publicKeySpki().toBase64().toStdString()},
+                        {"platform", "ANDROID"},
+                        {"installation_id", "0123"},
+                        {"attestation", {{"hardware_backed", false}}},
                         {"proof_signature", key.signSha256Der(att::canonicalJsonBytes(proof)).toBase64().toStdString()},
                         {"challenge", challenge["challenge"]}};
-        deviceId = http.send("POST", kRoot + QStringLiteral("devices/"), QByteArray::fromStdString(body.dump())).json()["data"]["id"];
+        deviceId =
+            http.send("POST", kRoot + QStringLiteral("devices/"), QByteArray::fromStdString(body.dump())).json()["data"]["id"];
     }
 
     Json event(const QString& method, qint64 slot, const QDateTime& localTime) {
         Json body{{"event_uuid", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
-                  {"session_id", openSessionId.toStdString()}, {"method", method.toStdString()}, {"slot", slot},
-                  {"device_id", deviceId}, {"device_counter", counter + 1}, {"prev_hash", prevHash.toStdString()},
-                  {"local_time", localTime.toString(Qt::ISODateWithMs).toStdString()}, {"signals", Json::object()}};
+                  {"session_id", openSessionId.toStdString()},
+                  {"method", method.toStdString()},
+                  {"slot", slot},
+                  {"device_id", deviceId},
+                  {"device_counter", counter + 1},
+                  {"prev_hash", prevHash.toStdString()},
+                  {"local_time", localTime.toString(Qt::ISODateWithMs).toStdString()},
+                  {"signals", Json::object()}};
         if (method == u"code") {
             body["code"] = att::slotCode(secrets.slotSecret, slot).toStdString();
         } else {
@@ -282,12 +294,12 @@ TEST_F(JudgeReasons, EveryReason) {
          "NONCE_INVALID", nullptr},
         {"slot far from the local time", [&] { return signedWire(event(QStringLiteral("qr"), slot + 1, now.addSecs(-60))); },
          "CLOCK_DRIFT", nullptr},
-        {"slot before the session opened", [&] { return signedWire(event(QStringLiteral("qr"), slot - 400, now.addSecs(-6000))); },
-         "SESSION_CLOSED", nullptr},
+        {"slot before the session opened",
+         [&] { return signedWire(event(QStringLiteral("qr"), slot - 400, now.addSecs(-6000))); }, "SESSION_CLOSED", nullptr},
         {"slot after it ends", [&] { return signedWire(event(QStringLiteral("qr"), slot + 4000, now.addSecs(60000))); },
          "SESSION_CLOSED_LATE", nullptr},
-        {"wifi_local not allowed", [&] { return signedWire(event(QStringLiteral("wifi_local"), slot, now)); }, "METHOD_NOT_ALLOWED",
-         nullptr},
+        {"wifi_local not allowed", [&] { return signedWire(event(QStringLiteral("wifi_local"), slot, now)); },
+         "METHOD_NOT_ALLOWED", nullptr},
         {"unknown session",
          [&] {
              Json e = event(QStringLiteral("qr"), slot, now);

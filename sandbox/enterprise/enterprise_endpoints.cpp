@@ -36,7 +36,8 @@ qint64 memberCount(SandboxServer& server, const QString& organizationId) {
 }
 
 QString activityType(const QString& action) {
-    if (action.endsWith(QLatin1String("_CREATED")) || action.endsWith(QLatin1String("_ASSIGNED"))) return QStringLiteral("CREATE");
+    if (action.endsWith(QLatin1String("_CREATED")) || action.endsWith(QLatin1String("_ASSIGNED")))
+        return QStringLiteral("CREATE");
     if (action.endsWith(QLatin1String("_UPDATED")) || action.endsWith(QLatin1String("_REPLACED")) ||
         action.endsWith(QLatin1String("_SAVED"))) {
         return QStringLiteral("UPDATE");

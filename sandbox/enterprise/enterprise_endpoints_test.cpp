@@ -18,7 +18,8 @@ TEST_F(SecurityStandIn, DashboardStatisticsCarryTheWholeProfileAndIntegerCounts)
     EXPECT_EQ(data["profile"]["cr_number"], "CR-2011-0042");
     EXPECT_EQ(data["profile"]["established_year"], 2011);
     EXPECT_EQ(data["profile"]["target_market"], Json::array({"Hospitals", "Schools"}));
-    for (const char* count : {"active_facilities_count", "total_users_count", "active_applications_count", "active_workflows_count"}) {
+    for (const char* count :
+         {"active_facilities_count", "total_users_count", "active_applications_count", "active_workflows_count"}) {
         EXPECT_TRUE(data[count].is_number_integer()) << count;
     }
     ListQuery facilities;
@@ -54,7 +55,8 @@ TEST_F(SecurityStandIn, TheOrganizationRecordIsReadOnlyThroughItsOwnHeader) {
         const Json data = answer.json()["data"];
         EXPECT_EQ(data["id"], row.path.toStdString()) << row.name;
         EXPECT_EQ(data.contains("branding_config"), row.brandingObject) << row.name;
-        EXPECT_EQ(data.contains("branding_config_json") && data["branding_config_json"].is_string(), row.brandingText) << row.name;
+        EXPECT_EQ(data.contains("branding_config_json") && data["branding_config_json"].is_string(), row.brandingText)
+            << row.name;
         EXPECT_EQ(data.contains("settings_json"), row.settings) << row.name;
     }
 }
@@ -101,7 +103,8 @@ TEST_F(SecurityStandIn, APatchMapsTheProfileBodyBackAndChecksItsKinds) {
                                            {"settings merge", Json{{"settings", {{"currency", "USD"}}}}, 200}}) {
         EXPECT_EQ(client.patch(organizationPath(demo::organizationId), row.body).status, row.status) << row.name;
     }
-    const Json stored = *parseJson(client.get(organizationPath(demo::organizationId)).json()["data"]["settings_json"].get<std::string>());
+    const Json stored =
+        *parseJson(client.get(organizationPath(demo::organizationId)).json()["data"]["settings_json"].get<std::string>());
     EXPECT_EQ(stored, (Json{{"theme", "DARK"}, {"currency", "USD"}}));
 }
 

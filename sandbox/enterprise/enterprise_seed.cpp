@@ -37,9 +37,9 @@ Json demoIdentifiers() {
 }  // namespace
 
 const std::vector<DemoAccount>& enterpriseDemoAccounts() {
-    static const std::vector<DemoAccount> accounts = {
-        {QStringLiteral("platform.admin@demo.nuvra.local"), QStringLiteral("PLATFORM_ADMIN"),
-         QStringLiteral("Platform Administrator"), QStringLiteral("every demo organization")}};
+    static const std::vector<DemoAccount> accounts = {{QStringLiteral("platform.admin@demo.nuvra.local"),
+                                                       QStringLiteral("PLATFORM_ADMIN"), QStringLiteral("Platform Administrator"),
+                                                       QStringLiteral("every demo organization")}};
     return accounts;
 }
 
@@ -54,13 +54,10 @@ void seedEnterpriseDemo(SandboxServer& server) {
         document["legal_entity"] = "LLC";
         document["sector"] = "Healthcare";
         document["identifiers"] = demoIdentifiers();
-        document["branding_config"] = Json{{"logo_url", ""},
-                                           {"dark_logo_url", ""},
-                                           {"favicon_url", ""},
-                                           {"login_image_url", ""},
-                                           {"report_header_logo_url", ""},
-                                           {"email_header_html", "<b>Nuvra Demo</b>"},
-                                           {"email_footer_html", ""}};
+        document["branding_config"] =
+            Json{{"logo_url", ""},         {"dark_logo_url", ""},          {"favicon_url", ""},
+                 {"login_image_url", ""},  {"report_header_logo_url", ""}, {"email_header_html", "<b>Nuvra Demo</b>"},
+                 {"email_footer_html", ""}};
         document["settings_json"] =
             R"json({"language":"ar","timezone":"Asia/Baghdad (UTC+3)","currency":"IQD","date_format":"YYYY-MM-DD","number_format":"1,234.56","theme":"SYSTEM","email_alerts":true,"system_alerts":false})json";
         server.resources().update(*first, document);
@@ -76,9 +73,9 @@ void seedEnterpriseDemo(SandboxServer& server) {
         }
         const DemoAccount& admin = enterpriseDemoAccounts().front();
         if (!server.users().findByEmail(admin.email)) {
-            server.users().createUser(UserAccount{platformAdminId, admin.email, QStringLiteral("platform.admin"),
-                                                  admin.displayName, true},
-                                      server.demoPassword(), true);
+            server.users().createUser(
+                UserAccount{platformAdminId, admin.email, QStringLiteral("platform.admin"), admin.displayName, true},
+                server.demoPassword(), true);
         }
         for (const QString& organization : organizations) {
             server.users().addMembership(Membership{platformAdminId, demo::tenantId, organization, QString(), admin.roleCode});

@@ -6,12 +6,12 @@ namespace nuvra::sandbox::enterprise {
 
 namespace {
 
-const char* const identifierTexts[] = {"cr_number", "tax_number", "primary_email", "primary_phone", "support_phone",
-                                       "website", "address"};
-const char* const businessKeys[] = {"sub_sector", "isic_code", "business_type", "enterprise_size", "established_year",
-                                    "geographical_scope", "workforce_size", "business_model", "core_competencies",
-                                    "key_offerings", "target_market", "vendor_grade", "investment_sector",
-                                    "project_budget_range"};
+const char* const identifierTexts[] = {"cr_number",     "tax_number", "primary_email", "primary_phone",
+                                       "support_phone", "website",    "address"};
+const char* const businessKeys[] = {"sub_sector",        "isic_code",           "business_type",  "enterprise_size",
+                                    "established_year",  "geographical_scope",  "workforce_size", "business_model",
+                                    "core_competencies", "key_offerings",       "target_market",  "vendor_grade",
+                                    "investment_sector", "project_budget_range"};
 
 ApiError wrongKind(const char* key, const char* wanted) {
     return ApiError::badRequest(QStringLiteral("INVALID_FIELD"),
@@ -55,8 +55,8 @@ Json profileOf(const QString& organizationId, const Json& organization) {
     profile["enterprise_size"] = businessValue("enterprise_size", "مؤسسة كبرى (+500 موظف)");
     profile["established_year"] = businessValue("established_year", 2026);
     profile["status"] = valueOr(organization, "status", "ACTIVE");
-    for (const char* key : {"sub_sector", "isic_code", "business_type", "geographical_scope", "workforce_size",
-                            "business_model"}) {
+    for (const char* key :
+         {"sub_sector", "isic_code", "business_type", "geographical_scope", "workforce_size", "business_model"}) {
         profile[key] = businessValue(key, "");
     }
     profile["core_competencies"] = businessValue("core_competencies", Json::array());
@@ -82,8 +82,10 @@ Json patchedOrganization(const Json& organization, const Json& body) {
         Json business = readObject(merged, "business_info");
         const Json incoming = readObject(*identifiers, "business_info");
         for (const char* key : businessKeys) {
-            if (const Json* v = findMember(incoming, key)) business[key] = *v;
-            else if (const Json* flat = findMember(*identifiers, key)) business[key] = *flat;
+            if (const Json* v = findMember(incoming, key))
+                business[key] = *v;
+            else if (const Json* flat = findMember(*identifiers, key))
+                business[key] = *flat;
         }
         if (const Json* year = findMember(business, "established_year"); year && !year->is_number_integer()) {
             throw wrongKind("established_year", "an integer");

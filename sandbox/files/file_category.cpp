@@ -9,9 +9,12 @@ const FileCategory* findFileCategory(const QString& name) {
     static const std::vector<FileCategory> categories{
         {QStringLiteral("tasks"), true, false, {}, {}, 0},
         {QStringLiteral("branding"), false, false, {}, {}, 0},
-        {QStringLiteral("laboratory_requests"), true, true,
+        {QStringLiteral("laboratory_requests"),
+         true,
+         true,
          {QStringLiteral("laboratory.request.create"), QStringLiteral("laboratory.request.update")},
-         QStringLiteral("laboratory.request.view"), 5 * 1024 * 1024},
+         QStringLiteral("laboratory.request.view"),
+         5 * 1024 * 1024},
     };
     for (const FileCategory& category : categories) {
         if (category.name == name) return &category;

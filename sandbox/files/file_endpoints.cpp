@@ -48,8 +48,15 @@ QByteArray demoPdf() {
 }
 
 QByteArray demoM4a() {
-    QByteArray bytes("\x00\x00\x00\x18" "ftypM4A \x00\x00\x02\x00" "M4A isom", 24);
-    bytes += QByteArray("\x00\x00\x00\x08" "free", 8);
+    QByteArray bytes(
+        "\x00\x00\x00\x18"
+        "ftypM4A \x00\x00\x02\x00"
+        "M4A isom",
+        24);
+    bytes += QByteArray(
+        "\x00\x00\x00\x08"
+        "free",
+        8);
     return bytes;
 }
 
@@ -154,8 +161,8 @@ private:
         server_.database().run(
             "INSERT INTO file_attachments (uuid, tenant, organization, category, filename, mime_type, size, content, "
             "created_by, created_at, facility) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)),
-             qint64(content.size()), content, createdBy, SandboxDatabase::timestamp(server_.database().now()),
+            {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)), qint64(content.size()),
+             content, createdBy, SandboxDatabase::timestamp(server_.database().now()),
              facility.isEmpty() ? QVariant() : QVariant(facility)});
     }
 
@@ -175,12 +182,11 @@ private:
         auto& db = server_.database();
         if (db.meta(QStringLiteral("files_demo_seeded")) == QLatin1String("1")) return;
         const QString org = demo::organizationId;
-        store(demo_files::organizationLogo, {}, org, QStringLiteral("branding"), QStringLiteral("demo-logo.png"),
-              demoPng(), {});
-        store(demo_files::taskImage, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("sample-photo.png"),
-              demoPng(), {});
-        store(demo_files::taskReport, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("lab-report.pdf"),
-              demoPdf(), {});
+        store(demo_files::organizationLogo, {}, org, QStringLiteral("branding"), QStringLiteral("demo-logo.png"), demoPng(), {});
+        store(demo_files::taskImage, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("sample-photo.png"), demoPng(),
+              {});
+        store(demo_files::taskReport, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("lab-report.pdf"), demoPdf(),
+              {});
         store(demo_files::taskVoiceNote, demo::tenantId, org, QStringLiteral("tasks"), QStringLiteral("voice-note.m4a"),
               demoM4a(), {});
         store(demo_files::foreignFile, kForeignTenant, kForeignOrganization, QStringLiteral("tasks"),

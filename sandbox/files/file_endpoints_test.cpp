@@ -32,9 +32,7 @@ protected:
         client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
         if (withTenant) client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     }
-    HttpResult upload(const std::vector<Part>& parts) {
-        return testsupport::uploadForm(client, kBase, parts);
-    }
+    HttpResult upload(const std::vector<Part>& parts) { return testsupport::uploadForm(client, kBase, parts); }
 
     SandboxServer server;
     HttpClient client;

@@ -14,11 +14,8 @@ namespace {
 
 // Served family -> its @fontsource package id.
 const QHash<QString, QString>& servedFamilies() {
-    static const QHash<QString, QString> families{{"Cairo", "cairo"},
-                                                  {"Tajawal", "tajawal"},
-                                                  {"Almarai", "almarai"},
-                                                  {"Alexandria", "alexandria"},
-                                                  {"Changa", "changa"}};
+    static const QHash<QString, QString> families{
+        {"Cairo", "cairo"}, {"Tajawal", "tajawal"}, {"Almarai", "almarai"}, {"Alexandria", "alexandria"}, {"Changa", "changa"}};
     return families;
 }
 
@@ -53,7 +50,9 @@ HttpReply FontFileService::reply(const QString& family, const QString& file) con
     return reply;
 }
 
-void registerFontEndpoints(SandboxServer& server) { registerFontEndpoints(server, FontFileService(FontFileService::defaultFolder())); }
+void registerFontEndpoints(SandboxServer& server) {
+    registerFontEndpoints(server, FontFileService(FontFileService::defaultFolder()));
+}
 
 void registerFontEndpoints(SandboxServer& server, FontFileService service) {
     auto shared = std::make_shared<const FontFileService>(std::move(service));

@@ -23,13 +23,16 @@ TEST(FontFileService, ServesBothSubsetsAndWeightsOfEveryFamilyAsFontsQtLoads) {
     SandboxServer server(testsupport::quickSettings());
     registerFontEndpoints(server, FontFileService(installedFolder()));
     HttpClient client(server.listen());
-    struct Family { const char* name; const char* id; };
+    struct Family {
+        const char* name;
+        const char* id;
+    };
     for (const Family& family : {Family{"Cairo", "cairo"}, Family{"Tajawal", "tajawal"}, Family{"Almarai", "almarai"},
                                  Family{"Alexandria", "alexandria"}, Family{"Changa", "changa"}}) {
         for (const char* subset : {"arabic", "latin"}) {
             for (const char* weight : {"400", "700"}) {
-                const QString file = QStringLiteral("%1-%2-%3-normal.woff").arg(QLatin1String(family.id),
-                                                                                QLatin1String(subset), QLatin1String(weight));
+                const QString file = QStringLiteral("%1-%2-%3-normal.woff")
+                                         .arg(QLatin1String(family.id), QLatin1String(subset), QLatin1String(weight));
                 SCOPED_TRACE(file.toStdString());
                 const auto reply = client.get(QStringLiteral("/fonts/%1/%2").arg(QLatin1String(family.name), file));
                 ASSERT_EQ(reply.status, 200);
@@ -52,7 +55,7 @@ TEST(FontFileService, AnswersNotFoundForEverythingElse) {
     const QString files = folder.filePath(QStringLiteral("node_modules/@fontsource/cairo/files"));
     ASSERT_TRUE(QDir().mkpath(files));
     for (const QString& name : {QStringLiteral("cairo-arabic-400-normal.woff"), QStringLiteral("cairo-arabic-300-normal.woff"),
-                               QStringLiteral("notes.txt")}) {
+                                QStringLiteral("notes.txt")}) {
         QFile out(files + u'/' + name);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("bytes of " + name.toUtf8());
@@ -65,11 +68,11 @@ TEST(FontFileService, AnswersNotFoundForEverythingElse) {
     EXPECT_EQ(served.status, 200);
     EXPECT_EQ(served.body, QByteArray("bytes of cairo-arabic-400-normal.woff"));
     for (const QString& path : {
-             QStringLiteral("/fonts/Cairo/cairo-arabic-300-normal.woff"),     // a weight not served
-             QStringLiteral("/fonts/Cairo/notes.txt"),                        // not a font file of the package
-             QStringLiteral("/fonts/Cairo/cairo-latin-400-normal.woff"),      // not installed
-             QStringLiteral("/fonts/cairo/cairo-arabic-400-normal.woff"),     // family names are exact
-             QStringLiteral("/fonts/Roboto/roboto-latin-400-normal.woff"),    // not a downloadable family
+             QStringLiteral("/fonts/Cairo/cairo-arabic-300-normal.woff"),   // a weight not served
+             QStringLiteral("/fonts/Cairo/notes.txt"),                      // not a font file of the package
+             QStringLiteral("/fonts/Cairo/cairo-latin-400-normal.woff"),    // not installed
+             QStringLiteral("/fonts/cairo/cairo-arabic-400-normal.woff"),   // family names are exact
+             QStringLiteral("/fonts/Roboto/roboto-latin-400-normal.woff"),  // not a downloadable family
              QStringLiteral("/fonts/Cairo/..%2F..%2F..%2Fnotes.txt"),
              QStringLiteral("/fonts/Cairo/%2E%2E"),
          }) {

@@ -100,16 +100,12 @@ TestIdentity make(const QString& commonName, const TestIdentity* ca, bool isCa) 
 
 }  // namespace
 
-QString TestIdentity::fingerprint() const {
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-}
+QString TestIdentity::fingerprint() const { return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex()); }
 
 TestIdentity makeSelfSignedIdentity(const QString& commonName) { return make(commonName, nullptr, false); }
 
 TestIdentity makeTestCa(const QString& commonName) { return make(commonName, nullptr, true); }
 
-TestIdentity issueServerIdentity(const TestIdentity& ca, const QString& commonName) {
-    return make(commonName, &ca, false);
-}
+TestIdentity issueServerIdentity(const TestIdentity& ca, const QString& commonName) { return make(commonName, &ca, false); }
 
 }  // namespace nuvra::sandbox

@@ -40,9 +40,7 @@ void TlsGateway::start(quint16 port) {
 
 quint16 TlsGateway::port() const { return server_->serverPort(); }
 
-QString TlsGateway::serviceText() const {
-    return QStringLiteral("127.0.0.1:%1|%2").arg(port()).arg(identity_.fingerprint());
-}
+QString TlsGateway::serviceText() const { return QStringLiteral("127.0.0.1:%1|%2").arg(port()).arg(identity_.fingerprint()); }
 
 int TlsGateway::openConnections() const {
     int open = 0;

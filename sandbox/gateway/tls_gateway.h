@@ -29,8 +29,8 @@ struct GatewayRequest {
 // What the gateway does with a request.
 struct GatewayReply {
     int status = 200;
-    QByteArray body;                 // sent as application/json when not empty
-    bool neverAnswer = false;        // keep the connection open, write nothing
+    QByteArray body;           // sent as application/json when not empty
+    bool neverAnswer = false;  // keep the connection open, write nothing
 
     static GatewayReply json(int status, const QByteArray& body) { return {status, body, false}; }
     static GatewayReply hang() { return {0, {}, true}; }

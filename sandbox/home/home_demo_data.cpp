@@ -9,8 +9,8 @@ namespace nuvra::sandbox {
 
 namespace {
 
-void add(SandboxServer& server, const char* collection, const QString& id, const QString& organization,
-         const QString& facility, const Json& document) {
+void add(SandboxServer& server, const char* collection, const QString& id, const QString& organization, const QString& facility,
+         const Json& document) {
     ResourceRow row;
     row.collection = QLatin1String(collection);
     row.id = id;
@@ -39,38 +39,47 @@ void seedHomeDemoData(SandboxServer& server) {
     if (!server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, {})) return;
     db.transaction([&] {
         add(server, organizationsCollection, homedemo::healthOrganizationId, {}, {},
-            Json{{"name", "Nuvra Health Network"}, {"name_ar", "شبكة نوفرا الصحية"}, {"code", "HEALTH-NET"},
+            Json{{"name", "Nuvra Health Network"},
+                 {"name_ar", "شبكة نوفرا الصحية"},
+                 {"code", "HEALTH-NET"},
                  {"status", "ACTIVE"}});
-        add(server, facilitiesCollection, homedemo::fieldOfficeFacilityId, demo::organizationId,
-            homedemo::fieldOfficeFacilityId,
-            Json{{"name", "Field Collection Office"}, {"name_ar", "مكتب الجمع الميداني"}, {"code", "OFF-01"},
-                 {"facility_type", "OFFICE"}, {"status", "ACTIVE"}});
-        add(server, facilitiesCollection, homedemo::clinicFacilityId, homedemo::healthOrganizationId,
-            homedemo::clinicFacilityId,
-            Json{{"name", "City Clinic"}, {"name_ar", "عيادة المدينة"}, {"code", "CLN-01"},
-                 {"facility_type", "CLINIC"}, {"status", "ACTIVE"}});
+        add(server, facilitiesCollection, homedemo::fieldOfficeFacilityId, demo::organizationId, homedemo::fieldOfficeFacilityId,
+            Json{{"name", "Field Collection Office"},
+                 {"name_ar", "مكتب الجمع الميداني"},
+                 {"code", "OFF-01"},
+                 {"facility_type", "OFFICE"},
+                 {"status", "ACTIVE"}});
+        add(server, facilitiesCollection, homedemo::clinicFacilityId, homedemo::healthOrganizationId, homedemo::clinicFacilityId,
+            Json{{"name", "City Clinic"},
+                 {"name_ar", "عيادة المدينة"},
+                 {"code", "CLN-01"},
+                 {"facility_type", "CLINIC"},
+                 {"status", "ACTIVE"}});
         add(server, facilitiesCollection, homedemo::hospitalFacilityId, homedemo::healthOrganizationId,
             homedemo::hospitalFacilityId,
-            Json{{"name", "Riverside Hospital"}, {"name_ar", "مستشفى الضفة"}, {"code", "HSP-01"},
-                 {"facility_type", "HOSPITAL"}, {"status", "ACTIVE"}});
+            Json{{"name", "Riverside Hospital"},
+                 {"name_ar", "مستشفى الضفة"},
+                 {"code", "HSP-01"},
+                 {"facility_type", "HOSPITAL"},
+                 {"status", "ACTIVE"}});
 
         const SeedAssignment assignments[] = {
             {"6f1c2a10-0000-4000-8000-000000002001", &demo::organizationId, &demo::laboratoryFacilityId, "laboratory",
              "Universal Laboratory Engine", "منظومة المختبر الشاملة", "/laboratory/shell"},
-            {"6f1c2a10-0000-4000-8000-000000002002", &demo::organizationId, &demo::laboratoryFacilityId,
-             "enterprise_admin", "Enterprise Administration", "إدارة المؤسسة", "/admin"},
+            {"6f1c2a10-0000-4000-8000-000000002002", &demo::organizationId, &demo::laboratoryFacilityId, "enterprise_admin",
+             "Enterprise Administration", "إدارة المؤسسة", "/admin"},
             {"6f1c2a10-0000-4000-8000-000000002003", &demo::organizationId, &demo::educationFacilityId, "department",
              "University Attendance - Department", "نظام الحضور الجامعي - قسم", "/department"},
             {"6f1c2a10-0000-4000-8000-000000002004", &demo::organizationId, &demo::educationFacilityId, "teacher",
              "University Attendance - Instructor", "نظام الحضور الجامعي - أستاذ", "/teacher"},
             {"6f1c2a10-0000-4000-8000-000000002005", &demo::organizationId, &demo::educationFacilityId, "student",
              "University Attendance - Student", "نظام الحضور الجامعي - طالب", "/student"},
-            {"6f1c2a10-0000-4000-8000-000000002006", &demo::organizationId, &homedemo::fieldOfficeFacilityId,
-             "laboratory", "Field Collection Visits", "زيارات الجمع الميداني", "/laboratory/collection-visits"},
-            {"6f1c2a10-0000-4000-8000-000000002007", &homedemo::healthOrganizationId, &homedemo::clinicFacilityId,
-             "laboratory", "Clinic Laboratory", "مختبر العيادة", "/laboratory/shell"},
-            {"6f1c2a10-0000-4000-8000-000000002008", &homedemo::healthOrganizationId, &homedemo::hospitalFacilityId,
-             "laboratory", "Hospital Laboratory", "مختبر المستشفى", "/laboratory/shell"},
+            {"6f1c2a10-0000-4000-8000-000000002006", &demo::organizationId, &homedemo::fieldOfficeFacilityId, "laboratory",
+             "Field Collection Visits", "زيارات الجمع الميداني", "/laboratory/collection-visits"},
+            {"6f1c2a10-0000-4000-8000-000000002007", &homedemo::healthOrganizationId, &homedemo::clinicFacilityId, "laboratory",
+             "Clinic Laboratory", "مختبر العيادة", "/laboratory/shell"},
+            {"6f1c2a10-0000-4000-8000-000000002008", &homedemo::healthOrganizationId, &homedemo::hospitalFacilityId, "laboratory",
+             "Hospital Laboratory", "مختبر المستشفى", "/laboratory/shell"},
         };
         for (const SeedAssignment& a : assignments) {
             add(server, applicationAssignmentsCollection, QString::fromLatin1(a.id), *a.organization, *a.facility,

@@ -4,8 +4,8 @@
 #include "sandbox/api_error.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_projection.h"
-#include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/identity/application_grants.h"
+#include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -46,8 +46,7 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
     if (facility.organization != organizationId) throw outsideScope();
     const auto assignment =
         server.resources().find(QLatin1String(applicationAssignmentsCollection), assignmentId, ResourceScope{});
-    if (!assignment || assignment->facility != facilityId ||
-        assignment->document.value("status", "") != "ACTIVE") {
+    if (!assignment || assignment->facility != facilityId || assignment->document.value("status", "") != "ACTIVE") {
         throw ApiError::badRequest(QStringLiteral("ASSIGNMENT_NOT_IN_FACILITY"),
                                    QStringLiteral("The application is not assigned to this facility."));
     }
@@ -116,10 +115,9 @@ void registerHomeEndpoints(SandboxServer& server) {
     seedHomeDemoData(server);
     setPendingInvitationsProvider(pendingInvitationsFor);
     auto& routes = server.routes();
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"),
-                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
-                          return projection(server, caller);
-                      });
+    routes.addHandler(
+        QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), ScopeRule::userOnly(),
+        [&server](const SandboxRequest&, const Caller& caller, const PathParams&) { return projection(server, caller); });
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/launch/"), ScopeRule::userOnly(),
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return launch(server, request, caller);

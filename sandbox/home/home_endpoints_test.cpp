@@ -21,8 +21,7 @@ const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
 const QString kActivate = QStringLiteral("/api/v1/facilities/activate/");
 
 QString invitationPath(const QString& id, const char* verb) {
-    return QStringLiteral("/api/v1/organizations/invitations/") + id + QLatin1Char('/') + QLatin1String(verb) +
-           QLatin1Char('/');
+    return QStringLiteral("/api/v1/organizations/invitations/") + id + QLatin1Char('/') + QLatin1String(verb) + QLatin1Char('/');
 }
 
 class HomeEndpoints : public ::testing::Test {
@@ -185,10 +184,17 @@ TEST_F(HomeEndpoints, LaunchNeedsTheRolesAssignmentToGrantTheApplication) {
         int status;
     };
     const Case cases[] = {
-        {&kStudent, kStudentApp, 200},        {&kStudent, kDepartment, 403},   {&kStudent, kTeacherApp, 403},
-        {&kTeacher, kTeacherApp, 200},        {&kTeacher, kDepartment, 403},   {&kDepartmentHead, kDepartment, 200},
-        {&kDepartmentHead, kStudentApp, 403}, {&kTechnician, kLaboratory, 200}, {&kTechnician, kEnterpriseAdmin, 403},
-        {&kLabAdmin, kEnterpriseAdmin, 403},  {&homedemo::adminUserId, kEnterpriseAdmin, 200},
+        {&kStudent, kStudentApp, 200},
+        {&kStudent, kDepartment, 403},
+        {&kStudent, kTeacherApp, 403},
+        {&kTeacher, kTeacherApp, 200},
+        {&kTeacher, kDepartment, 403},
+        {&kDepartmentHead, kDepartment, 200},
+        {&kDepartmentHead, kStudentApp, 403},
+        {&kTechnician, kLaboratory, 200},
+        {&kTechnician, kEnterpriseAdmin, 403},
+        {&kLabAdmin, kEnterpriseAdmin, 403},
+        {&homedemo::adminUserId, kEnterpriseAdmin, 200},
         {&homedemo::adminUserId, kDepartment, 200},
     };
     for (const Case& c : cases) {
@@ -208,11 +214,8 @@ TEST_F(HomeEndpoints, LaunchNeedsTheRolesAssignmentToGrantTheApplication) {
 
 TEST_F(HomeEndpoints, TheProjectionListsOnlyTheApplicationsTheRoleGrants) {
     const std::pair<const QString*, std::set<std::string>> cases[] = {
-        {&kStudent, {"student"}},
-        {&kTeacher, {"teacher"}},
-        {&kDepartmentHead, {"department"}},
-        {&kTechnician, {"laboratory"}},
-        {&kLabAdmin, {"laboratory"}},
+        {&kStudent, {"student"}},       {&kTeacher, {"teacher"}},     {&kDepartmentHead, {"department"}},
+        {&kTechnician, {"laboratory"}}, {&kLabAdmin, {"laboratory"}},
     };
     for (const auto& [user, expected] : cases) {
         signInAs(*user);

@@ -67,7 +67,6 @@ QStringList organizationsOf(SandboxServer& server, const QString& userId) {
 
 }  // namespace
 
-
 QString roleIn(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
     QString organizationRole;
     for (const Membership& m : server.users().memberships(userId)) {
@@ -89,17 +88,18 @@ Json buildHomeProjection(SandboxServer& server, const UserAccount& user, const Q
         Json facilities = Json::array();
         for (const ResourceRow& facility : visibleFacilities(server, user.id, organizationId)) {
             if (role.isEmpty()) role = roleIn(server, user.id, organizationId, facility.id);
-            Json applications = applicationsOf(server, facility.id, roleIn(server, user.id, organizationId, facility.id), language);
+            Json applications =
+                applicationsOf(server, facility.id, roleIn(server, user.id, organizationId, facility.id), language);
             assignmentCount += qint64(applications.size());
             const bool laboratory = facility.document.value("facility_type", "") == "LABORATORY";
-            facilities.push_back(
-                Json{{"id", facility.id.toStdString()},
-                     {"display_name", localized(facility.document, "name", language)},
-                     {"name", facility.document.value("name", "")},
-                     {"unit_type", unitTypeOf(QString::fromStdString(facility.document.value("facility_type", ""))).toStdString()},
-                     {"presentation", {{"imageUrl", nullptr}}},
-                     {"portal", {{"available", laboratory}, {"slug", facility.document.value("code", "")}}},
-                     {"applications", std::move(applications)}});
+            facilities.push_back(Json{
+                {"id", facility.id.toStdString()},
+                {"display_name", localized(facility.document, "name", language)},
+                {"name", facility.document.value("name", "")},
+                {"unit_type", unitTypeOf(QString::fromStdString(facility.document.value("facility_type", ""))).toStdString()},
+                {"presentation", {{"imageUrl", nullptr}}},
+                {"portal", {{"available", laboratory}, {"slug", facility.document.value("code", "")}}},
+                {"applications", std::move(applications)}});
         }
         facilityCount += qint64(facilities.size());
         organizations.push_back(Json{{"id", organizationId.toStdString()},

@@ -14,7 +14,6 @@ namespace nuvra::sandbox {
 class SandboxServer;
 struct ResourceRow;
 
-
 // The user's role in a facility (a facility membership first, then the
 // organization-wide one); empty when the user has none there.
 QString roleIn(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);

@@ -14,8 +14,7 @@ namespace nuvra::sandbox {
 namespace {
 
 const QStringList& languages() {
-    static const QStringList codes{QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"),
-                                   QStringLiteral("tr")};
+    static const QStringList codes{QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")};
     return codes;
 }
 
@@ -91,9 +90,7 @@ HttpReply I18nCatalogService::reply(const QString& fileName) const {
     return HttpReply::error(ApiError::notFound(QStringLiteral("No such catalog file.")));
 }
 
-void registerI18nEndpoints(SandboxServer& server) {
-    registerI18nEndpoints(server, I18nCatalogService::fromDefaultSource());
-}
+void registerI18nEndpoints(SandboxServer& server) { registerI18nEndpoints(server, I18nCatalogService::fromDefaultSource()); }
 
 void registerI18nEndpoints(SandboxServer& server, I18nCatalogService service) {
     auto shared = std::make_shared<const I18nCatalogService>(std::move(service));

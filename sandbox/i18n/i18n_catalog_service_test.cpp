@@ -20,9 +20,7 @@ namespace {
 
 using testsupport::HttpClient;
 
-QByteArray packaged(const QString& language) {
-    return PackagedAssets::readText(CatalogStore::assetPath(language)).toUtf8();
-}
+QByteArray packaged(const QString& language) { return PackagedAssets::readText(CatalogStore::assetPath(language)).toUtf8(); }
 
 TEST(I18nCatalogService, ServesEveryPackagedCatalogWithItsTrueSizeAndDigest) {
     SandboxServer server(testsupport::quickSettings());
@@ -91,9 +89,9 @@ TEST(I18nCatalogService, AChangedBundleIsFetchedVerifiedInstalledAndUsed) {
     PlatformLocalizationEngine::setPreferenceStore(preferences);
     CatalogUpdater::Settings settings;
     settings.baseUrl = QStringLiteral("http://127.0.0.1:%1/i18n").arg(port);
-    PlatformLocalizationEngine::setCatalogUpdater(std::make_shared<CatalogUpdater>(
-        CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
-        std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
+    PlatformLocalizationEngine::setCatalogUpdater(
+        std::make_shared<CatalogUpdater>(CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
+                                         std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
 
     testing::runTask(PlatformLocalizationEngine::initializeStorage());
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"homeTitle"), QStringLiteral("Home"));
@@ -112,9 +110,9 @@ TEST(I18nCatalogService, AChangedBundleIsFetchedVerifiedInstalledAndUsed) {
     PlatformLocalizationEngine::resetForTesting();
     PlatformLocalizationEngine::setPreferenceStore(preferences);
     settings.baseUrl = QStringLiteral("http://127.0.0.1:%1/i18n").arg(testing::TestBackend::closedPort());
-    PlatformLocalizationEngine::setCatalogUpdater(std::make_shared<CatalogUpdater>(
-        CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
-        std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
+    PlatformLocalizationEngine::setCatalogUpdater(
+        std::make_shared<CatalogUpdater>(CatalogStore::instance(), std::make_shared<HttpCatalogTransport>(),
+                                         std::make_shared<PrefsCatalogCache>(preferences), settings, [](const QString&) {}));
     preferences->setString(QStringLiteral("nuvra_selected_language"), QStringLiteral("en"));
     testing::runTask(PlatformLocalizationEngine::initializeStorage());
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"homeTitle"), QStringLiteral("Home (updated)"));

@@ -42,8 +42,12 @@ bool knownTemplate(const QString& code) {
 Json templatesJson() {
     Json list = Json::array();
     for (const auto& t : kTemplates) {
-        list.push_back({{"code", t.code}, {"display_name", t.name}, {"width_mm", t.width}, {"height_mm", t.height},
-                        {"supported_symbologies", {"QR", "CODE128"}}, {"status", "ACTIVE"}});
+        list.push_back({{"code", t.code},
+                        {"display_name", t.name},
+                        {"width_mm", t.width},
+                        {"height_mm", t.height},
+                        {"supported_symbologies", {"QR", "CODE128"}},
+                        {"status", "ACTIVE"}});
     }
     return list;
 }
@@ -156,20 +160,22 @@ private:
 
     void createTables() {
         auto& db = server_.database();
-        db.run("CREATE TABLE IF NOT EXISTS idv_tokens (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, entity_type TEXT, "
-               "entity_uuid TEXT, display_code TEXT, navigation_key TEXT, capability TEXT, status TEXT)");
-        db.run("CREATE TABLE IF NOT EXISTS idv_documents (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, number TEXT, "
-               "issuer TEXT, issued_at TEXT, version INTEGER, fingerprint TEXT, status TEXT, superseded_by TEXT)");
-        db.run("CREATE TABLE IF NOT EXISTS idv_print_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT, "
-               "tenant TEXT, template_code TEXT, body TEXT, requested_at TEXT)");
+        db.run(
+            "CREATE TABLE IF NOT EXISTS idv_tokens (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, entity_type TEXT, "
+            "entity_uuid TEXT, display_code TEXT, navigation_key TEXT, capability TEXT, status TEXT)");
+        db.run(
+            "CREATE TABLE IF NOT EXISTS idv_documents (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, number TEXT, "
+            "issuer TEXT, issued_at TEXT, version INTEGER, fingerprint TEXT, status TEXT, superseded_by TEXT)");
+        db.run(
+            "CREATE TABLE IF NOT EXISTS idv_print_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT, "
+            "tenant TEXT, template_code TEXT, body TEXT, requested_at TEXT)");
     }
 
     void addEntity(const QString& token, const QString& tenant, const QString& type, const QString& code) {
         server_.database().run(
             "INSERT OR IGNORE INTO idv_tokens (token, tenant, entity_type, entity_uuid, display_code, navigation_key, "
             "capability, status) VALUES (?, ?, ?, ?, ?, ?, ?, 'ACTIVE')",
-            {token, tenant, type, QUuid::createUuid().toString(QUuid::WithoutBraces), code, type + ".view",
-             type + ".view"});
+            {token, tenant, type, QUuid::createUuid().toString(QUuid::WithoutBraces), code, type + ".view", type + ".view"});
     }
 
     QString addDocument(const QString& tenant, const QString& number, int version, const QString& status,
@@ -196,8 +202,7 @@ private:
                   QStringLiteral("SMP-9999-0001"));
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0001"), 1, QStringLiteral("VALID"), {});
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0002"), 1, QStringLiteral("REVOKED"), {});
-        const QString replacement =
-            addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003"), 2, QStringLiteral("VALID"), {});
+        const QString replacement = addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003"), 2, QStringLiteral("VALID"), {});
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003-V1"), 1, QStringLiteral("SUPERSEDED"), replacement);
         addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
     }
@@ -224,8 +229,7 @@ private:
                     {"version", q.value(4).toLongLong()},
                     {"fingerprint", toStdString(q.value(5).toString())},
                     {"navigation_key", "documents.verification.view"},
-                    {"superseded_by_token",
-                     q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))}};
+                    {"superseded_by_token", q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))}};
     }
 
     SandboxServer& server_;
@@ -239,10 +243,9 @@ void registerIdentificationEndpoints(SandboxServer& server) {
     auto service = std::make_shared<IdentificationService>(server);
     auto& routes = server.routes();
     const QString base = QStringLiteral("/api/v1/identifications/");
-    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("templates/"), ScopeRule::organizationWide(),
-                      [service](const SandboxRequest&, const Caller& caller, const PathParams&) {
-                          return service->templates(caller);
-                      });
+    routes.addHandler(
+        QStringLiteral("GET"), base + QStringLiteral("templates/"), ScopeRule::organizationWide(),
+        [service](const SandboxRequest&, const Caller& caller, const PathParams&) { return service->templates(caller); });
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("print-jobs/"), ScopeRule::organizationWide(),
                       [service](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return service->createPrintJob(request, caller);

@@ -62,8 +62,12 @@ TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant
 
 TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {
     signIn();
-    const Json good{{"template_code", "LAB_SAMPLE_50X25"}, {"tokens", {"IDV-SMP-7Q2K9M4X"}}, {"copies_count", 2},
-                    {"batch_uuid", nullptr}, {"is_reprint", false}, {"reprint_reason", ""},
+    const Json good{{"template_code", "LAB_SAMPLE_50X25"},
+                    {"tokens", {"IDV-SMP-7Q2K9M4X"}},
+                    {"copies_count", 2},
+                    {"batch_uuid", nullptr},
+                    {"is_reprint", false},
+                    {"reprint_reason", ""},
                     {"reprint_reason_notes", ""}};
     const HttpResult created = job(good);
     ASSERT_EQ(created.status, 201);

@@ -19,7 +19,8 @@ QString bearerToken(const SandboxRequest& request) {
 // Refusals that must keep what they wrote (a revoked token family) are
 // answered, not thrown: a thrown error rolls the request's writes back.
 HttpReply invalidToken() {
-    return HttpReply::error(ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The refresh token is invalid or expired.")));
+    return HttpReply::error(
+        ApiError(401, QStringLiteral("TOKEN_INVALID"), QStringLiteral("The refresh token is invalid or expired.")));
 }
 
 HttpReply refresh(SandboxServer& server, const SandboxRequest& request) {
@@ -69,8 +70,7 @@ HttpReply switchContext(SandboxServer& server, const SandboxRequest& request, co
         return HttpReply::json(answer, refused.status());
     }
     storeSelection(server, caller.user.id, selection);
-    return HttpReply::json(
-        Json{{"status", "SUCCESS"}, {"runtime_context", buildRuntimeContext(server, caller.user, selection)}});
+    return HttpReply::json(Json{{"status", "SUCCESS"}, {"runtime_context", buildRuntimeContext(server, caller.user, selection)}});
 }
 
 // The refresh token in the body ends with its family even when the access
@@ -89,25 +89,24 @@ HttpReply logout(SandboxServer& server, const SandboxRequest& request) {
 
 void registerIdentityEndpoints(SandboxServer& server) {
     auto& routes = server.routes();
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/token/refresh/"), ScopeRule::open(),
-                      [&server](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return refresh(server, request);
-                      },
-                      kIdentityBodyLimit);
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/api/v1/identity/token/refresh/"), ScopeRule::open(),
+        [&server](const SandboxRequest& request, const Caller&, const PathParams&) { return refresh(server, request); },
+        kIdentityBodyLimit);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/context/"), ScopeRule::userOnly(),
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return context(server, request, caller);
                       });
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/switch/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return switchContext(server, request, caller);
-                      },
-                      kIdentityBodyLimit);
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/logout/"), ScopeRule::open(),
-                      [&server](const SandboxRequest& request, const Caller&, const PathParams&) {
-                          return logout(server, request);
-                      },
-                      kIdentityBodyLimit);
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/switch/"), ScopeRule::userOnly(),
+        [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+            return switchContext(server, request, caller);
+        },
+        kIdentityBodyLimit);
+    routes.addHandler(
+        QStringLiteral("POST"), QStringLiteral("/api/v1/identity/logout/"), ScopeRule::open(),
+        [&server](const SandboxRequest& request, const Caller&, const PathParams&) { return logout(server, request); },
+        kIdentityBodyLimit);
 }
 
 }  // namespace nuvra::sandbox

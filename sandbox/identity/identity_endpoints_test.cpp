@@ -35,7 +35,8 @@ protected:
 
 TEST_F(IdentityEndpoints, RefreshRotatesAndRefusesAReusedToken) {
     const QString refresh = server.tokens().mint(kAdmin, TokenKind::Refresh, kRefreshTokenLifetimeSeconds);
-    const HttpResult first = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
+    const HttpResult first =
+        client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
     ASSERT_EQ(first.status, 200);
     const Json tokens = first.json();
     ASSERT_TRUE(tokens["access_token"].is_string());
@@ -48,7 +49,8 @@ TEST_F(IdentityEndpoints, RefreshRotatesAndRefusesAReusedToken) {
     now = now.addSecs(901);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 401);
 
-    const HttpResult reused = client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
+    const HttpResult reused =
+        client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}});
     EXPECT_EQ(reused.status, 401);
     EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json::object()).status, 400);
 }
@@ -84,8 +86,9 @@ TEST_F(IdentityEndpoints, ContextIsFlatAndCarriesTheRolePolicy) {
 
 TEST_F(IdentityEndpoints, SwitchIsRememberedAndChecked) {
     signInAs(kAdmin);
-    const HttpResult switched = client.post(QStringLiteral("/api/v1/identity/context/switch/"),
-                                            Json{{"language", "en"}, {"target_facility_id", demo::educationFacilityId.toStdString()}});
+    const HttpResult switched =
+        client.post(QStringLiteral("/api/v1/identity/context/switch/"),
+                    Json{{"language", "en"}, {"target_facility_id", demo::educationFacilityId.toStdString()}});
     ASSERT_EQ(switched.status, 200);
     EXPECT_EQ(switched.json()["status"], "SUCCESS");
     EXPECT_EQ(switched.json()["runtime_context"]["execution"]["facility_id"], demo::educationFacilityId.toStdString());
@@ -106,8 +109,9 @@ TEST_F(IdentityEndpoints, LogoutRevokesEveryToken) {
     signInAs(kAdmin);
     EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json::object()).status, 204);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/context/")).status, 401);
-    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}}).status,
-              401);
+    EXPECT_EQ(
+        client.post(QStringLiteral("/api/v1/identity/token/refresh/"), Json{{"refresh_token", refresh.toStdString()}}).status,
+        401);
     client.removeHeader("Authorization");
     EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/logout/"), Json::object()).status, 401);
 }
@@ -117,8 +121,10 @@ const QString kRefresh = QStringLiteral("/api/v1/identity/token/refresh/");
 // The standard rotation rule: a refresh token used twice means a copy is
 // out, so every token of that sign-in ends, the newest ones included.
 TEST_F(IdentityEndpoints, AReusedRefreshTokenEndsItsWholeFamily) {
-    const TokenStore::Session signIn = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
-    const TokenStore::Session other = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    const TokenStore::Session signIn =
+        server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    const TokenStore::Session other =
+        server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
     const Json rotated = client.post(kRefresh, Json{{"refresh_token", signIn.refresh.toStdString()}}).json();
     const QString newRefresh = QString::fromStdString(rotated["refresh_token"].get<std::string>());
     const QString newAccess = QString::fromStdString(rotated["access_token"].get<std::string>());
@@ -136,10 +142,12 @@ TEST_F(IdentityEndpoints, AReusedRefreshTokenEndsItsWholeFamily) {
 }
 
 TEST_F(IdentityEndpoints, LogoutEndsTheRefreshTokenInTheBodyEvenWithAnExpiredAccessToken) {
-    const TokenStore::Session session = server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
+    const TokenStore::Session session =
+        server.tokens().mintSession(kAdmin, kAccessTokenLifetimeSeconds, kRefreshTokenLifetimeSeconds);
     client.setHeader("Authorization", "Bearer " + session.access.toUtf8());
     now = now.addSecs(kAccessTokenLifetimeSeconds + 1);
-    const HttpResult out = client.post(QStringLiteral("/api/v1/identity/logout/"), Json{{"refresh_token", session.refresh.toStdString()}});
+    const HttpResult out =
+        client.post(QStringLiteral("/api/v1/identity/logout/"), Json{{"refresh_token", session.refresh.toStdString()}});
     EXPECT_EQ(out.status, 204);
     EXPECT_FALSE(server.tokens().userFor(session.refresh, TokenKind::Refresh));
     EXPECT_EQ(client.post(kRefresh, Json{{"refresh_token", session.refresh.toStdString()}}).status, 401);

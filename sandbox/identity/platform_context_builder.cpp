@@ -124,8 +124,7 @@ ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user
 
 Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
     // Rights and screen decisions come from the security store's one access function.
-    const security::Access access =
-        security::accessAt(server, user.id, selection.organizationId, selection.facilityId);
+    const security::Access access = security::accessAt(server, user.id, selection.organizationId, selection.facilityId);
     const QString role = access.roleCodes.isEmpty() ? QString() : access.roleCodes.front();
     const qint64 now = server.database().now().toSecsSinceEpoch();
 
@@ -188,8 +187,7 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
            {{"version", access.version},
             {"organization_id", selection.organizationId.toStdString()},
             {"bypass", access.bypass},
-            {"screens", security::contextScreens(server, access, user.id, selection.organizationId,
-                                                 selection.facilityId)}}}}},
+            {"screens", security::contextScreens(server, access, user.id, selection.organizationId, selection.facilityId)}}}}},
         {"runtime",
          {{"device",
            {{"device_id", "sandbox-device"},
@@ -202,9 +200,8 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
           {"locale",
            {{"language", selection.language.toStdString()},
             {"timezone", "Asia/Baghdad"},
-            {"text_direction", selection.language == QLatin1String("en") || selection.language == QLatin1String("tr")
-                                   ? "LTR"
-                                   : "RTL"}}}}}};
+            {"text_direction",
+             selection.language == QLatin1String("en") || selection.language == QLatin1String("tr") ? "LTR" : "RTL"}}}}}};
 }
 
 std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString& userId, const QString& organizationId) {
@@ -212,8 +209,10 @@ std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString&
     QStringList named;
     for (const Membership& m : server.users().memberships(userId)) {
         if (m.organizationId != organizationId) continue;
-        if (m.facilityId.isEmpty()) organizationWide = true;
-        else if (!named.contains(m.facilityId)) named.append(m.facilityId);
+        if (m.facilityId.isEmpty())
+            organizationWide = true;
+        else if (!named.contains(m.facilityId))
+            named.append(m.facilityId);
     }
     std::vector<ResourceRow> rows;
     if (organizationWide) {
@@ -232,13 +231,12 @@ std::vector<ResourceRow> visibleFacilities(SandboxServer& server, const QString&
     return rows;
 }
 
-void setPendingInvitationsProvider(PendingInvitationsProvider provider) {
-    pendingInvitationsProvider() = std::move(provider);
-}
+void setPendingInvitationsProvider(PendingInvitationsProvider provider) { pendingInvitationsProvider() = std::move(provider); }
 
 Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const ContextSelection& selection) {
-    const std::vector<ResourceRow> facilities =
-        selection.organizationId.isEmpty() ? std::vector<ResourceRow>{} : visibleFacilities(server, user.id, selection.organizationId);
+    const std::vector<ResourceRow> facilities = selection.organizationId.isEmpty()
+                                                    ? std::vector<ResourceRow>{}
+                                                    : visibleFacilities(server, user.id, selection.organizationId);
     Json available = Json::array();
     Json memberships = Json::array();
     Json current = nullptr;
@@ -257,8 +255,8 @@ Json buildPlatformContext(SandboxServer& server, const UserAccount& user, const 
     Json runtimeContext = buildRuntimeContext(server, user, selection);
     Json organizations = Json::array();
     for (const Json& org : runtimeContext["available_organizations"]) {
-        organizations.push_back(Json{{"id", org["id"]}, {"display_name", org["name"]}, {"name", org["name"]},
-                                     {"code", org["code"]}});
+        organizations.push_back(
+            Json{{"id", org["id"]}, {"display_name", org["name"]}, {"name", org["name"]}, {"code", org["code"]}});
     }
     return Json{{"status", "SUCCESS"},
                 {"default_route", "/nuvra/home"},

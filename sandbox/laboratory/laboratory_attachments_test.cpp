@@ -72,14 +72,27 @@ TEST_F(LaboratoryAttachments, OnlyThoseWhoMayWriteRequestsAtTheFacilityUpload) {
     const FormPartSpec file{"file", "a.pdf", kPdf};
     const FormPartSpec category{"category", {}, "laboratory_requests"};
     const std::vector<Row> rows{
-        {"viewer has no write right", users::labViewer, demo::laboratoryFacilityId, {file, category, {"facility_uuid", {}, lab}}, 403},
+        {"viewer has no write right",
+         users::labViewer,
+         demo::laboratoryFacilityId,
+         {file, category, {"facility_uuid", {}, lab}},
+         403},
         {"no facility named", users::technician, demo::laboratoryFacilityId, {file, category}, 400},
-        {"form and header differ", users::labAdmin, demo::laboratoryFacilityId,
-         {file, category, {"facility_uuid", {}, school}}, 403},
-        {"no rights at that facility", users::teacher, demo::educationFacilityId,
-         {file, category, {"facility_uuid", {}, school}}, 403},
-        {"not a facility of the organization", users::admin, QStringLiteral("elsewhere"),
-         {file, category, {"facility_uuid", {}, "elsewhere"}}, 403},
+        {"form and header differ",
+         users::labAdmin,
+         demo::laboratoryFacilityId,
+         {file, category, {"facility_uuid", {}, school}},
+         403},
+        {"no rights at that facility",
+         users::teacher,
+         demo::educationFacilityId,
+         {file, category, {"facility_uuid", {}, school}},
+         403},
+        {"not a facility of the organization",
+         users::admin,
+         QStringLiteral("elsewhere"),
+         {file, category, {"facility_uuid", {}, "elsewhere"}},
+         403},
         {"administrator", users::admin, demo::laboratoryFacilityId, {file, category, {"facility_uuid", {}, lab}}, 201},
     };
     for (const Row& row : rows) {
@@ -130,8 +143,9 @@ TEST_F(LaboratoryAttachments, OnlyReadersOfTheFacilitysRequestsDownload) {
     // Losing the read right hides the file again.
     signInAs(users::admin);
     const QString viewerRole = roleId(QStringLiteral("LAB_VIEWER"));
-    ASSERT_EQ(client.post(QStringLiteral("/api/v1/organizations/security-roles/") + viewerRole + QStringLiteral("/permissions/"),
-                          Json{{"granted_keys", Json::array({"laboratory.sample.view"})}})
+    ASSERT_EQ(client
+                  .post(QStringLiteral("/api/v1/organizations/security-roles/") + viewerRole + QStringLiteral("/permissions/"),
+                        Json{{"granted_keys", Json::array({"laboratory.sample.view"})}})
                   .status,
               200);
     signInAs(users::labViewer);

@@ -10,8 +10,7 @@ namespace nuvra::sandbox::laboratory {
 namespace {
 
 // A 1x1 blue PNG: the printed document shows the laboratory's logo.
-constexpr char kLogo[] =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+constexpr char kLogo[] = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
 
 struct DemoRequest {
     const char* id;
@@ -47,14 +46,21 @@ Json samplesOf(const DemoRequest& demo) {
     for (const char* action : {"RECEIVED", "ACCEPTED"}) {
         const std::string entry = barcode + action;
         previous = hashOf(previous, entry);
-        logs.push_back({{"id", barcode + "-" + action}, {"action", action},
+        logs.push_back({{"id", barcode + "-" + action},
+                        {"action", action},
                         {"actor_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
-                        {"actor_display_name", "Laboratory Technician"}, {"timestamp", "2026-03-02T09:00:00Z"},
+                        {"actor_display_name", "Laboratory Technician"},
+                        {"timestamp", "2026-03-02T09:00:00Z"},
                         {"entry_hash", previous}});
     }
-    return Json::array({{{"uuid", "s-" + std::string(demo.id)}, {"barcode", barcode}, {"request_uuid", demo.id},
-                         {"request_number", demo.number}, {"sample_type_code", "CONCRETE_CUBE"},
-                         {"container_type_code", "MOULD"}, {"status", "ACCEPTED"}, {"custody_logs", logs}}});
+    return Json::array({{{"uuid", "s-" + std::string(demo.id)},
+                         {"barcode", barcode},
+                         {"request_uuid", demo.id},
+                         {"request_number", demo.number},
+                         {"sample_type_code", "CONCRETE_CUBE"},
+                         {"container_type_code", "MOULD"},
+                         {"status", "ACCEPTED"},
+                         {"custody_logs", logs}}});
 }
 
 Json requestOf(const DemoRequest& demo) {
@@ -63,28 +69,47 @@ Json requestOf(const DemoRequest& demo) {
     const std::pair<const char*, const char*> kinds[] = {{"CONC-CUBE", "Concrete cube compressive strength"},
                                                          {"SLUMP", "Slump test"}};
     for (const auto& [code, name] : kinds) {
-        items.push_back({{"uuid", std::string(demo.id) + "-" + code}, {"request_id", demo.id},
-                         {"laboratory_test_code", code}, {"test_name_en", name}, {"priority", "ROUTINE"},
+        items.push_back({{"uuid", std::string(demo.id) + "-" + code},
+                         {"request_id", demo.id},
+                         {"laboratory_test_code", code},
+                         {"test_name_en", name},
+                         {"priority", "ROUTINE"},
                          {"expected_samples_count", 3}});
         if (*demo.testStatus) {
-            tests.push_back({{"uuid", std::string("t-") + demo.id + "-" + code}, {"laboratory_test_code", code},
-                             {"request_number", demo.number}, {"test_name_en", name}, {"status", demo.testStatus},
-                             {"expected_samples_count", 3},
-                             {"sample_barcodes", demo.samples ? Json::array({std::string(demo.number) + "-S01"}) : Json::array()}});
+            tests.push_back(
+                {{"uuid", std::string("t-") + demo.id + "-" + code},
+                 {"laboratory_test_code", code},
+                 {"request_number", demo.number},
+                 {"test_name_en", name},
+                 {"status", demo.testStatus},
+                 {"expected_samples_count", 3},
+                 {"sample_barcodes", demo.samples ? Json::array({std::string(demo.number) + "-S01"}) : Json::array()}});
         }
     }
-    return {{"id", demo.id}, {"request_number", demo.number}, {"tenant_id", toStdString(demo::tenantId)},
-            {"facility_id", toStdString(demo::laboratoryFacilityId)}, {"facility_name", "Central Laboratory"},
-            {"facility_logo_base64", kLogo}, {"customer_organization_name", "Northern Roads Directorate"},
+    return {{"id", demo.id},
+            {"request_number", demo.number},
+            {"tenant_id", toStdString(demo::tenantId)},
+            {"facility_id", toStdString(demo::laboratoryFacilityId)},
+            {"facility_name", "Central Laboratory"},
+            {"facility_logo_base64", kLogo},
+            {"customer_organization_name", "Northern Roads Directorate"},
             {"requester_user_id", "6f1c2a10-0000-4000-8000-000000001002"},
-            {"requester_user_name", "Laboratory Administrator"}, {"source_application", "external"},
-            {"project_name", "Ring road bridge"}, {"specialization_snapshot", "engineering"},
+            {"requester_user_name", "Laboratory Administrator"},
+            {"source_application", "external"},
+            {"project_name", "Ring road bridge"},
+            {"specialization_snapshot", "engineering"},
             {"dynamic_form_data", Json::object()},
             {"sample_delivery_mode", demo.field ? "FIELD_COLLECTION" : "CUSTOMER_DELIVERY"},
-            {"intake_status", demo.intake}, {"processing_status", demo.processing}, {"items", items}, {"tests", tests},
-            {"samples", demo.samples ? samplesOf(demo) : Json::array()}, {"collection_visits", Json::array()},
-            {"collection_tasks", Json::array()}, {"attachments", Json::array()},
-            {"print_token", std::string("IDV-REQ-") + (demo.id + 28)}, {"created_at", "2026-03-01T08:15:00Z"}};
+            {"intake_status", demo.intake},
+            {"processing_status", demo.processing},
+            {"items", items},
+            {"tests", tests},
+            {"samples", demo.samples ? samplesOf(demo) : Json::array()},
+            {"collection_visits", Json::array()},
+            {"collection_tasks", Json::array()},
+            {"attachments", Json::array()},
+            {"print_token", std::string("IDV-REQ-") + (demo.id + 28)},
+            {"created_at", "2026-03-01T08:15:00Z"}};
 }
 
 void put(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
@@ -106,17 +131,27 @@ void seedLaboratoryDemo(SandboxServer& server) {
     for (const DemoRequest& demo : kDemo) {
         Json request = requestOf(demo);
         if (demo.field) {
-            const Json task{{"uuid", "task-" + std::string(demo.id)}, {"task_number", "CT-0001"}, {"status", "ASSIGNED"},
-                            {"assigned_team_id", "field-team-1"}, {"assigned_workgroup_name", "Field sampling team"},
-                            {"location_address", "Ring road, pier 4"}, {"expected_samples_count", 6},
-                            {"target_test_codes", {"CONC-CUBE", "SLUMP"}}, {"members", Json::array()}};
-            const Json visit{{"uuid", "visit-" + std::string(demo.id)}, {"visit_number", "CV-0001"},
-                             {"status", "SCHEDULED"}, {"preferred_datetime", "2026-03-05T09:00:00"},
-                             {"time_slot_code", "MORNING"}, {"site_address", "Ring road, pier 4"},
-                             {"laboratory_request_uuid", demo.id}, {"laboratory_request_number", demo.number},
+            const Json task{{"uuid", "task-" + std::string(demo.id)},
+                            {"task_number", "CT-0001"},
+                            {"status", "ASSIGNED"},
+                            {"assigned_team_id", "field-team-1"},
+                            {"assigned_workgroup_name", "Field sampling team"},
+                            {"location_address", "Ring road, pier 4"},
+                            {"expected_samples_count", 6},
+                            {"target_test_codes", {"CONC-CUBE", "SLUMP"}},
+                            {"members", Json::array()}};
+            const Json visit{{"uuid", "visit-" + std::string(demo.id)},
+                             {"visit_number", "CV-0001"},
+                             {"status", "SCHEDULED"},
+                             {"preferred_datetime", "2026-03-05T09:00:00"},
+                             {"time_slot_code", "MORNING"},
+                             {"site_address", "Ring road, pier 4"},
+                             {"laboratory_request_uuid", demo.id},
+                             {"laboratory_request_number", demo.number},
                              {"project_name", "Ring road bridge"},
                              {"customer_organization_name", "Northern Roads Directorate"},
-                             {"target_tests", Json::array()}, {"appointments", Json::array()},
+                             {"target_tests", Json::array()},
+                             {"appointments", Json::array()},
                              {"collection_tasks", Json::array({task})}};
             request["collection_visits"] = Json::array({visit});
             request["collection_tasks"] = Json::array({task});

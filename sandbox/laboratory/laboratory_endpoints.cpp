@@ -2,8 +2,8 @@
 
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
-#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -72,7 +72,8 @@ public:
     HttpReply list(const SandboxRequest& request, const Caller& caller) const {
         const QString facility = facilityOf(request, caller);
         requireRight(caller, facility, "laboratory.request.view");
-        return HttpReply::envelope(documents(facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))));
+        return HttpReply::envelope(
+            documents(facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))));
     }
 
     HttpReply workbench(const SandboxRequest& request, const Caller& caller) const {
@@ -82,7 +83,8 @@ public:
         const QString to = request.queryValue(QStringLiteral("date_to")).value_or(QString());
         Json list = Json::array();
         for (const auto& row : facilityRequests(caller, facility, request.queryValue("search").value_or(QString()))) {
-            const QDateTime created = QDateTime::fromString(readString(row.document, "created_at"), Qt::ISODateWithMs).toLocalTime();
+            const QDateTime created =
+                QDateTime::fromString(readString(row.document, "created_at"), Qt::ISODateWithMs).toLocalTime();
             if (!from.isEmpty() && created < QDateTime::fromString(from, Qt::ISODateWithMs)) continue;
             if (!to.isEmpty() && created > QDateTime::fromString(to.left(23), Qt::ISODateWithMs)) continue;
             list.push_back(row.document);
@@ -120,12 +122,16 @@ public:
                 expected += readInt(item, "expected_samples_count", 1);
             }
             const bool approved = readString(r, "intake_status") == QLatin1String("APPROVED");
-            rows.push_back({{"request_uuid", r.value("id", "")}, {"request_number", r.value("request_number", "")},
+            rows.push_back({{"request_uuid", r.value("id", "")},
+                            {"request_number", r.value("request_number", "")},
                             {"project_display_name", r.value("project_name", "")},
                             {"organization_display_name", r.value("customer_organization_name", "")},
-                            {"tests_count", readArray(r, "items").size()}, {"expected_samples_count", expected},
-                            {"received_samples_count", 0}, {"remaining_samples_count", expected},
-                            {"can_receive_sample", approved}, {"test_codes", codes}});
+                            {"tests_count", readArray(r, "items").size()},
+                            {"expected_samples_count", expected},
+                            {"received_samples_count", 0},
+                            {"remaining_samples_count", expected},
+                            {"can_receive_sample", approved},
+                            {"test_codes", codes}});
         }
         return HttpReply::envelope(rows);
     }
@@ -149,8 +155,8 @@ public:
     HttpReply printData(const Caller& caller, const QString& id) const {
         requireRight(caller, caller.facility, "laboratory.request.view");
         const ResourceRow row = requestRow(caller, caller.facility, id);
-        return HttpReply::envelope({{"identity", {{"token", row.document.value("print_token", "")}}},
-                                    {"samples", readArray(row.document, "samples")}});
+        return HttpReply::envelope(
+            {{"identity", {{"token", row.document.value("print_token", "")}}}, {"samples", readArray(row.document, "samples")}});
     }
 
     HttpReply create(const SandboxRequest& request, const Caller& caller) const {
@@ -187,7 +193,8 @@ public:
         document["collection_visits"] = Json::array();
         document["collection_tasks"] = Json::array();
         document["attachments"] = readArray(readObject(body, "dynamic_form_data"), "attachments");
-        document["print_token"] = utf8(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
+        document["print_token"] =
+            utf8(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
         document["created_at"] = utf8(server_.resources().timestampNow());
         if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
             document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
@@ -202,8 +209,8 @@ public:
         facilityOf(request, caller, body);
         const ResourceRow row = requestRow(caller, caller.facility, id);
         static const QStringList editable{"customer_organization_uuid", "customer_facility_uuid", "customer_organization_name",
-                                          "customer_facility_name", "project_name", "project_part_code",
-                                          "dynamic_form_data", "sample_delivery_mode", "intake_status"};
+                                          "customer_facility_name",     "project_name",           "project_part_code",
+                                          "dynamic_form_data",          "sample_delivery_mode",   "intake_status"};
         Json document = row.document;
         for (const QString& key : editable) {
             if (const Json* value = findMember(body, utf8(key))) document[utf8(key)] = *value;
@@ -228,9 +235,11 @@ public:
             document["intake_status"] = "APPROVED";
             Json tests = Json::array();
             for (const Json& item : readArray(document, "items")) {
-                tests.push_back({{"uuid", utf8(newUuid())}, {"laboratory_test_code", item.value("laboratory_test_code", "")},
+                tests.push_back({{"uuid", utf8(newUuid())},
+                                 {"laboratory_test_code", item.value("laboratory_test_code", "")},
                                  {"request_number", document.value("request_number", "")},
-                                 {"status", "WAITING_SAMPLE"}, {"expected_samples_count", item.value("expected_samples_count", 1)},
+                                 {"status", "WAITING_SAMPLE"},
+                                 {"expected_samples_count", item.value("expected_samples_count", 1)},
                                  {"sample_barcodes", Json::array()}});
             }
             document["tests"] = tests;
@@ -290,7 +299,8 @@ public:
                                             {"scheduled_start", body.value("scheduled_start", "")},
                                             {"scheduled_end", body.value("scheduled_end", "")},
                                             {"assigned_team_id", body.value("assigned_team_id", Json(nullptr))},
-                                            {"status", "CONFIRMED"}, {"notes", body.value("notes", "")},
+                                            {"status", "CONFIRMED"},
+                                            {"notes", body.value("notes", "")},
                                             {"confirmed_by", utf8(caller.user.id)}});
         document["status"] = "SCHEDULED";
         return HttpReply::envelope(server_.resources().update(row, document).document);
@@ -324,7 +334,8 @@ private:
     static Json itemsOf(const Json& body, const QString& requestId) {
         Json items = Json::array();
         for (const Json& item : readArray(body, "items")) {
-            items.push_back({{"uuid", utf8(newUuid())}, {"request_id", utf8(requestId)},
+            items.push_back({{"uuid", utf8(newUuid())},
+                             {"request_id", utf8(requestId)},
                              {"test_version_id", item.value("test_version_uuid", "")},
                              {"laboratory_test_code", item.value("laboratory_test_code", item.value("test_version_uuid", ""))},
                              {"priority", item.value("priority", "ROUTINE")},
@@ -335,7 +346,8 @@ private:
     }
 
     Json firstVisit(const Caller& caller, const QString& facility, const Json& request, const Json& asked) const {
-        Json visit{{"uuid", utf8(newUuid())}, {"visit_number", "CV-" + request.value("request_number", std::string())},
+        Json visit{{"uuid", utf8(newUuid())},
+                   {"visit_number", "CV-" + request.value("request_number", std::string())},
                    {"status", "REQUESTED"},
                    {"preferred_datetime", asked.value("preferred_date", Json(nullptr))},
                    {"time_slot_code", asked.value("time_slot", "MORNING")},
@@ -346,7 +358,9 @@ private:
                    {"laboratory_request_number", request.value("request_number", "")},
                    {"project_name", request.value("project_name", "")},
                    {"customer_organization_name", request.value("customer_organization_name", "")},
-                   {"target_tests", Json::array()}, {"appointments", Json::array()}, {"collection_tasks", Json::array()}};
+                   {"target_tests", Json::array()},
+                   {"appointments", Json::array()},
+                   {"collection_tasks", Json::array()}};
         ResourceRow row;
         row.collection = QLatin1String(kVisits);
         row.id = readString(visit, "uuid");
@@ -396,26 +410,25 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
                       [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->create(r, c); });
     routes.addHandler("GET", base + "{id}/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->detail(c, id(p)); });
-    routes.addHandler("PATCH", base + "{id}/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->update(r, c, id(p)); });
+    routes.addHandler(
+        "PATCH", base + "{id}/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->update(r, c, id(p)); });
     routes.addHandler("DELETE", base + "{id}/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->remove(c, id(p)); });
-    routes.addHandler("GET", base + "{id}/print-data/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->printData(c, id(p)); });
-    routes.addHandler("POST", base + "{id}/intake-decision/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return lab->intakeDecision(r, c, id(p));
-                      });
+    routes.addHandler(
+        "GET", base + "{id}/print-data/", facilityWide,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->printData(c, id(p)); });
+    routes.addHandler(
+        "POST", base + "{id}/intake-decision/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->intakeDecision(r, c, id(p)); });
     routes.addHandler("GET", visits, facilityWide,
                       [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->visits(r, c); });
-    routes.addHandler("POST", visits + "{id}/schedule-appointment/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return lab->schedule(r, c, id(p));
-                      });
-    routes.addHandler("POST", visits + "{id}/transition-task/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return lab->transition(r, c, id(p));
-                      });
+    routes.addHandler(
+        "POST", visits + "{id}/schedule-appointment/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->schedule(r, c, id(p)); });
+    routes.addHandler(
+        "POST", visits + "{id}/transition-task/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->transition(r, c, id(p)); });
 }
 
 }  // namespace nuvra::sandbox

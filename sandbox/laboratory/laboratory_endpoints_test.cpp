@@ -26,9 +26,12 @@ protected:
     }
 
     HttpResult create(const Json& extra = Json::object()) {
-        Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)}, {"customer_organization_name", "Org"},
-                  {"project_name", "Bridge"}, {"dynamic_form_data", {{"client_request_id", "c-1"}}},
-                  {"sample_delivery_mode", "CUSTOMER_DELIVERY"}, {"intake_status", "PENDING_APPROVAL"},
+        Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)},
+                  {"customer_organization_name", "Org"},
+                  {"project_name", "Bridge"},
+                  {"dynamic_form_data", {{"client_request_id", "c-1"}}},
+                  {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+                  {"intake_status", "PENDING_APPROVAL"},
                   {"items", Json::array({{{"test_version_uuid", "v1"}, {"expected_samples_count", 2}}})}};
         body.update(extra);
         return client.send("POST", kBase + "create-hybrid/", QByteArray::fromStdString(body.dump()));
@@ -53,18 +56,18 @@ TEST_F(LaboratoryStandIn, EachRightIsRefusedWithoutIt) {
          Json{{"decision", "APPROVED"}}, 403},
         {"technician cannot delete", users::technician, "DELETE", kBase + kPending + "/", nullptr, 403},
         {"reviewer cannot schedule", kReviewer, "POST",
-         "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/schedule-appointment/",
-         Json::object(), 403},
+         "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/schedule-appointment/", Json::object(),
+         403},
         {"technician moves a task", users::technician, "POST",
          "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/transition-task/",
-         Json{{"task_uuid", "task-6f1c2a10-0000-4000-8000-00000000a008"}, {"new_status", "IN_TRANSIT"}, {"user_id", "x"}},
-         200},
+         Json{{"task_uuid", "task-6f1c2a10-0000-4000-8000-00000000a008"}, {"new_status", "IN_TRANSIT"}, {"user_id", "x"}}, 200},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         at(row.user);
         Json body = row.body;
-        if (std::string(row.name) == "viewer cannot create") body = Json{{"facility_id", toStdString(demo::laboratoryFacilityId)}};
+        if (std::string(row.name) == "viewer cannot create")
+            body = Json{{"facility_id", toStdString(demo::laboratoryFacilityId)}};
         const HttpResult answer =
             client.send(row.method, row.path, row.body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()));
         EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
@@ -130,7 +133,9 @@ TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {
         SCOPED_TRACE(row.id);
         const HttpResult answer = client.send("DELETE", kBase + row.id + "/");
         EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
-        if (row.status == 409) { EXPECT_EQ(answer.json()["code"], "REQUEST_DELETE_BLOCKED"); }
+        if (row.status == 409) {
+            EXPECT_EQ(answer.json()["code"], "REQUEST_DELETE_BLOCKED");
+        }
     }
 }
 

@@ -74,18 +74,17 @@ Filter callerFilter(const Caller& caller) {
 }
 
 int count(SandboxServer& server, const Filter& filter) {
-    QSqlQuery query = server.database().run(QStringLiteral("SELECT COUNT(*) FROM notifications WHERE ") + filter.where,
-                                            filter.binds);
+    QSqlQuery query =
+        server.database().run(QStringLiteral("SELECT COUNT(*) FROM notifications WHERE ") + filter.where, filter.binds);
     return query.next() ? query.value(0).toInt() : 0;
 }
 
 Json listRows(SandboxServer& server, const Filter& filter, int limit, int offset, bool arabic) {
     QVariantList binds = filter.binds;
     binds << limit << offset;
-    QSqlQuery query = server.database().run(
-        QStringLiteral("SELECT * FROM notifications WHERE ") + filter.where +
-            QStringLiteral(" ORDER BY created_at DESC, id DESC LIMIT ? OFFSET ?"),
-        binds);
+    QSqlQuery query = server.database().run(QStringLiteral("SELECT * FROM notifications WHERE ") + filter.where +
+                                                QStringLiteral(" ORDER BY created_at DESC, id DESC LIMIT ? OFFSET ?"),
+                                            binds);
     Json results = Json::array();
     while (query.next()) results.push_back(itemJson(query, arabic));
     return results;
@@ -93,7 +92,8 @@ Json listRows(SandboxServer& server, const Filter& filter, int limit, int offset
 
 HttpReply inbox(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     Filter filter = callerFilter(caller);
-    if (request.queryValue(QStringLiteral("unread")) == QStringLiteral("true")) filter.where += QStringLiteral(" AND is_read = 0");
+    if (request.queryValue(QStringLiteral("unread")) == QStringLiteral("true"))
+        filter.where += QStringLiteral(" AND is_read = 0");
     for (const char* column : {"category", "priority"}) {
         const QString value = request.queryValue(QString::fromLatin1(column)).value_or(QString()).trimmed();
         if (value.isEmpty()) continue;
@@ -152,9 +152,8 @@ HttpReply markOne(SandboxServer& server, const SandboxRequest& request, const Ca
     filter.where += QStringLiteral(" AND uuid = ?");
     filter.binds << uuid;
     if (count(server, filter) == 0) throw ApiError::notFound(QStringLiteral("No such notification."));
-    server.database().run(QStringLiteral("UPDATE notifications SET %1 = 1 WHERE ").arg(QString::fromLatin1(column)) +
-                              filter.where,
-                          filter.binds);
+    server.database().run(
+        QStringLiteral("UPDATE notifications SET %1 = 1 WHERE ").arg(QString::fromLatin1(column)) + filter.where, filter.binds);
     return HttpReply::envelope(Json{{"uuid", toStdString(uuid)}, {column, true}});
 }
 

@@ -52,7 +52,8 @@ protected:
 TEST_F(NotificationStandIn, DemoInboxPagesNewestFirstWithEveryCategoryAndPriority) {
     const Json page3 = data(client.get(kInbox + QStringLiteral("?page=3&page_size=20&lang=en")));
     EXPECT_EQ(page3["results"].size(), 5u);
-    EXPECT_EQ(page3["pagination"], (Json{{"page", 3}, {"page_size", 20}, {"total", 45}, {"has_next", false}, {"has_previous", true}}));
+    EXPECT_EQ(page3["pagination"],
+              (Json{{"page", 3}, {"page_size", 20}, {"total", 45}, {"has_next", false}, {"has_previous", true}}));
 
     const Json all = data(client.get(kInbox + QStringLiteral("?page=1&page_size=100&lang=en")))["results"];
     ASSERT_EQ(all.size(), 45u);
@@ -111,8 +112,11 @@ TEST_F(NotificationStandIn, FiltersAndSearchUseBoundPatterns) {
          [](const Json& i) { return i["priority"] == "URGENT" && i["category"] == "GLOBAL"; }, 1},
         {QStringLiteral("search=%25%20done_"), [&](const Json& i) { return i["uuid"] == toStdString(special); }, 1},
         {QStringLiteral("search=evacuation"),
-         [](const Json& i) { return i["title"].get<std::string>().find("evacuation") != std::string::npos ||
-                                    i["body"].get<std::string>().find("evacuation") != std::string::npos; }, 6},
+         [](const Json& i) {
+             return i["title"].get<std::string>().find("evacuation") != std::string::npos ||
+                    i["body"].get<std::string>().find("evacuation") != std::string::npos;
+         },
+         6},
     };
     for (const Row& row : rows) {
         const Json results = data(client.get(kInbox + QStringLiteral("?page_size=100&lang=en&") + row.query))["results"];
@@ -143,7 +147,8 @@ TEST_F(NotificationStandIn, ReadDismissAndMarkAllStayWithTheCaller) {
     EXPECT_EQ(summary["results"].size(), 8u);
     EXPECT_EQ(summary["unread_count"].get<int>(), unreadBefore - 1);
 
-    EXPECT_EQ(data(client.post(kInbox + QStringLiteral("mark-all-read/"), Json::object()))["updated"].get<int>(), unreadBefore - 1);
+    EXPECT_EQ(data(client.post(kInbox + QStringLiteral("mark-all-read/"), Json::object()))["updated"].get<int>(),
+              unreadBefore - 1);
     EXPECT_EQ(data(client.get(kInbox + QStringLiteral("unread-count/")))["unread_count"], 0);
     signInAs(kTechnician);
     EXPECT_EQ(data(client.get(kInbox + QStringLiteral("unread-count/")))["unread_count"].get<int>(), technicianUnread);
@@ -182,10 +187,12 @@ TEST_F(NotificationStandIn, PreferencesFollowTheirRules) {
         int status;
     };
     const std::vector<Row> refused = {
-        {"mandatory off", Json{{"application", "laboratory"}, {"channel", "IN_APP"}, {"enabled", false}, {"event_type", "security.alert"}}, 400},
+        {"mandatory off",
+         Json{{"application", "laboratory"}, {"channel", "IN_APP"}, {"enabled", false}, {"event_type", "security.alert"}}, 400},
         {"unavailable on", Json{{"application", "laboratory"}, {"channel", "PUSH"}, {"enabled", true}}, 400},
         {"unknown channel", Json{{"application", "laboratory"}, {"channel", "FAX"}, {"enabled", true}}, 400},
-        {"unknown event", Json{{"application", "laboratory"}, {"channel", "IN_APP"}, {"enabled", true}, {"event_type", "x"}}, 400},
+        {"unknown event", Json{{"application", "laboratory"}, {"channel", "IN_APP"}, {"enabled", true}, {"event_type", "x"}},
+         400},
         {"enabled as text", Json{{"application", "laboratory"}, {"channel", "IN_APP"}, {"enabled", "true"}}, 400},
         {"no application", Json{{"channel", "IN_APP"}, {"enabled", true}}, 400},
     };
@@ -195,12 +202,14 @@ TEST_F(NotificationStandIn, PreferencesFollowTheirRules) {
     // Switching an unavailable channel off is allowed.
     data(client.post(kSettings, Json{{"application", "laboratory"}, {"channel", "PUSH"}, {"enabled", false}}));
     // Turning a channel on enables its important events.
-    const Json emailOn = data(client.post(kSettings, Json{{"application", "laboratory"}, {"channel", "EMAIL"}, {"enabled", true}}));
+    const Json emailOn =
+        data(client.post(kSettings, Json{{"application", "laboratory"}, {"channel", "EMAIL"}, {"enabled", true}}));
     for (const Json& e : emailOn["events"]) {
         EXPECT_EQ(e["delivery"]["EMAIL"].get<bool>(), e["important"].get<bool>()) << e.dump();
     }
-    const Json eventOff = data(client.post(kSettings, Json{{"application", "laboratory"}, {"channel", "EMAIL"},
-                                                           {"enabled", false}, {"event_type", "nuvra.task.assigned"}}));
+    const Json eventOff = data(client.post(
+        kSettings,
+        Json{{"application", "laboratory"}, {"channel", "EMAIL"}, {"enabled", false}, {"event_type", "nuvra.task.assigned"}}));
     for (const Json& e : eventOff["events"]) {
         if (e["code"] == "nuvra.task.assigned") {
             EXPECT_FALSE(e["delivery"]["EMAIL"].get<bool>());

@@ -73,8 +73,8 @@ void store(SandboxServer& server, const Scope& scope, const QString& channel, co
 // Push needs a registered device of this person in this tenant.
 std::optional<QString> unavailableReason(SandboxServer& server, const Scope& scope, const Channel& channel) {
     if (QLatin1String(channel.code) != QLatin1String("PUSH")) return std::nullopt;
-    QSqlQuery query = server.database().run("SELECT COUNT(*) FROM push_devices WHERE user_id = ? AND tenant = ?",
-                                            {scope.user, scope.tenant});
+    QSqlQuery query =
+        server.database().run("SELECT COUNT(*) FROM push_devices WHERE user_id = ? AND tenant = ?", {scope.user, scope.tenant});
     if (query.next() && query.value(0).toInt() > 0) return std::nullopt;
     return QStringLiteral("NO_DEVICE");
 }

@@ -49,7 +49,8 @@ HttpReply screens(SandboxServer& server, const Caller& caller) {
 HttpReply listRules(SandboxServer& server, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     Json results = Json::array();
-    for (const ResourceRow& rule : organizationRows(server, rulesCollection, caller.organization)) results.push_back(rule.document);
+    for (const ResourceRow& rule : organizationRows(server, rulesCollection, caller.organization))
+        results.push_back(rule.document);
     return HttpReply::json(Json{{"results", results}});
 }
 
@@ -67,7 +68,8 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
         throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("expected_version must be an integer."));
     }
     const Json* rules = findMember(body, "rules");
-    if (!rules || !rules->is_array()) throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("rules must be a list."));
+    if (!rules || !rules->is_array())
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("rules must be a list."));
     struct Wanted {
         const CatalogScreen* screen;
         QString type;
@@ -78,7 +80,8 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
         const QString type = readString(rule, "rule_type");
         if (!screen) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCREEN"), QStringLiteral("Unknown screen code."));
         if (type != QLatin1String("ALLOW") && type != QLatin1String("DENY") && type != QLatin1String("INHERIT")) {
-            throw ApiError::badRequest(QStringLiteral("INVALID_RULE_TYPE"), QStringLiteral("rule_type must be ALLOW, DENY or INHERIT."));
+            throw ApiError::badRequest(QStringLiteral("INVALID_RULE_TYPE"),
+                                       QStringLiteral("rule_type must be ALLOW, DENY or INHERIT."));
         }
         wanted.push_back({screen, type});
     }
@@ -91,7 +94,8 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
     }
     for (const ResourceRow& rule : organizationRows(server, rulesCollection, caller.organization)) {
         if (readString(rule.document, "security_role_id") == role.id) {
-            server.resources().remove(QLatin1String(rulesCollection), rule.id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+            server.resources().remove(QLatin1String(rulesCollection), rule.id,
+                                      ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
         }
     }
     for (const Wanted& w : wanted) {
@@ -120,7 +124,8 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
         throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("person_id and facility_id are required."));
     }
     const auto facilityRow = server.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{});
-    if (!facilityRow || facilityRow->organization != caller.organization || !memberOf(server, person, caller.organization, facility)) {
+    if (!facilityRow || facilityRow->organization != caller.organization ||
+        !memberOf(server, person, caller.organization, facility)) {
         throw ApiError::notFound(QStringLiteral("The person is not a member of this facility."));
     }
     const Access access = accessAt(server, person, caller.organization, facility);
@@ -136,14 +141,11 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
         if (!screen.visibilityPermission.isEmpty()) required.push_back(screen.visibilityPermission.toStdString());
         Json missing = Json::array();
         for (const QString& p : decided.missingPermissions) missing.push_back(p.toStdString());
-        screensJson[screen.code.toStdString()] = Json{{"screen_code", screen.code.toStdString()},
-                                                      {"name_ar", screen.nameAr.toStdString()},
-                                                      {"name_en", screen.nameEn.toStdString()},
-                                                      {"route_path", screen.routePath.toStdString()},
-                                                      {"decision", decided.decision.toStdString()},
-                                                      {"reason", decided.reason.toStdString()},
-                                                      {"required_capabilities", required},
-                                                      {"missing_permissions", missing}};
+        screensJson[screen.code.toStdString()] =
+            Json{{"screen_code", screen.code.toStdString()},   {"name_ar", screen.nameAr.toStdString()},
+                 {"name_en", screen.nameEn.toStdString()},     {"route_path", screen.routePath.toStdString()},
+                 {"decision", decided.decision.toStdString()}, {"reason", decided.reason.toStdString()},
+                 {"required_capabilities", required},          {"missing_permissions", missing}};
     }
     const Json summary{{"total_screens", qint64(catalogScreens().size())},
                        {"allowed_count", allowed},
@@ -155,7 +157,8 @@ HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Ca
 HttpReply listOverrides(SandboxServer& server, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     Json results = Json::array();
-    for (const ResourceRow& row : organizationRows(server, overridesCollection, caller.organization)) results.push_back(row.document);
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, caller.organization))
+        results.push_back(row.document);
     return HttpReply::json(Json{{"results", results}});
 }
 
@@ -167,23 +170,22 @@ HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, con
     const QString type = bodyText(body, "override_type", true);
     const QString reason = bodyText(body, "reason");
     if (!memberOf(server, person, caller.organization)) {
-        throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERSON"), QStringLiteral("The person is not a member of this organization."));
+        throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERSON"),
+                                   QStringLiteral("The person is not a member of this organization."));
     }
     const CatalogScreen* screen = findScreen(screenText);
     if (!screen) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCREEN"), QStringLiteral("Unknown screen code."));
     if (type != QLatin1String("ALLOW") && type != QLatin1String("DENY")) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_OVERRIDE_TYPE"), QStringLiteral("override_type must be ALLOW or DENY."));
+        throw ApiError::badRequest(QStringLiteral("INVALID_OVERRIDE_TYPE"),
+                                   QStringLiteral("override_type must be ALLOW or DENY."));
     }
     ResourceRow row;
     row.collection = QLatin1String(overridesCollection);
     row.tenant = caller.tenant;
     row.organization = caller.organization;
-    row.document = Json{{"person_id", person.toStdString()},
-                        {"facility", nullptr},
-                        {"screen", screen->code.toStdString()},
-                        {"screen_code", screen->code.toStdString()},
-                        {"override_type", type.toStdString()},
-                        {"reason", reason.toStdString()}};
+    row.document = Json{{"person_id", person.toStdString()},    {"facility", nullptr},
+                        {"screen", screen->code.toStdString()}, {"screen_code", screen->code.toStdString()},
+                        {"override_type", type.toStdString()},  {"reason", reason.toStdString()}};
     const ResourceRow saved = server.resources().insert(row);
     recordAudit(server, caller, QStringLiteral("UI_ACCESS_OVERRIDE_SAVED"),
                 Json{{"resource_key", "security.overrides"}, {"person_id", person.toStdString()}});

@@ -119,7 +119,8 @@ ResourceRow storeAssignment(SandboxServer& server, const Caller& caller, const Q
 
 void requireMember(SandboxServer& server, const Caller& caller, const QString& userId) {
     if (!memberOfOrganization(server, userId, caller.organization)) {
-        throw ApiError::badRequest(QStringLiteral("UNKNOWN_USER"), QStringLiteral("The user is not a member of this organization."));
+        throw ApiError::badRequest(QStringLiteral("UNKNOWN_USER"),
+                                   QStringLiteral("The user is not a member of this organization."));
     }
 }
 
@@ -144,8 +145,9 @@ HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Cal
     const Scope scope = checkedScope(server, caller, body);
     requireMember(server, caller, userId);
     const ResourceRow stored = storeAssignment(server, caller, userId, role, scope, body);
-    recordAudit(server, caller, QStringLiteral("ROLE_ASSIGNED"),
-                Json{{"resource_key", "security.assignments"}, {"role_id", role.id.toStdString()}, {"user_id", userId.toStdString()}});
+    recordAudit(
+        server, caller, QStringLiteral("ROLE_ASSIGNED"),
+        Json{{"resource_key", "security.assignments"}, {"role_id", role.id.toStdString()}, {"user_id", userId.toStdString()}});
     return HttpReply::json(assignmentJson(server, stored), 201);
 }
 
@@ -186,7 +188,8 @@ HttpReply bulkAssign(SandboxServer& server, const SandboxRequest& request, const
 HttpReply revoke(SandboxServer& server, const Caller& caller, const QString& id) {
     requireRight(server, caller, QStringLiteral("security.assignments.manage"));
     const ResourceRow row = rowInOrganization(server, assignmentsCollection, caller, id);
-    server.resources().remove(QLatin1String(assignmentsCollection), row.id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    server.resources().remove(QLatin1String(assignmentsCollection), row.id,
+                              ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
     recordAudit(server, caller, QStringLiteral("ROLE_REVOKED"),
                 Json{{"resource_key", "security.assignments"}, {"assignment_id", row.id.toStdString()}});
     return HttpReply::empty(204);

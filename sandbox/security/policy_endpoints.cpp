@@ -16,8 +16,8 @@ const QString policyKey = QStringLiteral("security.platform_policy");
 Json storedPolicy(SandboxServer& server) {
     const auto parsed = parseJson(server.database().meta(policyKey).toUtf8());
     if (parsed && parsed->is_object()) return *parsed;
-    return Json{{"enforce_2fa", true}, {"enforce_ip_whitelist", false}, {"auto_logout_inactive", true},
-                {"session_timeout_minutes", 30}};
+    return Json{
+        {"enforce_2fa", true}, {"enforce_ip_whitelist", false}, {"auto_logout_inactive", true}, {"session_timeout_minutes", 30}};
 }
 
 HttpReply readPolicies(SandboxServer& server, const Caller& caller) {
@@ -33,7 +33,8 @@ HttpReply savePolicies(SandboxServer& server, const SandboxRequest& request, con
         const Json* value = findMember(body, flag);
         if (!value) continue;
         if (!value->is_boolean()) {
-            throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QString::fromLatin1(flag) + QStringLiteral(" must be true or false."));
+            throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"),
+                                       QString::fromLatin1(flag) + QStringLiteral(" must be true or false."));
         }
         policy[flag] = *value;
     }

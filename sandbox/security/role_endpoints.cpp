@@ -28,9 +28,7 @@ qint64 holdersOf(SandboxServer& server, const QString& organizationId, const QSt
 
 Json roleJson(SandboxServer& server, const ResourceRow& role) {
     const Json& d = role.document;
-    Json out{{"id", role.id.toStdString()},
-             {"code", d.value("code", "")},
-             {"name", d.value("name", "")}};
+    Json out{{"id", role.id.toStdString()}, {"code", d.value("code", "")}, {"name", d.value("name", "")}};
     if (d.contains("description")) out["description"] = d["description"];
     out["permissions_count"] = qint64(readStringList(d, "permissions").size());
     out["users_count"] = holdersOf(server, role.organization, role.id);
@@ -65,7 +63,8 @@ qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 
     if (!text) return fallback;
     bool ok = false;
     const qint64 value = text->toLongLong(&ok);
-    if (!ok || value < 1) throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
+    if (!ok || value < 1)
+        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
     return std::min(value, max);
 }
 
@@ -89,7 +88,8 @@ HttpReply listRoles(SandboxServer& server, const SandboxRequest& request, const 
     }
     Json results = Json::array();
     const qint64 first = (page - 1) * pageSize;
-    for (qint64 i = first; i < qint64(kept.size()) && i < first + pageSize; ++i) results.push_back(roleJson(server, kept[std::size_t(i)]));
+    for (qint64 i = first; i < qint64(kept.size()) && i < first + pageSize; ++i)
+        results.push_back(roleJson(server, kept[std::size_t(i)]));
     const qint64 total = qint64(kept.size());
     return HttpReply::envelope(Json{{"results", results},
                                     {"count", total},
@@ -132,7 +132,8 @@ HttpReply createRole(SandboxServer& server, const SandboxRequest& request, const
     if (!description.isEmpty()) row.document["description"] = description.toStdString();
     const ResourceRow role = server.resources().insert(row);
     roleEvent(server, role, QStringLiteral("ROLE_CREATED"), Json{{"code", code.toStdString()}});
-    recordAudit(server, caller, QStringLiteral("ROLE_CREATED"), Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
+    recordAudit(server, caller, QStringLiteral("ROLE_CREATED"),
+                Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
     return HttpReply::json(Json{{"data", roleJson(server, role)}}, 201);
 }
 
@@ -143,8 +144,10 @@ HttpReply deleteRole(SandboxServer& server, const Caller& caller, const QString&
     if (holdersOf(server, caller.organization, role.id) > 0) {
         return HttpReply::json(Json{{"code", "ROLE_IN_USE"}, {"error", "The role is still assigned to users."}}, 409);
     }
-    server.resources().remove(QLatin1String(rolesCollection), role.id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
-    recordAudit(server, caller, QStringLiteral("ROLE_DELETED"), Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
+    server.resources().remove(QLatin1String(rolesCollection), role.id,
+                              ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    recordAudit(server, caller, QStringLiteral("ROLE_DELETED"),
+                Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
     return HttpReply::empty(204);
 }
 
@@ -176,7 +179,8 @@ HttpReply rolePermissions(SandboxServer& server, const Caller& caller, const QSt
         for (const Json& resource : entry["resources"]) {
             for (const Json& action : resource["actions"]) {
                 const QString code = readString(action, "permission_code");
-                permissions.push_back(Json{{"permission_code", code.toStdString()}, {"is_granted", all || granted.contains(code)}});
+                permissions.push_back(
+                    Json{{"permission_code", code.toStdString()}, {"is_granted", all || granted.contains(code)}});
             }
         }
         modules.push_back(Json{{"module", entry["application"]["code"]}, {"permissions", permissions}});
@@ -197,7 +201,8 @@ HttpReply saveRolePermissions(SandboxServer& server, const SandboxRequest& reque
     for (const Json& key : *keys) {
         const QString code = key.is_string() ? toQString(key.get_ref<const std::string&>()) : QString();
         if (!isCatalogPermission(code)) {
-            throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERMISSION"), QStringLiteral("Unknown permission code: %1").arg(code));
+            throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERMISSION"),
+                                       QStringLiteral("Unknown permission code: %1").arg(code));
         }
         if (!granted.contains(code)) granted.append(code);
     }

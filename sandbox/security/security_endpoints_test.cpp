@@ -18,14 +18,14 @@ int countAudit(const Json& rows, const std::string& action, const QString& user)
 TEST_F(SecurityStandIn, ATakenGrantLeavesTheHoldersNextContextAndItsReads) {
     signInAs(users::admin);
     const QString auditor = roleId(QStringLiteral("SECURITY_AUDITOR"));
-    const HttpResult assigned = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
-                                            Json{{"user_id", users::teacher.toStdString()},
-                                                 {"role_id", auditor.toStdString()},
-                                                 {"scope_type", "ORGANIZATION"},
-                                                 {"scope_id", demo::organizationId.toStdString()},
-                                                 {"valid_from", nullptr},
-                                                 {"valid_until", nullptr},
-                                                 {"is_active", true}});
+    const HttpResult assigned =
+        client.post(QStringLiteral("/api/v1/identity/role-assignments/"), Json{{"user_id", users::teacher.toStdString()},
+                                                                               {"role_id", auditor.toStdString()},
+                                                                               {"scope_type", "ORGANIZATION"},
+                                                                               {"scope_id", demo::organizationId.toStdString()},
+                                                                               {"valid_from", nullptr},
+                                                                               {"valid_until", nullptr},
+                                                                               {"is_active", true}});
     ASSERT_EQ(assigned.status, 201) << assigned.body.toStdString();
 
     Json context = contextOf(users::teacher);
@@ -36,8 +36,9 @@ TEST_F(SecurityStandIn, ATakenGrantLeavesTheHoldersNextContextAndItsReads) {
     EXPECT_EQ(client.get(rolesPath).status, 200);
 
     signInAs(users::admin);
-    ASSERT_EQ(client.post(rolesPath + auditor + QStringLiteral("/permissions/"),
-                          Json{{"granted_keys", Json::array({"enterprise_admin.access"})}})
+    ASSERT_EQ(client
+                  .post(rolesPath + auditor + QStringLiteral("/permissions/"),
+                        Json{{"granted_keys", Json::array({"enterprise_admin.access"})}})
                   .status,
               200);
 
@@ -126,8 +127,9 @@ TEST_F(SecurityStandIn, RoleWritesCheckTheirInput) {
     ASSERT_EQ(created.status, 201);
     const QString id = QString::fromStdString(created.json()["data"]["id"].get<std::string>());
     EXPECT_EQ(client.post(rolesPath, Json{{"role_code", "NIGHT_SHIFT"}, {"name", "again"}}).status, 409);
-    EXPECT_EQ(client.post(rolesPath + id + QStringLiteral("/permissions/"), Json{{"granted_keys", Json::array({"no.such"})}}).status,
-              400);
+    EXPECT_EQ(
+        client.post(rolesPath + id + QStringLiteral("/permissions/"), Json{{"granted_keys", Json::array({"no.such"})}}).status,
+        400);
     EXPECT_EQ(client.get(rolesPath + id + QStringLiteral("/audit/")).json()["results"].size(), 1u);
     // A role of the other organization is not found from here.
     const QString foreign = roleId(QStringLiteral("TEACHER"), enterprise::secondOrganizationId);
@@ -164,14 +166,14 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
     };
     for (const Row& row : rows) {
         signInAs(row.caller);
-        const HttpResult answer = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
-                                              Json{{"user_id", users::student.toStdString()},
-                                                   {"role_id", teacherRole.toStdString()},
-                                                   {"scope_type", row.scopeType},
-                                                   {"scope_id", row.scopeId},
-                                                   {"valid_from", nullptr},
-                                                   {"valid_until", nullptr},
-                                                   {"is_active", true}});
+        const HttpResult answer =
+            client.post(QStringLiteral("/api/v1/identity/role-assignments/"), Json{{"user_id", users::student.toStdString()},
+                                                                                   {"role_id", teacherRole.toStdString()},
+                                                                                   {"scope_type", row.scopeType},
+                                                                                   {"scope_id", row.scopeId},
+                                                                                   {"valid_from", nullptr},
+                                                                                   {"valid_until", nullptr},
+                                                                                   {"is_active", true}});
         EXPECT_EQ(answer.status, row.status) << row.name << ": " << answer.body.toStdString();
         if (row.status == 201) {
             EXPECT_EQ(answer.json()["user_id"], users::student.toStdString()) << row.name;
@@ -189,7 +191,8 @@ TEST_F(SecurityStandIn, AssignmentListingsShowTheSeededBranches) {
         if (a["scope_type"] == "facility" && a["scope_id"].is_null() && a["scope_code"] == "EDU-01") lowerCase = true;
     }
     EXPECT_TRUE(expired && invalid && lowerCase);
-    const Json mine = client.get(QStringLiteral("/api/v1/identity/role-assignments/?user_id=") + users::technician).json()["results"];
+    const Json mine =
+        client.get(QStringLiteral("/api/v1/identity/role-assignments/?user_id=") + users::technician).json()["results"];
     ASSERT_EQ(mine.size(), 1u);
     EXPECT_EQ(mine[0]["role_code"], "LAB_TECHNICIAN");
     EXPECT_EQ(mine[0]["user_username"], "lab.technician");
@@ -223,20 +226,36 @@ TEST_F(SecurityStandIn, BulkAssignmentIsIdempotent) {
 TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
     signInAs(users::admin);
     const QString path = QStringLiteral("/api/v1/organizations/user-access-overrides/");
-    EXPECT_EQ(client.post(path, Json{{"person_id", "nobody"}, {"facility", nullptr}, {"screen", "LAB_RESULTS"},
-                                     {"override_type", "DENY"}, {"reason", ""}})
+    EXPECT_EQ(client
+                  .post(path, Json{{"person_id", "nobody"},
+                                   {"facility", nullptr},
+                                   {"screen", "LAB_RESULTS"},
+                                   {"override_type", "DENY"},
+                                   {"reason", ""}})
                   .status,
               400);
-    EXPECT_EQ(client.post(path, Json{{"person_id", users::technician.toStdString()}, {"facility", nullptr},
-                                     {"screen", "EA_SECURITY_POLICIES"}, {"override_type", "DENY"}, {"reason", ""}})
+    EXPECT_EQ(client
+                  .post(path, Json{{"person_id", users::technician.toStdString()},
+                                   {"facility", nullptr},
+                                   {"screen", "EA_SECURITY_POLICIES"},
+                                   {"override_type", "DENY"},
+                                   {"reason", ""}})
                   .status,
               400);
-    ASSERT_EQ(client.post(path, Json{{"person_id", users::technician.toStdString()}, {"facility", nullptr},
-                                     {"screen", "LAB_RESULTS"}, {"override_type", "DENY"}, {"reason", "audit"}})
+    ASSERT_EQ(client
+                  .post(path, Json{{"person_id", users::technician.toStdString()},
+                                   {"facility", nullptr},
+                                   {"screen", "LAB_RESULTS"},
+                                   {"override_type", "DENY"},
+                                   {"reason", "audit"}})
                   .status,
               201);
-    ASSERT_EQ(client.post(path, Json{{"person_id", users::technician.toStdString()}, {"facility", nullptr},
-                                     {"screen", "LAB_REPORT_BUILDER"}, {"override_type", "ALLOW"}, {"reason", ""}})
+    ASSERT_EQ(client
+                  .post(path, Json{{"person_id", users::technician.toStdString()},
+                                   {"facility", nullptr},
+                                   {"screen", "LAB_REPORT_BUILDER"},
+                                   {"override_type", "ALLOW"},
+                                   {"reason", ""}})
                   .status,
               201);
     EXPECT_EQ(client.get(path).json()["results"].size(), 2u);
@@ -248,8 +267,8 @@ TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
 
 TEST_F(SecurityStandIn, OnlyThePlatformAdministratorWritesPolicies) {
     const QString path = QStringLiteral("/api/v1/identity/policies/");
-    const Json wanted{{"enforce_2fa", false}, {"enforce_ip_whitelist", true}, {"auto_logout_inactive", true},
-                      {"session_timeout_minutes", 45}};
+    const Json wanted{
+        {"enforce_2fa", false}, {"enforce_ip_whitelist", true}, {"auto_logout_inactive", true}, {"session_timeout_minutes", 45}};
     signInAs(users::admin);
     EXPECT_EQ(client.get(path).json()["data"]["enforce_2fa"], true);
     EXPECT_EQ(client.post(path, wanted).status, 403);
@@ -268,7 +287,8 @@ TEST_F(SecurityStandIn, AuditLogCarriesTheSeededRowsAFormatterMustSurvive) {
     bool denialWithoutDecision = false, badDetails = false;
     for (const Json& row : auditRows()) {
         const std::string details = row.value("details_json", "");
-        if (row["action_type"] == "AUTHORIZATION_DENIED" && details.find("decision") == std::string::npos) denialWithoutDecision = true;
+        if (row["action_type"] == "AUTHORIZATION_DENIED" && details.find("decision") == std::string::npos)
+            denialWithoutDecision = true;
         if (!parseJson(details)) badDetails = true;
     }
     EXPECT_TRUE(denialWithoutDecision);

@@ -11,16 +11,16 @@ ScopeRule securityScope() {
 }
 
 void addSecurityRoute(SandboxServer& server, const QString& method, const QString& path, SecurityHandler handler) {
-    server.routes().addHandler(method, path, securityScope(),
-                               [handler = std::move(handler)](const SandboxRequest& request, const Caller& caller,
-                                                              const PathParams& params) {
-                                   try {
-                                       return handler(request, caller, params);
-                                   } catch (const ApiError& refused) {
-                                       if (refused.status() != 403) throw;
-                                       return HttpReply::error(refused);
-                                   }
-                               });
+    server.routes().addHandler(
+        method, path, securityScope(),
+        [handler = std::move(handler)](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
+            try {
+                return handler(request, caller, params);
+            } catch (const ApiError& refused) {
+                if (refused.status() != 403) throw;
+                return HttpReply::error(refused);
+            }
+        });
 }
 
 ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id) {
@@ -37,7 +37,8 @@ QString bodyText(const Json& body, std::string_view key, bool required) {
         if (required) throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), name + QStringLiteral(" is required."));
         return {};
     }
-    if (!member->is_string()) throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), name + QStringLiteral(" must be a text."));
+    if (!member->is_string())
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), name + QStringLiteral(" must be a text."));
     const QString value = toQString(member->get_ref<const std::string&>()).trimmed();
     if (required && value.isEmpty()) {
         throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), name + QStringLiteral(" is required."));

@@ -13,7 +13,7 @@
 namespace nuvra::sandbox {
 class SandboxServer;
 struct SandboxRequest;
-}
+}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::security {
 

@@ -44,8 +44,7 @@ Json roleDocument(const RoleSeed& seed, const QString& now) {
 
 bool ruleExists(SandboxServer& server, const QString& organizationId, const QString& roleId, const QString& screenCode) {
     for (const ResourceRow& rule : organizationRows(server, rulesCollection, organizationId)) {
-        if (readString(rule.document, "security_role_id") == roleId &&
-            readString(rule.document, "screen_code") == screenCode) {
+        if (readString(rule.document, "security_role_id") == roleId && readString(rule.document, "screen_code") == screenCode) {
             return true;
         }
     }
@@ -58,7 +57,8 @@ void applyRoleSeed(SandboxServer& server, const ResourceRow& organization) {
     for (const RoleSeed& seed : roleSeeds()) {
         std::optional<ResourceRow> role = roleByCode(server, organization.id, seed.code);
         if (!role) {
-            role = server.resources().insert(newRow(rolesCollection, organization.tenant, organization.id, roleDocument(seed, now)));
+            role =
+                server.resources().insert(newRow(rolesCollection, organization.tenant, organization.id, roleDocument(seed, now)));
         } else {
             Json document = role->document;
             document["permissions"] = textList(seed.permissions);
@@ -97,15 +97,15 @@ void seedOrganizations(SandboxServer& server) {
 // One assignment per membership, made the first time it is seen; a later
 // revocation stays revoked.
 void seedMembershipAssignments(SandboxServer& server) {
-    QSqlQuery q = server.database().run(QStringLiteral(
-        "SELECT user_id, tenant_id, organization_id, facility_id, role_code FROM memberships ORDER BY user_id"));
+    QSqlQuery q = server.database().run(
+        QStringLiteral("SELECT user_id, tenant_id, organization_id, facility_id, role_code FROM memberships ORDER BY user_id"));
     struct Pending {
         QString user, tenant, organization, facility, role;
     };
     std::vector<Pending> pending;
     while (q.next()) {
-        pending.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                           q.value(4).toString()});
+        pending.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
     }
     for (const Pending& m : pending) {
         const QString key = QStringLiteral("security.assigned.%1.%2.%3").arg(m.user, m.organization, m.facility);
@@ -246,13 +246,15 @@ bool holdsAtFacility(SandboxServer& server, const QString& userId, const QString
 
 ScreenRules loadScreenRules(SandboxServer& server, const QString& organizationId) {
     ScreenRules loaded;
-    for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId)) loaded.roleRules.push_back(row.document);
-    for (const ResourceRow& row : organizationRows(server, overridesCollection, organizationId)) loaded.overrides.push_back(row.document);
+    for (const ResourceRow& row : organizationRows(server, rulesCollection, organizationId))
+        loaded.roleRules.push_back(row.document);
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, organizationId))
+        loaded.overrides.push_back(row.document);
     return loaded;
 }
 
-ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId,
-                            const QString& facilityId, const QString& screenCode) {
+ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId, const QString& facilityId,
+                            const QString& screenCode) {
     const CatalogScreen* screen = findScreen(screenCode);
     if (!screen) return {QStringLiteral("DENY"), QStringLiteral("DENY_SECURITY"), {}};
     bool allowedByOverride = false;
@@ -266,8 +268,8 @@ ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, cons
     }
     if (allowedByOverride) return {QStringLiteral("ALLOW"), QString(), {}, true};
     for (const Json& r : rules.roleRules) {
-        if (readString(r, "rule_type") == QLatin1String("DENY") &&
-            access.roleIds.contains(readString(r, "security_role_id")) && matchesScreen(r, *screen)) {
+        if (readString(r, "rule_type") == QLatin1String("DENY") && access.roleIds.contains(readString(r, "security_role_id")) &&
+            matchesScreen(r, *screen)) {
             return {QStringLiteral("DENY"), QStringLiteral("DENY_ROLE_RULE"), {}};
         }
     }
@@ -311,12 +313,13 @@ void bumpUiAccessVersion(SandboxServer& server, const QString& organizationId) {
 
 void recordAudit(SandboxServer& server, const Caller& caller, const QString& actionType, const Json& details) {
     const QDateTime now = server.database().now();
-    server.resources().insert(newRow(auditCollection, caller.tenant, caller.organization,
-                                     Json{{"created_at", now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000Z")).toStdString()},
-                                          {"user_uuid", caller.user.id.toStdString()},
-                                          {"action_type", actionType.toStdString()},
-                                          {"ip_address", "127.0.0.1"},
-                                          {"details_json", details.dump()}}));
+    server.resources().insert(
+        newRow(auditCollection, caller.tenant, caller.organization,
+               Json{{"created_at", now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000Z")).toStdString()},
+                    {"user_uuid", caller.user.id.toStdString()},
+                    {"action_type", actionType.toStdString()},
+                    {"ip_address", "127.0.0.1"},
+                    {"details_json", details.dump()}}));
 }
 
 void requireRight(SandboxServer& server, const Caller& caller, const QString& permission) {

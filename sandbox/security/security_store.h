@@ -28,7 +28,7 @@ inline constexpr const char* unitsCollection = "organization_units";
 struct Access {
     QStringList permissions;  // of the applying assignments, in grant order
     QStringList roleIds;
-    QStringList roleCodes;    // most specific scope first
+    QStringList roleCodes;  // most specific scope first
     bool bypass = false;
     qint64 version = 1;
     // "*" grants everything.
@@ -62,8 +62,8 @@ struct ScreenRules {
 };
 ScreenRules loadScreenRules(SandboxServer& server, const QString& organizationId);
 
-ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId,
-                            const QString& facilityId, const QString& screenCode);
+ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, const QString& userId, const QString& facilityId,
+                            const QString& screenCode);
 // The "ui_access" screens of a context: code -> {decision, reason, visibility_permission, actions}.
 Json contextScreens(SandboxServer& server, const Access& access, const QString& userId, const QString& organizationId,
                     const QString& facilityId);

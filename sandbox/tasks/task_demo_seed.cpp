@@ -16,27 +16,56 @@ const QString kOtherFacility = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e
 std::string utf8(const QString& text) { return toStdString(text); }
 
 Json attachmentOf(const QString& fileId, const char* name, const char* mime, int size, const char* role) {
-    return {{"uuid", utf8(fileId) + "-a"}, {"file_uuid", utf8(fileId)}, {"role", role}, {"filename_snapshot", name},
-            {"mime_type_snapshot", mime}, {"file_size_bytes_snapshot", size},
-            {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"}, {"is_active", true}};
+    return {{"uuid", utf8(fileId) + "-a"},
+            {"file_uuid", utf8(fileId)},
+            {"role", role},
+            {"filename_snapshot", name},
+            {"mime_type_snapshot", mime},
+            {"file_size_bytes_snapshot", size},
+            {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"},
+            {"is_active", true}};
 }
 
 Json baseTask(const QString& id, const char* number, const char* title, const char* status, const QString& facility) {
-    return {{"uuid", utf8(id)}, {"tenant_id", utf8(demo::tenantId)}, {"task_number", number}, {"task_kind", "RESOURCE"},
-            {"revision", 1}, {"status", status}, {"priority", "NORMAL"}, {"title", title}, {"description", ""},
-            {"notes", ""}, {"due_at", "2026-12-31T12:00:00.000Z"}, {"advanced_assignment_enabled", false},
-            {"assignment_mode", "ANY_ONE"}, {"scope_type", "FACILITY"}, {"scope_uuid", utf8(facility)},
-            {"source_application", "laboratory"}, {"source_resource", "laboratory.sample"},
-            {"source_uuid", "6f1c2a10-0000-4000-8000-00000000a002"}, {"source_display_code", "S-0001"},
-            {"route_key", "lab.samples.detail"}, {"completion_contract", Json::object()},
-            {"completion_data", Json::object()}, {"metadata", Json::object()}, {"participants", Json::array()},
-            {"active_assignment", {{"tenant_id", utf8(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"},
-                                   {"notes", ""}}},
-            {"active_delegation", nullptr}, {"object_links", Json::array()}, {"comments", Json::array()},
-            {"checklist", Json::array()}, {"attachments", Json::array()}, {"activity", Json::array()},
-            {"watchers", Json::array()}, {"watcher_user_uuids", Json::array()}, {"reminders", Json::array()},
-            {"candidate_user_uuids", Json::array({kTechnician, kLabAdmin})}, {"created_by_user_uuid", kLabAdmin},
-            {"created_at", "2026-12-01T08:00:00.000Z"}, {"updated_at", "2026-12-01T08:00:00.000Z"}};
+    return {{"uuid", utf8(id)},
+            {"tenant_id", utf8(demo::tenantId)},
+            {"task_number", number},
+            {"task_kind", "RESOURCE"},
+            {"revision", 1},
+            {"status", status},
+            {"priority", "NORMAL"},
+            {"title", title},
+            {"description", ""},
+            {"notes", ""},
+            {"due_at", "2026-12-31T12:00:00.000Z"},
+            {"advanced_assignment_enabled", false},
+            {"assignment_mode", "ANY_ONE"},
+            {"scope_type", "FACILITY"},
+            {"scope_uuid", utf8(facility)},
+            {"source_application", "laboratory"},
+            {"source_resource", "laboratory.sample"},
+            {"source_uuid", "6f1c2a10-0000-4000-8000-00000000a002"},
+            {"source_display_code", "S-0001"},
+            {"route_key", "lab.samples.detail"},
+            {"completion_contract", Json::object()},
+            {"completion_data", Json::object()},
+            {"metadata", Json::object()},
+            {"participants", Json::array()},
+            {"active_assignment",
+             {{"tenant_id", utf8(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"}, {"notes", ""}}},
+            {"active_delegation", nullptr},
+            {"object_links", Json::array()},
+            {"comments", Json::array()},
+            {"checklist", Json::array()},
+            {"attachments", Json::array()},
+            {"activity", Json::array()},
+            {"watchers", Json::array()},
+            {"watcher_user_uuids", Json::array()},
+            {"reminders", Json::array()},
+            {"candidate_user_uuids", Json::array({kTechnician, kLabAdmin})},
+            {"created_by_user_uuid", kLabAdmin},
+            {"created_at", "2026-12-01T08:00:00.000Z"},
+            {"updated_at", "2026-12-01T08:00:00.000Z"}};
 }
 
 std::vector<Json> demoTasks() {
@@ -44,19 +73,33 @@ std::vector<Json> demoTasks() {
     Json open = baseTask(demo_tasks::openForTechnician, "TSK-0001", "Receive sample S-0001", "OPEN", lab);
     open["object_links"] = Json::array({{{"resource_key", "laboratory.sample"},
                                          {"resource_uuid", "6f1c2a10-0000-4000-8000-00000000a002"},
-                                         {"relation_type", "PRIMARY"}, {"display_code_snapshot", "S-0001"},
+                                         {"relation_type", "PRIMARY"},
+                                         {"display_code_snapshot", "S-0001"},
                                          {"display_title_snapshot", "Sample S-0001"}}});
-    open["reminders"] = Json::array(
-        {{{"id", 1}, {"uuid", "6f1c2a10-0000-4000-8000-00000000e101"}, {"task_uuid", utf8(demo_tasks::openForTechnician)},
-          {"offset_minutes", 60}, {"remind_at", "2026-12-31T11:00:00.000Z"}, {"fire_at", "2026-12-31T11:00:00.000Z"},
-          {"status", "PENDING"}, {"sent_at", nullptr}, {"created_at", "2026-12-01T08:00:00.000Z"}},
-         {{"id", 2}, {"uuid", "6f1c2a10-0000-4000-8000-00000000e102"}, {"task_uuid", utf8(demo_tasks::openForTechnician)},
-          {"offset_minutes", nullptr}, {"remind_at", nullptr}, {"fire_at", "2026-12-02T08:00:00.000Z"},
-          {"status", "SENT"}, {"sent_at", "2026-12-02T08:00:05.000Z"}, {"created_at", "2026-12-01T08:00:00.000Z"}}});
-    open["comments"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e201"}, {"author_user_uuid", kLabAdmin},
+    open["reminders"] = Json::array({{{"id", 1},
+                                      {"uuid", "6f1c2a10-0000-4000-8000-00000000e101"},
+                                      {"task_uuid", utf8(demo_tasks::openForTechnician)},
+                                      {"offset_minutes", 60},
+                                      {"remind_at", "2026-12-31T11:00:00.000Z"},
+                                      {"fire_at", "2026-12-31T11:00:00.000Z"},
+                                      {"status", "PENDING"},
+                                      {"sent_at", nullptr},
+                                      {"created_at", "2026-12-01T08:00:00.000Z"}},
+                                     {{"id", 2},
+                                      {"uuid", "6f1c2a10-0000-4000-8000-00000000e102"},
+                                      {"task_uuid", utf8(demo_tasks::openForTechnician)},
+                                      {"offset_minutes", nullptr},
+                                      {"remind_at", nullptr},
+                                      {"fire_at", "2026-12-02T08:00:00.000Z"},
+                                      {"status", "SENT"},
+                                      {"sent_at", "2026-12-02T08:00:05.000Z"},
+                                      {"created_at", "2026-12-01T08:00:00.000Z"}}});
+    open["comments"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e201"},
+                                     {"author_user_uuid", kLabAdmin},
                                      {"author_display_snapshot", "Laboratory Administrator"},
                                      {"body", "Please receive this sample today."},
-                                     {"created_at", "2026-12-01T08:05:00.000Z"}, {"is_deleted", false}}});
+                                     {"created_at", "2026-12-01T08:05:00.000Z"},
+                                     {"is_deleted", false}}});
 
     Json working = baseTask(demo_tasks::inProgressForTechnician, "TSK-0002", "Run the glucose test", "IN_PROGRESS", lab);
     working["claimed_by_user_uuid"] = kTechnician;
@@ -72,25 +115,39 @@ std::vector<Json> demoTasks() {
     contract["completion_contract"] = {
         {"require_checklist_complete", true},
         {"required_attachment_roles", Json::array({"EVIDENCE"})},
-        {"required_fields", Json::array({{{"key", "summary"}, {"type", "text"}, {"required", true}, {"label", "Summary"}},
-                                         {{"key", "reading"}, {"type", "number"}, {"required", true}, {"label", "Reading"}},
-                                         {{"key", "verified"}, {"type", "boolean"}, {"required", true}, {"label", "Verified"}},
-                                         {{"key", "checked_on"}, {"type", "date"}, {"required", true}, {"label", "Checked on"}}})}};
-    contract["checklist"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e301"}, {"title", "Check the controls"},
-                                          {"sort_order", 0}, {"is_completed", false}}});
+        {"required_fields",
+         Json::array({{{"key", "summary"}, {"type", "text"}, {"required", true}, {"label", "Summary"}},
+                      {{"key", "reading"}, {"type", "number"}, {"required", true}, {"label", "Reading"}},
+                      {{"key", "verified"}, {"type", "boolean"}, {"required", true}, {"label", "Verified"}},
+                      {{"key", "checked_on"}, {"type", "date"}, {"required", true}, {"label", "Checked on"}}})}};
+    contract["checklist"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e301"},
+                                          {"title", "Check the controls"},
+                                          {"sort_order", 0},
+                                          {"is_completed", false}}});
     contract["attachments"] =
         Json::array({attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "REFERENCE")});
 
     Json sequential = baseTask(demo_tasks::sequential, "TSK-0004", "Review then sign the report", "IN_PROGRESS", lab);
     sequential["advanced_assignment_enabled"] = true;
     sequential["assignment_mode"] = "SEQUENTIAL";
-    sequential["participants"] = Json::array(
-        {{{"uuid", "6f1c2a10-0000-4000-8000-00000000e401"}, {"tenant_id", utf8(demo::tenantId)},
-          {"assignee_type", "USER_ACCOUNT"}, {"assignee_uuid", kTechnician}, {"assignee_display_name", "Laboratory Technician"},
-          {"sequence_order", 1}, {"is_required", true}, {"state", "ACTIVE"}, {"is_active", true}},
-         {{"uuid", "6f1c2a10-0000-4000-8000-00000000e402"}, {"tenant_id", utf8(demo::tenantId)},
-          {"assignee_type", "USER_ACCOUNT"}, {"assignee_uuid", kLabAdmin}, {"assignee_display_name", "Laboratory Administrator"},
-          {"sequence_order", 2}, {"is_required", true}, {"state", "PENDING"}, {"is_active", true}}});
+    sequential["participants"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e401"},
+                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"assignee_type", "USER_ACCOUNT"},
+                                               {"assignee_uuid", kTechnician},
+                                               {"assignee_display_name", "Laboratory Technician"},
+                                               {"sequence_order", 1},
+                                               {"is_required", true},
+                                               {"state", "ACTIVE"},
+                                               {"is_active", true}},
+                                              {{"uuid", "6f1c2a10-0000-4000-8000-00000000e402"},
+                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"assignee_type", "USER_ACCOUNT"},
+                                               {"assignee_uuid", kLabAdmin},
+                                               {"assignee_display_name", "Laboratory Administrator"},
+                                               {"sequence_order", 2},
+                                               {"is_required", true},
+                                               {"state", "PENDING"},
+                                               {"is_active", true}}});
 
     Json voided = baseTask(demo_tasks::voided, "TSK-0005", "Duplicate sample check", "VOIDED", lab);
     voided["void_reason"] = "Raised twice.";
@@ -107,14 +164,38 @@ std::vector<Json> demoTasks() {
 std::vector<Json> demoQueues() {
     const std::string lab = utf8(demo::laboratoryFacilityId);
     const std::string tenant = utf8(demo::tenantId);
-    return {{{"uuid", "6f1c2a10-0000-4000-8000-00000000e501"}, {"tenant_id", tenant}, {"queue_code", "LAB-RECEPTION"},
-             {"name", "Sample reception"}, {"scope_type", "FACILITY"}, {"scope_uuid", lab}, {"is_active", true}, {"sort_key", 1}},
-            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e502"}, {"tenant_id", tenant}, {"queue_code", "LAB-REVIEW"},
-             {"name", "Result review"}, {"scope_type", "FACILITY"}, {"scope_uuid", lab}, {"is_active", true}, {"sort_key", 2}},
-            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e503"}, {"tenant_id", tenant}, {"queue_code", "TENANT-DESK"},
-             {"name", "Tenant desk"}, {"scope_type", "TENANT"}, {"scope_uuid", tenant}, {"is_active", true}, {"sort_key", 3}},
-            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e504"}, {"tenant_id", tenant}, {"queue_code", "OLD-DESK"},
-             {"name", "Retired desk"}, {"scope_type", "TENANT"}, {"scope_uuid", tenant}, {"is_active", false}, {"sort_key", 4}}};
+    return {{{"uuid", "6f1c2a10-0000-4000-8000-00000000e501"},
+             {"tenant_id", tenant},
+             {"queue_code", "LAB-RECEPTION"},
+             {"name", "Sample reception"},
+             {"scope_type", "FACILITY"},
+             {"scope_uuid", lab},
+             {"is_active", true},
+             {"sort_key", 1}},
+            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e502"},
+             {"tenant_id", tenant},
+             {"queue_code", "LAB-REVIEW"},
+             {"name", "Result review"},
+             {"scope_type", "FACILITY"},
+             {"scope_uuid", lab},
+             {"is_active", true},
+             {"sort_key", 2}},
+            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e503"},
+             {"tenant_id", tenant},
+             {"queue_code", "TENANT-DESK"},
+             {"name", "Tenant desk"},
+             {"scope_type", "TENANT"},
+             {"scope_uuid", tenant},
+             {"is_active", true},
+             {"sort_key", 3}},
+            {{"uuid", "6f1c2a10-0000-4000-8000-00000000e504"},
+             {"tenant_id", tenant},
+             {"queue_code", "OLD-DESK"},
+             {"name", "Retired desk"},
+             {"scope_type", "TENANT"},
+             {"scope_uuid", tenant},
+             {"is_active", false},
+             {"sort_key", 4}}};
 }
 
 std::vector<Json> demoPolicies() {
@@ -122,10 +203,20 @@ std::vector<Json> demoPolicies() {
     const std::string tenant = utf8(demo::tenantId);
     auto policy = [&](const char* id, const char* code, const char* name, const char* strategy, const char* scope,
                       const std::string& scopeId, const char* source, bool active, int order) {
-        return Json{{"uuid", id}, {"tenant_id", tenant}, {"policy_code", code}, {"name", name}, {"strategy", strategy},
-                    {"scope_type", scope}, {"scope_uuid", scopeId}, {"target_assignee_type", "QUEUE"},
-                    {"target_assignee_uuid", "6f1c2a10-0000-4000-8000-00000000e501"}, {"target_display", "Sample reception"},
-                    {"is_active", active}, {"auto_apply", false}, {"source_resource", source}, {"sort_key", order}};
+        return Json{{"uuid", id},
+                    {"tenant_id", tenant},
+                    {"policy_code", code},
+                    {"name", name},
+                    {"strategy", strategy},
+                    {"scope_type", scope},
+                    {"scope_uuid", scopeId},
+                    {"target_assignee_type", "QUEUE"},
+                    {"target_assignee_uuid", "6f1c2a10-0000-4000-8000-00000000e501"},
+                    {"target_display", "Sample reception"},
+                    {"is_active", active},
+                    {"auto_apply", false},
+                    {"source_resource", source},
+                    {"sort_key", order}};
     };
     return {policy("6f1c2a10-0000-4000-8000-00000000e601", "SAMPLES-TO-RECEPTION", "Samples to reception", "FIXED_TARGET",
                    "FACILITY", lab, "laboratory.sample", true, 1),
@@ -133,8 +224,8 @@ std::vector<Json> demoPolicies() {
                    "FACILITY", lab, "laboratory.result_set", true, 2),
             policy("6f1c2a10-0000-4000-8000-00000000e603", "TENANT-LEAST-LOADED", "Least loaded in the tenant", "LEAST_LOADED",
                    "TENANT", tenant, "laboratory.sample", true, 3),
-            policy("6f1c2a10-0000-4000-8000-00000000e604", "TENANT-RETIRED", "Retired policy", "FIXED_TARGET", "TENANT",
-                   tenant, "laboratory.sample", false, 4)};
+            policy("6f1c2a10-0000-4000-8000-00000000e604", "TENANT-RETIRED", "Retired policy", "FIXED_TARGET", "TENANT", tenant,
+                   "laboratory.sample", false, 4)};
 }
 
 void insert(ResourceStore& store, const char* collection, const Json& document, const QString& facility) {

@@ -76,7 +76,9 @@ public:
         task["revision"] = readInt(task, "revision", 1) + 1;
         task["updated_at"] = utf8(now);
         if (!task.contains("activity") || !task["activity"].is_array()) task["activity"] = Json::array();
-        task["activity"].push_back({{"type", "TASK"}, {"action", activity}, {"actor_user_uuid", utf8(viewer.userId)},
+        task["activity"].push_back({{"type", "TASK"},
+                                    {"action", activity},
+                                    {"actor_user_uuid", utf8(viewer.userId)},
                                     {"actor_display", utf8(caller.user.displayName)},
                                     {"summary", std::string(activity) + " by " + utf8(caller.user.displayName)},
                                     {"occurred_at", utf8(now)}});
@@ -110,7 +112,8 @@ public:
         return change(caller, id, "COMPLETE", "COMPLETED", [&](Json& task, const Viewer&) {
             const Json data = readObject(body, "completion_data");
             const QString violation = contractViolation(task, data);
-            if (!violation.isEmpty()) throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
+            if (!violation.isEmpty())
+                throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
             task["previous_status"] = task.value("status", "OPEN");
             task["status"] = "COMPLETED";
             task["completed_at"] = utf8(server_.resources().timestampNow());
@@ -123,7 +126,7 @@ public:
     HttpReply participant(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& pid,
                           const QString& verb) const {
         const Json body = request.jsonObjectBody();
-        const char* activity = verb == QLatin1String("claim") ? "PARTICIPANT_CLAIMED"
+        const char* activity = verb == QLatin1String("claim")     ? "PARTICIPANT_CLAIMED"
                                : verb == QLatin1String("release") ? "PARTICIPANT_RELEASED"
                                                                   : "PARTICIPANT_COMPLETED";
         return change(caller, id, nullptr, activity, [&](Json& task, const Viewer& viewer) {
@@ -207,11 +210,15 @@ public:
 
     HttpReply addComment(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const QString text = readString(request.jsonObjectBody(), "body").trimmed();
-        if (text.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
+        if (text.isEmpty())
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
         return change(caller, id, nullptr, "COMMENTED", [&](Json& task, const Viewer& viewer) {
-            const Json comment{{"uuid", utf8(newUuid())}, {"author_user_uuid", utf8(viewer.userId)},
-                               {"author_display_snapshot", utf8(caller.user.displayName)}, {"body", utf8(text)},
-                               {"created_at", utf8(server_.resources().timestampNow())}, {"is_deleted", false}};
+            const Json comment{{"uuid", utf8(newUuid())},
+                               {"author_user_uuid", utf8(viewer.userId)},
+                               {"author_display_snapshot", utf8(caller.user.displayName)},
+                               {"body", utf8(text)},
+                               {"created_at", utf8(server_.resources().timestampNow())},
+                               {"is_deleted", false}};
             task["comments"].push_back(comment);
             return comment;
         });
@@ -233,10 +240,13 @@ public:
 
     HttpReply addChecklistItem(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const QString title = readString(request.jsonObjectBody(), "title").trimmed();
-        if (title.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
+        if (title.isEmpty())
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
         return change(caller, id, nullptr, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
-            const Json item{{"uuid", utf8(newUuid())}, {"title", utf8(title)},
-                            {"sort_order", task["checklist"].size()}, {"is_completed", false}};
+            const Json item{{"uuid", utf8(newUuid())},
+                            {"title", utf8(title)},
+                            {"sort_order", task["checklist"].size()},
+                            {"is_completed", false}};
             task["checklist"].push_back(item);
             return item;
         });
@@ -245,7 +255,8 @@ public:
     HttpReply checklistState(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& item) const {
         const Json body = request.jsonObjectBody();
         const std::optional<bool> completed = readBool(body, "is_completed");
-        if (!completed) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("is_completed is required."));
+        if (!completed)
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("is_completed is required."));
         return change(caller, id, nullptr, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
             Json& entry = elementOf(task["checklist"], item, "Checklist item");
             entry["is_completed"] = *completed;
@@ -277,12 +288,15 @@ public:
         if (fileId.isEmpty() || !file.next()) {
             throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
         }
-        const Json attachment{{"uuid", utf8(newUuid())}, {"file_uuid", utf8(fileId)}, {"role", utf8(role)},
+        const Json attachment{{"uuid", utf8(newUuid())},
+                              {"file_uuid", utf8(fileId)},
+                              {"role", utf8(role)},
                               {"filename_snapshot", utf8(file.value(0).toString())},
                               {"mime_type_snapshot", utf8(file.value(1).toString())},
                               {"file_size_bytes_snapshot", file.value(2).toLongLong()},
                               {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"},
-                              {"is_active", true}, {"attached_by_user_uuid", utf8(caller.user.id)}};
+                              {"is_active", true},
+                              {"attached_by_user_uuid", utf8(caller.user.id)}};
         return change(caller, id, nullptr, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
             task["attachments"].push_back(attachment);
             return attachment;
@@ -301,12 +315,15 @@ public:
         const Json task = load(caller, id).document;
         const QString resource = readString(task, "source_resource");
         const bool allowed = !resource.isEmpty() && memberAt(caller, readString(task, "scope_uuid"));
-        return HttpReply::envelope({{"allowed", allowed}, {"resource_key", utf8(resource)},
+        return HttpReply::envelope({{"allowed", allowed},
+                                    {"resource_key", utf8(resource)},
                                     {"resource_uuid", task.value("source_uuid", "")},
                                     {"application_code", task.value("source_application", "")},
-                                    {"route_key", task.value("route_key", "")}, {"scope_type", task.value("scope_type", "")},
+                                    {"route_key", task.value("route_key", "")},
+                                    {"scope_type", task.value("scope_type", "")},
                                     {"scope_uuid", task.value("scope_uuid", "")},
-                                    {"display_code", task.value("source_display_code", "")}, {"title", task.value("title", "")}});
+                                    {"display_code", task.value("source_display_code", "")},
+                                    {"title", task.value("title", "")}});
     }
 
     HttpReply reminders(const Caller& caller, const QString& id) const {
@@ -412,9 +429,8 @@ void registerTaskEndpoints(SandboxServer& server) {
     routes.addHandler("POST", task + "checklist/{item}/remove/", scope,
                       [s, t](R, C c, P p) { return s->removeChecklistItem(c, t(p), p.value(QStringLiteral("item"))); });
     routes.addHandler("POST", task + "attachments/", scope, [s, t](R r, C c, P p) { return s->attach(r, c, t(p)); });
-    routes.addHandler("POST", task + "attachments/{attachment}/remove/", scope, [s, t](R, C c, P p) {
-        return s->removeAttachment(c, t(p), p.value(QStringLiteral("attachment")));
-    });
+    routes.addHandler("POST", task + "attachments/{attachment}/remove/", scope,
+                      [s, t](R, C c, P p) { return s->removeAttachment(c, t(p), p.value(QStringLiteral("attachment"))); });
     routes.addHandler("GET", task + "open-target/", scope, [s, t](R, C c, P p) { return s->openTarget(c, t(p)); });
     routes.addHandler("GET", task + "reminders/", scope, [s, t](R, C c, P p) { return s->reminders(c, t(p)); });
     routes.addHandler("GET", base + "routing-policies/", scope, [s](R r, C c, P) { return s->routingPolicies(r, c); });

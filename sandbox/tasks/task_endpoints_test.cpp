@@ -24,8 +24,10 @@ protected:
     void as(const QString& userId, const QString& facility = {}) {
         signInAs(userId);
         client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        if (facility.isEmpty()) client.removeHeader("X-Facility-Id");
-        else client.setHeader("X-Facility-Id", facility.toUtf8());
+        if (facility.isEmpty())
+            client.removeHeader("X-Facility-Id");
+        else
+            client.setHeader("X-Facility-Id", facility.toUtf8());
     }
 
     HttpResult post(const QString& path, const Json& body = Json::object()) {
@@ -104,7 +106,8 @@ TEST_F(TaskStandIn, ActionsNotAvailableAreRefused) {
     EXPECT_EQ(post(kTasks + ids::voided + "/restore/", Json{{"expected_revision", 1}}).status, 403);
     EXPECT_EQ(post(kTasks + ids::sequential + "/participants/6f1c2a10-0000-4000-8000-00000000e402/claim/").status, 403);
     EXPECT_EQ(post(kTasks + ids::openForTechnician + "/comments/bulk-delete/",
-                   Json{{"comment_uuids", Json::array({"6f1c2a10-0000-4000-8000-00000000e201"})}}).status,
+                   Json{{"comment_uuids", Json::array({"6f1c2a10-0000-4000-8000-00000000e201"})}})
+                  .status,
               403);
     EXPECT_EQ(task(ids::openForTechnician)["revision"], 1);
 }
@@ -125,7 +128,8 @@ TEST_F(TaskStandIn, RevisionChecksAndEveryChangeCounts) {
     ASSERT_EQ(answer.status, 200);
     const QString comment = readString(answer.json()["data"], "uuid");
     EXPECT_EQ(post(kTasks + ids::openForTechnician + "/comments/bulk-delete/",
-                   Json{{"comment_uuids", Json::array({toStdString(comment)})}}).status,
+                   Json{{"comment_uuids", Json::array({toStdString(comment)})}})
+                  .status,
               200);
     const Json after = task(ids::openForTechnician);
     EXPECT_EQ(after["revision"], 4);
@@ -149,11 +153,10 @@ TEST_F(TaskStandIn, CompletionChecksTheContract) {
     ASSERT_EQ(post(base + "checklist/6f1c2a10-0000-4000-8000-00000000e301/state/", Json{{"is_completed", true}}).status, 200);
     EXPECT_EQ(post(base + "complete/", Json{{"completion_data", data}}).json()["code"], "ATTACHMENT_ROLE_MISSING");
 
-    EXPECT_EQ(post(base + "attachments/", Json{{"file_uuid", "6f1c2a10-0000-4000-8000-00000000fabc"}, {"role", "EVIDENCE"}})
-                  .status,
-              400);
-    EXPECT_EQ(post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::foreignFile)}, {"role", "EVIDENCE"}})
-                  .status,
+    EXPECT_EQ(
+        post(base + "attachments/", Json{{"file_uuid", "6f1c2a10-0000-4000-8000-00000000fabc"}, {"role", "EVIDENCE"}}).status,
+        400);
+    EXPECT_EQ(post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::foreignFile)}, {"role", "EVIDENCE"}}).status,
               400);
     answer = post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::taskImage)}, {"role", "EVIDENCE"}});
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();

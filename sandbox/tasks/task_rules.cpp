@@ -23,7 +23,8 @@ QStringList availableActions(const Json& task, const Viewer& viewer) {
     if (!advanced && status == QLatin1String("OPEN") && claimedBy.isEmpty() && candidate(task, viewer.userId)) {
         actions << QStringLiteral("CLAIM");
     }
-    if (!advanced && !claimedBy.isEmpty() && claimedBy == viewer.userId && !terminal(status)) actions << QStringLiteral("RELEASE");
+    if (!advanced && !claimedBy.isEmpty() && claimedBy == viewer.userId && !terminal(status))
+        actions << QStringLiteral("RELEASE");
     if (!advanced && status == QLatin1String("OPEN") && is(task, "assignee_user_uuid", viewer.userId)) {
         actions << QStringLiteral("START");
     }
@@ -50,8 +51,8 @@ bool participantCanComplete(const Json& participant, const Viewer& viewer) {
 
 Json viewOf(const Json& task, const Viewer& viewer) {
     Json view = task;
-    for (const char* own : {"candidate_user_uuids", "assignee_user_uuid", "claimed_by_user_uuid", "watcher_user_uuids",
-                            "reminders"}) {
+    for (const char* own :
+         {"candidate_user_uuids", "assignee_user_uuid", "claimed_by_user_uuid", "watcher_user_uuids", "reminders"}) {
         view.erase(own);
     }
     const QString claimedBy = readString(task, "claimed_by_user_uuid");

@@ -61,7 +61,8 @@ void patchUserPreference(SandboxServer& server, const QString& userId, const Jso
     if (!stored.is_object()) stored = Json::object();
     if (const Json* family = findMember(body, "theme_family_id")) {
         if (!family->is_string() || family->get<std::string>().size() > kMaxNameBytes) {
-            throw invalid(QStringLiteral("theme_family_id"), QStringLiteral("theme_family_id must be a text of at most 100 bytes."));
+            throw invalid(QStringLiteral("theme_family_id"),
+                          QStringLiteral("theme_family_id must be a text of at most 100 bytes."));
         }
         stored["theme_family_id"] = *family;
     }
@@ -73,15 +74,19 @@ void patchUserPreference(SandboxServer& server, const QString& userId, const Jso
     }
     if (const Json* mode = findMember(body, "brightness_mode")) {
         if (!mode->is_string() || !isOneOf(mode->get<std::string>(), {"INHERIT", "SYSTEM", "LIGHT", "DARK"})) {
-            throw invalid(QStringLiteral("brightness_mode"), QStringLiteral("brightness_mode must be INHERIT, SYSTEM, LIGHT or DARK."));
+            throw invalid(QStringLiteral("brightness_mode"),
+                          QStringLiteral("brightness_mode must be INHERIT, SYSTEM, LIGHT or DARK."));
         }
         stored["brightness_mode"] = QString::fromStdString(mode->get<std::string>()).toUpper().toStdString();
     }
     if (body.contains("font_family")) {
         const Json& font = body["font_family"];
-        if (font.is_null()) stored.erase("font_family");
-        else if (font.is_string() && font.get<std::string>().size() <= kMaxNameBytes) stored["font_family"] = font;
-        else throw invalid(QStringLiteral("font_family"), QStringLiteral("font_family must be a text of at most 100 bytes."));
+        if (font.is_null())
+            stored.erase("font_family");
+        else if (font.is_string() && font.get<std::string>().size() <= kMaxNameBytes)
+            stored["font_family"] = font;
+        else
+            throw invalid(QStringLiteral("font_family"), QStringLiteral("font_family must be a text of at most 100 bytes."));
     }
     if (body.contains("font_scale")) {
         const Json& scale = body["font_scale"];
@@ -98,8 +103,7 @@ void patchUserPreference(SandboxServer& server, const QString& userId, const Jso
 
 Json userPreference(SandboxServer& server, const QString& userId) { return readMeta(server, userKey(userId)); }
 
-Json contextBlock(SandboxServer& server, const QString& userId, const QString& organizationId,
-                  const QString& facilityId) {
+Json contextBlock(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
     return Json{{"context_revision", server.database().meta(kRevisionKey).toLongLong() + 1},
                 {"organization_policy", organizationPolicy(server, organizationId)},
                 {"facility_policy", facilityPolicy(server, facilityId)},

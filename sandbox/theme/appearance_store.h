@@ -26,8 +26,7 @@ Json userPreference(SandboxServer& server, const QString& userId);
 
 // The "appearance" object of the platform context: {"context_revision",
 // "organization_policy", "facility_policy", "user_preference"}.
-Json contextBlock(SandboxServer& server, const QString& userId, const QString& organizationId,
-                  const QString& facilityId);
+Json contextBlock(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);
 
 }  // namespace appearance
 }  // namespace nuvra::sandbox

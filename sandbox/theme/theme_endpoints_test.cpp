@@ -64,8 +64,11 @@ TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
 TEST_F(ThemeEndpoints, PublishActivateAndRestoreAnswerTheirExactStatuses) {
     const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
     const Json draft = draftOf(current, "2.0.0");
-    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draft}}).status, 200);
-    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-new"}, {"family_code", "new"}, {"package_json", draftOf(current, "0.1.0")}}).status, 201);
+    EXPECT_EQ(client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draft}}).status,
+              200);
+    EXPECT_EQ(
+        client.post(kBase, Json{{"id", "theme-new"}, {"family_code", "new"}, {"package_json", draftOf(current, "0.1.0")}}).status,
+        201);
     EXPECT_EQ(client.post(kBase, Json{{"id", "theme-bad"}, {"family_code", "bad"}, {"package_json", "x"}}).status, 400);
 
     const Json publishBody = {{"version", "2.0.0"}, {"compiled_tokens_json", {{"light", Json::object()}}}, {"changelog", "c"}};
@@ -112,16 +115,25 @@ TEST_F(ThemeEndpoints, WrongKindsAreRefusedWithTheFieldNamed) {
     };
     const std::vector<Case> cases = {
         {"numeric version of an existing package",
-         [&] { return client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", numericVersion}}); },
+         [&] {
+             return client.post(
+                 kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", numericVersion}});
+         },
          "version"},
         {"numeric version of a new package",
-         [&] { return client.post(kBase, Json{{"id", "theme-n"}, {"family_code", "n"}, {"package_json", numericVersion}}); },
+         [&] {
+             return client.post(kBase, Json{{"id", "theme-n"}, {"family_code", "n"}, {"package_json", numericVersion}});
+         },
          "version"},
         {"metadata that is text",
-         [&] { return client.post(kBase, Json{{"id", "theme-m"}, {"family_code", "m"}, {"package_json", textMetadata}}); },
+         [&] {
+             return client.post(kBase, Json{{"id", "theme-m"}, {"family_code", "m"}, {"package_json", textMetadata}});
+         },
          "package_json.metadata"},
         {"status that is a list",
-         [&] { return client.post(kBase, Json{{"id", "theme-s"}, {"family_code", "s"}, {"package_json", listStatus}}); },
+         [&] {
+             return client.post(kBase, Json{{"id", "theme-s"}, {"family_code", "s"}, {"package_json", listStatus}});
+         },
          "status"},
         {"numeric changelog",
          [&] {
@@ -130,7 +142,10 @@ TEST_F(ThemeEndpoints, WrongKindsAreRefusedWithTheFieldNamed) {
          },
          "changelog"},
         {"clear flag that is text",
-         [&] { return client.patch(appearancePath, Json{{"clear_theme_family", "yes"}}); }, "clear_theme_family"},
+         [&] {
+             return client.patch(appearancePath, Json{{"clear_theme_family", "yes"}});
+         },
+         "clear_theme_family"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +172,8 @@ TEST_F(ThemeEndpoints, AppearancePatchShowsUpInTheContextBlock) {
     EXPECT_TRUE(before["user_preference"].is_null());
 
     const QString path = QStringLiteral("/api/v1/identity/user/ui-preferences/appearance/");
-    EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "DARK"}, {"theme_family_id", "nuvra"}, {"font_scale", 1.25}}).status, 204);
+    EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "DARK"}, {"theme_family_id", "nuvra"}, {"font_scale", 1.25}}).status,
+              204);
     EXPECT_EQ(client.patch(path, Json{{"brightness_mode", "PURPLE"}}).status, 400);
     EXPECT_EQ(client.patch(path, Json{{"font_scale", 4}}).status, 400);
     Json after = appearance::contextBlock(server, kAdmin, demo::organizationId, {});
@@ -175,8 +191,16 @@ const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
 
 TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
     const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
-    ASSERT_EQ(client.post(kBase, Json{{"id", "theme-secret"}, {"family_code", "secret"}, {"package_json", draftOf(current, "0.1.0")}}).status, 201);
-    ASSERT_EQ(client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}}).status, 200);
+    ASSERT_EQ(
+        client.post(kBase, Json{{"id", "theme-secret"}, {"family_code", "secret"}, {"package_json", draftOf(current, "0.1.0")}})
+            .status,
+        201);
+    ASSERT_EQ(
+        client
+            .post(kBase,
+                  Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}})
+            .status,
+        200);
     EXPECT_EQ(client.get(kBase).json()["data"].size(), 2u);
 
     for (const QString* user : {&kStudent, &kTechnician}) {
@@ -195,7 +219,8 @@ TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
 
 TEST_F(ThemeEndpoints, IdsAreTrimmedOnceAndFoundAsStored) {
     const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
-    const HttpResult created = client.post(kBase, Json{{"id", "  theme-spaced  "}, {"family_code", "spaced"}, {"package_json", draftOf(current, "0.1.0")}});
+    const HttpResult created = client.post(
+        kBase, Json{{"id", "  theme-spaced  "}, {"family_code", "spaced"}, {"package_json", draftOf(current, "0.1.0")}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     EXPECT_EQ(created.json()["data"]["id"], "theme-spaced");
     EXPECT_EQ(client.get(kBase + "theme-spaced/").status, 200);
@@ -223,7 +248,8 @@ TEST_F(ThemeEndpoints, PackageIdsBelongToTheirTenant) {
     client.setHeader("X-Organization-Id", otherOrganization.toUtf8());
     EXPECT_TRUE(client.get(kBase).json()["data"].empty());
     EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").status, 404);
-    const HttpResult own = client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "else"}, {"package_json", draftOf(current, "0.1.0")}});
+    const HttpResult own = client.post(
+        kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "else"}, {"package_json", draftOf(current, "0.1.0")}});
     EXPECT_EQ(own.status, 201) << own.body.toStdString();
     EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["family_code"], "else");
 

@@ -8,7 +8,9 @@ namespace nuvra::sandbox {
 
 namespace {
 
-ResourceScope scopeOf(const Caller& caller) { return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt}; }
+ResourceScope scopeOf(const Caller& caller) {
+    return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
+}
 
 // Package ids belong to their tenant: rows are keyed "<tenant>/<id>", so an
 // id taken elsewhere neither shows through nor blocks this tenant.
@@ -43,8 +45,8 @@ std::optional<Json> itemFor(const Caller& caller, const ResourceRow& row) {
 QString requiredText(const Json& body, const char* field) {
     const Json* value = findMember(body, field);
     if (value == nullptr || !value->is_string() || QString::fromStdString(value->get<std::string>()).trimmed().isEmpty()) {
-        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("%1 is required.").arg(QLatin1String(field)),
-                                   Json{{"field", field}});
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                   QStringLiteral("%1 is required.").arg(QLatin1String(field)), Json{{"field", field}});
     }
     return QString::fromStdString(value->get<std::string>()).trimmed();
 }
@@ -54,8 +56,8 @@ std::string optionalText(const Json& object, const char* field, const std::strin
     const Json* value = findMember(object, field);
     if (value == nullptr || value->is_null()) return fallback;
     if (!value->is_string()) {
-        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("%1 must be a text.").arg(QLatin1String(field)),
-                                   Json{{"field", field}});
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                   QStringLiteral("%1 must be a text.").arg(QLatin1String(field)), Json{{"field", field}});
     }
     return value->get<std::string>();
 }
@@ -109,9 +111,12 @@ Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& fa
         const Json versions = row.document.value("versions", Json::object());
         const Json active = row.document.value("active_version", Json(nullptr));
         std::string wanted;
-        if (version) wanted = version->toStdString();
-        else if (active.is_string()) wanted = active.get<std::string>();
-        else continue;
+        if (version)
+            wanted = version->toStdString();
+        else if (active.is_string())
+            wanted = active.get<std::string>();
+        else
+            continue;
         if (!versions.contains(wanted)) continue;
         Json published = wireItem(row, versions[wanted]["package_json"]);
         published["version"] = wanted;
@@ -141,7 +146,8 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
     if (auto existing = server.resources().find(QLatin1String(collection), key, scopeOf(caller))) {
         document = existing->document;
         if (document.value("family_code", "") != family.toStdString()) {
-            throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"), QStringLiteral("The theme package belongs to another family."));
+            throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"),
+                           QStringLiteral("The theme package belongs to another family."));
         }
         document["package_json"] = *packageJson;
         document["version"] = optionalText(metadata, "version", document.value("version", "1.0.0"));
@@ -250,13 +256,14 @@ void ThemePackageStore::seedPublished(const QString& tenantId, const QString& or
     row.id = rowKey(tenantId, id);
     row.tenant = tenantId;
     row.organization = organizationId;
-    row.document = Json{{"family_code", metadata.value("code", "")},
-                        {"version", version},
-                        {"status", "published"},
-                        {"package_json", packageJson},
-                        {"versions", {{version, {{"package_json", packageJson}, {"compiled_tokens_json", Json::object()},
-                                                 {"changelog", "Demo data"}}}}},
-                        {"active_version", version}};
+    row.document =
+        Json{{"family_code", metadata.value("code", "")},
+             {"version", version},
+             {"status", "published"},
+             {"package_json", packageJson},
+             {"versions",
+              {{version, {{"package_json", packageJson}, {"compiled_tokens_json", Json::object()}, {"changelog", "Demo data"}}}}},
+             {"active_version", version}};
     server.resources().insert(row);
 }
 

@@ -82,7 +82,8 @@ TEST_F(ThemeRuntimeOnSandbox, APublishedAndActivatedThemeBecomesEffectiveAfterAC
     next.metadata.manifest.version = QStringLiteral("2.0.0");
     next.metadata.status = ThemeStatus::draft;
     for (ThemeVariant& variant : next.metadata.variants) {
-        variant.tokens.palette.materialFamilies.find(QStringLiteral("primary"))->set(QStringLiteral("40"), QStringLiteral("#8A2BE2"));
+        variant.tokens.palette.materialFamilies.find(QStringLiteral("primary"))
+            ->set(QStringLiteral("40"), QStringLiteral("#8A2BE2"));
     }
     runTask(repository->save(next));
     const ThemePackage published = runTask(repository->publish(QStringLiteral("theme-ocean-teal")));

@@ -55,9 +55,7 @@ QByteArray reasonPhrase(int status) {
     }
 }
 
-bool statusHasNoBody(int status) {
-    return (status >= 100 && status < 200) || status == 204 || status == 304;
-}
+bool statusHasNoBody(int status) { return (status >= 100 && status < 200) || status == 204 || status == 304; }
 
 bool hasHeaderNamed(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name) {
     for (const auto& h : headers) {
@@ -100,9 +98,7 @@ QByteArray RecordedRequest::header(const QByteArray& name) const {
     return {};
 }
 
-bool RecordedRequest::hasHeader(const QByteArray& name) const {
-    return hasHeaderNamed(headers, name);
-}
+bool RecordedRequest::hasHeader(const QByteArray& name) const { return hasHeaderNamed(headers, name); }
 
 std::optional<QString> RecordedRequest::queryValue(const QString& name) const {
     for (const auto& item : query) {
@@ -175,9 +171,7 @@ ScriptedResponse& ScriptedResponse::withDelay(int ms) {
 
 // ---- Route ----------------------------------------------------------------
 
-Route& Route::reply(int status, const Json& body) {
-    return reply(ScriptedResponse::json(status, body));
-}
+Route& Route::reply(int status, const Json& body) { return reply(ScriptedResponse::json(status, body)); }
 
 Route& Route::replyText(int status, const QString& body, const QByteArray& contentType) {
     return reply(ScriptedResponse::text(status, body, contentType));
@@ -187,13 +181,9 @@ Route& Route::replyRaw(int status, const QByteArray& body, const QByteArray& con
     return reply(ScriptedResponse::raw(status, body, contentType));
 }
 
-Route& Route::replyEmpty(int status) {
-    return reply(ScriptedResponse::empty(status));
-}
+Route& Route::replyEmpty(int status) { return reply(ScriptedResponse::empty(status)); }
 
-Route& Route::reply(ScriptedResponse response) {
-    return replySequence({std::move(response)});
-}
+Route& Route::reply(ScriptedResponse response) { return replySequence({std::move(response)}); }
 
 Route& Route::replySequence(std::vector<ScriptedResponse> list) {
     if (list.empty()) throw std::invalid_argument("replySequence needs at least one answer");
@@ -202,13 +192,9 @@ Route& Route::replySequence(std::vector<ScriptedResponse> list) {
     return *this;
 }
 
-Route& Route::neverAnswer() {
-    return reply(ScriptedResponse::neverAnswer());
-}
+Route& Route::neverAnswer() { return reply(ScriptedResponse::neverAnswer()); }
 
-Route& Route::closeWithoutAnswer() {
-    return reply(ScriptedResponse::closeWithoutAnswer());
-}
+Route& Route::closeWithoutAnswer() { return reply(ScriptedResponse::closeWithoutAnswer()); }
 
 Route& Route::handle(ResponseHandler h) {
     handler = std::move(h);
@@ -260,8 +246,7 @@ ScriptedResponse Route::next(const RecordedRequest& request) {
 // One accepted socket: parses HTTP/1.1 requests and answers them in order.
 class TestBackend::Connection : public QObject {
 public:
-    Connection(TestBackend* owner, QTcpSocket* socket, int id)
-        : QObject(owner), owner(owner), socket(socket), id(id) {
+    Connection(TestBackend* owner, QTcpSocket* socket, int id) : QObject(owner), owner(owner), socket(socket), id(id) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { onReadable(); });
         connect(socket, &QTcpSocket::disconnected, this, [this] { finish(); });
@@ -434,14 +419,9 @@ private:
     void dispatch(const ScriptedResponse& answer, const Pending& p) {
         if (closed) return;
         switch (answer.kind) {
-        case ScriptedResponse::Kind::NeverAnswer:
-            hung = true;
-            return;
-        case ScriptedResponse::Kind::CloseWithoutAnswer:
-            socket->disconnectFromHost();
-            return;
-        case ScriptedResponse::Kind::Answer:
-            break;
+        case ScriptedResponse::Kind::NeverAnswer: hung = true; return;
+        case ScriptedResponse::Kind::CloseWithoutAnswer: socket->disconnectFromHost(); return;
+        case ScriptedResponse::Kind::Answer: break;
         }
         const int wait = answer.delayMs.value_or(0);
         if (wait <= 0) {
@@ -496,13 +476,9 @@ private:
 
 // ---- TestBackend ----------------------------------------------------------
 
-TestBackend::TestBackend(QObject* parent) : QObject(parent) {
-    qRegisterMetaType<nuvra::testing::RecordedRequest>();
-}
+TestBackend::TestBackend(QObject* parent) : QObject(parent) { qRegisterMetaType<nuvra::testing::RecordedRequest>(); }
 
-TestBackend::~TestBackend() {
-    stop();
-}
+TestBackend::~TestBackend() { stop(); }
 
 void TestBackend::start() {
     if (isListening()) return;
@@ -530,13 +506,9 @@ void TestBackend::stop() {
     }
 }
 
-bool TestBackend::isListening() const {
-    return server && server->isListening();
-}
+bool TestBackend::isListening() const { return server && server->isListening(); }
 
-quint16 TestBackend::port() const {
-    return server ? server->serverPort() : 0;
-}
+quint16 TestBackend::port() const { return server ? server->serverPort() : 0; }
 
 QUrl TestBackend::baseUrl() const {
     QUrl u;
@@ -546,9 +518,7 @@ QUrl TestBackend::baseUrl() const {
     return u;
 }
 
-QUrl TestBackend::url(const QString& pathAndQuery) const {
-    return QUrl(baseUrl().toString() + pathAndQuery);
-}
+QUrl TestBackend::url(const QString& pathAndQuery) const { return QUrl(baseUrl().toString() + pathAndQuery); }
 
 Route& TestBackend::on(const QString& method, const QString& path) {
     for (auto it = exactRoutes.begin(); it != exactRoutes.end(); ++it) {
@@ -567,8 +537,7 @@ Route& TestBackend::on(const QString& method, const QString& path) {
 Route& TestBackend::onMatch(const QString& method, const QRegularExpression& pathPattern) {
     auto route = std::make_unique<Route>();
     route->method = method;
-    route->pattern = QRegularExpression(QRegularExpression::anchoredPattern(pathPattern.pattern()),
-                                        pathPattern.patternOptions());
+    route->pattern = QRegularExpression(QRegularExpression::anchoredPattern(pathPattern.pattern()), pathPattern.patternOptions());
     patternRoutes.push_back(std::move(route));
     return *patternRoutes.back();
 }
@@ -591,22 +560,17 @@ const RecordedRequest& TestBackend::lastRequest() const {
     return recorded.back();
 }
 
-void TestBackend::clearRequests() {
-    recorded.clear();
-}
+void TestBackend::clearRequests() { recorded.clear(); }
 
 bool TestBackend::waitForRequests(int n, std::chrono::milliseconds limit) {
     return spinUntil([&] { return requestCount() >= n; }, limit);
 }
 
-bool TestBackend::waitForRequestsTo(const QString& method, const QString& path, int n,
-                                    std::chrono::milliseconds limit) {
+bool TestBackend::waitForRequestsTo(const QString& method, const QString& path, int n, std::chrono::milliseconds limit) {
     return spinUntil([&] { return int(requestsTo(method, path).size()) >= n; }, limit);
 }
 
-int TestBackend::openConnections() const {
-    return int(connections.size());
-}
+int TestBackend::openConnections() const { return int(connections.size()); }
 
 quint16 TestBackend::closedPort() {
     // Bind, read the port, release it: nothing listens there afterwards.
@@ -645,8 +609,8 @@ Route* TestBackend::findRoute(const RecordedRequest& request) {
         if (methodMatches(*r) && r->path == request.decodedPath) return r.get();
     }
     for (const auto& r : patternRoutes) {
-        if (methodMatches(*r) && (r->pattern->match(request.path).hasMatch() ||
-                                  r->pattern->match(request.decodedPath).hasMatch())) {
+        if (methodMatches(*r) &&
+            (r->pattern->match(request.path).hasMatch() || r->pattern->match(request.decodedPath).hasMatch())) {
             return r.get();
         }
     }
@@ -658,11 +622,11 @@ ScriptedResponse TestBackend::record(const RecordedRequest& request, Route** mat
     emit requestReceived(request);
     *matched = findRoute(request);
     if (Route* route = *matched) return route->next(request);
-    return ScriptedResponse::json(404, Json{{"code", "not_scripted"},
-                                            {"message", "No scripted answer for " + request.method.toStdString() +
-                                                            " " + request.path.toStdString()},
-                                            {"method", request.method.toStdString()},
-                                            {"path", request.path.toStdString()}});
+    return ScriptedResponse::json(
+        404, Json{{"code", "not_scripted"},
+                  {"message", "No scripted answer for " + request.method.toStdString() + " " + request.path.toStdString()},
+                  {"method", request.method.toStdString()},
+                  {"path", request.path.toStdString()}});
 }
 
 }  // namespace nuvra::testing

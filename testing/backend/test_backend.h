@@ -58,10 +58,8 @@ struct ScriptedResponse {
     std::optional<int> delayMs;  // falls back to the route's delay
 
     static ScriptedResponse json(int status, const Json& body);
-    static ScriptedResponse text(int status, const QString& body,
-                                 const QByteArray& contentType = "text/plain; charset=utf-8");
-    static ScriptedResponse raw(int status, const QByteArray& body,
-                                const QByteArray& contentType = "application/octet-stream");
+    static ScriptedResponse text(int status, const QString& body, const QByteArray& contentType = "text/plain; charset=utf-8");
+    static ScriptedResponse raw(int status, const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     static ScriptedResponse empty(int status);
     static ScriptedResponse neverAnswer();
     static ScriptedResponse closeWithoutAnswer();
@@ -76,10 +74,8 @@ using ResponseHandler = std::function<ScriptedResponse(const RecordedRequest&)>;
 class Route {
 public:
     Route& reply(int status, const Json& body);
-    Route& replyText(int status, const QString& body,
-                     const QByteArray& contentType = "text/plain; charset=utf-8");
-    Route& replyRaw(int status, const QByteArray& body,
-                    const QByteArray& contentType = "application/octet-stream");
+    Route& replyText(int status, const QString& body, const QByteArray& contentType = "text/plain; charset=utf-8");
+    Route& replyRaw(int status, const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     Route& replyEmpty(int status);
     Route& reply(ScriptedResponse response);
     // The n-th request gets the n-th answer; once they run out the last repeats.

@@ -52,11 +52,13 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
         socket.write(bytes);
         QByteArray received;
-        waitUntil([&] {
-            received += socket.readAll();
-            return received.count("HTTP/1.1 ") >= expectResponses &&
-                   received.endsWith("}");  // every answer checked here has a JSON body
-        }, 5s);
+        waitUntil(
+            [&] {
+                received += socket.readAll();
+                return received.count("HTTP/1.1 ") >= expectResponses &&
+                       received.endsWith("}");  // every answer checked here has a JSON body
+            },
+            5s);
         return received;
     }
 
@@ -77,8 +79,8 @@ TEST_F(TestBackendTest, ServesScriptedStatusHeadersAndBody) {
          R"({"id":7,"name":"Lab"})"},
         {"/text", ScriptedResponse::text(200, QStringLiteral("مرحبا")), 200, "text/plain; charset=utf-8",
          QStringLiteral("مرحبا").toUtf8()},
-        {"/raw", ScriptedResponse::raw(500, QByteArray("\x00\x01\x02", 3), "application/pdf"), 500,
-         "application/pdf", QByteArray("\x00\x01\x02", 3)},
+        {"/raw", ScriptedResponse::raw(500, QByteArray("\x00\x01\x02", 3), "application/pdf"), 500, "application/pdf",
+         QByteArray("\x00\x01\x02", 3)},
         {"/none", ScriptedResponse::empty(204), 204, "", ""},
     };
     for (const Case& c : cases) {
@@ -133,9 +135,9 @@ TEST_F(TestBackendTest, KeepsEncodedAndDecodedPath) {
 }
 
 TEST_F(TestBackendTest, SequenceThenLastRepeats) {
-    Route& route = backend.on("POST", "/a").replySequence({ScriptedResponse::json(500, Json{{"n", 1}}),
-                                                          ScriptedResponse::json(503, Json{{"n", 2}}),
-                                                          ScriptedResponse::json(200, Json{{"n", 3}})});
+    Route& route = backend.on("POST", "/a")
+                       .replySequence({ScriptedResponse::json(500, Json{{"n", 1}}), ScriptedResponse::json(503, Json{{"n", 2}}),
+                                       ScriptedResponse::json(200, Json{{"n", 3}})});
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i) statuses.push_back(await(startPost("/a")).status());
     EXPECT_EQ(statuses, (std::vector<int>{500, 503, 200, 200, 200}));
@@ -207,8 +209,8 @@ TEST_F(TestBackendTest, UnscriptedRouteAnswers404WithJson) {
 
 TEST_F(TestBackendTest, HandlerAndPatternRoutesAnswerDynamically) {
     backend.onMatch("GET", QRegularExpression("/items/[^/]+/")).handle([](const RecordedRequest& r) {
-        return ScriptedResponse::json(200, Json{{"path", r.path.toStdString()},
-                                                {"q", r.queryValue("q").value_or("-").toStdString()}});
+        return ScriptedResponse::json(200,
+                                      Json{{"path", r.path.toStdString()}, {"q", r.queryValue("q").value_or("-").toStdString()}});
     });
     Finished f = get("/items/abc/?q=z");
     EXPECT_EQ(Json::parse(f.body.toStdString()), (Json{{"path", "/items/abc/"}, {"q", "z"}}));
@@ -267,7 +269,7 @@ TEST_F(TestBackendTest, ParsesChunkedAndPipelinedRequests) {
 }
 
 TEST_F(TestBackendTest, RejectsMalformedAndOversizedRequests) {
-    EXPECT_TRUE(rawExchange("NONSENSE\r\n\r\n").startsWith("HTTP/1.1 400 ")) ;
+    EXPECT_TRUE(rawExchange("NONSENSE\r\n\r\n").startsWith("HTTP/1.1 400 "));
     backend.setMaxBodyBytes(10);
     backend.on("POST", "/big").reply(200, Json::object());
     QNetworkRequest request(backend.url("/big"));

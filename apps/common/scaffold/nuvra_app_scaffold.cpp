@@ -47,13 +47,12 @@ std::optional<QString> queryValue(const QMap<QString, QString>& query, const cha
     return *it;
 }
 
-std::unique_ptr<theme::ThemeProvider> makeDefaultProvider(theme::Brightness brightness,
-                                                          std::optional<QString> fontFamily,
+std::unique_ptr<theme::ThemeProvider> makeDefaultProvider(theme::Brightness brightness, std::optional<QString> fontFamily,
                                                           std::optional<theme::UserAppearancePreference> preference,
                                                           double fontScale) {
     auto repository = std::make_shared<theme::ApiThemeRepository>(PlatformApiClient());
     return theme::DefaultThemeFactory::createDefaultProvider(brightness, std::move(fontFamily), std::move(repository),
-                                                              std::move(preference), fontScale);
+                                                             std::move(preference), fontScale);
 }
 
 int facilityCount(const Json& context) {
@@ -81,8 +80,7 @@ std::optional<QString> activeApplicationCode(const std::optional<Json>& context)
 }
 
 bool isSignedInScreen(ScaffoldScreen screen) {
-    return screen != ScaffoldScreen::loading && screen != ScaffoldScreen::signIn &&
-           screen != ScaffoldScreen::explicitSignIn;
+    return screen != ScaffoldScreen::loading && screen != ScaffoldScreen::signIn && screen != ScaffoldScreen::explicitSignIn;
 }
 
 }  // namespace
@@ -106,16 +104,16 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     requestedApplicationCode_ = queryValue(queryParams_, "app");
     requestedRoute_ = queryValue(queryParams_, "route");
     // The inbox and notification calls name the application they run in.
-    MyWorkApplicationContext::resolver = [startRoute = requestedRoute_.value_or(params_.defaultRoute)]()
-        -> std::optional<QString> {
+    MyWorkApplicationContext::resolver = [startRoute =
+                                              requestedRoute_.value_or(params_.defaultRoute)]() -> std::optional<QString> {
         const QUrlQuery startQuery(QUrl(startRoute).query());
         if (startQuery.hasQueryItem(QStringLiteral("app"))) return startQuery.queryItemValue(QStringLiteral("app"));
         const QMap<QString, QString> current = PlatformRoutingService::effectiveQueryParameters();
         if (const auto it = current.constFind(QStringLiteral("app")); it != current.constEnd()) return *it;
         return std::nullopt;
     };
-    isAuthenticating_ = requestedScreen_ && (*requestedScreen_ == QLatin1String("login") ||
-                                             *requestedScreen_ == QLatin1String("register"));
+    isAuthenticating_ =
+        requestedScreen_ && (*requestedScreen_ == QLatin1String("login") || *requestedScreen_ == QLatin1String("register"));
     showRegistrationInitially_ = requestedScreen_ == QStringLiteral("register");
 
     if (const auto lang = queryValue(queryParams_, "lang"); lang && !lang->isEmpty()) {
@@ -136,9 +134,8 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
         fireAndForget(themeProvider_->prepareThemeFamily(*params_.initialUserPreference->themeFamilyId),
                       QStringLiteral("prepare theme family"));
     }
-    if (!params_.applyTheme) params_.applyTheme = [](const theme::VisualTheme& visual) {
-        theme::VisualThemeApplier::applyToApplication(visual);
-    };
+    if (!params_.applyTheme)
+        params_.applyTheme = [](const theme::VisualTheme& visual) { theme::VisualThemeApplier::applyToApplication(visual); };
     if (!params_.exitApplication) params_.exitApplication = [] { QCoreApplication::quit(); };
     params_.applyTheme(themeProvider_->theme());
     followLanguage();
@@ -228,8 +225,7 @@ void NuvraAppScaffold::listen() {
         if (runtimeNow->authenticationRequiredNotifier.value()) handleAuthenticationRequired();
     });
     // None of these makes the screen again: it restyles and retranslates in place.
-    connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this,
-            &NuvraAppScaffold::updateBanner);
+    connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this, &NuvraAppScaffold::updateBanner);
     connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
         if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
         PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
@@ -264,7 +260,8 @@ void NuvraAppScaffold::updateBanner() {
         return;
     }
     if (banner_) return;
-    banner_ = new OfflineBanner(PlatformLocalizationEngine::currentLanguage(), [this] { fireRefresh(); }, this);
+    banner_ = new OfflineBanner(
+        PlatformLocalizationEngine::currentLanguage(), [this] { fireRefresh(); }, this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, banner_);
 }
 
@@ -299,8 +296,8 @@ QString NuvraAppScaffold::screenKey(ScaffoldScreen screen) const {
 
 void NuvraAppScaffold::rebuild() {
     updateBanner();
-    ScaffoldScreen screen = chooseScaffoldScreen(
-        {requestedScreen_, isAuthenticating_, loading_, context_, PlatformRoutingService::activeUserId()});
+    ScaffoldScreen screen =
+        chooseScaffoldScreen({requestedScreen_, isAuthenticating_, loading_, context_, PlatformRoutingService::activeUserId()});
     const QString key = screenKey(screen);
     if (pageHost_->screen() && key == shownKey_) {
         if (context_) emit contextFeed_->changed(*context_);
@@ -332,8 +329,7 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
             return params_.screens.signIn(showRegistrationInitially_, std::move(onAuthenticated));
         }
         break;
-    case ScaffoldScreen::loading:
-        return makeLoadingView();
+    case ScaffoldScreen::loading: return makeLoadingView();
     case ScaffoldScreen::routed: {
         const RouteParts parts = splitRoute(targetRoute_, queryParams_);
         if (params_.routeBuilder) {
@@ -343,15 +339,18 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
             request.query = parts.query;
             request.context = &PlatformIdentityRuntime::instance().currentContextNotifier;
             request.activeApplicationCode = activeApplicationCode(context_);
-            request.refresh = [self] { if (self) self->fireRefresh(); };
-            request.logout = [self] { if (self) self->fireLogout(); };
+            request.refresh = [self] {
+                if (self) self->fireRefresh();
+            };
+            request.logout = [self] {
+                if (self) self->fireLogout();
+            };
             if (QWidget* view = params_.routeBuilder(request)) return view;
         }
         screen = coreScreenForPath(parts.path, context_);
         return makeCoreScreen(screen);
     }
-    default:
-        return makeCoreScreen(screen);
+    default: return makeCoreScreen(screen);
     }
     // No sign-in screen in this build: say so rather than show nothing.
     auto* missing = new QLabel(QStringLiteral("Sign-in is not available in this build."));
@@ -379,8 +378,7 @@ QWidget* NuvraAppScaffold::makeCoreScreen(ScaffoldScreen screen) {
     case ScaffoldScreen::notificationSettings:
         if (screens.notificationSettings) return screens.notificationSettings();
         break;
-    default:
-        break;
+    default: break;
     }
     currentScreen_ = ScaffoldScreen::homeLauncher;
     if (screens.homeLauncher) return screens.homeLauncher(context, callbacks_);
@@ -463,14 +461,13 @@ QCoro::Task<> NuvraAppScaffold::resolvePlatformRoute(std::optional<QString> user
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Fetching platform context from backend... (userId: %2)")
                           .arg(code, logUser.value_or(QStringLiteral("none"))));
 
-    auto fetching = PlatformRoutingService::fetchPlatformContext(queryOrganizationId(queryParams_), userId,
-                                                                 queryFacilityId(queryParams_));
+    auto fetching =
+        PlatformRoutingService::fetchPlatformContext(queryOrganizationId(queryParams_), userId, queryFacilityId(queryParams_));
     Json context = co_await std::move(fetching);
     if (!self || generation != resolution_) co_return;
 
     const RouteRequest request{requestedScreen_, requestedApplicationCode_, requestedRoute_};
-    const QString route =
-        resolveScaffoldRoute(context, PlatformRoutingService::resolveInitialRoute(context), request);
+    const QString route = resolveScaffoldRoute(context, PlatformRoutingService::resolveInitialRoute(context), request);
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Context resolved → route=%2 | facilities=%3 | "
                                      "launcher_required=%4")
                           .arg(code, route)
@@ -562,8 +559,8 @@ QCoro::Task<> NuvraAppScaffold::handleFacilityActivated() {
 }
 
 void NuvraAppScaffold::handleAuthenticationRequired() {
-    NuvraLogger::warning(QStringLiteral("[ROUTING_ENGINE] [%1] Session ended by the server; sign-in required")
-                             .arg(params_.applicationCode));
+    NuvraLogger::warning(
+        QStringLiteral("[ROUTING_ENGINE] [%1] Session ended by the server; sign-in required").arg(params_.applicationCode));
     history_.clear();
     ++resolution_;
     context_ = signedOutContext(QStringLiteral("/auth"));
@@ -602,8 +599,8 @@ bool NuvraAppScaffold::eventFilter(QObject* watched, QEvent* event) {
     if (!key && !mouse) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window()) return false;
-    const bool back = key ? PageHost::isBackKey(static_cast<QKeyEvent*>(event))
-                          : static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+    const bool back =
+        key ? PageHost::isBackKey(static_cast<QKeyEvent*>(event)) : static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
     if (!back) return false;
     if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && PageHost::escapeIsTaken()) return false;
     if (pageHost_->topPage()) {

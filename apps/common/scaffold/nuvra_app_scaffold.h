@@ -27,8 +27,6 @@ class ThemeRuntimeService;
 struct VisualTheme;
 }  // namespace theme
 
-
-
 struct NuvraAppScaffoldParams {
     QString applicationCode;
     QString appTitle;
@@ -42,8 +40,7 @@ struct NuvraAppScaffoldParams {
 
     // Production defaults when empty.
     std::function<std::unique_ptr<theme::ThemeProvider>(theme::Brightness, std::optional<QString> fontFamily,
-                                                        std::optional<theme::UserAppearancePreference>,
-                                                        double fontScale)>
+                                                        std::optional<theme::UserAppearancePreference>, double fontScale)>
         makeThemeProvider;
     std::function<void(const theme::VisualTheme&)> applyTheme;
     std::function<void()> exitApplication;

@@ -6,17 +6,18 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/localization/localization_extension.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/localization/localization_test_support.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/log_service.h"
-#include "platform/navigation/leave_guard.h"
 #include "platform/logging/memory_log_sink.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/tasks/my_work/my_work_application_context.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/applier/visual_theme_palette.h"
@@ -25,7 +26,6 @@
 #include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/repository/api_theme_repository.h"
-#include "platform/tasks/my_work/my_work_application_context.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,8 +114,8 @@ protected:
             settings.fontScale = scale;
             settings.repository = std::make_shared<theme::ApiThemeRepository>(PlatformApiClient());
             settings.resolver = std::make_shared<theme::ThemeResolver>(theme::DefaultThemeFactory::createDefaultCatalog());
-            settings.buildTheme = [this](theme::Brightness b, const theme::CompiledThemePackage& package,
-                                         const QString& language, const theme::NuvraThemeEngine::Options& options) {
+            settings.buildTheme = [this](theme::Brightness b, const theme::CompiledThemePackage& package, const QString& language,
+                                         const theme::NuvraThemeEngine::Options& options) {
                 if (failThemes) throw std::runtime_error("bad colour #GG0000");
                 return theme::NuvraThemeEngine::buildTheme(b, package, language, options);
             };
@@ -176,8 +176,7 @@ TEST_F(Scaffold, WithoutASessionSignsInThroughTheLoadingViewToHome) {
     EXPECT_EQ(shown.front(), ScaffoldScreen::loading);
     EXPECT_EQ(scaffold->currentScreen(), ScaffoldScreen::homeLauncher);
     EXPECT_EQ(homeContextSeen["status"], "SUCCESS");
-    EXPECT_GE(logs->count(LogLevel::info, QStringLiteral("[ROUTING_ENGINE] [unified] Context resolved → route=/nuvra/home")),
-              1);
+    EXPECT_GE(logs->count(LogLevel::info, QStringLiteral("[ROUTING_ENGINE] [unified] Context resolved → route=/nuvra/home")), 1);
 }
 
 TEST_F(Scaffold, StartsWithFontScaleOneWithoutABootPreference) {
@@ -198,8 +197,8 @@ TEST_F(Scaffold, TheApplicationContextComesFromTheStartRoute) {
         const char* route;
         std::optional<QString> expected;
     };
-    for (const Row& row : {Row{"/nuvra/home?app=%20lab.core%20", QStringLiteral("lab.core")}, Row{"/nuvra/home?app=", std::nullopt},
-                           Row{"/nuvra/home", std::nullopt}}) {
+    for (const Row& row : {Row{"/nuvra/home?app=%20lab.core%20", QStringLiteral("lab.core")},
+                           Row{"/nuvra/home?app=", std::nullopt}, Row{"/nuvra/home", std::nullopt}}) {
         MyWorkApplicationContext::resolver = {};
         NuvraAppScaffoldParams p = params();
         p.defaultRoute = QString::fromLatin1(row.route);
@@ -290,8 +289,7 @@ TEST_F(Scaffold, SystemBackWalksTheHistoryAndAsksBeforeClosingOnHome) {
 
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     ASSERT_TRUE(settledOn("test_workspace"));
-    QMouseEvent back(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::BackButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent back(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::BackButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(scaffold->activeScreen(), &back);
     ASSERT_TRUE(settledOn("test_home"));
 
@@ -322,8 +320,7 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     start();
     ASSERT_TRUE(settledOn("test_home"));
     ASSERT_NE(scaffold->offlineBanner(), nullptr);
-    EXPECT_EQ(scaffold->offlineBanner()->message(),
-              offlineBannerTexts(PlatformLocalizationEngine::currentLanguage()).message);
+    EXPECT_EQ(scaffold->offlineBanner()->message(), offlineBannerTexts(PlatformLocalizationEngine::currentLanguage()).message);
     testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("tr")));
     ASSERT_TRUE(waitUntil([&] {
         return scaffold->offlineBanner() &&
@@ -381,8 +378,7 @@ TEST_F(Scaffold, ALanguageChangeKeepsTheScreenAndTurnsItsDirection) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
-        const Qt::LayoutDirection direction =
-            QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::LayoutDirection direction = QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_EQ(QGuiApplication::layoutDirection(), direction);
         EXPECT_EQ(home->layoutDirection(), direction);
         EXPECT_EQ(QLocale().name().left(2), QString::fromLatin1(language));
@@ -414,16 +410,15 @@ class ScaffoldPages : public Scaffold {
 protected:
     void SetUp() override {
         Scaffold::SetUp();
-        PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"),
-                                                   [](QWidget*, const QVariantMap&) {
-                                                       auto* page = named("test_page");
-                                                       auto* layout = new QVBoxLayout(page);
-                                                       auto* field = new QLineEdit(page);
-                                                       field->setObjectName(QStringLiteral("test_page_field"));
-                                                       layout->addWidget(field);
-                                                       page->setFocusPolicy(Qt::StrongFocus);
-                                                       return page;
-                                                   });
+        PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.notifications"), [](QWidget*, const QVariantMap&) {
+            auto* page = named("test_page");
+            auto* layout = new QVBoxLayout(page);
+            auto* field = new QLineEdit(page);
+            field->setObjectName(QStringLiteral("test_page_field"));
+            layout->addWidget(field);
+            page->setFocusPolicy(Qt::StrongFocus);
+            return page;
+        });
     }
     void TearDown() override {
         LeaveGuard::instance().setActive(false);
@@ -465,9 +460,8 @@ TEST_F(ScaffoldPages, BackKeysCloseThePageOverTheSameScreen) {
         const char* language;
         Qt::LayoutDirection direction;
     } rows[] = {
-        {Back::escape, "en", Qt::LeftToRight},  {Back::escape, "ar", Qt::RightToLeft},
-        {Back::altLeft, "en", Qt::LeftToRight}, {Back::altLeft, "ar", Qt::RightToLeft},
-        {Back::mouse, "en", Qt::LeftToRight},   {Back::mouse, "ar", Qt::RightToLeft},
+        {Back::escape, "en", Qt::LeftToRight},  {Back::escape, "ar", Qt::RightToLeft}, {Back::altLeft, "en", Qt::LeftToRight},
+        {Back::altLeft, "ar", Qt::RightToLeft}, {Back::mouse, "en", Qt::LeftToRight},  {Back::mouse, "ar", Qt::RightToLeft},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(int(row.back)) + row.language);
@@ -478,12 +472,8 @@ TEST_F(ScaffoldPages, BackKeysCloseThePageOverTheSameScreen) {
         EXPECT_EQ(scaffold->pageHost()->currentWidget(), page());
         page()->setFocus();
         switch (row.back) {
-        case Back::escape:
-            QTest::keyClick(page(), Qt::Key_Escape);
-            break;
-        case Back::altLeft:
-            QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier);
-            break;
+        case Back::escape: QTest::keyClick(page(), Qt::Key_Escape); break;
+        case Back::altLeft: QTest::keyClick(page(), Qt::Key_Left, Qt::AltModifier); break;
         case Back::mouse: {
             QMouseEvent back(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::BackButton, Qt::NoButton,
                              Qt::NoModifier);
@@ -548,11 +538,10 @@ TEST_F(ScaffoldPages, UnsavedWorkAsksBeforeThePageCloses) {
 
 TEST_F(ScaffoldPages, RecordOpenersPushTheirPageWithItsArguments) {
     QVariantMap seen;
-    PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.task_detail"),
-                                               [&](QWidget*, const QVariantMap& args) {
-                                                   seen = args;
-                                                   return named("test_task_detail");
-                                               });
+    PlatformRoutingService::registerRoutedPage(QStringLiteral("platform.task_detail"), [&](QWidget*, const QVariantMap& args) {
+        seen = args;
+        return named("test_task_detail");
+    });
     startOnHome();
     auto done = std::make_shared<bool>(false);
     auto opening = PlatformRoutingService::navigateTo(home, QStringLiteral("/my-work/tasks/t-7"));
@@ -629,9 +618,7 @@ protected:
         EXPECT_EQ(scaffold->activeScreen(), before);
     }
 
-    QColor canvas() const {
-        return theme::paletteFor(scaffold->themeProvider().theme()).color(QPalette::Window);
-    }
+    QColor canvas() const { return theme::paletteFor(scaffold->themeProvider().theme()).color(QPalette::Window); }
     QImage onScreen() const { return scaffold->grab().toImage(); }
 
     const QPalette palette = QApplication::palette();
@@ -639,9 +626,9 @@ protected:
     const QString styleName = QApplication::style()->name();
 
     static void save(const QImage& image, const char* step) {
-        const QString folder = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::temp().filePath(
-                                                                                    QStringLiteral("nuvra-artifacts"))))
-                                   .filePath(QStringLiteral("theme_transition"));
+        const QString folder =
+            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::temp().filePath(QStringLiteral("nuvra-artifacts"))))
+                .filePath(QStringLiteral("theme_transition"));
         ASSERT_TRUE(QDir().mkpath(folder));
         EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(step) + QStringLiteral(".png"))));
     }
@@ -652,9 +639,8 @@ const QPoint kCorner(3, 3);
 // How far `color` has come from `from` towards `to`, 0 to 1 (on the channel
 // that changes most).
 double shareOf(const QColor& color, const QColor& from, const QColor& to) {
-    const int channels[3][3] = {{from.red(), to.red(), color.red()},
-                                {from.green(), to.green(), color.green()},
-                                {from.blue(), to.blue(), color.blue()}};
+    const int channels[3][3] = {
+        {from.red(), to.red(), color.red()}, {from.green(), to.green(), color.green()}, {from.blue(), to.blue(), color.blue()}};
     const auto* widest = &channels[0];
     for (const auto& channel : channels) {
         if (std::abs(channel[1] - channel[0]) > std::abs((*widest)[1] - (*widest)[0])) widest = &channel;
@@ -754,7 +740,8 @@ protected:
         CatalogStore::instance().resetForTesting();
         PlatformLocalizationEngine::setAssetLoader([this](QString path) -> QCoro::Task<QString> {
             const QString language = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-            co_return testsupport::snapshotText(language, 1, Json{{"platform", {{"liveTitle", titles.value(language).toStdString()}}}});
+            co_return testsupport::snapshotText(language, 1,
+                                                Json{{"platform", {{"liveTitle", titles.value(language).toStdString()}}}});
         });
     }
     void TearDown() override {
@@ -765,9 +752,8 @@ protected:
 
     // A new revision of `language`'s catalog arriving in the background.
     void installNewCatalog(const QString& language, const QString& title) {
-        CatalogStore::instance().install(
-            testsupport::snapshotText(language, 2, Json{{"platform", {{"liveTitle", title.toStdString()}}}},
-                                      QStringLiteral("r2")));
+        CatalogStore::instance().install(testsupport::snapshotText(
+            language, 2, Json{{"platform", {{"liveTitle", title.toStdString()}}}}, QStringLiteral("r2")));
         emit PlatformLocalizationEngine::notifier()->catalogRevisionChanged(PlatformLocalizationEngine::catalogRevision() + 1);
     }
 
@@ -785,8 +771,7 @@ TEST_F(ScaffoldKeepsTheScreen, InputFocusAndScrollSurviveThemeLanguageCatalogAnd
         SCOPED_TRACE(row.first);
         const QString first = QString::fromLatin1(row.first);
         const QString second = QString::fromLatin1(row.second);
-        const Qt::LayoutDirection secondDirection =
-            row.firstDirection == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+        const Qt::LayoutDirection secondDirection = row.firstDirection == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
         CatalogStore::instance().resetForTesting();
         testing::runTask(PlatformLocalizationEngine::setLanguage(first));
         NuvraAppScaffoldParams p = params();
@@ -857,9 +842,8 @@ TEST_F(Scaffold, ARefreshForTheSamePersonKeepsTheScreenAndFeedsItTheNewContext) 
     const size_t made = shown.size();
     ASSERT_NE(homeCallbacks.contextFeed, nullptr);
     std::vector<Json> fed;
-    QObject::connect(homeCallbacks.contextFeed, &PlatformContextFeed::changed, [&](const Json& context) {
-        fed.push_back(context);
-    });
+    QObject::connect(homeCallbacks.contextFeed, &PlatformContextFeed::changed,
+                     [&](const Json& context) { fed.push_back(context); });
     Json newer = homeContext();
     newer["runtime_context"]["identity"]["display_name"] = "Dana Renamed";
     backend.clearRoutes();
@@ -879,8 +863,8 @@ TEST_F(Scaffold, ChoosingAFacilityOnTheSameRouteGivesWayToTheLauncher) {
     choosing.erase("current_facility");
     choosing["available_facilities"] = Json::array({Json{{"id", "fac-1"}}, Json{{"id", "fac-2"}}});
     backend.clearRoutes();
-    backend.on("GET", kContextPath).replySequence(
-        {testing::ScriptedResponse::json(200, choosing), testing::ScriptedResponse::json(200, homeContext())});
+    backend.on("GET", kContextPath)
+        .replySequence({testing::ScriptedResponse::json(200, choosing), testing::ScriptedResponse::json(200, homeContext())});
     std::function<void()> activated;
     NuvraAppScaffoldParams p = params();
     p.screens.facilitySwitcher = [&](const Json&, std::function<void()> onFacilityActivated) {
@@ -931,8 +915,9 @@ TEST_F(Scaffold, TheLastResolutionStartedWins) {
     Json first = homeContext();
     first["default_route"] = "/platform/invitations";
     backend.clearRoutes();
-    backend.on("GET", kContextPath).replySequence(
-        {testing::ScriptedResponse::json(200, first).withDelay(400), testing::ScriptedResponse::json(200, homeContext())});
+    backend.on("GET", kContextPath)
+        .replySequence(
+            {testing::ScriptedResponse::json(200, first).withDelay(400), testing::ScriptedResponse::json(200, homeContext())});
     homeCallbacks.onRefreshContext();
     ASSERT_TRUE(waitUntil([&] { return hits("GET", kContextPath) >= 1; }));
     homeCallbacks.onRefreshContext();

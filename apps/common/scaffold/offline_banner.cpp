@@ -13,8 +13,7 @@
 
 namespace nuvra {
 
-OfflineBanner::OfflineBanner(const QString& language, std::function<void()> onReconnect, QWidget* parent)
-    : QWidget(parent) {
+OfflineBanner::OfflineBanner(const QString& language, std::function<void()> onReconnect, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("nuvra_offline_banner"));
     const ScaffoldColors colors = scaffoldColors(parent);
 

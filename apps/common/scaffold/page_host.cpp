@@ -31,9 +31,9 @@ signals:
 QCoro::Task<bool> confirmLeavingUnsavedWork(QWidget* page) {
     if (!LeaveGuard::instance().isDirty) co_return true;
     const auto text = [](const char16_t* key) { return PlatformLocalizationEngine::translate(key); };
-    auto asking = design::NuvraConfirmationDialog::show(page, text(u"leavePageTitle"), text(u"leavePageMessage"),
-                                                        text(u"leavePageConfirm"), text(u"cancel"),
-                                                        {.icon = {}, .isDanger = true});
+    auto asking =
+        design::NuvraConfirmationDialog::show(page, text(u"leavePageTitle"), text(u"leavePageMessage"), text(u"leavePageConfirm"),
+                                              text(u"cancel"), {.icon = {}, .isDanger = true});
     const std::optional<bool> answer = co_await std::move(asking);
     co_return answer.value_or(false);
 }

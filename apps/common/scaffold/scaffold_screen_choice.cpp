@@ -64,8 +64,7 @@ bool homeShowsLauncher(const std::optional<Json>& context) {
     if (const auto route = context->find("route_context"); route != context->end() && route->is_object()) {
         reason = textOf(*route, "reason");
     }
-    return count <= 1 && reason != QLatin1String("MULTIPLE_FACILITIES") &&
-           reason != QLatin1String("MULTI_FACILITY_SWITCHER");
+    return count <= 1 && reason != QLatin1String("MULTIPLE_FACILITIES") && reason != QLatin1String("MULTI_FACILITY_SWITCHER");
 }
 
 ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>& context) {
@@ -93,11 +92,14 @@ QString resolveScaffoldRoute(const Json& context, const QString& initialRoute, c
     QString route = initialRoute;
     if (contextStatus(context) != QLatin1String("SUCCESS")) return route;
     if (request.screen) {
-        static const QMap<QString, QString> screens{
-            {"enterprise-admin", "/enterprise/admin"},  {"create-organization", "/organization/create"},
-            {"profile", "/user/profile"},               {"user-profile", "/user/profile"},
-            {"invitations", "/platform/invitations"},   {"invitation", "/platform/invitations"},
-            {"laboratory", "/laboratory/shell"},        {"lab", "/laboratory/shell"}};
+        static const QMap<QString, QString> screens{{"enterprise-admin", "/enterprise/admin"},
+                                                    {"create-organization", "/organization/create"},
+                                                    {"profile", "/user/profile"},
+                                                    {"user-profile", "/user/profile"},
+                                                    {"invitations", "/platform/invitations"},
+                                                    {"invitation", "/platform/invitations"},
+                                                    {"laboratory", "/laboratory/shell"},
+                                                    {"lab", "/laboratory/shell"}};
         if (const auto it = screens.constFind(*request.screen); it != screens.constEnd()) route = *it;
     }
     if (nonEmpty(request.applicationCode)) {

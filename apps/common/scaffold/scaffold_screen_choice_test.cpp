@@ -36,14 +36,12 @@ TEST(ScaffoldScreenChoice, ContextTokenCacheAndRequestedScreenDecideWhatIsShown)
         {"error with a user", "ERROR", true, false, {}, false, false, ScaffoldScreen::routed, false},
         {"cached context", "SUCCESS", true, true, {}, false, false, ScaffoldScreen::routed, true},
         {"cached without a user", "SUCCESS", false, true, {}, false, false, ScaffoldScreen::signIn, true},
-        {"explicit login", "SUCCESS", true, false, QStringLiteral("login"), true, true,
-         ScaffoldScreen::explicitSignIn, false},
-        {"explicit register", std::nullopt, false, false, QStringLiteral("register"), true, false,
-         ScaffoldScreen::explicitSignIn, false},
-        {"login after logout", "SUCCESS", true, false, QStringLiteral("login"), false, false, ScaffoldScreen::routed,
+        {"explicit login", "SUCCESS", true, false, QStringLiteral("login"), true, true, ScaffoldScreen::explicitSignIn, false},
+        {"explicit register", std::nullopt, false, false, QStringLiteral("register"), true, false, ScaffoldScreen::explicitSignIn,
          false},
-        {"other screen while loading", "SUCCESS", true, false, QStringLiteral("profile"), true, true,
-         ScaffoldScreen::loading, false},
+        {"login after logout", "SUCCESS", true, false, QStringLiteral("login"), false, false, ScaffoldScreen::routed, false},
+        {"other screen while loading", "SUCCESS", true, false, QStringLiteral("profile"), true, true, ScaffoldScreen::loading,
+         false},
     };
     for (const ChoiceRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -107,7 +105,10 @@ TEST(ScaffoldScreenChoice, RouteResolutionAppliesScreenThenApplicationThenRoute)
     const std::vector<Row> rows{
         {"context route", success, "/laboratory/shell", {}, "/laboratory/shell"},
         {"route parameter wins", success, "/laboratory/shell", {std::nullopt, std::nullopt, "/my-work"}, "/my-work"},
-        {"launched laboratory", success, "/nuvra/home", {std::nullopt, "laboratory.construction", std::nullopt},
+        {"launched laboratory",
+         success,
+         "/nuvra/home",
+         {std::nullopt, "laboratory.construction", std::nullopt},
          "/laboratory/shell"},
         {"teacher", success, "/nuvra/home", {std::nullopt, "education.teacher", std::nullopt}, "/teacher"},
         {"student", success, "/nuvra/home", {std::nullopt, "education.student", std::nullopt}, "/student"},
@@ -115,10 +116,8 @@ TEST(ScaffoldScreenChoice, RouteResolutionAppliesScreenThenApplicationThenRoute)
         {"unknown application", success, "/nuvra/home", {std::nullopt, "finance", std::nullopt}, "/nuvra/home"},
         {"screen", success, "/nuvra/home", {"invitation", std::nullopt, std::nullopt}, "/platform/invitations"},
         {"screen kept for other codes", success, "/nuvra/home", {"profile", "lab", std::nullopt}, "/user/profile"},
-        {"application beats screen", success, "/nuvra/home", {"profile", "laboratory", std::nullopt},
-         "/laboratory/shell"},
-        {"signed out ignores all", Json{{"status", "UNAUTHENTICATED"}}, "/auth", {"profile", "laboratory", "/x"},
-         "/auth"},
+        {"application beats screen", success, "/nuvra/home", {"profile", "laboratory", std::nullopt}, "/laboratory/shell"},
+        {"signed out ignores all", Json{{"status", "UNAUTHENTICATED"}}, "/auth", {"profile", "laboratory", "/x"}, "/auth"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

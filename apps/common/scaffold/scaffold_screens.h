@@ -40,8 +40,7 @@ struct ScaffoldCallbacks {
 // Makers of the core screens; each returns a new parentless widget. A
 // missing maker shows the home launcher in its place.
 struct ScaffoldScreenFactories {
-    std::function<QWidget*(bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated)>
-        signIn;
+    std::function<QWidget*(bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated)> signIn;
     std::function<QWidget*(const Json& context, const ScaffoldCallbacks& callbacks)> homeLauncher;
     std::function<QWidget*(const Json& context, std::function<void()> onFacilityActivated)> facilitySwitcher;
     std::function<QWidget*(const Json& context)> invitationCenter;

@@ -103,8 +103,7 @@ TEST_F(CrossFade, WithoutAnimationTheNewLookShowsAtOnce) {
         bool hostShown;
         bool animated;
     };
-    for (const Case& c : {Case{"reduced motion", false, true, false},
-                          Case{"reduced motion during a fade", true, true, false},
+    for (const Case& c : {Case{"reduced motion", false, true, false}, Case{"reduced motion during a fade", true, true, false},
                           Case{"nothing on screen", false, false, true}}) {
         SCOPED_TRACE(c.name);
         makeHost();

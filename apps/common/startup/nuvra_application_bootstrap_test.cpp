@@ -46,10 +46,10 @@ QStringList namesOf(const std::vector<ModuleRegistrar>& list) {
 }
 
 TEST_F(Bootstrap, ListsThePlatformRegistrationsThenTheModulesInTheirOrder) {
-    EXPECT_EQ(namesOf(NuvraApplicationBootstrap::platformRegistrations()),
-              (QStringList{"TaskPlatformOnboarding::registerScreen", "NotificationPlatformOnboarding::registerScreens",
-                           "NotificationPlatformOnboarding::registerPushTokenSync",
-                           "SupportPlatformOnboarding::registerScreens"}));
+    EXPECT_EQ(
+        namesOf(NuvraApplicationBootstrap::platformRegistrations()),
+        (QStringList{"TaskPlatformOnboarding::registerScreen", "NotificationPlatformOnboarding::registerScreens",
+                     "NotificationPlatformOnboarding::registerPushTokenSync", "SupportPlatformOnboarding::registerScreens"}));
     EXPECT_EQ(namesOf(NuvraApplicationBootstrap::registrars()),
               (QStringList{"EnterpriseAdminModule::registerModule", "EnterpriseFacilitiesRegistrar::registerPages",
                            "EnterpriseOrganizationRegistrar::registerPages", "EnterprisePeopleRegistrar::registerPages",
@@ -83,9 +83,9 @@ TEST_F(Bootstrap, EachHookRunsInItsPlaceAfterTheSystemApplications) {
         };
     }
     NuvraApplicationBootstrap::bootstrap();
-    EXPECT_EQ(calls, (QStringList{"my work", "notifications", "push token sync", "support", "enterprise admin",
-                                  "facilities", "organization", "people", "work group pages", "work group lookups",
-                                  "identity lookups", "laboratory", "education"}));
+    EXPECT_EQ(calls, (QStringList{"my work", "notifications", "push token sync", "support", "enterprise admin", "facilities",
+                                  "organization", "people", "work group pages", "work group lookups", "identity lookups",
+                                  "laboratory", "education"}));
     EXPECT_TRUE(NuvraApplicationBootstrap::hasRun());
 
     NuvraApplicationBootstrap::bootstrap();
@@ -94,8 +94,7 @@ TEST_F(Bootstrap, EachHookRunsInItsPlaceAfterTheSystemApplications) {
 
 TEST_F(Bootstrap, RunsRegistrarsInOrderAndASecondCallRegistersNothing) {
     QStringList calls;
-    const std::vector<ModuleRegistrar> list{{"first", [&] { calls << "first"; }},
-                                            {"second", [&] { calls << "second"; }}};
+    const std::vector<ModuleRegistrar> list{{"first", [&] { calls << "first"; }}, {"second", [&] { calls << "second"; }}};
     NuvraApplicationBootstrap::bootstrapWith(list);
     const QStringList afterFirst = codes();
     EXPECT_EQ(calls, (QStringList{"first", "second"}));

@@ -26,8 +26,8 @@ QCoro::Task<> runOwned(std::shared_ptr<std::function<QCoro::Task<>()>> step) {
 // An expired wait is not an error: the restore carries on in the background.
 QCoro::Task<> waitBounded(const std::function<QCoro::Task<>()>& step, Clock& clock) {
     if (!step) co_return;
-    auto waiting = withTimeout(runOwned(std::make_shared<std::function<QCoro::Task<>()>>(step)),
-                               StartupSteps::kStorageLimit, clock);
+    auto waiting =
+        withTimeout(runOwned(std::make_shared<std::function<QCoro::Task<>()>>(step)), StartupSteps::kStorageLimit, clock);
     co_await std::move(waiting);
 }
 
@@ -41,8 +41,7 @@ QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBu
     if (steps.installErrorHandlers) steps.installErrorHandlers();
     NuvraLogger::info(QStringLiteral("Starting %1 (code: %2)").arg(application.title, application.code));
 
-    for (const auto* step : {&steps.initializeRoutingStorage, &steps.initializeLocalizationStorage,
-                             &steps.initializeSyncQueue}) {
+    for (const auto* step : {&steps.initializeRoutingStorage, &steps.initializeLocalizationStorage, &steps.initializeSyncQueue}) {
         auto waiting = waitBounded(*step, clock);
         co_await std::move(waiting);
     }

@@ -94,8 +94,8 @@ protected:
 
 TEST_F(Runner, RunsTheStepsInOrderAndHandsThePreferenceToTheScaffold) {
     start();
-    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "bootstrap@0", "error handlers@0", "routing@0", "localization@0",
-                                   "sync@0", "recent lookups@0", "boot preference@0", "ui@0", "push@0"}));
+    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "bootstrap@0", "error handlers@0", "routing@0", "localization@0", "sync@0",
+                                   "recent lookups@0", "boot preference@0", "ui@0", "push@0"}));
     EXPECT_EQ(ApplicationIdentity::code(), QStringLiteral("unified"));
     EXPECT_EQ(sink->count(LogLevel::info, QStringLiteral("Starting Quillon (code: unified)")), 1);
     ASSERT_TRUE(received.has_value());
@@ -118,8 +118,8 @@ TEST_F(Runner, ARestoreThatNeverEndsDelaysTheUiByTheBoundedWaitOnly) {
     clock.advance(4999ms);
     EXPECT_EQ(events, (QStringList{"ui toolkit@0", "bootstrap@0", "error handlers@0", "routing@0"}));
     clock.advance(1ms);
-    EXPECT_EQ(events.mid(4), (QStringList{"localization@5000", "sync@5000", "recent lookups@5000",
-                                          "boot preference@5000", "ui@5000", "push@5000"}));
+    EXPECT_EQ(events.mid(4), (QStringList{"localization@5000", "sync@5000", "recent lookups@5000", "boot preference@5000",
+                                          "ui@5000", "push@5000"}));
     // Left running, not cancelled: it still ends later.
     routing.open();
     EXPECT_TRUE(routingFinished);

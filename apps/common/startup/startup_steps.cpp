@@ -11,14 +11,13 @@
 #include "platform/logging/nuvra_logger.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/sync/sync_manager.h"
-#include "platform/theme/application/engine_appearance_events.h"
 #include "platform/theme/appearance/appearance_storage.h"
+#include "platform/theme/application/engine_appearance_events.h"
 #include "platform/theme/provider/theme_preference_service.h"
 
 namespace nuvra {
 
-StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences,
-                                    std::function<void(QWidget*)> startUi) {
+StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences, std::function<void(QWidget*)> startUi) {
     // Every service reads and writes the same store.
     PlatformRoutingService::setPreferenceStore(preferences);
     PlatformLocalizationEngine::setPreferenceStore(preferences);

@@ -38,7 +38,6 @@ struct StartupSteps {
 
 // The real services, all over the one preference store of the process;
 // steps of modules built later run their hooks (StartupHooks).
-StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences,
-                                    std::function<void(QWidget*)> startUi);
+StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences, std::function<void(QWidget*)> startUi);
 
 }  // namespace nuvra

@@ -90,15 +90,17 @@ TEST_F(ProductionSteps, UnderTheSystemSettingTheThemeFollowsTheDesktopsColourSch
         engine->setPlatformBrightness(engine::Brightness::Light);
         theme::UserAppearancePreference preference;
         preference.brightnessPreference = row.preference;
-        auto provider = theme::DefaultThemeFactory::createDefaultProvider(theme::Brightness::light, std::nullopt,
-                                                                          nullptr, preference);
+        auto provider =
+            theme::DefaultThemeFactory::createDefaultProvider(theme::Brightness::light, std::nullopt, nullptr, preference);
         EXPECT_FALSE(provider->isDark()) << row.name;
         int changes = 0;
         QObject::connect(provider.get(), &theme::ThemeProvider::changed, [&] { ++changes; });
         // What the host does when the desktop portal reports a new colour scheme.
         engine->setPlatformBrightness(engine::Brightness::Dark);
         EXPECT_EQ(provider->isDark(), row.darkAfterTheDesktopTurnsDark) << row.name;
-        if (row.darkAfterTheDesktopTurnsDark) { EXPECT_GT(changes, 0) << row.name; }
+        if (row.darkAfterTheDesktopTurnsDark) {
+            EXPECT_GT(changes, 0) << row.name;
+        }
         engine->setPlatformBrightness(engine::Brightness::Light);
         EXPECT_FALSE(provider->isDark()) << row.name;
         provider->dispose();
@@ -130,14 +132,12 @@ TEST_F(ProductionSteps, QtsOwnControlsSpeakTheLanguageAndFollowItsSwitch) {
         Qt::LayoutDirection direction;
         QStringList entries;
     } rows[] = {
-        {"ar", Qt::RightToLeft,
-         {"تراجع", "أعد", "قصّ", "انسخ", "ألصق", "احذف", "حدّد الكلّ"}},
+        {"ar", Qt::RightToLeft, {"تراجع", "أعد", "قصّ", "انسخ", "ألصق", "احذف", "حدّد الكلّ"}},
         {"tr", Qt::LeftToRight, {"Geri al", "Yinele", "Kes", "Kopyala", "Yapıştır", "Sil", "Tümünü Seç"}},
         // Kurdish labels where the Kurdish set has one; English for the rest.
         {"ku", Qt::RightToLeft, {"Undo", "Redo", "Jêbike", "Kopî bike", "Bizeliqîne", "Jêbibe", "Hemûyan hilbijêre"}},
         {"en", Qt::LeftToRight, {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}},
-        {"ar", Qt::RightToLeft,
-         {"تراجع", "أعد", "قصّ", "انسخ", "ألصق", "احذف", "حدّد الكلّ"}},
+        {"ar", Qt::RightToLeft, {"تراجع", "أعد", "قصّ", "انسخ", "ألصق", "احذف", "حدّد الكلّ"}},
     };
     for (const Row& row : rows) {
         runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(row.language)));

@@ -26,14 +26,18 @@ TEST(BuildScreenWidgetTest, ARegisteredCodeIsBuiltByItsBuilderWithTheContext) {
     ScreenRuntimeRegistry::resetForTesting();
     QWidget context;
     QWidget* seenContext = nullptr;
-    ScreenRuntimeRegistry::registerScreen(ScreenContract{
-        QStringLiteral("platform.my_work"), QStringLiteral("platform"), QStringLiteral("myWorkTitle"), {}, {},
-        QStringLiteral("/my-work"), [&seenContext](QWidget* ctx) -> QWidget* {
-            seenContext = ctx;
-            auto* view = new QWidget();
-            view->setObjectName(QStringLiteral("my_work"));
-            return view;
-        }});
+    ScreenRuntimeRegistry::registerScreen(ScreenContract{QStringLiteral("platform.my_work"),
+                                                         QStringLiteral("platform"),
+                                                         QStringLiteral("myWorkTitle"),
+                                                         {},
+                                                         {},
+                                                         QStringLiteral("/my-work"),
+                                                         [&seenContext](QWidget* ctx) -> QWidget* {
+                                                             seenContext = ctx;
+                                                             auto* view = new QWidget();
+                                                             view->setObjectName(QStringLiteral("my_work"));
+                                                             return view;
+                                                         }});
     std::unique_ptr<QWidget> page(ScreenRuntimeRegistry::buildScreenWidget(&context, QStringLiteral("platform.my_work")));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("my_work"));

@@ -25,9 +25,7 @@ namespace {
 using nuvra::engine::Brightness;
 using nuvra::engine::Engine;
 
-QJsonArray toJson(const QStringList& list) {
-    return QJsonArray::fromStringList(list);
-}
+QJsonArray toJson(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 void writeReport(QWidget* window, Engine* engine, const QStringList& arguments, bool visibleAtRunApp) {
     const QString path = qEnvironmentVariable("NUVRA_PLACEHOLDER_REPORT");
@@ -56,8 +54,7 @@ void writeReport(QWidget* window, Engine* engine, const QStringList& arguments, 
 class ShowWatcher : public QObject {
 public:
     ShowWatcher(QWidget* window, Engine* engine, QStringList arguments, bool visibleAtRunApp)
-        : QObject(window), window_(window), engine_(engine), arguments_(std::move(arguments)),
-          visibleAtRunApp_(visibleAtRunApp) {
+        : QObject(window), window_(window), engine_(engine), arguments_(std::move(arguments)), visibleAtRunApp_(visibleAtRunApp) {
         window->installEventFilter(this);
     }
 

@@ -22,7 +22,7 @@
 namespace nuvra {
 class Clock;
 class SecureStore;
-}
+}  // namespace nuvra
 
 namespace nuvra::attendance {
 

@@ -95,7 +95,8 @@ class EaTrTest : public testsupport::LocalizationTest {};
 TEST_F(EaTrTest, OnlyARealTranslationCountsElseTheFallbackElseTheLabel) {
     CatalogStore::instance().install(testsupport::snapshotText(
         QStringLiteral("ar"), 1,
-        Json{{"enterprise_admin", {{"title", "العنوان"}, {"echo", "ECHO"}, {"btn_cancel", "Btn Cancel"}, {"greet", "أهلاً {name}"}}}}));
+        Json{{"enterprise_admin",
+              {{"title", "العنوان"}, {"echo", "ECHO"}, {"btn_cancel", "Btn Cancel"}, {"greet", "أهلاً {name}"}}}}));
     struct Row {
         const char* name;
         QString key;
@@ -160,7 +161,8 @@ TEST_F(IdentityAdapterTest, ReadersFollowTheCurrentContext) {
     const std::vector<Row> rows = {
         {"listed organization",
          Json{{"execution", {{"organization_id", "o1"}, {"facility_id", "f1"}}},
-              {"available_organizations", Json::array({Json{{"id", "o0"}, {"name", "Zero"}}, Json{{"id", "o1"}, {"name", "One"}}})},
+              {"available_organizations",
+               Json::array({Json{{"id", "o0"}, {"name", "Zero"}}, Json{{"id", "o1"}, {"name", "One"}}})},
               {"identity", {{"display_name", "Dana"}, {"username", "dana"}}},
               {"session", {{"status", "ACTIVE"}}}},
          "One", "Dana", true},
@@ -187,7 +189,8 @@ TEST(EnterpriseAdminFacadeTest, MadeOnFirstUseInjectableAndItsStudioServiceMadeO
     EnterpriseAdminFacade::Parts parts;
     parts.identity = std::make_unique<IdentityAdapter>(PlatformIdentityRuntime::instance());
     parts.navigation = std::make_unique<NavigationAdapter>(PageRegistry::instance());
-    parts.management = std::make_unique<EnterpriseManagementService>(ApiEnterpriseManagementRepository::Dependencies{PlatformApiClient(PlatformApiClientOptions{})}, nullptr);
+    parts.management = std::make_unique<EnterpriseManagementService>(
+        ApiEnterpriseManagementRepository::Dependencies{PlatformApiClient(PlatformApiClientOptions{})}, nullptr);
     parts.security = std::make_unique<SecurityService>();
     NavigationAdapter* navigation = parts.navigation.get();
     EnterpriseAdminFacade::injectForTesting(std::move(parts));

@@ -33,8 +33,8 @@ const std::vector<ScreenRow>& screenRows() {
          "/enterprise/facilities/nodes", "enterprise.facilities.nodes"},
         {"EA_WORK_GROUPS", "eaNavWorkGroups", "فرق العمل", "Work Groups & Teams", "/enterprise/facilities/work-groups",
          "enterprise.facilities.work_groups"},
-        {"EA_FACILITIES_CREATE", "eaNavCreateFacility", "إنشاء منشأة جديدة", "Create Facility",
-         "/enterprise/facilities/create", "enterprise.facilities.create"},
+        {"EA_FACILITIES_CREATE", "eaNavCreateFacility", "إنشاء منشأة جديدة", "Create Facility", "/enterprise/facilities/create",
+         "enterprise.facilities.create"},
         {"EA_FACILITY_PORTAL_STUDIO", "eaNavFacilityPortalStudio", "استوديو بوابة المنشأة", "Facility Portal Studio",
          "/enterprise/facilities/portal-studio", "enterprise.facilities.portal_studio"},
         {"EA_USERS_MEMBERSHIPS", "eaNavUsersMemberships", "المستخدمون والعضويات", "Users & Memberships",
@@ -47,20 +47,20 @@ const std::vector<ScreenRow>& screenRows() {
          "/enterprise/security/matrix", "enterprise.security.matrix"},
         {"EA_UI_ACCESS_MATRIX", "eaNavUIAccessMatrix", "مصفوفة الوصول للواجهات", "UI Access Matrix",
          "/enterprise/security/ui_matrix", "enterprise.security.ui_matrix"},
-        {"EA_USER_OVERRIDES", "eaNavUserOverrides", "استثناءات المستخدمين", "User Overrides",
-         "/enterprise/security/overrides", "enterprise.security.overrides"},
-        {"EA_SECURITY_POLICIES", "eaNavSecurityPolicies", "سياسات الأمان", "Security Policies",
-         "/enterprise/security/policies", "enterprise.security.policies"},
+        {"EA_USER_OVERRIDES", "eaNavUserOverrides", "استثناءات المستخدمين", "User Overrides", "/enterprise/security/overrides",
+         "enterprise.security.overrides"},
+        {"EA_SECURITY_POLICIES", "eaNavSecurityPolicies", "سياسات الأمان", "Security Policies", "/enterprise/security/policies",
+         "enterprise.security.policies"},
         {"EA_SECURITY_AUDIT", "eaNavSecurityAudit", "سجلات التدقيق", "Audit Logs", "/enterprise/security/audit",
          "enterprise.security.audit"},
         {"EA_APPS_REGISTRY", "eaNavApplicationsRegistry", "سجل التطبيقات", "Applications Registry",
          "/enterprise/assets/applications", "enterprise.assets.applications"},
-        {"EA_APP_COMPOSER", "eaNavAppComposer", "منصة تكوين التطبيقات", "Application Composer",
-         "/enterprise/assets/composer", "enterprise.studios.apps"},
-        {"EA_FACILITY_APPS", "eaNavFacilityApplications", "إعداد بيئة عمل المنشأة",
-         "Facility Work Launch Configuration", "/enterprise/facility/applications", "enterprise.facilities.work_launch"},
-        {"platform.task_management", "eaNavTaskManagement", "إدارة المهام", "Task Management",
-         "/enterprise/tasks/management", "enterprise.tasks.management"},
+        {"EA_APP_COMPOSER", "eaNavAppComposer", "منصة تكوين التطبيقات", "Application Composer", "/enterprise/assets/composer",
+         "enterprise.studios.apps"},
+        {"EA_FACILITY_APPS", "eaNavFacilityApplications", "إعداد بيئة عمل المنشأة", "Facility Work Launch Configuration",
+         "/enterprise/facility/applications", "enterprise.facilities.work_launch"},
+        {"platform.task_management", "eaNavTaskManagement", "إدارة المهام", "Task Management", "/enterprise/tasks/management",
+         "enterprise.tasks.management"},
         {"EA_METADATA_STUDIO", "eaNavMetadataStudio", "استوديو الصفات الديناميكية", "Dynamic Attribute Studio",
          "/enterprise/studios/metadata", "enterprise.studios.metadata"},
         {"EA_THEME_STUDIO", "eaNavThemeStudio", "استوديو المظهر", "Theme Studio", "/enterprise/studios/theme",
@@ -95,15 +95,13 @@ QCoro::Task<> openFrame(QWidget* origin, ModuleRouteRequest) {
 }  // namespace
 
 const QStringList& EnterpriseAdminModule::routes() {
-    static const QStringList list{QStringLiteral("/admin"), QStringLiteral("/facility_admin"),
-                                  QStringLiteral("/facility/admin"), QStringLiteral("/enterprise/admin"),
-                                  QStringLiteral("/school/admin")};
+    static const QStringList list{QStringLiteral("/admin"), QStringLiteral("/facility_admin"), QStringLiteral("/facility/admin"),
+                                  QStringLiteral("/enterprise/admin"), QStringLiteral("/school/admin")};
     return list;
 }
 
 bool EnterpriseAdminModule::navigateInEnterpriseShell(QWidget* origin, const QString& pageId,
-                                                      const std::optional<QVariantMap>& args,
-                                                      const std::optional<QString>&) {
+                                                      const std::optional<QVariantMap>& args, const std::optional<QString>&) {
     EnterpriseShellState* state = EnterpriseShellScope::of(origin);
     if (!state) return false;
     state->navigateTo(pageId, args);
@@ -129,8 +127,7 @@ void EnterpriseAdminModule::registerModule() {
         {QStringLiteral("enterprise.facilities.lifecycle"), QStringLiteral("enterprise.facilities.registry")},
     });
     EnterpriseAdminOnboarding::registerScreens();
-    PageRegistry::instance().registerPage(QStringLiteral("enterprise_admin"),
-                                          [](QWidget*) -> QWidget* { return newFrame(); });
+    PageRegistry::instance().registerPage(QStringLiteral("enterprise_admin"), [](QWidget*) -> QWidget* { return newFrame(); });
     ModuleRouteRegistry::registerShellNavigator(&EnterpriseAdminModule::navigateInEnterpriseShell);
     ModuleRouteRegistry::registerShellBackNavigator(&EnterpriseAdminModule::navigateBackInEnterpriseShell);
     ModuleRouteRegistry::registerRoutes(routes(), &openFrame);
@@ -155,9 +152,13 @@ void EnterpriseAdminOnboarding::registerScreens() {
     application.screenCodes = screenCodes();
     NuvraApplicationSDK::registerApplication(application);
     for (const ScreenRow& row : screenRows()) {
-        ScreenContract screen{QString::fromLatin1(row.code), application.code, QString::fromLatin1(row.titleKey),
-                              QString::fromUtf8(row.titleAr), QString::fromUtf8(row.titleEn),
-                              QString::fromLatin1(row.route), registryPage(QString::fromLatin1(row.pageId))};
+        ScreenContract screen{QString::fromLatin1(row.code),
+                              application.code,
+                              QString::fromLatin1(row.titleKey),
+                              QString::fromUtf8(row.titleAr),
+                              QString::fromUtf8(row.titleEn),
+                              QString::fromLatin1(row.route),
+                              registryPage(QString::fromLatin1(row.pageId))};
         NuvraApplicationSDK::registerScreen(screen);
     }
 }
@@ -193,8 +194,7 @@ QString readMatrixRoleId(const std::optional<QVariant>& arguments) {
     return {};
 }
 
-QString resolveRolesMatrixRoleId(const std::optional<QVariant>& routeArguments,
-                                 const std::optional<QVariant>& lastArguments) {
+QString resolveRolesMatrixRoleId(const std::optional<QVariant>& routeArguments, const std::optional<QVariant>& lastArguments) {
     const QString fromRoute = readMatrixRoleId(routeArguments);
     if (!fromRoute.isEmpty()) return fromRoute;
     return readMatrixRoleId(lastArguments);

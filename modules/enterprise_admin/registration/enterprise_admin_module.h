@@ -19,8 +19,7 @@ public:
 
     static const QStringList& routes();
     // The frame navigators handed to the module route registry.
-    static bool navigateInEnterpriseShell(QWidget* origin, const QString& pageId,
-                                          const std::optional<QVariantMap>& args,
+    static bool navigateInEnterpriseShell(QWidget* origin, const QString& pageId, const std::optional<QVariantMap>& args,
                                           const std::optional<QString>& entityId);
     static bool navigateBackInEnterpriseShell(QWidget* origin);
 };
@@ -52,7 +51,6 @@ UserRolesArguments readUserRolesArguments(const std::optional<QVariant>& argumen
 QString readMatrixRoleId(const std::optional<QVariant>& arguments);
 // The role of the roles matrix screen: the enclosing route's arguments, then
 // the adapter's last arguments.
-QString resolveRolesMatrixRoleId(const std::optional<QVariant>& routeArguments,
-                                 const std::optional<QVariant>& lastArguments);
+QString resolveRolesMatrixRoleId(const std::optional<QVariant>& routeArguments, const std::optional<QVariant>& lastArguments);
 
 }  // namespace nuvra

@@ -100,8 +100,8 @@ TEST(SecurityPageArguments, ReadersTable) {
          }) {
         EXPECT_EQ(resolveRolesMatrixRoleId(row.route, row.last), QString::fromLatin1(row.role));
     }
-    const UserRolesArguments a = readUserRolesArguments(
-        QVariant(QVariantMap{{"userId", "u1"}, {"userDisplayName", "Dana"}, {"defaultFacilityId", "f1"}}));
+    const UserRolesArguments a =
+        readUserRolesArguments(QVariant(QVariantMap{{"userId", "u1"}, {"userDisplayName", "Dana"}, {"defaultFacilityId", "f1"}}));
     EXPECT_EQ(a.identityKey(), QStringLiteral("user_roles_u1"));
     EXPECT_EQ(a.userDisplayName, QStringLiteral("Dana"));
     EXPECT_EQ(a.defaultFacilityId, QStringLiteral("f1"));

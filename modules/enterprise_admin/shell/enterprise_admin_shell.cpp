@@ -49,8 +49,7 @@ void installFor(EnterpriseAdminShell* frame) {
         return;
     }
     QPointer<EnterpriseAdminShell> guarded(frame);
-    PageRegistry::instance().navigationHandler = [guarded](const QString& pageId,
-                                                           const std::optional<QVariantMap>& args) {
+    PageRegistry::instance().navigationHandler = [guarded](const QString& pageId, const std::optional<QVariantMap>& args) {
         if (!guarded) return;
         guarded->handleNavigation(pageId, args ? std::optional<QVariant>(*args) : std::nullopt);
     };
@@ -91,9 +90,11 @@ void EnterpriseAdminShell::setFullPagePusher(FullPagePusher pusher) { pusherSlot
 const EnterpriseAdminShell::FullPagePusher& EnterpriseAdminShell::fullPagePusher() { return pusherSlot(); }
 
 EnterpriseAdminShell::EnterpriseAdminShell(EnterpriseAdminShellParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)),
+    : QWidget(parent),
+      params_(std::move(params)),
       clock_(params_.clock ? *params_.clock : static_cast<Clock&>(SystemClock::instance())),
-      state_(new EnterpriseShellState(this)), stack_(new QStackedLayout(this)) {
+      state_(new EnterpriseShellState(this)),
+      stack_(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("EnterpriseAdminShell"));
     if (!params_.fetchContext) {
         params_.fetchContext = [](std::optional<QString> organizationId) {
@@ -133,7 +134,8 @@ void EnterpriseAdminShell::startSwitch(const QString& organizationId) {
     const auto listed = std::find_if(orgs.begin(), orgs.end(), [&](const OrgContextEntry& e) { return e.id == organizationId; });
     if (listed == orgs.end()) {
         NuvraLogger::error(QStringLiteral("Enterprise frame: organization %1 is not open to this session").arg(organizationId));
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, QStringLiteral("تعذر فتح المؤسسة: ") + organizationId);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
+                                    QStringLiteral("تعذر فتح المؤسسة: ") + organizationId);
         return;
     }
     const QString name = listed->name.isEmpty() ? organizationId : listed->name;
@@ -143,8 +145,10 @@ void EnterpriseAdminShell::startSwitch(const QString& organizationId) {
             auto switching = identity().switchOrganization(id);
             co_await std::move(switching);
         } catch (const std::exception& error) {
-            NuvraLogger::error(QStringLiteral("Enterprise frame: switch to %1 failed: %2").arg(id, QString::fromUtf8(error.what())));
-            if (self) design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, QStringLiteral("تعذر فتح المؤسسة: ") + name);
+            NuvraLogger::error(
+                QStringLiteral("Enterprise frame: switch to %1 failed: %2").arg(id, QString::fromUtf8(error.what())));
+            if (self)
+                design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, QStringLiteral("تعذر فتح المؤسسة: ") + name);
         }
     };
     fireAndForget(run(self, organizationId, name), QStringLiteral("enterprise switch"));
@@ -276,9 +280,9 @@ void EnterpriseAdminShell::rebuild() {
         }
         if (detail.isEmpty()) detail = identity().contextError().value_or(QString());
         if (detail.isEmpty()) detail = QStringLiteral("حدث خطأ أثناء الاتصال بالخادم");
-        view = EnterpriseShellViews::error(detail, [this] {
-            fireAndForget(ensureContextAvailable(true), QStringLiteral("enterprise context"));
-        }, [this] { logout(); });
+        view = EnterpriseShellViews::error(
+            detail, [this] { fireAndForget(ensureContextAvailable(true), QStringLiteral("enterprise context")); },
+            [this] { logout(); });
     }
     if (readyView_) {
         stack_->removeWidget(readyView_);
@@ -308,8 +312,8 @@ void EnterpriseAdminShell::buildReady() {
         statusView_->deleteLater();
         statusView_ = nullptr;
     }
-    const QString orgName = state_->activeOrganizationName().isEmpty() ? QStringLiteral("نوفرا")
-                                                                       : state_->activeOrganizationName();
+    const QString orgName =
+        state_->activeOrganizationName().isEmpty() ? QStringLiteral("نوفرا") : state_->activeOrganizationName();
     EnterpriseAdminSidebarParams sidebar;
     sidebar.organizationId = brandingOrganizationId_;
     sidebar.organizationName = orgName;
@@ -471,7 +475,7 @@ void EnterpriseAdminShell::backToLauncher() {
     closeDrawer();
     // A frame pushed as a full page closes its page (a page closes by
     // deleting itself); the workspace frame goes back to the launcher.
-    for (QWidget* at = parentWidget(), *below = this; at; below = at, at = at->parentWidget()) {
+    for (QWidget *at = parentWidget(), *below = this; at; below = at, at = at->parentWidget()) {
         if (!at->inherits("nuvra::PageHost")) continue;
         auto* host = static_cast<QStackedWidget*>(at);
         if (host->indexOf(below) > 0) {

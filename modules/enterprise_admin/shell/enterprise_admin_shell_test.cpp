@@ -1,13 +1,13 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 
+#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/services/management_test_support.h"
-#include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
-#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/navigation/page_registry.h"
@@ -385,10 +385,12 @@ TEST_F(FrameTest, EveryViewInBothDirections) {
         EXPECT_EQ(frame->currentPage()->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
         shoot(frame, QStringLiteral("view_denied") + suffix);
         frame->state().toggleSidebarPin(false);
-        ASSERT_TRUE(testing::waitUntil([&] {
-            auto* sidebar = frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar"));
-            return sidebar && sidebar->width() == 68;
-        }, 2s));
+        ASSERT_TRUE(testing::waitUntil(
+            [&] {
+                auto* sidebar = frame->findChild<QWidget*>(QStringLiteral("EnterpriseAdminSidebar"));
+                return sidebar && sidebar->width() == 68;
+            },
+            2s));
         shoot(frame, QStringLiteral("view_rail") + suffix);
         frames.clear();
 
@@ -420,8 +422,9 @@ TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
     images.on("GET", "/logo.png").replyRaw(200, pngOf(Qt::red), "image/png");
     images.on("GET", "/missing.png").replyEmpty(404);
     images.on("GET", "/huge.png").replyRaw(200, pngOf(Qt::red, int(EnterpriseBrandingImages::kMaxBytes)), "image/png");
-    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                           "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>";
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+        "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>";
     const std::string remote = images.url("/logo.png").toString().toStdString();
     struct Row {
         const char* name;
@@ -431,8 +434,8 @@ TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
     };
     for (const Row& row : std::vector<Row>{
              {"favicon on another origin", remote, "", "loaded", Qt::red},
-             {"empty favicon falls back to the SVG logo", "",
-              "data:image/svg+xml;base64," + svg.toBase64().toStdString(), "loaded", QColor(0, 255, 0)},
+             {"empty favicon falls back to the SVG logo", "", "data:image/svg+xml;base64," + svg.toBase64().toStdString(),
+              "loaded", QColor(0, 255, 0)},
              {"relative path on the API origin", "/api/v1/files/attachments/a1/download/", "", "loaded", Qt::red},
              {"not found", images.url("/missing.png").toString().toStdString(), "", "failed", {}},
              {"over the size limit", images.url("/huge.png").toString().toStdString(), "", "failed", {}},
@@ -450,8 +453,9 @@ TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
         design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
             managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
         managementRig.answerStats(QStringLiteral("o1"));
-        managementRig.answerDetail(QStringLiteral("o1"),
-                                   Json{{"id", "o1"}, {"branding_config", {{"favicon_url", row.favicon}, {"logo_url", row.logo}}}});
+        managementRig.answerDetail(
+            QStringLiteral("o1"),
+            Json{{"id", "o1"}, {"branding_config", {{"favicon_url", row.favicon}, {"logo_url", row.logo}}}});
         publish(context("o1", {"o1"}, kAdminCodes));
         EnterpriseAdminShell* frame = open();
         EXPECT_TRUE(testing::waitUntil([&] { return tileState(frame) == QLatin1String(row.state); }, 5s))
@@ -470,12 +474,13 @@ TEST_F(FrameTest, BrandingTileShowsTheImageOrTheGlyph) {
 TEST_F(FrameTest, BrandingImagesAreKeptPerOrganizationAndTokensStayHome) {
     managementRig.backend.on("GET", QStringLiteral("/files/o1.png")).replyRaw(200, pngOf(Qt::red), "image/png");
     managementRig.backend.on("GET", QStringLiteral("/files/o2.png")).replyRaw(200, pngOf(Qt::blue), "image/png");
-    design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(
-        managementRig.backend.baseUrl(), [] { return QStringLiteral("secret-token"); }));
+    design::ImageLoader::setShared(std::make_shared<design::NetworkImageLoader>(managementRig.backend.baseUrl(),
+                                                                                [] { return QStringLiteral("secret-token"); }));
     const auto brandingOf = [&](const char* organizationId) {
         managementRig.organization = QString::fromLatin1(organizationId);
         managementRig.answerStats(QString::fromLatin1(organizationId));
-        const std::string file = managementRig.backend.url(QStringLiteral("/files/%1.png").arg(organizationId)).toString().toStdString();
+        const std::string file =
+            managementRig.backend.url(QStringLiteral("/files/%1.png").arg(organizationId)).toString().toStdString();
         managementRig.answerDetail(QString::fromLatin1(organizationId),
                                    Json{{"id", organizationId}, {"branding_config", {{"favicon_url", file}}}});
     };
@@ -507,7 +512,8 @@ TEST_F(FrameTest, BrandingImagesAreKeptPerOrganizationAndTokensStayHome) {
     settle(100);
     EXPECT_EQ(fetched(), before);
     EnterpriseAdminShell* second = open();
-    EXPECT_TRUE(testing::waitUntil([&] { return tileState(second) == QLatin1String("loaded") && centre(second) == Qt::red; }, 5s));
+    EXPECT_TRUE(
+        testing::waitUntil([&] { return tileState(second) == QLatin1String("loaded") && centre(second) == Qt::red; }, 5s));
     settle(100);
     EXPECT_EQ(fetched(), before);
 }

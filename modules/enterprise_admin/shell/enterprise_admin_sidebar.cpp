@@ -17,8 +17,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace nuvra {
 
@@ -26,8 +26,8 @@ namespace {
 
 QString platformText(const char* key) { return nuvra::tr(key); }
 
-QToolButton* row(const QString& icon, const QString& label, bool expanded, const design::ControlTheme& theme,
-                 bool active, int indent, Qt::LayoutDirection direction) {
+QToolButton* row(const QString& icon, const QString& label, bool expanded, const design::ControlTheme& theme, bool active,
+                 int indent, Qt::LayoutDirection direction) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIcon(design::themedIcon(icon, 18, active ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground));
@@ -42,15 +42,15 @@ QToolButton* row(const QString& icon, const QString& label, bool expanded, const
     // Style sheets do not mirror: the start edge is named for the direction.
     const QString start = direction == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
     const QString end = direction == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right");
-    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border:none;border-%3:%4px solid %5;"
-                                         "padding-%3:%6px;padding-%8:8px;}"
-                                         "QToolButton:hover{background:%7;}")
-                              .arg(fill.name(QColor::HexArgb),
-                                   (active ? theme.sidebarSelectedIcon : theme.sidebarForeground).name(), start)
-                              .arg(active ? 3 : 0)
-                              .arg(theme.sidebarSelectedIcon.name())
-                              .arg(expanded ? indent : 0)
-                              .arg(theme.sidebarHoverBackground.name(QColor::HexArgb), end));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton{background:%1;color:%2;border:none;border-%3:%4px solid %5;"
+                       "padding-%3:%6px;padding-%8:8px;}"
+                       "QToolButton:hover{background:%7;}")
+            .arg(fill.name(QColor::HexArgb), (active ? theme.sidebarSelectedIcon : theme.sidebarForeground).name(), start)
+            .arg(active ? 3 : 0)
+            .arg(theme.sidebarSelectedIcon.name())
+            .arg(expanded ? indent : 0)
+            .arg(theme.sidebarHoverBackground.name(QColor::HexArgb), end));
     return button;
 }
 
@@ -66,9 +66,11 @@ QWidget* divider(const design::ControlTheme& theme) {
 
 }  // namespace
 
-EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params,
-                                               QWidget* parent)
-    : QWidget(parent), state_(state), params_(std::move(params)), layout_(new QVBoxLayout(this)),
+EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      params_(std::move(params)),
+      layout_(new QVBoxLayout(this)),
       widthAnimation_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("EnterpriseAdminSidebar"));
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -91,9 +93,7 @@ void EnterpriseAdminSidebar::setParams(EnterpriseAdminSidebarParams params) {
     rebuild();
 }
 
-bool EnterpriseAdminSidebar::isExpanded() const {
-    return params_.inDrawer || state_.sidebarPinned() || state_.sidebarHovered();
-}
+bool EnterpriseAdminSidebar::isExpanded() const { return params_.inDrawer || state_.sidebarPinned() || state_.sidebarHovered(); }
 
 void EnterpriseAdminSidebar::animateWidth() {
     const int target = targetWidth();
@@ -124,7 +124,9 @@ QWidget* EnterpriseAdminSidebar::header() {
         layout->addWidget(tile, 0, Qt::AlignCenter);
         return box;
     }
-    connect(tile, &QToolButton::clicked, this, [this] { if (params_.onHeaderTap) params_.onHeaderTap(); });
+    connect(tile, &QToolButton::clicked, this, [this] {
+        if (params_.onHeaderTap) params_.onHeaderTap();
+    });
     layout->addWidget(tile);
     auto* titles = new QVBoxLayout;
     auto* name = new QLabel(params_.organizationName);
@@ -164,8 +166,7 @@ QToolButton* EnterpriseAdminSidebar::brandingTile() {
     tile->setObjectName(QStringLiteral("enterpriseBrandingTile"));
     tile->setFixedSize(36, 36);
     tile->setAutoRaise(true);
-    const QString selectedFill =
-        theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb);
+    const QString selectedFill = theme.sidebarSelectedBackground.value_or(theme.sidebarHoverBackground).name(QColor::HexArgb);
     const auto glyph = [&](const QString& state, const QString& fill) {
         tile->setIcon(design::themedIcon(QStringLiteral("business"), 20, theme.sidebarSelectedIcon));
         tile->setIconSize(QSize(20, 20));
@@ -176,16 +177,14 @@ QToolButton* EnterpriseAdminSidebar::brandingTile() {
     const std::optional<QString> url = enterpriseBrandingImageUrl(params_.faviconUrl, params_.logoUrl);
     if (!url) return glyph(QStringLiteral("none"), selectedFill);
     const QString address = resolveEnterpriseBrandingUrl(*url, NuvraAppConfig::apiBaseUrl());
-    const EnterpriseBrandingImages::Entry entry =
-        EnterpriseBrandingImages::instance().request(params_.organizationId, address);
+    const EnterpriseBrandingImages::Entry entry = EnterpriseBrandingImages::instance().request(params_.organizationId, address);
     if (entry.status == EnterpriseBrandingImages::Status::failed) return glyph(QStringLiteral("failed"), selectedFill);
     if (entry.status == EnterpriseBrandingImages::Status::loading) {
         return glyph(QStringLiteral("loading"), QStringLiteral("transparent"));
     }
     // Fitted inside the tile with an inset of 2.
     const qreal ratio = devicePixelRatioF();
-    QPixmap fitted = QPixmap::fromImage(
-        entry.image.scaled(QSize(32, 32) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap fitted = QPixmap::fromImage(entry.image.scaled(QSize(32, 32) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     fitted.setDevicePixelRatio(ratio);
     tile->setIcon(QIcon(fitted));
     tile->setIconSize(QSize(32, 32));
@@ -226,10 +225,13 @@ void EnterpriseAdminSidebar::rebuild() {
     column->setSpacing(0);
     column->addWidget(header());
     column->addWidget(divider(theme));
-    auto* home = new design::NuvraSidebarHomeItem(expanded, [this] {
-        if (params_.onHome) params_.onHome();
-        if (params_.afterNavigate) params_.afterNavigate();
-    }, params_.homeLabel);
+    auto* home = new design::NuvraSidebarHomeItem(
+        expanded,
+        [this] {
+            if (params_.onHome) params_.onHome();
+            if (params_.afterNavigate) params_.afterNavigate();
+        },
+        params_.homeLabel);
     home->setObjectName(QStringLiteral("enterpriseSidebarHome"));
     column->addWidget(home);
     column->addWidget(divider(theme));

@@ -24,8 +24,7 @@ std::optional<QString> sessionText(const QVariantMap& info, const char* key) {
 
 }  // namespace
 
-EnterpriseAdminTopBar::EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params,
-                                             QWidget* parent)
+EnterpriseAdminTopBar::EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params, QWidget* parent)
     : QWidget(parent), state_(state), params_(std::move(params)) {
     setObjectName(QStringLiteral("EnterpriseAdminTopBar"));
     auto* layout = new QHBoxLayout(this);

@@ -6,18 +6,21 @@ namespace nuvra {
 
 namespace {
 
-EnterpriseNavItem entry(const char* pageId, const char* labelKey, const char* icon, const char* screenCode,
-                        bool hidden = false) {
-    EnterpriseNavItem item{QString::fromLatin1(pageId), QString::fromLatin1(labelKey), QString::fromLatin1(icon),
-                           QString::fromLatin1(screenCode), {}, {}};
+EnterpriseNavItem entry(const char* pageId, const char* labelKey, const char* icon, const char* screenCode, bool hidden = false) {
+    EnterpriseNavItem item{QString::fromLatin1(pageId),
+                           QString::fromLatin1(labelKey),
+                           QString::fromLatin1(icon),
+                           QString::fromLatin1(screenCode),
+                           {},
+                           {}};
     if (hidden) item.visibilityCondition = [] { return false; };
     return item;
 }
 
 EnterpriseNavItem group(const char* id, const char* labelKey, const char* icon, std::vector<EnterpriseNavItem> children,
                         bool hidden = false) {
-    EnterpriseNavItem item{QString::fromLatin1(id), QString::fromLatin1(labelKey), QString::fromLatin1(icon),
-                           std::nullopt, std::move(children), {}};
+    EnterpriseNavItem item{
+        QString::fromLatin1(id), QString::fromLatin1(labelKey), QString::fromLatin1(icon), std::nullopt, std::move(children), {}};
     if (hidden) item.visibilityCondition = [] { return false; };
     return item;
 }
@@ -31,11 +34,9 @@ std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::buildNavigationTree
                entry("enterprise.profile", "eaNavProfile", "badge_outlined", "enterprise_profile"),
                entry("enterprise.settings", "eaNavSettings", "settings_outlined", "enterprise_settings")}),
         group("enterprise.facilities", "eaNavFacilitiesGroup", "domain_outlined",
-              {entry("enterprise.facilities.registry", "eaNavFacilitiesRegistry", "apartment_outlined",
-                     "facilities_registry"),
+              {entry("enterprise.facilities.registry", "eaNavFacilitiesRegistry", "apartment_outlined", "facilities_registry"),
                entry("enterprise.facilities.nodes", "eaNavFacilityNodes", "account_tree_outlined", "facility_nodes"),
-               entry("enterprise.facilities.work_groups", "eaNavWorkGroups", "groups_outlined",
-                     "facility_work_groups"),
+               entry("enterprise.facilities.work_groups", "eaNavWorkGroups", "groups_outlined", "facility_work_groups"),
                entry("enterprise.facilities.create", "eaNavCreateFacility", "add_business_outlined", "facility_create"),
                entry("enterprise.facilities.portal_studio", "eaNavFacilityPortalStudio", "web_outlined",
                      "facility_portal_studio")}),
@@ -45,45 +46,35 @@ std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::buildNavigationTree
                      "facility_memberships"),
                entry("enterprise.security.invitations", "eaNavInvitations", "mail_outlined", "invitations_registry")}),
         group("enterprise.security", "eaNavSecurityGroup", "security_outlined",
-              {entry("enterprise.security.roles", "eaNavSecurityRoles", "admin_panel_settings_outlined",
-                     "security_roles"),
-               entry("enterprise.security.matrix", "eaNavRolesPermissionsMatrix", "grid_on_outlined",
-                     "security_roles_matrix"),
-               entry("enterprise.security.ui_matrix", "eaNavUIAccessMatrix", "view_quilt_outlined",
-                     "ui_access_matrix"),
+              {entry("enterprise.security.roles", "eaNavSecurityRoles", "admin_panel_settings_outlined", "security_roles"),
+               entry("enterprise.security.matrix", "eaNavRolesPermissionsMatrix", "grid_on_outlined", "security_roles_matrix"),
+               entry("enterprise.security.ui_matrix", "eaNavUIAccessMatrix", "view_quilt_outlined", "ui_access_matrix"),
                entry("enterprise.security.overrides", "eaNavUserOverrides", "rule_outlined", "user_ui_overrides"),
                entry("enterprise.security.policies", "eaNavSecurityPolicies", "policy_outlined", "security_policies"),
                entry("enterprise.security.audit", "eaNavSecurityAudit", "history_outlined", "security_audit")}),
         group("enterprise.assets", "eaNavApplicationsGroup", "apps_outlined",
-              {entry("enterprise.assets.applications", "eaNavApplicationsRegistry", "widgets_outlined",
-                     "application_registry"),
+              {entry("enterprise.assets.applications", "eaNavApplicationsRegistry", "widgets_outlined", "application_registry"),
                entry("enterprise.facility.applications", "eaNavFacilityApplications", "rocket_launch_outlined",
                      "facility_applications"),
-               entry("enterprise.tasks.management", "eaNavTaskManagement", "task_alt_outlined",
-                     "platform.task_management"),
-               entry("enterprise.notifications.management", "eaNavNotificationManagement",
-                     "notifications_outlined", "platform.notifications_admin")}),
+               entry("enterprise.tasks.management", "eaNavTaskManagement", "task_alt_outlined", "platform.task_management"),
+               entry("enterprise.notifications.management", "eaNavNotificationManagement", "notifications_outlined",
+                     "platform.notifications_admin")}),
         group("enterprise.infrastructure", "eaNavInfrastructureGroup", "location_city_outlined",
-              {entry("enterprise.infrastructure.spatial", "eaNavSpatialStructure", "map_outlined",
-                     "spatial_structure", true),
-               entry("enterprise.infrastructure.assets", "eaNavAssetRegistry", "inventory_2_outlined",
-                     "asset_registry", true)},
+              {entry("enterprise.infrastructure.spatial", "eaNavSpatialStructure", "map_outlined", "spatial_structure", true),
+               entry("enterprise.infrastructure.assets", "eaNavAssetRegistry", "inventory_2_outlined", "asset_registry", true)},
               true),
         group("enterprise.studios", "eaNavStudiosGroup", "design_services_outlined",
               {entry("enterprise.studios.metadata", "eaNavMetadataStudio", "tune_outlined", "metadata_studio"),
                entry("enterprise.studios.theme", "eaNavThemeStudio", "palette_outlined", "theme_studio"),
-               entry("enterprise.studios.dashboard", "eaNavDashboardBuilder", "space_dashboard_outlined",
-                     "dashboard_builder", true),
-               entry("enterprise.studios.workflow", "eaNavWorkflowBuilder", "account_tree_outlined",
-                     "workflow_builder", true),
+               entry("enterprise.studios.dashboard", "eaNavDashboardBuilder", "space_dashboard_outlined", "dashboard_builder",
+                     true),
+               entry("enterprise.studios.workflow", "eaNavWorkflowBuilder", "account_tree_outlined", "workflow_builder", true),
                entry("enterprise.studios.apps", "eaNavAppComposer", "extension_outlined", "app_composer")}),
-        group("enterprise.document_registry", "eaNavDocumentRegistryGroup", "description_outlined",
-              {entry("enterprise.document_registry.schemes", "eaNavNumberingSchemes", "pin_outlined",
-                     "doc_numbering_schemes"),
-               entry("enterprise.document_registry.bindings", "eaNavNumberingBindings", "link_outlined",
-                     "doc_numbering_bindings"),
-               entry("enterprise.document_registry.ledger", "eaNavOfficialLedger", "menu_book_outlined",
-                     "doc_official_ledger")}),
+        group(
+            "enterprise.document_registry", "eaNavDocumentRegistryGroup", "description_outlined",
+            {entry("enterprise.document_registry.schemes", "eaNavNumberingSchemes", "pin_outlined", "doc_numbering_schemes"),
+             entry("enterprise.document_registry.bindings", "eaNavNumberingBindings", "link_outlined", "doc_numbering_bindings"),
+             entry("enterprise.document_registry.ledger", "eaNavOfficialLedger", "menu_book_outlined", "doc_official_ledger")}),
     };
 }
 
@@ -162,8 +153,7 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
                                                           Qt::LayoutDirection direction) {
     if (activePageId == QLatin1String("enterprise.facilities.detail")) {
         return {crumb(moduleText("eaNavFacilitiesGroup", "المنشآت والمؤسسات")),
-                crumb(moduleText("eaNavFacilitiesRegistry", "سجل المنشآت"), Action::open,
-                      "enterprise.facilities.registry"),
+                crumb(moduleText("eaNavFacilitiesRegistry", "سجل المنشآت"), Action::open, "enterprise.facilities.registry"),
                 currentCrumb(withName(moduleText("navFacilityDetail", "تفاصيل المنشأة"), activeArguments, true))};
     }
     if (activePageId == QLatin1String("enterprise.security.user_roles")) {
@@ -190,8 +180,7 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
             return {parent, currentCrumb(eaTr(child.labelKey), child.icon)};
         }
     }
-    if (activePageId == QLatin1String("platform.support.create") ||
-        activePageId == QLatin1String("platform.contact_support")) {
+    if (activePageId == QLatin1String("platform.support.create") || activePageId == QLatin1String("platform.contact_support")) {
         return {crumb(moduleText("eaNavDashboard", "لوحة التحكم"), Action::open, "enterprise.dashboard"),
                 currentCrumb(direction == Qt::RightToLeft ? QStringLiteral("اتصل بنا / التبليغ والدعم")
                                                           : QStringLiteral("Contact Us / Support"))};

@@ -36,7 +36,8 @@ const QHash<QString, QString>& twinCodes() {
 
 std::optional<QString> enterpriseGateScreenCode(const QString& pageId) {
     QSet<QString> seen;
-    for (std::optional<QString> at = pageId; at && !seen.contains(*at); at = NuvraNavigationHierarchyRegistry::instance().parentOf(*at)) {
+    for (std::optional<QString> at = pageId; at && !seen.contains(*at);
+         at = NuvraNavigationHierarchyRegistry::instance().parentOf(*at)) {
         seen.insert(*at);
         if (auto code = EnterpriseNavigationProvider::resolveScreenCode(*at); code && !code->isEmpty()) return code;
         if (const auto twin = twinCodes().constFind(*at); twin != twinCodes().constEnd()) return *twin;
@@ -68,8 +69,7 @@ QString enterpriseDenialMessage(AccessDecision decision) {
         return QStringLiteral("تم حجب هذه الشاشة وفقاً لسياسة واجهة المستخدم المعتمدة لمؤسستك أو دورك.");
     case AccessDecision::denyScope: return QStringLiteral("نطاق الوصول الحالي لا يتيح استعراض بيانات هذه الشاشة.");
     case AccessDecision::unknownScreen: return QStringLiteral("الشاشة المطلوبة غير مسجلة في سجل النظام.");
-    case AccessDecision::unavailable:
-        return QStringLiteral("سياق التحقق من الصلاحيات غير متاح حالياً. يرجى إعادة المحاولة.");
+    case AccessDecision::unavailable: return QStringLiteral("سياق التحقق من الصلاحيات غير متاح حالياً. يرجى إعادة المحاولة.");
     case AccessDecision::allow: return {};
     }
     return {};

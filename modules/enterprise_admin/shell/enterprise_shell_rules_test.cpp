@@ -1,5 +1,5 @@
-#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
+#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
@@ -52,15 +52,17 @@ TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
     UiAccessResolver bypass = resolverFor({});
     bypass.bypass = true;
     const std::vector<Row> rows{
-        {"everything allowed", bypass,
+        {"everything allowed",
+         bypass,
          {"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security", "enterprise.assets",
           "enterprise.studios", "enterprise.document_registry"},
          {"enterprise.security.roles", "enterprise.security.matrix", "enterprise.security.ui_matrix",
           "enterprise.security.overrides", "enterprise.security.policies", "enterprise.security.audit"}},
-        {"one security entry", resolverFor({"enterprise_dashboard", "security_audit"}),
-         {"enterprise.core", "enterprise.security"}, {"enterprise.security.audit"}},
-        {"security denied", resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}),
-         {"enterprise.core"}, {}},
+        {"one security entry",
+         resolverFor({"enterprise_dashboard", "security_audit"}),
+         {"enterprise.core", "enterprise.security"},
+         {"enterprise.security.audit"}},
+        {"security denied", resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}), {"enterprise.core"}, {}},
         {"no context", UiAccessResolver::fromRuntimeContext(std::nullopt), {}, {}},
     };
     for (const Row& row : rows) {
@@ -90,22 +92,42 @@ TEST(EnterpriseBreadcrumbs, RuleTable) {
         std::vector<A> actions;
     };
     const std::vector<Row> rows{
-        {"enterprise.facilities.detail", QVariantMap{{"code", "F-7"}}, Qt::RightToLeft,
-         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة (F-7)"}, {A::none, A::open, A::none}},
-        {"enterprise.facilities.detail", QVariantMap{{"name", ""}, {"code", "F-7"}}, Qt::RightToLeft,
-         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة"}, {A::none, A::open, A::none}},
-        {"enterprise.facilities.detail", QVariantMap{{"name", "Lab A"}, {"code", "F-7"}}, Qt::LeftToRight,
-         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة (Lab A)"}, {A::none, A::open, A::none}},
-        {"enterprise.people.detail", QVariantMap{{"code", "P-1"}}, Qt::RightToLeft,
-         {"الأشخاص والهوية", "سجل الأشخاص", "الملف الوظيفي"}, {A::none, A::open, A::none}},
-        {"enterprise.security.user_roles", std::nullopt, Qt::RightToLeft,
-         {"الأشخاص والهوية", "العضويات", "الأدوار الأمنية"}, {A::none, A::back, A::none}},
-        {"enterprise.facilities.details", std::nullopt, Qt::RightToLeft,
-         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة"}, {A::none, A::none, A::none}},
-        {"platform.support.create", std::nullopt, Qt::RightToLeft, {"لوحة التحكم", "اتصل بنا / التبليغ والدعم"},
+        {"enterprise.facilities.detail",
+         QVariantMap{{"code", "F-7"}},
+         Qt::RightToLeft,
+         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة (F-7)"},
+         {A::none, A::open, A::none}},
+        {"enterprise.facilities.detail",
+         QVariantMap{{"name", ""}, {"code", "F-7"}},
+         Qt::RightToLeft,
+         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة"},
+         {A::none, A::open, A::none}},
+        {"enterprise.facilities.detail",
+         QVariantMap{{"name", "Lab A"}, {"code", "F-7"}},
+         Qt::LeftToRight,
+         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة (Lab A)"},
+         {A::none, A::open, A::none}},
+        {"enterprise.people.detail",
+         QVariantMap{{"code", "P-1"}},
+         Qt::RightToLeft,
+         {"الأشخاص والهوية", "سجل الأشخاص", "الملف الوظيفي"},
+         {A::none, A::open, A::none}},
+        {"enterprise.security.user_roles",
+         std::nullopt,
+         Qt::RightToLeft,
+         {"الأشخاص والهوية", "العضويات", "الأدوار الأمنية"},
+         {A::none, A::back, A::none}},
+        {"enterprise.facilities.details",
+         std::nullopt,
+         Qt::RightToLeft,
+         {"المنشآت والمؤسسات", "سجل المنشآت", "تفاصيل المنشأة"},
+         {A::none, A::none, A::none}},
+        {"platform.support.create",
+         std::nullopt,
+         Qt::RightToLeft,
+         {"لوحة التحكم", "اتصل بنا / التبليغ والدعم"},
          {A::open, A::none}},
-        {"platform.contact_support", std::nullopt, Qt::LeftToRight, {"لوحة التحكم", "Contact Us / Support"},
-         {A::open, A::none}},
+        {"platform.contact_support", std::nullopt, Qt::LeftToRight, {"لوحة التحكم", "Contact Us / Support"}, {A::open, A::none}},
         {"some.other_page", std::nullopt, Qt::LeftToRight, {"other page"}, {A::none}},
     };
     for (const Row& row : rows) {
@@ -195,8 +217,8 @@ TEST_F(EnterpriseGate, DefaultDenyTable) {
         EXPECT_STREQ(accessDecisionName(gate.decision), accessDecisionName(row.decision));
     }
     // Without a context every gated page is unavailable.
-    const auto none = decideEnterpriseGate(QStringLiteral("enterprise.dashboard"),
-                                           UiAccessResolver::fromRuntimeContext(std::nullopt), true);
+    const auto none =
+        decideEnterpriseGate(QStringLiteral("enterprise.dashboard"), UiAccessResolver::fromRuntimeContext(std::nullopt), true);
     EXPECT_EQ(none.decision, AccessDecision::unavailable);
     EXPECT_EQ(enterpriseDenialMessage(AccessDecision::denyScope),
               QStringLiteral("نطاق الوصول الحالي لا يتيح استعراض بيانات هذه الشاشة."));

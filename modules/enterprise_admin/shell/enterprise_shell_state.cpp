@@ -21,8 +21,7 @@ QString enterpriseShellContextStatusText(EnterpriseShellContextStatus status) {
     return {};
 }
 
-EnterpriseShellState::EnterpriseShellState(IdentityAdapter& identity, const NotifierSignal& contextChanged,
-                                           QObject* parent)
+EnterpriseShellState::EnterpriseShellState(IdentityAdapter& identity, const NotifierSignal& contextChanged, QObject* parent)
     : QObject(parent),
       identity_(identity),
       history_(NuvraNavigationEntry{kHomePageId, std::nullopt, std::nullopt, identity.currentOrganizationId()}),
@@ -35,13 +34,12 @@ EnterpriseShellState::EnterpriseShellState(QObject* parent)
     : EnterpriseShellState(EnterpriseAdminFacade::instance().identity(),
                            PlatformIdentityRuntime::instance().currentContextNotifier, parent) {}
 
-NuvraNavigationEntry EnterpriseShellState::entryFor(const QString& pageId,
-                                                    const std::optional<QVariantMap>& arguments) const {
+NuvraNavigationEntry EnterpriseShellState::entryFor(const QString& pageId, const std::optional<QVariantMap>& arguments) const {
     return {pageId, arguments, std::nullopt, activeOrganizationId()};
 }
 
-void EnterpriseShellState::navigateTo(const QString& pageId, const std::optional<QVariantMap>& arguments,
-                                      bool replace, bool clearHistory) {
+void EnterpriseShellState::navigateTo(const QString& pageId, const std::optional<QVariantMap>& arguments, bool replace,
+                                      bool clearHistory) {
     const NuvraNavigationEntry entry = entryFor(pageId, arguments);
     if (clearHistory) {
         history_.goHome(entry);

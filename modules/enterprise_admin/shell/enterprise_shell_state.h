@@ -35,8 +35,8 @@ public:
     // Over the facade's identity and the identity runtime.
     explicit EnterpriseShellState(QObject* parent = nullptr);
 
-    void navigateTo(const QString& pageId, const std::optional<QVariantMap>& arguments = std::nullopt,
-                    bool replace = false, bool clearHistory = false);
+    void navigateTo(const QString& pageId, const std::optional<QVariantMap>& arguments = std::nullopt, bool replace = false,
+                    bool clearHistory = false);
     bool goBack();
     void goHome();
     bool canGoBack() const;

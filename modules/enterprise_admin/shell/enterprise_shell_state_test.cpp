@@ -65,67 +65,88 @@ TEST_F(ShellStateTest, NavigationEventLogs) {
     const std::vector<Row> rows{
         {"fresh state", [](S&) {}, {"[enterprise.dashboard]"}, 0, false},
         {"equal push does nothing", [](S& s) { s.navigateTo("enterprise.dashboard"); }, {"[enterprise.dashboard]"}, 0, false},
-        {"push stacks the current entry", [](S& s) { s.navigateTo("enterprise.profile"); },
-         {"enterprise.dashboard@o1", "[enterprise.profile]"}, 1, true},
+        {"push stacks the current entry",
+         [](S& s) { s.navigateTo("enterprise.profile"); },
+         {"enterprise.dashboard@o1", "[enterprise.profile]"},
+         1,
+         true},
         {"other arguments stack the same page",
          [](S& s) {
              s.navigateTo("enterprise.security.matrix", args("roleId", "r1"));
              s.navigateTo("enterprise.security.matrix", args("roleId", "r1"));
              s.navigateTo("enterprise.security.matrix", args("roleId", "r2"));
          },
-         {"enterprise.dashboard@o1", "enterprise.security.matrix@o1", "[enterprise.security.matrix]"}, 2, true},
+         {"enterprise.dashboard@o1", "enterprise.security.matrix@o1", "[enterprise.security.matrix]"},
+         2,
+         true},
         {"replace keeps the stack",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              s.navigateTo("enterprise.settings", std::nullopt, true);
              s.navigateTo("enterprise.settings", std::nullopt, true);
          },
-         {"enterprise.dashboard@o1", "[enterprise.settings]"}, 2, true},
+         {"enterprise.dashboard@o1", "[enterprise.settings]"},
+         2,
+         true},
         {"clear history wins over replace and notifies for the same page",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              s.navigateTo("enterprise.profile", std::nullopt, true, true);
          },
-         {"[enterprise.profile]"}, 2, true},
+         {"[enterprise.profile]"},
+         2,
+         true},
         {"back pops without forward history",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              s.navigateTo("enterprise.settings");
              EXPECT_TRUE(s.goBack());
          },
-         {"enterprise.dashboard@o1", "[enterprise.profile]"}, 3, true},
+         {"enterprise.dashboard@o1", "[enterprise.profile]"},
+         3,
+         true},
         {"empty stack falls back to the hierarchy parent with replace",
          [](S& s) {
              s.navigateTo("enterprise.facilities.detail", std::nullopt, false, true);
              EXPECT_TRUE(s.goBack());
          },
-         {"[enterprise.facilities.registry]"}, 2, true},
+         {"[enterprise.facilities.registry]"},
+         2,
+         true},
         {"the dashboard never climbs", [](S& s) { EXPECT_FALSE(s.goBack()); }, {"[enterprise.dashboard]"}, 0, false},
         {"a page without a parent stays",
          [](S& s) {
              s.navigateTo("unknown.page", std::nullopt, false, true);
              EXPECT_FALSE(s.goBack());
          },
-         {"[unknown.page]"}, 1, false},
+         {"[unknown.page]"},
+         1,
+         false},
         {"home clears the stack",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              s.goHome();
          },
-         {"[enterprise.dashboard]"}, 2, false},
+         {"[enterprise.dashboard]"},
+         2,
+         false},
         {"organization change restarts at the dashboard",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              s.navigateTo("enterprise.settings");
              publish(context("o2"));
          },
-         {"[enterprise.dashboard]"}, 3, false},
+         {"[enterprise.dashboard]"},
+         3,
+         false},
         {"same organization keeps the history and notifies",
          [](S& s) {
              s.navigateTo("enterprise.profile");
              publish(context("o1", {"o1", "o2", "o3"}));
          },
-         {"enterprise.dashboard@o1", "[enterprise.profile]"}, 2, true},
+         {"enterprise.dashboard@o1", "[enterprise.profile]"},
+         2,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -100,10 +100,10 @@ QWidget* error(const QString& detail, std::function<void()> onRetry, std::functi
     column->addWidget(text(detail, "enterpriseShellErrorDetail"));
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(button(QStringLiteral("إعادة المحاولة"), "btnEnterpriseRetry", "refresh",
-                          NuvraButtonVariant::primary, std::move(onRetry)));
-    row->addWidget(button(QStringLiteral("تسجيل الخروج"), "btnEnterpriseLogout", "logout",
-                          NuvraButtonVariant::outlined, std::move(onLogout)));
+    row->addWidget(button(QStringLiteral("إعادة المحاولة"), "btnEnterpriseRetry", "refresh", NuvraButtonVariant::primary,
+                          std::move(onRetry)));
+    row->addWidget(button(QStringLiteral("تسجيل الخروج"), "btnEnterpriseLogout", "logout", NuvraButtonVariant::outlined,
+                          std::move(onLogout)));
     row->addStretch();
     column->addLayout(row);
     return view;
@@ -114,15 +114,15 @@ QWidget* noOrganization(std::function<void()> onLogout) {
     auto* view = new QWidget;
     view->setLayoutDirection(Qt::RightToLeft);
     QVBoxLayout* column = centredColumn(view, "EnterpriseNoOrgAccessScreen");
-    column->addWidget(glyph(QStringLiteral("domain_disabled"), 44, theme.error,
-                            faded(theme.errorContainer.value_or(theme.error), 0.5), 18),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        glyph(QStringLiteral("domain_disabled"), 44, theme.error, faded(theme.errorContainer.value_or(theme.error), 0.5), 18), 0,
+        Qt::AlignHCenter);
     column->addWidget(text(QStringLiteral("لا توجد مؤسسة مخولة لهذا الحساب"), "enterpriseNoOrgTitle", true));
     column->addWidget(text(QStringLiteral("ليس لديك صلاحية وصول إلى أي مؤسسة. يرجى التواصل مع مدير النظام للحصول على "
                                           "صلاحيات الوصول."),
                            "enterpriseNoOrgMessage"));
-    column->addWidget(button(QStringLiteral("تسجيل الخروج"), "btnEnterpriseNoOrgLogout", "logout",
-                             NuvraButtonVariant::primary, std::move(onLogout)),
+    column->addWidget(button(QStringLiteral("تسجيل الخروج"), "btnEnterpriseNoOrgLogout", "logout", NuvraButtonVariant::primary,
+                             std::move(onLogout)),
                       0, Qt::AlignHCenter);
     return view;
 }
@@ -133,9 +133,9 @@ QWidget* accessDenied(const QString& screenCode, AccessDecision decision, std::f
     QVBoxLayout* column = centredColumn(view, "EnterpriseAccessDeniedScreen");
     view->setProperty("screenCode", screenCode);
     view->setProperty("decision", QString::fromLatin1(accessDecisionName(decision)));
-    column->addWidget(glyph(QStringLiteral("lock_outline"), 40, theme.error,
-                            faded(theme.errorContainer.value_or(theme.error), 0.4), 20),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        glyph(QStringLiteral("lock_outline"), 40, theme.error, faded(theme.errorContainer.value_or(theme.error), 0.4), 20), 0,
+        Qt::AlignHCenter);
     column->addWidget(text(QStringLiteral("الوصول مقيد"), "enterpriseDeniedTitle", true));
     column->addWidget(text(enterpriseDenialMessage(decision), "enterpriseDeniedMessage"));
     QLabel* code = text(QStringLiteral("رمز الشاشة: ") + screenCode, "enterpriseDeniedScreenCode");

@@ -12,8 +12,7 @@ namespace nuvra::shelltest {
 // A context for `organizationId` listing `organizations`, with the tree
 // codes in `allowed` allowed and those in `denied` denied for `reason`.
 inline Json contextJson(const char* organizationId, const QStringList& organizations, const QStringList& allowed,
-                        const QStringList& denied = {}, const char* reason = "ROLE_RULE",
-                        const char* status = "ACTIVE") {
+                        const QStringList& denied = {}, const char* reason = "ROLE_RULE", const char* status = "ACTIVE") {
     Json orgs = Json::array();
     for (const QString& id : organizations) orgs.push_back({{"id", id.toStdString()}, {"name", "Org " + id.toStdString()}});
     Json screens = Json::object();
@@ -27,8 +26,8 @@ inline Json contextJson(const char* organizationId, const QStringList& organizat
 }
 
 inline RuntimeContext context(const char* organizationId, const QStringList& organizations = {"o1", "o2"},
-                              const QStringList& allowed = {}, const QStringList& denied = {},
-                              const char* reason = "ROLE_RULE", const char* status = "ACTIVE") {
+                              const QStringList& allowed = {}, const QStringList& denied = {}, const char* reason = "ROLE_RULE",
+                              const char* status = "ACTIVE") {
     return RuntimeContext::fromJson(contextJson(organizationId, organizations, allowed, denied, reason, status), 1000);
 }
 

@@ -10,9 +10,7 @@ namespace nuvra {
 namespace auth_endpoints {
 EndpointDescriptor health() { return {QStringLiteral("/api/v1/identity/health/"), HttpMethod::get, false}; }
 EndpointDescriptor providers() { return {QStringLiteral("/api/v1/identity/providers/"), HttpMethod::get, false}; }
-EndpointDescriptor authenticate() {
-    return {QStringLiteral("/api/v1/identity/authenticate/"), HttpMethod::post, false};
-}
+EndpointDescriptor authenticate() { return {QStringLiteral("/api/v1/identity/authenticate/"), HttpMethod::post, false}; }
 EndpointDescriptor context() { return {QStringLiteral("/api/v1/identity/context/"), HttpMethod::get, true}; }
 }  // namespace auth_endpoints
 
@@ -120,9 +118,9 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticate(Json
             if (id == nullptr || jsonTextForm(*id).isEmpty()) {
                 result = AuthenticationResult::failure(wording.noUsableUser);
             } else {
-                result = AuthenticationResult::success(
-                    AuthenticatedUser::fromJson(*account), personOf(data, {"person"}), optionalText(data, "session_id"),
-                    optionalText(data, "access_token"), optionalText(data, "refresh_token"), expiryOf(data));
+                result = AuthenticationResult::success(AuthenticatedUser::fromJson(*account), personOf(data, {"person"}),
+                                                       optionalText(data, "session_id"), optionalText(data, "access_token"),
+                                                       optionalText(data, "refresh_token"), expiryOf(data));
             }
         } else {
             result = AuthenticationResult::failure(optionalText(data, "error").value_or(wording.noErrorGiven));
@@ -142,23 +140,23 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateEmail
               {"credential", utf8(request.password)},
               {"password", utf8(request.password)}};
     if (request.isRegistration) {
-        const std::pair<const char*, const std::optional<QString>*> names[] = {
-            {"first_name", &request.firstName}, {"second_name", &request.secondName},
-            {"third_name", &request.thirdName}, {"surname", &request.surname}, {"phone", &request.phone}};
+        const std::pair<const char*, const std::optional<QString>*> names[] = {{"first_name", &request.firstName},
+                                                                               {"second_name", &request.secondName},
+                                                                               {"third_name", &request.thirdName},
+                                                                               {"surname", &request.surname},
+                                                                               {"phone", &request.phone}};
         for (const auto& [key, value] : names) {
             if (*value) body[key] = utf8(**value);
         }
     }
     body["session_mode"] = utf8(request.sessionModeName);
     // Named first: GCC 12 destroys a braced temporary inside a co_await expression twice.
-    Wording wording{auth_messages::kMissingAccountId, auth_messages::kAuthenticationFailed,
-                    auth_messages::kInvalidCredentials};
+    Wording wording{auth_messages::kMissingAccountId, auth_messages::kAuthenticationFailed, auth_messages::kInvalidCredentials};
     AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));
     co_return result;
 }
 
-QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth(QString providerCode,
-                                                                                 QString providerClientId,
+QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth(QString providerCode, QString providerClientId,
                                                                                  QString sessionModeName) {
     if (providerCode.toUpper() != QLatin1String("GOOGLE")) {
         co_return AuthenticationResult::failure(auth_messages::kProviderUnavailable);

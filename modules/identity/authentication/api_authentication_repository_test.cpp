@@ -25,10 +25,11 @@ protected:
     void SetUp() override { backend.start(); }
 
     ApiAuthenticationRepository repository(GoogleIdTokenSource google = {}) {
-        if (!google) google = [this]() -> QCoro::Task<std::optional<QString>> {
-            ++googleFlows;
-            co_return QStringLiteral("google-id-token");
-        };
+        if (!google)
+            google = [this]() -> QCoro::Task<std::optional<QString>> {
+                ++googleFlows;
+                co_return QStringLiteral("google-id-token");
+            };
         return ApiAuthenticationRepository(authtest::clientFor(backend), std::move(google));
     }
 
@@ -49,8 +50,9 @@ TEST_F(RepositoryTest, SignInAndRegistrationBodiesCarryTheirKeysInOrder) {
     backend.on("POST", kAuthenticate).reply(200, successBody());
     auto repo = repository();
     login(repo);
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"provider":"EMAIL","action":"login","email":"ali@x.io","credential":"secret1","password":"secret1","session_mode":"sharedDevice"})");
+    EXPECT_EQ(
+        backend.lastRequest().json().dump(),
+        R"({"provider":"EMAIL","action":"login","email":"ali@x.io","credential":"secret1","password":"secret1","session_mode":"sharedDevice"})");
     EXPECT_FALSE(backend.lastRequest().hasHeader("authorization"));
 
     EmailAuthenticationRequest request;
@@ -62,8 +64,9 @@ TEST_F(RepositoryTest, SignInAndRegistrationBodiesCarryTheirKeysInOrder) {
     request.surname = QStringLiteral("Z");
     request.phone = QStringLiteral("+9647700000000");
     runTask(repo.authenticateEmail(request));
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"provider":"EMAIL","action":"register","email":"new@x.io","credential":"pw","password":"pw","first_name":"Sara","surname":"Z","phone":"+9647700000000","session_mode":"keepMeSignedIn"})");
+    EXPECT_EQ(
+        backend.lastRequest().json().dump(),
+        R"({"provider":"EMAIL","action":"register","email":"new@x.io","credential":"pw","password":"pw","first_name":"Sara","surname":"Z","phone":"+9647700000000","session_mode":"keepMeSignedIn"})");
 }
 
 TEST_F(RepositoryTest, SuccessIsReadWithTheExpiryRule) {
@@ -76,7 +79,10 @@ TEST_F(RepositoryTest, SuccessIsReadWithTheExpiryRule) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expires.dump());
         Json body = successBody();
-        if (row.expires.is_null()) body.erase("expires_in"); else body["expires_in"] = row.expires;
+        if (row.expires.is_null())
+            body.erase("expires_in");
+        else
+            body["expires_in"] = row.expires;
         backend.on("POST", kAuthenticate).reply(200, body);
         const AuthenticationResult r = login(repo);
         ASSERT_TRUE(r.isSuccess);
@@ -102,7 +108,8 @@ TEST_F(RepositoryTest, EveryOtherAnswerBecomesTheRightMessage) {
         {"user with empty id", 200, Json::parse(R"({"status":"SUCCESS","user":{"id":""}})"), msg::kMissingAccountId},
         {"no user", 200, Json::parse(R"({"status":"SUCCESS"})"), msg::kMissingAccountId},
         {"user not an object", 200, Json::parse(R"({"status":"SUCCESS","user":"u-1"})"), msg::kInvalidCredentials},
-        {"status error with text", 200, Json::parse(R"({"status":"ERROR","error":"Locked account"})"), QStringLiteral("Locked account")},
+        {"status error with text", 200, Json::parse(R"({"status":"ERROR","error":"Locked account"})"),
+         QStringLiteral("Locked account")},
         {"status error without text", 200, Json::parse(R"({"status":"PENDING"})"), msg::kAuthenticationFailed},
         {"401 with message", 401, Json::parse(R"({"message":"كلمة المرور خاطئة"})"), QStringLiteral("كلمة المرور خاطئة")},
         {"401 bare", 401, Json::object(), msg::kInvalidCredentials},
@@ -114,7 +121,8 @@ TEST_F(RepositoryTest, EveryOtherAnswerBecomesTheRightMessage) {
         {"503 bare", 503, Json::object(), QStringLiteral("تعذر إكمال طلب المصادقة (خطأ سيرفر 503)")},
         {"402 bare", 402, Json::object(), msg::kNetworkProblem},
         {"details map", 400, Json::parse(R"({"message":"","details":{"error":"  ","message":" Bad "}})"), QStringLiteral("Bad")},
-        {"non_field_errors", 400, Json::parse(R"({"message":"","details":{"non_field_errors":[" first ","second"]}})"), QStringLiteral("first")},
+        {"non_field_errors", 400, Json::parse(R"({"message":"","details":{"non_field_errors":[" first ","second"]}})"),
+         QStringLiteral("first")},
     };
     auto repo = repository();
     for (const Row& row : rows) {
@@ -136,7 +144,7 @@ TEST_F(RepositoryTest, UnreachableBackEndGivesTheTransportDetail) {
             options.config = config;
             return PlatformApiClient(options);
         }(),
-        [] () -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+        []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
     // The transport failure's own detail is not the default one, so it is shown.
     const QString error = login(repo).error.value_or(QString());
     EXPECT_TRUE(error.contains(QStringLiteral("connect"), Qt::CaseInsensitive)) << error.toStdString();
@@ -147,9 +155,11 @@ TEST_F(RepositoryTest, UnreachableBackEndGivesTheTransportDetail) {
 
 TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     auto repo = repository();
-    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("FACEBOOK"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
+    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("FACEBOOK"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn")))
+                  .error,
               msg::kProviderUnavailable);
-    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("google"), QString(), QStringLiteral("keepMeSignedIn"))).error, msg::kGoogleNotConfigured);
+    EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("google"), QString(), QStringLiteral("keepMeSignedIn"))).error,
+              msg::kGoogleNotConfigured);
     EXPECT_EQ(backend.requestCount(), 0);
     EXPECT_EQ(googleFlows, 0);
 
@@ -178,20 +188,27 @@ TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         backend.on("POST", kAuthenticate).reply(row.status, row.body);
-        EXPECT_EQ(runTask(repo.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error, row.message);
+        EXPECT_EQ(
+            runTask(repo.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn")))
+                .error,
+            row.message);
     }
 }
 
 TEST_F(RepositoryTest, GoogleFlowOutcomesBeforeAnyBackEndCall) {
     auto cancelled = repository([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
-    EXPECT_EQ(runTask(cancelled.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
-              msg::kSignInCancelled);
+    EXPECT_EQ(
+        runTask(cancelled.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn")))
+            .error,
+        msg::kSignInCancelled);
     auto failing = repository([]() -> QCoro::Task<std::optional<QString>> {
         throw std::runtime_error("Google sign-in could not complete: Could not open the browser.");
         co_return std::nullopt;
     });
-    EXPECT_EQ(runTask(failing.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn"))).error,
-              QStringLiteral("تعذر الاتصال بموفر الدخول الخارجي (Google sign-in could not complete: Could not open the browser.)"));
+    EXPECT_EQ(
+        runTask(failing.authenticateOAuth(QStringLiteral("GOOGLE"), QStringLiteral("cid"), QStringLiteral("keepMeSignedIn")))
+            .error,
+        QStringLiteral("تعذر الاتصال بموفر الدخول الخارجي (Google sign-in could not complete: Could not open the browser.)"));
     EXPECT_EQ(backend.requestCount(), 0);
 }
 
@@ -205,8 +222,12 @@ TEST_F(RepositoryTest, RestoreReadsTheContextWithTheBearerToken) {
         QString sessionId;
     };
     const std::vector<Row> rows{
-        {"uuid only user", 200, Json::parse(R"({"status":"SUCCESS","user":{"uuid":"u-7"},"request_id":"r-1"})"), true, "u-7", "r-1"},
-        {"active user", 200, Json::parse(R"({"status":"SUCCESS","active_user":{"id":"u-8"},"active_person":{"first_name":"A"},"active_session_id":"s-2"})"), true, "u-8", "s-2"},
+        {"uuid only user", 200, Json::parse(R"({"status":"SUCCESS","user":{"uuid":"u-7"},"request_id":"r-1"})"), true, "u-7",
+         "r-1"},
+        {"active user", 200,
+         Json::parse(
+             R"({"status":"SUCCESS","active_user":{"id":"u-8"},"active_person":{"first_name":"A"},"active_session_id":"s-2"})"),
+         true, "u-8", "s-2"},
         {"no session id", 200, Json::parse(R"({"status":"SUCCESS","user":{"id":"u-9"}})"), true, "u-9", "SESSION-HYDRATED"},
         {"unauthenticated", 200, Json::parse(R"({"status":"UNAUTHENTICATED"})"), false, msg::kSessionInvalid, ""},
         {"no account", 200, Json::parse(R"({"status":"SUCCESS"})"), false, msg::kSessionInvalid, ""},
@@ -241,7 +262,8 @@ TEST_F(RepositoryTest, HealthAndProvidersNeverThrow) {
     EXPECT_FALSE(runTask(repo.checkHealth()));
 
     backend.on("GET", "/api/v1/identity/providers/")
-        .reply(200, Json::parse(R"({"providers":[{"provider_code":"GOOGLE","client_id":"c","is_active":true},{"provider_code":"X"}]})"));
+        .reply(200, Json::parse(
+                        R"({"providers":[{"provider_code":"GOOGLE","client_id":"c","is_active":true},{"provider_code":"X"}]})"));
     const auto list = runTask(repo.fetchProviders());
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].providerCode, QStringLiteral("GOOGLE"));

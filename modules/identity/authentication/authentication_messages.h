@@ -16,8 +16,7 @@ inline const QString kProviderUnavailable = QStringLiteral("المزود غير 
 inline const QString kGoogleNotConfigured = QStringLiteral("الدخول عبر Google غير مُعدّ على الخادم");
 inline const QString kSignInCancelled = QStringLiteral("تم إلغاء تسجيل الدخول");
 inline const QString kExternalProviderUnreachable = QStringLiteral("تعذر الاتصال بموفر الدخول الخارجي");
-inline const QString kExternalIdentityRejected =
-    QStringLiteral("فشل موفر الدخول الخارجي: لم يرجع الخادم بيانات هوية مقبولة");
+inline const QString kExternalIdentityRejected = QStringLiteral("فشل موفر الدخول الخارجي: لم يرجع الخادم بيانات هوية مقبولة");
 inline const QString kSessionInvalid = QStringLiteral("الجلسة غير صالحة أو منتهية");
 inline const QString kSessionNotRestored = QStringLiteral("تعذر استعادة الجلسة الحالية من الخادم");
 inline const QString kAccessDenied = QStringLiteral("تم رفض الوصول: الحساب غير مصرح له بهذه العملية");

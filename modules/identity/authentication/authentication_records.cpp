@@ -60,8 +60,7 @@ AuthenticatedPerson AuthenticatedPerson::fromJson(const Json& json) {
     } else {
         QStringList parts;
         const std::optional<QString> first =
-            findMember(json, "first_name") || findMember(json, "given_name") ? std::optional(person.firstName)
-                                                                              : std::nullopt;
+            findMember(json, "first_name") || findMember(json, "given_name") ? std::optional(person.firstName) : std::nullopt;
         for (const auto& part : {first, person.secondName, person.thirdName, person.surname}) {
             if (part && !part->trimmed().isEmpty()) parts.append(*part);
         }
@@ -99,10 +98,8 @@ OAuthProviderInfo OAuthProviderInfo::fromJson(const Json& json) {
 }
 
 AuthenticationResult AuthenticationResult::success(AuthenticatedUser user, std::optional<AuthenticatedPerson> person,
-                                                   std::optional<QString> sessionId,
-                                                   std::optional<QString> accessToken,
-                                                   std::optional<QString> refreshToken,
-                                                   int accessTokenExpiresInSeconds) {
+                                                   std::optional<QString> sessionId, std::optional<QString> accessToken,
+                                                   std::optional<QString> refreshToken, int accessTokenExpiresInSeconds) {
     AuthenticationResult result;
     result.isSuccess = true;
     result.status = QStringLiteral("SUCCESS");

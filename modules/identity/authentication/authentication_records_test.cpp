@@ -90,16 +90,16 @@ TEST(AuthenticationResultTest, TheTwoWaysToMakeOne) {
 
     AuthenticatedUser user;
     user.id = QStringLiteral("1");
-    const auto success = AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"),
-                                                       std::nullopt);
+    const auto success =
+        AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"), std::nullopt);
     EXPECT_TRUE(success.isSuccess);
     EXPECT_EQ(success.status, QStringLiteral("SUCCESS"));
     EXPECT_FALSE(success.error.has_value());
     EXPECT_EQ(success.accessTokenExpiresInSeconds, 900);
-    EXPECT_EQ(success, AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"),
-                                                     std::nullopt, 900));
-    EXPECT_NE(success, AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"),
-                                                     std::nullopt, 901));
+    EXPECT_EQ(success,
+              AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"), std::nullopt, 900));
+    EXPECT_NE(success,
+              AuthenticationResult::success(user, std::nullopt, QStringLiteral("s"), QStringLiteral("a"), std::nullopt, 901));
 }
 
 }  // namespace

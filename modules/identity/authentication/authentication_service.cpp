@@ -43,8 +43,7 @@ QCoro::Task<AuthenticationResult> AuthenticationService::restoreSession() {
     co_return result;
 }
 
-QCoro::Task<AuthenticationResult> AuthenticationService::login(QString email, QString password,
-                                                               QString sessionModeName) {
+QCoro::Task<AuthenticationResult> AuthenticationService::login(QString email, QString password, QString sessionModeName) {
     EmailAuthenticationRequest request;
     request.email = email;
     request.password = std::move(password);
@@ -55,11 +54,10 @@ QCoro::Task<AuthenticationResult> AuthenticationService::login(QString email, QS
 }
 
 QCoro::Task<AuthenticationResult> AuthenticationService::registerAccount(QString email, QString password, QString firstName,
-                                                                   std::optional<QString> secondName,
-                                                                   std::optional<QString> thirdName,
-                                                                   std::optional<QString> surname,
-                                                                   std::optional<QString> phone,
-                                                                   QString sessionModeName) {
+                                                                         std::optional<QString> secondName,
+                                                                         std::optional<QString> thirdName,
+                                                                         std::optional<QString> surname,
+                                                                         std::optional<QString> phone, QString sessionModeName) {
     EmailAuthenticationRequest request;
     request.email = email;
     request.isRegistration = true;
@@ -92,8 +90,8 @@ QCoro::Task<AuthenticationResult> AuthenticationService::handOver(Authentication
         co_return AuthenticationResult::failure(auth_messages::kNoAccessToken);
     }
     if (identityFromResponse) savedIdentity = result.user->email;
-    co_await handOver_(*result.accessToken, result.accessTokenExpiresInSeconds, std::move(savedIdentity),
-                       result.refreshToken, std::move(sessionModeName), result.user->id);
+    co_await handOver_(*result.accessToken, result.accessTokenExpiresInSeconds, std::move(savedIdentity), result.refreshToken,
+                       std::move(sessionModeName), result.user->id);
     co_await webSession_.syncSession();
     co_return result;
 }

@@ -164,9 +164,7 @@ TEST_F(ServiceTest, EverySignInRoadStoresWhatTheChosenModeKeeps) {
 
             QString identity = QStringLiteral("typed@x.io");
             switch (road) {
-            case Road::email:
-                runTask(svc.login(identity, QStringLiteral("pw1234"), mode));
-                break;
+            case Road::email: runTask(svc.login(identity, QStringLiteral("pw1234"), mode)); break;
             case Road::registration:
                 runTask(svc.registerAccount(identity, QStringLiteral("pw1234"), QStringLiteral("Sara"), std::nullopt,
                                             std::nullopt, std::nullopt, std::nullopt, mode));
@@ -177,8 +175,7 @@ TEST_F(ServiceTest, EverySignInRoadStoresWhatTheChosenModeKeeps) {
                 break;
             }
             ASSERT_EQ(backend.requestsTo("POST", kAuthenticate).size(), 1u);
-            EXPECT_EQ(backend.requestsTo("POST", kAuthenticate)[0].json().value("session_mode", std::string()),
-                      expected.mode);
+            EXPECT_EQ(backend.requestsTo("POST", kAuthenticate)[0].json().value("session_mode", std::string()), expected.mode);
             auto& runtime = PlatformIdentityRuntime::instance();
             EXPECT_EQ(runtime.sessionMode(), sessionModeFromName(mode));
             EXPECT_EQ(runtime.accessToken(), QStringLiteral("at"));

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(SignInAgainstStandInTest, DemoAccountSignsInByEmailAndByTheGoogleStandIn) {
     AuthenticationService service;  // production wiring throughout
-    const AuthenticationResult email = runTask(
-        service.login(sandbox::demo::adminEmail, backEnd.server->demoPassword(), QStringLiteral("keepMeSignedIn")));
+    const AuthenticationResult email =
+        runTask(service.login(sandbox::demo::adminEmail, backEnd.server->demoPassword(), QStringLiteral("keepMeSignedIn")));
     ASSERT_TRUE(email.isSuccess) << email.error.value_or(QString()).toStdString();
     EXPECT_EQ(PlatformIdentityRuntime::instance().accessToken(), *email.accessToken);
 
@@ -68,8 +68,7 @@ TEST_F(SignInAgainstStandInTest, DemoAccountSignsInByEmailAndByTheGoogleStandIn)
     ASSERT_EQ(providers.size(), 1);
     ASSERT_TRUE(providers.front().isActive);
     const AuthenticationResult viaGoogle =
-        runTask(service.oauthLogin(providers.front().providerCode, providers.front().clientId,
-                                    QStringLiteral("keepMeSignedIn")));
+        runTask(service.oauthLogin(providers.front().providerCode, providers.front().clientId, QStringLiteral("keepMeSignedIn")));
     ASSERT_TRUE(viaGoogle.isSuccess) << viaGoogle.error.value_or(QString()).toStdString();
     EXPECT_EQ(viaGoogle.user->id, email.user->id);
     EXPECT_EQ(PlatformIdentityRuntime::instance().accessToken(), *viaGoogle.accessToken);

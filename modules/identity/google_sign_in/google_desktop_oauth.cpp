@@ -28,9 +28,7 @@ std::shared_ptr<ExternalOpener>& installedOpener() {
 
 }  // namespace
 
-void GoogleDesktopOAuth::setExternalOpener(std::shared_ptr<ExternalOpener> opener) {
-    installedOpener() = std::move(opener);
-}
+void GoogleDesktopOAuth::setExternalOpener(std::shared_ptr<ExternalOpener> opener) { installedOpener() = std::move(opener); }
 
 void launchExternally(const QUrl& url) {
     std::shared_ptr<ExternalOpener> opener = installedOpener();
@@ -78,8 +76,7 @@ void GoogleDesktopOAuth::cancel() {
     if (server_) server_->close();
 }
 
-QUrl GoogleDesktopOAuth::authorizationUrl(const QString& redirectUri, const QString& challenge,
-                                          const QString& state) const {
+QUrl GoogleDesktopOAuth::authorizationUrl(const QString& redirectUri, const QString& challenge, const QString& state) const {
     QUrl url = options_.settings.authorizationEndpoint;
     ApiQuery query;
     query.add(QStringLiteral("client_id"), options_.settings.clientId)

@@ -118,10 +118,9 @@ protected:
     // The ID token is good at the stand-in's own authenticate.
     Json authenticateWith(const QString& idToken) {
         sandbox::testsupport::HttpClient http(backEnd.port);
-        const auto reply = http.post(QStringLiteral("/api/v1/identity/authenticate/"),
-                                     Json{{"provider", "GOOGLE"},
-                                          {"credential", idToken.toStdString()},
-                                          {"session_mode", "keepMeSignedIn"}});
+        const auto reply =
+            http.post(QStringLiteral("/api/v1/identity/authenticate/"),
+                      Json{{"provider", "GOOGLE"}, {"credential", idToken.toStdString()}, {"session_mode", "keepMeSignedIn"}});
         EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
         return reply.json();
     }
@@ -184,13 +183,13 @@ TEST_F(GoogleDesktopOAuthTest, GarbageNulBytesAndStrayRequestsDoNotEndTheWait) {
         rawExchange(port, QByteArray(4096, 0), false);
         strayAnswers.emplace_back("favicon", statusOf(rawExchange(port, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n")));
         strayAnswers.emplace_back("no state", statusOf(rawExchange(port, "GET /?foo=1 HTTP/1.1\r\nHost: x\r\n\r\n")));
-        strayAnswers.emplace_back("other path",
-                                  statusOf(rawExchange(port, "GET /elsewhere?code=1&state=" +
-                                                                 queryValue(authorization, "state").toLatin1() +
-                                                                 " HTTP/1.1\r\nHost: x\r\n\r\n")));
-        strayAnswers.emplace_back("post", statusOf(rawExchange(port, "POST /?code=1&state=" +
-                                                                         queryValue(authorization, "state").toLatin1() +
-                                                                         " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")));
+        strayAnswers.emplace_back(
+            "other path",
+            statusOf(rawExchange(port, "GET /elsewhere?code=1&state=" + queryValue(authorization, "state").toLatin1() +
+                                           " HTTP/1.1\r\nHost: x\r\n\r\n")));
+        strayAnswers.emplace_back(
+            "post", statusOf(rawExchange(port, "POST /?code=1&state=" + queryValue(authorization, "state").toLatin1() +
+                                                   " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")));
     };
     auto flow = makeFlow();
     auto out = start(*flow);
@@ -244,8 +243,8 @@ TEST_F(GoogleDesktopOAuthTest, ExpectedStateWithoutCodeOrErrorIsCancelledAsNoCod
     QByteArray answer;
     browser.beforeLoad = [&](const QUrl& authorization) {
         const quint16 port = quint16(QUrl(queryValue(authorization, "redirect_uri")).port());
-        answer = rawExchange(port, "GET /?state=" + queryValue(authorization, "state").toLatin1() +
-                                       " HTTP/1.1\r\nHost: x\r\n\r\n");
+        answer =
+            rawExchange(port, "GET /?state=" + queryValue(authorization, "state").toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
     };
     auto flow = makeFlow();
     auto out = start(*flow);
@@ -318,20 +317,30 @@ TEST_F(GoogleDesktopOAuthTest, FailuresOfTheBrowserAndTheExchangeArePassedOn) {
         const char* message;  // empty: any failure that is not a cancellation
     };
     const std::vector<Case> cases{
-        {"browser refuses", [](auto& o) { o.launchBrowser = [](const QUrl&) { throw GoogleSignInError("Could not open the browser."); }; },
+        {"browser refuses",
+         [](auto& o) { o.launchBrowser = [](const QUrl&) { throw GoogleSignInError("Could not open the browser."); }; },
          "Could not open the browser."},
-        {"no id_token", [](auto& o) { o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("{\"access_token\":\"x\"}"); }; },
+        {"no id_token",
+         [](auto& o) {
+             o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("{\"access_token\":\"x\"}"); };
+         },
          "Google did not return an ID token."},
-        {"empty id_token", [](auto& o) { o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("{\"id_token\":\"\"}"); }; },
+        {"empty id_token",
+         [](auto& o) {
+             o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("{\"id_token\":\"\"}"); };
+         },
          "Google did not return an ID token."},
-        {"not json", [](auto& o) { o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("<html>"); }; },
+        {"not json",
+         [](auto& o) { o.postForm = [](QUrl, FormFields) -> QCoro::Task<QString> { co_return QStringLiteral("<html>"); }; },
          "Google did not return an ID token."},
-        {"verifier refused", [](auto& o) {
+        {"verifier refused",
+         [](auto& o) {
              o.postForm = [](QUrl url, FormFields fields) {
                  fields.last().second = QString(64, QLatin1Char('A'));
                  return postForm(std::move(url), std::move(fields));
              };
-         }, ""},
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,7 +354,9 @@ TEST_F(GoogleDesktopOAuthTest, FailuresOfTheBrowserAndTheExchangeArePassedOn) {
         finish(out);
         ASSERT_TRUE(out->error);
         EXPECT_EQ(cancelReason(*out), QStringLiteral("<not cancelled>"));
-        if (*c.message) { EXPECT_EQ(failureText(*out), QString::fromLatin1(c.message)); }
+        if (*c.message) {
+            EXPECT_EQ(failureText(*out), QString::fromLatin1(c.message));
+        }
         EXPECT_EQ(flow.redirectPort(), 0);
     }
 }
@@ -374,16 +385,22 @@ TEST(RedirectJudgement, OnlyTheExpectedStateOnTheRedirectPathEndsTheWait) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);
-        const RedirectVerdict v = judgeRedirect(QString::fromLatin1(row.method),
-                                                QUrl(QStringLiteral("http://127.0.0.1:1") + QString::fromLatin1(row.target)),
-                                                QStringLiteral("S"));
+        const RedirectVerdict v =
+            judgeRedirect(QString::fromLatin1(row.method),
+                          QUrl(QStringLiteral("http://127.0.0.1:1") + QString::fromLatin1(row.target)), QStringLiteral("S"));
         EXPECT_EQ(v.answer.status, row.status);
         EXPECT_EQ(v.endsWait, row.ends);
         EXPECT_EQ(v.code.value_or(QString()), QString::fromLatin1(row.code));
         EXPECT_EQ(v.cancelReason.value_or(QString()), QString::fromLatin1(row.reason));
-        if (row.status == 404) { EXPECT_TRUE(v.answer.body.isEmpty()); }
-        if (row.status == 400) { EXPECT_EQ(v.answer.body, page(false)); }
-        if (row.status == 200) { EXPECT_EQ(v.answer.body, page(true)); }
+        if (row.status == 404) {
+            EXPECT_TRUE(v.answer.body.isEmpty());
+        }
+        if (row.status == 400) {
+            EXPECT_EQ(v.answer.body, page(false));
+        }
+        if (row.status == 200) {
+            EXPECT_EQ(v.answer.body, page(true));
+        }
     }
 }
 
@@ -413,7 +430,8 @@ protected:
     }
     void TearDown() override {
         GoogleDesktopOAuth::setExternalOpener(nullptr);
-        for (const char* name : {kClientIdVariable, kClientSecretVariable, kAuthorizationEndpointVariable, kTokenEndpointVariable}) {
+        for (const char* name :
+             {kClientIdVariable, kClientSecretVariable, kAuthorizationEndpointVariable, kTokenEndpointVariable}) {
             qunsetenv(name);
         }
     }
@@ -446,8 +464,9 @@ TEST_F(RequestGoogleIdTokenTest, TokenOnSuccessNoneOnCancellationWrappedFailureO
         nuvra::testing::runTask(requestGoogleIdToken());
         ADD_FAILURE() << "expected a failure";
     } catch (const GoogleSignInError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Google sign-in could not complete: Google sign-in is not configured: NUVRA_GOOGLE_CLIENT_SECRET is not set.");
+        EXPECT_STREQ(
+            e.what(),
+            "Google sign-in could not complete: Google sign-in is not configured: NUVRA_GOOGLE_CLIENT_SECRET is not set.");
     }
 }
 

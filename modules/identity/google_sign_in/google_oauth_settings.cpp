@@ -19,8 +19,7 @@ QUrl endpoint(const std::function<QString(const char*)>& environment, const char
     const bool secure = url.scheme() == QLatin1String("https");
     const bool loopback = url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
     if (!isHttpUrl(url) || !(secure || loopback)) {
-        throw GoogleSignInNotConfigured(std::string("Google sign-in is not configured: ") + name +
-                                        " must be an https URL.");
+        throw GoogleSignInNotConfigured(std::string("Google sign-in is not configured: ") + name + " must be an https URL.");
     }
     return url;
 }

@@ -74,11 +74,11 @@ bool LoopbackRedirectServer::handleRequest(const QHttpServerRequest& request, QT
         if (answer->body.isEmpty()) {
             responder.write(QHttpServerResponder::HeaderList{{"Content-Length", "0"}, {"Connection", "close"}}, status);
         } else {
-            responder.write(answer->body,
-                            QHttpServerResponder::HeaderList{{"Content-Type", "text/html; charset=utf-8"},
-                                                             {"Cache-Control", "no-store"},
-                                                             {"Connection", "close"}},
-                            status);
+            responder.write(
+                answer->body,
+                QHttpServerResponder::HeaderList{
+                    {"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}, {"Connection", "close"}},
+                status);
         }
     }
     socket->flush();
@@ -86,8 +86,6 @@ bool LoopbackRedirectServer::handleRequest(const QHttpServerRequest& request, QT
     return true;
 }
 
-void LoopbackRedirectServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {
-    socket->abort();
-}
+void LoopbackRedirectServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) { socket->abort(); }
 
 }  // namespace nuvra::google

@@ -54,9 +54,8 @@ RedirectWait::RedirectWait(LoopbackRedirectServer& server, QString expectedState
         }
         return verdict.answer;
     });
-    connect(&server, &LoopbackRedirectServer::closed, this, [this] {
-        settle(std::nullopt, std::make_exception_ptr(GoogleDesktopOAuthCancelled(QStringLiteral("closed"))));
-    });
+    connect(&server, &LoopbackRedirectServer::closed, this,
+            [this] { settle(std::nullopt, std::make_exception_ptr(GoogleDesktopOAuthCancelled(QStringLiteral("closed")))); });
 }
 
 RedirectWait::~RedirectWait() { detach(); }

@@ -18,7 +18,7 @@ namespace nuvra::google {
 struct RedirectVerdict {
     RedirectAnswer answer;
     bool endsWait = false;
-    std::optional<QString> code;        // set when the flow got its code
+    std::optional<QString> code;          // set when the flow got its code
     std::optional<QString> cancelReason;  // set when the flow ends without one
 };
 

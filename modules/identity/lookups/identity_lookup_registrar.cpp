@@ -33,8 +33,8 @@ QWidget* IdentityLookupRegistrar::buildUserAccountField(QWidget* parent, const N
         const std::optional<QString> id = item ? std::optional<QString>(item->uuid) : std::nullopt;
         if (onChanged) onChanged(id);
         if (onSelected) {
-            onSelected(id, item ? std::optional<QString>(UserAccountLookupPresentationAdapter::shared()->title(*item))
-                                : std::nullopt);
+            onSelected(
+                id, item ? std::optional<QString>(UserAccountLookupPresentationAdapter::shared()->title(*item)) : std::nullopt);
         }
     };
     auto* field = new NuvraUserAccountAutocomplete(std::move(settings), parent);

@@ -26,8 +26,7 @@ design::NuvraEntityAutocompleteSettings<UserAccountLookupItem> NuvraUserAccountA
     return field;
 }
 
-NuvraUserAccountAutocomplete::NuvraUserAccountAutocomplete(NuvraUserAccountAutocompleteSettings settings,
-                                                           QWidget* parent)
+NuvraUserAccountAutocomplete::NuvraUserAccountAutocomplete(NuvraUserAccountAutocompleteSettings settings, QWidget* parent)
     : design::NuvraEntityAutocomplete<UserAccountLookupItem>(fieldSettings(std::move(settings)), parent) {}
 
 }  // namespace nuvra

@@ -79,8 +79,8 @@ protected:
     // The registered field in a window of its own.
     Field* placeField(QWidget& window, design::NuvraLookupFieldRequest request) {
         auto* layout = new QVBoxLayout(&window);
-        auto* registered = new design::NuvraRegisteredLookupField(QStringLiteral("identity.user_account"),
-                                                                  std::move(request), &window);
+        auto* registered =
+            new design::NuvraRegisteredLookupField(QStringLiteral("identity.user_account"), std::move(request), &window);
         layout->addWidget(registered);
         layout->addStretch();
         window.resize(460, 420);
@@ -97,8 +97,8 @@ protected:
     }
 
     void screenshot(QWidget& window, const QString& name) {
-        const QString dir = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()))
-                                .filePath(QStringLiteral("design_system"));
+        const QString dir =
+            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("design_system"));
         QDir().mkpath(dir);
         EXPECT_TRUE(window.grab().save(QDir(dir).filePath(name)));
     }
@@ -125,9 +125,7 @@ TEST_F(UserAccountFieldAgainstStandIn, TypePickWithTheKeyboardAndFindThePickAmon
         design::NuvraLookupFieldRequest request;
         request.label = QStringLiteral("Assignee");
         request.onChanged = [&](const std::optional<QString>& id) { changed.push_back(id); };
-        request.onSelected = [&](const std::optional<QString>&, const std::optional<QString>& title) {
-            titles.push_back(title);
-        };
+        request.onSelected = [&](const std::optional<QString>&, const std::optional<QString>& title) { titles.push_back(title); };
         {
             QWidget window;
             window.setLayoutDirection(c.direction);
@@ -135,8 +133,12 @@ TEST_F(UserAccountFieldAgainstStandIn, TypePickWithTheKeyboardAndFindThePickAmon
             ASSERT_NE(field, nullptr);
             field->input()->setFocus();
             QTest::keyClicks(field->input(), QStringLiteral("samir"));
-            ASSERT_TRUE(waitUntil([&] { return field->isPanelOpen() && field->displayItems().size() == 1 &&
-                                               listed(field, kLockedAnalyst) && !field->controller().isBusy(); }, 10s));
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    return field->isPanelOpen() && field->displayItems().size() == 1 && listed(field, kLockedAnalyst) &&
+                           !field->controller().isBusy();
+                },
+                10s));
             EXPECT_EQ(field->displayItems().front().status, "ACTIVE");
             EXPECT_TRUE(field->displayItems().front().isLocked);
             QTest::keyClick(field->input(), Qt::Key_Down);
@@ -148,8 +150,11 @@ TEST_F(UserAccountFieldAgainstStandIn, TypePickWithTheKeyboardAndFindThePickAmon
             EXPECT_EQ(titles.back(), "Samir Haddad");
             EXPECT_EQ(field->input()->text(), "Samir Haddad");
             EXPECT_FALSE(field->isPanelOpen());
-            ASSERT_TRUE(waitUntil([&] { return !preferences->getStringList(
-                NuvraRecentLookupStore().fullKey(QStringLiteral("identity.user_account||"))).value_or(QStringList{}).isEmpty(); }));
+            ASSERT_TRUE(waitUntil([&] {
+                return !preferences->getStringList(NuvraRecentLookupStore().fullKey(QStringLiteral("identity.user_account||")))
+                            .value_or(QStringList{})
+                            .isEmpty();
+            }));
         }
         // A new field after a restart, over the same preference store.
         useFreshRecentStore();
@@ -158,8 +163,8 @@ TEST_F(UserAccountFieldAgainstStandIn, TypePickWithTheKeyboardAndFindThePickAmon
         Field* field = placeField(window, request);
         ASSERT_NE(field, nullptr);
         field->input()->setFocus();
-        ASSERT_TRUE(waitUntil([&] { return field->isPanelOpen() && !field->recentItems().empty() &&
-                                           !field->controller().isBusy(); }, 10s));
+        ASSERT_TRUE(waitUntil(
+            [&] { return field->isPanelOpen() && !field->recentItems().empty() && !field->controller().isBusy(); }, 10s));
         EXPECT_EQ(field->recentItems().front().uuid, kLockedAnalyst);
         EXPECT_TRUE(field->showingRecents());
         EXPECT_EQ(field->displayItems().front().uuid, kLockedAnalyst);
@@ -180,8 +185,12 @@ TEST_F(UserAccountFieldAgainstStandIn, AFacilityScopedFieldSearchesTheFacilitysA
     EXPECT_EQ(field->objectName(), "user_account_lookup_" + sandbox::demo::laboratoryFacilityId);
     field->input()->setFocus();
     QTest::keyClicks(field->input(), QStringLiteral("lab"));
-    ASSERT_TRUE(waitUntil([&] { return field->isPanelOpen() && !field->displayItems().empty() &&
-                                       !field->controller().isBusy() && field->controller().query() == "lab"; }, 10s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return field->isPanelOpen() && !field->displayItems().empty() && !field->controller().isBusy() &&
+                   field->controller().query() == "lab";
+        },
+        10s));
     for (const auto& item : field->displayItems()) {
         // Only the assignees call names roles; the teacher works elsewhere.
         EXPECT_FALSE(item.roleNames.isEmpty()) << item.username.toStdString();

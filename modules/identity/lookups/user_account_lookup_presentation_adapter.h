@@ -9,8 +9,7 @@ namespace nuvra {
 
 // How a user account is listed: its person's name (else the username), its
 // roles, and its lock state or status.
-class UserAccountLookupPresentationAdapter final
-    : public design::NuvraLookupPresentationAdapter<UserAccountLookupItem> {
+class UserAccountLookupPresentationAdapter final : public design::NuvraLookupPresentationAdapter<UserAccountLookupItem> {
 public:
     static std::shared_ptr<const UserAccountLookupPresentationAdapter> shared();
 

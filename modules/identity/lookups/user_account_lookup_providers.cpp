@@ -20,8 +20,7 @@ QString currentExecutionFacilityId() {
     return context ? context->execution.facilityId : QString();
 }
 
-UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client)
-    : client_(std::move(client)) {}
+UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client) : client_(std::move(client)) {}
 
 UserAccountFilterDTO UserAccountLookupProvider::filterFor(const NuvraLookupQuery& query) {
     UserAccountFilterDTO filter;
@@ -75,8 +74,8 @@ QCoro::Task<std::optional<UserAccountLookupItem>> UserAccountLookupProvider::res
     }
 }
 
-AssignableUserAccountLookupProvider::AssignableUserAccountLookupProvider(
-    QString facilityId, Fetcher fetcher, std::shared_ptr<UserAccountLookupProviderBase> fallback)
+AssignableUserAccountLookupProvider::AssignableUserAccountLookupProvider(QString facilityId, Fetcher fetcher,
+                                                                         std::shared_ptr<UserAccountLookupProviderBase> fallback)
     : facilityId_(std::move(facilityId)),
       fetcher_(fetcher ? std::move(fetcher) : Fetcher(&AssignableUserAccountLookupProvider::fetchAssignees)),
       fallback_(fallback ? std::move(fallback) : std::make_shared<UserAccountLookupProvider>()) {}

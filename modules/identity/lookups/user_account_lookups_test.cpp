@@ -14,10 +14,10 @@
 namespace nuvra {
 namespace {
 
-using nuvra::testing::runTask;
-using nuvra::testing::TestBackend;
 using design::NuvraLookupQuery;
 using design::NuvraLookupScope;
+using nuvra::testing::runTask;
+using nuvra::testing::TestBackend;
 
 const QString kRegistry = QStringLiteral("/api/v1/identity/users/registry/");
 const QString kAssignees = QStringLiteral("/api/v1/assignments/assignees/users/");
@@ -156,31 +156,51 @@ TEST_F(UserAccountLookupsTest, RegistrySearchSendsTheFilterAndReadsThePage) {
         bool hasMore;
     };
     const std::vector<Case> cases{
-        {"blank text sends no search", {"   ", std::nullopt, 4, 50, {}},
-         {{"page", "1"}, {"page_size", "20"}, {"sort_by", "created_at"}, {"sort_direction", "desc"},
-          {"search", std::nullopt}, {"scope_type", std::nullopt}},
-         1, 3, true},
-        {"facility scope through scope_id", {" rana ", NuvraLookupScope::facility, 1, 20, {{"scope_id", "fac-9"}, {"status", "ACTIVE"}}},
+        {"blank text sends no search",
+         {"   ", std::nullopt, 4, 50, {}},
+         {{"page", "1"},
+          {"page_size", "20"},
+          {"sort_by", "created_at"},
+          {"sort_direction", "desc"},
+          {"search", std::nullopt},
+          {"scope_type", std::nullopt}},
+         1,
+         3,
+         true},
+        {"facility scope through scope_id",
+         {" rana ", NuvraLookupScope::facility, 1, 20, {{"scope_id", "fac-9"}, {"status", "ACTIVE"}}},
          {{"search", "rana"}, {"scope_type", "FACILITY"}, {"scope_uuid", "fac-9"}, {"status", "ACTIVE"}},
-         3, 3, false},
-        {"scope_uuid wins over scope_id", {"", NuvraLookupScope::unit, 1, 20, {{"scope_id", "x"}, {"scope_uuid", "unit-2"}}},
+         3,
+         3,
+         false},
+        {"scope_uuid wins over scope_id",
+         {"", NuvraLookupScope::unit, 1, 20, {{"scope_id", "x"}, {"scope_uuid", "unit-2"}}},
          {{"scope_type", "UNIT"}, {"scope_uuid", "unit-2"}},
-         2, 3, true},
-        {"no scope takes scope_type from the filters", {"", std::nullopt, 1, 20, {{"scope_type", "ORGANIZATION"}}},
+         2,
+         3,
+         true},
+        {"no scope takes scope_type from the filters",
+         {"", std::nullopt, 1, 20, {{"scope_type", "ORGANIZATION"}}},
          {{"scope_type", "ORGANIZATION"}, {"scope_uuid", std::nullopt}},
-         1, 1, false},
+         1,
+         1,
+         false},
     };
     for (const auto& c : cases) {
         backend.clearRequests();
         backend.on("GET", kRegistry)
-            .reply(200, Json{{"results", accounts(2)}, {"count", 41}, {"page", c.answerPage}, {"page_size", 20},
+            .reply(200, Json{{"results", accounts(2)},
+                             {"count", 41},
+                             {"page", c.answerPage},
+                             {"page_size", 20},
                              {"total_pages", c.answerPages}});
         UserAccountLookupProvider provider;
         const auto page = runTask(provider.search(c.query));
         ASSERT_EQ(backend.requestCount(), 1) << c.name;
         const auto& request = backend.lastRequest();
         expectAuthenticatedGet(request, kRegistry);
-        for (const auto& [key, value] : c.expectedQuery) EXPECT_EQ(request.queryValue(key), value) << c.name << " " << key.toStdString();
+        for (const auto& [key, value] : c.expectedQuery)
+            EXPECT_EQ(request.queryValue(key), value) << c.name << " " << key.toStdString();
         EXPECT_EQ(page.hasMore, c.hasMore) << c.name;
         EXPECT_EQ(page.total, 41);
         ASSERT_EQ(page.items.size(), 2u);
@@ -197,7 +217,8 @@ TEST_F(UserAccountLookupsTest, RegistrySearchSendsTheFilterAndReadsThePage) {
 TEST_F(UserAccountLookupsTest, RegistryResolutionEncodesTheIdAndGivesNoneOnFailure) {
     backend.onMatch("GET", QRegularExpression("/api/v1/identity/users/registry/.+/"))
         .handle([](const nuvra::testing::RecordedRequest& request) {
-            if (request.decodedPath.contains("missing")) return nuvra::testing::ScriptedResponse::json(404, Json{{"detail", "no"}});
+            if (request.decodedPath.contains("missing"))
+                return nuvra::testing::ScriptedResponse::json(404, Json{{"detail", "no"}});
             return nuvra::testing::ScriptedResponse::json(200, account(5));
         });
     UserAccountLookupProvider provider;
@@ -234,8 +255,7 @@ TEST_F(UserAccountLookupsTest, AssignableSearchReadsItemsAndFallsBackToTheRegist
         backend.clearRequests();
         setExecutionFacility(c.contextFacility);
         backend.on("GET", kAssignees).reply(c.status, c.answer);
-        backend.on("GET", kRegistry)
-            .reply(200, Json{{"results", accounts(2)}, {"count", 2}, {"page", 1}, {"total_pages", 2}});
+        backend.on("GET", kRegistry).reply(200, Json{{"results", accounts(2)}, {"count", 2}, {"page", 1}, {"total_pages", 2}});
         AssignableUserAccountLookupProvider provider(c.facility);
         const auto page = runTask(provider.search(textQuery(" ab ")));
         const auto assigneeCalls = backend.requestsTo("GET", kAssignees);
@@ -297,7 +317,8 @@ TEST_F(UserAccountLookupsTest, TheRegisteredFieldIsScopedOnlyWhenAFacilityIsKnow
         request.scopeId = c.scopeId;
         request.label = QStringLiteral("Assignee");
         QWidget parent;
-        auto* field = dynamic_cast<NuvraUserAccountAutocomplete*>(IdentityLookupRegistrar::buildUserAccountField(&parent, request));
+        auto* field =
+            dynamic_cast<NuvraUserAccountAutocomplete*>(IdentityLookupRegistrar::buildUserAccountField(&parent, request));
         ASSERT_NE(field, nullptr) << c.name;
         EXPECT_EQ(field->objectName(), "user_account_lookup_" + c.expectedScope) << c.name;
         const auto& settings = field->settings();
@@ -327,7 +348,8 @@ TEST_F(UserAccountLookupsTest, TheBuilderReportsTheChosenUuidAndTitle) {
     auto* field = dynamic_cast<NuvraUserAccountAutocomplete*>(IdentityLookupRegistrar::buildUserAccountField(&parent, request));
     ASSERT_NE(field, nullptr);
     const auto item = UserAccountLookupItem::fromJson(Json{{"uuid", "u-1"}, {"username", "rana"}, {"person_name", "Rana Ali"}});
-    field->selectValue(design::NuvraAutocompleteValue<UserAccountLookupItem>(design::NuvraSelectedEntity<UserAccountLookupItem>{item}));
+    field->selectValue(
+        design::NuvraAutocompleteValue<UserAccountLookupItem>(design::NuvraSelectedEntity<UserAccountLookupItem>{item}));
     field->selectValue(std::nullopt);
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0], "u-1");

@@ -55,9 +55,10 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     backButton_->setObjectName(QStringLiteral("auth_back_home"));
     backButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    backButton_->setIcon(design::themedIcon(rtl ? iconOr(QStringLiteral("arrow_forward_rounded"), QStringLiteral("arrow_back_rounded"))
-                                                : QStringLiteral("arrow_back_rounded"),
-                                            20, theme.onSurface));
+    backButton_->setIcon(
+        design::themedIcon(rtl ? iconOr(QStringLiteral("arrow_forward_rounded"), QStringLiteral("arrow_back_rounded"))
+                               : QStringLiteral("arrow_back_rounded"),
+                           20, theme.onSurface));
     backButton_->setText(backLabel);
     backButton_->setToolTip(backLabel);
     backButton_->setAutoRaise(true);
@@ -137,8 +138,8 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel() {
     rows->setSpacing(8);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(iconLabel(iconOr(QStringLiteral("analytics_rounded"), QStringLiteral("info_outline_rounded")), 20,
-                                  theme.primary));
+    titleRow->addWidget(
+        iconLabel(iconOr(QStringLiteral("analytics_rounded"), QStringLiteral("info_outline_rounded")), 20, theme.primary));
     auto* title = plainLabel(translated("diagnosticsTitle"), QStringLiteral("auth_diag_title"));
     title->setFont(design::themeFont(theme, theme.type.titleSmall));
     titleRow->addWidget(title, 1);
@@ -149,7 +150,8 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel() {
     rows->addWidget(divider(theme.outlineVariant));
 
     const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    rows->addWidget(plainLabel(translated("diagEnvironment") + QStringLiteral(" PRODUCTION"), QStringLiteral("auth_diag_environment")));
+    rows->addWidget(
+        plainLabel(translated("diagEnvironment") + QStringLiteral(" PRODUCTION"), QStringLiteral("auth_diag_environment")));
     auto* apiBase = plainLabel(translated("diagConfiguredApiBase") + QLatin1Char(' ') + NuvraAppConfig::apiBaseUrl(),
                                QStringLiteral("auth_diag_api_base"));
     apiBase->setFont(mono);
@@ -180,14 +182,15 @@ void ProductionAuthScreen::renderDiagnostics() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     diagnosticsPanel_->setVisible(diagnosticsShown_);
     const QColor status = serverReachable_ ? theme.success : theme.error;
-    diagnosticsToggle_->setIcon(design::themedIcon(
-        iconOr(QStringLiteral("bug_report_rounded"), QStringLiteral("info_outline_rounded")), 22,
-        diagnosticsShown_ ? theme.primary : theme.onSurface));
+    diagnosticsToggle_->setIcon(
+        design::themedIcon(iconOr(QStringLiteral("bug_report_rounded"), QStringLiteral("info_outline_rounded")), 22,
+                           diagnosticsShown_ ? theme.primary : theme.onSurface));
     statusChip_->setText(serverStatus_);
     statusChip_->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:10px;padding:2px 10px;")
                                    .arg(colorCss(status), colorCss(QColor(status.red(), status.green(), status.blue(), 36))));
-    connectivityLine_->setText(translated("diagApiConnectivity") + QLatin1Char(' ') +
-                               (serverReachable_ ? QStringLiteral("ONLINE (Connected)") : QStringLiteral("OFFLINE / UNREACHABLE")));
+    connectivityLine_->setText(
+        translated("diagApiConnectivity") + QLatin1Char(' ') +
+        (serverReachable_ ? QStringLiteral("ONLINE (Connected)") : QStringLiteral("OFFLINE / UNREACHABLE")));
     connectivityLine_->setStyleSheet(QStringLiteral("color:%1;").arg(colorCss(status)));
     traceText_->setText(lastTraceRequest_.value_or(QStringLiteral("None")));
     auditText_->setText(lastResponseAudit_.value_or(QStringLiteral("None")));

@@ -28,8 +28,8 @@ const std::vector<std::pair<SessionMode, const char*>>& sessionModeChoices() {
 }  // namespace
 
 design::NuvraTextField* ProductionAuthScreen::buildField(const QString& objectName, const QString& labelKey,
-                                                         const QString& hintKey, QString* value, bool secret,
-                                                         bool* visible, QStringList autofill) {
+                                                         const QString& hintKey, QString* value, bool secret, bool* visible,
+                                                         QStringList autofill) {
     design::NuvraTextFieldParams params;
     params.label = translated(labelKey);
     params.hint = translated(hintKey);
@@ -72,9 +72,9 @@ QWidget* ProductionAuthScreen::buildLoginTab() {
 
     auto* email = buildField(QStringLiteral("auth_login_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
                              &inputs_.loginEmail, false, nullptr, {QStringLiteral("username"), QStringLiteral("email")});
-    auto* password = buildField(QStringLiteral("auth_login_password"), QStringLiteral("labelPassword"),
-                                QStringLiteral("hintPassword"), &inputs_.loginPassword, true, &loginPasswordVisible_,
-                                {QStringLiteral("password")});
+    auto* password =
+        buildField(QStringLiteral("auth_login_password"), QStringLiteral("labelPassword"), QStringLiteral("hintPassword"),
+                   &inputs_.loginPassword, true, &loginPasswordVisible_, {QStringLiteral("password")});
     {
         auto params = email->params();
         params.keyboardType = design::NuvraKeyboardType::emailAddress;
@@ -112,7 +112,8 @@ QWidget* ProductionAuthScreen::buildLoginTab() {
     rows->addWidget(sessionModeSelector_);
 
     loginButton_ = buildGradientActionButton(iconOr(QStringLiteral("login_rounded"), QStringLiteral("arrow_forward_rounded")),
-                                             translated("btnLogin"), [this] { start(authenticateEmail(false), QStringLiteral("authenticateEmail")); });
+                                             translated("btnLogin"),
+                                             [this] { start(authenticateEmail(false), QStringLiteral("authenticateEmail")); });
     loginButton_->setObjectName(QStringLiteral("auth_login_button"));
     rows->addWidget(loginButton_);
     return form;
@@ -131,12 +132,12 @@ QWidget* ProductionAuthScreen::buildRegisterTab() {
         row->addWidget(b, 1);
         rows->addLayout(row);
     };
-    pair(buildField(QStringLiteral("auth_register_first_name"), QStringLiteral("labelFirstName"),
-                    QStringLiteral("hintFirstName"), &inputs_.firstName, false, nullptr, {QStringLiteral("givenName")}),
+    pair(buildField(QStringLiteral("auth_register_first_name"), QStringLiteral("labelFirstName"), QStringLiteral("hintFirstName"),
+                    &inputs_.firstName, false, nullptr, {QStringLiteral("givenName")}),
          buildField(QStringLiteral("auth_register_second_name"), QStringLiteral("labelSecondName"),
                     QStringLiteral("hintSecondName"), &inputs_.secondName, false, nullptr, {QStringLiteral("middleName")}));
-    pair(buildField(QStringLiteral("auth_register_third_name"), QStringLiteral("labelThirdName"),
-                    QStringLiteral("hintThirdName"), &inputs_.thirdName, false, nullptr, {}),
+    pair(buildField(QStringLiteral("auth_register_third_name"), QStringLiteral("labelThirdName"), QStringLiteral("hintThirdName"),
+                    &inputs_.thirdName, false, nullptr, {}),
          buildField(QStringLiteral("auth_register_surname"), QStringLiteral("labelSurname"), QStringLiteral("hintSurname"),
                     &inputs_.surname, false, nullptr, {QStringLiteral("familyName")}));
     auto* email = buildField(QStringLiteral("auth_register_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
@@ -146,17 +147,17 @@ QWidget* ProductionAuthScreen::buildRegisterTab() {
     email->setParams(params);
     rows->addWidget(email);
     rows->addWidget(buildField(QStringLiteral("auth_register_password"), QStringLiteral("labelPassword"),
-                               QStringLiteral("hintPassword"), &inputs_.registerPassword, true,
-                               &registerPasswordVisible_, {QStringLiteral("newPassword")}));
+                               QStringLiteral("hintPassword"), &inputs_.registerPassword, true, &registerPasswordVisible_,
+                               {QStringLiteral("newPassword")}));
     rows->addWidget(buildField(QStringLiteral("auth_register_confirm_password"), QStringLiteral("labelConfirmPassword"),
-                               QStringLiteral("hintConfirmPassword"), &inputs_.registerConfirmation, true,
-                               &confirmationVisible_, {QStringLiteral("newPassword")}));
+                               QStringLiteral("hintConfirmPassword"), &inputs_.registerConfirmation, true, &confirmationVisible_,
+                               {QStringLiteral("newPassword")}));
     rows->addWidget(buildField(QStringLiteral("auth_register_phone"), QStringLiteral("personPhone"),
                                QStringLiteral("personHintPhone"), &inputs_.phone, false, nullptr,
                                {QStringLiteral("telephoneNumber")}));
-    registerButton_ = buildGradientActionButton(iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")),
-                                                translated("btnRegister"),
-                                                [this] { start(authenticateEmail(true), QStringLiteral("authenticateEmail")); });
+    registerButton_ =
+        buildGradientActionButton(iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")), translated("btnRegister"),
+                                  [this] { start(authenticateEmail(true), QStringLiteral("authenticateEmail")); });
     registerButton_->setObjectName(QStringLiteral("auth_register_button"));
     rows->addWidget(registerButton_);
     return form;

@@ -43,11 +43,10 @@ QWidget* ProductionAuthScreen::buildSeparatedAuthView() {
     tabBar_->setObjectName(QStringLiteral("auth_tabs"));
     tabBar_->setExpanding(true);
     tabBar_->setDrawBase(false);
-    tabBar_->addTab(design::themedIcon(iconOr(QStringLiteral("login_rounded"), QStringLiteral("person_rounded")), 18,
-                                       theme.primary),
-                    translated("tabLogin"));
-    tabBar_->addTab(design::themedIcon(iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")), 18,
-                                       theme.primary),
+    tabBar_->addTab(
+        design::themedIcon(iconOr(QStringLiteral("login_rounded"), QStringLiteral("person_rounded")), 18, theme.primary),
+        translated("tabLogin"));
+    tabBar_->addTab(design::themedIcon(iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")), 18, theme.primary),
                     translated("tabRegister"));
     tabBar_->setCurrentIndex(tab_);
     connect(tabBar_, &QTabBar::currentChanged, this, [this](int index) {

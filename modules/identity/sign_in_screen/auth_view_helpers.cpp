@@ -11,9 +11,7 @@
 
 namespace nuvra::auth_view {
 
-QString iconOr(const QString& name, const QString& fallback) {
-    return design::isKnownIcon(name) ? name : fallback;
-}
+QString iconOr(const QString& name, const QString& fallback) { return design::isKnownIcon(name) ? name : fallback; }
 
 QLabel* plainLabel(const QString& text, const QString& objectName) {
     auto* label = new QLabel(text);

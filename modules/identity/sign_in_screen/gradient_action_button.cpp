@@ -28,13 +28,14 @@ void GradientActionButton::setBusy(bool busy) {
     busy_ = busy;
     setEnabled(!busy);
     const bool animate = busy && !design::controlThemeFor(this).reduceAnimations;
-    if (animate) spin_->start(); else spin_->stop();
+    if (animate)
+        spin_->start();
+    else
+        spin_->stop();
     update();
 }
 
-QSize GradientActionButton::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(label_) + 72, 48};
-}
+QSize GradientActionButton::sizeHint() const { return {fontMetrics().horizontalAdvance(label_) + 72, 48}; }
 
 void GradientActionButton::paintEvent(QPaintEvent*) {
     const design::ControlTheme theme = design::controlThemeFor(this);

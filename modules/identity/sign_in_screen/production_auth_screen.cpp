@@ -35,8 +35,7 @@ constexpr int kCompactBelowHeight = 1150;
 
 }  // namespace
 
-ProductionAuthScreen::ProductionAuthScreen(Options options, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)) {
+ProductionAuthScreen::ProductionAuthScreen(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("production_auth_screen"));
     if (!options_.playAlert) options_.playAlert = [] { QApplication::beep(); };
     if (!options_.playClick) options_.playClick = [] {};
@@ -48,8 +47,7 @@ ProductionAuthScreen::ProductionAuthScreen(Options options, QWidget* parent)
     rebuild();
     connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged, this,
             [this](const QString&) { rebuild(); });
-    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
-            [this] { rebuild(); });
+    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, [this] { rebuild(); });
 
     NuvraLogger::info(QStringLiteral("Initializing ProductionAuthScreen with Central Config: ") +
                       NuvraAppConfig::identityApiBaseUrl());
@@ -155,11 +153,9 @@ QCoro::Task<> ProductionAuthScreen::authenticateEmail(bool isRegistration) {
     bool callFailed = false;
     try {
         if (isRegistration) {
-            result = co_await service->registerAccount(email, password, inputs_.firstName.trimmed(),
-                                                       trimmedOrAbsent(inputs_.secondName),
-                                                       trimmedOrAbsent(inputs_.thirdName),
-                                                       trimmedOrAbsent(inputs_.surname), trimmedOrAbsent(inputs_.phone),
-                                                       modeName);
+            result = co_await service->registerAccount(
+                email, password, inputs_.firstName.trimmed(), trimmedOrAbsent(inputs_.secondName),
+                trimmedOrAbsent(inputs_.thirdName), trimmedOrAbsent(inputs_.surname), trimmedOrAbsent(inputs_.phone), modeName);
         } else {
             result = co_await service->login(email, password, modeName);
         }

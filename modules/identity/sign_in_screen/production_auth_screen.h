@@ -88,10 +88,9 @@ private:
     QWidget* buildSeparatedAuthView();
     QWidget* buildLoginTab();
     QWidget* buildRegisterTab();
-    GradientActionButton* buildGradientActionButton(const QString& icon, const QString& label,
-                                                    std::function<void()> onPressed);
-    design::NuvraTextField* buildField(const QString& objectName, const QString& labelKey, const QString& hintKey,
-                                       QString* value, bool secret, bool* visible, QStringList autofill);
+    GradientActionButton* buildGradientActionButton(const QString& icon, const QString& label, std::function<void()> onPressed);
+    design::NuvraTextField* buildField(const QString& objectName, const QString& labelKey, const QString& hintKey, QString* value,
+                                       bool secret, bool* visible, QStringList autofill);
     void applySecret(design::NuvraTextField* field, bool* visible);
     void renderState();
     void renderProviders();

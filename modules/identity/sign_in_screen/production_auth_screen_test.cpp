@@ -55,8 +55,7 @@ protected:
         backend.start();
         qputenv("NUVRA_API_ORIGIN", backend.baseUrl().toString().toUtf8());
         backend.on("GET", "/api/v1/identity/health/").reply(200, Json{{"status", "UP"}});
-        backend.on("GET", "/api/v1/identity/providers/")
-            .reply(200, Json::parse(R"({"providers":[
+        backend.on("GET", "/api/v1/identity/providers/").reply(200, Json::parse(R"({"providers":[
                 {"provider_code":"GOOGLE","display_name_ar":"جوجل","display_name_en":"Google","is_active":true,"client_id":"cid"},
                 {"provider_code":"MICROSOFT","display_name_ar":"","display_name_en":"Microsoft","state":"DISABLED","is_active":false}]})"));
 
@@ -86,8 +85,8 @@ protected:
         options.onAuthenticated = [this](const QString& id) { authenticated.push_back(id); };
         options.playAlert = [this] { ++alerts; };
         options.playClick = [this] { ++clicks; };
-        options.service.repository = std::make_shared<ApiAuthenticationRepository>(
-            PlatformApiClient(), [this]() -> QCoro::Task<std::optional<QString>> {
+        options.service.repository =
+            std::make_shared<ApiAuthenticationRepository>(PlatformApiClient(), [this]() -> QCoro::Task<std::optional<QString>> {
                 ++googleFlows;
                 co_return QStringLiteral("google-id-token");
             });
@@ -151,12 +150,12 @@ TEST_P(SignInScreenTest, RegistrationChecksRunInOrderAndSendNothing) {
         const char* key;  // the banner after pressing register
     };
     const std::vector<Step> steps{
-        {"auth_register_email", "bad", "errorFillAllFields"},          // no password yet
-        {"auth_register_password", "12345", "errFirstNameRequired"},   // first name before e-mail
+        {"auth_register_email", "bad", "errorFillAllFields"},         // no password yet
+        {"auth_register_password", "12345", "errFirstNameRequired"},  // first name before e-mail
         {"auth_register_first_name", "Sara", "errInvalidEmail"},
         {"auth_register_email", "sara@x.io", "errPasswordShort"},
         {"auth_register_password", " 123456 ", "errPasswordMismatch"},
-        {"auth_register_confirm_password", "123456", ""},               // then the phone
+        {"auth_register_confirm_password", "123456", ""},  // then the phone
         {"auth_register_phone", "0770-12", "errInvalidPhone"},
     };
     for (const Step& step : steps) {
@@ -180,8 +179,9 @@ TEST_P(SignInScreenTest, RegistrationChecksRunInOrderAndSendNothing) {
     press(QStringLiteral("auth_register_button"));
     ASSERT_TRUE(waitUntil([&] { return !authenticated.empty(); }));
     EXPECT_EQ(authenticated, std::vector<QString>{QStringLiteral("u-new")});
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"provider":"EMAIL","action":"register","email":"sara@x.io","credential":"123456","password":"123456","first_name":"Sara","second_name":"M","phone":"+9647701234567","session_mode":"keepMeSignedIn"})");
+    EXPECT_EQ(
+        backend.lastRequest().json().dump(),
+        R"({"provider":"EMAIL","action":"register","email":"sara@x.io","credential":"123456","password":"123456","first_name":"Sara","second_name":"M","phone":"+9647701234567","session_mode":"keepMeSignedIn"})");
     EXPECT_EQ(clicks, 1);
 }
 
@@ -254,9 +254,8 @@ TEST_P(SignInScreenTest, WhileBusyTheActionAndProviderButtonsAreDisabled) {
     ASSERT_TRUE(google && microsoft);
     EXPECT_TRUE(google->isEnabled());
     EXPECT_FALSE(microsoft->isEnabled());  // inactive providers stay visible, disabled
-    EXPECT_EQ(microsoft->params().label, QString::fromLatin1(GetParam()) == QLatin1String("ar")
-                                             ? QStringLiteral("MICROSOFT")
-                                             : QStringLiteral("Microsoft"));
+    EXPECT_EQ(microsoft->params().label,
+              QString::fromLatin1(GetParam()) == QLatin1String("ar") ? QStringLiteral("MICROSOFT") : QStringLiteral("Microsoft"));
 
     type(QStringLiteral("auth_login_email"), QStringLiteral("a@x.io"));
     type(QStringLiteral("auth_login_password"), QStringLiteral("secret1"));
@@ -333,9 +332,8 @@ TEST_P(SignInScreenTest, UnreachableServerShowsOfflineInTheErrorColour) {
     backend.on("GET", "/api/v1/identity/health/").reply(503, Json::object());
     open();
     press(QStringLiteral("auth_diagnostics_toggle"));
-    ASSERT_TRUE(waitUntil([&] {
-        return current<QLabel>(QStringLiteral("auth_diag_audit"))->text() == QStringLiteral("Status: UNREACHABLE");
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return current<QLabel>(QStringLiteral("auth_diag_audit"))->text() == QStringLiteral("Status: UNREACHABLE"); }));
     EXPECT_EQ(current<QLabel>(QStringLiteral("auth_diag_status_chip"))->text(), QStringLiteral("OFFLINE / UNREACHABLE"));
     EXPECT_TRUE(bannerText().isEmpty());  // only the panel tells
 }

@@ -26,7 +26,7 @@ std::optional<QString> trimmedOrAbsent(const QString& text);
 
 // Which parts of the header fit at a width.
 struct HeaderFit {
-    bool showBackLabel = true;          // from 600
+    bool showBackLabel = true;                // from 600
     bool showSeparatorAndDiagnostics = true;  // from 400
 };
 HeaderFit headerFitFor(int width);

@@ -10,10 +10,9 @@ QCoro::Task<PaginationResponse<UserAccountDTO>> PersonApiClient::getUserAccounts
     RequestArgs args;
     args.queryParameters = filter.toQueryParams();
     const EndpointDescriptor endpoint{QLatin1String(kUserRegistryPath), HttpMethod::get, true, std::nullopt};
-    auto requesting = client_.request<PaginationResponse<UserAccountDTO>>(
-        endpoint, std::move(args), [](const Json& data) {
-            return PaginationResponse<UserAccountDTO>::fromJson(data, &UserAccountDTO::fromJson);
-        });
+    auto requesting = client_.request<PaginationResponse<UserAccountDTO>>(endpoint, std::move(args), [](const Json& data) {
+        return PaginationResponse<UserAccountDTO>::fromJson(data, &UserAccountDTO::fromJson);
+    });
     auto response = co_await std::move(requesting);
     co_return std::move(response.data);
 }

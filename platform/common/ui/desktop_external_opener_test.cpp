@@ -1,9 +1,9 @@
 #include "platform/common/ui/desktop_external_opener.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 

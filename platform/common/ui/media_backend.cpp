@@ -15,8 +15,8 @@ Q_LOGGING_CATEGORY(lcMedia, "nuvra.media")
 #ifdef NUVRA_HAVE_GSTREAMER
 // What Qt's GStreamer player and audio output build their pipelines from.
 constexpr const char* kPlaybackElements[] = {
-    "uridecodebin", "input-selector", "queue",         "identity",  "fakesink", "videoconvert",
-    "videoscale",   "audioconvert",   "audioresample", "volume",    "autoaudiosink",
+    "uridecodebin", "input-selector", "queue",         "identity", "fakesink",      "videoconvert",
+    "videoscale",   "audioconvert",   "audioresample", "volume",   "autoaudiosink",
 };
 
 bool usesGStreamer() {

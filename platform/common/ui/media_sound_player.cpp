@@ -67,8 +67,6 @@ void MediaSoundPlayer::stop() {
     impl_->buffer.reset();
 }
 
-bool MediaSoundPlayer::isPlaying() const {
-    return impl_ && impl_->player.playbackState() == QMediaPlayer::PlayingState;
-}
+bool MediaSoundPlayer::isPlaying() const { return impl_ && impl_->player.playbackState() == QMediaPlayer::PlayingState; }
 
 }  // namespace nuvra

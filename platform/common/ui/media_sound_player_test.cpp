@@ -121,8 +121,7 @@ namespace {
 
 // Runs the probe above in a child process whose GStreamer sees only the
 // installed plugins that `keep` accepts; a crash shows as an abnormal exit.
-QJsonObject probeWithPlugins(const std::function<bool(const QString&)>& keep, QProcess::ExitStatus& status,
-                             int& exitCode) {
+QJsonObject probeWithPlugins(const std::function<bool(const QString&)>& keep, QProcess::ExitStatus& status, int& exitCode) {
     QTemporaryDir dir;
     const QDir plugins(dir.filePath(QStringLiteral("plugins")));
     QDir().mkpath(plugins.path());
@@ -171,11 +170,12 @@ TEST(MediaSoundPlayerTest, StaysSilentAndLogsOnceWhenTheBackEndIsIncomplete) {
         QStringList mustBeMissing;
     };
     const Case cases[] = {
-        {"no plugins at all", [](const QString&) { return false; },
-         {"uridecodebin", "queue", "audioconvert", "autoaudiosink"}},
-        {"only the core elements", [](const QString& name) { return name == u"libgstcoreelements.so"; },
+        {"no plugins at all", [](const QString&) { return false; }, {"uridecodebin", "queue", "audioconvert", "autoaudiosink"}},
+        {"only the core elements",
+         [](const QString& name) { return name == u"libgstcoreelements.so"; },
          {"uridecodebin", "audioconvert", "volume", "autoaudiosink"}},
-        {"everything but the audio sink chooser", [](const QString& name) { return name != u"libgstautodetect.so"; },
+        {"everything but the audio sink chooser",
+         [](const QString& name) { return name != u"libgstautodetect.so"; },
          {"autoaudiosink"}},
     };
     for (const Case& c : cases) {

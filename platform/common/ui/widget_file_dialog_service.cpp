@@ -59,8 +59,8 @@ struct DialogResultAwaiter {
             QObject::disconnect(state->destroyed);
             state->result = QDialog::Rejected;
             // Resume once the dialog is gone for good, not from inside its destructor.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
         });
         dialog->open();
     }

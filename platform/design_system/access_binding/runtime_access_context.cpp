@@ -25,8 +25,7 @@ bool RuntimeAccessContext::isPlatformSuperuser() const {
 }
 
 void RuntimeAccessContext::installForIdentityRuntime() {
-    AccessContext::install(
-        std::make_shared<RuntimeAccessContext>(PlatformIdentityRuntime::instance().currentContextNotifier));
+    AccessContext::install(std::make_shared<RuntimeAccessContext>(PlatformIdentityRuntime::instance().currentContextNotifier));
 }
 
 }  // namespace nuvra::design

@@ -28,8 +28,7 @@ TEST(RuntimeAccessContext, GuardedControlFollowsTheRuntimeContext) {
     ValueNotifier<std::optional<RuntimeContext>> current;
     AccessContext::install(std::make_shared<RuntimeAccessContext>(current));
     QWidget host;
-    auto* guarded =
-        new AccessControlledAction("facilities_registry", "delete_facility", new QPushButton("Deactivate"), &host);
+    auto* guarded = new AccessControlledAction("facilities_registry", "delete_facility", new QPushButton("Deactivate"), &host);
     auto* screen = AccessControlledAction::forScreen("facility_create", new QPushButton("Create"), &host);
     host.show();
     EXPECT_FALSE(guarded->isVisible());

@@ -89,17 +89,17 @@ QWidget* buildControlGallery(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(12);
 
-    auto* avatar = new NuvraUserAvatarMenu({.userName = "Sara Ahmed", .role = QString("Administrator"),
-                                            .onProfile = noop, .onLogout = noop});
-    column->addWidget(new NuvraUniversalTopBar(
-        {.canGoBack = true,
-         .onBack = noop,
-         .showSidebarToggle = true,
-         .onToggleSidebar = noop,
-         .breadcrumbs = {{.label = "Home", .icon = "home_outlined", .onTap = noop}, {.label = "Laboratory", .onTap = noop},
-                         {.label = "Samples"}},
-         .onRefresh = noop,
-         .userMenu = avatar}));
+    auto* avatar = new NuvraUserAvatarMenu(
+        {.userName = "Sara Ahmed", .role = QString("Administrator"), .onProfile = noop, .onLogout = noop});
+    column->addWidget(new NuvraUniversalTopBar({.canGoBack = true,
+                                                .onBack = noop,
+                                                .showSidebarToggle = true,
+                                                .onToggleSidebar = noop,
+                                                .breadcrumbs = {{.label = "Home", .icon = "home_outlined", .onTap = noop},
+                                                                {.label = "Laboratory", .onTap = noop},
+                                                                {.label = "Samples"}},
+                                                .onRefresh = noop,
+                                                .userMenu = avatar}));
 
     auto* body = new QWidget;
     auto* grid = new QVBoxLayout(body);
@@ -112,8 +112,8 @@ QWidget* buildControlGallery(QWidget* parent) {
         new NuvraButton({.label = "Secondary", .onPressed = noop, .variant = NuvraButtonVariant::secondary}),
         new NuvraButton({.label = "Outlined", .onPressed = noop, .variant = NuvraButtonVariant::outlined}),
         new NuvraButton({.label = "Text", .onPressed = noop, .variant = NuvraButtonVariant::text}),
-        new NuvraButton({.label = "Delete", .onPressed = noop, .variant = NuvraButtonVariant::destructive,
-                         .icon = "delete_outline"}),
+        new NuvraButton(
+            {.label = "Delete", .onPressed = noop, .variant = NuvraButtonVariant::destructive, .icon = "delete_outline"}),
         new NuvraButton({.label = "Saving", .onPressed = noop, .isLoading = true}),
         new NuvraButton({.label = "Disabled"}),
         new NuvraButton({.label = "Compact", .onPressed = noop, .isCompact = true}),
@@ -122,16 +122,19 @@ QWidget* buildControlGallery(QWidget* parent) {
     grid->addWidget(row({
         new NuvraFixedControlHeight(row({new NuvraButton({.label = "Fixed height", .onPressed = noop}),
                                          new NuvraSearchBox({.hint = QString("Search"), .onClear = noop})})),
-        new NuvraIconButton({.icon = "add", .tooltip = "Add", .onPressed = noop,
-                             .variant = NuvraIconButtonVariant::filled}),
+        new NuvraIconButton({.icon = "add", .tooltip = "Add", .onPressed = noop, .variant = NuvraIconButtonVariant::filled}),
         new NuvraIconButton({.icon = "edit", .tooltip = "Edit", .onPressed = noop}),
-        new NuvraIconButton({.icon = "more_vert_rounded", .tooltip = "More", .onPressed = noop,
-                             .variant = NuvraIconButtonVariant::outlined}),
+        new NuvraIconButton(
+            {.icon = "more_vert_rounded", .tooltip = "More", .onPressed = noop, .variant = NuvraIconButtonVariant::outlined}),
     }));
     grid->addWidget(row({
-        new NuvraBadge("Success", NuvraBadgeVariant::success), new NuvraBadge("Warning", NuvraBadgeVariant::warning),
-        new NuvraBadge("Error", NuvraBadgeVariant::error), new NuvraBadge("Info", NuvraBadgeVariant::info),
-        new NuvraStatusBadge("expiring_soon"), new NuvraStatusBadge("active"), new NuvraStatusBadge("archived"),
+        new NuvraBadge("Success", NuvraBadgeVariant::success),
+        new NuvraBadge("Warning", NuvraBadgeVariant::warning),
+        new NuvraBadge("Error", NuvraBadgeVariant::error),
+        new NuvraBadge("Info", NuvraBadgeVariant::info),
+        new NuvraStatusBadge("expiring_soon"),
+        new NuvraStatusBadge("active"),
+        new NuvraStatusBadge("archived"),
         new NuvraSkeleton(120, 24, 4),
     }));
 
@@ -160,36 +163,49 @@ QWidget* buildControlGallery(QWidget* parent) {
     auto* inputs = new QWidget;
     auto* inputRow = new QHBoxLayout(inputs);
     inputRow->setContentsMargins(0, 0, 0, 0);
-    inputRow->addWidget(new NuvraTextField({.label = "Full name", .hint = QString("Type a name"), .prefixIcon = "person_rounded"}), 1);
-    inputRow->addWidget(new NuvraTextField({.label = "E-mail", .errorText = QString("Invalid e-mail"),
-                                            .initialValue = QString("sara@")}),
-                        1);
+    inputRow->addWidget(
+        new NuvraTextField({.label = "Full name", .hint = QString("Type a name"), .prefixIcon = "person_rounded"}), 1);
+    inputRow->addWidget(
+        new NuvraTextField({.label = "E-mail", .errorText = QString("Invalid e-mail"), .initialValue = QString("sara@")}), 1);
     const std::vector<NuvraDropdownOption<int>> options{{1, "Open"}, {2, "Closed"}, {3, "Archived"}};
     auto text = [](const int& v) { return QString::number(v); };
-    inputRow->addWidget(new NuvraDropdown<int>({.label = QString("Status"), .value = 2, .options = options,
-                                                .onChanged = [](const int&) {}},
-                                               text),
+    inputRow->addWidget(new NuvraDropdown<int>(
+                            {.label = QString("Status"), .value = 2, .options = options, .onChanged = [](const int&) {}}, text),
                         1);
-    inputRow->addWidget(new NuvraDropdown<int>({.label = QString("Status"), .options = options,
-                                                .onChanged = [](const int&) {}, .hint = QString("Any"),
+    inputRow->addWidget(new NuvraDropdown<int>({.label = QString("Status"),
+                                                .options = options,
+                                                .onChanged = [](const int&) {},
+                                                .hint = QString("Any"),
                                                 .style = NuvraDropdownStyle::filter},
                                                text));
     grid->addWidget(inputs);
-    grid->addWidget(new NuvraSearchBox({.hint = QString("Search samples"), .onClear = noop, .onScan = noop,
-                                        .scanTooltip = QString("Scan")}));
+    grid->addWidget(
+        new NuvraSearchBox({.hint = QString("Search samples"), .onClear = noop, .onScan = noop, .scanTooltip = QString("Scan")}));
 
     grid->addWidget(row({
-        new NuvraEmptyState({.title = "No samples", .message = "Samples you receive appear here.",
-                             .actionLabel = QString("Receive sample"), .onAction = noop}),
-        wizardOf(new NuvraWizardDialog({.title = "New facility", .currentStep = 1, .stepCount = 3, .onBack = noop,
-                               .onNext = noop, .errorMessage = "The code is already used.", .backLabel = "Back",
-                               .nextLabel = "Next", .submitLabel = "Create"},
-                              new QLabel("Step two content"))),
+        new NuvraEmptyState({.title = "No samples",
+                             .message = "Samples you receive appear here.",
+                             .actionLabel = QString("Receive sample"),
+                             .onAction = noop}),
+        wizardOf(new NuvraWizardDialog({.title = "New facility",
+                                        .currentStep = 1,
+                                        .stepCount = 3,
+                                        .onBack = noop,
+                                        .onNext = noop,
+                                        .errorMessage = "The code is already used.",
+                                        .backLabel = "Back",
+                                        .nextLabel = "Next",
+                                        .submitLabel = "Create"},
+                                       new QLabel("Step two content"))),
     }));
     grid->addWidget(row({new SidebarStrip(new NuvraSidebarHomeItem(true, noop, "Home")),
                          new SidebarStrip(new NuvraSidebarHomeItem(false, noop, "Home"))}));
-    column->addWidget(new NuvraPagination({.currentPage = 5, .totalPages = 5, .totalItems = 45, .pageSize = 10,
-                                           .pageSizeOptions = {10, 25, 50, 100}, .onPageChanged = [](int) {},
+    column->addWidget(new NuvraPagination({.currentPage = 5,
+                                           .totalPages = 5,
+                                           .totalItems = 45,
+                                           .pageSize = 10,
+                                           .pageSizeOptions = {10, 25, 50, 100},
+                                           .onPageChanged = [](int) {},
                                            .onPageSizeChanged = [](int) {}}));
     return page;
 }

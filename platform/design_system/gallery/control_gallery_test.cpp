@@ -80,8 +80,8 @@ QImage renderVariant(const Variant& v) {
     };
     QWidget window;
     window.setLayoutDirection(v.direction);
-    setControlThemeOverride(&window, std::make_shared<const ControlTheme>(v.dark ? ControlTheme::builtInDark()
-                                                                                 : ControlTheme::builtInLight()));
+    setControlThemeOverride(
+        &window, std::make_shared<const ControlTheme>(v.dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight()));
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* gallery = buildControlGallery();
@@ -128,9 +128,8 @@ QImage renderVariant(const Variant& v) {
         sizes->close();
     }
 
-    auto* confirm = new NuvraConfirmationDialog("Delete sample?", "The sample and its results will be removed.",
-                                                "Delete", "Keep", {.icon = "warning_amber_rounded", .isDanger = true},
-                                                &window);
+    auto* confirm = new NuvraConfirmationDialog("Delete sample?", "The sample and its results will be removed.", "Delete", "Keep",
+                                                {.icon = "warning_amber_rounded", .isDanger = true}, &window);
     confirm->setLayoutDirection(v.direction);
     static_cast<QWidget*>(confirm)->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(confirm));
@@ -147,8 +146,8 @@ QImage renderVariant(const Variant& v) {
 }
 
 TEST(ControlGallery, RendersEveryControlInBothThemesAndDirections) {
-    const Variant variants[] = {{false, Qt::LeftToRight}, {false, Qt::RightToLeft},
-                                {true, Qt::LeftToRight}, {true, Qt::RightToLeft}};
+    const Variant variants[] = {
+        {false, Qt::LeftToRight}, {false, Qt::RightToLeft}, {true, Qt::LeftToRight}, {true, Qt::RightToLeft}};
     QList<QImage> images;
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name().toStdString());

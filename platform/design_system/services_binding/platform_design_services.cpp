@@ -15,8 +15,8 @@ namespace {
 
 // Restyles are queued so they run after the new theme has been applied.
 void restyleSoon() {
-    QMetaObject::invokeMethod(ControlThemeNotifier::instance(), [] { notifyControlThemeChanged(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        ControlThemeNotifier::instance(), [] { notifyControlThemeChanged(); }, Qt::QueuedConnection);
 }
 
 void followProvider(theme::ThemeProvider* provider) {
@@ -30,9 +30,7 @@ void followProvider(theme::ThemeProvider* provider) {
 void installPlatformDesignServices() {
     auto& services = designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
-    services.translateIn = [](const QString& ns, const QString& key) {
-        return PlatformLocalizationEngine::translate(key, ns);
-    };
+    services.translateIn = [](const QString& ns, const QString& key) { return PlatformLocalizationEngine::translate(key, ns); };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
     services.setLanguage = [](const QString& code) {
         fireAndForget(PlatformLocalizationEngine::setLanguage(code), QStringLiteral("language switch"));

@@ -27,9 +27,7 @@ class Relay final : public AccessContext {
 public:
     bool hasContext() const override { return holder().context->hasContext(); }
     bool canSeeScreen(const QString& s) const override { return holder().context->canSeeScreen(s); }
-    bool canPerformAction(const QString& s, const QString& a) const override {
-        return holder().context->canPerformAction(s, a);
-    }
+    bool canPerformAction(const QString& s, const QString& a) const override { return holder().context->canPerformAction(s, a); }
     bool isPlatformSuperuser() const override { return holder().context->isPlatformSuperuser(); }
 };
 

@@ -12,11 +12,20 @@ ControlTheme themeWithTokens(const Json& tokens) {
 }
 
 TEST(NumberToken, ReadsNumbersAndDecimalTexts) {
-    struct Case { Json value; std::optional<double> expected; };
+    struct Case {
+        Json value;
+        std::optional<double> expected;
+    };
     const Case cases[] = {
-        {Json(12), 12.0},        {Json(2.5), 2.5},          {Json(" 12 "), 12.0},
-        {Json("7.25"), 7.25},    {Json("twelve"), std::nullopt}, {Json(""), std::nullopt},
-        {Json(true), std::nullopt}, {Json(nullptr), std::nullopt}, {Json("nan"), std::nullopt},
+        {Json(12), 12.0},
+        {Json(2.5), 2.5},
+        {Json(" 12 "), 12.0},
+        {Json("7.25"), 7.25},
+        {Json("twelve"), std::nullopt},
+        {Json(""), std::nullopt},
+        {Json(true), std::nullopt},
+        {Json(nullptr), std::nullopt},
+        {Json("nan"), std::nullopt},
         {Json::array({1}), std::nullopt},
     };
     for (const auto& c : cases) {
@@ -33,21 +42,17 @@ TEST(ColorToken, EightDigitsAreAlphaLast) {
 }
 
 TEST(CardColorToken, ReadsAsTheCardDoes) {
-    struct Case { Json value; std::optional<quint32> argb; };
+    struct Case {
+        Json value;
+        std::optional<quint32> argb;
+    };
     const Case cases[] = {
-        {Json("1F9B74"), 0xFF1F9B74u},
-        {Json("#1F9B74"), 0xFF1F9B74u},
-        {Json(" # 1F9B74 "), 0xFF1F9B74u},
-        {Json("801F9B74"), 0x801F9B74u},      // alpha first
-        {Json("abc"), 0xFFAABBCCu},           // short forms expand like the hex codec
-        {Json("abc8"), 0x88AABBCCu},
-        {Json("12345"), 0x00012345u},         // other short texts keep the upper bytes 0
-        {Json("1F9B7G"), std::nullopt},
-        {Json("123456789"), std::nullopt},
-        {Json("  "), std::nullopt},
-        {Json("#"), std::nullopt},
-        {Json(nullptr), std::nullopt},
-        {Json(1.5), std::nullopt},
+        {Json("1F9B74"), 0xFF1F9B74u},   {Json("#1F9B74"), 0xFF1F9B74u},    {Json(" # 1F9B74 "), 0xFF1F9B74u},
+        {Json("801F9B74"), 0x801F9B74u},                                // alpha first
+        {Json("abc"), 0xFFAABBCCu},                                     // short forms expand like the hex codec
+        {Json("abc8"), 0x88AABBCCu},     {Json("12345"), 0x00012345u},  // other short texts keep the upper bytes 0
+        {Json("1F9B7G"), std::nullopt},  {Json("123456789"), std::nullopt}, {Json("  "), std::nullopt},
+        {Json("#"), std::nullopt},       {Json(nullptr), std::nullopt},     {Json(1.5), std::nullopt},
     };
     for (const auto& c : cases) {
         const auto color = cardColorToken(c.value);
@@ -64,8 +69,11 @@ TEST(ResolveToken, ParameterThenTokenThenRoleThenDefault) {
         double expected;
     };
     const Case cases[] = {
-        {1, 2, 3, 1}, {std::nullopt, 2, 3, 2}, {std::nullopt, std::nullopt, 3, 3},
-        {std::nullopt, std::nullopt, std::nullopt, 9}, {1, std::nullopt, std::nullopt, 1},
+        {1, 2, 3, 1},
+        {std::nullopt, 2, 3, 2},
+        {std::nullopt, std::nullopt, 3, 3},
+        {std::nullopt, std::nullopt, std::nullopt, 9},
+        {1, std::nullopt, std::nullopt, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resolveToken(c.parameter, c.token, c.role, 9.0), c.expected);

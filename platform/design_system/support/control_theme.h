@@ -42,12 +42,20 @@ struct ControlTheme {
     std::optional<QColor> sidebarSelectedBackground;
     QColor tableHeaderBackground, tableRowEven, tableRowOdd, tableRowHover, tableRowSelected, tableDivider;
 
-    struct Spacing { double xs = 4, sm = 8, md = 16, lg = 24, xl = 32, xxl = 48; } spacing;
-    struct Radius { double sm = 4, md = 8, lg = 12, circular = 999; } radius;
-    struct Density { double rowHeight = 52, contentPadding = 16, controlHeight = 48; } density;
+    struct Spacing {
+        double xs = 4, sm = 8, md = 16, lg = 24, xl = 32, xxl = 48;
+    } spacing;
+    struct Radius {
+        double sm = 4, md = 8, lg = 12, circular = 999;
+    } radius;
+    struct Density {
+        double rowHeight = 52, contentPadding = 16, controlHeight = 48;
+    } density;
     double elevation = 2;
     // Layout breakpoints (widths from which the small, medium and large layouts apply).
-    struct Breakpoints { double sm = 600, md = 900, lg = 1200; } breakpoints;
+    struct Breakpoints {
+        double sm = 600, md = 900, lg = 1200;
+    } breakpoints;
     // Ambient text scale on top of the type sizes (1: none).
     double textScale = 1;
 

@@ -17,13 +17,12 @@ QString builtInText(const QWidget* widget, const QString& arabic, const QString&
 QString glyphIconName(DirectionalGlyph glyph, Qt::LayoutDirection direction) {
     const bool rtl = direction == Qt::RightToLeft;
     switch (glyph) {
-        case DirectionalGlyph::first: return rtl ? QStringLiteral("last_page") : QStringLiteral("first_page");
-        case DirectionalGlyph::previous: return rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left");
-        case DirectionalGlyph::next: return rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
-        case DirectionalGlyph::last: return rtl ? QStringLiteral("first_page") : QStringLiteral("last_page");
-        case DirectionalGlyph::breadcrumbSeparator:
-            return rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
-        case DirectionalGlyph::back: return rtl ? QStringLiteral("arrow_forward_rounded") : QStringLiteral("arrow_back_rounded");
+    case DirectionalGlyph::first: return rtl ? QStringLiteral("last_page") : QStringLiteral("first_page");
+    case DirectionalGlyph::previous: return rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left");
+    case DirectionalGlyph::next: return rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
+    case DirectionalGlyph::last: return rtl ? QStringLiteral("first_page") : QStringLiteral("last_page");
+    case DirectionalGlyph::breadcrumbSeparator: return rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
+    case DirectionalGlyph::back: return rtl ? QStringLiteral("arrow_forward_rounded") : QStringLiteral("arrow_back_rounded");
     }
     return {};
 }

@@ -11,7 +11,11 @@ namespace nuvra::design {
 namespace {
 
 TEST(DirectionalGlyph, MirroredInRightToLeft) {
-    struct Case { DirectionalGlyph glyph; Qt::LayoutDirection direction; const char* icon; };
+    struct Case {
+        DirectionalGlyph glyph;
+        Qt::LayoutDirection direction;
+        const char* icon;
+    };
     const Case cases[] = {
         {DirectionalGlyph::first, Qt::LeftToRight, "first_page"},
         {DirectionalGlyph::first, Qt::RightToLeft, "last_page"},

@@ -10,7 +10,10 @@ class FitLabel : public QLabel {
 public:
     explicit FitLabel(QWidget* parent = nullptr);
 
-    void setMinimumPixelSize(int size) { minimumPixelSize_ = size; update(); }
+    void setMinimumPixelSize(int size) {
+        minimumPixelSize_ = size;
+        update();
+    }
     // The pixel size the text is drawn at for `width`.
     int fittedPixelSize(int width) const;
 

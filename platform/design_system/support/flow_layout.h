@@ -13,11 +13,20 @@ public:
     explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 8, int verticalSpacing = 8);
     ~FlowLayout() override;
 
-    void setSpaceBetween(bool on) { spaceBetween_ = on; invalidate(); }
+    void setSpaceBetween(bool on) {
+        spaceBetween_ = on;
+        invalidate();
+    }
     // Items of a line share the line's height and are centred across it.
-    void setCentredAcross(bool on) { centredAcross_ = on; invalidate(); }
+    void setCentredAcross(bool on) {
+        centredAcross_ = on;
+        invalidate();
+    }
     // Each line is centred along the width instead of starting at the start edge.
-    void setCentredAlong(bool on) { centredAlong_ = on; invalidate(); }
+    void setCentredAlong(bool on) {
+        centredAlong_ = on;
+        invalidate();
+    }
 
     void addItem(QLayoutItem* item) override;
     int count() const override;

@@ -1,5 +1,5 @@
-#include "platform/design_system/support/fit_label.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/fit_label.h"
 
 #include <QWidget>
 
@@ -9,7 +9,10 @@ namespace nuvra::design {
 namespace {
 
 TEST(FlowLayout, WrapsAndMirrors) {
-    struct Case { int width; int lines; };
+    struct Case {
+        int width;
+        int lines;
+    };
     const Case cases[] = {{400, 1}, {250, 2}, {100, 3}};
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         for (const auto& c : cases) {
@@ -26,8 +29,10 @@ TEST(FlowLayout, WrapsAndMirrors) {
             EXPECT_EQ(flow->lineCount(c.width), c.lines) << c.width;
             EXPECT_EQ(flow->heightForWidth(c.width), c.lines * 20 + (c.lines - 1) * 4);
             flow->setGeometry(QRect(0, 0, c.width, flow->heightForWidth(c.width)));
-            if (direction == Qt::LeftToRight) { EXPECT_EQ(first->geometry().left(), 0); }
-            else EXPECT_EQ(first->geometry().right(), c.width - 1);
+            if (direction == Qt::LeftToRight) {
+                EXPECT_EQ(first->geometry().left(), 0);
+            } else
+                EXPECT_EQ(first->geometry().right(), c.width - 1);
         }
     }
 }

@@ -112,12 +112,15 @@ TEST(MaterialIconTable, ShippedTableMatchesTheFont) {
 }
 
 TEST(MaterialIconNames, StyleSuffixesResolveToTheFontsNames) {
-    struct Case { const char* asked; const char* resolved; };
+    struct Case {
+        const char* asked;
+        const char* resolved;
+    };
     const Case cases[] = {
         {"home", "home"},
-        {"mail_outline", "mail_outline"},                  // the font's own outline name
-        {"home_outlined", "home"},                         // no outline form: the base name
-        {"person_outlined", "person_outline"},             // the font's name for the outlined style
+        {"mail_outline", "mail_outline"},       // the font's own outline name
+        {"home_outlined", "home"},              // no outline form: the base name
+        {"person_outlined", "person_outline"},  // the font's name for the outlined style
         {"check_circle_outline_rounded", "check_circle_outline"},
         {"arrow_back_rounded", "arrow_back"},
         {"warning_amber_rounded", "warning_amber"},

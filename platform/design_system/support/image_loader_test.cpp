@@ -82,8 +82,9 @@ TEST_F(NetworkImageLoaderTest, SizeLimitAppliesToDownloadsAndDataUris) {
 }
 
 TEST(DecodeImageBytes, SvgIsDrawnAndBrokenSvgGivesNothing) {
-    const QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\">"
-                           "<rect width=\"16\" height=\"8\" fill=\"#00ff00\"/></svg>";
+    const QByteArray svg =
+        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\">"
+        "<rect width=\"16\" height=\"8\" fill=\"#00ff00\"/></svg>";
     const std::optional<QImage> image = decodeImageBytes(svg);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), QSize(256, 128));

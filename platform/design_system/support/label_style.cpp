@@ -23,8 +23,10 @@ QLabel* makePlainLabel(const QString& text, QWidget* parent) {
 }
 
 void setLogicalPixelSize(QFont& font, double pixels) {
-    if (pixels == std::floor(pixels)) font.setPixelSize(int(pixels));
-    else font.setPointSizeF(pixels * 72.0 / 96.0);
+    if (pixels == std::floor(pixels))
+        font.setPixelSize(int(pixels));
+    else
+        font.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
 void alignToStartEdge(QLabel* label, const QWidget* view) {

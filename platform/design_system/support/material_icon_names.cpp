@@ -69,8 +69,8 @@ QString resolveMaterialIconName(const QString& name, const MaterialIconTable& ta
         QLatin1String fontSuffix;  // how the font spells the style, if it has one
     };
     static const std::array<Style, 3> styles{{{QLatin1String("_rounded"), QLatin1String()},
-                                               {QLatin1String("_outlined"), QLatin1String("_outline")},
-                                               {QLatin1String("_sharp"), QLatin1String()}}};
+                                              {QLatin1String("_outlined"), QLatin1String("_outline")},
+                                              {QLatin1String("_sharp"), QLatin1String()}}};
     for (const Style& style : styles) {
         if (!name.endsWith(style.suffix) || name.size() == style.suffix.size()) continue;
         const QString base = name.chopped(style.suffix.size());

@@ -18,8 +18,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Show covers descendants of a subtree moved under another theme or marker.
-        if (watched == parent() && (event->type() == QEvent::LayoutDirectionChange ||
-                                    event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) {
+        if (watched == parent() && (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::ParentChange ||
+                                    event->type() == QEvent::Show)) {
             restyle_();
         }
         return false;

@@ -10,8 +10,7 @@ namespace nuvra::design {
 class NuvraTextController : public QObject {
     Q_OBJECT
 public:
-    explicit NuvraTextController(QString text = {}, QObject* parent = nullptr)
-        : QObject(parent), text_(std::move(text)) {}
+    explicit NuvraTextController(QString text = {}, QObject* parent = nullptr) : QObject(parent), text_(std::move(text)) {}
 
     const QString& text() const { return text_; }
     void setText(const QString& text) {

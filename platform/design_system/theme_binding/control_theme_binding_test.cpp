@@ -24,12 +24,10 @@ TEST(ControlThemeBinding, ReadsTheVisualThemeAndItsTokens) {
         EXPECT_EQ(t.primary.rgba(), visual.colorScheme.primary.argb32());
         EXPECT_EQ(t.success.rgba(), nuvra->success.argb32());
         EXPECT_EQ(t.outline.rgba(), visual.colorScheme.outline.argb32());
-        for (auto [mine, theirs] : {std::pair{t.tableHeaderBackground, nuvra->tableHeaderBackground},
-                                    std::pair{t.tableRowEven, nuvra->tableRowEven},
-                                    std::pair{t.tableRowOdd, nuvra->tableRowOdd},
-                                    std::pair{t.tableRowHover, nuvra->tableRowHover},
-                                    std::pair{t.tableRowSelected, nuvra->tableRowSelected},
-                                    std::pair{t.tableDivider, nuvra->tableDivider}}) {
+        for (auto [mine, theirs] :
+             {std::pair{t.tableHeaderBackground, nuvra->tableHeaderBackground}, std::pair{t.tableRowEven, nuvra->tableRowEven},
+              std::pair{t.tableRowOdd, nuvra->tableRowOdd}, std::pair{t.tableRowHover, nuvra->tableRowHover},
+              std::pair{t.tableRowSelected, nuvra->tableRowSelected}, std::pair{t.tableDivider, nuvra->tableDivider}}) {
             EXPECT_EQ(mine.rgba(), theirs.argb32());
         }
         EXPECT_EQ(t.density.controlHeight, nuvra->density.controlHeight);

@@ -14,9 +14,9 @@ const QList<const DefinitionCapabilityPlugin*>& builderCapabilityPlugins() {
     static const FormulaCapabilityPlugin formulas;
     static const LifecycleReminderCapabilityPlugin reminders;
     static const TurnaroundCapabilityPlugin turnaround;
-    static const QList<const DefinitionCapabilityPlugin*> plugins = {&testResults, &methodology, &formulas,
-                                                                     &reminders, &turnaround};
+    static const QList<const DefinitionCapabilityPlugin*> plugins = {&testResults, &methodology, &formulas, &reminders,
+                                                                     &turnaround};
     return plugins;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

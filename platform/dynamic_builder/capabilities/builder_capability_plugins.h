@@ -11,4 +11,4 @@ namespace nuvra::dynamic_builder {
 // turnaround. The plugins are stateless and live as long as the process.
 const QList<const DefinitionCapabilityPlugin*>& builderCapabilityPlugins();
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

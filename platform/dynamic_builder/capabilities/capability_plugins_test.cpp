@@ -27,9 +27,8 @@ DynamicDefinitionDTO withCapabilities(const char* json, QStringList fieldCodes =
     return definition;
 }
 
-DefinitionValidationIssue issue(const QString& message, ValidationIssueSeverity severity,
-                                std::optional<QString> path, std::optional<QString> tab = std::nullopt,
-                                std::optional<QString> code = std::nullopt) {
+DefinitionValidationIssue issue(const QString& message, ValidationIssueSeverity severity, std::optional<QString> path,
+                                std::optional<QString> tab = std::nullopt, std::optional<QString> code = std::nullopt) {
     return {message, severity, std::move(path), std::move(tab), std::move(code)};
 }
 
@@ -76,8 +75,7 @@ TEST(MethodologyCapabilityPlugin, ReportsMethodFindingsInOrder) {
         {"code":"X", "unit_override":"MPa", "unit_override_justification":null}
     ]}})");
     const QList<DefinitionValidationIssue> expected = {
-        issue(QStringLiteral("Method code must be specified for all registered methods"), error,
-              QStringLiteral("method.code")),
+        issue(QStringLiteral("Method code must be specified for all registered methods"), error, QStringLiteral("method.code")),
         issue(QStringLiteral("Unit override justification is required for method \"  \""), warning,
               QStringLiteral("method.unitOverrideJustification")),
         issue(QStringLiteral("Method code \"ASTM C39\" is duplicated"), error, QStringLiteral("method.code")),
@@ -89,8 +87,7 @@ TEST(MethodologyCapabilityPlugin, ReportsMethodFindingsInOrder) {
     };
     EXPECT_EQ(plugin.validate(definition), expected);
 
-    for (const char* json : {R"({})", R"({"methodology":[]})", R"({"methodology":{"methods":{}}})",
-                             R"({"methodology":{}})"}) {
+    for (const char* json : {R"({})", R"({"methodology":[]})", R"({"methodology":{"methods":{}}})", R"({"methodology":{}})"}) {
         EXPECT_TRUE(plugin.validate(withCapabilities(json)).isEmpty()) << json;
     }
 }
@@ -118,21 +115,20 @@ TEST(TurnaroundCapabilityPlugin, AcceptsOnlyPositiveWholeValuesWithKnownUnits) {
         {R"({"turnaround":{}})", true},
     };
     const DefinitionValidationIssue finding =
-        issue(QStringLiteral("Turnaround must be a positive whole number with a valid unit"),
-              ValidationIssueSeverity::error, QStringLiteral("turnaround.value"));
+        issue(QStringLiteral("Turnaround must be a positive whole number with a valid unit"), ValidationIssueSeverity::error,
+              QStringLiteral("turnaround.value"));
     for (const auto& c : cases) {
         const auto issues = plugin.validate(withCapabilities(c.json));
-        EXPECT_EQ(issues, c.finding ? QList<DefinitionValidationIssue>{finding} : QList<DefinitionValidationIssue>{})
-            << c.json;
+        EXPECT_EQ(issues, c.finding ? QList<DefinitionValidationIssue>{finding} : QList<DefinitionValidationIssue>{}) << c.json;
     }
 }
 
 TEST(FormulaCapabilityPlugin, TurnsTheFirstOrderingFailureIntoOneIssue) {
     const FormulaCapabilityPlugin plugin;
     const auto formulaIssue = [](const QString& text) {
-        return QList<DefinitionValidationIssue>{
-            issue(QStringLiteral("خطأ في اعتماديات المعادلات المحسوبة: ") + text, ValidationIssueSeverity::error,
-                  std::nullopt, QStringLiteral("formulas"), QStringLiteral("FORMULA_DEPENDENCY_ERROR"))};
+        return QList<DefinitionValidationIssue>{issue(QStringLiteral("خطأ في اعتماديات المعادلات المحسوبة: ") + text,
+                                                      ValidationIssueSeverity::error, std::nullopt, QStringLiteral("formulas"),
+                                                      QStringLiteral("FORMULA_DEPENDENCY_ERROR"))};
     };
     const auto ref = [](const char* code) { return std::string(R"({"type":"FIELD_REF","value":")") + code + "\"}"; };
     const auto formula = [&](const char* target, const std::string& ast) {
@@ -151,19 +147,27 @@ TEST(FormulaCapabilityPlugin, TurnsTheFirstOrderingFailureIntoOneIssue) {
         {"not a list", R"({"formulas":{"a":1}})", {}, {}},
         {"empty list", R"({"formulas":[]})", {}, {}},
         {"valid chain", capabilities(formula("B", ref("A")) + "," + formula("A", ref("x"))), {QStringLiteral("x")}, {}},
-        {"unknown field", capabilities(formula("T", ref("ghost"))), {QStringLiteral("x")},
+        {"unknown field",
+         capabilities(formula("T", ref("ghost"))),
+         {QStringLiteral("x")},
          formulaIssue(QStringLiteral(R"(Formula for "T" references unknown field(s): ghost)"))},
         {"two broken formulas give one issue",
-         capabilities(formula("T", ref("p")) + "," + formula("U", ref("q"))), {},
+         capabilities(formula("T", ref("p")) + "," + formula("U", ref("q"))),
+         {},
          formulaIssue(QStringLiteral(R"(Formula for "T" references unknown field(s): p)"))},
-        {"self reference", capabilities(formula("T", ref("T"))), {QStringLiteral("T")},
+        {"self reference",
+         capabilities(formula("T", ref("T"))),
+         {QStringLiteral("T")},
          formulaIssue(QStringLiteral(R"(Formula for "T" directly references itself.)"))},
-        {"cycle", capabilities(formula("A", ref("B")) + "," + formula("B", ref("A"))), {},
+        {"cycle",
+         capabilities(formula("A", ref("B")) + "," + formula("B", ref("A"))),
+         {},
          formulaIssue(QStringLiteral("Circular dependency detected: A -> B -> A"))},
         {"unreadable elements are skipped",
-         capabilities(std::string(R"(7,{"target_field_code":"T","dependencies":"x","expression_ast":)") + ref("ghost") +
-                      "}," + formula("U", ref("x"))),
-         {QStringLiteral("x")}, {}},
+         capabilities(std::string(R"(7,{"target_field_code":"T","dependencies":"x","expression_ast":)") + ref("ghost") + "}," +
+                      formula("U", ref("x"))),
+         {QStringLiteral("x")},
+         {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plugin.validate(withCapabilities(c.json.c_str(), c.fields)), c.expected) << c.name;
@@ -175,5 +179,5 @@ TEST(FormulaCapabilityPlugin, TurnsTheFirstOrderingFailureIntoOneIssue) {
     EXPECT_TRUE(plugin.validate(withFieldText).isEmpty());
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

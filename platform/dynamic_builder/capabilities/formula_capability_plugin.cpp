@@ -13,9 +13,7 @@ QString FormulaCapabilityPlugin::tabTitleKey() const { return QStringLiteral("ta
 
 MaterialSymbol FormulaCapabilityPlugin::icon() const { return {QStringLiteral("calculate"), false}; }
 
-QWidget* FormulaCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
-    return nullptr;
-}
+QWidget* FormulaCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
 QList<DefinitionValidationIssue> FormulaCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     if (!definition.capabilitiesData.is_object()) return {};
@@ -47,4 +45,4 @@ QList<DefinitionValidationIssue> FormulaCapabilityPlugin::validate(const Dynamic
     }
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

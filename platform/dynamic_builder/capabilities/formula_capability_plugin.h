@@ -12,10 +12,9 @@ public:
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
     // The formula builder panel is not part of this library yet: no panel.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly,
-                             ChangeAction onChanged) const override;
+    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // One error when the stored formulas cannot be put in computing order.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -12,4 +12,4 @@ QWidget* LifecycleReminderCapabilityPlugin::buildTabContent(const DynamicDefinit
     return nullptr;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -12,8 +12,7 @@ public:
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
     // No panel yet.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly,
-                             ChangeAction onChanged) const override;
+    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

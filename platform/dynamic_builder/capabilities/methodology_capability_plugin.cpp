@@ -22,7 +22,7 @@ DefinitionValidationIssue methodIssue(const QString& message, ValidationIssueSev
 
 QString quoted(const QString& code) { return QLatin1Char('"') + code + QLatin1Char('"'); }
 
-} // namespace
+}  // namespace
 
 QString MethodologyCapabilityPlugin::capabilityKey() const { return QStringLiteral("methodology"); }
 
@@ -30,9 +30,7 @@ QString MethodologyCapabilityPlugin::tabTitleKey() const { return QStringLiteral
 
 MaterialSymbol MethodologyCapabilityPlugin::icon() const { return {QStringLiteral("science"), false}; }
 
-QWidget* MethodologyCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
-    return nullptr;
-}
+QWidget* MethodologyCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
 QList<DefinitionValidationIssue> MethodologyCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     if (!definition.capabilitiesData.is_object()) return {};
@@ -56,13 +54,11 @@ QList<DefinitionValidationIssue> MethodologyCapabilityPlugin::validate(const Dyn
             seen.insert(code);
         }
         if (!textOf(method, "unit_override").isEmpty() && textOf(method, "unit_override_justification").isEmpty()) {
-            issues.push_back(methodIssue(QStringLiteral("Unit override justification is required for method ") +
-                                             quoted(code),
-                                         ValidationIssueSeverity::warning,
-                                         QStringLiteral("method.unitOverrideJustification")));
+            issues.push_back(methodIssue(QStringLiteral("Unit override justification is required for method ") + quoted(code),
+                                         ValidationIssueSeverity::warning, QStringLiteral("method.unitOverrideJustification")));
         }
     }
     return issues;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -12,11 +12,10 @@ public:
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
     // No panel yet.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly,
-                             ChangeAction onChanged) const override;
+    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // Per method, in order: blank code, repeated code, unit override without
     // a justification.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -8,8 +8,6 @@ QString TestResultsCapabilityPlugin::tabTitleKey() const { return QStringLiteral
 
 MaterialSymbol TestResultsCapabilityPlugin::icon() const { return {QStringLiteral("biotech"), false}; }
 
-QWidget* TestResultsCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
-    return nullptr;
-}
+QWidget* TestResultsCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

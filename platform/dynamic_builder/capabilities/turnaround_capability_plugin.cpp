@@ -10,7 +10,7 @@ bool isPositiveWholeNumber(const Json& value) {
     return value.is_number_integer() && value.get<std::int64_t>() > 0;
 }
 
-} // namespace
+}  // namespace
 
 QString TurnaroundCapabilityPlugin::capabilityKey() const { return QStringLiteral("turnaround"); }
 
@@ -18,9 +18,7 @@ QString TurnaroundCapabilityPlugin::tabTitleKey() const { return QStringLiteral(
 
 MaterialSymbol TurnaroundCapabilityPlugin::icon() const { return {QStringLiteral("timer"), false}; }
 
-QWidget* TurnaroundCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
-    return nullptr;
-}
+QWidget* TurnaroundCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
 QList<DefinitionValidationIssue> TurnaroundCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     if (!definition.capabilitiesData.is_object()) return {};
@@ -31,8 +29,8 @@ QList<DefinitionValidationIssue> TurnaroundCapabilityPlugin::validate(const Dyna
     const auto unit = entry->find("unit");
     const QString unitText = unit == entry->end() ? QString() : jsonTextForm(*unit).toUpper();
     const bool validValue = value != entry->end() && isPositiveWholeNumber(*value);
-    const bool validUnit = unitText == QLatin1String("MINUTES") || unitText == QLatin1String("HOURS") ||
-                           unitText == QLatin1String("DAYS");
+    const bool validUnit =
+        unitText == QLatin1String("MINUTES") || unitText == QLatin1String("HOURS") || unitText == QLatin1String("DAYS");
     if (validValue && validUnit) return {};
 
     DefinitionValidationIssue issue;
@@ -42,4 +40,4 @@ QList<DefinitionValidationIssue> TurnaroundCapabilityPlugin::validate(const Dyna
     return {issue};
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

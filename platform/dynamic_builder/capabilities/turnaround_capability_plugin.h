@@ -12,10 +12,9 @@ public:
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
     // No panel yet.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly,
-                             ChangeAction onChanged) const override;
+    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // One error when the entry is an object whose value or unit is not valid.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

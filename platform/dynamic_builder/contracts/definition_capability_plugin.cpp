@@ -2,9 +2,6 @@
 
 namespace nuvra::dynamic_builder {
 
-QList<DefinitionValidationIssue> DefinitionCapabilityPlugin::validate(const DynamicDefinitionDTO&) const
-{
-    return {};
-}
+QList<DefinitionValidationIssue> DefinitionCapabilityPlugin::validate(const DynamicDefinitionDTO&) const { return {}; }
 
 }  // namespace nuvra::dynamic_builder

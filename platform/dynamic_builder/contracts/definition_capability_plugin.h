@@ -29,8 +29,7 @@ public:
 
     // The tab's panel; the caller takes ownership. Each edit calls `onChanged`
     // with a whole new definition; when `readOnly` the panel never calls it.
-    virtual QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly,
-                                     ChangeAction onChanged) const = 0;
+    virtual QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const = 0;
 
     // Findings about the plugin's own data; none by default.
     virtual QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const;

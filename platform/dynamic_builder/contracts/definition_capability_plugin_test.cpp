@@ -15,8 +15,7 @@ public:
 
 class CheckingPlugin : public MinimalPlugin {
 public:
-    QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override
-    {
+    QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override {
         if (definition.capabilitiesData.contains("minimal")) {
             return {};
         }
@@ -25,15 +24,13 @@ public:
     }
 };
 
-TEST(DefinitionCapabilityPlugin, DefaultValidateFindsNothing)
-{
+TEST(DefinitionCapabilityPlugin, DefaultValidateFindsNothing) {
     const MinimalPlugin plugin;
     const DefinitionCapabilityPlugin& contract = plugin;
     EXPECT_TRUE(contract.validate(DynamicDefinitionDTO{}).isEmpty());
 }
 
-TEST(DefinitionCapabilityPlugin, OverriddenValidateIsCalledThroughTheContract)
-{
+TEST(DefinitionCapabilityPlugin, OverriddenValidateIsCalledThroughTheContract) {
     const CheckingPlugin plugin;
     const DefinitionCapabilityPlugin& contract = plugin;
     const QList<DefinitionValidationIssue> issues = contract.validate(DynamicDefinitionDTO{});

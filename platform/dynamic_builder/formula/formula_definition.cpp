@@ -16,7 +16,7 @@ QString textOr(const Json& json, const char* key, const QString& fallback) {
     return value ? jsonTextForm(*value) : fallback;
 }
 
-} // namespace
+}  // namespace
 
 Json FormulaDefinitionDTO::toJson() const {
     Json deps = Json::array();
@@ -53,4 +53,4 @@ FormulaDefinitionDTO FormulaDefinitionDTO::fromJson(const Json& json) {
     return formula;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

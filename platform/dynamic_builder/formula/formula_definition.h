@@ -28,4 +28,4 @@ struct FormulaDefinitionDTO {
     friend bool operator==(const FormulaDefinitionDTO&, const FormulaDefinitionDTO&) = default;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -24,14 +24,11 @@ void collect(const FormulaNode& node, QStringList& codes, QSet<QString>& seen) {
     case FormulaNodeType::function:
         for (const FormulaNode& arg : node.args()) collect(arg, codes, seen);
         break;
-    case FormulaNodeType::number:
-        break;
+    case FormulaNodeType::number: break;
     }
 }
 
-QString quoted(const QString& code) {
-    return QLatin1Char('"') + code + QLatin1Char('"');
-}
+QString quoted(const QString& code) { return QLatin1Char('"') + code + QLatin1Char('"'); }
 
 // Depth-first placement of formula targets after the targets they use.
 class TargetOrdering {
@@ -75,7 +72,7 @@ private:
     QStringList order_;
 };
 
-} // namespace
+}  // namespace
 
 QStringList FormulaDependencyGraph::extractDependencies(const FormulaNode& tree) {
     QStringList codes;
@@ -125,4 +122,4 @@ QList<FormulaDefinitionDTO> FormulaDependencyGraph::validateAndSort(const QList<
     return ordered;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -16,8 +16,7 @@ namespace nuvra::dynamic_builder {
 // A failure of ordering formulas; its text form is the message alone.
 class FormulaDependencyException : public std::runtime_error, public DescribedError {
 public:
-    explicit FormulaDependencyException(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit FormulaDependencyException(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
     QString text() const override { return message_; }
     QString toString() const { return message_; }
@@ -49,4 +48,4 @@ public:
                                                        const QSet<QString>& fieldCodes);
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

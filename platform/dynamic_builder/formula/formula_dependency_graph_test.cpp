@@ -65,24 +65,28 @@ TEST(FormulaDependencyGraph, OrdersFormulasAfterWhatTheyUse) {
     };
     const Case cases[] = {
         {"empty list", {}, known({"x"}), {}},
-        {"chain", {formula("C", "A + B"), formula("A", "x * 2"), formula("B", "A + 1")}, known({"x"}),
+        {"chain",
+         {formula("C", "A + B"), formula("A", "x * 2"), formula("B", "A + 1")},
+         known({"x"}),
          codes({"A=x * 2", "B=A + 1", "C=A + B"})},
-        {"target not a known field", {formula("B", "A + 1"), formula("A", "x")}, known({"x"}),
-         codes({"A=x", "B=A + 1"})},
-        {"input fields never reorder", {formula("P", "y + x"), formula("Q", "x")}, known({"x", "y"}),
-         codes({"P=y + x", "Q=x"})},
+        {"target not a known field", {formula("B", "A + 1"), formula("A", "x")}, known({"x"}), codes({"A=x", "B=A + 1"})},
+        {"input fields never reorder", {formula("P", "y + x"), formula("Q", "x")}, known({"x", "y"}), codes({"P=y + x", "Q=x"})},
         {"dependencies placed in first-mention order",
-         {formula("T", "C + B + A"), formula("A", "1"), formula("B", "2"), formula("C", "3")}, known({}),
+         {formula("T", "C + B + A"), formula("A", "1"), formula("B", "2"), formula("C", "3")},
+         known({}),
          codes({"C=3", "B=2", "A=1", "T=C + B + A"})},
-        {"zero-node formula waits for its turn", {formula("Z", ""), formula("Y", "x")}, known({"x"}),
-         codes({"Z=", "Y=x"})},
-        {"zero-node formula placed early when used", {formula("Y", "Z + 1"), formula("Z", "")}, known({}),
+        {"zero-node formula waits for its turn", {formula("Z", ""), formula("Y", "x")}, known({"x"}), codes({"Z=", "Y=x"})},
+        {"zero-node formula placed early when used",
+         {formula("Y", "Z + 1"), formula("Z", "")},
+         known({}),
          codes({"Z=", "Y=Z + 1"})},
         {"later duplicate replaces earlier in its place",
-         {formula("A", "x"), formula("B", "A"), formula("A", "x * 3")}, known({"x"}),
+         {formula("A", "x"), formula("B", "A"), formula("A", "x * 3")},
+         known({"x"}),
          codes({"A=x * 3", "B=A"})},
         {"duplicate reordered by its replacement",
-         {formula("A", "1"), formula("B", "2"), formula("A", "B + 1")}, known({}),
+         {formula("A", "1"), formula("B", "2"), formula("A", "B + 1")},
+         known({}),
          codes({"B=2", "A=B + 1"})},
     };
     for (const auto& c : cases) {
@@ -102,26 +106,51 @@ TEST(FormulaDependencyGraph, ReportsTheFirstProblemWithItsExactMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing codes in set order", {formula("T", "q + p * q + x")}, known({"x"}), Failure::missing,
+        {"missing codes in set order",
+         {formula("T", "q + p * q + x")},
+         known({"x"}),
+         Failure::missing,
          R"(Formula for "T" references unknown field(s): q, p)"},
-        {"direct self-reference", {formula("T", "T + 1")}, known({"T"}), Failure::circular,
+        {"direct self-reference",
+         {formula("T", "T + 1")},
+         known({"T"}),
+         Failure::circular,
          R"(Formula for "T" directly references itself.)"},
-        {"self-reference inside a call", {formula("T", "ROUND(T, 2)")}, known({}), Failure::circular,
+        {"self-reference inside a call",
+         {formula("T", "ROUND(T, 2)")},
+         known({}),
+         Failure::circular,
          R"(Formula for "T" directly references itself.)"},
-        {"cycle through another formula", {formula("A", "B + 1"), formula("B", "A * 2")}, known({}),
-         Failure::circular, "Circular dependency detected: A -> B -> A"},
-        {"longer cycle names its path", {formula("A", "x + B"), formula("B", "C"), formula("C", "A")}, known({"x"}),
-         Failure::circular, "Circular dependency detected: A -> B -> C -> A"},
-        {"cycle entered from outside", {formula("S", "A"), formula("A", "B"), formula("B", "A")}, known({}),
-         Failure::circular, "Circular dependency detected: S -> A -> B -> A"},
+        {"cycle through another formula",
+         {formula("A", "B + 1"), formula("B", "A * 2")},
+         known({}),
+         Failure::circular,
+         "Circular dependency detected: A -> B -> A"},
+        {"longer cycle names its path",
+         {formula("A", "x + B"), formula("B", "C"), formula("C", "A")},
+         known({"x"}),
+         Failure::circular,
+         "Circular dependency detected: A -> B -> C -> A"},
+        {"cycle entered from outside",
+         {formula("S", "A"), formula("A", "B"), formula("B", "A")},
+         known({}),
+         Failure::circular,
+         "Circular dependency detected: S -> A -> B -> A"},
         {"per-formula checks run before cycles",
-         {formula("A", "B"), formula("B", "A"), formula("C", "missing")}, known({}), Failure::missing,
+         {formula("A", "B"), formula("B", "A"), formula("C", "missing")},
+         known({}),
+         Failure::missing,
          R"(Formula for "C" references unknown field(s): missing)"},
         {"first formula in list order decides",
-         {formula("A", "A"), formula("B", "nope")}, known({}), Failure::circular,
+         {formula("A", "A"), formula("B", "nope")},
+         known({}),
+         Failure::circular,
          R"(Formula for "A" directly references itself.)"},
-        {"replaced duplicate is still checked", {formula("A", "ghost"), formula("A", "1")}, known({}),
-         Failure::missing, R"(Formula for "A" references unknown field(s): ghost)"},
+        {"replaced duplicate is still checked",
+         {formula("A", "ghost"), formula("A", "1")},
+         known({}),
+         Failure::missing,
+         R"(Formula for "A" references unknown field(s): ghost)"},
         {"hand-made bracketed code is taken as it stands",
          {[] {
              FormulaDefinitionDTO dto;
@@ -129,7 +158,9 @@ TEST(FormulaDependencyGraph, ReportsTheFirstProblemWithItsExactMessage) {
              dto.expressionAst = FormulaNode::field(QStringLiteral("[x]"));
              return dto;
          }()},
-         known({"x"}), Failure::missing, R"(Formula for "T" references unknown field(s): [x])"},
+         known({"x"}),
+         Failure::missing,
+         R"(Formula for "T" references unknown field(s): [x])"},
     };
     for (const auto& c : cases) {
         try {
@@ -145,5 +176,5 @@ TEST(FormulaDependencyGraph, ReportsTheFirstProblemWithItsExactMessage) {
     }
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

@@ -13,8 +13,7 @@ namespace nuvra::dynamic_builder {
 // Its text form, through errorText, is "Exception: " and the message.
 class FormulaTypeError : public std::runtime_error {
 public:
-    explicit FormulaTypeError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit FormulaTypeError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
 
@@ -26,4 +25,4 @@ public:
     QString toString() const { return text(); }
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -22,18 +22,15 @@ std::int64_t integerScale(int digits) {
 
 double roundToDigits(double x, double digitsArgument) {
     if (!std::isfinite(digitsArgument)) {
-        throw FormulaTypeError(QStringLiteral("ROUND needs a finite number of digits, not %1")
-                                   .arg(formatPlainNumber(digitsArgument)));
+        throw FormulaTypeError(
+            QStringLiteral("ROUND needs a finite number of digits, not %1").arg(formatPlainNumber(digitsArgument)));
     }
     const double digits = std::trunc(digitsArgument);
-    const auto notFinite = [] {
-        return FormulaTypeError(QStringLiteral("ROUND cannot round a value that is not finite"));
-    };
+    const auto notFinite = [] { return FormulaTypeError(QStringLiteral("ROUND cannot round a value that is not finite")); };
     if (!std::isfinite(x)) throw notFinite();
     // More places than a 64-bit scale holds: a double keeps no digits there.
     if (digits > 18) return x;
-    const double scale = digits >= 0 ? static_cast<double>(integerScale(static_cast<int>(digits)))
-                                     : std::pow(10.0, digits);
+    const double scale = digits >= 0 ? static_cast<double>(integerScale(static_cast<int>(digits))) : std::pow(10.0, digits);
     // Rounding to a place beyond every finite double's magnitude.
     if (scale == 0) return 0.0;
     const double product = x * scale;
@@ -63,8 +60,8 @@ double largest(const std::vector<double>& values) {
 }
 
 bool isSupportedOperator(const QString& op) {
-    return op == QLatin1String("+") || op == QLatin1String("-") || op == QLatin1String("*") ||
-           op == QLatin1String("/") || op == QLatin1String("^");
+    return op == QLatin1String("+") || op == QLatin1String("-") || op == QLatin1String("*") || op == QLatin1String("/") ||
+           op == QLatin1String("^");
 }
 
 class Evaluator {
@@ -85,8 +82,7 @@ private:
     static Value number(const FormulaNode& node) {
         if (node.value().is_null()) return 0.0;
         if (!node.value().is_number()) {
-            throw FormulaTypeError(QStringLiteral("A number node holds %1, which is no number")
-                                       .arg(jsonTextForm(node.value())));
+            throw FormulaTypeError(QStringLiteral("A number node holds %1, which is no number").arg(jsonTextForm(node.value())));
         }
         return node.value().get<double>();
     }
@@ -158,8 +154,7 @@ private:
             const auto v = used(2);
             return v ? Value(std::pow(v->at(0), v->at(1))) : Value();
         }
-        default:
-            break;
+        default: break;
         }
         const auto v = used(1);
         if (!v) return std::nullopt;
@@ -176,7 +171,7 @@ private:
     const FormulaFieldResolver& resolve_;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<double> FormulaEvaluationEngine::evaluate(const FormulaNode& tree, const Json& values) {
     return evaluate(tree, [&values](const QString& reference) { return lookUpFormulaField(reference, values); });
@@ -203,4 +198,4 @@ std::optional<double> FormulaEvaluationEngine::tryEvaluate(const FormulaNode& tr
     }
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -29,4 +29,4 @@ public:
     static std::optional<double> tryEvaluate(const FormulaNode& tree, const FormulaFieldResolver& resolve) noexcept;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

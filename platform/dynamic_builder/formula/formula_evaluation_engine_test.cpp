@@ -101,14 +101,13 @@ TEST(FormulaEvaluationEngine, RoundsThroughSixtyFourBitIntegers) {
     for (const auto& c : cases) expectSame(run(c.text), c.expected, c.text);
 
     // Beyond the 64-bit range the scaled value is already whole.
-    expectSame(FormulaEvaluationEngine::evaluate(call("ROUND", {n(1e305), n(2)}), Json::object()),
-               (1e305 * 100.0) / 100.0, "huge value");
+    expectSame(FormulaEvaluationEngine::evaluate(call("ROUND", {n(1e305), n(2)}), Json::object()), (1e305 * 100.0) / 100.0,
+               "huge value");
 
     for (const char* failing : {"ROUND(NaN)", "ROUND(Infinity, 2)", "ROUND(1, NaN)", "ROUND(1, Infinity)"}) {
         EXPECT_THROW(run(failing), FormulaTypeError) << failing;
     }
-    EXPECT_THROW(FormulaEvaluationEngine::evaluate(call("ROUND", {n(1e308), n(18)}), Json::object()),
-                 FormulaTypeError);
+    EXPECT_THROW(FormulaEvaluationEngine::evaluate(call("ROUND", {n(1e308), n(18)}), Json::object()), FormulaTypeError);
 }
 
 TEST(FormulaEvaluationEngine, LooksUpFieldValuesWithFallbacks) {
@@ -178,14 +177,12 @@ TEST(FormulaEvaluationEngine, ReportsFailuresWithTheirMessages) {
         return QStringLiteral("no failure");
     };
     EXPECT_EQ(message(call("sum", {n(1)})), QStringLiteral("Exception: Unsupported function \"sum\"."));
-    EXPECT_EQ(message(FormulaNode(FormulaNodeType::function, Json(), std::nullopt, std::nullopt, std::nullopt,
-                                  std::nullopt, {})),
+    EXPECT_EQ(message(FormulaNode(FormulaNodeType::function, Json(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, {})),
               QStringLiteral("Exception: Unsupported function \"\"."));
     EXPECT_EQ(message(b(n(7), "%", n(2))), QStringLiteral("Exception: Unsupported operator \"%\"."));
     // An operand fails before the operator is looked at.
     EXPECT_EQ(message(b(call("SUM", {}), "%", n(2))), QStringLiteral("Exception: Unsupported function \"SUM\"."));
-    const FormulaNode halfBinary(FormulaNodeType::binaryOp, Json(), n(1), QStringLiteral("+"), std::nullopt,
-                                 std::nullopt, {});
+    const FormulaNode halfBinary(FormulaNodeType::binaryOp, Json(), n(1), QStringLiteral("+"), std::nullopt, std::nullopt, {});
     EXPECT_EQ(message(halfBinary), QStringLiteral("Exception: Binary operator requires both operands."));
     // Arguments beyond those used are still computed, so their failures count.
     EXPECT_EQ(message(call("ABS", {n(1), call("nope", {})})), QStringLiteral("Exception: Unsupported function \"nope\"."));
@@ -199,23 +196,16 @@ TEST(FormulaEvaluationEngine, ReportsFailuresWithTheirMessages) {
 TEST(FormulaEvaluationEngine, NeverFailingEntryPoints) {
     const Json values = Json::parse(R"({"a": 1, "b": 3})");
     EXPECT_EQ(FormulaEvaluationEngine::tryEvaluate(call("sum", {}), values), std::nullopt);
-    EXPECT_EQ(FormulaEvaluationEngine::tryEvaluate(FormulaParser::parse(QStringLiteral("ROUND(a, NaN)")), values),
-              std::nullopt);
+    EXPECT_EQ(FormulaEvaluationEngine::tryEvaluate(FormulaParser::parse(QStringLiteral("ROUND(a, NaN)")), values), std::nullopt);
 
     struct TextCase {
         const char* text;
         std::optional<double> expected;
     };
     const TextCase cases[] = {
-        {"[a] + [b] * 2", 7},
-        {"  ", std::nullopt},
-        {"ROUND(b / 2 + a, 1)", 2.5},
-        {"a +", std::nullopt},
-        {"1 2", std::nullopt},
-        {"sum(a, b)", std::nullopt},
-        {"a / (b - 3)", std::nullopt},
-        {"c * 2", std::nullopt},
-        {"ROUND(a, NaN)", std::nullopt},
+        {"[a] + [b] * 2", 7},          {"  ", std::nullopt},    {"ROUND(b / 2 + a, 1)", 2.5},
+        {"a +", std::nullopt},         {"1 2", std::nullopt},   {"sum(a, b)", std::nullopt},
+        {"a / (b - 3)", std::nullopt}, {"c * 2", std::nullopt}, {"ROUND(a, NaN)", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(evaluateFormulaText(QString::fromUtf8(c.text), values), c.expected) << c.text;
@@ -231,5 +221,5 @@ TEST(FormulaEvaluationEngine, NeverFailingEntryPoints) {
     EXPECT_EQ(evaluateFormulaText(QStringLiteral("w"), FormulaFieldResolver()), std::nullopt);
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

@@ -26,19 +26,26 @@ int childLevel(const FormulaNode* child) {
 
 bool isNameStop(QChar c) {
     switch (c.unicode()) {
-    case ' ': case '\t': case '\n': case '\r':
-    case '(': case ')': case '+': case '-': case '*': case '/': case '^': case ',':
-        return true;
-    default:
-        return false;
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case ',': return true;
+    default: return false;
     }
 }
 
 bool canStandBare(const QString& code) {
     if (code.isEmpty() || code == QLatin1String("NaN") || code == QLatin1String("Infinity")) return false;
     const QChar first = code.front();
-    if ((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('.') ||
-        first == QLatin1Char('[')) {
+    if ((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('.') || first == QLatin1Char('[')) {
         return false;
     }
     for (const QChar c : code) {
@@ -59,8 +66,7 @@ QString text(const FormulaNode& node);
 QString binaryText(const FormulaNode& node) {
     const int level = operatorLevel(node);
     const QString op = node.op().value_or(QStringLiteral("+"));
-    const bool rightSameLevelNeedsGroup =
-        op == QLatin1String("-") || op == QLatin1String("/") || op == QLatin1String("^");
+    const bool rightSameLevelNeedsGroup = op == QLatin1String("-") || op == QLatin1String("/") || op == QLatin1String("^");
 
     QString left = node.left() ? text(*node.left()) : QString();
     QString right = node.right() ? text(*node.right()) : QString();
@@ -80,25 +86,20 @@ QString text(const FormulaNode& node) {
     case FormulaNodeType::function: {
         QStringList args;
         for (const FormulaNode& arg : node.args()) args.push_back(text(arg));
-        return node.functionName().value_or(QString()) + QLatin1Char('(') + args.join(QStringLiteral(", ")) +
-               QLatin1Char(')');
+        return node.functionName().value_or(QString()) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    case FormulaNodeType::binaryOp:
-        return binaryText(node);
+    case FormulaNodeType::binaryOp: return binaryText(node);
     case FormulaNodeType::fieldRef: {
         const QString code = jsonTextForm(node.value());
         return canStandBare(code) ? code : QLatin1Char('[') + code + QLatin1Char(']');
     }
-    case FormulaNodeType::number:
-        return numberText(node.value());
+    case FormulaNodeType::number: return numberText(node.value());
     }
     return QString();
 }
 
-} // namespace
+}  // namespace
 
-QString FormulaNode::toExpressionString() const {
-    return text(*this);
-}
+QString FormulaNode::toExpressionString() const { return text(*this); }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

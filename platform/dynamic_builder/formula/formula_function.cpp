@@ -4,8 +4,10 @@ namespace nuvra::dynamic_builder {
 
 const std::vector<FormulaFunction>& FormulaFunction::values() {
     static const std::vector<FormulaFunction> catalogue = {
-        {Kind::round, QStringLiteral("ROUND"), 1, 2, QStringLiteral("تقريب رقم لعدد من الخانات العشرية"), QStringLiteral("Round number")},
-        {Kind::avg, QStringLiteral("AVG"), 1, 20, QStringLiteral("حساب المتوسط الحسابي"), QStringLiteral("Calculate arithmetic mean")},
+        {Kind::round, QStringLiteral("ROUND"), 1, 2, QStringLiteral("تقريب رقم لعدد من الخانات العشرية"),
+         QStringLiteral("Round number")},
+        {Kind::avg, QStringLiteral("AVG"), 1, 20, QStringLiteral("حساب المتوسط الحسابي"),
+         QStringLiteral("Calculate arithmetic mean")},
         {Kind::min, QStringLiteral("MIN"), 1, 20, QStringLiteral("القيمة الصغرى"), QStringLiteral("Minimum value")},
         {Kind::max, QStringLiteral("MAX"), 1, 20, QStringLiteral("القيمة الكبرى"), QStringLiteral("Maximum value")},
         {Kind::sqrt, QStringLiteral("SQRT"), 1, 1, QStringLiteral("الجذر التربيعي"), QStringLiteral("Square root")},
@@ -17,9 +19,7 @@ const std::vector<FormulaFunction>& FormulaFunction::values() {
     return catalogue;
 }
 
-const FormulaFunction& FormulaFunction::of(Kind kind) {
-    return values()[static_cast<std::size_t>(kind)];
-}
+const FormulaFunction& FormulaFunction::of(Kind kind) { return values()[static_cast<std::size_t>(kind)]; }
 
 const FormulaFunction* FormulaFunction::fromCode(const QString& text) {
     for (const FormulaFunction& function : values()) {
@@ -28,4 +28,4 @@ const FormulaFunction* FormulaFunction::fromCode(const QString& text) {
     return nullptr;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -25,4 +25,4 @@ struct FormulaFunction {
     static const FormulaFunction* fromCode(const QString& text);
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -23,11 +23,9 @@ std::optional<QString> optionalText(const Json& json, const char* key) {
     return jsonTextForm(*it);
 }
 
-QString nestingMessage() {
-    return QStringLiteral("Formula tree is nested deeper than %1 levels").arg(FormulaNode::maxDepth);
-}
+QString nestingMessage() { return QStringLiteral("Formula tree is nested deeper than %1 levels").arg(FormulaNode::maxDepth); }
 
-} // namespace
+}  // namespace
 
 QString formulaNodeTypeWireValue(FormulaNodeType type) {
     switch (type) {
@@ -41,11 +39,9 @@ QString formulaNodeTypeWireValue(FormulaNodeType type) {
 
 FormulaNode::FormulaNode() : value_(0) {}
 
-FormulaNode::FormulaNode(FormulaNodeType type, Json value, std::optional<FormulaNode> left,
-                         std::optional<QString> op, std::optional<FormulaNode> right,
-                         std::optional<QString> functionName, std::vector<FormulaNode> args)
-    : type_(type), value_(std::move(value)), op_(std::move(op)), functionName_(std::move(functionName)),
-      args_(std::move(args)) {
+FormulaNode::FormulaNode(FormulaNodeType type, Json value, std::optional<FormulaNode> left, std::optional<QString> op,
+                         std::optional<FormulaNode> right, std::optional<QString> functionName, std::vector<FormulaNode> args)
+    : type_(type), value_(std::move(value)), op_(std::move(op)), functionName_(std::move(functionName)), args_(std::move(args)) {
     int deepest = 0;
     if (left) {
         deepest = std::max(deepest, left->depth_);
@@ -61,13 +57,12 @@ FormulaNode::FormulaNode(FormulaNodeType type, Json value, std::optional<Formula
 }
 
 FormulaNode FormulaNode::number(Json value) {
-    return FormulaNode(FormulaNodeType::number, std::move(value), std::nullopt, std::nullopt, std::nullopt,
-                       std::nullopt, {});
+    return FormulaNode(FormulaNodeType::number, std::move(value), std::nullopt, std::nullopt, std::nullopt, std::nullopt, {});
 }
 
 FormulaNode FormulaNode::field(const QString& fieldCode) {
-    return FormulaNode(FormulaNodeType::fieldRef, Json(fieldCode.toStdString()), std::nullopt, std::nullopt,
-                       std::nullopt, std::nullopt, {});
+    return FormulaNode(FormulaNodeType::fieldRef, Json(fieldCode.toStdString()), std::nullopt, std::nullopt, std::nullopt,
+                       std::nullopt, {});
 }
 
 FormulaNode FormulaNode::binary(FormulaNode left, const QString& op, FormulaNode right) {
@@ -84,9 +79,7 @@ const FormulaNode& FormulaNode::zero() {
     return node;
 }
 
-FormulaNode FormulaNode::fromJson(const Json& json) {
-    return fromJsonAt(json, 1);
-}
+FormulaNode FormulaNode::fromJson(const Json& json) { return fromJsonAt(json, 1); }
 
 FormulaNode FormulaNode::fromJsonAt(const Json& json, int level) {
     if (!json.is_object()) throw FormulaTypeError(QStringLiteral("A formula node must be a JSON object"));
@@ -115,9 +108,9 @@ FormulaNode FormulaNode::fromJsonAt(const Json& json, int level) {
 
     const auto typeIt = json.find("type");
     const auto valueIt = json.find("value");
-    return FormulaNode(typeFromJson(typeIt == json.end() ? Json() : *typeIt),
-                       valueIt == json.end() ? Json() : *valueIt, child("left"), optionalText(json, "operator"),
-                       child("right"), optionalText(json, "function_name"), std::move(args));
+    return FormulaNode(typeFromJson(typeIt == json.end() ? Json() : *typeIt), valueIt == json.end() ? Json() : *valueIt,
+                       child("left"), optionalText(json, "operator"), child("right"), optionalText(json, "function_name"),
+                       std::move(args));
 }
 
 Json FormulaNode::toJson() const {
@@ -145,4 +138,4 @@ bool operator==(const FormulaNode& a, const FormulaNode& b) {
            sameChild(a.left_, b.left_) && sameChild(a.right_, b.right_) && a.args_ == b.args_;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -24,9 +24,8 @@ public:
     // The zero node: a number node holding the integer 0.
     FormulaNode();
     // Fails with FormulaTypeError when the tree would be deeper than maxDepth.
-    FormulaNode(FormulaNodeType type, Json value, std::optional<FormulaNode> left,
-                std::optional<QString> op, std::optional<FormulaNode> right,
-                std::optional<QString> functionName, std::vector<FormulaNode> args);
+    FormulaNode(FormulaNodeType type, Json value, std::optional<FormulaNode> left, std::optional<QString> op,
+                std::optional<FormulaNode> right, std::optional<QString> functionName, std::vector<FormulaNode> args);
 
     static FormulaNode number(Json value);
     static FormulaNode field(const QString& fieldCode);
@@ -67,4 +66,4 @@ private:
     int depth_ = 1;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -44,8 +44,7 @@ TEST(FormulaNodeText, PrintsParsedTextsWithTheFewestParentheses) {
         {"2.50 * [5]", "2.5 * [5]"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormulaParser::parse(QString::fromUtf8(c.typed)).toExpressionString(), QString::fromUtf8(c.printed))
-            << c.typed;
+        EXPECT_EQ(FormulaParser::parse(QString::fromUtf8(c.typed)).toExpressionString(), QString::fromUtf8(c.printed)) << c.typed;
     }
 }
 
@@ -78,11 +77,21 @@ TEST(FormulaNodeText, PrintsNumbersPlainAndShortest) {
 
 TEST(FormulaNodeText, BracketsFieldCodesThatCannotStandBare) {
     const TextCase cases[] = {
-        {"dry_weight", "dry_weight"}, {"dry weight", "[dry weight]"}, {"5", "[5]"},
-        {"", "[]"},                   {"NaN", "[NaN]"},               {"Infinity", "[Infinity]"},
-        {".x", "[.x]"},               {"[x", "[[x]"},                 {"a,b", "[a,b]"},
-        {"a-b", "[a-b]"},             {"tab\there", "[tab\there]"},   {"x.y%", "x.y%"},
-        {"وزن_العينة", "وزن_العينة"}, {"nan", "nan"},                 {"w2", "w2"},
+        {"dry_weight", "dry_weight"},
+        {"dry weight", "[dry weight]"},
+        {"5", "[5]"},
+        {"", "[]"},
+        {"NaN", "[NaN]"},
+        {"Infinity", "[Infinity]"},
+        {".x", "[.x]"},
+        {"[x", "[[x]"},
+        {"a,b", "[a,b]"},
+        {"a-b", "[a-b]"},
+        {"tab\there", "[tab\there]"},
+        {"x.y%", "x.y%"},
+        {"وزن_العينة", "وزن_العينة"},
+        {"nan", "nan"},
+        {"w2", "w2"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(f(c.typed).toExpressionString(), QString::fromUtf8(c.printed)) << c.typed;
@@ -100,11 +109,9 @@ TEST(FormulaNodeText, HandMadeNodes) {
     EXPECT_EQ(b(b(f("a"), "+", f("b")), "%", f("c")).toExpressionString(), QStringLiteral("a + b % c"));
     EXPECT_EQ(b(b(f("a"), "%", f("b")), "*", f("c")).toExpressionString(), QStringLiteral("a % b * c"));
     // A missing sub-tree contributes nothing.
-    const FormulaNode leftOnly(FormulaNodeType::binaryOp, Json(), f("a"), QStringLiteral("-"), std::nullopt,
-                               std::nullopt, {});
+    const FormulaNode leftOnly(FormulaNodeType::binaryOp, Json(), f("a"), QStringLiteral("-"), std::nullopt, std::nullopt, {});
     EXPECT_EQ(leftOnly.toExpressionString(), QStringLiteral("a - "));
-    EXPECT_EQ(call("AVG", {f("a"), n(2), b(f("c"), "+", n(1))}).toExpressionString(),
-              QStringLiteral("AVG(a, 2, c + 1)"));
+    EXPECT_EQ(call("AVG", {f("a"), n(2), b(f("c"), "+", n(1))}).toExpressionString(), QStringLiteral("AVG(a, 2, c + 1)"));
 }
 
 TEST(FormulaNodeJson, WritesOnlyPresentKeysInFixedOrder) {
@@ -143,10 +150,9 @@ TEST(FormulaNodeJson, ReadsTolerantTypesAndKeepsFieldsAsRead) {
     EXPECT_EQ(odd.op(), QStringLiteral("7"));
     EXPECT_TRUE(odd.value().is_number_integer());
 
-    const Json stored = Json::parse(
-        R"({"type":"FUNCTION","function_name":"ROUND","args":[{"type":"BINARY_OP","operator":"/",)"
-        R"("left":{"type":"FIELD_REF","value":"mass"},"right":{"type":"NUMBER","value":2.0}},)"
-        R"({"type":"NUMBER","value":2}]})");
+    const Json stored = Json::parse(R"({"type":"FUNCTION","function_name":"ROUND","args":[{"type":"BINARY_OP","operator":"/",)"
+                                    R"("left":{"type":"FIELD_REF","value":"mass"},"right":{"type":"NUMBER","value":2.0}},)"
+                                    R"({"type":"NUMBER","value":2}]})");
     EXPECT_EQ(FormulaNode::fromJson(stored).toJson(), stored);
     EXPECT_EQ(FormulaNode::fromJson(stored).toExpressionString(), QStringLiteral("ROUND(mass / 2, 2)"));
 }
@@ -187,13 +193,12 @@ TEST(FormulaDefinition, ReadsDefaultsAndWritesAllKeys) {
     EXPECT_TRUE(empty.dependencies.isEmpty());
     EXPECT_EQ(empty.outputDataType, QStringLiteral("DECIMAL"));
     EXPECT_TRUE(empty.isVisible);
-    EXPECT_EQ(empty.toJson().dump(),
-              R"({"target_field_code":"","expression_ast":{"type":"NUMBER","value":0},"dependencies":[],)"
-              R"("output_data_type":"DECIMAL","unit":"","description":"","is_visible":true})");
+    EXPECT_EQ(empty.toJson().dump(), R"({"target_field_code":"","expression_ast":{"type":"NUMBER","value":0},"dependencies":[],)"
+                                     R"("output_data_type":"DECIMAL","unit":"","description":"","is_visible":true})");
 
-    const FormulaDefinitionDTO read = FormulaDefinitionDTO::fromJson(Json::parse(
-        R"({"target_field_code":42,"expression_ast":"a+b","dependencies":["a",7],"output_data_type":null,)"
-        R"("unit":"kg","is_visible":false})"));
+    const FormulaDefinitionDTO read = FormulaDefinitionDTO::fromJson(
+        Json::parse(R"({"target_field_code":42,"expression_ast":"a+b","dependencies":["a",7],"output_data_type":null,)"
+                    R"("unit":"kg","is_visible":false})"));
     EXPECT_EQ(read.targetFieldCode, QStringLiteral("42"));
     EXPECT_EQ(read.expressionAst, FormulaNode::zero());
     EXPECT_EQ(read.dependencies, (QStringList{QStringLiteral("a"), QStringLiteral("7")}));
@@ -223,5 +228,5 @@ TEST(FormulaFunction, FindsCodesIgnoringCase) {
     EXPECT_EQ(FormulaFunction::of(FormulaFunction::Kind::avg).maxArgs, 20);
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

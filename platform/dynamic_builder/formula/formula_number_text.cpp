@@ -31,8 +31,7 @@ double outOfRangeValue(const std::string& digits, bool negative) {
     long long magnitude = 0;
     for (std::size_t i = 0; i < mantissa.size(); ++i) {
         if (mantissa[i] == '.' || mantissa[i] == '0') continue;
-        magnitude = i < intLength ? static_cast<long long>(intLength - i - 1)
-                                  : -static_cast<long long>(i - intLength);
+        magnitude = i < intLength ? static_cast<long long>(intLength - i - 1) : -static_cast<long long>(i - intLength);
         break;
     }
     const double result = magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -43,17 +42,26 @@ double outOfRangeValue(const std::string& digits, bool negative) {
 bool isDecimalSyntax(const std::string& s) {
     std::size_t i = 0;
     std::size_t mantissaDigits = 0;
-    while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++mantissaDigits; }
+    while (i < s.size() && isAsciiDigit(s[i])) {
+        ++i;
+        ++mantissaDigits;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++mantissaDigits; }
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            ++i;
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expDigits = 0;
-        while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++expDigits; }
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            ++i;
+            ++expDigits;
+        }
         if (expDigits == 0) return false;
     }
     return i == s.size();
@@ -98,10 +106,14 @@ std::optional<Json> hexValue(const SignedText& t) {
     for (std::size_t i = 2; i < t.body.size(); ++i) {
         const char c = t.body[i];
         int digit = 0;
-        if (isAsciiDigit(c)) digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return std::nullopt;
+        if (isAsciiDigit(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
         asDouble = asDouble * 16 + digit;
         if (asInteger > (std::numeric_limits<std::uint64_t>::max() >> 4)) fits = false;
         asInteger = (asInteger << 4) | static_cast<std::uint64_t>(digit);
@@ -122,7 +134,7 @@ bool isIntegerSyntax(const std::string& s) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readDecimalText(const QString& text) {
     const auto signedText = splitSign(text);
@@ -161,4 +173,4 @@ QString jsonTextForm(const Json& value) {
     return QString::fromStdString(value.dump());
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

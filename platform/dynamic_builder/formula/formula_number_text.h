@@ -27,4 +27,4 @@ QString formatPlainNumber(double value);
 // text, other values in their JSON spelling (12, 12.5, true).
 QString jsonTextForm(const Json& value);
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -16,13 +16,37 @@ TEST(FormulaNumberText, ReadsDecimalTextsStrictly) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"12", 12},        {"-12.5", -12.5},   {"+3", 3},          {".5", 0.5},       {"5.", 5},
-        {"1e3", 1000},     {"2.5E-2", 0.025},  {"1e+2", 100},      {"-Infinity", -inf}, {"Infinity", inf},
-        {"1e400", inf},    {"-1e400", -inf},   {"1e-400", 0},      {"0.000e999", 0},  {"9" "e99999999999", inf},
-        {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"12,5", std::nullopt},
-        {".", std::nullopt}, {"1e", std::nullopt}, {"e5", std::nullopt}, {"1.2.3", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt}, {"١٢", std::nullopt},
-        {"--1", std::nullopt}, {"1_000", std::nullopt},
+        {"12", 12},
+        {"-12.5", -12.5},
+        {"+3", 3},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"2.5E-2", 0.025},
+        {"1e+2", 100},
+        {"-Infinity", -inf},
+        {"Infinity", inf},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0},
+        {"0.000e999", 0},
+        {"9"
+         "e99999999999",
+         inf},
+        {"", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"12,5", std::nullopt},
+        {".", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x10", std::nullopt},
+        {"١٢", std::nullopt},
+        {"--1", std::nullopt},
+        {"1_000", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readDecimalText(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -64,9 +88,15 @@ TEST(FormulaNumberText, FormatsShortestPlainDecimals) {
         const char* text;
     };
     const Case cases[] = {
-        {5.0, "5"},          {-1.0, "-1"},       {0.1, "0.1"},   {2.5e-7, "0.00000025"},
-        {1e21, "1000000000000000000000"}, {0.1 + 0.2, "0.30000000000000004"}, {-0.0, "-0"},
-        {inf, "Infinity"},   {-inf, "-Infinity"},
+        {5.0, "5"},
+        {-1.0, "-1"},
+        {0.1, "0.1"},
+        {2.5e-7, "0.00000025"},
+        {1e21, "1000000000000000000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-0.0, "-0"},
+        {inf, "Infinity"},
+        {-inf, "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatPlainNumber(c.value), QString::fromLatin1(c.text)) << c.text;
@@ -88,5 +118,5 @@ TEST(FormulaNumberText, TextFormOfJsonValues) {
     EXPECT_EQ(jsonTextForm(Json(true)), QStringLiteral("true"));
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

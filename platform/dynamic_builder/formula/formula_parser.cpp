@@ -21,10 +21,15 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool endsBareName(QChar c) {
     switch (c.unicode()) {
-    case '(': case ')': case '+': case '-': case '*': case '/': case '^': case ',':
-        return true;
-    default:
-        return isWhitespace(c);
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case ',': return true;
+    default: return isWhitespace(c);
     }
 }
 
@@ -57,13 +62,11 @@ int leadingSpaces(const QString& text) {
     return count;
 }
 
-} // namespace
+}  // namespace
 
 FormulaParser::FormulaParser(const QString& text, int offset) : text_(text), offset_(offset) {}
 
-FormulaNode FormulaParser::parse(const QString& text) {
-    return parseChecked(text).tree;
-}
+FormulaNode FormulaParser::parse(const QString& text) { return parseChecked(text).tree; }
 
 FormulaParseResult FormulaParser::parseChecked(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -83,9 +86,7 @@ void FormulaParser::skipWhitespace() {
     while (!atEnd() && isWhitespace(current())) ++pos_;
 }
 
-void FormulaParser::noteEmptyOperand() {
-    issues_.push_back({FormulaSyntaxIssue::Kind::emptyOperand, offset_ + pos_, 0});
-}
+void FormulaParser::noteEmptyOperand() { issues_.push_back({FormulaSyntaxIssue::Kind::emptyOperand, offset_ + pos_, 0}); }
 
 void FormulaParser::noteLeftover(int from, int length) {
     issues_.push_back({FormulaSyntaxIssue::Kind::leftoverText, offset_ + from, length});
@@ -205,4 +206,4 @@ FormulaNode FormulaParser::parseCall(const QString& functionCode) {
     return FormulaNode::func(functionCode, std::move(args));
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -68,4 +68,4 @@ private:
     QList<FormulaSyntaxIssue> issues_;
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -94,8 +94,7 @@ TEST(FormulaParser, KeepsTheKindOfNumberTokens) {
 
 TEST(FormulaParser, FallsBackToOneOperandWhenNestingIsTooDeep) {
     const int levels = FormulaNode::maxDepth + 10;
-    const QString parenthesised = QString(levels, QLatin1Char('(')) + QStringLiteral("[a]") +
-                                  QString(levels, QLatin1Char(')'));
+    const QString parenthesised = QString(levels, QLatin1Char('(')) + QStringLiteral("[a]") + QString(levels, QLatin1Char(')'));
     EXPECT_EQ(FormulaParser::parse(parenthesised),
               FormulaNode::field(QString(levels, QLatin1Char('(')) + QLatin1Char('a') + QString(levels, QLatin1Char(')'))));
 
@@ -111,5 +110,5 @@ TEST(FormulaParser, FallsBackToOneOperandWhenNestingIsTooDeep) {
     EXPECT_EQ(FormulaParser::parse(QStringLiteral("[[[42]]]")), FormulaNode::field(QStringLiteral("[[42")));
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

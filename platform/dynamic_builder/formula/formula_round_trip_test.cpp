@@ -50,14 +50,15 @@ struct Rational {
     Int den = 1;
 
     static Rational of(Int n, Int d) {
-        if (d < 0) { n = -n; d = -d; }
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
         const Int g = gcd(n, d);
         return g > 1 ? Rational{n / g, d / g} : Rational{n, d};
     }
     friend bool operator==(const Rational&, const Rational&) = default;
-    friend bool operator<(const Rational& a, const Rational& b) {
-        return checkedMul(a.num, b.den) < checkedMul(b.num, a.den);
-    }
+    friend bool operator<(const Rational& a, const Rational& b) { return checkedMul(a.num, b.den) < checkedMul(b.num, a.den); }
 };
 
 Rational add(Rational a, Rational b) {
@@ -81,10 +82,8 @@ Rational exactNumber(const Json& value) {
 
 Exact exactValue(const FormulaNode& node, const Assignment& fields) {
     switch (node.type()) {
-    case FormulaNodeType::number:
-        return exactNumber(node.value());
-    case FormulaNodeType::fieldRef:
-        return Rational{fields.at(jsonTextForm(node.value())), 1};
+    case FormulaNodeType::number: return exactNumber(node.value());
+    case FormulaNodeType::fieldRef: return Rational{fields.at(jsonTextForm(node.value())), 1};
     case FormulaNodeType::binaryOp: {
         const Exact a = exactValue(*node.left(), fields);
         const Exact b = exactValue(*node.right(), fields);
@@ -131,8 +130,7 @@ const char* const fieldCodes[] = {"a", "b_c", "dry weight", "5", "وزن", "x.y"
 
 class TreeGenerator {
 public:
-    explicit TreeGenerator(std::uint32_t seed, bool withDivisionAndPowers)
-        : rng_(seed), rich_(withDivisionAndPowers) {}
+    explicit TreeGenerator(std::uint32_t seed, bool withDivisionAndPowers) : rng_(seed), rich_(withDivisionAndPowers) {}
 
     FormulaNode tree(int depth) {
         if (depth == 0 || pick(10) < 3) return leaf();
@@ -232,5 +230,5 @@ TEST(FormulaRoundTrip, EngineGivesIdenticalResultsOnWholeNumbers) {
     }
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

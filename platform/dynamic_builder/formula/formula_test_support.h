@@ -8,9 +8,7 @@
 
 namespace nuvra::dynamic_builder {
 
-inline void PrintTo(const FormulaNode& node, std::ostream* os) {
-    *os << node.toJson().dump();
-}
+inline void PrintTo(const FormulaNode& node, std::ostream* os) { *os << node.toJson().dump(); }
 
 namespace test_trees {
 
@@ -25,5 +23,5 @@ inline FormulaNode call(const char* code, std::vector<FormulaNode> args) {
 // The parser's reading of unary minus.
 inline FormulaNode neg(FormulaNode operand) { return b(n(-1), "*", std::move(operand)); }
 
-} // namespace test_trees
-} // namespace nuvra::dynamic_builder
+}  // namespace test_trees
+}  // namespace nuvra::dynamic_builder

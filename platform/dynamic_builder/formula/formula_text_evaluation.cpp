@@ -25,4 +25,4 @@ std::optional<double> evaluateFormulaText(const QString& text, const Json& value
     }
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

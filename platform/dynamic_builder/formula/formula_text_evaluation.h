@@ -16,4 +16,4 @@ namespace nuvra::dynamic_builder {
 std::optional<double> evaluateFormulaText(const QString& text, const FormulaFieldResolver& resolve) noexcept;
 std::optional<double> evaluateFormulaText(const QString& text, const Json& values) noexcept;
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

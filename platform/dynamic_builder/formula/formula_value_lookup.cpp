@@ -33,7 +33,7 @@ const Json* findValue(const Json& values, const QString& trimmed, const QString&
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> lookUpFormulaField(const QString& reference, const Json& values) {
     const QString trimmed = reference.trimmed();
@@ -48,4 +48,4 @@ std::optional<double> lookUpFormulaField(const QString& reference, const Json& v
     return readDecimalText(jsonTextForm(*value).trimmed());
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

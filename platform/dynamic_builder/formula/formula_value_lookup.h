@@ -23,4 +23,4 @@ using FormulaFieldResolver = std::function<std::optional<double>(const QString& 
 // text that is no number give no value.
 std::optional<double> lookUpFormulaField(const QString& reference, const Json& values);
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

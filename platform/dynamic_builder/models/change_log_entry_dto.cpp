@@ -4,8 +4,7 @@
 
 namespace nuvra::dynamic_builder {
 
-ChangeLogEntryDTO ChangeLogEntryDTO::fromJson(const Json& json, const QDateTime& now)
-{
+ChangeLogEntryDTO ChangeLogEntryDTO::fromJson(const Json& json, const QDateTime& now) {
     ChangeLogEntryDTO e;
     e.version = json_read::text(json, "version", QStringLiteral("1.0"));
     e.summaryAr = json_read::text(json, "summary_ar");
@@ -16,8 +15,7 @@ ChangeLogEntryDTO ChangeLogEntryDTO::fromJson(const Json& json, const QDateTime&
     return e;
 }
 
-Json ChangeLogEntryDTO::toJson() const
-{
+Json ChangeLogEntryDTO::toJson() const {
     Json details = Json::array();
     for (const QString& detail : this->details) {
         details.push_back(toStdString(detail));

@@ -49,8 +49,7 @@ constexpr Names<DynamicRuleOperator::Value, 9> operatorNames{{
 // Upper-case wire values are matched after upper-casing the text, member-name
 // wire values after lower-casing both sides.
 template <typename Value, std::size_t N>
-Value lookup(const Names<Value, N>& names, const std::optional<QString>& text, bool upperCaseWire, Value fallback)
-{
+Value lookup(const Names<Value, N>& names, const std::optional<QString>& text, bool upperCaseWire, Value fallback) {
     if (!text) {
         return fallback;
     }
@@ -65,8 +64,7 @@ Value lookup(const Names<Value, N>& names, const std::optional<QString>& text, b
 }
 
 template <typename Value, std::size_t N>
-QString wireOf(const Names<Value, N>& names, Value value)
-{
+QString wireOf(const Names<Value, N>& names, Value value) {
     for (const auto& [member, name] : names) {
         if (member == value) {
             return QString::fromLatin1(name);
@@ -77,26 +75,22 @@ QString wireOf(const Names<Value, N>& names, Value value)
 
 }  // namespace
 
-DefinitionLifecycleStatus DefinitionLifecycleStatus::fromString(const std::optional<QString>& text)
-{
+DefinitionLifecycleStatus DefinitionLifecycleStatus::fromString(const std::optional<QString>& text) {
     return lookup(lifecycleNames, text, true, draft);
 }
 QString DefinitionLifecycleStatus::wireValue() const { return wireOf(lifecycleNames, value_); }
 
-DynamicDataSourceType DynamicDataSourceType::fromString(const std::optional<QString>& text)
-{
+DynamicDataSourceType DynamicDataSourceType::fromString(const std::optional<QString>& text) {
     return lookup(sourceTypeNames, text, true, staticList);
 }
 QString DynamicDataSourceType::wireValue() const { return wireOf(sourceTypeNames, value_); }
 
-DynamicRuleActionType DynamicRuleActionType::fromString(const std::optional<QString>& text)
-{
+DynamicRuleActionType DynamicRuleActionType::fromString(const std::optional<QString>& text) {
     return lookup(actionTypeNames, text, false, showField);
 }
 QString DynamicRuleActionType::wireValue() const { return wireOf(actionTypeNames, value_); }
 
-DynamicRuleOperator DynamicRuleOperator::fromString(const std::optional<QString>& text)
-{
+DynamicRuleOperator DynamicRuleOperator::fromString(const std::optional<QString>& text) {
     return lookup(operatorNames, text, false, equals);
 }
 QString DynamicRuleOperator::wireValue() const { return wireOf(operatorNames, value_); }

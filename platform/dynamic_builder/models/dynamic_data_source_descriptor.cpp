@@ -5,8 +5,7 @@
 
 namespace nuvra::dynamic_builder {
 
-DynamicDataSourceDescriptor DynamicDataSourceDescriptor::fromJson(const Json& json)
-{
+DynamicDataSourceDescriptor DynamicDataSourceDescriptor::fromJson(const Json& json) {
     DynamicDataSourceDescriptor d;
     d.sourceType = DynamicDataSourceType::fromString(json_read::optionalText(json, "source_type"));
     d.sourceKey = json_read::text(json, "source_key");
@@ -15,8 +14,7 @@ DynamicDataSourceDescriptor DynamicDataSourceDescriptor::fromJson(const Json& js
     return d;
 }
 
-Json DynamicDataSourceDescriptor::toJson() const
-{
+Json DynamicDataSourceDescriptor::toJson() const {
     Json options = Json::array();
     for (const QString& option : staticOptions) {
         options.push_back(toStdString(option));
@@ -27,16 +25,14 @@ Json DynamicDataSourceDescriptor::toJson() const
                 {"parameters", parameters}};
 }
 
-bool DynamicDataSourceDescriptor::operator==(const DynamicDataSourceDescriptor& other) const
-{
-    return sourceType == other.sourceType && sourceKey == other.sourceKey && staticOptions == other.staticOptions
-        && jsonValuesEqual(parameters, other.parameters);
+bool DynamicDataSourceDescriptor::operator==(const DynamicDataSourceDescriptor& other) const {
+    return sourceType == other.sourceType && sourceKey == other.sourceKey && staticOptions == other.staticOptions &&
+           jsonValuesEqual(parameters, other.parameters);
 }
 
-std::size_t qHash(const DynamicDataSourceDescriptor& value, std::size_t seed)
-{
-    return qHashMulti(seed, int(DynamicDataSourceType::Value(value.sourceType)), value.sourceKey,
-                      value.staticOptions, jsonValueHash(value.parameters));
+std::size_t qHash(const DynamicDataSourceDescriptor& value, std::size_t seed) {
+    return qHashMulti(seed, int(DynamicDataSourceType::Value(value.sourceType)), value.sourceKey, value.staticOptions,
+                      jsonValueHash(value.parameters));
 }
 
 }  // namespace nuvra::dynamic_builder

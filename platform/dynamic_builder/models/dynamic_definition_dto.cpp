@@ -8,16 +8,14 @@ namespace nuvra::dynamic_builder {
 namespace {
 
 template <typename T>
-void apply(T& field, const std::optional<T>& change)
-{
+void apply(T& field, const std::optional<T>& change) {
     if (change) {
         field = *change;
     }
 }
 
 template <typename T, typename Read>
-QList<T> readObjectList(const Json& json, std::string_view key, Read read)
-{
+QList<T> readObjectList(const Json& json, std::string_view key, Read read) {
     const Json list = json_read::list(json, key);
     json_read::requireObjectElements(list, key);
     QList<T> items;
@@ -29,8 +27,7 @@ QList<T> readObjectList(const Json& json, std::string_view key, Read read)
 }
 
 template <typename T>
-Json writeList(const QList<T>& items)
-{
+Json writeList(const QList<T>& items) {
     Json list = Json::array();
     for (const T& item : items) {
         list.push_back(item.toJson());
@@ -40,8 +37,7 @@ Json writeList(const QList<T>& items)
 
 }  // namespace
 
-DynamicDefinitionDTO DynamicDefinitionDTO::fromJson(const Json& json, const QDateTime& now)
-{
+DynamicDefinitionDTO DynamicDefinitionDTO::fromJson(const Json& json, const QDateTime& now) {
     if (!json.is_object()) {
         throw JsonTypeError(std::string("Expected a definition object, found ") + json.type_name());
     }
@@ -70,8 +66,7 @@ DynamicDefinitionDTO DynamicDefinitionDTO::fromJson(const Json& json, const QDat
     return d;
 }
 
-Json DynamicDefinitionDTO::toJson() const
-{
+Json DynamicDefinitionDTO::toJson() const {
     return Json{{"id", toStdString(id)},
                 {"definition_code", toStdString(definitionCode)},
                 {"definition_version", definitionVersion},
@@ -94,8 +89,7 @@ Json DynamicDefinitionDTO::toJson() const
                 {"updated_at", toStdString(json_read::dateTimeText(updatedAt))}};
 }
 
-DynamicDefinitionDTO DynamicDefinitionDTO::copyWith(const Changes& c) const
-{
+DynamicDefinitionDTO DynamicDefinitionDTO::copyWith(const Changes& c) const {
     DynamicDefinitionDTO d = *this;
     apply(d.id, c.id);
     apply(d.definitionCode, c.definitionCode);
@@ -116,43 +110,38 @@ DynamicDefinitionDTO DynamicDefinitionDTO::copyWith(const Changes& c) const
     return d;
 }
 
-bool DynamicDefinitionDTO::hasAnyName() const
-{
-    return !nameAr.trimmed().isEmpty() || !nameEn.trimmed().isEmpty() || !nameKu.trimmed().isEmpty()
-        || !nameTr.trimmed().isEmpty();
+bool DynamicDefinitionDTO::hasAnyName() const {
+    return !nameAr.trimmed().isEmpty() || !nameEn.trimmed().isEmpty() || !nameKu.trimmed().isEmpty() ||
+           !nameTr.trimmed().isEmpty();
 }
 
-bool DynamicDefinitionDTO::isImmutable() const
-{
-    return status == DefinitionLifecycleStatus::published || status == DefinitionLifecycleStatus::active
-        || status == DefinitionLifecycleStatus::deprecated;
+bool DynamicDefinitionDTO::isImmutable() const {
+    return status == DefinitionLifecycleStatus::published || status == DefinitionLifecycleStatus::active ||
+           status == DefinitionLifecycleStatus::deprecated;
 }
 
-QString DynamicDefinitionDTO::getLocalizedName(const QString& languageCode) const
-{
+QString DynamicDefinitionDTO::getLocalizedName(const QString& languageCode) const {
     return localizedName(languageCode, nameAr, nameEn, nameKu, nameTr);
 }
 
-bool DynamicDefinitionDTO::operator==(const DynamicDefinitionDTO& o) const
-{
+bool DynamicDefinitionDTO::operator==(const DynamicDefinitionDTO& o) const {
     // Rules and change-log entries are compared through their JSON form.
-    return id == o.id && definitionCode == o.definitionCode && definitionVersion == o.definitionVersion
-        && schemaVersion == o.schemaVersion && definitionType == o.definitionType && scope == o.scope
-        && nameAr == o.nameAr && nameEn == o.nameEn && nameKu == o.nameKu && nameTr == o.nameTr
-        && category == o.category && description == o.description && status == o.status && fields == o.fields
-        && jsonValuesEqual(writeList(rules), writeList(o.rules))
-        && jsonValuesEqual(writeList(changeLog), writeList(o.changeLog))
-        && jsonValuesEqual(capabilitiesData, o.capabilitiesData) && jsonValuesEqual(metadata, o.metadata)
-        && createdAt == o.createdAt && updatedAt == o.updatedAt;
+    return id == o.id && definitionCode == o.definitionCode && definitionVersion == o.definitionVersion &&
+           schemaVersion == o.schemaVersion && definitionType == o.definitionType && scope == o.scope && nameAr == o.nameAr &&
+           nameEn == o.nameEn && nameKu == o.nameKu && nameTr == o.nameTr && category == o.category &&
+           description == o.description && status == o.status && fields == o.fields &&
+           jsonValuesEqual(writeList(rules), writeList(o.rules)) &&
+           jsonValuesEqual(writeList(changeLog), writeList(o.changeLog)) &&
+           jsonValuesEqual(capabilitiesData, o.capabilitiesData) && jsonValuesEqual(metadata, o.metadata) &&
+           createdAt == o.createdAt && updatedAt == o.updatedAt;
 }
 
-std::size_t qHash(const DynamicDefinitionDTO& v, std::size_t seed)
-{
-    seed = qHashMulti(seed, v.id, v.definitionCode, v.definitionVersion, v.schemaVersion, v.definitionType,
-                      v.scope, v.nameAr, v.nameEn, v.nameKu, v.nameTr, v.category, v.description);
+std::size_t qHash(const DynamicDefinitionDTO& v, std::size_t seed) {
+    seed = qHashMulti(seed, v.id, v.definitionCode, v.definitionVersion, v.schemaVersion, v.definitionType, v.scope, v.nameAr,
+                      v.nameEn, v.nameKu, v.nameTr, v.category, v.description);
     seed = qHashMulti(seed, int(DefinitionLifecycleStatus::Value(v.status)), qHashRange(v.fields.begin(), v.fields.end()),
-                      jsonValueHash(writeList(v.rules)), jsonValueHash(writeList(v.changeLog)),
-                      jsonValueHash(v.capabilitiesData), jsonValueHash(v.metadata));
+                      jsonValueHash(writeList(v.rules)), jsonValueHash(writeList(v.changeLog)), jsonValueHash(v.capabilitiesData),
+                      jsonValueHash(v.metadata));
     return qHashMulti(seed, v.createdAt.toMSecsSinceEpoch(), v.updatedAt.toMSecsSinceEpoch());
 }
 

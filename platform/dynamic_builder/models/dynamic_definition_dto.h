@@ -34,7 +34,7 @@ struct DynamicDefinitionDTO {
     DefinitionLifecycleStatus status = DefinitionLifecycleStatus::draft;
     QList<DynamicFieldDefinitionDTO> fields;
     QList<DynamicRuleDefinitionDTO> rules;
-    QList<ChangeLogEntryDTO> changeLog;  // newest first
+    QList<ChangeLogEntryDTO> changeLog;      // newest first
     Json capabilitiesData = Json::object();  // one entry per capability key
     Json metadata = Json::object();
     QDateTime createdAt;
@@ -81,7 +81,7 @@ std::size_t qHash(const DynamicDefinitionDTO& value, std::size_t seed = 0);
 
 // Localized name shared by definitions and fields: "ar", "ku", "tr" and any
 // other code, tested on the names as held (blanks count as set).
-QString localizedName(const QString& languageCode, const QString& nameAr, const QString& nameEn,
-                      const QString& nameKu, const QString& nameTr);
+QString localizedName(const QString& languageCode, const QString& nameAr, const QString& nameEn, const QString& nameKu,
+                      const QString& nameTr);
 
 }  // namespace nuvra::dynamic_builder

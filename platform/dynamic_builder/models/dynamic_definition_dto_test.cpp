@@ -11,8 +11,7 @@ namespace {
 
 const QDateTime readTime(QDate(2025, 3, 4), QTime(5, 6, 7, 890), Qt::UTC);
 
-Json keysOf(const Json& object)
-{
+Json keysOf(const Json& object) {
     Json keys = Json::array();
     for (const auto& [key, value] : object.items()) {
         keys.push_back(key);
@@ -20,8 +19,7 @@ Json keysOf(const Json& object)
     return keys;
 }
 
-Json fullDefinitionJson()
-{
+Json fullDefinitionJson() {
     return Json::parse(R"({
       "id": "def-1", "definition_code": "CBC", "definition_version": 3, "schema_version": "1.0",
       "definition_type": "LAB_TEST", "scope": "ORGANIZATION", "name_ar": "تعداد", "name_en": "Blood count",
@@ -48,8 +46,7 @@ Json fullDefinitionJson()
     })");
 }
 
-TEST(DynamicDefinitionDTO, RoundTripKeepsContentAndKeyOrder)
-{
+TEST(DynamicDefinitionDTO, RoundTripKeepsContentAndKeyOrder) {
     const Json source = fullDefinitionJson();
     const DynamicDefinitionDTO definition = DynamicDefinitionDTO::fromJson(source, readTime);
     const Json written = definition.toJson();
@@ -63,24 +60,38 @@ TEST(DynamicDefinitionDTO, RoundTripKeepsContentAndKeyOrder)
     EXPECT_EQ(DynamicDefinitionDTO::fromJson(written, readTime), definition);
 }
 
-TEST(DynamicDefinitionDTO, WritesAllTwentyKeysInFieldOrder)
-{
+TEST(DynamicDefinitionDTO, WritesAllTwentyKeysInFieldOrder) {
     const Json written = DynamicDefinitionDTO::fromJson(Json::object(), readTime).toJson();
-    const Json expected = Json::array({"id", "definition_code", "definition_version", "schema_version",
-                                       "definition_type", "scope", "name_ar", "name_en", "name_ku", "name_tr",
-                                       "category", "description", "status", "fields", "rules", "change_log",
-                                       "capabilities_data", "metadata", "created_at", "updated_at"});
+    const Json expected = Json::array({"id",
+                                       "definition_code",
+                                       "definition_version",
+                                       "schema_version",
+                                       "definition_type",
+                                       "scope",
+                                       "name_ar",
+                                       "name_en",
+                                       "name_ku",
+                                       "name_tr",
+                                       "category",
+                                       "description",
+                                       "status",
+                                       "fields",
+                                       "rules",
+                                       "change_log",
+                                       "capabilities_data",
+                                       "metadata",
+                                       "created_at",
+                                       "updated_at"});
     EXPECT_EQ(keysOf(written), expected);
     const Json fieldKeys = keysOf(DynamicFieldDefinitionDTO::fromJson(Json::object()).toJson());
-    EXPECT_EQ(fieldKeys, Json::array({"field_code", "data_type", "name_ar", "name_en", "name_ku", "name_tr",
-                                      "description", "category", "is_required", "is_visible", "is_read_only",
-                                      "default_value", "display_order", "group_name", "unit",
-                                      "calculation_formula", "validation_rules", "reference_range",
-                                      "data_source", "custom_properties"}));
+    EXPECT_EQ(fieldKeys, Json::array({"field_code",       "data_type",       "name_ar",      "name_en",
+                                      "name_ku",          "name_tr",         "description",  "category",
+                                      "is_required",      "is_visible",      "is_read_only", "default_value",
+                                      "display_order",    "group_name",      "unit",         "calculation_formula",
+                                      "validation_rules", "reference_range", "data_source",  "custom_properties"}));
 }
 
-TEST(DynamicDefinitionDTO, EmptyObjectReadsDefaults)
-{
+TEST(DynamicDefinitionDTO, EmptyObjectReadsDefaults) {
     const DynamicDefinitionDTO d = DynamicDefinitionDTO::fromJson(Json::object(), readTime);
     EXPECT_EQ(d.id, QString());
     EXPECT_EQ(d.definitionVersion, 1);
@@ -98,11 +109,9 @@ TEST(DynamicDefinitionDTO, EmptyObjectReadsDefaults)
     EXPECT_EQ(d.updatedAt, readTime);
 }
 
-TEST(DynamicDefinitionDTO, DateTimesWriteUtcWithZAndLocalWithoutZone)
-{
+TEST(DynamicDefinitionDTO, DateTimesWriteUtcWithZAndLocalWithoutZone) {
     const Json read = DynamicDefinitionDTO::fromJson(
-                          Json{{"created_at", "2025-01-01T08:09:10.123Z"}, {"updated_at", "2025-01-01T08:09:10.5"}},
-                          readTime)
+                          Json{{"created_at", "2025-01-01T08:09:10.123Z"}, {"updated_at", "2025-01-01T08:09:10.5"}}, readTime)
                           .toJson();
     EXPECT_EQ(read["created_at"], "2025-01-01T08:09:10.123Z");
     EXPECT_EQ(read["updated_at"], "2025-01-01T08:09:10.500");
@@ -113,8 +122,7 @@ TEST(DynamicDefinitionDTO, DateTimesWriteUtcWithZAndLocalWithoutZone)
     EXPECT_EQ(unparsable.updatedAt, readTime);
 }
 
-TEST(DynamicDefinitionDTO, TextFieldsTakeTheTextFormOfAnyValue)
-{
+TEST(DynamicDefinitionDTO, TextFieldsTakeTheTextFormOfAnyValue) {
     const DynamicDefinitionDTO d = DynamicDefinitionDTO::fromJson(
         Json{{"id", 12}, {"definition_code", 2.5}, {"name_en", true}, {"description", Json::array({1})}}, readTime);
     EXPECT_EQ(d.id, QStringLiteral("12"));
@@ -130,8 +138,7 @@ struct WrongKindCase {
 
 class WrongKindRead : public ::testing::TestWithParam<WrongKindCase> {};
 
-TEST_P(WrongKindRead, FailsTheWholeRead)
-{
+TEST_P(WrongKindRead, FailsTheWholeRead) {
     const Json json = Json::parse(GetParam().json);
     EXPECT_THROW(DynamicDefinitionDTO::fromJson(json, readTime), JsonTypeError) << GetParam().json;
 }
@@ -141,15 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongKindCase{"VersionReal", R"({"definition_version": 2.0})"},
         WrongKindCase{"VersionText", R"({"definition_version": "2"})"},
-        WrongKindCase{"VersionBool", R"({"definition_version": true})"},
-        WrongKindCase{"FieldsObject", R"({"fields": {}})"},
-        WrongKindCase{"FieldsElementText", R"({"fields": ["HGB"]})"},
-        WrongKindCase{"RulesText", R"({"rules": "none"})"},
-        WrongKindCase{"RulesElementList", R"({"rules": [[]]})"},
-        WrongKindCase{"ChangeLogNumber", R"({"change_log": 1})"},
+        WrongKindCase{"VersionBool", R"({"definition_version": true})"}, WrongKindCase{"FieldsObject", R"({"fields": {}})"},
+        WrongKindCase{"FieldsElementText", R"({"fields": ["HGB"]})"}, WrongKindCase{"RulesText", R"({"rules": "none"})"},
+        WrongKindCase{"RulesElementList", R"({"rules": [[]]})"}, WrongKindCase{"ChangeLogNumber", R"({"change_log": 1})"},
         WrongKindCase{"ChangeLogElementNumber", R"({"change_log": [1]})"},
-        WrongKindCase{"CapabilitiesList", R"({"capabilities_data": []})"},
-        WrongKindCase{"MetadataText", R"({"metadata": "x"})"},
+        WrongKindCase{"CapabilitiesList", R"({"capabilities_data": []})"}, WrongKindCase{"MetadataText", R"({"metadata": "x"})"},
         WrongKindCase{"DisplayOrderReal", R"({"fields": [{"display_order": 1.5}]})"},
         WrongKindCase{"DisplayOrderText", R"({"fields": [{"display_order": "1"}]})"},
         WrongKindCase{"RequiredText", R"({"fields": [{"is_required": "true"}]})"},
@@ -162,12 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrongKindCase{"ParametersList", R"({"fields": [{"data_source": {"parameters": []}}]})"},
         WrongKindCase{"ConditionsObject", R"({"rules": [{"conditions": {}}]})"},
         WrongKindCase{"ConditionElementText", R"({"rules": [{"conditions": ["a"]}]})"},
-        WrongKindCase{"DetailsText", R"({"change_log": [{"details": "x"}]})"},
-        WrongKindCase{"NotAnObject", R"([])"}),
+        WrongKindCase{"DetailsText", R"({"change_log": [{"details": "x"}]})"}, WrongKindCase{"NotAnObject", R"([])"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DynamicDefinitionDTO, NullAndAbsentKeysTakeDefaults)
-{
+TEST(DynamicDefinitionDTO, NullAndAbsentKeysTakeDefaults) {
     const Json json = Json::parse(R"({"definition_version": null, "fields": [{"is_visible": null,
         "display_order": null, "data_source": "not an object"}], "metadata": null})");
     const DynamicDefinitionDTO d = DynamicDefinitionDTO::fromJson(json, readTime);
@@ -180,8 +181,7 @@ TEST(DynamicDefinitionDTO, NullAndAbsentKeysTakeDefaults)
     EXPECT_EQ(DynamicDefinitionDTO::fromJson(Json{{"definition_version", 2}}, readTime).definitionVersion, 2);
 }
 
-TEST(DynamicFieldDefinitionDTO, ReadsLabelsTypesAndSources)
-{
+TEST(DynamicFieldDefinitionDTO, ReadsLabelsTypesAndSources) {
     const auto field = [](const char* text) { return DynamicFieldDefinitionDTO::fromJson(Json::parse(text)); };
     EXPECT_EQ(field(R"({"label_ar": "وزن"})").nameAr, QStringLiteral("وزن"));
     EXPECT_EQ(field(R"({"name_ar": "", "label_ar": "وزن"})").nameAr, QString());
@@ -192,14 +192,12 @@ TEST(DynamicFieldDefinitionDTO, ReadsLabelsTypesAndSources)
     EXPECT_EQ(field(R"({})").toJson()["calculation_formula"], Json());
     EXPECT_EQ(field(R"({"data_source": {"source_type": "entity_lookup"}})").dataSource.sourceType,
               DynamicDataSourceType::entityLookup);
-    EXPECT_EQ(field(R"({"data_source": {"source_type": "LOOKUP"}})").dataSource.sourceType,
-              DynamicDataSourceType::staticList);
+    EXPECT_EQ(field(R"({"data_source": {"source_type": "LOOKUP"}})").dataSource.sourceType, DynamicDataSourceType::staticList);
     EXPECT_EQ(field(R"({"data_source": {"static_options": [1, "b", 2.5]}})").dataSource.staticOptions,
               QStringList({"1", "b", "2.5"}));
 }
 
-TEST(DefinitionEnums, ReadWireTexts)
-{
+TEST(DefinitionEnums, ReadWireTexts) {
     struct Case {
         std::optional<QString> text;
         DefinitionLifecycleStatus status;
@@ -217,8 +215,7 @@ TEST(DefinitionEnums, ReadWireTexts)
               QStringLiteral("assignReferenceRange"));
     EXPECT_EQ(DynamicRuleOperator::fromString(QStringLiteral("ISNOTEMPTY")), DynamicRuleOperator::isNotEmpty);
     EXPECT_EQ(DynamicRuleOperator::fromString(QStringLiteral("between")), DynamicRuleOperator::equals);
-    EXPECT_EQ(DefinitionLifecycleStatus(DefinitionLifecycleStatus::deprecated).wireValue(),
-              QStringLiteral("DEPRECATED"));
+    EXPECT_EQ(DefinitionLifecycleStatus(DefinitionLifecycleStatus::deprecated).wireValue(), QStringLiteral("DEPRECATED"));
 
     const Json rule = DynamicRuleDefinitionDTO::fromJson(Json{{"action_type", "HIDEFIELD"}}).toJson();
     EXPECT_EQ(rule["action_type"], "hideField");
@@ -226,8 +223,7 @@ TEST(DefinitionEnums, ReadWireTexts)
     EXPECT_EQ(ChangeLogEntryDTO::fromJson(Json::object(), readTime).authorName, QStringLiteral("Admin"));
 }
 
-TEST(DynamicDefinitionDTO, CopyWithReplacesOnlyGivenArguments)
-{
+TEST(DynamicDefinitionDTO, CopyWithReplacesOnlyGivenArguments) {
     const DynamicDefinitionDTO original = DynamicDefinitionDTO::fromJson(fullDefinitionJson(), readTime);
 
     const DynamicDefinitionDTO renamed = original.copyWith({.nameEn = QStringLiteral("CBC")});
@@ -235,23 +231,22 @@ TEST(DynamicDefinitionDTO, CopyWithReplacesOnlyGivenArguments)
     EXPECT_EQ(renamed.nameAr, original.nameAr);
     EXPECT_EQ(renamed.fields, original.fields);
 
-    const DynamicDefinitionDTO emptied = original.copyWith({.description = QString(), .fields = QList<DynamicFieldDefinitionDTO>{}});
+    const DynamicDefinitionDTO emptied =
+        original.copyWith({.description = QString(), .fields = QList<DynamicFieldDefinitionDTO>{}});
     EXPECT_TRUE(emptied.fields.isEmpty());
     EXPECT_EQ(emptied.description, QString());
     EXPECT_EQ(emptied.rules.size(), original.rules.size());
     EXPECT_EQ(emptied.toJson()["rules"], original.toJson()["rules"]);
     EXPECT_EQ(emptied.createdAt, original.createdAt);
 
-    const DynamicFieldDefinitionDTO withFormula =
-        original.fields[0].copyWith({.calculationFormula = QStringLiteral("[A] + 1")});
+    const DynamicFieldDefinitionDTO withFormula = original.fields[0].copyWith({.calculationFormula = QStringLiteral("[A] + 1")});
     const DynamicFieldDefinitionDTO kept = withFormula.copyWith({.unit = QStringLiteral("mg")});
     EXPECT_EQ(kept.calculationFormula, QStringLiteral("[A] + 1"));
     EXPECT_EQ(kept.unit, QStringLiteral("mg"));
     EXPECT_EQ(withFormula.copyWith({.calculationFormula = QString()}).calculationFormula, QString());
 }
 
-TEST(DynamicDefinitionDTO, EqualityIsDeepAndOrderSensitiveForLists)
-{
+TEST(DynamicDefinitionDTO, EqualityIsDeepAndOrderSensitiveForLists) {
     const DynamicDefinitionDTO base = DynamicDefinitionDTO::fromJson(fullDefinitionJson(), readTime);
     const DynamicFieldDefinitionDTO a = DynamicFieldDefinitionDTO::fromJson(Json{{"field_code", "A"}});
     const DynamicFieldDefinitionDTO b = DynamicFieldDefinitionDTO::fromJson(Json{{"field_code", "B"}});
@@ -269,8 +264,7 @@ TEST(DynamicDefinitionDTO, EqualityIsDeepAndOrderSensitiveForLists)
     EXPECT_NE(base.fields[0], base.fields[0].copyWith({.dataSource = DynamicDataSourceDescriptor{}}));
 }
 
-TEST(DynamicDefinitionDTO, NamesAndImmutability)
-{
+TEST(DynamicDefinitionDTO, NamesAndImmutability) {
     const DynamicDefinitionDTO blanksOnly = DynamicDefinitionDTO{}.copyWith({.nameTr = QStringLiteral("  ")});
     EXPECT_FALSE(blanksOnly.hasAnyName());
     EXPECT_EQ(blanksOnly.getLocalizedName(QStringLiteral("tr")), QStringLiteral("  "));
@@ -301,8 +295,8 @@ TEST(DynamicDefinitionDTO, NamesAndImmutability)
             << c.language << " " << c.ar << "/" << c.en << "/" << c.ku << "/" << c.tr;
     }
 
-    for (auto status : {DefinitionLifecycleStatus::published, DefinitionLifecycleStatus::active,
-                        DefinitionLifecycleStatus::deprecated}) {
+    for (auto status :
+         {DefinitionLifecycleStatus::published, DefinitionLifecycleStatus::active, DefinitionLifecycleStatus::deprecated}) {
         EXPECT_TRUE(DynamicDefinitionDTO{}.copyWith({.status = status}).isImmutable());
     }
     EXPECT_FALSE(DynamicDefinitionDTO{}.copyWith({.status = DefinitionLifecycleStatus::validated}).isImmutable());

@@ -8,8 +8,7 @@ namespace nuvra::dynamic_builder {
 
 namespace {
 
-QString nameWithLabelFallback(const Json& json, std::string_view nameKey, std::string_view labelKey)
-{
+QString nameWithLabelFallback(const Json& json, std::string_view nameKey, std::string_view labelKey) {
     if (!json_read::isAbsent(json, nameKey)) {
         return json_read::text(json, nameKey);
     }
@@ -17,8 +16,7 @@ QString nameWithLabelFallback(const Json& json, std::string_view nameKey, std::s
 }
 
 template <typename T>
-void apply(T& field, const std::optional<T>& change)
-{
+void apply(T& field, const std::optional<T>& change) {
     if (change) {
         field = *change;
     }
@@ -26,8 +24,7 @@ void apply(T& field, const std::optional<T>& change)
 
 }  // namespace
 
-DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::fromJson(const Json& json)
-{
+DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::fromJson(const Json& json) {
     DynamicFieldDefinitionDTO f;
     f.fieldCode = json_read::text(json, "field_code");
     f.dataType = json_read::text(json, "data_type", QStringLiteral("TEXT")).toUpper();
@@ -55,8 +52,7 @@ DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::fromJson(const Json& json)
     return f;
 }
 
-Json DynamicFieldDefinitionDTO::toJson() const
-{
+Json DynamicFieldDefinitionDTO::toJson() const {
     return Json{{"field_code", toStdString(fieldCode)},
                 {"data_type", toStdString(dataType)},
                 {"name_ar", toStdString(nameAr)},
@@ -79,8 +75,7 @@ Json DynamicFieldDefinitionDTO::toJson() const
                 {"custom_properties", customProperties}};
 }
 
-DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::copyWith(const Changes& c) const
-{
+DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::copyWith(const Changes& c) const {
     DynamicFieldDefinitionDTO f = *this;
     apply(f.fieldCode, c.fieldCode);
     apply(f.dataType, c.dataType);
@@ -102,26 +97,23 @@ DynamicFieldDefinitionDTO DynamicFieldDefinitionDTO::copyWith(const Changes& c) 
     return f;
 }
 
-QString DynamicFieldDefinitionDTO::getLocalizedName(const QString& languageCode) const
-{
+QString DynamicFieldDefinitionDTO::getLocalizedName(const QString& languageCode) const {
     return localizedName(languageCode, nameAr, nameEn, nameKu, nameTr);
 }
 
-bool DynamicFieldDefinitionDTO::operator==(const DynamicFieldDefinitionDTO& o) const
-{
-    return fieldCode == o.fieldCode && dataType == o.dataType && nameAr == o.nameAr && nameEn == o.nameEn
-        && nameKu == o.nameKu && nameTr == o.nameTr && description == o.description && category == o.category
-        && isRequired == o.isRequired && isVisible == o.isVisible && isReadOnly == o.isReadOnly
-        && jsonValuesEqual(defaultValue, o.defaultValue) && displayOrder == o.displayOrder
-        && groupName == o.groupName && unit == o.unit && calculationFormula == o.calculationFormula
-        && jsonValuesEqual(validationRules, o.validationRules) && jsonValuesEqual(referenceRange, o.referenceRange)
-        && dataSource == o.dataSource && jsonValuesEqual(customProperties, o.customProperties);
+bool DynamicFieldDefinitionDTO::operator==(const DynamicFieldDefinitionDTO& o) const {
+    return fieldCode == o.fieldCode && dataType == o.dataType && nameAr == o.nameAr && nameEn == o.nameEn && nameKu == o.nameKu &&
+           nameTr == o.nameTr && description == o.description && category == o.category && isRequired == o.isRequired &&
+           isVisible == o.isVisible && isReadOnly == o.isReadOnly && jsonValuesEqual(defaultValue, o.defaultValue) &&
+           displayOrder == o.displayOrder && groupName == o.groupName && unit == o.unit &&
+           calculationFormula == o.calculationFormula && jsonValuesEqual(validationRules, o.validationRules) &&
+           jsonValuesEqual(referenceRange, o.referenceRange) && dataSource == o.dataSource &&
+           jsonValuesEqual(customProperties, o.customProperties);
 }
 
-std::size_t qHash(const DynamicFieldDefinitionDTO& v, std::size_t seed)
-{
-    seed = qHashMulti(seed, v.fieldCode, v.dataType, v.nameAr, v.nameEn, v.nameKu, v.nameTr, v.description,
-                      v.category, v.isRequired, v.isVisible, v.isReadOnly);
+std::size_t qHash(const DynamicFieldDefinitionDTO& v, std::size_t seed) {
+    seed = qHashMulti(seed, v.fieldCode, v.dataType, v.nameAr, v.nameEn, v.nameKu, v.nameTr, v.description, v.category,
+                      v.isRequired, v.isVisible, v.isReadOnly);
     return qHashMulti(seed, jsonValueHash(v.defaultValue), v.displayOrder, v.groupName, v.unit,
                       v.calculationFormula.value_or(QString()), v.calculationFormula.has_value(),
                       jsonValueHash(v.validationRules), jsonValueHash(v.referenceRange), qHash(v.dataSource),

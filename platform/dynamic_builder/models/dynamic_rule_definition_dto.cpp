@@ -4,8 +4,7 @@
 
 namespace nuvra::dynamic_builder {
 
-DynamicRuleCondition DynamicRuleCondition::fromJson(const Json& json)
-{
+DynamicRuleCondition DynamicRuleCondition::fromJson(const Json& json) {
     DynamicRuleCondition c;
     c.fieldCode = json_read::text(json, "field_code");
     c.op = DynamicRuleOperator::fromString(json_read::optionalText(json, "operator"));
@@ -13,13 +12,11 @@ DynamicRuleCondition DynamicRuleCondition::fromJson(const Json& json)
     return c;
 }
 
-Json DynamicRuleCondition::toJson() const
-{
+Json DynamicRuleCondition::toJson() const {
     return Json{{"field_code", toStdString(fieldCode)}, {"operator", toStdString(op.wireValue())}, {"value", value}};
 }
 
-DynamicRuleDefinitionDTO DynamicRuleDefinitionDTO::fromJson(const Json& json)
-{
+DynamicRuleDefinitionDTO DynamicRuleDefinitionDTO::fromJson(const Json& json) {
     DynamicRuleDefinitionDTO r;
     r.ruleId = json_read::text(json, "rule_id");
     r.description = json_read::text(json, "description");
@@ -35,8 +32,7 @@ DynamicRuleDefinitionDTO DynamicRuleDefinitionDTO::fromJson(const Json& json)
     return r;
 }
 
-Json DynamicRuleDefinitionDTO::toJson() const
-{
+Json DynamicRuleDefinitionDTO::toJson() const {
     Json list = Json::array();
     for (const DynamicRuleCondition& condition : conditions) {
         list.push_back(condition.toJson());

@@ -11,7 +11,7 @@ namespace nuvra::dynamic_builder {
 struct DynamicRuleCondition {
     QString fieldCode;
     DynamicRuleOperator op = DynamicRuleOperator::equals;  // JSON key "operator"
-    Json value;  // any JSON value, null by default
+    Json value;                                            // any JSON value, null by default
 
     static DynamicRuleCondition fromJson(const Json& json);
     Json toJson() const;

@@ -9,28 +9,22 @@ namespace nuvra::dynamic_builder {
 
 namespace {
 
-const Json& nullJson()
-{
+const Json& nullJson() {
     static const Json value;
     return value;
 }
 
-[[noreturn]] void wrongKind(std::string_view key, const char* expected, const Json& found)
-{
-    throw JsonTypeError("Expected " + std::string(expected) + " for \"" + std::string(key) + "\", found "
-                        + found.type_name());
+[[noreturn]] void wrongKind(std::string_view key, const char* expected, const Json& found) {
+    throw JsonTypeError("Expected " + std::string(expected) + " for \"" + std::string(key) + "\", found " + found.type_name());
 }
 
-QString charsToQString(const char* begin, const char* end)
-{
+QString charsToQString(const char* begin, const char* end) {
     return QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
 }
 
 }  // namespace
 
-
-QString shortestFixedNumberText(double value)
-{
+QString shortestFixedNumberText(double value) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
     }
@@ -45,8 +39,7 @@ QString shortestFixedNumberText(double value)
 
 namespace json_read {
 
-const Json& valueAt(const Json& object, std::string_view key)
-{
+const Json& valueAt(const Json& object, std::string_view key) {
     if (!object.is_object()) {
         return nullJson();
     }
@@ -56,19 +49,13 @@ const Json& valueAt(const Json& object, std::string_view key)
 
 bool isAbsent(const Json& object, std::string_view key) { return valueAt(object, key).is_null(); }
 
-QString textForm(const Json& value)
-{
+QString textForm(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null:
-        return {};
-    case Json::value_t::string:
-        return toQString(value.get_ref<const std::string&>());
-    case Json::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case Json::value_t::number_integer:
-        return QString::number(value.get<qint64>());
-    case Json::value_t::number_unsigned:
-        return QString::number(value.get<quint64>());
+    case Json::value_t::null: return {};
+    case Json::value_t::string: return toQString(value.get_ref<const std::string&>());
+    case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    case Json::value_t::number_integer: return QString::number(value.get<qint64>());
+    case Json::value_t::number_unsigned: return QString::number(value.get<quint64>());
     case Json::value_t::number_float: {
         const double number = value.get<double>();
         const double magnitude = std::fabs(number);
@@ -79,19 +66,16 @@ QString textForm(const Json& value)
         }
         return shortestFixedNumberText(number);
     }
-    default:
-        return toQString(value.dump());
+    default: return toQString(value.dump());
     }
 }
 
-QString text(const Json& object, std::string_view key, const QString& fallback)
-{
+QString text(const Json& object, std::string_view key, const QString& fallback) {
     const Json& value = valueAt(object, key);
     return value.is_null() ? fallback : textForm(value);
 }
 
-std::optional<QString> optionalText(const Json& object, std::string_view key)
-{
+std::optional<QString> optionalText(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return std::nullopt;
@@ -99,8 +83,7 @@ std::optional<QString> optionalText(const Json& object, std::string_view key)
     return textForm(value);
 }
 
-std::optional<qint64> optionalInteger(const Json& object, std::string_view key)
-{
+std::optional<qint64> optionalInteger(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return std::nullopt;
@@ -114,13 +97,11 @@ std::optional<qint64> optionalInteger(const Json& object, std::string_view key)
     wrongKind(key, "an integer", value);
 }
 
-qint64 integer(const Json& object, std::string_view key, qint64 fallback)
-{
+qint64 integer(const Json& object, std::string_view key, qint64 fallback) {
     return optionalInteger(object, key).value_or(fallback);
 }
 
-std::optional<bool> optionalBoolean(const Json& object, std::string_view key)
-{
+std::optional<bool> optionalBoolean(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return std::nullopt;
@@ -131,13 +112,9 @@ std::optional<bool> optionalBoolean(const Json& object, std::string_view key)
     return value.get<bool>();
 }
 
-bool boolean(const Json& object, std::string_view key, bool fallback)
-{
-    return optionalBoolean(object, key).value_or(fallback);
-}
+bool boolean(const Json& object, std::string_view key, bool fallback) { return optionalBoolean(object, key).value_or(fallback); }
 
-Json object(const Json& object, std::string_view key)
-{
+Json object(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return Json::object();
@@ -148,8 +125,7 @@ Json object(const Json& object, std::string_view key)
     return value;
 }
 
-Json list(const Json& object, std::string_view key)
-{
+Json list(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return Json::array();
@@ -160,8 +136,7 @@ Json list(const Json& object, std::string_view key)
     return value;
 }
 
-QStringList textList(const Json& object, std::string_view key)
-{
+QStringList textList(const Json& object, std::string_view key) {
     QStringList texts;
     for (const Json& element : list(object, key)) {
         texts.append(element.is_null() ? QStringLiteral("null") : textForm(element));
@@ -169,8 +144,7 @@ QStringList textList(const Json& object, std::string_view key)
     return texts;
 }
 
-void requireObjectElements(const Json& list, std::string_view key)
-{
+void requireObjectElements(const Json& list, std::string_view key) {
     for (const Json& element : list) {
         if (!element.is_object()) {
             wrongKind(key, "objects in the list", element);
@@ -178,8 +152,7 @@ void requireObjectElements(const Json& list, std::string_view key)
     }
 }
 
-std::optional<QString> strictText(const Json& object, std::string_view key)
-{
+std::optional<QString> strictText(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (value.is_null()) {
         return std::nullopt;
@@ -190,8 +163,7 @@ std::optional<QString> strictText(const Json& object, std::string_view key)
     return toQString(value.get_ref<const std::string&>());
 }
 
-std::optional<QDateTime> dateTime(const Json& object, std::string_view key)
-{
+std::optional<QDateTime> dateTime(const Json& object, std::string_view key) {
     const Json& value = valueAt(object, key);
     if (!value.is_string()) {
         return std::nullopt;
@@ -207,8 +179,7 @@ std::optional<QDateTime> dateTime(const Json& object, std::string_view key)
     return parsed;
 }
 
-QString dateTimeText(const QDateTime& value)
-{
+QString dateTimeText(const QDateTime& value) {
     if (value.timeSpec() == Qt::LocalTime) {
         // No zone designator for local times.
         return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));

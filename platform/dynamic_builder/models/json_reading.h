@@ -70,5 +70,4 @@ QString dateTimeText(const QDateTime& value);
 // least one digit after the point ("5.0", "0.001", "-2.5").
 QString shortestFixedNumberText(double value);
 
-
 }  // namespace nuvra::dynamic_builder

@@ -4,8 +4,7 @@
 
 namespace nuvra::dynamic_builder {
 
-bool jsonValuesEqual(const Json& a, const Json& b)
-{
+bool jsonValuesEqual(const Json& a, const Json& b) {
     if (a.is_number() && b.is_number()) {
         return a == b;
     }
@@ -38,8 +37,7 @@ bool jsonValuesEqual(const Json& a, const Json& b)
     return a == b;
 }
 
-std::size_t jsonValueHash(const Json& value)
-{
+std::size_t jsonValueHash(const Json& value) {
     constexpr std::size_t mix = 0x9e3779b97f4a7c15ull;
     switch (value.type()) {
     case Json::value_t::number_integer:
@@ -58,16 +56,13 @@ std::size_t jsonValueHash(const Json& value)
         // Order-independent: sum of the entry hashes.
         std::size_t total = 0x0b;
         for (const auto& [key, element] : value.items()) {
-            total += (std::hash<std::string>{}(key) * mix) ^ jsonValueHash(element);
+            total += (std::hash<std::string>{}(key)*mix) ^ jsonValueHash(element);
         }
         return total;
     }
-    case Json::value_t::string:
-        return std::hash<std::string>{}(value.get_ref<const std::string&>());
-    case Json::value_t::boolean:
-        return value.get<bool>() ? 0x7 : 0x5;
-    default:
-        return 0;
+    case Json::value_t::string: return std::hash<std::string>{}(value.get_ref<const std::string&>());
+    case Json::value_t::boolean: return value.get<bool>() ? 0x7 : 0x5;
+    default: return 0;
     }
 }
 

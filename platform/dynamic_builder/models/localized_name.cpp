@@ -2,9 +2,8 @@
 
 namespace nuvra::dynamic_builder {
 
-QString localizedName(const QString& languageCode, const QString& nameAr, const QString& nameEn,
-                      const QString& nameKu, const QString& nameTr)
-{
+QString localizedName(const QString& languageCode, const QString& nameAr, const QString& nameEn, const QString& nameKu,
+                      const QString& nameTr) {
     const QString code = languageCode.toLower();
     const auto arabicFirst = [&] { return !nameAr.isEmpty() ? nameAr : nameEn; };
     const auto englishFirst = [&] { return !nameEn.isEmpty() ? nameEn : nameAr; };

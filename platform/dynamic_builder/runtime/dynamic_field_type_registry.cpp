@@ -12,14 +12,12 @@ struct RegistryState {
     bool initialised = false;
 };
 
-RegistryState& state()
-{
+RegistryState& state() {
     static RegistryState registry;
     return registry;
 }
 
-void store(FieldTypeDescriptor descriptor)
-{
+void store(FieldTypeDescriptor descriptor) {
     RegistryState& s = state();
     descriptor.code = descriptor.code.toUpper();
     const auto it = s.indexByCode.constFind(descriptor.code);
@@ -31,10 +29,8 @@ void store(FieldTypeDescriptor descriptor)
     s.ordered.append(std::move(descriptor));
 }
 
-FieldTypeDescriptor builtIn(const char* code, const char* labelKey, const char* icon, bool outlined,
-                            const char* category, bool range, bool pattern, bool options, bool numeric, bool unit,
-                            bool formula)
-{
+FieldTypeDescriptor builtIn(const char* code, const char* labelKey, const char* icon, bool outlined, const char* category,
+                            bool range, bool pattern, bool options, bool numeric, bool unit, bool formula) {
     return FieldTypeDescriptor{QString::fromLatin1(code),
                                QString::fromLatin1(labelKey),
                                MaterialSymbol{QString::fromLatin1(icon), outlined},
@@ -50,8 +46,7 @@ FieldTypeDescriptor builtIn(const char* code, const char* labelKey, const char* 
 
 }  // namespace
 
-void DynamicFieldTypeRegistry::ensureInitialized()
-{
+void DynamicFieldTypeRegistry::ensureInitialized() {
     RegistryState& s = state();
     if (s.initialised) {
         return;
@@ -62,7 +57,8 @@ void DynamicFieldTypeRegistry::ensureInitialized()
     const QList<FieldTypeDescriptor> earlier = s.ordered;
     s.ordered.clear();
     s.indexByCode.clear();
-    //            code            label key               icon            outl.  category     range  patt.  opt.   num.   unit   formula
+    //            code            label key               icon            outl.  category     range  patt.  opt.   num.   unit
+    //            formula
     store(builtIn("TEXT", "fieldTypeText", "text_fields", false, "PRIMITIVE", false, true, false, false, false, false));
     store(builtIn("NUMBER", "fieldTypeNumber", "numbers", false, "PRIMITIVE", true, false, false, true, true, false));
     store(builtIn("DECIMAL", "fieldTypeDecimal", "pin", true, "PRIMITIVE", true, false, false, true, true, false));
@@ -72,7 +68,8 @@ void DynamicFieldTypeRegistry::ensureInitialized()
     store(builtIn("DATETIME", "fieldTypeDateTime", "schedule", false, "PRIMITIVE", false, false, false, false, false, false));
     store(builtIn("TIME", "fieldTypeTime", "access_time", false, "PRIMITIVE", false, false, false, false, false, false));
     store(builtIn("LIST", "fieldTypeList", "list", false, "SELECTION", false, false, true, false, false, false));
-    store(builtIn("MULTI_SELECT", "fieldTypeMultiSelect", "checklist", false, "SELECTION", false, false, true, false, false, false));
+    store(builtIn("MULTI_SELECT", "fieldTypeMultiSelect", "checklist", false, "SELECTION", false, false, true, false, false,
+                  false));
     store(builtIn("FILE", "fieldTypeFile", "attach_file", false, "COMPLEX", false, false, false, false, false, false));
     store(builtIn("CALCULATED", "fieldTypeCalculated", "calculate", true, "COMPLEX", false, false, false, true, true, true));
     store(builtIn("SECTION", "fieldTypeSection", "view_agenda", true, "LAYOUT", false, false, false, false, false, false));
@@ -82,13 +79,9 @@ void DynamicFieldTypeRegistry::ensureInitialized()
     }
 }
 
-void DynamicFieldTypeRegistry::registerType(const FieldTypeDescriptor& descriptor)
-{
-    store(descriptor);
-}
+void DynamicFieldTypeRegistry::registerType(const FieldTypeDescriptor& descriptor) { store(descriptor); }
 
-std::optional<FieldTypeDescriptor> DynamicFieldTypeRegistry::get(const QString& typeCode)
-{
+std::optional<FieldTypeDescriptor> DynamicFieldTypeRegistry::get(const QString& typeCode) {
     ensureInitialized();
     const RegistryState& s = state();
     const auto it = s.indexByCode.constFind(typeCode.toUpper());
@@ -98,15 +91,11 @@ std::optional<FieldTypeDescriptor> DynamicFieldTypeRegistry::get(const QString& 
     return s.ordered.at(*it);
 }
 
-QList<FieldTypeDescriptor> DynamicFieldTypeRegistry::getAll()
-{
+QList<FieldTypeDescriptor> DynamicFieldTypeRegistry::getAll() {
     ensureInitialized();
     return state().ordered;
 }
 
-void DynamicFieldTypeRegistry::resetForTesting()
-{
-    state() = RegistryState{};
-}
+void DynamicFieldTypeRegistry::resetForTesting() { state() = RegistryState{}; }
 
 }  // namespace nuvra::dynamic_builder

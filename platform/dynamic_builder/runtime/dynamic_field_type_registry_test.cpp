@@ -10,8 +10,7 @@ protected:
     void SetUp() override { DynamicFieldTypeRegistry::resetForTesting(); }
     void TearDown() override { DynamicFieldTypeRegistry::resetForTesting(); }
 
-    static QStringList codes()
-    {
+    static QStringList codes() {
         QStringList result;
         for (const FieldTypeDescriptor& descriptor : DynamicFieldTypeRegistry::getAll()) {
             result.append(descriptor.code);
@@ -20,11 +19,10 @@ protected:
     }
 };
 
-const QStringList builtInCodes{"TEXT", "NUMBER",   "DECIMAL",      "INTEGER", "BOOLEAN",    "DATE",    "DATETIME",
-                               "TIME", "LIST",     "MULTI_SELECT", "FILE",    "CALCULATED", "SECTION", "HTML"};
+const QStringList builtInCodes{"TEXT", "NUMBER", "DECIMAL",      "INTEGER", "BOOLEAN",    "DATE",    "DATETIME",
+                               "TIME", "LIST",   "MULTI_SELECT", "FILE",    "CALCULATED", "SECTION", "HTML"};
 
-FieldTypeDescriptor custom(const char* code, const char* labelKey)
-{
+FieldTypeDescriptor custom(const char* code, const char* labelKey) {
     FieldTypeDescriptor d;
     d.code = QString::fromLatin1(code);
     d.labelKey = QString::fromLatin1(labelKey);
@@ -32,13 +30,9 @@ FieldTypeDescriptor custom(const char* code, const char* labelKey)
     return d;
 }
 
-TEST_F(DynamicFieldTypeRegistryTest, FreshRegistryHoldsTheBuiltInsInOrder)
-{
-    EXPECT_EQ(codes(), builtInCodes);
-}
+TEST_F(DynamicFieldTypeRegistryTest, FreshRegistryHoldsTheBuiltInsInOrder) { EXPECT_EQ(codes(), builtInCodes); }
 
-TEST_F(DynamicFieldTypeRegistryTest, BuiltInFlagsAndIcons)
-{
+TEST_F(DynamicFieldTypeRegistryTest, BuiltInFlagsAndIcons) {
     struct Row {
         const char* code;
         const char* labelKey;
@@ -75,8 +69,7 @@ TEST_F(DynamicFieldTypeRegistryTest, BuiltInFlagsAndIcons)
     }
 }
 
-TEST_F(DynamicFieldTypeRegistryTest, LookupIgnoresLetterCase)
-{
+TEST_F(DynamicFieldTypeRegistryTest, LookupIgnoresLetterCase) {
     for (const char* code : {"decimal", "Decimal", "DECIMAL"}) {
         const auto d = DynamicFieldTypeRegistry::get(QString::fromLatin1(code));
         ASSERT_TRUE(d.has_value()) << code;
@@ -86,8 +79,7 @@ TEST_F(DynamicFieldTypeRegistryTest, LookupIgnoresLetterCase)
     EXPECT_FALSE(DynamicFieldTypeRegistry::get(QStringLiteral("GEOPOINT")).has_value());
 }
 
-TEST_F(DynamicFieldTypeRegistryTest, ReRegisteringKeepsThePlace)
-{
+TEST_F(DynamicFieldTypeRegistryTest, ReRegisteringKeepsThePlace) {
     DynamicFieldTypeRegistry::getAll();
     DynamicFieldTypeRegistry::registerType(custom("text", "myText"));
     const QList<FieldTypeDescriptor> all = DynamicFieldTypeRegistry::getAll();
@@ -99,8 +91,7 @@ TEST_F(DynamicFieldTypeRegistryTest, ReRegisteringKeepsThePlace)
     EXPECT_EQ(codes(), builtInCodes + QStringList{"GEO"});
 }
 
-TEST_F(DynamicFieldTypeRegistryTest, RegisteringBeforeTheFirstLookupKeepsTheBuiltIns)
-{
+TEST_F(DynamicFieldTypeRegistryTest, RegisteringBeforeTheFirstLookupKeepsTheBuiltIns) {
     DynamicFieldTypeRegistry::registerType(custom("geo", "fieldTypeGeo"));
     DynamicFieldTypeRegistry::registerType(custom("Number", "myNumber"));
 

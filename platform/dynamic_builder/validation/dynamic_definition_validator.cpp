@@ -9,8 +9,8 @@ namespace {
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
-DefinitionValidationIssue finding(ValidationIssueSeverity severity, const char* messageKey, const char* tab,
-                                  const char* code, std::optional<QString> fieldPath = std::nullopt) {
+DefinitionValidationIssue finding(ValidationIssueSeverity severity, const char* messageKey, const char* tab, const char* code,
+                                  std::optional<QString> fieldPath = std::nullopt) {
     DefinitionValidationIssue issue;
     issue.message = QString::fromLatin1(messageKey);
     issue.severity = severity;
@@ -53,8 +53,7 @@ void checkFields(const DynamicDefinitionDTO& definition, QList<DefinitionValidat
         } else {
             const QString normalized = field.fieldCode.trimmed().toLower();
             if (seenCodes.contains(normalized)) {
-                issues.push_back(
-                    finding(error, "validationDuplicateFieldCode", "fields", "FIELD_DUPLICATE_CODE", path));
+                issues.push_back(finding(error, "validationDuplicateFieldCode", "fields", "FIELD_DUPLICATE_CODE", path));
             } else {
                 seenCodes.insert(normalized);
             }
@@ -68,14 +67,13 @@ void checkFields(const DynamicDefinitionDTO& definition, QList<DefinitionValidat
             issues.push_back(finding(ValidationIssueSeverity::warning, "validationSelectNeedsOptions", "fields",
                                      "SELECT_OPTIONS_EMPTY", path));
         }
-        if (field.dataType == QLatin1String("CALCULATED") &&
-            (!field.calculationFormula || isBlank(*field.calculationFormula))) {
+        if (field.dataType == QLatin1String("CALCULATED") && (!field.calculationFormula || isBlank(*field.calculationFormula))) {
             issues.push_back(finding(error, "validationCalculatedNeedsFormula", "fields", "FORMULA_EMPTY", path));
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 QList<DefinitionValidationIssue> DynamicDefinitionValidator::validate(const DynamicDefinitionDTO& definition) {
     QList<DefinitionValidationIssue> issues;
@@ -91,4 +89,4 @@ QList<DefinitionValidationIssue> DynamicDefinitionValidator::validate(const Dyna
     return issues;
 }
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -15,4 +15,4 @@ public:
     static QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition);
 };
 
-} // namespace nuvra::dynamic_builder
+}  // namespace nuvra::dynamic_builder

@@ -82,12 +82,10 @@ TEST(DynamicDefinitionValidator, ChecksIdentityNamesAndFieldsInOrder) {
                 "E META_NAME_ALL_EMPTY validationNameAtLeastOneRequired #general",
                 "E FIELDS_EMPTY validationNoFieldsDefined #fields"})},
         {"only a Kurdish name", kurdishOnly,
-         lines({"E META_CODE_EMPTY validationDefCodeRequired #general",
-                "W META_NAME_AR_EMPTY validationDefNameArRequired #general",
-                "W META_NAME_EN_EMPTY validationDefNameEnRequired #general",
-                "E FIELDS_EMPTY validationNoFieldsDefined #fields"})},
-        {"names of blanks count as none", blankNames,
-         lines({"E META_NAME_ALL_EMPTY validationNameAtLeastOneRequired #general"})},
+         lines(
+             {"E META_CODE_EMPTY validationDefCodeRequired #general", "W META_NAME_AR_EMPTY validationDefNameArRequired #general",
+              "W META_NAME_EN_EMPTY validationDefNameEnRequired #general", "E FIELDS_EMPTY validationNoFieldsDefined #fields"})},
+        {"names of blanks count as none", blankNames, lines({"E META_NAME_ALL_EMPTY validationNameAtLeastOneRequired #general"})},
         {"duplicates ignore case and blanks", named({field("a"), field("A"), field(" a "), field("b")}),
          lines({"E FIELD_DUPLICATE_CODE validationDuplicateFieldCode @A #fields",
                 "E FIELD_DUPLICATE_CODE validationDuplicateFieldCode @ a  #fields"})},
@@ -136,5 +134,5 @@ TEST(DynamicDefinitionValidator, AppendsPluginFindingsInPluginOrder) {
                      "E Turnaround must be a positive whole number with a valid unit @turnaround.value"}));
 }
 
-} // namespace
-} // namespace nuvra::dynamic_builder
+}  // namespace
+}  // namespace nuvra::dynamic_builder

@@ -10,8 +10,7 @@ namespace json_read = dynamic_builder::json_read;
 
 namespace {
 
-const Json& requiredObject(const Json& json, std::string_view key)
-{
+const Json& requiredObject(const Json& json, std::string_view key) {
     const Json& child = json_read::valueAt(json, key);
     if (!child.is_object()) {
         throw JsonTypeError("Expected an object for \"" + std::string(key) + "\", found " + child.type_name());
@@ -23,8 +22,7 @@ const Json& requiredObject(const Json& json, std::string_view key)
 
 NuvraAstNodePtr NuvraAstNode::fromJson(const Json& json) { return fromJsonAt(json, 1); }
 
-NuvraAstNodePtr NuvraAstNode::fromJsonAt(const Json& json, int level)
-{
+NuvraAstNodePtr NuvraAstNode::fromJsonAt(const Json& json, int level) {
     if (level > maxDepth) {
         throw JsonFormatError("Nuvra AST is nested too deeply");
     }
@@ -59,28 +57,17 @@ NuvraAstNodePtr NuvraAstNode::fromJsonAt(const Json& json, int level)
     throw JsonFormatError("Unsupported Nuvra AST node type: " + toStdString(type));
 }
 
-Json NuvraConstantNode::toJson() const
-{
-    return Json{{"type", "constant"}, {"value", toStdString(value)}};
-}
+Json NuvraConstantNode::toJson() const { return Json{{"type", "constant"}, {"value", toStdString(value)}}; }
 
-Json NuvraVariableNode::toJson() const
-{
-    return Json{{"type", "variable"}, {"name", toStdString(name)}};
-}
+Json NuvraVariableNode::toJson() const { return Json{{"type", "variable"}, {"name", toStdString(name)}}; }
 
-Json NuvraBinaryNode::toJson() const
-{
+Json NuvraBinaryNode::toJson() const {
     return Json{{"type", "binary"}, {"op", toStdString(op)}, {"left", left->toJson()}, {"right", right->toJson()}};
 }
 
-Json NuvraUnaryNode::toJson() const
-{
-    return Json{{"type", "unary"}, {"op", toStdString(op)}, {"operand", operand->toJson()}};
-}
+Json NuvraUnaryNode::toJson() const { return Json{{"type", "unary"}, {"op", toStdString(op)}, {"operand", operand->toJson()}}; }
 
-Json NuvraCallNode::toJson() const
-{
+Json NuvraCallNode::toJson() const {
     Json list = Json::array();
     for (const NuvraAstNodePtr& arg : args) {
         list.push_back(arg->toJson());

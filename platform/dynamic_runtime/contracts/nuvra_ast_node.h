@@ -72,8 +72,7 @@ public:
 
 class NuvraCallNode final : public NuvraAstNode {
 public:
-    NuvraCallNode(QString function, std::vector<NuvraAstNodePtr> args)
-        : function(std::move(function)), args(std::move(args)) {}
+    NuvraCallNode(QString function, std::vector<NuvraAstNodePtr> args) : function(std::move(function)), args(std::move(args)) {}
     Json toJson() const override;
 
     const QString function;

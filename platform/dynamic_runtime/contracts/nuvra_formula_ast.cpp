@@ -6,8 +6,7 @@ namespace nuvra::dynamic_runtime {
 
 namespace json_read = dynamic_builder::json_read;
 
-NuvraFormulaAst NuvraFormulaAst::fromJson(const Json& json)
-{
+NuvraFormulaAst NuvraFormulaAst::fromJson(const Json& json) {
     NuvraFormulaAst ast;
     ast.astVersion = json_read::integer(json, "ast_version", 1);
     ast.expression = json_read::strictText(json, "expression").value_or(QString());
@@ -16,11 +15,9 @@ NuvraFormulaAst NuvraFormulaAst::fromJson(const Json& json)
     return ast;
 }
 
-Json NuvraFormulaAst::toJson() const
-{
-    return Json{{"ast_version", astVersion},
-                {"expression", toStdString(expression)},
-                {"root", root ? root->toJson() : Json::object()}};
+Json NuvraFormulaAst::toJson() const {
+    return Json{
+        {"ast_version", astVersion}, {"expression", toStdString(expression)}, {"root", root ? root->toJson() : Json::object()}};
 }
 
 }  // namespace nuvra::dynamic_runtime

@@ -10,8 +10,7 @@ namespace {
 using dynamic_builder::JsonFormatError;
 using dynamic_builder::JsonTypeError;
 
-TEST(NuvraAstNode, ReadsEveryNodeClassAndWritesItBack)
-{
+TEST(NuvraAstNode, ReadsEveryNodeClassAndWritesItBack) {
     const Json tree = Json::parse(R"({"type": "binary", "op": "divide",
         "left": {"type": "call", "function": "round", "args": [
             {"type": "variable", "name": "HGB"}, {"type": "constant", "value": "2"}]},
@@ -32,8 +31,7 @@ TEST(NuvraAstNode, ReadsEveryNodeClassAndWritesItBack)
     EXPECT_EQ(node->toJson(), tree);  // same keys in the same order
 }
 
-TEST(NuvraAstNode, DefaultsWhenReading)
-{
+TEST(NuvraAstNode, DefaultsWhenReading) {
     struct Case {
         const char* json;
         const char* written;
@@ -56,8 +54,7 @@ TEST(NuvraAstNode, DefaultsWhenReading)
     }
 }
 
-TEST(NuvraAstNode, TypeIsComparedExactlyInLowerCase)
-{
+TEST(NuvraAstNode, TypeIsComparedExactlyInLowerCase) {
     for (const char* type : {"Constant", "CONSTANT", "Variable", "BINARY", "Call", "number", " constant", ""}) {
         try {
             NuvraAstNode::fromJson(Json{{"type", type}, {"value", "1"}});
@@ -69,8 +66,7 @@ TEST(NuvraAstNode, TypeIsComparedExactlyInLowerCase)
     EXPECT_THROW(NuvraAstNode::fromJson(Json::object()), JsonFormatError);
 }
 
-TEST(NuvraAstNode, WrongKindsAndMissingChildrenAreTypeErrors)
-{
+TEST(NuvraAstNode, WrongKindsAndMissingChildrenAreTypeErrors) {
     for (const char* json : {
              R"({"type": 5})",
              R"({"type": "binary", "right": {"type": "constant"}})",
@@ -84,13 +80,11 @@ TEST(NuvraAstNode, WrongKindsAndMissingChildrenAreTypeErrors)
         EXPECT_THROW(NuvraAstNode::fromJson(Json::parse(json)), JsonTypeError) << json;
     }
     // A failure deep inside a child ends the read as well.
-    EXPECT_THROW(NuvraAstNode::fromJson(Json::parse(
-                     R"({"type": "call", "args": [{"type": "constant"}, {"type": "Constant"}]})")),
+    EXPECT_THROW(NuvraAstNode::fromJson(Json::parse(R"({"type": "call", "args": [{"type": "constant"}, {"type": "Constant"}]})")),
                  JsonFormatError);
 }
 
-TEST(NuvraAstNode, RefusesTreesNestedTooDeeply)
-{
+TEST(NuvraAstNode, RefusesTreesNestedTooDeeply) {
     Json tree = Json{{"type", "constant"}, {"value", "1"}};
     for (int i = 0; i < NuvraAstNode::maxDepth + 5; ++i) {
         tree = Json{{"type", "unary"}, {"op", "negate"}, {"operand", tree}};
@@ -98,11 +92,9 @@ TEST(NuvraAstNode, RefusesTreesNestedTooDeeply)
     EXPECT_THROW(NuvraAstNode::fromJson(tree), JsonFormatError);
 }
 
-TEST(NuvraFormulaAst, ReadsRootOrTreeAndWritesRoot)
-{
+TEST(NuvraFormulaAst, ReadsRootOrTreeAndWritesRoot) {
     const Json constant = Json{{"type", "constant"}, {"value", "4"}};
-    const NuvraFormulaAst fromTree =
-        NuvraFormulaAst::fromJson(Json{{"ast_version", 2}, {"expression", "4"}, {"tree", constant}});
+    const NuvraFormulaAst fromTree = NuvraFormulaAst::fromJson(Json{{"ast_version", 2}, {"expression", "4"}, {"tree", constant}});
     EXPECT_EQ(fromTree.astVersion, 2);
     EXPECT_EQ(fromTree.expression, QStringLiteral("4"));
     EXPECT_EQ(fromTree.toJson(), (Json{{"ast_version", 2}, {"expression", "4"}, {"root", constant}}));

@@ -4,13 +4,9 @@
 
 namespace nuvra::dynamic_runtime {
 
-std::optional<double> readContextDecimal(const QString& text)
-{
-    return dynamic_builder::readDecimalText(text.trimmed());
-}
+std::optional<double> readContextDecimal(const QString& text) { return dynamic_builder::readDecimalText(text.trimmed()); }
 
-std::optional<double> resolveContextNumber(const QString& name, const Json& values)
-{
+std::optional<double> resolveContextNumber(const QString& name, const Json& values) {
     if (!values.is_object()) {
         return std::nullopt;
     }

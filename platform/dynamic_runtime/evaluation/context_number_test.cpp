@@ -9,8 +9,7 @@ namespace {
 
 using namespace nuvra::dynamic_runtime::testing;
 
-TEST(ResolveContextNumber, TriesTheKeysInOrder)
-{
+TEST(ResolveContextNumber, TriesTheKeysInOrder) {
     struct Case {
         const char* name;
         const char* values;
@@ -38,16 +37,21 @@ TEST(ResolveContextNumber, TriesTheKeysInOrder)
     EXPECT_FALSE(resolveContextNumber(QStringLiteral("x"), Json::array({1})).has_value());
 }
 
-TEST(ReadContextDecimal, AcceptsDecimalTextsOnly)
-{
+TEST(ReadContextDecimal, AcceptsDecimalTextsOnly) {
     struct Case {
         const char* text;
         std::optional<double> expected;
     };
-    for (const Case& c : std::vector<Case>{{" -1.5e2 ", -150}, {"+3", 3}, {".5", 0.5}, {"5.", 5},
+    for (const Case& c : std::vector<Case>{{" -1.5e2 ", -150},
+                                           {"+3", 3},
+                                           {".5", 0.5},
+                                           {"5.", 5},
                                            {"Infinity", std::numeric_limits<double>::infinity()},
-                                           {"12,5", noValue}, {"0x10", noValue}, {"1.2.3", noValue},
-                                           {"", noValue}, {"abc", noValue}}) {
+                                           {"12,5", noValue},
+                                           {"0x10", noValue},
+                                           {"1.2.3", noValue},
+                                           {"", noValue},
+                                           {"abc", noValue}}) {
         EXPECT_TRUE(sameResult(readContextDecimal(QString::fromLatin1(c.text)), c.expected)) << c.text;
     }
 }

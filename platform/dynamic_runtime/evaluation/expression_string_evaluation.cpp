@@ -5,8 +5,7 @@
 
 namespace nuvra::dynamic_runtime {
 
-std::optional<double> evaluateExpressionString(const QString& expression, const Json& values) noexcept
-{
+std::optional<double> evaluateExpressionString(const QString& expression, const Json& values) noexcept {
     try {
         const QString text = expression.trimmed();
         if (text.isEmpty()) {

@@ -9,8 +9,7 @@ namespace {
 
 using namespace nuvra::dynamic_runtime::testing;
 
-TEST(EvaluateExpressionString, CaseTable)
-{
+TEST(EvaluateExpressionString, CaseTable) {
     struct Case {
         const char* text;
         const char* values;

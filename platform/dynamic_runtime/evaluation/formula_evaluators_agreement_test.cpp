@@ -21,29 +21,25 @@ struct CallCase {
     double expected;
 };
 
-FormulaNode builderCall(const CallCase& c)
-{
+FormulaNode builderCall(const CallCase& c) {
     std::vector<FormulaNode> args;
     for (const double value : c.args) args.push_back(FormulaNode::number(value));
     return FormulaNode::func(QString::fromLatin1(c.function), std::move(args));
 }
 
-NuvraAstNodePtr compiledCall(const CallCase& c)
-{
+NuvraAstNodePtr compiledCall(const CallCase& c) {
     Json args = Json::array();
     for (const double value : c.args) args.push_back(constant(std::to_string(value).c_str()));
     return NuvraAstNode::fromJson(call(c.function, std::move(args)));
 }
 
-std::string describe(const CallCase& c)
-{
+std::string describe(const CallCase& c) {
     std::string text = std::string(c.function) + "(";
     for (std::size_t i = 0; i < c.args.size(); ++i) text += (i ? ", " : "") + std::to_string(c.args[i]);
     return text + ")";
 }
 
-TEST(FormulaEvaluatorsAgree, OnCallsWithAndWithoutEnoughArguments)
-{
+TEST(FormulaEvaluatorsAgree, OnCallsWithAndWithoutEnoughArguments) {
     const std::vector<CallCase> cases = {
         // Too few arguments: 0.
         {"AVG", {}, 0},

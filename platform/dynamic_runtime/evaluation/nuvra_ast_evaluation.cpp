@@ -12,14 +12,12 @@ namespace {
 
 using Number = std::optional<double>;
 
-bool is(const QString& word, const char* name, const char* symbol = nullptr)
-{
+bool is(const QString& word, const char* name, const char* symbol = nullptr) {
     return word == QLatin1String(name) || (symbol && word == QLatin1String(symbol));
 }
 
 // Remainder with the sign of the dividend, then moved into [0, |b|).
-double modulo(double a, double b)
-{
+double modulo(double a, double b) {
     double r = std::fmod(a, b);
     if (r == 0) {
         return 0.0;
@@ -32,8 +30,7 @@ double modulo(double a, double b)
 
 // Rounds to `digits` decimals (cut toward zero), halves away from zero,
 // through a 64-bit integer as the builder does.
-Number roundToDigits(double x, double digits)
-{
+Number roundToDigits(double x, double digits) {
     if (!std::isfinite(digits)) {
         return std::nullopt;
     }
@@ -68,8 +65,7 @@ Number roundToDigits(double x, double digits)
 
 Number evaluate(const NuvraAstNode& node, const Json& values);
 
-Number evaluateBinary(const NuvraBinaryNode& node, const Json& values)
-{
+Number evaluateBinary(const NuvraBinaryNode& node, const Json& values) {
     const Number a = evaluate(*node.left, values);
     const Number b = evaluate(*node.right, values);
     if (!a || !b) {
@@ -103,8 +99,7 @@ Number evaluateBinary(const NuvraBinaryNode& node, const Json& values)
     return std::nullopt;
 }
 
-bool isKnownFunction(const QString& function)
-{
+bool isKnownFunction(const QString& function) {
     for (const char* name : {"avg", "average", "abs", "round", "ceil", "floor", "sqrt", "pow", "min", "max"}) {
         if (is(function, name)) {
             return true;
@@ -113,8 +108,7 @@ bool isKnownFunction(const QString& function)
     return false;
 }
 
-Number evaluateCall(const NuvraCallNode& node, const Json& values)
-{
+Number evaluateCall(const NuvraCallNode& node, const Json& values) {
     std::vector<double> args;
     args.reserve(node.args.size());
     for (const NuvraAstNodePtr& arg : node.args) {
@@ -182,8 +176,7 @@ Number evaluateCall(const NuvraCallNode& node, const Json& values)
     return std::nullopt;
 }
 
-Number evaluate(const NuvraAstNode& node, const Json& values)
-{
+Number evaluate(const NuvraAstNode& node, const Json& values) {
     if (const auto* constant = dynamic_cast<const NuvraConstantNode*>(&node)) {
         return readContextDecimal(constant->value);
     }
@@ -208,8 +201,7 @@ Number evaluate(const NuvraAstNode& node, const Json& values)
 
 }  // namespace
 
-std::optional<double> evaluateNuvraAst(const NuvraAstNode& node, const Json& values) noexcept
-{
+std::optional<double> evaluateNuvraAst(const NuvraAstNode& node, const Json& values) noexcept {
     try {
         return evaluate(node, values);
     } catch (...) {

@@ -16,8 +16,7 @@ struct AstCase {
     std::optional<double> expected;
 };
 
-TEST(EvaluateNuvraAst, CaseTable)
-{
+TEST(EvaluateNuvraAst, CaseTable) {
     const Json none = Json::object();
     const Json ab = Json{{"a", 7}, {"b", 3}};
     const std::vector<AstCase> cases = {

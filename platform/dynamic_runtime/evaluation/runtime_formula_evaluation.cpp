@@ -5,8 +5,7 @@
 
 namespace nuvra::dynamic_runtime {
 
-std::optional<double> evaluateRuntimeFormula(const DynamicRuntimeFormula& formula, const Json& values) noexcept
-{
+std::optional<double> evaluateRuntimeFormula(const DynamicRuntimeFormula& formula, const Json& values) noexcept {
     if (formula.compiledAst && formula.compiledAst->root) {
         if (const auto value = evaluateNuvraAst(*formula.compiledAst->root, values)) {
             return value;

@@ -9,8 +9,7 @@ namespace {
 
 using namespace nuvra::dynamic_runtime::testing;
 
-TEST(EvaluateRuntimeFormula, FallsBackToTheTextOnlyWhenTheTreeGivesNoValue)
-{
+TEST(EvaluateRuntimeFormula, FallsBackToTheTextOnlyWhenTheTreeGivesNoValue) {
     struct Case {
         const char* name;
         std::optional<Json> tree;

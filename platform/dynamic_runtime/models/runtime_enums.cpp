@@ -2,18 +2,15 @@
 
 namespace nuvra::dynamic_runtime {
 
-DynamicFieldRole DynamicFieldRole::fromString(const QString& text)
-{
+DynamicFieldRole DynamicFieldRole::fromString(const QString& text) {
     return text.toUpper() == QLatin1String("CALCULATED") ? calculated : input;
 }
 
-QString DynamicFieldRole::wireValue() const
-{
+QString DynamicFieldRole::wireValue() const {
     return value_ == calculated ? QStringLiteral("CALCULATED") : QStringLiteral("INPUT");
 }
 
-DynamicValueType DynamicValueType::fromString(const QString& text)
-{
+DynamicValueType DynamicValueType::fromString(const QString& text) {
     const QString upper = text.toUpper();
     if (upper == QLatin1String("NUMERIC") || upper == QLatin1String("NUMBER")) {
         return numeric;

@@ -8,8 +8,7 @@ namespace json_read = dynamic_builder::json_read;
 
 namespace {
 
-std::optional<QStringList> nonEmpty(QStringList values)
-{
+std::optional<QStringList> nonEmpty(QStringList values) {
     if (values.isEmpty()) {
         return std::nullopt;
     }
@@ -17,8 +16,7 @@ std::optional<QStringList> nonEmpty(QStringList values)
 }
 
 template <typename T, typename Read>
-QList<T> readObjectList(const Json& json, std::string_view key, Read read)
-{
+QList<T> readObjectList(const Json& json, std::string_view key, Read read) {
     const Json list = json_read::list(json, key);
     json_read::requireObjectElements(list, key);
     QList<T> items;
@@ -30,11 +28,9 @@ QList<T> readObjectList(const Json& json, std::string_view key, Read read)
 
 }  // namespace
 
-RuntimeSchemaDataDto RuntimeSchemaDataDto::fromJson(const Json& json)
-{
+RuntimeSchemaDataDto RuntimeSchemaDataDto::fromJson(const Json& json) {
     if (!json.is_object()) {
-        throw dynamic_builder::JsonTypeError(std::string("Expected a runtime schema object, found ")
-                                             + json.type_name());
+        throw dynamic_builder::JsonTypeError(std::string("Expected a runtime schema object, found ") + json.type_name());
     }
     RuntimeSchemaDataDto answer;
     answer.schema = parseSchema(json_read::object(json, "schema"));
@@ -49,8 +45,7 @@ RuntimeSchemaDataDto RuntimeSchemaDataDto::fromJson(const Json& json)
     return answer;
 }
 
-DynamicRuntimeSchema RuntimeSchemaDataDto::parseSchema(const Json& json)
-{
+DynamicRuntimeSchema RuntimeSchemaDataDto::parseSchema(const Json& json) {
     DynamicRuntimeSchema schema;
     schema.fields = readObjectList<DynamicRuntimeField>(json, "fields", &parseField);
     schema.formulas = readObjectList<DynamicRuntimeFormula>(json, "formulas", &parseFormula);
@@ -59,8 +54,7 @@ DynamicRuntimeSchema RuntimeSchemaDataDto::parseSchema(const Json& json)
     return schema;
 }
 
-DynamicRuntimeField RuntimeSchemaDataDto::parseField(const Json& json)
-{
+DynamicRuntimeField RuntimeSchemaDataDto::parseField(const Json& json) {
     DynamicRuntimeField field;
     field.fieldCode = json_read::text(json, "field_code");
     field.nameAr = json_read::text(json, "name_ar");
@@ -76,8 +70,7 @@ DynamicRuntimeField RuntimeSchemaDataDto::parseField(const Json& json)
     return field;
 }
 
-DynamicRuntimeFormula RuntimeSchemaDataDto::parseFormula(const Json& json)
-{
+DynamicRuntimeFormula RuntimeSchemaDataDto::parseFormula(const Json& json) {
     DynamicRuntimeFormula formula;
     const Json& compiled = json_read::valueAt(json, "compiled_ast");
     json_read::textList(json, "dependencies");
@@ -98,8 +91,7 @@ DynamicRuntimeFormula RuntimeSchemaDataDto::parseFormula(const Json& json)
     return formula;
 }
 
-DynamicRuntimeReferenceRule RuntimeSchemaDataDto::parseRule(const Json& json)
-{
+DynamicRuntimeReferenceRule RuntimeSchemaDataDto::parseRule(const Json& json) {
     DynamicRuntimeReferenceRule rule;
     rule.passValues = nonEmpty(json_read::textList(json, "pass_values"));
     rule.failValues = nonEmpty(json_read::textList(json, "fail_values"));

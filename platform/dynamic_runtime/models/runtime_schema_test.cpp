@@ -37,8 +37,7 @@ const char* const answerText = R"({
   "runtime_schema_version": 2, "formula_ast_version": 1, "schema_fingerprint": "f"
 })";
 
-TEST(RuntimeSchemaDataDto, ReadsFieldsFormulasAndRules)
-{
+TEST(RuntimeSchemaDataDto, ReadsFieldsFormulasAndRules) {
     const DynamicRuntimeSchema schema = RuntimeSchemaDataDto::fromJson(Json::parse(answerText)).schema;
 
     ASSERT_EQ(schema.fields.size(), 3);
@@ -77,16 +76,14 @@ TEST(RuntimeSchemaDataDto, ReadsFieldsFormulasAndRules)
     EXPECT_FALSE(schema.referenceRules[1].minValue.has_value());
 }
 
-TEST(RuntimeSchemaDataDto, AnswerWithoutSchemaHasEmptyLists)
-{
+TEST(RuntimeSchemaDataDto, AnswerWithoutSchemaHasEmptyLists) {
     const DynamicRuntimeSchema schema = RuntimeSchemaDataDto::fromJson(Json{{"test_uuid", "u"}}).schema;
     EXPECT_TRUE(schema.fields.isEmpty());
     EXPECT_TRUE(schema.formulas.isEmpty());
     EXPECT_TRUE(schema.referenceRules.isEmpty());
 }
 
-TEST(RuntimeSchemaDataDto, FormulaWithoutUsableTreeKeepsItsExpressionText)
-{
+TEST(RuntimeSchemaDataDto, FormulaWithoutUsableTreeKeepsItsExpressionText) {
     for (const char* compiled : {
              R"(null)",
              R"({})",
@@ -104,8 +101,7 @@ TEST(RuntimeSchemaDataDto, FormulaWithoutUsableTreeKeepsItsExpressionText)
     }
 }
 
-TEST(RuntimeSchemaDataDto, WrongKindsFailTheWholeAnswer)
-{
+TEST(RuntimeSchemaDataDto, WrongKindsFailTheWholeAnswer) {
     for (const char* json : {
              R"([])",
              R"({"schema": []})",
@@ -129,8 +125,7 @@ TEST(RuntimeSchemaDataDto, WrongKindsFailTheWholeAnswer)
     }
 }
 
-TEST(RuntimeEnums, FromString)
-{
+TEST(RuntimeEnums, FromString) {
     EXPECT_EQ(DynamicFieldRole::fromString(QStringLiteral("Calculated")), DynamicFieldRole::calculated);
     EXPECT_EQ(DynamicFieldRole::fromString(QStringLiteral("CALC")), DynamicFieldRole::input);
     EXPECT_EQ(DynamicFieldRole::fromString(QString()), DynamicFieldRole::input);

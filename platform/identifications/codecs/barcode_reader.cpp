@@ -10,8 +10,7 @@ std::vector<DecodedBarcode> readBarcodes(const QImage& image) {
     std::vector<DecodedBarcode> found;
     if (image.isNull()) return found;
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
     // QR codes and the barcode are read in separate passes: zxing-cpp 1.4
     // asserts when it merges results of a linear code found on several
     // lines with results of other formats.

@@ -14,8 +14,8 @@ QrModuleLayout layoutQrModules(const QrMatrix& matrix, const QRectF& area, int q
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
             if (!matrix.isDark(row, column)) continue;
-            layout.darkModules.emplace_back(area.left() + (column + quietModules) * s,
-                                            area.top() + (row + quietModules) * s, s, s);
+            layout.darkModules.emplace_back(area.left() + (column + quietModules) * s, area.top() + (row + quietModules) * s, s,
+                                            s);
         }
     }
     return layout;

@@ -15,8 +15,7 @@ void QrPainter::paint(QPainter& painter, const QRectF& area) const {
     for (const QRectF& module : layoutQrModules(*matrix_, area, 4).darkModules) painter.fillRect(module, Qt::black);
 }
 
-Code128VisualPainter::Code128VisualPainter(QString text)
-    : text_(std::move(text)), widths_(PlatformCode128::widths(text_)) {}
+Code128VisualPainter::Code128VisualPainter(QString text) : text_(std::move(text)), widths_(PlatformCode128::widths(text_)) {}
 
 void Code128VisualPainter::paint(QPainter& painter, const QRectF& area) const {
     for (const QRectF& bar : layoutCode128Bars(widths_, area)) painter.fillRect(bar, Qt::black);

@@ -38,8 +38,8 @@ TEST(CodeRoundTrip, QrSvgDecodesToThePayload) {
         const QString token = tokenOfLength(length);
         const int modules = PlatformQrCodec::imageForToken(token).size() + 8;
         const int side = modules * 6;
-        const QImage image = renderSvg(PlatformQrCodec::toSvg(token, {.fluid = true}), QSize(side, side),
-                                       QRect(0, 0, side, side));
+        const QImage image =
+            renderSvg(PlatformQrCodec::toSvg(token, {.fluid = true}), QSize(side, side), QRect(0, 0, side, side));
         const auto found = readBarcodes(image);
         ASSERT_EQ(found.size(), 1u) << length;
         EXPECT_EQ(found[0].symbology, BarcodeSymbology::qrCode);
@@ -51,14 +51,14 @@ TEST(CodeRoundTrip, QrSvgDecodesToThePayload) {
 TEST(CodeRoundTrip, Code128SvgDecodesToTheData) {
     QString allPrintable;
     for (char16_t c = 32; c <= 126; ++c) allPrintable += QChar(c);
-    for (const QString& data : {QStringLiteral("SMP-001"), QStringLiteral("123456"), QStringLiteral("a b"),
-                                allPrintable.trimmed()}) {
+    for (const QString& data :
+         {QStringLiteral("SMP-001"), QStringLiteral("123456"), QStringLiteral("a b"), allPrintable.trimmed()}) {
         const auto widths = PlatformCode128::widths(data);
         const int modules = std::accumulate(widths.begin(), widths.end(), 0);
         const int unit = 3;
         // The SVG carries no quiet zone: leave 12 modules white on each side.
-        const QImage image = renderSvg(PlatformCode128::toSvg(data), QSize((modules + 24) * unit, 90),
-                                       QRect(12 * unit, 5, modules * unit, 80));
+        const QImage image =
+            renderSvg(PlatformCode128::toSvg(data), QSize((modules + 24) * unit, 90), QRect(12 * unit, 5, modules * unit, 80));
         const auto found = readBarcodes(image);
         ASSERT_EQ(found.size(), 1u) << data.toStdString();
         EXPECT_EQ(found[0].symbology, BarcodeSymbology::code128);
@@ -95,8 +95,7 @@ TEST(CodeRoundTrip, ReaderFindsBothCodesInOneFrameAndNothingInABlankOne) {
     frame.fill(Qt::white);
     {
         QPainter painter(&frame);
-        QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(token)))
-            .paint(painter, QRectF(100, 100, 400, 400));
+        QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(token))).paint(painter, QRectF(100, 100, 400, 400));
         Code128VisualPainter(token).paint(painter, QRectF(700, 250, 400, 150));
     }
     auto found = readBarcodes(frame);

@@ -13,10 +13,7 @@ QString IdentificationArgumentError::text() const {
 }
 
 IdentificationFormatError::IdentificationFormatError(QString message, QString source, std::optional<int> offset)
-    : std::runtime_error(message.toStdString()),
-      message_(std::move(message)),
-      source_(std::move(source)),
-      offset_(offset) {}
+    : std::runtime_error(message.toStdString()), message_(std::move(message)), source_(std::move(source)), offset_(offset) {}
 
 QString IdentificationFormatError::text() const {
     QString out = QStringLiteral("FormatException: ") + message_;

@@ -60,8 +60,9 @@ TEST(PlatformCode128, PatternTableRowsHaveElevenModulesAndStopThirteen) {
 
 TEST(PlatformCode128, SvgHasOnePathWithABarPiecePerBar) {
     const QString svg = PlatformCode128::toSvg(QStringLiteral("A"));
-    EXPECT_TRUE(svg.startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 46 1\" "
-                                               "preserveAspectRatio=\"none\" style=\"shape-rendering:crispEdges\">")))
+    EXPECT_TRUE(
+        svg.startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 46 1\" "
+                                      "preserveAspectRatio=\"none\" style=\"shape-rendering:crispEdges\">")))
         << svg.toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("<path d=\"M0 0h2v1h-2zM3 0h1v1h-1zM6 0h1v1h-1z")));
     EXPECT_TRUE(svg.endsWith(QStringLiteral("\" fill=\"#000\"/></svg>")));
@@ -82,11 +83,8 @@ TEST(PlatformCode128, RefusesEmptyDataAndCharactersOutsidePrintableAscii) {
         EXPECT_EQ(error.message(), QStringLiteral("Barcode data must not be empty"));
     }
     const std::vector<RefusedCase> cases{
-        {QStringLiteral("caf\u00e9"), 3},
-        {QStringLiteral("a\tb"), 1},
-        {QStringLiteral("\u0639\u064a\u0646\u0629"), 0},
-        {QStringLiteral("ok\n"), 2},
-        {QStringLiteral("x\u007f"), 1},
+        {QStringLiteral("caf\u00e9"), 3}, {QStringLiteral("a\tb"), 1},    {QStringLiteral("\u0639\u064a\u0646\u0629"), 0},
+        {QStringLiteral("ok\n"), 2},      {QStringLiteral("x\u007f"), 1},
     };
     for (const auto& c : cases) {
         try {

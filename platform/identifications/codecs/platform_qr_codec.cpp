@@ -25,9 +25,7 @@ std::optional<QString> PlatformQrCodec::decodeToken(const QString& scanned) {
     return trimmed;
 }
 
-QrMatrix PlatformQrCodec::imageForToken(const QString& token) {
-    return generateQrMatrix(encodeToken(token).toUtf8());
-}
+QrMatrix PlatformQrCodec::imageForToken(const QString& token) { return generateQrMatrix(encodeToken(token).toUtf8()); }
 
 QString PlatformQrCodec::toSvg(const QString& token, const QrSvgOptions& options) {
     return matrixToSvg(imageForToken(token), options);
@@ -40,8 +38,7 @@ QString PlatformQrCodec::matrixToSvg(const QrMatrix& matrix, const QrSvgOptions&
     if (!options.fluid) {
         svg += QStringLiteral(" width=\"%1\" height=\"%1\"").arg(options.pixelSize);
     }
-    svg += QStringLiteral(" style=\"shape-rendering:crispEdges\"><rect width=\"%1\" height=\"%1\" fill=\"#fff\"/>")
-               .arg(full);
+    svg += QStringLiteral(" style=\"shape-rendering:crispEdges\"><rect width=\"%1\" height=\"%1\" fill=\"#fff\"/>").arg(full);
     // One SVG unit per module.
     const int units = matrix.size() + 2 * q;
     for (const QRectF& module : layoutQrModules(matrix, QRectF(0, 0, units, units), q).darkModules) {

@@ -68,13 +68,14 @@ TEST(PlatformQrCodec, SvgViewBoxSizeAndModulesFollowTheOptions) {
     const QrMatrix matrix = PlatformQrCodec::imageForToken(token);
     ASSERT_EQ(matrix.size(), 21);
     const QString fixed = PlatformQrCodec::toSvg(token);
-    EXPECT_TRUE(fixed.startsWith(QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 29 29\" width=\"96\" height=\"96\" "
-        "style=\"shape-rendering:crispEdges\"><rect width=\"29\" height=\"29\" fill=\"#fff\"/>")))
+    EXPECT_TRUE(fixed.startsWith(
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 29 29\" width=\"96\" height=\"96\" "
+                       "style=\"shape-rendering:crispEdges\"><rect width=\"29\" height=\"29\" fill=\"#fff\"/>")))
         << fixed.toStdString();
     const QString fluid = PlatformQrCodec::toSvg(token, {.fluid = true, .quietZone = 2});
-    EXPECT_TRUE(fluid.startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 25 25\" "
-                                                "style=\"shape-rendering:crispEdges\">")));
+    EXPECT_TRUE(
+        fluid.startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 25 25\" "
+                                        "style=\"shape-rendering:crispEdges\">")));
     EXPECT_FALSE(fluid.contains(QStringLiteral("width=\"96\"")));
     const QString sized = PlatformQrCodec::toSvg(token, {.pixelSize = 90});
     EXPECT_TRUE(sized.contains(QStringLiteral("width=\"90\" height=\"90\"")));
@@ -84,8 +85,9 @@ TEST(PlatformQrCodec, SvgViewBoxSizeAndModulesFollowTheOptions) {
         for (int c = 0; c < matrix.size(); ++c) dark += matrix.isDark(r, c) ? 1 : 0;
     EXPECT_EQ(fixed.count(QStringLiteral("fill=\"#000\"")), dark);
     // The top-left finder starts at the quiet zone: its first module is dark.
-    EXPECT_TRUE(fixed.contains(QStringLiteral("<rect width=\"29\" height=\"29\" fill=\"#fff\"/>"
-                                              "<rect x=\"4\" y=\"4\" width=\"1\" height=\"1\" fill=\"#000\"/>")));
+    EXPECT_TRUE(
+        fixed.contains(QStringLiteral("<rect width=\"29\" height=\"29\" fill=\"#fff\"/>"
+                                      "<rect x=\"4\" y=\"4\" width=\"1\" height=\"1\" fill=\"#000\"/>")));
     EXPECT_TRUE(fluid.contains(QStringLiteral("<rect x=\"2\" y=\"2\" width=\"1\"")));
     EXPECT_TRUE(fixed.endsWith(QStringLiteral("</svg>")));
     EXPECT_FALSE(fixed.contains(QStringLiteral("> <")));

@@ -10,8 +10,7 @@ namespace nuvra::identifications {
 QrMatrix generateQrMatrix(const QByteArray& bytes) {
     errno = 0;
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
-                          QR_ECLEVEL_M),
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M),
         &QRcode_free);
     if (!code) {
         throw QrGenerationError(errno == ERANGE ? "QR payload is too long for version 40 at level M"

@@ -58,9 +58,9 @@ QString BarcodePhysicalLabelPrinter::escapeHtml(const QString& text) {
     return out;
 }
 
-QString BarcodePhysicalLabelPrinter::generateLabelsHtml(int copies, const QStringList& displayCodes,
-                                                        const QString& title, const LabelTemplateDTO& labelTemplate,
-                                                        const QStringList& tokens, const QDateTime& now) {
+QString BarcodePhysicalLabelPrinter::generateLabelsHtml(int copies, const QStringList& displayCodes, const QString& title,
+                                                        const LabelTemplateDTO& labelTemplate, const QStringList& tokens,
+                                                        const QDateTime& now) {
     return labelsHtml(planLabelSheet(copies, displayCodes, title, labelTemplate, tokens, now));
 }
 
@@ -71,19 +71,22 @@ QString BarcodePhysicalLabelPrinter::labelsHtml(const LabelSheet& sheet) {
     for (const LabelBlock& label : sheet.labels) {
         QString& body = bodies[label.artwork.get()];
         if (body.isEmpty()) {
-            body = QStringLiteral("<div class=\"label-body\"><div class=\"label-qr-col\">%1</div>"
-                                  "<div class=\"label-barcode-col\">%2</div></div>")
+            body = QStringLiteral(
+                       "<div class=\"label-body\"><div class=\"label-qr-col\">%1</div>"
+                       "<div class=\"label-barcode-col\">%2</div></div>")
                        .arg(PlatformQrCodec::matrixToSvg(*label.artwork->qr, {.fluid = true, .quietZone = 2}),
                             PlatformCode128::toSvg(label.artwork->token));
         }
-        blocks += QStringLiteral("<div class=\"label-wrapper\"><div class=\"label-header\"><span class=\"label-title\">"
-                                 "%1</span><span class=\"label-code\">%2</span></div>%3<div class=\"label-footer\">"
-                                 "<span>ملصق عينة معتمدة</span><span>%4</span></div></div>\n")
+        blocks += QStringLiteral(
+                      "<div class=\"label-wrapper\"><div class=\"label-header\"><span class=\"label-title\">"
+                      "%1</span><span class=\"label-code\">%2</span></div>%3<div class=\"label-footer\">"
+                      "<span>ملصق عينة معتمدة</span><span>%4</span></div></div>\n")
                       .arg(title, escapeHtml(label.code), body, sheet.stamp);
     }
-    return QStringLiteral("<!DOCTYPE html>\n<html dir=\"rtl\" lang=\"ar\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<title>طباعة ملصق العينة</title>\n<style>\n%1</style>\n</head>\n<body>\n%2</body>\n"
-                          "</html>\n")
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html dir=\"rtl\" lang=\"ar\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<title>طباعة ملصق العينة</title>\n<style>\n%1</style>\n</head>\n<body>\n%2</body>\n"
+               "</html>\n")
         .arg(styleSheet(sheet.widthMm, sheet.heightMm), blocks);
 }
 

@@ -12,9 +12,9 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/deferred_action.h"
-#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/presentation/label_printer.h"
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
+#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QEvent>
@@ -47,8 +47,7 @@ QFrame* divider() {
 
 }  // namespace
 
-const QStringList BarcodePrintCenterDialog::kReprintReasons{QStringLiteral("DAMAGED_LABEL"),
-                                                            QStringLiteral("UNREADABLE"),
+const QStringList BarcodePrintCenterDialog::kReprintReasons{QStringLiteral("DAMAGED_LABEL"), QStringLiteral("UNREADABLE"),
                                                             QStringLiteral("LOST_LABEL"), QStringLiteral("OTHER")};
 
 QString BarcodePrintCenterDialog::previewToken(const QStringList& tokens) {
@@ -128,15 +127,15 @@ BarcodePrintCenterDialog::BarcodePrintCenterDialog(BarcodePrintCenterArgs args, 
 
     auto* copiesRow = new QHBoxLayout;
     copiesLabel_ = design::makePlainLabel({});
-    minus_ = new design::NuvraButton({.variant = design::NuvraButtonVariant::outlined, .icon = QStringLiteral("remove"),
-                                      .isIconOnly = true});
+    minus_ = new design::NuvraButton(
+        {.variant = design::NuvraButtonVariant::outlined, .icon = QStringLiteral("remove"), .isIconOnly = true});
     minus_->setObjectName(QStringLiteral("idv_print_copies_minus"));
     copiesValue_ = design::makePlainLabel({});
     copiesValue_->setObjectName(QStringLiteral("idv_print_copies_value"));
     copiesValue_->setAlignment(Qt::AlignCenter);
     copiesValue_->setMinimumWidth(32);
-    plus_ = new design::NuvraButton({.variant = design::NuvraButtonVariant::outlined, .icon = QStringLiteral("add"),
-                                     .isIconOnly = true});
+    plus_ = new design::NuvraButton(
+        {.variant = design::NuvraButtonVariant::outlined, .icon = QStringLiteral("add"), .isIconOnly = true});
     plus_->setObjectName(QStringLiteral("idv_print_copies_plus"));
     copiesRow->addWidget(copiesLabel_, 1);
     copiesRow->addWidget(minus_);
@@ -293,7 +292,8 @@ void BarcodePrintCenterDialog::render() {
             {.optionLabels = reasons, .selectedIndex = int(kReprintReasons.indexOf(reason_)), .enabled = true});
     }
     printButton_->setParams(printButton_->params().copyWith(
-        {.onPressed = deferred(this, [this] { fireAndForget(print(), QStringLiteral("label print")); }), .isLoading = printing_}));
+        {.onPressed = deferred(this, [this] { fireAndForget(print(), QStringLiteral("label print")); }),
+         .isLoading = printing_}));
 }
 
 void BarcodePrintCenterDialog::retranslate() {
@@ -350,8 +350,7 @@ void BarcodePrintCenterDialog::changeEvent(QEvent* event) {
 
 QCoro::Task<bool> BarcodePrintCenterDialog::show(QWidget* context, BarcodePrintCenterArgs args,
                                                  BarcodePrintCenterServices services) {
-    auto* dialog = new BarcodePrintCenterDialog(std::move(args), std::move(services),
-                                                context ? context->window() : nullptr);
+    auto* dialog = new BarcodePrintCenterDialog(std::move(args), std::move(services), context ? context->window() : nullptr);
     if (context) dialog->setLayoutDirection(context->layoutDirection());
     auto opening = design::openDialog(dialog);
     fireAndForget(dialog->loadTemplates(), QStringLiteral("label templates"));

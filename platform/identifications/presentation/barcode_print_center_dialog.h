@@ -37,7 +37,7 @@ struct BarcodePrintCenterArgs {
 
 // Seams of the print centre; the defaults are the real ones.
 struct BarcodePrintCenterServices {
-    std::shared_ptr<LabelPrinter> printer{};   // none: Qt Print Support with the print dialog
+    std::shared_ptr<LabelPrinter> printer{};    // none: Qt Print Support with the print dialog
     std::optional<PlatformApiClient> client{};  // none: a new default client
     std::function<QDateTime()> now{};           // none: the local time
 };
@@ -49,8 +49,7 @@ public:
     static const QStringList kReprintReasons;
 
     // True after a successful print; false when the user closed it.
-    static QCoro::Task<bool> show(QWidget* context, BarcodePrintCenterArgs args,
-                                  BarcodePrintCenterServices services = {});
+    static QCoro::Task<bool> show(QWidget* context, BarcodePrintCenterArgs args, BarcodePrintCenterServices services = {});
 
     BarcodePrintCenterDialog(BarcodePrintCenterArgs args, BarcodePrintCenterServices services, QWidget* parent);
 

@@ -160,8 +160,9 @@ TEST_F(PrintCenterTest, AReprintSendsTheReasonAndTrimmedNotes) {
     nuvra::testing::runTask(dialog->print());
     ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
     ASSERT_EQ(log.size(), 3);
-    EXPECT_TRUE(log[1].contains(QStringLiteral("\"is_reprint\":true,\"reprint_reason\":\"LOST_LABEL\","
-                                               "\"reprint_reason_notes\":\"torn in transit\"")))
+    EXPECT_TRUE(
+        log[1].contains(QStringLiteral("\"is_reprint\":true,\"reprint_reason\":\"LOST_LABEL\","
+                                       "\"reprint_reason_notes\":\"torn in transit\"")))
         << log[1].toStdString();
 }
 
@@ -197,8 +198,7 @@ TEST_F(PrintCenterTest, ALateTemplateAnswerIsDroppedAndTheTemplateLoadReplacesAC
     EXPECT_EQ(dialog->selectedTemplateCode(), QStringLiteral("BIG"));
     auto* list = dialog->findChild<design::DropdownView*>(QStringLiteral("idv_print_template_list"));
     EXPECT_EQ(list->viewParams().optionLabels,
-              (QStringList{QStringLiteral("Big (70x35mm)"), QStringLiteral("Std (50x25mm)"),
-                           QStringLiteral("Odd (62x29mm)")}));
+              (QStringList{QStringLiteral("Big (70x35mm)"), QStringLiteral("Std (50x25mm)"), QStringLiteral("Odd (62x29mm)")}));
     dialog->findChild<design::NuvraButton*>(QStringLiteral("idv_print_cancel"))->click();
     ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
     EXPECT_EQ(outcome->value, false);

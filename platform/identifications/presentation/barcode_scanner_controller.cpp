@@ -68,9 +68,7 @@ void BarcodeScannerController::takeFrame(const QImage& frame) {
     emit frameShown();
     if (sinceDecode_.isValid() && sinceDecode_.elapsed() < minDecodeIntervalMs_) return;
     sinceDecode_.start();
-    const QImage small = frame.width() > kMaxDecodeWidth
-                             ? frame.scaledToWidth(kMaxDecodeWidth, Qt::SmoothTransformation)
-                             : frame;
+    const QImage small = frame.width() > kMaxDecodeWidth ? frame.scaledToWidth(kMaxDecodeWidth, Qt::SmoothTransformation) : frame;
     const std::vector<DecodedBarcode> found = readBarcodes(small);
     if (found.empty()) return;
     QStringList codes;

@@ -26,8 +26,7 @@ public:
     static constexpr int kMaxDecodeWidth = 960;
     static constexpr qint64 kMinDecodeIntervalMs = 100;
 
-    BarcodeScannerController(std::unique_ptr<BarcodeFrameSource> source, CameraFacing facing,
-                             QObject* parent = nullptr);
+    BarcodeScannerController(std::unique_ptr<BarcodeFrameSource> source, CameraFacing facing, QObject* parent = nullptr);
     ~BarcodeScannerController() override;
 
     ScannerState state() const { return state_; }

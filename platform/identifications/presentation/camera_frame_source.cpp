@@ -66,9 +66,9 @@ QCoro::Task<> CameraFrameSource::start() {
     if (!camera_->isActive()) {
         const auto activated = co_await qCoro(camera_.get(), &QCamera::activeChanged, 5s);
         if (!activated || !*activated) {
-            throw BarcodeScannerException(BarcodeScannerErrorCode::genericError,
-                                          camera_->errorString().isEmpty() ? QStringLiteral("The camera did not start")
-                                                                           : camera_->errorString());
+            throw BarcodeScannerException(BarcodeScannerErrorCode::genericError, camera_->errorString().isEmpty()
+                                                                                     ? QStringLiteral("The camera did not start")
+                                                                                     : camera_->errorString());
         }
     }
 }

@@ -31,8 +31,7 @@ void styleBox(QWidget* box, const design::ControlTheme& theme, bool bordered) {
     box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; border: %4; }")
                            .arg(box->objectName(), theme.canvas.name())
                            .arg(theme.radius.sm)
-                           .arg(bordered ? QStringLiteral("1px solid ") + theme.outlineVariant.name()
-                                         : QStringLiteral("none")));
+                           .arg(bordered ? QStringLiteral("1px solid ") + theme.outlineVariant.name() : QStringLiteral("none")));
 }
 
 }  // namespace
@@ -50,8 +49,7 @@ VerificationStatusLook verificationStatusLook(const QString& status) {
     return {VerificationStatusKind::expired, QStringLiteral("idv_doc_ver_expired"), QStringLiteral("update")};
 }
 
-DocumentVerificationResultDialog::DocumentVerificationResultDialog(DocumentVerificationDTO verification,
-                                                                   QWidget* parent)
+DocumentVerificationResultDialog::DocumentVerificationResultDialog(DocumentVerificationDTO verification, QWidget* parent)
     : QDialog(parent), verification_(std::move(verification)), look_(verificationStatusLook(verification_.status)) {
     setObjectName(QStringLiteral("idv_doc_ver_dialog"));
     setModal(true);
@@ -80,10 +78,10 @@ QList<QPair<QString, QString>> DocumentVerificationResultDialog::detailRows() co
 QColor DocumentVerificationResultDialog::statusColor() const {
     const design::ControlTheme theme = design::controlThemeFor(this);
     switch (look_.kind) {
-        case VerificationStatusKind::valid: return theme.success;
-        case VerificationStatusKind::revoked: return theme.error;
-        case VerificationStatusKind::superseded: return theme.warning;
-        case VerificationStatusKind::expired: return theme.muted;
+    case VerificationStatusKind::valid: return theme.success;
+    case VerificationStatusKind::revoked: return theme.error;
+    case VerificationStatusKind::superseded: return theme.warning;
+    case VerificationStatusKind::expired: return theme.muted;
     }
     return theme.muted;
 }
@@ -137,7 +135,7 @@ void DocumentVerificationResultDialog::build() {
     auto* fingerprintLayout = new QVBoxLayout(fingerprintBox_);
     fingerprintLayout->setContentsMargins(10, 8, 10, 8);
     fingerprint_ = design::makePlainLabel(verification_.fingerprint.isEmpty() ? QStringLiteral("SHA-256 Verified")
-                                                                               : verification_.fingerprint);
+                                                                              : verification_.fingerprint);
     fingerprint_->setObjectName(QStringLiteral("idv_doc_ver_fingerprint_value"));
     fingerprint_->setWordWrap(true);
     fingerprintLayout->addWidget(fingerprint_);

@@ -60,15 +60,13 @@ TEST(VerificationDialogRows, EmptyValuesAreLeftOutAndTheFingerprintFallsBack) {
     full.version = 4;
     full.fingerprint = QStringLiteral("9f:86:d0:81");
     DocumentVerificationResultDialog shown(full, nullptr);
-    EXPECT_EQ(shown.detailRows(),
-              (QList<QPair<QString, QString>>{{"idv_doc_ver_doc_number", "OFF-2026-7"},
-                                              {"idv_doc_ver_issuer", "<b>Ministry</b>"},
-                                              {"idv_doc_ver_date", "2026-03-07T09:05:00Z"},
-                                              {"idv_doc_ver_version", "v4"}}));
+    EXPECT_EQ(shown.detailRows(), (QList<QPair<QString, QString>>{{"idv_doc_ver_doc_number", "OFF-2026-7"},
+                                                                  {"idv_doc_ver_issuer", "<b>Ministry</b>"},
+                                                                  {"idv_doc_ver_date", "2026-03-07T09:05:00Z"},
+                                                                  {"idv_doc_ver_version", "v4"}}));
     auto* issuer = shown.findChild<QLabel*>(QStringLiteral("idv_doc_ver_issuer"));
     EXPECT_EQ(issuer->textFormat(), Qt::PlainText);
-    EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("idv_doc_ver_fingerprint_value"))->text(),
-              QStringLiteral("9f:86:d0:81"));
+    EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("idv_doc_ver_fingerprint_value"))->text(), QStringLiteral("9f:86:d0:81"));
 }
 
 class VerificationDialogTest : public testing::IdentificationWidgetTest {};
@@ -123,11 +121,11 @@ TEST_F(VerificationDialogTest, Screenshots) {
     dto.fingerprint = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         useLanguage(language);
-        for (const QString& status : {QStringLiteral("VALID"), QStringLiteral("REVOKED"), QStringLiteral("SUPERSEDED"),
-                                     QStringLiteral("EXPIRED")}) {
+        for (const QString& status :
+             {QStringLiteral("VALID"), QStringLiteral("REVOKED"), QStringLiteral("SUPERSEDED"), QStringLiteral("EXPIRED")}) {
             dto.status = status;
-            dto.supersededByToken = status == QLatin1String("SUPERSEDED") ? std::optional<QString>(QStringLiteral("N"))
-                                                                           : std::nullopt;
+            dto.supersededByToken =
+                status == QLatin1String("SUPERSEDED") ? std::optional<QString>(QStringLiteral("N")) : std::nullopt;
             DocumentVerificationResultDialog dialog(dto, &window);
             dialog.setLayoutDirection(window.layoutDirection());
             dialog.QDialog::show();

@@ -120,9 +120,7 @@ protected:
         ASSERT_TRUE(image.save(path)) << path.toStdString();
     }
 
-    QString toastText() const {
-        return toasts->current() ? toasts->current()->message() : QString();
-    }
+    QString toastText() const { return toasts->current() ? toasts->current()->message() : QString(); }
 
     // Runs `task` in the background; the outcome lives as long as the fixture.
     template <typename T>

@@ -20,8 +20,7 @@ QRectF placed(const QRectF& rect, const QRectF& content, Qt::LayoutDirection dir
 }  // namespace
 
 LabelPageGeometry labelPageGeometry(const QSizeF& pageMm, Qt::LayoutDirection direction) {
-    const QRectF content(kPadX, kPadY, std::max(0.0, pageMm.width() - 2 * kPadX),
-                         std::max(0.0, pageMm.height() - 2 * kPadY));
+    const QRectF content(kPadX, kPadY, std::max(0.0, pageMm.width() - 2 * kPadX), std::max(0.0, pageMm.height() - 2 * kPadY));
     LabelPageGeometry g;
     g.header = QRectF(content.left(), content.top(), content.width(), kHeaderLine);
     g.headerRule = QRectF(content.left(), g.header.bottom() + kHeaderPadBottom, content.width(), kHeaderRule);

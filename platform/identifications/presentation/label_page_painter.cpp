@@ -29,8 +29,7 @@ void paintLine(QPainter& painter, const QRectF& box, const QString& start, const
     const QRectF startBox(rtl ? box.right() - startWidth : box.left(), box.top(), startWidth, box.height());
     painter.setFont(startFont);
     const QString elided = QFontMetricsF(startFont).elidedText(start, Qt::ElideRight, startWidth);
-    painter.drawText(startBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                     elided);
+    painter.drawText(startBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, elided);
 }
 
 }  // namespace
@@ -40,15 +39,14 @@ void paintLabelPage(QPainter& painter, const QRectF& page, const LabelSheet& she
     const double scale = page.width() / sheet.widthMm;  // device units per millimetre
     const LabelPageGeometry g = labelPageGeometry(QSizeF(sheet.widthMm, sheet.heightMm), direction);
     const auto device = [&](const QRectF& mm) {
-        return QRectF(page.left() + mm.left() * scale, page.top() + mm.top() * scale, mm.width() * scale,
-                      mm.height() * scale);
+        return QRectF(page.left() + mm.left() * scale, page.top() + mm.top() * scale, mm.width() * scale, mm.height() * scale);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(page, Qt::white);
     painter.setPen(Qt::black);
-    paintLine(painter, device(g.header), sheet.title, labelFont(7 * kMillimetresPerPoint * scale, 700, false),
-              label.code, labelFont(8 * kMillimetresPerPoint * scale, 800, true), 2 * scale, direction);
+    paintLine(painter, device(g.header), sheet.title, labelFont(7 * kMillimetresPerPoint * scale, 700, false), label.code,
+              labelFont(8 * kMillimetresPerPoint * scale, 800, true), 2 * scale, direction);
     painter.fillRect(device(g.headerRule), Qt::black);
     for (const QRectF& module : layoutQrModules(*label.artwork->qr, device(g.qr), 2).darkModules) {
         painter.fillRect(module, Qt::black);
@@ -59,8 +57,8 @@ void paintLabelPage(QPainter& painter, const QRectF& page, const LabelSheet& she
     painter.fillRect(device(g.footerRule), QColor(0xcc, 0xcc, 0xcc));
     painter.setPen(QColor(0x33, 0x33, 0x33));
     const QFont footerFont = labelFont(5.5 * kMillimetresPerPoint * scale, 400, false);
-    paintLine(painter, device(g.footer), QStringLiteral("ملصق عينة معتمدة"), footerFont, sheet.stamp, footerFont,
-              2 * scale, direction);
+    paintLine(painter, device(g.footer), QStringLiteral("ملصق عينة معتمدة"), footerFont, sheet.stamp, footerFont, 2 * scale,
+              direction);
     painter.restore();
 }
 

@@ -25,12 +25,12 @@ LabelTemplateDTO sized(double w, double h) {
 }
 
 TEST(LabelSheet, CopiesOfATokenStandTogetherAndAnEmptyCodeFallsBackToTheToken) {
-    const LabelSheet sheet = planLabelSheet(3, {QString(), QStringLiteral("REQ-2")}, QStringLiteral("Lab"),
-                                            sized(50, 25), {QStringLiteral("TOK1"), QStringLiteral("TOK2")}, kMoment);
+    const LabelSheet sheet = planLabelSheet(3, {QString(), QStringLiteral("REQ-2")}, QStringLiteral("Lab"), sized(50, 25),
+                                            {QStringLiteral("TOK1"), QStringLiteral("TOK2")}, kMoment);
     std::vector<std::pair<QString, QString>> plan;
     for (const auto& label : sheet.labels) plan.emplace_back(label.artwork->token, label.code);
-    const std::vector<std::pair<QString, QString>> expected{
-        {"TOK1", "TOK1"}, {"TOK1", "TOK1"}, {"TOK1", "TOK1"}, {"TOK2", "REQ-2"}, {"TOK2", "REQ-2"}, {"TOK2", "REQ-2"}};
+    const std::vector<std::pair<QString, QString>> expected{{"TOK1", "TOK1"},  {"TOK1", "TOK1"},  {"TOK1", "TOK1"},
+                                                            {"TOK2", "REQ-2"}, {"TOK2", "REQ-2"}, {"TOK2", "REQ-2"}};
     EXPECT_EQ(plan, expected);
     EXPECT_EQ(sheet.stamp, QStringLiteral("2026-03-07 09:05"));
     // One token has one artwork, shared by its copies.
@@ -42,8 +42,8 @@ TEST(LabelSheet, SizesFallBackWhenNotAboveZero) {
     struct Case {
         double w, h, expectedW, expectedH;
     };
-    for (const Case c : {Case{0, 25, 50, 25}, Case{70, -3, 70, 25}, Case{70, 35, 70, 35},
-                         Case{std::nan(""), 35, 50, 35}, Case{62.5, 29, 62.5, 29}}) {
+    for (const Case c : {Case{0, 25, 50, 25}, Case{70, -3, 70, 25}, Case{70, 35, 70, 35}, Case{std::nan(""), 35, 50, 35},
+                         Case{62.5, 29, 62.5, 29}}) {
         const LabelSheet sheet = planLabelSheet(1, {}, {}, sized(c.w, c.h), {QStringLiteral("A")}, kMoment);
         EXPECT_EQ(sheet.widthMm, c.expectedW);
         EXPECT_EQ(sheet.heightMm, c.expectedH);
@@ -58,9 +58,9 @@ TEST(LabelSheet, RefusesNoTokensAndTokensACodeCannotCarry) {
         EXPECT_EQ(error.name(), QStringLiteral("tokens"));
         EXPECT_EQ(error.message(), QStringLiteral("At least one token is required"));
     }
-    EXPECT_THROW(planLabelSheet(1, {}, {}, sized(50, 25), {QStringLiteral("OK"), QStringLiteral("\u0639\u064a\u0646\u0629")},
-                                kMoment),
-                 IdentificationFormatError);
+    EXPECT_THROW(
+        planLabelSheet(1, {}, {}, sized(50, 25), {QStringLiteral("OK"), QStringLiteral("\u0639\u064a\u0646\u0629")}, kMoment),
+        IdentificationFormatError);
     EXPECT_THROW(planLabelSheet(1, {}, {}, sized(50, 25), {QString()}, kMoment), IdentificationArgumentError);
 }
 
@@ -71,24 +71,28 @@ TEST(LabelSheet, TimeStampPadsEverythingButTheYear) {
 
 TEST(LabelSheetHtml, GoldenDocumentForOneLabel) {
     const QString token = QStringLiteral("AB12");
-    const QString html = BarcodePhysicalLabelPrinter::generateLabelsHtml(1, {}, QStringLiteral("Main Lab"),
-                                                                         sized(70, 35), {token}, kMoment);
+    const QString html =
+        BarcodePhysicalLabelPrinter::generateLabelsHtml(1, {}, QStringLiteral("Main Lab"), sized(70, 35), {token}, kMoment);
     const QString qr = PlatformQrCodec::toSvg(token, {.fluid = true, .quietZone = 2});
     const QString bars = PlatformCode128::toSvg(token);
     const QString expectedBody =
-        QStringLiteral("<body>\n<div class=\"label-wrapper\"><div class=\"label-header\"><span class=\"label-title\">"
-                       "Main Lab</span><span class=\"label-code\">AB12</span></div><div class=\"label-body\">"
-                       "<div class=\"label-qr-col\">") +
+        QStringLiteral(
+            "<body>\n<div class=\"label-wrapper\"><div class=\"label-header\"><span class=\"label-title\">"
+            "Main Lab</span><span class=\"label-code\">AB12</span></div><div class=\"label-body\">"
+            "<div class=\"label-qr-col\">") +
         qr + QStringLiteral("</div><div class=\"label-barcode-col\">") + bars +
-        QStringLiteral("</div></div><div class=\"label-footer\"><span>ملصق عينة معتمدة</span><span>2026-03-07 09:05"
-                       "</span></div></div>\n</body>\n</html>\n");
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html dir=\"rtl\" lang=\"ar\">\n<head>\n"
-                                               "<meta charset=\"utf-8\">\n<title>طباعة ملصق العينة</title>\n<style>\n"
-                                               "@page { size: 70.0mm 35.0mm; margin: 0; }\n")))
+        QStringLiteral(
+            "</div></div><div class=\"label-footer\"><span>ملصق عينة معتمدة</span><span>2026-03-07 09:05"
+            "</span></div></div>\n</body>\n</html>\n");
+    EXPECT_TRUE(
+        html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html dir=\"rtl\" lang=\"ar\">\n<head>\n"
+                                       "<meta charset=\"utf-8\">\n<title>طباعة ملصق العينة</title>\n<style>\n"
+                                       "@page { size: 70.0mm 35.0mm; margin: 0; }\n")))
         << html.left(300).toStdString();
     EXPECT_TRUE(html.endsWith(expectedBody)) << html.right(400).toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral(".label-wrapper { width: 70.0mm; max-width: 70.0mm; height: 35.0mm; "
-                                             "max-height: 35.0mm; padding: 1mm 1.5mm;")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral(".label-wrapper { width: 70.0mm; max-width: 70.0mm; height: 35.0mm; "
+                                     "max-height: 35.0mm; padding: 1mm 1.5mm;")));
     EXPECT_TRUE(html.contains(QStringLiteral(".label-wrapper:last-child { page-break-after: auto; }")));
     EXPECT_TRUE(html.contains(QStringLiteral("/* Code 128 needs a quiet zone of at least 10 modules on both sides. */")));
     EXPECT_TRUE(html.contains(QStringLiteral("@media screen {\nbody { background: #e2e8f0; padding: 10mm; }")));
@@ -99,16 +103,16 @@ TEST(LabelSheetHtml, PageSizeBlocksAndEscaping) {
         LabelTemplateDTO labelTemplate;
         QString pageRule;
     };
-    for (const Case& c : {Case{sized(70, 35), QStringLiteral("size: 70.0mm 35.0mm;")},
-                          Case{sized(0, -1), QStringLiteral("size: 50.0mm 25.0mm;")},
-                          Case{sized(62.5, 29), QStringLiteral("size: 62.5mm 29.0mm;")}}) {
-        const QString html = BarcodePhysicalLabelPrinter::generateLabelsHtml(1, {}, {}, c.labelTemplate,
-                                                                             {QStringLiteral("X")}, kMoment);
+    for (const Case& c :
+         {Case{sized(70, 35), QStringLiteral("size: 70.0mm 35.0mm;")}, Case{sized(0, -1), QStringLiteral("size: 50.0mm 25.0mm;")},
+          Case{sized(62.5, 29), QStringLiteral("size: 62.5mm 29.0mm;")}}) {
+        const QString html =
+            BarcodePhysicalLabelPrinter::generateLabelsHtml(1, {}, {}, c.labelTemplate, {QStringLiteral("X")}, kMoment);
         EXPECT_TRUE(html.contains(c.pageRule)) << c.pageRule.toStdString();
     }
-    const QString html = BarcodePhysicalLabelPrinter::generateLabelsHtml(
-        3, {QString(), QStringLiteral("R&D <2>")}, QStringLiteral("<b>Lab</b> & \"Co\""), sized(50, 25),
-        {QStringLiteral("T1"), QStringLiteral("T2")}, kMoment);
+    const QString html = BarcodePhysicalLabelPrinter::generateLabelsHtml(3, {QString(), QStringLiteral("R&D <2>")},
+                                                                         QStringLiteral("<b>Lab</b> & \"Co\""), sized(50, 25),
+                                                                         {QStringLiteral("T1"), QStringLiteral("T2")}, kMoment);
     EXPECT_EQ(html.count(QStringLiteral("<div class=\"label-wrapper\">")), 6);
     EXPECT_EQ(html.count(QStringLiteral("<span class=\"label-code\">T1</span>")), 3);
     EXPECT_EQ(html.count(QStringLiteral("<span class=\"label-code\">R&amp;D &lt;2&gt;</span>")), 3);

@@ -24,8 +24,7 @@ QFont monospace(int pointSize, int weight) {
 
 }  // namespace
 
-NuvraDualBarcodeWidget::NuvraDualBarcodeWidget(QString token, QString displayCode, QWidget* parent)
-    : QWidget(parent) {
+NuvraDualBarcodeWidget::NuvraDualBarcodeWidget(QString token, QString displayCode, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("idv_label_preview"));
     setFixedSize(280, 130);
     brand_ = design::makePlainLabel(QStringLiteral("NUVRA PLATFORM"));
@@ -82,8 +81,8 @@ void NuvraDualBarcodeWidget::paintEvent(QPaintEvent*) {
     // Black at 4 %, 2 px down, blur 4.
     for (int i = 4; i >= 1; --i) {
         QPainterPath shadow;
-        shadow.addRoundedRect(body.translated(0, 2).adjusted(-i / 2.0, -i / 2.0, i / 2.0, i / 2.0),
-                              theme.radius.md + i / 2.0, theme.radius.md + i / 2.0);
+        shadow.addRoundedRect(body.translated(0, 2).adjusted(-i / 2.0, -i / 2.0, i / 2.0, i / 2.0), theme.radius.md + i / 2.0,
+                              theme.radius.md + i / 2.0);
         p.fillPath(shadow, QColor(0, 0, 0, 3));
     }
     QPainterPath card;

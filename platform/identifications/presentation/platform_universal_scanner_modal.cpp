@@ -12,9 +12,9 @@
 #include "platform/identifications/presentation/barcode_scanner_controller.h"
 #include "platform/identifications/presentation/camera_frame_source.h"
 #include "platform/identifications/presentation/deferred_action.h"
-#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/presentation/document_verification_result_dialog.h"
 #include "platform/identifications/presentation/scanner_camera_box.h"
+#include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/services/identification_navigation_registry.h"
 #include "platform/localization/localization_extension.h"
 
@@ -63,8 +63,8 @@ QString resolvedToast(const UniversalResolveResultDTO& result) {
 
 QCoro::Task<CameraPermissionResult> requestCameraPermissionImpl() { co_return CameraPermissionResult::granted; }
 
-PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOptions options,
-                                                             UniversalScannerServices services, QWidget* parent)
+PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOptions options, UniversalScannerServices services,
+                                                             QWidget* parent)
     : QDialog(parent),
       options_(std::move(options)),
       services_(std::move(services)),
@@ -116,8 +116,7 @@ PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOpt
     column->addWidget(instruction_);
     column->addWidget(error_);
 
-    manual_ = new design::NuvraTextField({.prefixIcon = QStringLiteral("keyboard"),
-                                          .onSubmitted = [this](const QString& text) {
+    manual_ = new design::NuvraTextField({.prefixIcon = QStringLiteral("keyboard"), .onSubmitted = [this](const QString& text) {
                                               fireAndForget(resolveText(text), QStringLiteral("scanner resolve"));
                                           }});
     manual_->setObjectName(QStringLiteral("idv_scanner_manual"));
@@ -158,9 +157,7 @@ void PlatformUniversalScannerModal::makeController() {
     cameraBox_->bind(controller_.get());
 }
 
-void PlatformUniversalScannerModal::startCamera() {
-    fireAndForget(controller_->start(), QStringLiteral("camera start"));
-}
+void PlatformUniversalScannerModal::startCamera() { fireAndForget(controller_->start(), QStringLiteral("camera start")); }
 
 void PlatformUniversalScannerModal::setErrorKey(std::optional<QString> key) {
     errorKey_ = std::move(key);
@@ -255,8 +252,7 @@ void PlatformUniversalScannerModal::render() {
     error_->setText(errorKey_ ? nuvra::tr(*errorKey_) : QString());
     auto submit = submit_->params();
     submit.isLoading = resolving_;
-    submit.onPressed =
-        deferred(this, [this] { fireAndForget(resolveText(manual_->text()), QStringLiteral("scanner resolve")); });
+    submit.onPressed = deferred(this, [this] { fireAndForget(resolveText(manual_->text()), QStringLiteral("scanner resolve")); });
     submit_->setParams(submit);
 }
 
@@ -296,8 +292,9 @@ void PlatformUniversalScannerModal::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-QCoro::Task<std::optional<UniversalResolveResultDTO>> PlatformUniversalScannerModal::show(
-    QWidget* context, UniversalScannerOptions options, UniversalScannerServices services) {
+QCoro::Task<std::optional<UniversalResolveResultDTO>> PlatformUniversalScannerModal::show(QWidget* context,
+                                                                                          UniversalScannerOptions options,
+                                                                                          UniversalScannerServices services) {
     QPointer<QWidget> screen(context);
     const std::optional<PlatformApiClient> client = services.client;
     auto* dialog = new PlatformUniversalScannerModal(options, std::move(services), context ? context->window() : nullptr);

@@ -42,8 +42,8 @@ struct UniversalScannerOptions {
 // Seams of the scanner; the defaults are the real ones.
 struct UniversalScannerServices {
     std::function<std::unique_ptr<BarcodeFrameSource>(CameraFacing)> makeSource{};  // none: the configured source
-    std::function<QCoro::Task<CameraPermissionResult>()> requestPermission{};      // none: requestCameraPermissionImpl
-    std::optional<PlatformApiClient> client{};                                     // none: a new default client
+    std::function<QCoro::Task<CameraPermissionResult>()> requestPermission{};       // none: requestCameraPermissionImpl
+    std::optional<PlatformApiClient> client{};                                      // none: a new default client
 };
 
 // The one dialog through which a record or document is identified by its
@@ -52,12 +52,10 @@ class PlatformUniversalScannerModal : public QDialog {
     Q_OBJECT
 public:
     // The result that closed the dialog, or none.
-    static QCoro::Task<std::optional<UniversalResolveResultDTO>> show(QWidget* context,
-                                                                      UniversalScannerOptions options = {},
+    static QCoro::Task<std::optional<UniversalResolveResultDTO>> show(QWidget* context, UniversalScannerOptions options = {},
                                                                       UniversalScannerServices services = {});
 
-    PlatformUniversalScannerModal(UniversalScannerOptions options, UniversalScannerServices services,
-                                  QWidget* parent);
+    PlatformUniversalScannerModal(UniversalScannerOptions options, UniversalScannerServices services, QWidget* parent);
     ~PlatformUniversalScannerModal() override;
 
     bool isResolving() const { return resolving_; }

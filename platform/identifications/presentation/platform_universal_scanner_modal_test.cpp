@@ -31,21 +31,27 @@ using namespace std::chrono_literals;
 const QString kResolve = QStringLiteral("/api/v1/identifications/resolve/");
 
 Json sampleAnswer(const std::string& token) {
-    return {{"resolved_kind", "ENTITY"}, {"token", token}, {"navigation_key", "laboratory.sample.view"},
-            {"entity_type_code", "laboratory.sample"}, {"entity_uuid", "u-1"}, {"display_code", "SMP-1"}};
+    return {{"resolved_kind", "ENTITY"},
+            {"token", token},
+            {"navigation_key", "laboratory.sample.view"},
+            {"entity_type_code", "laboratory.sample"},
+            {"entity_uuid", "u-1"},
+            {"display_code", "SMP-1"}};
 }
 
 Json documentAnswer() {
-    return {{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", "DOC"}, {"status", "REVOKED"},
-            {"document_number", "OFF-7"}, {"version", 2}};
+    return {{"resolved_kind", "DOCUMENT_VERIFICATION"},
+            {"token", "DOC"},
+            {"status", "REVOKED"},
+            {"document_number", "OFF-7"},
+            {"version", 2}};
 }
 
 QImage qrFrame(const QString& payloadToken) {
     QImage frame(640, 480, QImage::Format_RGB32);
     frame.fill(Qt::white);
     QPainter painter(&frame);
-    QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(payloadToken)))
-        .paint(painter, QRectF(170, 90, 300, 300));
+    QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(payloadToken))).paint(painter, QRectF(170, 90, 300, 300));
     return frame;
 }
 
@@ -135,8 +141,7 @@ TEST_F(ScannerTest, AScannedQrOrBarcodeResolvesTheTokenAndOnResultRunsAfterClosi
         ASSERT_TRUE(outcome->value && *outcome->value) << c.name;
         EXPECT_EQ((*outcome->value)->token, QStringLiteral("TOK1"));
         EXPECT_EQ(log, (QStringList{QStringLiteral("start"), QStringLiteral("resolve TOK1"), QStringLiteral("stop"),
-                                    QStringLiteral("dispose"), QStringLiteral("closed"),
-                                    QStringLiteral("onResult TOK1")}))
+                                    QStringLiteral("dispose"), QStringLiteral("closed"), QStringLiteral("onResult TOK1")}))
             << c.name;
         EXPECT_EQ(seenByCallback, QStringLiteral("SMP-1"));
         EXPECT_EQ(toastText(), QString());
@@ -155,21 +160,32 @@ TEST_F(ScannerTest, ResolveOutcomes) {
     std::vector<Case> cases;
     cases.push_back({"unknown", ScriptedResponse::json(404, {{"code", "NOT_FOUND"}}), {}, "idv_scanner_not_found", {}});
     cases.push_back({"unreachable", ScriptedResponse::closeWithoutAnswer(), {}, "idv_scanner_not_found", {}});
-    cases.push_back({"wrong entity", ScriptedResponse::json(200, sampleAnswer("TOK1")),
-                     {.allowedEntityTypes = {QStringLiteral("laboratory.request")}}, "idv_scanner_wrong_entity", {}});
-    cases.push_back({"document against an allowed set", ScriptedResponse::json(200, documentAnswer()),
-                     {.allowedEntityTypes = {QStringLiteral("laboratory.request")}}, "idv_scanner_wrong_entity", {}});
-    cases.push_back({"auto navigate off", ScriptedResponse::json(200, sampleAnswer("TOK1")), {.autoNavigate = false},
-                     std::nullopt, {}});
-    cases.push_back({"entity toast", ScriptedResponse::json(200, sampleAnswer("TOK1")), {}, std::nullopt,
+    cases.push_back({"wrong entity",
+                     ScriptedResponse::json(200, sampleAnswer("TOK1")),
+                     {.allowedEntityTypes = {QStringLiteral("laboratory.request")}},
+                     "idv_scanner_wrong_entity",
+                     {}});
+    cases.push_back({"document against an allowed set",
+                     ScriptedResponse::json(200, documentAnswer()),
+                     {.allowedEntityTypes = {QStringLiteral("laboratory.request")}},
+                     "idv_scanner_wrong_entity",
+                     {}});
+    cases.push_back(
+        {"auto navigate off", ScriptedResponse::json(200, sampleAnswer("TOK1")), {.autoNavigate = false}, std::nullopt, {}});
+    cases.push_back({"entity toast",
+                     ScriptedResponse::json(200, sampleAnswer("TOK1")),
+                     {},
+                     std::nullopt,
                      QStringLiteral("Resolved: SMP-1 (laboratory.sample)")});
     Json noType = sampleAnswer("TOK1");
     noType.erase("entity_type_code");
     noType.erase("display_code");
-    cases.push_back({"entity without type or code", ScriptedResponse::json(200, noType), {}, std::nullopt,
-                     QStringLiteral("Resolved: TOK1")});
-    cases.push_back({"allowed entity", ScriptedResponse::json(200, sampleAnswer("TOK1")),
-                     {.allowedEntityTypes = {QStringLiteral("laboratory.sample")}}, std::nullopt,
+    cases.push_back(
+        {"entity without type or code", ScriptedResponse::json(200, noType), {}, std::nullopt, QStringLiteral("Resolved: TOK1")});
+    cases.push_back({"allowed entity",
+                     ScriptedResponse::json(200, sampleAnswer("TOK1")),
+                     {.allowedEntityTypes = {QStringLiteral("laboratory.sample")}},
+                     std::nullopt,
                      QStringLiteral("Resolved: SMP-1 (laboratory.sample)")});
     cases.push_back({"document", ScriptedResponse::json(200, documentAnswer()), {}, std::nullopt, {}, true});
     for (const auto& c : cases) {
@@ -211,12 +227,11 @@ TEST_F(ScannerTest, ResolveOutcomes) {
 
 TEST_F(ScannerTest, ARegisteredOpenerReplacesTheToast) {
     QStringList opened;
-    IdentificationNavigationRegistry::instance().registerHandler(
-        QStringLiteral("laboratory.sample.view"),
-        [&](QWidget* context, const UniversalResolveResultDTO& result) {
-            EXPECT_EQ(context, &window);
-            opened << result.token;
-        });
+    IdentificationNavigationRegistry::instance().registerHandler(QStringLiteral("laboratory.sample.view"),
+                                                                 [&](QWidget* context, const UniversalResolveResultDTO& result) {
+                                                                     EXPECT_EQ(context, &window);
+                                                                     opened << result.token;
+                                                                 });
     auto outcome = open();
     typeAndEnter(QStringLiteral("TOK1"));
     ASSERT_TRUE(waitUntil([&] { return outcome->done; }));

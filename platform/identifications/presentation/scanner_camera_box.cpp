@@ -126,19 +126,18 @@ ScannerCameraBox::View ScannerCameraBox::view() const {
     if (state_.permissionDenied) return View::error;
     if (!controller_) return View::loading;
     switch (controller_->state()) {
-        case ScannerState::running: return View::picture;
-        case ScannerState::failed: return View::error;
-        default: return View::loading;
+    case ScannerState::running: return View::picture;
+    case ScannerState::failed: return View::error;
+    default: return View::loading;
     }
 }
 
 bool ScannerCameraBox::showsScanFrame() const { return !state_.restarting && !state_.permissionDenied; }
 
 QString ScannerCameraBox::errorTitleKey() const {
-    const bool denied = state_.permissionDenied ||
-                        (controller_ && controller_->errorCode() == BarcodeScannerErrorCode::permissionDenied);
-    return denied ? QStringLiteral("idv_scanner_camera_permission_denied_title")
-                  : QStringLiteral("idv_scanner_camera_not_found");
+    const bool denied =
+        state_.permissionDenied || (controller_ && controller_->errorCode() == BarcodeScannerErrorCode::permissionDenied);
+    return denied ? QStringLiteral("idv_scanner_camera_permission_denied_title") : QStringLiteral("idv_scanner_camera_not_found");
 }
 
 QString ScannerCameraBox::errorHelpKey() const {

@@ -25,12 +25,8 @@ LabelTemplateDTO LabelTemplateDTO::fromJson(const Json& json) {
 Json LabelTemplateDTO::toJson() const {
     Json symbologies = Json::array();
     for (const QString& s : supportedSymbologies) symbologies.push_back(toStdString(s));
-    return Json{{"code", toStdString(code)},
-                {"display_name", toStdString(displayName)},
-                {"width_mm", widthMm},
-                {"height_mm", heightMm},
-                {"supported_symbologies", std::move(symbologies)},
-                {"status", toStdString(status)}};
+    return Json{{"code", toStdString(code)}, {"display_name", toStdString(displayName)},        {"width_mm", widthMm},
+                {"height_mm", heightMm},     {"supported_symbologies", std::move(symbologies)}, {"status", toStdString(status)}};
 }
 
 QList<LabelTemplateDTO> LabelTemplateDTO::builtInTemplates() {

@@ -60,8 +60,8 @@ PlatformIdentificationFacade::PlatformIdentificationFacade(PlatformApiClient cli
 
 QCoro::Task<QList<LabelTemplateDTO>> PlatformIdentificationFacade::getTemplates() {
     try {
-        auto requesting = client_.request<QList<LabelTemplateDTO>>(endpoint(kBase + QStringLiteral("templates/")), {},
-                                                                   readTemplates);
+        auto requesting =
+            client_.request<QList<LabelTemplateDTO>>(endpoint(kBase + QStringLiteral("templates/")), {}, readTemplates);
         const ApiResponse<QList<LabelTemplateDTO>> response = co_await std::move(requesting);
         if (isSuccess(response.statusCode) && !response.data.isEmpty()) co_return response.data;
     } catch (const std::exception& error) {
@@ -82,14 +82,12 @@ Json PlatformIdentificationFacade::printJobBody(const PrintJobRequest& request) 
                 {"reprint_reason_notes", toStdString(request.notes)}};
 }
 
-QCoro::Task<std::optional<IdentificationPrintJobDTO>> PlatformIdentificationFacade::createPrintJob(
-    PrintJobRequest request) {
+QCoro::Task<std::optional<IdentificationPrintJobDTO>> PlatformIdentificationFacade::createPrintJob(PrintJobRequest request) {
     try {
         RequestArgs args;
         args.data = printJobBody(request);
-        auto requesting = client_.request<Json>(
-            endpoint(kBase + QStringLiteral("print-jobs/"), HttpMethod::post), std::move(args),
-            objectOrEmpty);
+        auto requesting = client_.request<Json>(endpoint(kBase + QStringLiteral("print-jobs/"), HttpMethod::post),
+                                                std::move(args), objectOrEmpty);
         const ApiResponse<Json> response = co_await std::move(requesting);
         if (isSuccess(response.statusCode) && !response.data.empty()) {
             co_return IdentificationPrintJobDTO::fromJson(response.data);

@@ -35,8 +35,7 @@ TEST_F(FacadeTest, TemplatesFallBackToTheBuiltInPairOnAnyUnusableAnswer) {
         {"empty list", ScriptedResponse::json(200, Json::array())},
         {"not found", ScriptedResponse::json(404, {{"code", "NOT_FOUND"}, {"detail", "x"}})},
         {"width as text", ScriptedResponse::json(200, Json::array({{{"code", "A"}, {"width_mm", "50"}}}))},
-        {"symbologies not a list",
-         ScriptedResponse::json(200, Json::array({{{"code", "A"}, {"supported_symbologies", "QR"}}}))},
+        {"symbologies not a list", ScriptedResponse::json(200, Json::array({{{"code", "A"}, {"supported_symbologies", "QR"}}}))},
         {"a plain text", ScriptedResponse::json(200, "templates")},
         {"server error", ScriptedResponse::json(500, {{"detail", "boom"}})},
         {"closed", ScriptedResponse::closeWithoutAnswer()},
@@ -58,7 +57,8 @@ TEST_F(FacadeTest, TemplatesFallBackToTheBuiltInPairOnAnyUnusableAnswer) {
 
 TEST_F(FacadeTest, TemplatesAreReadFromAListOrResultsInTheOrderReceived) {
     backend.on(QStringLiteral("GET"), kTemplates)
-        .reply(200, {{"success", true}, {"data", {{"results", Json::array({{{"code", "A"}}, 7, {{"code", 12}, {"width_mm", 70.5}}})}}}});
+        .reply(200, {{"success", true},
+                     {"data", {{"results", Json::array({{{"code", "A"}}, 7, {{"code", 12}, {"width_mm", 70.5}}})}}}});
     auto f = facade();
     const auto templates = runTask(f.getTemplates());
     ASSERT_EQ(templates.size(), 2);
@@ -75,8 +75,13 @@ TEST_F(FacadeTest, TemplatesAreReadFromAListOrResultsInTheOrderReceived) {
 
 TEST_F(FacadeTest, PrintJobSendsTheBodyKeysInOrderAndReadsTheRecord) {
     backend.on(QStringLiteral("POST"), kJobs)
-        .reply(201, {{"id", 41}, {"uuid", "u-1"}, {"template_code", "LAB_SAMPLE_70X35"}, {"status", "QUEUED"},
-                     {"is_reprint", true}, {"reprint_reason", "LOST_LABEL"}, {"requested_at", "2026-03-07T09:05:00"},
+        .reply(201, {{"id", 41},
+                     {"uuid", "u-1"},
+                     {"template_code", "LAB_SAMPLE_70X35"},
+                     {"status", "QUEUED"},
+                     {"is_reprint", true},
+                     {"reprint_reason", "LOST_LABEL"},
+                     {"requested_at", "2026-03-07T09:05:00"},
                      {"completed_at", "not a date"}});
     auto f = facade();
     const auto job = runTask(f.createPrintJob({.templateCode = QStringLiteral("LAB_SAMPLE_70X35"),
@@ -107,8 +112,8 @@ TEST_F(FacadeTest, PrintJobAnswersNoneForUnusableAnswers) {
     for (const auto& [name, response] : cases) {
         backend.on(QStringLiteral("POST"), kJobs).reply(response);
         auto f = facade();
-        EXPECT_FALSE(runTask(f.createPrintJob({.templateCode = QStringLiteral("X"), .tokens = {QStringLiteral("T")}}))
-                         .has_value())
+        EXPECT_FALSE(
+            runTask(f.createPrintJob({.templateCode = QStringLiteral("X"), .tokens = {QStringLiteral("T")}})).has_value())
             << name;
     }
 }
@@ -134,8 +139,8 @@ TEST_F(FacadeTest, ResolveDecodesThePayloadAndSendsTheTokenAsOneSegment) {
         EXPECT_EQ(backend.lastRequest().header("authorization"), QByteArray("Bearer test-access-token"));
     }
     backend.clearRequests();
-    for (const QString& nothing : {QStringLiteral("   "), QStringLiteral("NUVRA-IDV:1:"), QStringLiteral(".."),
-                                   QStringLiteral("nuvra-idv:1:.")}) {
+    for (const QString& nothing :
+         {QStringLiteral("   "), QStringLiteral("NUVRA-IDV:1:"), QStringLiteral(".."), QStringLiteral("nuvra-idv:1:.")}) {
         auto f = facade();
         EXPECT_FALSE(runTask(f.resolve(nothing)).has_value()) << nothing.toStdString();
     }
@@ -155,8 +160,10 @@ TEST_F(FacadeTest, ResolveReadsEntitiesAndDocumentVerifications) {
     EXPECT_TRUE(result->documentVerification->isRevoked());
     EXPECT_EQ(result->documentVerification->version, 1);
 
-    route.reply(200, {{"resolved_kind", "document_verification"}, {"token", "D1"},
-                      {"entity_type_code", "laboratory.request"}, {"display_projection", "x"}});
+    route.reply(200, {{"resolved_kind", "document_verification"},
+                      {"token", "D1"},
+                      {"entity_type_code", "laboratory.request"},
+                      {"display_projection", "x"}});
     result = runTask(f.resolve(QStringLiteral("D1")));
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->isDocumentVerification());
@@ -175,9 +182,13 @@ TEST_F(FacadeTest, ResolveReadsEntitiesAndDocumentVerifications) {
 
 TEST_F(FacadeTest, VerifySendsNoCredentialsNorContextAndReadsTheVerification) {
     backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/identifications/verify/a%2Fb/"))
-        .reply(200, {{"success", true}, {"data",
-                      {{"status", "SUPERSEDED"}, {"document_number", "DOC-9"}, {"version", 3},
-                       {"superseded_by_token", "NEXT"}, {"fingerprint", "ab:cd"}}}});
+        .reply(200, {{"success", true},
+                     {"data",
+                      {{"status", "SUPERSEDED"},
+                       {"document_number", "DOC-9"},
+                       {"version", 3},
+                       {"superseded_by_token", "NEXT"},
+                       {"fingerprint", "ab:cd"}}}});
     auto f = facade();
     const auto verification = runTask(f.verifyDocument(QStringLiteral(" a/b ")));
     ASSERT_TRUE(verification.has_value());

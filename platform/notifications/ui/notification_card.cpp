@@ -43,10 +43,10 @@ protected:
 
 QColor notificationPriorityColor(const design::ControlTheme& theme, const QString& priority) {
     switch (NotificationInboxRules::priorityTone(priority)) {
-        case NotificationInboxRules::PriorityTone::danger: return theme.danger;
-        case NotificationInboxRules::PriorityTone::warning: return theme.warning;
-        case NotificationInboxRules::PriorityTone::info: return theme.info;
-        case NotificationInboxRules::PriorityTone::primary: break;
+    case NotificationInboxRules::PriorityTone::danger: return theme.danger;
+    case NotificationInboxRules::PriorityTone::warning: return theme.warning;
+    case NotificationInboxRules::PriorityTone::info: return theme.info;
+    case NotificationInboxRules::PriorityTone::primary: break;
     }
     return theme.primary;
 }
@@ -134,8 +134,7 @@ void NotificationCard::render() {
     }
 
     title_->setText(item_.title);
-    design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleSmall, unread ? 700 : 500),
-                            theme.textPrimary);
+    design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleSmall, unread ? 700 : 500), theme.textPrimary);
     // No wider than the text on one line, so the dot follows it; narrower, it wraps.
     title_->setMaximumWidth(QFontMetrics(title_->font()).horizontalAdvance(item_.title) + 2);
     static_cast<UnreadDot*>(dot_)->color = theme.primary;

@@ -42,9 +42,8 @@ void NotificationCardList::setItems(const std::vector<NotificationItem>& items) 
     for (size_t i = 0; i < shown; ++i) {
         const NotificationItem& item = items[i];
         // Each earlier card serves one item at most, so repeated uuids still get a card each.
-        const auto kept = std::find_if(previous.begin(), previous.end(), [&](NotificationCard* card) {
-            return card != nullptr && card->item().uuid == item.uuid;
-        });
+        const auto kept = std::find_if(previous.begin(), previous.end(),
+                                       [&](NotificationCard* card) { return card != nullptr && card->item().uuid == item.uuid; });
         NotificationCard* card = nullptr;
         if (kept != previous.end()) {
             card = *kept;

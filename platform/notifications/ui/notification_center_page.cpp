@@ -50,7 +50,8 @@ std::optional<QString> filledOrNone(const QString& text) {
 }  // namespace
 
 NotificationCenterPage::NotificationCenterPage(NotificationCenterPageOptions options, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)),
+    : QWidget(parent),
+      options_(std::move(options)),
       clock_(options_.clock != nullptr ? options_.clock : &SystemClock::instance()),
       search_(std::make_shared<design::NuvraTextController>()) {
     setObjectName(QStringLiteral("notification_center_page"));
@@ -120,8 +121,8 @@ NotificationCenterPage::~NotificationCenterPage() { cancelSearchDebounce(); }
 
 void NotificationCenterPage::ensureService() {
     if (service_) return;
-    service_ = std::make_shared<NotificationCenterService>(
-        NotificationCenterService::Options{options_.apiClient, options_.tenantId});
+    service_ =
+        std::make_shared<NotificationCenterService>(NotificationCenterService::Options{options_.apiClient, options_.tenantId});
 }
 
 std::optional<QString> NotificationCenterPage::effectiveTenantId() const {
@@ -162,10 +163,9 @@ void NotificationCenterPage::reload(int page) {
 }
 
 QCoro::Task<> NotificationCenterPage::runLoad(QPointer<NotificationCenterPage> self,
-                                              std::shared_ptr<NotificationCenterService> service,
-                                              NotificationPageQuery query, quint64 generation) {
-    auto loading = notificationAttempt(service->loadPage(std::move(query)),
-                                       QStringLiteral("Notification inbox did not load"));
+                                              std::shared_ptr<NotificationCenterService> service, NotificationPageQuery query,
+                                              quint64 generation) {
+    auto loading = notificationAttempt(service->loadPage(std::move(query)), QStringLiteral("Notification inbox did not load"));
     std::optional<NotificationPageModel> answer = co_await std::move(loading);
     // Only the newest load may change what the page shows.
     if (!self || self->loadGeneration_ != generation) co_return;
@@ -285,9 +285,9 @@ void NotificationCenterPage::retranslate() {
     header_->setTexts(notificationText(u"title"), notificationText(u"settingsHelp"));
 
     design::NuvraSegmentedControlParams mode;
-    mode.segments = {{QStringLiteral("notification_mode_all"), QStringLiteral("notifications"), notificationText(u"all"), {}},
-                     {QStringLiteral("notification_mode_unread"), QStringLiteral("mark_email_unread"),
-                      notificationText(u"unread"), {}}};
+    mode.segments = {
+        {QStringLiteral("notification_mode_all"), QStringLiteral("notifications"), notificationText(u"all"), {}},
+        {QStringLiteral("notification_mode_unread"), QStringLiteral("mark_email_unread"), notificationText(u"unread"), {}}};
     mode.selected = unreadOnly_ ? 1 : 0;
     mode.onTapped = [this](int index) { setUnreadOnly(index == 1); };
     mode_->setParams(std::move(mode));

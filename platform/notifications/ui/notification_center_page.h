@@ -106,13 +106,12 @@ private:
 
     static QCoro::Task<> runLoad(QPointer<NotificationCenterPage> self, std::shared_ptr<NotificationCenterService> service,
                                  NotificationPageQuery query, quint64 generation);
-    static QCoro::Task<> runMarkAll(QPointer<NotificationCenterPage> self,
-                                    std::shared_ptr<NotificationCenterService> service, std::optional<QString> tenant);
+    static QCoro::Task<> runMarkAll(QPointer<NotificationCenterPage> self, std::shared_ptr<NotificationCenterService> service,
+                                    std::optional<QString> tenant);
     static QCoro::Task<> runOpen(QPointer<NotificationCenterPage> self, std::shared_ptr<NotificationCenterService> service,
                                  NotificationItem item, std::optional<QString> tenant);
-    static QCoro::Task<> runDismiss(QPointer<NotificationCenterPage> self,
-                                    std::shared_ptr<NotificationCenterService> service, QString uuid,
-                                    std::optional<QString> tenant);
+    static QCoro::Task<> runDismiss(QPointer<NotificationCenterPage> self, std::shared_ptr<NotificationCenterService> service,
+                                    QString uuid, std::optional<QString> tenant);
 
     NotificationCenterPageOptions options_;
     Clock* clock_;

@@ -8,8 +8,8 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/notifications/notification_inbox_rules.h"
 #include "platform/notifications/notification_endpoints.h"
+#include "platform/notifications/notification_inbox_rules.h"
 #include "platform/notifications/ui/notification_card.h"
 #include "platform/notifications/ui/notification_card_list.h"
 #include "platform/notifications/ui/notification_chip.h"
@@ -21,8 +21,8 @@
 #include "testing/backend/test_backend.h"
 
 #include <QComboBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -75,12 +75,13 @@ protected:
             matching.push_back(entry);
         }
         Json results = Json::array();
-        for (int i = (page - 1) * size; i < std::min<int>(page * size, int(matching.size())); ++i) results.push_back(matching[size_t(i)]);
+        for (int i = (page - 1) * size; i < std::min<int>(page * size, int(matching.size())); ++i)
+            results.push_back(matching[size_t(i)]);
         const int total = totalOverride.value_or(int(matching.size()));
-        Json pagination{{"page", page}, {"page_size", size}, {"total", total},
-                        {"has_next", page * size < total}, {"has_previous", page > 1}};
-        testing::ScriptedResponse answer =
-            testing::ScriptedResponse::json(200, notifications_test::envelope(Json{{"results", results}, {"pagination", pagination}}));
+        Json pagination{
+            {"page", page}, {"page_size", size}, {"total", total}, {"has_next", page * size < total}, {"has_previous", page > 1}};
+        testing::ScriptedResponse answer = testing::ScriptedResponse::json(
+            200, notifications_test::envelope(Json{{"results", results}, {"pagination", pagination}}));
         if (const auto delay = delayFor(request)) answer.withDelay(*delay);
         return answer;
     }
@@ -272,10 +273,22 @@ TEST_F(InboxPage, OpeningMarksUnreadItemsThenFollowsTheTaskRouteOrTheActionUrlEl
         QString entityId;
     };
     const std::vector<Row> rows = {
-        {"unread task", false, {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-9"}}, "/my-work", false, 1,
-         "platform.task_detail", "t-9"},
-        {"read task", true, {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-9"}}, "", false, 0,
-         "platform.task_detail", "t-9"},
+        {"unread task",
+         false,
+         {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-9"}},
+         "/my-work",
+         false,
+         1,
+         "platform.task_detail",
+         "t-9"},
+        {"read task",
+         true,
+         {{"route_key", "my_work.task_detail"}, {"resource_uuid", "t-9"}},
+         "",
+         false,
+         0,
+         "platform.task_detail",
+         "t-9"},
         {"task without uuid", true, {{"route_key", "my_work.task_detail"}}, "/my-work", false, 0, "platform.my_work", ""},
         {"failed mark", false, Json::object(), "/notifications", true, 1, "platform.notifications", ""},
         {"neither", false, Json::object(), "", false, 1, "", ""},

@@ -22,8 +22,7 @@ QString codeOf(const NotificationSwitchRow* row) { return row->property(kEventCo
 
 }  // namespace
 
-NotificationChannelCard::NotificationChannelCard(const QString& channel, QWidget* parent)
-    : QWidget(parent), channel_(channel) {
+NotificationChannelCard::NotificationChannelCard(const QString& channel, QWidget* parent) : QWidget(parent), channel_(channel) {
     setObjectName(QStringLiteral("notification_channel_") + channel);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -132,8 +131,8 @@ void NotificationChannelCard::setState(const AppChannelSetting& channel, const s
 }
 
 NotificationSwitchRow* NotificationChannelCard::eventRow(const QString& code) const {
-    const auto found = std::find_if(eventRows_.begin(), eventRows_.end(),
-                                    [&](NotificationSwitchRow* row) { return codeOf(row) == code; });
+    const auto found =
+        std::find_if(eventRows_.begin(), eventRows_.end(), [&](NotificationSwitchRow* row) { return codeOf(row) == code; });
     return found == eventRows_.end() ? nullptr : *found;
 }
 

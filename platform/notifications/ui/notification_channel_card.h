@@ -27,8 +27,7 @@ public:
     explicit NotificationChannelCard(const QString& channel, QWidget* parent = nullptr);
 
     // Draws the card from the settings; rows of events seen before are kept.
-    void setState(const AppChannelSetting& channel, const std::vector<AppEventSetting>& events,
-                  const QSet<QString>& saving);
+    void setState(const AppChannelSetting& channel, const std::vector<AppEventSetting>& events, const QSet<QString>& saving);
 
     const QString& channel() const { return channel_; }
     NotificationSwitchRow* channelRow() const { return channelRow_; }

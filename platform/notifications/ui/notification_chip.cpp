@@ -11,9 +11,7 @@ constexpr int kPadV = 3;
 
 }  // namespace
 
-NotificationChip::NotificationChip(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+NotificationChip::NotificationChip(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
 void NotificationChip::setChip(const QString& text, const Look& look) {
     text_ = text;

@@ -56,16 +56,16 @@ void NotificationFilterBar::setValues(const QString& category, const QString& pr
     Dropdown::Params categories;
     categories.label = notificationText(u"categoryFilter");
     categories.value = category;
-    categories.options = optionsOf(notificationText(u"categoryAll"), NotificationInboxRules::categories(),
-                                   &NotificationInboxRules::categoryLabel);
+    categories.options =
+        optionsOf(notificationText(u"categoryAll"), NotificationInboxRules::categories(), &NotificationInboxRules::categoryLabel);
     categories.onChanged = [this](const QString& value) { emit categoryChosen(value); };
     category_->setParams(std::move(categories));
 
     Dropdown::Params priorities;
     priorities.label = notificationText(u"priorityFilter");
     priorities.value = priority;
-    priorities.options = optionsOf(notificationText(u"priorityAll"), NotificationInboxRules::priorities(),
-                                   &NotificationInboxRules::priorityLabel);
+    priorities.options =
+        optionsOf(notificationText(u"priorityAll"), NotificationInboxRules::priorities(), &NotificationInboxRules::priorityLabel);
     priorities.onChanged = [this](const QString& value) { emit priorityChosen(value); };
     priority_->setParams(std::move(priorities));
 }
@@ -79,8 +79,8 @@ void NotificationFilterBar::arrange(bool oneRow) {
     if (arranged_ && oneRow == oneRow_) return;
     arranged_ = true;
     oneRow_ = oneRow;
-    for (QWidget* control : {static_cast<QWidget*>(search_), static_cast<QWidget*>(category_),
-                             static_cast<QWidget*>(priority_)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(search_), static_cast<QWidget*>(category_), static_cast<QWidget*>(priority_)}) {
         grid_->removeWidget(control);
     }
     for (int column = 0; column < 3; ++column) grid_->setColumnStretch(column, 0);

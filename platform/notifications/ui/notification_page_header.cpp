@@ -14,8 +14,7 @@
 namespace nuvra {
 
 NotificationPageHeader::NotificationPageHeader(Look look, QWidget* parent) : QWidget(parent), look_(look) {
-    setObjectName(look == Look::band ? QStringLiteral("notification_header_band")
-                                     : QStringLiteral("notification_title_bar"));
+    setObjectName(look == Look::band ? QStringLiteral("notification_header_band") : QStringLiteral("notification_title_bar"));
     auto* row = new QHBoxLayout(this);
     if (look_ == Look::band) {
         tile_ = new design::IconView;

@@ -94,9 +94,10 @@ NotificationSettingsPage::NotificationSettingsPage(NotificationSettingsPageOptio
 
 void NotificationSettingsPage::ensureService() {
     if (service_) return;
-    service_ = options_.service ? options_.service
-                                : std::make_shared<NotificationCenterService>(
-                                      NotificationCenterService::Options{std::nullopt, options_.tenantId});
+    service_ =
+        options_.service
+            ? options_.service
+            : std::make_shared<NotificationCenterService>(NotificationCenterService::Options{std::nullopt, options_.tenantId});
 }
 
 const QString& NotificationSettingsPage::application() {

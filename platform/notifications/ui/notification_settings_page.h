@@ -72,12 +72,10 @@ private:
     void render();
     void restyle();
 
-    static QCoro::Task<> runLoad(QPointer<NotificationSettingsPage> self,
-                                 std::shared_ptr<NotificationCenterService> service, QString application,
-                                 std::optional<QString> tenant);
-    static QCoro::Task<> runSave(QPointer<NotificationSettingsPage> self,
-                                 std::shared_ptr<NotificationCenterService> service, QString application,
-                                 QString channel, bool enabled, std::optional<QString> event,
+    static QCoro::Task<> runLoad(QPointer<NotificationSettingsPage> self, std::shared_ptr<NotificationCenterService> service,
+                                 QString application, std::optional<QString> tenant);
+    static QCoro::Task<> runSave(QPointer<NotificationSettingsPage> self, std::shared_ptr<NotificationCenterService> service,
+                                 QString application, QString channel, bool enabled, std::optional<QString> event,
                                  std::optional<QString> tenant, QString key);
 
     NotificationSettingsPageOptions options_;

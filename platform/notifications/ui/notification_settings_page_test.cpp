@@ -33,8 +33,10 @@ Json channel(const char* code, bool enabled, bool available = true, const char* 
 }
 
 Json event(const char* code, const char* labelKey, bool important, bool mandatory, bool inApp, bool push) {
-    return Json{{"code", code},           {"label_key", labelKey},
-                {"important", important}, {"is_mandatory", mandatory},
+    return Json{{"code", code},
+                {"label_key", labelKey},
+                {"important", important},
+                {"is_mandatory", mandatory},
                 {"delivery", {{"IN_APP", inApp}, {"PUSH", push}}}};
 }
 
@@ -199,8 +201,9 @@ TEST_F(SettingsPage, EventLabelsComeFromTheStringsElseFromTheCode) {
 }
 
 TEST_F(SettingsPage, ASwitchShowsTheAnswerNotTheClick) {
-    testing::Route& posting = backend.on("POST", kSettings).hold().handle(
-        [this](const testing::RecordedRequest& request) { return saveAnswer(request); });
+    testing::Route& posting = backend.on("POST", kSettings).hold().handle([this](const testing::RecordedRequest& request) {
+        return saveAnswer(request);
+    });
     auto page = makePage();
     NotificationSwitchRow* task = eventRow(*page, "IN_APP", "nuvra.task.assigned");
     ASSERT_TRUE(task->toggle()->isChecked());
@@ -215,7 +218,8 @@ TEST_F(SettingsPage, ASwitchShowsTheAnswerNotTheClick) {
     QCoreApplication::processEvents();
     EXPECT_EQ(saves(), 1u);
     const Json body = backend.requestsTo("POST", kSettings).front().json();
-    EXPECT_EQ(body, (Json{{"application", "*"}, {"channel", "IN_APP"}, {"enabled", false}, {"event_type", "nuvra.task.assigned"}}));
+    EXPECT_EQ(body,
+              (Json{{"application", "*"}, {"channel", "IN_APP"}, {"enabled", false}, {"event_type", "nuvra.task.assigned"}}));
 
     // Another key stays free: the channel's own switch, and other events.
     NotificationSwitchRow* inApp = page->channelCard("IN_APP")->channelRow();
@@ -268,9 +272,9 @@ TEST_F(SettingsPage, CallsCarryTheApplicationsFirstSegmentAndThePagesTenant) {
         std::optional<QString> code;
         QString application;
     };
-    for (const Row& r : {Row{std::nullopt, "*"}, Row{QStringLiteral("  "), "*"},
-                         Row{QStringLiteral(" Laboratory.Requests.Board "), "laboratory"},
-                         Row{QStringLiteral("education"), "education"}}) {
+    for (const Row& r :
+         {Row{std::nullopt, "*"}, Row{QStringLiteral("  "), "*"},
+          Row{QStringLiteral(" Laboratory.Requests.Board "), "laboratory"}, Row{QStringLiteral("education"), "education"}}) {
         SCOPED_TRACE(r.application.toStdString());
         MyWorkApplicationContext::resolver = [r] { return r.code; };
         auto page = makePage(QStringLiteral("tenant-3"));
@@ -329,12 +333,14 @@ TEST_F(SettingsPage, ALanguageChangeRetranslatesInPlace) {
 }
 
 TEST_F(SettingsPage, AnswersAfterThePageWasClosedChangeNothing) {
-    backend.on("POST", kSettings).delay(150).handle([this](const testing::RecordedRequest& request) { return saveAnswer(request); });
+    backend.on("POST", kSettings).delay(150).handle([this](const testing::RecordedRequest& request) {
+        return saveAnswer(request);
+    });
     backend.on("GET", kSettings).delay(150).reply(200, notifications_test::envelope(state));
-    auto page = std::make_unique<NotificationSettingsPage>(NotificationSettingsPageOptions{
-        std::make_shared<NotificationCenterService>(
-            NotificationCenterService::Options{notifications_test::clientOn(backend.baseUrl(), session), std::nullopt}),
-        std::nullopt});
+    auto page = std::make_unique<NotificationSettingsPage>(
+        NotificationSettingsPageOptions{std::make_shared<NotificationCenterService>(NotificationCenterService::Options{
+                                            notifications_test::clientOn(backend.baseUrl(), session), std::nullopt}),
+                                        std::nullopt});
     page->show();
     page->save(QStringLiteral("IN_APP"), false);
     page.reset();

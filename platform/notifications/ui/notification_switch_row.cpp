@@ -72,8 +72,8 @@ void NotificationSwitchRow::restyle() {
     design::applyLabelStyle(title_, design::themeFont(theme, titleStyle, row_.dense ? 500 : 700), theme.textPrimary);
     design::applyLabelStyle(subtitle_, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
     chip_->setVisible(!row_.chip.isEmpty());
-    chip_->setChip(row_.chip, {theme.primary, design::withOpacity(theme.primary, 0.10),
-                               design::withOpacity(theme.primary, 0.30), design::themeFont(theme, theme.type.labelSmall, 600)});
+    chip_->setChip(row_.chip, {theme.primary, design::withOpacity(theme.primary, 0.10), design::withOpacity(theme.primary, 0.30),
+                               design::themeFont(theme, theme.type.labelSmall, 600)});
 }
 
 }  // namespace nuvra

@@ -21,7 +21,7 @@ class NotificationSwitchRow : public QWidget {
     Q_OBJECT
 public:
     struct Row {
-        QString icon{};      // empty: none
+        QString icon{};  // empty: none
         QString title{};
         QString chip{};      // empty: none
         QString subtitle{};  // empty: none

@@ -66,11 +66,11 @@ struct LaunchRecorder {
 std::unique_ptr<HomeLauncherController> launcherFor(PlatformApiClient client, LaunchRecorder& recorder) {
     auto controller = std::make_unique<HomeLauncherController>(std::move(client));
     controller->setOnError([&recorder](const QString& key) { recorder.errors.push_back(key); });
-    controller->setOnApplicationLaunched([&recorder](QString route, QString organization, QString facility,
-                                                     std::optional<QString> code) -> QCoro::Task<> {
-        recorder.launched.push_back({route, organization, facility, code.value_or(QStringLiteral("<none>"))});
-        co_return;
-    });
+    controller->setOnApplicationLaunched(
+        [&recorder](QString route, QString organization, QString facility, std::optional<QString> code) -> QCoro::Task<> {
+            recorder.launched.push_back({route, organization, facility, code.value_or(QStringLiteral("<none>"))});
+            co_return;
+        });
     return controller;
 }
 
@@ -104,8 +104,8 @@ TEST_F(ControllerTest, LaunchErrorKeysByAnswer) {
 TEST_F(ControllerTest, LaunchStoresTheFacilityDropsMyWorkAndHandsOverTheRoute) {
     PlatformCacheManager::instance().put(QStringLiteral("tasks.my_work|u1|page1"), 1);
     PlatformCacheManager::instance().put(QStringLiteral("tasks.other"), 2);
-    backend.on("POST", kLaunch).reply(200, Json{{"workspace_route", "/department"}, {"facility_id", "f9"},
-                                                {"application_code", "department"}});
+    backend.on("POST", kLaunch)
+        .reply(200, Json{{"workspace_route", "/department"}, {"facility_id", "f9"}, {"application_code", "department"}});
     LaunchRecorder recorder;
     auto controller = launcherFor(client(), recorder);
     runTask(controller->launchApplication({"o1", "f1", "a1", QStringLiteral("/teacher")}));
@@ -156,9 +156,9 @@ TEST_F(ControllerTest, ProjectionKeepsTheLastGoodAnswerAndOnlyTheNewestLoadAppli
     EXPECT_EQ((*controller->projection())["schema_version"], 1);
     EXPECT_FALSE(controller->isLoading());
 
-    for (const ScriptedResponse& failed : {ScriptedResponse::json(500, Json::object()),
-                                           ScriptedResponse::json(200, Json::array()),
-                                           ScriptedResponse::json(202, Json{{"schema_version", 9}})}) {
+    for (const ScriptedResponse& failed :
+         {ScriptedResponse::json(500, Json::object()), ScriptedResponse::json(200, Json::array()),
+          ScriptedResponse::json(202, Json{{"schema_version", 9}})}) {
         backend.on("GET", kProjection).reply(failed);
         runTask(controller->loadProjection());
         EXPECT_EQ((*controller->projection())["schema_version"], 1);
@@ -167,8 +167,9 @@ TEST_F(ControllerTest, ProjectionKeepsTheLastGoodAnswerAndOnlyTheNewestLoadAppli
     EXPECT_TRUE(recorder.errors.empty());
 
     // An older load that ends last does not replace the newer answer.
-    backend.on("GET", kProjection).replySequence({ScriptedResponse::json(200, Json{{"schema_version", "old"}}).withDelay(300),
-                                                  ScriptedResponse::json(200, Json{{"schema_version", "new"}})});
+    backend.on("GET", kProjection)
+        .replySequence({ScriptedResponse::json(200, Json{{"schema_version", "old"}}).withDelay(300),
+                        ScriptedResponse::json(200, Json{{"schema_version", "new"}})});
     bool oldDone = false;
     auto older = [&]() -> QCoro::Task<> {
         auto loading = controller->loadProjection();
@@ -266,10 +267,12 @@ TEST_F(ControllerTest, SwitcherBusyRule) {
 }
 
 TEST(FacilityMembershipsTest, ReadsMemberships) {
-    const Json context{{"memberships", Json::array({Json{{"facility_id", "f1"}, {"facility_name", "Lab"},
-                                                          {"facility_type", "LABORATORY"}, {"role", "ORG_ADMIN"},
-                                                          {"is_owner", true}},
-                                                     Json{{"facility_id", 7}, {"is_owner", "true"}}, Json("skip")})}};
+    const Json context{{"memberships", Json::array({Json{{"facility_id", "f1"},
+                                                         {"facility_name", "Lab"},
+                                                         {"facility_type", "LABORATORY"},
+                                                         {"role", "ORG_ADMIN"},
+                                                         {"is_owner", true}},
+                                                    Json{{"facility_id", 7}, {"is_owner", "true"}}, Json("skip")})}};
     const auto list = facilityMemberships(&context);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0].isOwner);
@@ -285,10 +288,13 @@ TEST(FacilityMembershipsTest, ReadsMemberships) {
 
 TEST(PendingInvitationsTest, TitlesAndSubtitles) {
     const Json context{{"pending_invitations",
-                        Json::array({Json{{"id", "i1"}, {"organization_name", "Org"}, {"facility_name", "Fac"},
-                                          {"role_name", "Lead"}, {"role_code", "LEAD"}, {"membership_tier", "ADMIN"}},
-                                     Json{{"id", "i2"}, {"facility_name", "Fac"}, {"role_code", "LEAD"}},
-                                     Json{{"id", ""}}, 5})}};
+                        Json::array({Json{{"id", "i1"},
+                                          {"organization_name", "Org"},
+                                          {"facility_name", "Fac"},
+                                          {"role_name", "Lead"},
+                                          {"role_code", "LEAD"},
+                                          {"membership_tier", "ADMIN"}},
+                                     Json{{"id", "i2"}, {"facility_name", "Fac"}, {"role_code", "LEAD"}}, Json{{"id", ""}}, 5})}};
     const auto list = pendingInvitations(&context);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].title, "Org");
@@ -338,13 +344,16 @@ TEST_F(ControllerTest, InvitationAnswersCountEvery2xxAsSuccess) {
         ASSERT_EQ(toasts.size(), 1u);
         EXPECT_EQ(toasts[0].first, row.kind);
         EXPECT_TRUE(toasts[0].second.startsWith(row.messageStart)) << toasts[0].second.toStdString();
-        if (!row.answered) { EXPECT_GT(toasts[0].second.size(), row.messageStart.size()); }
+        if (!row.answered) {
+            EXPECT_GT(toasts[0].second.size(), row.messageStart.size());
+        }
         EXPECT_EQ(answered, row.answered ? 1 : 0);
         EXPECT_FALSE(controller.isBusy());
         ASSERT_EQ(backend.requestCount(), 1);
-        EXPECT_EQ(backend.lastRequest().path, row.answer == InvitationAnswer::accept
-                                                  ? QStringLiteral("/api/v1/organizations/invitations/inv%201%2Fx/accept-for-me/")
-                                                  : QStringLiteral("/api/v1/organizations/invitations/inv%201%2Fx/decline-for-me/"));
+        EXPECT_EQ(backend.lastRequest().path,
+                  row.answer == InvitationAnswer::accept
+                      ? QStringLiteral("/api/v1/organizations/invitations/inv%201%2Fx/accept-for-me/")
+                      : QStringLiteral("/api/v1/organizations/invitations/inv%201%2Fx/decline-for-me/"));
         EXPECT_TRUE(backend.lastRequest().body.isEmpty());
     }
 }

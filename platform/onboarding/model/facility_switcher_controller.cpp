@@ -32,8 +32,7 @@ std::vector<FacilityMembership> facilityMemberships(const Json* platformContext)
 }
 
 QString facilityMembershipSubtitle(const FacilityMembership& membership) {
-    const QString type =
-        membership.facilityType ? nuvra::trCode(*membership.facilityType, *membership.facilityType) : QString();
+    const QString type = membership.facilityType ? nuvra::trCode(*membership.facilityType, *membership.facilityType) : QString();
     return type + QStringLiteral(" • ") + membership.role;
 }
 
@@ -57,8 +56,8 @@ QCoro::Task<> FacilitySwitcherController::activateFacility(QString facilityId, Q
 QCoro::Task<> FacilitySwitcherController::runActivation(QString facilityId, QString facilityName) {
     QPointer<FacilitySwitcherController> self(this);
     setActivating(facilityId);
-    NuvraLogger::info(kLog + QStringLiteral("Activating facility: ") + facilityName + QStringLiteral(" (id: ") +
-                      facilityId + QStringLiteral(")"));
+    NuvraLogger::info(kLog + QStringLiteral("Activating facility: ") + facilityName + QStringLiteral(" (id: ") + facilityId +
+                      QStringLiteral(")"));
     std::optional<QString> errorKey;
     bool activated = false;
     try {
@@ -74,8 +73,7 @@ QCoro::Task<> FacilitySwitcherController::runActivation(QString facilityId, QStr
             co_await std::move(storing);
             activated = true;
         } else {
-            NuvraLogger::warning(kLog + QStringLiteral("Activate returned unexpected: ") +
-                                 toQString(response.data.dump()));
+            NuvraLogger::warning(kLog + QStringLiteral("Activate returned unexpected: ") + toQString(response.data.dump()));
             errorKey = QStringLiteral("facilityActivationRefused");
         }
     } catch (const std::exception& failure) {

@@ -9,7 +9,8 @@ namespace nuvra {
 
 namespace {
 
-QString translatedOr(const QString& text, std::initializer_list<std::pair<std::initializer_list<const char*>, const char*>> table) {
+QString translatedOr(const QString& text,
+                     std::initializer_list<std::pair<std::initializer_list<const char*>, const char*>> table) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
     const QString upper = trimmed.toUpper();
@@ -60,8 +61,8 @@ std::optional<HomeImageSource> nuvraHomeImageFrom(const QString& value, const QS
     if (text.startsWith(kDataImage)) {
         const qsizetype comma = text.indexOf(QLatin1Char(','));
         if (comma < 0) return std::nullopt;
-        const auto decoded = QByteArray::fromBase64Encoding(text.mid(comma + 1).trimmed().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(text.mid(comma + 1).trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
         return HomeImageSource{HomeImageSource::Kind::memory, *decoded, {}};
     }
@@ -75,8 +76,7 @@ std::optional<HomeImageSource> nuvraHomeImageFrom(const QString& value, const QS
 
 std::optional<HomeImageSource> nuvraHomeImageFrom(const Json* value, const QString& apiBaseUrl) {
     if (value == nullptr || value->is_null()) return std::nullopt;
-    const QString text = value->is_string() ? toQString(value->get_ref<const std::string&>())
-                                            : toQString(value->dump());
+    const QString text = value->is_string() ? toQString(value->get_ref<const std::string&>()) : toQString(value->dump());
     return nuvraHomeImageFrom(text, apiBaseUrl);
 }
 

@@ -36,8 +36,8 @@ QCoro::Task<> HomeLauncherController::loadProjection() {
     emit changed();
     const QString base = client_.config().baseUrl();
     try {
-        auto requesting = client_.request<Json>(
-            EndpointDescriptor{QString::fromLatin1(kProjectionPath), HttpMethod::get, true, std::nullopt});
+        auto requesting =
+            client_.request<Json>(EndpointDescriptor{QString::fromLatin1(kProjectionPath), HttpMethod::get, true, std::nullopt});
         ApiResponse<Json> response = co_await std::move(requesting);
         if (!self || generation != loadGeneration_) co_return;
         isLoading_ = false;
@@ -89,16 +89,16 @@ QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
         if (!target) {
             errorKey = QStringLiteral("errorLaunchGeneric");
         } else {
-            NuvraLogger::info(kLog + QStringLiteral("Launch succeeded — resolved workspaceRoute: ") +
-                              target->workspaceRoute + QStringLiteral(" (org: ") + target->organizationId +
-                              QStringLiteral(", facility: ") + target->facilityId + QStringLiteral(", app: ") +
+            NuvraLogger::info(kLog + QStringLiteral("Launch succeeded — resolved workspaceRoute: ") + target->workspaceRoute +
+                              QStringLiteral(" (org: ") + target->organizationId + QStringLiteral(", facility: ") +
+                              target->facilityId + QStringLiteral(", app: ") +
                               target->applicationCode.value_or(QStringLiteral("null")) + QStringLiteral(")"));
             auto storing = PlatformRoutingService::setActiveFacilityId(target->facilityId);
             co_await std::move(storing);
             MyWorkController::invalidateCache();
             if (self && onLaunched_) {
-                auto launched = onLaunched_(target->workspaceRoute, target->organizationId, target->facilityId,
-                                            target->applicationCode);
+                auto launched =
+                    onLaunched_(target->workspaceRoute, target->organizationId, target->facilityId, target->applicationCode);
                 co_await std::move(launched);
             }
         }

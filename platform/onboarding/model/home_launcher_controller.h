@@ -20,8 +20,8 @@ namespace nuvra {
 class HomeLauncherController : public QObject {
     Q_OBJECT
 public:
-    using LaunchedCallback = std::function<QCoro::Task<>(QString workspaceRoute, QString organizationId,
-                                                         QString facilityId, std::optional<QString> applicationCode)>;
+    using LaunchedCallback = std::function<QCoro::Task<>(QString workspaceRoute, QString organizationId, QString facilityId,
+                                                         std::optional<QString> applicationCode)>;
     using ErrorCallback = std::function<void(const QString& translationKey)>;
 
     static constexpr char kProjectionPath[] = "/api/v1/public-portals/home/authenticated-projection/";

@@ -15,8 +15,11 @@ namespace nuvra {
 namespace {
 
 Json organization(const char* id, const char* name, Json facilities, bool manage = false) {
-    return Json{{"id", id}, {"display_name", name}, {"code", std::string(id) + "-code"},
-                {"capabilities", {{"can_manage", manage}}}, {"facilities", std::move(facilities)}};
+    return Json{{"id", id},
+                {"display_name", name},
+                {"code", std::string(id) + "-code"},
+                {"capabilities", {{"can_manage", manage}}},
+                {"facilities", std::move(facilities)}};
 }
 
 Json facility(const char* id, const char* name, const char* unitType, Json applications) {
@@ -28,17 +31,17 @@ Json app(const char* id, const char* code, const char* name) {
 }
 
 Json sampleOrganizations() {
-    return Json::array({organization("org-a", "Alpha Group",
-                                     Json::array({facility("f1", "North Lab", "LABORATORY",
-                                                           Json::array({app("a1", "laboratory", "Lab Engine"),
-                                                                        app("a2", "hr_payroll", "Payroll")})),
-                                                  facility("f2", "City School", "SCHOOL",
-                                                           Json::array({app("a3", "education.teacher", "Teaching")}))}),
-                                     true),
-                        organization("org-b", "Beta Trust",
-                                     Json::array({facility("f3", "Head Office", "OFFICE",
-                                                           Json::array({app("a4", "crm_sales", "Sales Desk")}))})),
-                        Json("not an organization")});
+    return Json::array(
+        {organization(
+             "org-a", "Alpha Group",
+             Json::array({facility("f1", "North Lab", "LABORATORY",
+                                   Json::array({app("a1", "laboratory", "Lab Engine"), app("a2", "hr_payroll", "Payroll")})),
+                          facility("f2", "City School", "SCHOOL", Json::array({app("a3", "education.teacher", "Teaching")}))}),
+             true),
+         organization(
+             "org-b", "Beta Trust",
+             Json::array({facility("f3", "Head Office", "OFFICE", Json::array({app("a4", "crm_sales", "Sales Desk")}))})),
+         Json("not an organization")});
 }
 
 QStringList idsOf(const Json& list, const char* key) {
@@ -95,26 +98,33 @@ TEST(HomeSummaryTest, ListsFallBackToThePlatformContext) {
 }
 
 TEST(HomeSummaryTest, CanManageOnlyWhenExactlyTrue) {
-    for (const auto& [value, expected] : std::vector<std::pair<Json, bool>>{
-             {true, true}, {"true", false}, {1, false}, {false, false}, {nullptr, false}}) {
+    for (const auto& [value, expected] :
+         std::vector<std::pair<Json, bool>>{{true, true}, {"true", false}, {1, false}, {false, false}, {nullptr, false}}) {
         EXPECT_EQ(canManageOrganization(Json{{"capabilities", {{"can_manage", value}}}}), expected) << value.dump();
     }
     EXPECT_FALSE(canManageOrganization(Json{{"capabilities", "x"}}));
 }
 
 TEST(HomeSummaryTest, InitialsFromTheName) {
-    const std::vector<std::pair<QString, QString>> rows = {
-        {"", "U"}, {"   ", "U"}, {"x", "X"}, {"abc", "AB"}, {"abc def ghi", "AD"}, {"  sara \t ali ", "SA"},
-        {QStringLiteral("سارة علي"), QStringLiteral("سع")}, {QStringLiteral("\U0001F600ali"), QStringLiteral("\U0001F600A")},
-        {QStringLiteral("sara\u2003ali"), QStringLiteral("SA")}};
+    const std::vector<std::pair<QString, QString>> rows = {{"", "U"},
+                                                           {"   ", "U"},
+                                                           {"x", "X"},
+                                                           {"abc", "AB"},
+                                                           {"abc def ghi", "AD"},
+                                                           {"  sara \t ali ", "SA"},
+                                                           {QStringLiteral("سارة علي"), QStringLiteral("سع")},
+                                                           {QStringLiteral("\U0001F600ali"), QStringLiteral("\U0001F600A")},
+                                                           {QStringLiteral("sara\u2003ali"), QStringLiteral("SA")}};
     for (const auto& [name, initials] : rows) EXPECT_EQ(initialsFromName(name), initials) << name.toStdString();
 }
 
 TEST(HomeSummaryTest, UserFieldsPreferTheProjection) {
     const Json context{{"user", {{"email", "d@x.iq"}, {"full_name", "User Full"}, {"username", "dana"}}},
                        {"person", {{"full_name", "Person Full"}, {"avatar_url", "  /media/p.png "}}}};
-    const Json projection{{"user", {{"displayName", "Dana Ali"}, {"emailMasked", "d***@x.iq"},
-                                    {"avatarPresentation", {{"url", " https://cdn/x.png "}, {"value", "DA"}}}}}};
+    const Json projection{{"user",
+                           {{"displayName", "Dana Ali"},
+                            {"emailMasked", "d***@x.iq"},
+                            {"avatarPresentation", {{"url", " https://cdn/x.png "}, {"value", "DA"}}}}}};
     HomeSummary s = deriveHomeSummary(&projection, &context, std::nullopt);
     EXPECT_EQ(s.displayName, "Dana Ali");
     EXPECT_EQ(s.emailMasked, "d***@x.iq");
@@ -200,29 +210,33 @@ TEST_F(HomeFormatterTest, RolesAndUnitTypes) {
     const auto t = [](const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); };
     const std::vector<std::pair<QString, QString>> roles = {
         {"org_admin", t("homeRoleAdmin")}, {" Admin ", t("homeRoleAdmin")}, {"OWNER", t("homeRoleOwner")},
-        {"manager", t("homeRoleManager")}, {"Staff", t("homeRoleStaff")},  {"member", t("homeRoleMember")},
-        {"Director", "Director"},         {"  Chief  ", "Chief"},          {"   ", ""}};
+        {"manager", t("homeRoleManager")}, {"Staff", t("homeRoleStaff")},   {"member", t("homeRoleMember")},
+        {"Director", "Director"},          {"  Chief  ", "Chief"},          {"   ", ""}};
     for (const auto& [role, text] : roles) EXPECT_EQ(nuvraHomeLocalizeRole(role), text) << role.toStdString();
 
     const std::vector<std::pair<QString, QString>> units = {
-        {"lab", t("unitTypeLaboratory")},     {"LABORATORY", t("unitTypeLaboratory")},
-        {"clinic", t("unitTypeHealthcare")},  {"hospital", t("unitTypeHealthcare")},
+        {"lab", t("unitTypeLaboratory")},       {"LABORATORY", t("unitTypeLaboratory")},
+        {"clinic", t("unitTypeHealthcare")},    {"hospital", t("unitTypeHealthcare")},
         {"department", t("unitTypeEducation")}, {"university", t("unitTypeEducation")},
-        {"office", t("unitTypeBranch")},      {"branch", t("unitTypeBranch")},
-        {"general", t("unitTypeOther")},      {"other", t("unitTypeOther")},
-        {" warehouse ", "warehouse"},         {"", ""}};
+        {"office", t("unitTypeBranch")},        {"branch", t("unitTypeBranch")},
+        {"general", t("unitTypeOther")},        {"other", t("unitTypeOther")},
+        {" warehouse ", "warehouse"},           {"", ""}};
     for (const auto& [unit, text] : units) EXPECT_EQ(nuvraHomeLocalizeUnitType(unit), text) << unit.toStdString();
     EXPECT_NE(t("homeRoleAdmin"), QString("org_admin"));
 }
 
 TEST(HomeFormatterIconTest, IconsByCode) {
-    const std::vector<std::pair<QString, QString>> rows = {
-        {"laboratory", "science_outlined"},         {"laboratory_field", "science_outlined"},
-        {"Laboratory.construction", "science_outlined"},
-        {"enterprise_admin", "admin_panel_settings_outlined"}, {"admin", "admin_panel_settings_outlined"},
-        {"administration", "apps_rounded"},         {"education.teacher", "school_outlined"},
-        {"healthcare_er", "local_hospital_outlined"}, {"hr_payroll", "groups_outlined"},
-        {"crm", "handshake_outlined"},             {"", "apps_rounded"}};
+    const std::vector<std::pair<QString, QString>> rows = {{"laboratory", "science_outlined"},
+                                                           {"laboratory_field", "science_outlined"},
+                                                           {"Laboratory.construction", "science_outlined"},
+                                                           {"enterprise_admin", "admin_panel_settings_outlined"},
+                                                           {"admin", "admin_panel_settings_outlined"},
+                                                           {"administration", "apps_rounded"},
+                                                           {"education.teacher", "school_outlined"},
+                                                           {"healthcare_er", "local_hospital_outlined"},
+                                                           {"hr_payroll", "groups_outlined"},
+                                                           {"crm", "handshake_outlined"},
+                                                           {"", "apps_rounded"}};
     for (const auto& [code, icon] : rows) EXPECT_EQ(nuvraHomeIconForApplication(code), icon) << code.toStdString();
 }
 
@@ -244,9 +258,9 @@ TEST(HomeFormatterImageTest, ImageSources) {
     ASSERT_TRUE(source);
     EXPECT_EQ(source->url, QUrl("https://cdn.example.com/a.png"));
 
-    for (const char* refused : {"", "   ", "data:image/png;base64", "data:image/png;base64,@@@not base64@@@",
-                                "file:///etc/passwd", "javascript:alert(1)", "ftp://host/x.png", "data:text/html,hi",
-                                "http://[bad"}) {
+    for (const char* refused :
+         {"", "   ", "data:image/png;base64", "data:image/png;base64,@@@not base64@@@", "file:///etc/passwd",
+          "javascript:alert(1)", "ftp://host/x.png", "data:text/html,hi", "http://[bad"}) {
         EXPECT_FALSE(nuvraHomeImageFrom(QString::fromLatin1(refused), api)) << refused;
     }
     const Json number = 42;
@@ -270,8 +284,11 @@ TEST(HomeFormatterImageTest, MenuAvatar) {
 
 TEST(HomeLaunchTest, AnswerResolution) {
     const HomeLaunchRequest request{"org", "fac", "asg", QStringLiteral("/teacher")};
-    auto target = resolveLaunchAnswer(200, Json{{"workspace_route", "/department"}, {"organization_id", "o2"},
-                                                {"facility_id", "f2"}, {"application_code", "department"}},
+    auto target = resolveLaunchAnswer(200,
+                                      Json{{"workspace_route", "/department"},
+                                           {"organization_id", "o2"},
+                                           {"facility_id", "f2"},
+                                           {"application_code", "department"}},
                                       request);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->workspaceRoute, "/department");
@@ -304,8 +321,12 @@ TEST(HomeLaunchTest, ErrorKeys) {
         return std::make_exception_ptr(NuvraApiException(error));
     };
     const std::vector<std::pair<std::exception_ptr, QString>> rows = {
-        {api(400), "errorLaunch400"},  {api(401), "errorLaunch401"},   {api(403), "errorLaunch403"},
-        {api(404), "errorNetwork"},    {api(500), "errorNetwork"},     {api(0), "errorNetwork"},
+        {api(400), "errorLaunch400"},
+        {api(401), "errorLaunch401"},
+        {api(403), "errorLaunch403"},
+        {api(404), "errorNetwork"},
+        {api(500), "errorNetwork"},
+        {api(0), "errorNetwork"},
         {std::make_exception_ptr(std::runtime_error("boom")), "errorLaunchGeneric"},
         {std::make_exception_ptr(42), "errorLaunchGeneric"},
     };

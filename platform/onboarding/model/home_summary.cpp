@@ -41,13 +41,9 @@ bool canManageOrganization(const Json& organization) {
     return manage != nullptr && manage->is_boolean() && manage->get<bool>();
 }
 
-QString initialsFromName(const QString& displayName) {
-    return personInitials(displayName, InitialsRule{QStringLiteral("U"), 2});
-}
+QString initialsFromName(const QString& displayName) { return personInitials(displayName, InitialsRule{QStringLiteral("U"), 2}); }
 
-bool showsHomeSearch(const HomeSummary& summary) {
-    return summary.organizations.size() > 1 || summary.assignmentCount > 2;
-}
+bool showsHomeSearch(const HomeSummary& summary) { return summary.organizations.size() > 1 || summary.assignmentCount > 2; }
 
 HomeSummary deriveHomeSummary(const Json* projectionValue, const Json* contextValue,
                               const std::optional<QString>& storedActiveFacility) {
@@ -56,9 +52,9 @@ HomeSummary deriveHomeSummary(const Json* projectionValue, const Json* contextVa
     HomeSummary out;
 
     out.organizations = listMember(projection, "organizations") != nullptr ? listOrEmpty(projection, "organizations")
-                                                                             : listOrEmpty(context, "organizations");
+                                                                           : listOrEmpty(context, "organizations");
     out.invitations = listMember(projection, "invitations") != nullptr ? listOrEmpty(projection, "invitations")
-                                                                         : listOrEmpty(context, "pending_invitations");
+                                                                       : listOrEmpty(context, "pending_invitations");
 
     qint64 facilities = 0;
     qint64 assignments = 0;
@@ -81,9 +77,12 @@ HomeSummary deriveHomeSummary(const Json* projectionValue, const Json* contextVa
 
     out.displayName = nested(projection, "user", "displayName");
     if (out.displayName.isEmpty()) {
-        if (auto name = nestedPresent(context, "person", "full_name")) out.displayName = *name;
-        else if (auto full = nestedPresent(context, "user", "full_name")) out.displayName = *full;
-        else out.displayName = nested(context, "user", "username");
+        if (auto name = nestedPresent(context, "person", "full_name"))
+            out.displayName = *name;
+        else if (auto full = nestedPresent(context, "user", "full_name"))
+            out.displayName = *full;
+        else
+            out.displayName = nested(context, "user", "username");
     }
     out.emailMasked = nested(projection, "user", "emailMasked");
     if (out.emailMasked.isEmpty()) out.emailMasked = nested(context, "user", "email");
@@ -102,8 +101,10 @@ HomeSummary deriveHomeSummary(const Json* projectionValue, const Json* contextVa
     }
     out.userInitials = !avatarValue.isEmpty() ? avatarValue : initialsFromName(out.displayName);
 
-    if (auto current = nestedPresent(context, "current_facility", "id")) out.activeFacilityId = *current;
-    else out.activeFacilityId = storedActiveFacility;
+    if (auto current = nestedPresent(context, "current_facility", "id"))
+        out.activeFacilityId = *current;
+    else
+        out.activeFacilityId = storedActiveFacility;
     return out;
 }
 

@@ -60,8 +60,8 @@ QCoro::Task<> InvitationCenterController::runAnswer(QString invitationId, Invita
     QPointer<InvitationCenterController> self(this);
     const bool accepting = answer == InvitationAnswer::accept;
     setBusy(true);
-    NuvraLogger::info(kLog + (accepting ? QStringLiteral("User accepted invitation: ")
-                                        : QStringLiteral("User declined invitation: ")) +
+    NuvraLogger::info(kLog +
+                      (accepting ? QStringLiteral("User accepted invitation: ") : QStringLiteral("User declined invitation: ")) +
                       invitationId);
     std::optional<QString> failure;
     try {
@@ -75,9 +75,10 @@ QCoro::Task<> InvitationCenterController::runAnswer(QString invitationId, Invita
         failure = errorText(error);
     }
     if (failure) {
-        NuvraLogger::error(kLog + (accepting ? QStringLiteral("Failed to accept invitation: ")
-                                             : QStringLiteral("Failed to decline invitation: ")) +
-                           *failure);
+        NuvraLogger::error(
+            kLog +
+            (accepting ? QStringLiteral("Failed to accept invitation: ") : QStringLiteral("Failed to decline invitation: ")) +
+            *failure);
     }
     if (!self) co_return;
     if (!failure) {

@@ -44,9 +44,7 @@ PreferenceStore& preferences() {
     return *routing.preferences;
 }
 
-QString textOrNone(const std::optional<QString>& text) {
-    return text && !text->isEmpty() ? *text : QStringLiteral("none");
-}
+QString textOrNone(const std::optional<QString>& text) { return text && !text->isEmpty() ? *text : QStringLiteral("none"); }
 
 bool nonEmpty(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
@@ -313,9 +311,12 @@ QCoro::Task<> PlatformRoutingService::pushPage(QWidget* origin, QWidget* page) {
 
 QCoro::Task<> PlatformRoutingService::navigateTo(QWidget* origin, QString route) {
     NuvraLogger::info(kLog + QStringLiteral("navigateTo ") + route);
-    static const QStringList home = {QStringLiteral("/nuvra/home"), QStringLiteral("/home"),
-                                     QStringLiteral("/platform/launcher"), QStringLiteral("/platform/invitations"),
-                                     QStringLiteral("/facility/owner_dashboard"), QStringLiteral("/facility/dashboard"),
+    static const QStringList home = {QStringLiteral("/nuvra/home"),
+                                     QStringLiteral("/home"),
+                                     QStringLiteral("/platform/launcher"),
+                                     QStringLiteral("/platform/invitations"),
+                                     QStringLiteral("/facility/owner_dashboard"),
+                                     QStringLiteral("/facility/dashboard"),
                                      QStringLiteral("/facility/staff_dashboard")};
     static const QStringList myWork = {QStringLiteral("/my-work"), QStringLiteral("/laboratory/my-work")};
     static const QStringList notifications = {QStringLiteral("/notifications"), QStringLiteral("/laboratory/notifications"),
@@ -330,8 +331,8 @@ QCoro::Task<> PlatformRoutingService::navigateTo(QWidget* origin, QString route)
     if (route.startsWith(QLatin1String("/my-work/tasks/"))) {
         const QString taskId = pathSegmentAfterLastSlash(route);
         if (taskId.isEmpty()) co_return;
-        auto opening = openPage(origin, QStringLiteral("platform.task_detail"),
-                                QVariantMap{{QStringLiteral("taskUuid"), taskId}}, taskId);
+        auto opening =
+            openPage(origin, QStringLiteral("platform.task_detail"), QVariantMap{{QStringLiteral("taskUuid"), taskId}}, taskId);
         co_await std::move(opening);
         co_return;
     }

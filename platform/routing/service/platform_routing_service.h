@@ -75,8 +75,7 @@ public:
 private:
     static PlatformIdentityRuntime& identityRuntime();
     static PlatformApiClient& apiClient();
-    static QCoro::Task<> openPage(QWidget* origin, QString pageId, QVariantMap args,
-                                  std::optional<QString> entityId);
+    static QCoro::Task<> openPage(QWidget* origin, QString pageId, QVariantMap args, std::optional<QString> entityId);
 };
 
 }  // namespace nuvra

@@ -157,8 +157,7 @@ TEST_F(RoutingService, SuccessfulContextUpdatesUserAndFacility) {
     EXPECT_EQ(request.header("authorization"), "Bearer a1");
     EXPECT_EQ(runtime().activeUserId(), QStringLiteral("77"));
     EXPECT_EQ(PlatformRoutingService::activeFacilityId(), QStringLiteral("fac-new"));
-    EXPECT_EQ(preferences->getString(QString::fromLatin1(PlatformRoutingService::kActiveFacilityKey)),
-              QStringLiteral("fac-new"));
+    EXPECT_EQ(preferences->getString(QString::fromLatin1(PlatformRoutingService::kActiveFacilityKey)), QStringLiteral("fac-new"));
     EXPECT_EQ(runtime().currentContext()->identity.displayName, "Fresh");
     EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
 
@@ -212,21 +211,20 @@ TEST_F(RoutingService, InitialRoute) {
 
 TEST_F(RoutingService, NavigateToNamedRoutes) {
     QWidget context;
-    for (const char* route : {"/nuvra/home", "/home", "/platform/launcher", "/platform/invitations",
-                              "/facility/owner_dashboard", "/facility/dashboard", "/facility/staff_dashboard"}) {
+    for (const char* route : {"/nuvra/home", "/home", "/platform/launcher", "/platform/invitations", "/facility/owner_dashboard",
+                              "/facility/dashboard", "/facility/staff_dashboard"}) {
         const int before = wentHome;
         runTask(PlatformRoutingService::navigateTo(&context, QString::fromLatin1(route)));
         EXPECT_EQ(wentHome, before + 1) << route;
     }
 
     QStringList opened;
-    ModuleRouteRegistry::registerShellNavigator([&](QWidget*, const QString& pageId,
-                                                    const std::optional<QVariantMap>& args,
-                                                    const std::optional<QString>& entityId) {
-        opened << pageId + QLatin1Char('|') + (args ? args->value(QStringLiteral("taskUuid")).toString() : QString()) +
-                      QLatin1Char('|') + entityId.value_or(QStringLiteral("-"));
-        return true;
-    });
+    ModuleRouteRegistry::registerShellNavigator(
+        [&](QWidget*, const QString& pageId, const std::optional<QVariantMap>& args, const std::optional<QString>& entityId) {
+            opened << pageId + QLatin1Char('|') + (args ? args->value(QStringLiteral("taskUuid")).toString() : QString()) +
+                          QLatin1Char('|') + entityId.value_or(QStringLiteral("-"));
+            return true;
+        });
     runTask(PlatformRoutingService::navigateTo(&context, QStringLiteral("/my-work/tasks/")));
     EXPECT_TRUE(opened.isEmpty());
     runTask(PlatformRoutingService::navigateTo(&context, QStringLiteral("/my-work/tasks/t-42")));
@@ -234,8 +232,7 @@ TEST_F(RoutingService, NavigateToNamedRoutes) {
     runTask(PlatformRoutingService::navigateTo(&context, QStringLiteral("lab.notifications")));
     runTask(PlatformRoutingService::navigateTo(&context, QStringLiteral("/support/create")));
     EXPECT_EQ(opened, (QStringList{QStringLiteral("platform.task_detail|t-42|t-42"), QStringLiteral("platform.my_work||-"),
-                                   QStringLiteral("platform.notifications||-"),
-                                   QStringLiteral("platform.support.create||-")}));
+                                   QStringLiteral("platform.notifications||-"), QStringLiteral("platform.support.create||-")}));
 }
 
 TEST_F(RoutingService, NavigateToPushesAFullPageWhenNoShellAccepts) {

@@ -62,9 +62,8 @@ TEST_F(TaskNavigation, RefusedTargetsReachNeitherOpenerNorNavigator) {
         co_return;
     });
     try {
-        runTask(TaskNavigationRegistry::navigateToResolvedTarget(nullptr, taskNamed("t1"),
-                                                                 target(false, "laboratory", "laboratory.sample", "u1",
-                                                                        "lab.samples.detail")));
+        runTask(TaskNavigationRegistry::navigateToResolvedTarget(
+            nullptr, taskNamed("t1"), target(false, "laboratory", "laboratory.sample", "u1", "lab.samples.detail")));
         FAIL() << "no error";
     } catch (const TaskNavigationRefused& e) {
         EXPECT_STREQ(e.what(), "Task source navigation was not authorized.");
@@ -85,11 +84,11 @@ TEST_F(TaskNavigation, OpenerOfTheRouteKeyElseTheFallbackRoute) {
         opened << "first";
         co_return;
     });
-    TaskNavigationRegistry::registerHandler("lab.samples.detail", [&](QWidget*, const PlatformTaskModel& task,
-                                                                      const TaskOpenTargetModel& t) -> QCoro::Task<> {
-        opened << task.uuid + ":" + t.resourceUuid;
-        co_return;
-    });
+    TaskNavigationRegistry::registerHandler(
+        "lab.samples.detail", [&](QWidget*, const PlatformTaskModel& task, const TaskOpenTargetModel& t) -> QCoro::Task<> {
+            opened << task.uuid + ":" + t.resourceUuid;
+            co_return;
+        });
     runTask(TaskNavigationRegistry::navigateToResolvedTarget(
         nullptr, taskNamed("t1"), target(true, "laboratory", "laboratory.sample", "u1", "lab.samples.detail")));
     EXPECT_EQ(opened, QStringList{"t1:u1"});
@@ -113,8 +112,8 @@ TEST_F(TaskNavigation, OpenerOfTheRouteKeyElseTheFallbackRoute) {
         opened << "mywork:" + t.resourceUuid;
         co_return;
     });
-    runTask(MyWorkNavigationRegistry::navigate(nullptr, MyWorkOpenTargetModel{target(true, "laboratory", "x.request", "r1",
-                                                                                     "lab.requests.detail")}));
+    runTask(MyWorkNavigationRegistry::navigate(
+        nullptr, MyWorkOpenTargetModel{target(true, "laboratory", "x.request", "r1", "lab.requests.detail")}));
     runTask(MyWorkNavigationRegistry::navigate(nullptr, MyWorkOpenTargetModel{target(true, "laboratory", "x.request", "r2")}));
     EXPECT_EQ(opened.last(), "mywork:r1");
     EXPECT_EQ(pushed, QStringList{"/laboratory/request/r2"});
@@ -172,12 +171,12 @@ TEST_F(TaskLaunching, ShellPageCompletesTheLauncherOnce) {
 }
 
 TEST_F(TaskLaunching, ShellPageDestroyedUnfinishedCompletesWithNone) {
-    ModuleRouteRegistry::registerShellNavigator([](QWidget*, const QString&, const std::optional<QVariantMap>& args,
-                                                   const std::optional<QString>&) {
-        TaskAssignmentDialog* page = TaskLauncher::buildShellPage(*args, {});
-        QTimer::singleShot(0, [page] { delete page; });
-        return true;
-    });
+    ModuleRouteRegistry::registerShellNavigator(
+        [](QWidget*, const QString&, const std::optional<QVariantMap>& args, const std::optional<QString>&) {
+            TaskAssignmentDialog* page = TaskLauncher::buildShellPage(*args, {});
+            QTimer::singleShot(0, [page] { delete page; });
+            return true;
+        });
     EXPECT_FALSE(runTask(TaskLauncher::createManual(nullptr)));
 }
 
@@ -232,11 +231,10 @@ TEST(TaskQueueLookup, LoadsOnceAndFiltersByFacilityAndText) {
     int loads = 0;
     TaskQueueLookupProvider provider([&]() -> QCoro::Task<std::vector<TaskQueueModel>> {
         ++loads;
-        co_return std::vector<TaskQueueModel>{queue("q1", "X-1", "Lab queue", "FACILITY", "f1"),
-                                              queue("q2", "AB-1", "Desk", "facility", "f1"),
-                                              queue("q3", "T", "Tenant", "TENANT", "t"),
-                                              queue("q4", "AB-2", "Old", "FACILITY", "f1", false),
-                                              queue("q5", "Z", "Other", "FACILITY", "f2")};
+        co_return std::vector<TaskQueueModel>{
+            queue("q1", "X-1", "Lab queue", "FACILITY", "f1"), queue("q2", "AB-1", "Desk", "facility", "f1"),
+            queue("q3", "T", "Tenant", "TENANT", "t"), queue("q4", "AB-2", "Old", "FACILITY", "f1", false),
+            queue("q5", "Z", "Other", "FACILITY", "f2")};
     });
     design::NuvraLookupQuery query;
     EXPECT_EQ(idsOf(runTask(provider.search(query))), (QStringList{"q1", "q2", "q3", "q5"}));

@@ -109,17 +109,14 @@ TaskAssignmentDialog* TaskLauncher::buildShellPage(const QVariantMap& args, Task
     return page;
 }
 
-QCoro::Task<std::optional<PlatformTaskModel>> TaskLauncher::show(QWidget* context,
-                                                                 std::shared_ptr<UiAccessResolver> accessResolver,
-                                                                 std::optional<QString> defaultTitle,
-                                                                 std::shared_ptr<PlatformTaskService> taskService,
-                                                                 std::optional<QString> sourceResource,
-                                                                 std::optional<QString> sourceUuid) {
+QCoro::Task<std::optional<PlatformTaskModel>> TaskLauncher::show(
+    QWidget* context, std::shared_ptr<UiAccessResolver> accessResolver, std::optional<QString> defaultTitle,
+    std::shared_ptr<PlatformTaskService> taskService, std::optional<QString> sourceResource, std::optional<QString> sourceUuid) {
     auto result = std::make_shared<LaunchResult>();
-    const TaskFinishedCallback onFinished = [weak = std::weak_ptr<LaunchResult>(result)](
-                                                const std::optional<PlatformTaskModel>& task) {
-        if (auto shared = weak.lock()) shared->complete(task);
-    };
+    const TaskFinishedCallback onFinished =
+        [weak = std::weak_ptr<LaunchResult>(result)](const std::optional<PlatformTaskModel>& task) {
+            if (auto shared = weak.lock()) shared->complete(task);
+        };
     const QVariantMap args{{QStringLiteral("taskUuid"), QVariant()},
                            {QStringLiteral("sourceResource"), sourceResource ? QVariant(*sourceResource) : QVariant()},
                            {QStringLiteral("sourceUuid"), sourceUuid ? QVariant(*sourceUuid) : QVariant()},

@@ -28,9 +28,9 @@ public:
     // Throws std::invalid_argument when the key or the id is blank.
     static QCoro::Task<std::optional<PlatformTaskModel>> assignResource(QWidget* context, QString defaultTitle,
                                                                         QString resourceKey, QString resourceUuid);
-    static QCoro::Task<std::optional<PlatformTaskModel>> createManual(
-        QWidget* context, std::shared_ptr<UiAccessResolver> accessResolver = {},
-        std::shared_ptr<PlatformTaskService> taskService = {});
+    static QCoro::Task<std::optional<PlatformTaskModel>> createManual(QWidget* context,
+                                                                      std::shared_ptr<UiAccessResolver> accessResolver = {},
+                                                                      std::shared_ptr<PlatformTaskService> taskService = {});
     // The form as a module-shell page; throws TaskPageArgumentError for an
     // argument of the wrong type.
     static TaskAssignmentDialog* buildShellPage(const QVariantMap& args, TaskFinishedCallback close);
@@ -38,8 +38,7 @@ public:
     // In the active module shell when one takes the page, else as a modal
     // dialog. Completes once: with the task, or none on cancel or when the
     // shell page goes away unfinished.
-    static QCoro::Task<std::optional<PlatformTaskModel>> show(QWidget* context,
-                                                              std::shared_ptr<UiAccessResolver> accessResolver,
+    static QCoro::Task<std::optional<PlatformTaskModel>> show(QWidget* context, std::shared_ptr<UiAccessResolver> accessResolver,
                                                               std::optional<QString> defaultTitle,
                                                               std::shared_ptr<PlatformTaskService> taskService,
                                                               std::optional<QString> sourceResource = std::nullopt,

@@ -32,8 +32,8 @@ QString taskTargetFallbackRoute(const TaskOpenTargetModel& target);
 // Per route key, how a module opens one of its records from a task.
 class TaskNavigationRegistry {
 public:
-    using Opener = std::function<QCoro::Task<>(QWidget* context, const PlatformTaskModel& task,
-                                               const TaskOpenTargetModel& target)>;
+    using Opener =
+        std::function<QCoro::Task<>(QWidget* context, const PlatformTaskModel& task, const TaskOpenTargetModel& target)>;
 
     // Replaces an earlier opener of the key.
     static void registerHandler(const QString& routeKey, Opener opener);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/design_system/components/lookup/nuvra_lookup_types.h"
 #include "platform/common/async.h"
+#include "platform/design_system/components/lookup/nuvra_lookup_types.h"
 #include "platform/tasks/models/task_lookup_records.h"
 
 #include <functional>

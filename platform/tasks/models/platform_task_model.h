@@ -70,8 +70,7 @@ struct PlatformTaskModel {
     // Never fails on an object.
     static PlatformTaskModel fromJson(const Json& json);
 
-    PlatformTaskModel copyWith(std::optional<QString> newStatus = std::nullopt,
-                               std::optional<Json> newMetadata = std::nullopt,
+    PlatformTaskModel copyWith(std::optional<QString> newStatus = std::nullopt, std::optional<Json> newMetadata = std::nullopt,
                                std::optional<std::vector<TaskCommentModel>> newComments = std::nullopt,
                                std::optional<std::vector<TaskChecklistItemModel>> newChecklist = std::nullopt) const;
 

@@ -7,9 +7,8 @@ namespace nuvra {
 using namespace task_json;
 
 TaskOpenTargetModel TaskOpenTargetModel::fromJson(const Json& json) {
-    return {flag(json, "allowed", false), text(json, "resource_key"),   text(json, "resource_uuid"),
-            text(json, "application_code"), text(json, "route_key"), text(json, "scope_type"),
-            text(json, "scope_uuid")};
+    return {flag(json, "allowed", false), text(json, "resource_key"), text(json, "resource_uuid"), text(json, "application_code"),
+            text(json, "route_key"),      text(json, "scope_type"),   text(json, "scope_uuid")};
 }
 
 TaskRoutingPolicyModel TaskRoutingPolicyModel::fromJson(const Json& json) {

@@ -24,8 +24,8 @@ TEST(TaskRecord, EmptyObjectReadsAsDefaults) {
     EXPECT_FALSE(t.activeDelegation);
     EXPECT_TRUE(t.participants.empty());
     EXPECT_TRUE(t.completionContract.empty());
-    EXPECT_FALSE(t.advancedAssignmentEnabled || t.isGroupTask || t.isQueueTask || t.isDelegatedToMe ||
-                 t.isClaimedByMe || t.isWatching);
+    EXPECT_FALSE(t.advancedAssignmentEnabled || t.isGroupTask || t.isQueueTask || t.isDelegatedToMe || t.isClaimedByMe ||
+                 t.isWatching);
     EXPECT_FALSE(t.canClaim() || t.canComplete() || t.hasCompletionContract() || t.isTerminal());
 }
 
@@ -34,9 +34,12 @@ TEST(TaskRecord, ReaderEdgeCases) {
         const char* json;
         qint64 revision;
     };
-    for (const Row& row : std::vector<Row>{{R"({"revision":"7"})", 7}, {R"({"revision":7})", 7},
-                                           {R"({"revision":7.5})", 1}, {R"({"revision":"x"})", 1},
-                                           {R"({"revision":null})", 1}, {R"({"revision":" 8 "})", 8}}) {
+    for (const Row& row : std::vector<Row>{{R"({"revision":"7"})", 7},
+                                           {R"({"revision":7})", 7},
+                                           {R"({"revision":7.5})", 1},
+                                           {R"({"revision":"x"})", 1},
+                                           {R"({"revision":null})", 1},
+                                           {R"({"revision":" 8 "})", 8}}) {
         SCOPED_TRACE(row.json);
         EXPECT_EQ(read(row.json).revision, row.revision);
     }
@@ -116,8 +119,8 @@ TEST(TaskRecord, CopyWithChangesOnlyTheGivenFields) {
     PlatformTaskModel expected = t;
     expected.status = QStringLiteral("IN_PROGRESS");
     EXPECT_EQ(t.copyWith(QStringLiteral("IN_PROGRESS")), expected);
-    const PlatformTaskModel other = t.copyWith(std::nullopt, Json{{"b", 2}}, std::vector<TaskCommentModel>{},
-                                               std::vector<TaskChecklistItemModel>{});
+    const PlatformTaskModel other =
+        t.copyWith(std::nullopt, Json{{"b", 2}}, std::vector<TaskCommentModel>{}, std::vector<TaskChecklistItemModel>{});
     EXPECT_EQ(other.status, "OPEN");
     EXPECT_EQ(other.revision, 4);
     EXPECT_EQ(other.metadata, (Json{{"b", 2}}));
@@ -136,7 +139,9 @@ TEST(TaskRecord, AttachmentViewerMap) {
                                            {R"({})", ""}}) {
         SCOPED_TRACE(row.json);
         Json json = Json::parse(row.json);
-        json.update(Json{{"uuid", "a1"}, {"filename_snapshot", "r.pdf"}, {"mime_type_snapshot", "application/pdf"},
+        json.update(Json{{"uuid", "a1"},
+                         {"filename_snapshot", "r.pdf"},
+                         {"mime_type_snapshot", "application/pdf"},
                          {"download_path", "/api/v1/files/attachments/f1/download/"}});
         const QVariantMap map = TaskAttachmentModel::fromJson(json).toViewerMap();
         EXPECT_EQ(map.value("uuid").toString(), "a1");
@@ -150,9 +155,10 @@ TEST(TaskRecord, AttachmentViewerMap) {
 
 TEST(TaskReminder, StrictTypesAndDefaults) {
     const QDateTime now = QDateTime::fromString("2026-03-01T10:00:00.000", Qt::ISODateWithMs);
-    const TaskReminderModel r = TaskReminderModel::fromJson(
-        Json::parse(R"({"id":3,"uuid":"r1","task_uuid":"t1","offset_minutes":null,"remind_at":"bad",
-                        "status":"SENT","sent_at":"2026-03-01T09:00:00.000"})"), now);
+    const TaskReminderModel r =
+        TaskReminderModel::fromJson(Json::parse(R"({"id":3,"uuid":"r1","task_uuid":"t1","offset_minutes":null,"remind_at":"bad",
+                        "status":"SENT","sent_at":"2026-03-01T09:00:00.000"})"),
+                                    now);
     EXPECT_EQ(r.id, 3);
     EXPECT_FALSE(r.offsetMinutes);
     EXPECT_FALSE(r.remindAt);
@@ -161,8 +167,8 @@ TEST(TaskReminder, StrictTypesAndDefaults) {
     EXPECT_TRUE(r.isSent());
     ASSERT_TRUE(r.sentAt);
     EXPECT_EQ(TaskReminderModel::fromJson(Json::object(), now).status, "PENDING");
-    for (const char* bad : {R"({"id":"3"})", R"({"status":1})", R"({"offset_minutes":1.5})", R"({"fire_at":5})",
-                            R"({"uuid":true})"}) {
+    for (const char* bad :
+         {R"({"id":"3"})", R"({"status":1})", R"({"offset_minutes":1.5})", R"({"fire_at":5})", R"({"uuid":true})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(TaskReminderModel::fromJson(Json::parse(bad), now), TaskReminderTypeError);
     }
@@ -184,8 +190,8 @@ TEST(TaskReminder, ToJsonWritesOptionalKeysOnlyWhenPresent) {
 }
 
 TEST(TaskLookupRecords, ReadByTheSameRules) {
-    const TaskOpenTargetModel target = TaskOpenTargetModel::fromJson(
-        Json::parse(R"({"allowed":"true","resource_key":"laboratory.sample","resource_uuid":5})"));
+    const TaskOpenTargetModel target =
+        TaskOpenTargetModel::fromJson(Json::parse(R"({"allowed":"true","resource_key":"laboratory.sample","resource_uuid":5})"));
     EXPECT_FALSE(target.allowed);
     EXPECT_EQ(target.resourceUuid, "5");
     const TaskQueueModel queue = TaskQueueModel::fromJson(Json::parse(R"({"is_active":null,"scope_uuid":null})"));

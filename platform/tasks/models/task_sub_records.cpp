@@ -26,17 +26,14 @@ TaskParticipantModel TaskParticipantModel::fromJson(const Json& json) {
     return p;
 }
 
-bool TaskParticipantModel::isActionable() const {
-    return state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED");
-}
+bool TaskParticipantModel::isActionable() const { return state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED"); }
 
 TaskAssignmentModel TaskAssignmentModel::fromJson(const Json& json) {
     return {text(json, "tenant_id"), text(json, "assignee_display_name"), text(json, "notes")};
 }
 
 TaskDelegationModel TaskDelegationModel::fromJson(const Json& json) {
-    return {text(json, "delegatee_id"), text(json, "delegatee_display"), optionalText(json, "expires_at"),
-            text(json, "reason")};
+    return {text(json, "delegatee_id"), text(json, "delegatee_display"), optionalText(json, "expires_at"), text(json, "reason")};
 }
 
 TaskActivityModel TaskActivityModel::fromJson(const Json& json) {
@@ -75,7 +72,7 @@ QVariantMap TaskAttachmentModel::toViewerMap() const {
 }
 
 TaskCommentModel TaskCommentModel::fromJson(const Json& json) {
-    return {text(json, "uuid"), text(json, "author_user_uuid"), text(json, "author_display_snapshot"),
+    return {text(json, "uuid"), text(json, "author_user_uuid"),   text(json, "author_display_snapshot"),
             text(json, "body"), optionalText(json, "created_at"), flag(json, "is_deleted", false)};
 }
 

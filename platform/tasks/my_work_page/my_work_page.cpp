@@ -10,8 +10,7 @@
 namespace nuvra {
 
 MyWorkPage::MyWorkPage(MyWorkConfig config, QWidget* parent)
-    : QWidget(parent), config_(std::move(config)), title_(new QLabel(this)),
-      empty_(new design::NuvraEmptyState({}, this)) {
+    : QWidget(parent), config_(std::move(config)), title_(new QLabel(this)), empty_(new design::NuvraEmptyState({}, this)) {
     setObjectName(QStringLiteral("myWorkPage"));
     title_->setObjectName(QStringLiteral("myWorkTitle"));
     title_->setTextFormat(Qt::PlainText);
@@ -34,7 +33,10 @@ void MyWorkPage::changeEvent(QEvent* event) {
 void MyWorkPage::retranslate() {
     title_->setText(PlatformLocalizationEngine::translate(u"myWorkTitle"));
     empty_->setParams({PlatformLocalizationEngine::translate(u"myWorkEmptyTitle"),
-                       PlatformLocalizationEngine::translate(u"myWorkEmptyMessage"), QStringLiteral("task_alt"), {}, {}});
+                       PlatformLocalizationEngine::translate(u"myWorkEmptyMessage"),
+                       QStringLiteral("task_alt"),
+                       {},
+                       {}});
 }
 
 }  // namespace nuvra

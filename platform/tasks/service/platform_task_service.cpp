@@ -55,8 +55,7 @@ Json stringArray(const QStringList& texts) {
 
 // The path a download may take: one leading "/", so no scheme and no host.
 bool isRelativeApiPath(const QString& path) {
-    return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")) &&
-           !path.contains(QLatin1Char('\\'));
+    return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")) && !path.contains(QLatin1Char('\\'));
 }
 
 }  // namespace
@@ -68,8 +67,7 @@ bool isTransportFailure(const NuvraApiException& error) {
 }
 
 PlatformTaskService::PlatformTaskService(Options options)
-    : client_(options.apiClient ? std::move(*options.apiClient) : PlatformApiClient()),
-      isOffline_(std::move(options.isOffline)) {
+    : client_(options.apiClient ? std::move(*options.apiClient) : PlatformApiClient()), isOffline_(std::move(options.isOffline)) {
     if (!isOffline_) {
         isOffline_ = [] { return ConnectivityMonitor::instance().status() == ConnectivityStatus::offline; };
     }
@@ -105,8 +103,7 @@ QCoro::Task<Json> PlatformTaskService::send(EndpointDescriptor endpoint, Request
     co_return std::move(response.data);
 }
 
-QCoro::Task<PlatformTaskModel> PlatformTaskService::sendForTask(EndpointDescriptor endpoint, RequestArgs args,
-                                                                bool cache) {
+QCoro::Task<PlatformTaskModel> PlatformTaskService::sendForTask(EndpointDescriptor endpoint, RequestArgs args, bool cache) {
     auto sending = send(std::move(endpoint), std::move(args));
     const Json data = co_await std::move(sending);
     PlatformTaskModel task = PlatformTaskModel::fromJson(data);
@@ -173,15 +170,14 @@ QCoro::Task<PlatformTaskModel> PlatformTaskService::completeTask(QString taskId,
     co_return co_await std::move(sending);
 }
 
-PlatformTaskModel PlatformTaskService::enqueueOfflineCompletion(const QString& taskId, const QString& tenant,
-                                                                const Json& body) {
+PlatformTaskModel PlatformTaskService::enqueueOfflineCompletion(const QString& taskId, const QString& tenant, const Json& body) {
     const std::optional<PlatformTaskModel> cached = findCachedTask(taskId);
     if (!cached) throw TaskServiceStateError("Task must be cached before it can be completed offline.");
     const QDateTime now = QDateTime::currentDateTime();
     const QString operation = QStringLiteral("COMPLETE");
     SyncItem item;
-    item.id = QStringList{QStringLiteral("task"), operation, taskId,
-                          QString::number(now.toMSecsSinceEpoch() * 1000)}.join(QLatin1Char('-'));
+    item.id = QStringList{QStringLiteral("task"), operation, taskId, QString::number(now.toMSecsSinceEpoch() * 1000)}.join(
+        QLatin1Char('-'));
     item.endpoint = AssignmentEndpoints::complete(taskId);
     item.payload = body;
     item.createdAt = now;
@@ -219,8 +215,7 @@ QCoro::Task<TaskParticipantModel> PlatformTaskService::releaseTaskParticipant(QS
 }
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::completeTaskParticipant(QString taskId, QString participantId,
-                                                                            QString remarks,
-                                                                            std::optional<Json> completionData) {
+                                                                            QString remarks, std::optional<Json> completionData) {
     Json body = Json::object();
     if (!remarks.isEmpty()) body["remarks"] = toStdString(remarks);
     if (completionData && completionData->is_object() && !completionData->empty()) body["completion_data"] = *completionData;
@@ -271,8 +266,8 @@ QCoro::Task<TaskCommentModel> PlatformTaskService::addComment(QString taskId, QS
 
 QCoro::Task<> PlatformTaskService::deleteComments(QString taskId, QStringList commentIds) {
     if (commentIds.isEmpty()) co_return;
-    auto sending = send(AssignmentEndpoints::deleteComments(taskId), withBody(Json{{"comment_uuids", stringArray(commentIds)}}),
-                        false);
+    auto sending =
+        send(AssignmentEndpoints::deleteComments(taskId), withBody(Json{{"comment_uuids", stringArray(commentIds)}}), false);
     co_await std::move(sending);
 }
 
@@ -303,8 +298,7 @@ QCoro::Task<TaskChecklistItemModel> PlatformTaskService::removeChecklistItem(QSt
     co_return TaskChecklistItemModel::fromJson(data);
 }
 
-QCoro::Task<TaskAttachmentModel> PlatformTaskService::uploadAndAttachFile(QString taskId, QByteArray bytes,
-                                                                          QString fileName) {
+QCoro::Task<TaskAttachmentModel> PlatformTaskService::uploadAndAttachFile(QString taskId, QByteArray bytes, QString fileName) {
     const QString tenant = requireTenant(std::nullopt, "Active tenant context is required for task attachments.");
     UploadArgs upload;
     upload.headers.set(QStringLiteral("X-Tenant-Id"), tenant);
@@ -362,8 +356,7 @@ QCoro::Task<std::vector<TaskReminderModel>> PlatformTaskService::getTaskReminder
     co_return reminders;
 }
 
-QCoro::Task<std::vector<TaskRoutingPolicyModel>> PlatformTaskService::getRoutingPolicies(
-    std::optional<QString> sourceResource) {
+QCoro::Task<std::vector<TaskRoutingPolicyModel>> PlatformTaskService::getRoutingPolicies(std::optional<QString> sourceResource) {
     RequestArgs args;
     if (sourceResource && !sourceResource->isEmpty()) {
         args.queryParameters.set(QStringLiteral("source_resource"), toStdString(*sourceResource));

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {
-    backend.onMatch("POST", QRegularExpression(".*")).reply(200, envelope(Json{{"uuid", "x"}, {"task", taskJson("t1", 2)}, {"removed", true}}));
+    backend.onMatch("POST", QRegularExpression(".*"))
+        .reply(200, envelope(Json{{"uuid", "x"}, {"task", taskJson("t1", 2)}, {"removed", true}}));
     backend.onMatch("GET", QRegularExpression(".*")).reply(200, envelope(Json::array()));
     struct Row {
         const char* name;
@@ -58,11 +59,15 @@ TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {
     const std::vector<Row> rows{
         {"release", [&](auto& s) { return ignore(s.releaseClaim("t/1")); }, "POST", t + "release/", std::nullopt},
         {"start", [&](auto& s) { return ignore(s.startTask("t/1", 3)); }, "POST", t + "start/", Json{{"expected_revision", 3}}},
-        {"restore", [&](auto& s) { return ignore(s.restoreTask("t/1", 0)); }, "POST", t + "restore/", Json{{"expected_revision", 0}}},
+        {"restore", [&](auto& s) { return ignore(s.restoreTask("t/1", 0)); }, "POST", t + "restore/",
+         Json{{"expected_revision", 0}}},
         {"complete", [&](auto& s) { return ignore(s.completeTask("t/1", QString(), Json::object())); }, "POST", t + "complete/",
          Json{{"remarks", ""}}},
-        {"complete with data", [&](auto& s) { return ignore(s.completeTask("t/1", std::nullopt, Json{{"a", 1}})); }, "POST",
-         t + "complete/", Json{{"completion_data", {{"a", 1}}}}},
+        {"complete with data",
+         [&](auto& s) {
+             return ignore(s.completeTask("t/1", std::nullopt, Json{{"a", 1}}));
+         },
+         "POST", t + "complete/", Json{{"completion_data", {{"a", 1}}}}},
         {"participant claim", [&](auto& s) { return ignore(s.claimTaskParticipant("t/1", "p?1")); }, "POST",
          t + "participants/p%3F1/claim/", std::nullopt},
         {"participant release", [&](auto& s) { return ignore(s.releaseTaskParticipant("t/1", "p1")); }, "POST",
@@ -73,13 +78,18 @@ TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {
          "POST", t + "participants/p1/complete/", Json{{"remarks", "ok"}}},
         {"watch", [&](auto& s) { return ignore(s.watchTask("t/1")); }, "POST", t + "watch/", Json::object()},
         {"unwatch", [&](auto& s) { return ignore(s.unwatchTask("t/1")); }, "POST", t + "unwatch/", Json::object()},
-        {"revoke", [&](auto& s) { return ignore(s.revokeDelegation("t/1", "")); }, "POST", t + "revoke-delegation/", Json::object()},
+        {"revoke", [&](auto& s) { return ignore(s.revokeDelegation("t/1", "")); }, "POST", t + "revoke-delegation/",
+         Json::object()},
         {"revoke with reason", [&](auto& s) { return ignore(s.revokeDelegation("t/1", "r")); }, "POST", t + "revoke-delegation/",
          Json{{"reason", "r"}}},
         {"comment", [&](auto& s) { return ignore(s.addComment("t/1", "hi")); }, "POST", t + "comments/", Json{{"body", "hi"}}},
-        {"delete comments", [&](auto& s) { return s.deleteComments("t/1", {"c1", "c2"}); }, "POST", t + "comments/bulk-delete/",
-         Json{{"comment_uuids", {"c1", "c2"}}}},
-        {"checklist", [&](auto& s) { return ignore(s.addChecklistItem("t/1", "x")); }, "POST", t + "checklist/", Json{{"title", "x"}}},
+        {"delete comments",
+         [&](auto& s) {
+             return s.deleteComments("t/1", {"c1", "c2"});
+         },
+         "POST", t + "comments/bulk-delete/", Json{{"comment_uuids", {"c1", "c2"}}}},
+        {"checklist", [&](auto& s) { return ignore(s.addChecklistItem("t/1", "x")); }, "POST", t + "checklist/",
+         Json{{"title", "x"}}},
         {"checklist state", [&](auto& s) { return ignore(s.setChecklistItemCompleted("t/1", "i1", true)); }, "POST",
          t + "checklist/i1/state/", Json{{"is_completed", true}}},
         {"checklist remove", [&](auto& s) { return ignore(s.removeChecklistItem("t/1", "i1")); }, "POST",
@@ -90,8 +100,8 @@ TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {
          t + "attachments/a1/remove/", std::nullopt},
         {"open target", [&](auto& s) { return ignore(s.getTaskReminders("t/1")); }, "GET", t + "reminders/", std::nullopt},
         {"queues", [&](auto& s) { return ignore(s.getTaskQueues()); }, "GET", "/api/v1/assignments/queues/", std::nullopt},
-        {"eligible queues", [&](auto& s) { return ignore(s.getTaskQueues(true)); }, "GET",
-         "/api/v1/assignments/queues/eligible/", std::nullopt},
+        {"eligible queues", [&](auto& s) { return ignore(s.getTaskQueues(true)); }, "GET", "/api/v1/assignments/queues/eligible/",
+         std::nullopt},
         {"policies", [&](auto& s) { return ignore(s.getRoutingPolicies(QString())); }, "GET",
          "/api/v1/assignments/routing-policies/", std::nullopt},
     };
@@ -104,8 +114,10 @@ TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {
         EXPECT_EQ(request.path, row.path);
         EXPECT_EQ(request.header("X-Tenant-Id"), "ten-1");
         EXPECT_FALSE(request.hasHeader("X-Facility-Id"));
-        if (row.body) EXPECT_EQ(request.json(), *row.body);
-        else EXPECT_TRUE(request.body.isEmpty());
+        if (row.body)
+            EXPECT_EQ(request.json(), *row.body);
+        else
+            EXPECT_TRUE(request.body.isEmpty());
     }
     runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.sample")));
     EXPECT_EQ(backend.lastRequest().rawQuery, "source_resource=laboratory.sample");
@@ -221,10 +233,26 @@ TEST_F(TaskServiceCalls, ReadFallsBackToTheCopyOnlyOnTransportFailures) {
     const std::vector<Row> rows{
         {"time-out", [](auto& r) { r.neverAnswer(); }, true},
         {"dropped", [](auto& r) { r.closeWithoutAnswer(); }, true},
-        {"500", [](auto& r) { r.reply(500, Json{{"code", "BOOM"}, {"detail", "x"}}); }, true},
-        {"401", [](auto& r) { r.reply(401, Json{{"code", "NOT_AUTHENTICATED"}, {"detail", "x"}}); }, false},
-        {"403", [](auto& r) { r.reply(403, Json{{"code", "PERMISSION_DENIED"}, {"detail", "x"}}); }, false},
-        {"404", [](auto& r) { r.reply(404, Json{{"code", "NOT_FOUND"}, {"detail", "x"}}); }, false},
+        {"500",
+         [](auto& r) {
+             r.reply(500, Json{{"code", "BOOM"}, {"detail", "x"}});
+         },
+         true},
+        {"401",
+         [](auto& r) {
+             r.reply(401, Json{{"code", "NOT_AUTHENTICATED"}, {"detail", "x"}});
+         },
+         false},
+        {"403",
+         [](auto& r) {
+             r.reply(403, Json{{"code", "PERMISSION_DENIED"}, {"detail", "x"}});
+         },
+         false},
+        {"404",
+         [](auto& r) {
+             r.reply(404, Json{{"code", "NOT_FOUND"}, {"detail", "x"}});
+         },
+         false},
         {"bad JSON", [](auto& r) { r.replyRaw(200, "{nope", "application/json"); }, false},
         {"not an object", [](auto& r) { r.reply(200, envelope(Json::array())); }, false},
     };
@@ -306,9 +334,9 @@ TEST_F(TaskServiceCalls, SmallRules) {
     runTask(calls.deleteComments("t1", {}));
     EXPECT_EQ(backend.requests().size(), 0u);
 
-    backend.on("POST", kTasks + "t1/unwatch/").replySequence(
-        {testing::ScriptedResponse::json(200, envelope(Json{{"removed", "true"}})),
-         testing::ScriptedResponse::json(200, envelope(Json{{"removed", true}}))});
+    backend.on("POST", kTasks + "t1/unwatch/")
+        .replySequence({testing::ScriptedResponse::json(200, envelope(Json{{"removed", "true"}})),
+                        testing::ScriptedResponse::json(200, envelope(Json{{"removed", true}}))});
     EXPECT_FALSE(runTask(calls.unwatchTask("t1")));
     EXPECT_TRUE(runTask(calls.unwatchTask("t1")));
 

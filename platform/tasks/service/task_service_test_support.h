@@ -52,8 +52,7 @@ inline void resetTaskWorld(const char* tenant, const char* facility = nullptr) {
     Json execution = Json::object();
     if (tenant != nullptr) execution["tenant_id"] = tenant;
     if (facility != nullptr) execution["facility_id"] = facility;
-    PlatformIdentityRuntime::instance().updateContextFromMap(
-        Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
+    PlatformIdentityRuntime::instance().updateContextFromMap(Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
 }
 
 }  // namespace nuvra::tasks_test

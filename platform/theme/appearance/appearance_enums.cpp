@@ -27,28 +27,28 @@ UserDensityMode userDensityModeFromString(const QString& text) {
 
 QString toSerializedString(NuvraBrightnessMode mode) {
     switch (mode) {
-        case NuvraBrightnessMode::light: return QStringLiteral("LIGHT");
-        case NuvraBrightnessMode::dark: return QStringLiteral("DARK");
-        case NuvraBrightnessMode::system: break;
+    case NuvraBrightnessMode::light: return QStringLiteral("LIGHT");
+    case NuvraBrightnessMode::dark: return QStringLiteral("DARK");
+    case NuvraBrightnessMode::system: break;
     }
     return QStringLiteral("SYSTEM");
 }
 
 QString toSerializedString(UserBrightnessPreference preference) {
     switch (preference) {
-        case UserBrightnessPreference::system: return QStringLiteral("SYSTEM");
-        case UserBrightnessPreference::light: return QStringLiteral("LIGHT");
-        case UserBrightnessPreference::dark: return QStringLiteral("DARK");
-        case UserBrightnessPreference::inherit: break;
+    case UserBrightnessPreference::system: return QStringLiteral("SYSTEM");
+    case UserBrightnessPreference::light: return QStringLiteral("LIGHT");
+    case UserBrightnessPreference::dark: return QStringLiteral("DARK");
+    case UserBrightnessPreference::inherit: break;
     }
     return QStringLiteral("INHERIT");
 }
 
 QString toSerializedString(UserDensityMode mode) {
     switch (mode) {
-        case UserDensityMode::standard: return QStringLiteral("STANDARD");
-        case UserDensityMode::touch: return QStringLiteral("TOUCH");
-        case UserDensityMode::automatic: break;
+    case UserDensityMode::standard: return QStringLiteral("STANDARD");
+    case UserDensityMode::touch: return QStringLiteral("TOUCH");
+    case UserDensityMode::automatic: break;
     }
     return QStringLiteral("AUTO");
 }

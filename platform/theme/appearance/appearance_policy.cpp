@@ -18,7 +18,8 @@ bool readFlag(const Json& json, std::string_view snake, std::string_view camel) 
     const Json* value = either(json, snake, camel);
     if (value == nullptr) return true;
     if (!value->is_boolean()) {
-        throw ThemeTypeError(QStringLiteral("Appearance policy field \"%1\" must be a boolean").arg(QLatin1String(snake.data(), qsizetype(snake.size()))));
+        throw ThemeTypeError(QStringLiteral("Appearance policy field \"%1\" must be a boolean")
+                                 .arg(QLatin1String(snake.data(), qsizetype(snake.size()))));
     }
     return value->get<bool>();
 }
@@ -28,7 +29,8 @@ bool readFlag(const Json& json, std::string_view snake, std::string_view camel) 
 AppearancePolicy AppearancePolicy::fromJson(const Json& json) {
     AppearancePolicy policy;
     if (const Json* ref = either(json, "default_theme_ref", "defaultThemeRef")) {
-        if (!ref->is_object()) throw ThemeTypeError(QStringLiteral("Appearance policy field \"default_theme_ref\" must be an object"));
+        if (!ref->is_object())
+            throw ThemeTypeError(QStringLiteral("Appearance policy field \"default_theme_ref\" must be an object"));
         policy.defaultThemeRef = ThemeBindingRef::fromJson(*ref);
     }
     if (const Json* mode = either(json, "default_brightness_mode", "defaultBrightnessMode")) {
@@ -80,9 +82,8 @@ AppearancePolicy computeEffectivePolicy(const std::optional<AppearancePolicy>& f
     base.defaultThemeRef = organization && organization->defaultThemeRef
                                ? *organization->defaultThemeRef
                                : ThemeBindingRef{kNeutralThemeFamily, kActivePublishedVersion};
-    base.defaultBrightnessMode = organization && organization->defaultBrightnessMode
-                                     ? *organization->defaultBrightnessMode
-                                     : NuvraBrightnessMode::system;
+    base.defaultBrightnessMode =
+        organization && organization->defaultBrightnessMode ? *organization->defaultBrightnessMode : NuvraBrightnessMode::system;
     if (organization) {
         base.allowUserThemeOverride = organization->allowUserThemeOverride;
         base.allowUserBrightnessOverride = organization->allowUserBrightnessOverride;

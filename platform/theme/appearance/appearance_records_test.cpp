@@ -37,8 +37,9 @@ TEST(UserAppearancePreference, DensityStaysInTheLocalForm) {
     full.densityMode = UserDensityMode::touch;
     full.fontFamily = QStringLiteral("Cairo");
     full.fontScale = 1.25;
-    EXPECT_EQ(full.toLocalJson().dump(),
-              R"({"theme_family_id":"nuvra","brightness_mode":"SYSTEM","density_mode":"TOUCH","font_family":"Cairo","font_scale":1.25})");
+    EXPECT_EQ(
+        full.toLocalJson().dump(),
+        R"({"theme_family_id":"nuvra","brightness_mode":"SYSTEM","density_mode":"TOUCH","font_family":"Cairo","font_scale":1.25})");
     EXPECT_EQ(UserAppearancePreference::fromJson(full.toLocalJson()), full);
     EXPECT_FALSE(full.toRemoteJson().contains("density_mode"));
 }
@@ -137,8 +138,14 @@ TEST(EffectivePolicy, PermissionsAreAndedAndListsIntersectedInOrganizationOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto org = policy([&](AppearancePolicy& p) { p.allowedThemeFamilyIds = c.organization; p.allowUserBrightnessOverride = false; });
-        const auto fac = policy([&](AppearancePolicy& p) { p.allowedThemeFamilyIds = c.facility; p.allowUserThemeOverride = false; });
+        const auto org = policy([&](AppearancePolicy& p) {
+            p.allowedThemeFamilyIds = c.organization;
+            p.allowUserBrightnessOverride = false;
+        });
+        const auto fac = policy([&](AppearancePolicy& p) {
+            p.allowedThemeFamilyIds = c.facility;
+            p.allowUserThemeOverride = false;
+        });
         const auto merged = computeEffectivePolicy(fac, org);
         EXPECT_EQ(merged.allowedThemeFamilyIds, c.expected);
         EXPECT_FALSE(merged.allowUserThemeOverride);

@@ -3,7 +3,6 @@
 #include "platform/common/json.h"
 #include "platform/common/preference_store.h"
 
-
 namespace nuvra::theme {
 
 namespace {

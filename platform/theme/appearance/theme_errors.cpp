@@ -6,8 +6,7 @@ ThemeStateError::ThemeStateError(const QString& message) : std::logic_error(mess
 
 namespace {
 QString argumentWhat(const QString& name, const QString& message, const QString& value) {
-    QString text = name.isEmpty() ? QStringLiteral("Invalid argument(s): ")
-                                  : QStringLiteral("Invalid argument (%1): ").arg(name);
+    QString text = name.isEmpty() ? QStringLiteral("Invalid argument(s): ") : QStringLiteral("Invalid argument (%1): ").arg(name);
     text += message;
     if (!value.isEmpty()) text += QStringLiteral(": \"%1\"").arg(value);
     return text;

@@ -7,8 +7,7 @@ namespace nuvra::theme {
 EngineAppearanceEvents::EngineAppearanceEvents(engine::Engine* engine, QObject* parent)
     : PlatformAppearanceEvents(parent), engine_(engine != nullptr ? engine : engine::Engine::running()) {
     if (engine_) {
-        connect(engine_, &engine::Engine::platformBrightnessChanged, this,
-                &PlatformAppearanceEvents::platformBrightnessChanged);
+        connect(engine_, &engine::Engine::platformBrightnessChanged, this, &PlatformAppearanceEvents::platformBrightnessChanged);
     }
 }
 

@@ -1,7 +1,7 @@
-#include "host/engine/engine.h"
-#include "platform/theme/applier/visual_theme_applier.h"
-#include "platform/theme/application/engine_appearance_events.h"
 #include "platform/theme/application/theme_application_binding.h"
+#include "host/engine/engine.h"
+#include "platform/theme/application/engine_appearance_events.h"
+#include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/provider_test_support.h"
 
 namespace nuvra::theme {

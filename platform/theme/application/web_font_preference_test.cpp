@@ -3,8 +3,8 @@
 // back end started as its own process.
 
 #include "platform/network/client_test_support.h"
-#include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/application/theme_application_binding.h"
+#include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_preference_service.h"
 #include "platform/theme/typography/font_availability.h"
@@ -12,8 +12,8 @@
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -107,8 +107,8 @@ TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClie
     const QImage cairo = window.grab().toImage();
     EXPECT_NE(cairo, bundled);
 
-    const QString artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()))
-                                  .filePath(QStringLiteral("design_system"));
+    const QString artifacts =
+        QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("design_system"));
     QDir().mkpath(artifacts);
     EXPECT_TRUE(bundled.save(QDir(artifacts).filePath(QStringLiteral("font_preference_bundled.png"))));
     EXPECT_TRUE(cairo.save(QDir(artifacts).filePath(QStringLiteral("font_preference_cairo.png"))));

@@ -29,9 +29,7 @@ ApplicationState& state() {
     return s;
 }
 
-QFont themeFont(const VisualTheme& theme, const QFont& base) {
-    return fontForStyle(theme.textTheme[TextRole::bodyMedium], base);
-}
+QFont themeFont(const VisualTheme& theme, const QFont& base) { return fontForStyle(theme.textTheme[TextRole::bodyMedium], base); }
 
 }  // namespace
 

@@ -25,10 +25,10 @@ VisualTheme themeFrom(const Json& tokens, Brightness brightness = Brightness::li
     return NuvraThemeEngine::buildThemeFromTokens(brightness, tokens, QStringLiteral("en"), options);
 }
 
-const Json kTokens = {{"surfaces", {{"canvas", "#F0F4FA"}, {"surface", "#FFFFFF"}, {"onSurface", "#0B1F43"}}},
-                      {"lookup", {{"semantic", {{"primary", "#2156CB"}, {"onPrimary", "#FFFFFF"}}}}},
-                      {"runtimeComponentTokens",
-                       {{"input", {{"background", "#FAFCFF"}}}, {"tooltip", {{"background", "#222222"}}}}}};
+const Json kTokens = {
+    {"surfaces", {{"canvas", "#F0F4FA"}, {"surface", "#FFFFFF"}, {"onSurface", "#0B1F43"}}},
+    {"lookup", {{"semantic", {{"primary", "#2156CB"}, {"onPrimary", "#FFFFFF"}}}}},
+    {"runtimeComponentTokens", {{"input", {{"background", "#FAFCFF"}}}, {"tooltip", {{"background", "#222222"}}}}}};
 
 TEST(VisualThemePalette, RolesComeFromTheScheme) {
     const VisualTheme theme = themeFrom(kTokens);
@@ -38,10 +38,16 @@ TEST(VisualThemePalette, RolesComeFromTheScheme) {
         QRgb expected;
     };
     const Case cases[] = {
-        {QPalette::Window, 0xFFF0F4FA},      {QPalette::WindowText, 0xFF0B1F43}, {QPalette::Text, 0xFF0B1F43},
-        {QPalette::Base, 0xFFFAFCFF},        {QPalette::Highlight, 0xFF2156CB},  {QPalette::HighlightedText, 0xFFFFFFFF},
-        {QPalette::Link, 0xFF2156CB},        {QPalette::ToolTipBase, 0xFF222222},
-        {QPalette::ToolTipText, 0xFFFFFFFF}, {QPalette::PlaceholderText, theme.colorScheme.onSurfaceVariant.argb32()},
+        {QPalette::Window, 0xFFF0F4FA},
+        {QPalette::WindowText, 0xFF0B1F43},
+        {QPalette::Text, 0xFF0B1F43},
+        {QPalette::Base, 0xFFFAFCFF},
+        {QPalette::Highlight, 0xFF2156CB},
+        {QPalette::HighlightedText, 0xFFFFFFFF},
+        {QPalette::Link, 0xFF2156CB},
+        {QPalette::ToolTipBase, 0xFF222222},
+        {QPalette::ToolTipText, 0xFFFFFFFF},
+        {QPalette::PlaceholderText, theme.colorScheme.onSurfaceVariant.argb32()},
         {QPalette::AlternateBase, theme.nuvra->tableRowOdd.argb32()},
         {QPalette::Button, theme.colorScheme.surfaceContainer.argb32()},
     };
@@ -59,9 +65,8 @@ TEST(VisualThemePalette, RolesComeFromTheScheme) {
 }
 
 TEST(VisualThemeStyleSheet, StatesArePseudoStatesWithTheThemeColours) {
-    const VisualTheme theme =
-        themeFrom({{"runtimeComponentTokens",
-                    {{"button", {{"background", "#112233"}, {"hoverBackground", "#445566"}, {"radius", 12}}}}}});
+    const VisualTheme theme = themeFrom(
+        {{"runtimeComponentTokens", {{"button", {{"background", "#112233"}, {"hoverBackground", "#445566"}, {"radius", 12}}}}}});
     const QString sheet = styleSheetFor(theme);
     EXPECT_TRUE(sheet.contains(u"QPushButton { background-color: rgba(17, 34, 51, 255);"));
     EXPECT_TRUE(sheet.contains(u"QPushButton:hover { background-color: rgba(68, 85, 102, 255);"));

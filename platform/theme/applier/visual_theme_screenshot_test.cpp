@@ -23,19 +23,26 @@ namespace {
 // A small two-variant theme through the real compiler.
 CompiledThemePackage samplePackage() {
     const Json families = {
-        {"primary", {{"10", "#001945"}, {"20", "#002D6E"}, {"30", "#00429B"}, {"40", "#2156CB"}, {"80", "#B0C6FF"},
-                     {"90", "#DAE2FF"}, {"100", "#FFFFFF"}}},
+        {"primary",
+         {{"10", "#001945"},
+          {"20", "#002D6E"},
+          {"30", "#00429B"},
+          {"40", "#2156CB"},
+          {"80", "#B0C6FF"},
+          {"90", "#DAE2FF"},
+          {"100", "#FFFFFF"}}},
         {"neutral", {{"10", "#1A1B20"}, {"20", "#2F3036"}, {"90", "#E3E2E9"}, {"95", "#F1F0F7"}, {"99", "#FEFBFF"}}},
         {"error", {{"40", "#BA1A1A"}, {"80", "#FFB4AB"}}}};
     const Json tokens = {{"palette", {{"materialFamilies", families}}},
                          {"shape", {{"radius", {{"sm", 4}, {"md", 10}, {"lg", 16}}}}}};
-    const ThemeMetadata metadata = ThemeMetadata::fromJson(
-        {{"id", "sample"},
-         {"code", "sample"},
-         {"name", {{"en", "Sample"}}},
-         {"manifest", {{"id", "sample"}}},
-         {"variants", {{{"id", "l"}, {"code", "light"}, {"type", "light"}, {"tokens", tokens}},
-                       {{"id", "d"}, {"code", "dark"}, {"type", "dark"}, {"tokens", tokens}}}}});
+    const ThemeMetadata metadata =
+        ThemeMetadata::fromJson({{"id", "sample"},
+                                 {"code", "sample"},
+                                 {"name", {{"en", "Sample"}}},
+                                 {"manifest", {{"id", "sample"}}},
+                                 {"variants",
+                                  {{{"id", "l"}, {"code", "light"}, {"type", "light"}, {"tokens", tokens}},
+                                   {{"id", "d"}, {"code", "dark"}, {"type", "dark"}, {"tokens", tokens}}}}});
     return ThemeCompiler::standard().compile(metadata);
 }
 
@@ -110,8 +117,7 @@ struct ShotCase {
 
 TEST(VisualThemeScreenshot, SampleFormInBothBrightnessesAndDirections) {
     registerBundledFonts(qEnvironmentVariable("NUVRA_SOURCE_DIR") + QStringLiteral("/assets/fonts"));
-    const QString artifacts = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) +
-                              QStringLiteral("/visual_theme");
+    const QString artifacts = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/visual_theme");
     ASSERT_TRUE(QDir().mkpath(artifacts));
     const CompiledThemePackage package = samplePackage();
     const Texts english{"Patient details", "Full name", "Type the name as on the card", "Save", "Cancel", "Help"};
@@ -123,8 +129,7 @@ TEST(VisualThemeScreenshot, SampleFormInBothBrightnessesAndDirections) {
                               {Brightness::dark, Qt::RightToLeft, "ar", "dark_rtl"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const VisualTheme theme =
-            NuvraThemeEngine::buildTheme(c.brightness, package, QString::fromLatin1(c.language));
+        const VisualTheme theme = NuvraThemeEngine::buildTheme(c.brightness, package, QString::fromLatin1(c.language));
         VisualThemeApplier::applyToApplication(theme);
         SampleForm form = buildForm(c.direction == Qt::RightToLeft ? arabic : english, *theme.nuvra, c.direction);
         form.page->show();

@@ -12,9 +12,7 @@ QString px(double value) {
     return QString::number(std::lround(value)) + QStringLiteral("px");
 }
 
-QString side(const BorderSide& border) {
-    return px(border.width) + QStringLiteral(" solid ") + cssColor(border.color);
-}
+QString side(const BorderSide& border) { return px(border.width) + QStringLiteral(" solid ") + cssColor(border.color); }
 
 ThemeColor transparent() { return ThemeColor{0, 0, 0, 0}; }
 
@@ -49,16 +47,13 @@ void writeButtons(SheetWriter& w, const VisualTheme& t) {
             {"min-width", px(filled.minWidth - 2)},
             {"padding", padding},
             {"font-weight", weight}});
-    w.rule(QStringLiteral("QPushButton:hover"),
-           {{"background-color", cssColor(filled.background->resolve(stateHovered))},
-            {"border-color", cssColor(filled.background->resolve(stateHovered))}});
-    w.rule(QStringLiteral("QPushButton:pressed"),
-           {{"background-color", cssColor(filled.background->resolve(statePressed))},
-            {"border-color", cssColor(filled.background->resolve(statePressed))}});
-    w.rule(QStringLiteral("QPushButton:disabled"),
-           {{"background-color", cssColor(filled.background->resolve(stateDisabled))},
-            {"border-color", cssColor(filled.background->resolve(stateDisabled))},
-            {"color", cssColor(filled.foreground.resolve(stateDisabled))}});
+    w.rule(QStringLiteral("QPushButton:hover"), {{"background-color", cssColor(filled.background->resolve(stateHovered))},
+                                                 {"border-color", cssColor(filled.background->resolve(stateHovered))}});
+    w.rule(QStringLiteral("QPushButton:pressed"), {{"background-color", cssColor(filled.background->resolve(statePressed))},
+                                                   {"border-color", cssColor(filled.background->resolve(statePressed))}});
+    w.rule(QStringLiteral("QPushButton:disabled"), {{"background-color", cssColor(filled.background->resolve(stateDisabled))},
+                                                    {"border-color", cssColor(filled.background->resolve(stateDisabled))},
+                                                    {"color", cssColor(filled.foreground.resolve(stateDisabled))}});
 
     const ButtonTheme& outlined = c.outlinedButton;
     const QString outlinedSelector = QStringLiteral("QPushButton[nuvraVariant=\"outlined\"]");
@@ -66,14 +61,11 @@ void writeButtons(SheetWriter& w, const VisualTheme& t) {
                               {"color", cssColor(outlined.foreground.resolve(stateNone))},
                               {"border", QStringLiteral("1px solid ") + cssColor(outlined.side->resolve(stateNone))},
                               {"border-radius", px(outlined.radius)}});
-    w.rule(outlinedSelector + QStringLiteral(":hover"),
-           {{"color", cssColor(outlined.foreground.resolve(stateHovered))}});
-    w.rule(outlinedSelector + QStringLiteral(":pressed"),
-           {{"color", cssColor(outlined.foreground.resolve(statePressed))}});
-    w.rule(outlinedSelector + QStringLiteral(":disabled"),
-           {{"background-color", cssColor(transparent())},
-            {"color", cssColor(outlined.foreground.resolve(stateDisabled))},
-            {"border-color", cssColor(outlined.side->resolve(stateDisabled))}});
+    w.rule(outlinedSelector + QStringLiteral(":hover"), {{"color", cssColor(outlined.foreground.resolve(stateHovered))}});
+    w.rule(outlinedSelector + QStringLiteral(":pressed"), {{"color", cssColor(outlined.foreground.resolve(statePressed))}});
+    w.rule(outlinedSelector + QStringLiteral(":disabled"), {{"background-color", cssColor(transparent())},
+                                                            {"color", cssColor(outlined.foreground.resolve(stateDisabled))},
+                                                            {"border-color", cssColor(outlined.side->resolve(stateDisabled))}});
 
     const ButtonTheme& text = c.textButton;
     const QString textSelector = QStringLiteral("QPushButton[nuvraVariant=\"text\"]");
@@ -83,16 +75,14 @@ void writeButtons(SheetWriter& w, const VisualTheme& t) {
                           {"min-width", px(text.minWidth)}});
     w.rule(textSelector + QStringLiteral(":hover"), {{"color", cssColor(text.foreground.resolve(stateHovered))}});
     w.rule(textSelector + QStringLiteral(":pressed"), {{"color", cssColor(text.foreground.resolve(statePressed))}});
-    w.rule(textSelector + QStringLiteral(":disabled"),
-           {{"background-color", cssColor(transparent())},
-            {"border-color", cssColor(transparent())},
-            {"color", cssColor(text.foreground.resolve(stateDisabled))}});
+    w.rule(textSelector + QStringLiteral(":disabled"), {{"background-color", cssColor(transparent())},
+                                                        {"border-color", cssColor(transparent())},
+                                                        {"color", cssColor(text.foreground.resolve(stateDisabled))}});
 }
 
 void writeFields(SheetWriter& w, const VisualTheme& t) {
     const auto& f = t.controls.textField;
-    const QString fields = QStringLiteral(
-        "QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox");
+    const QString fields = QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox");
     // Padding shrinks by the extra border width on focus so text stays put.
     const QString padding = px(f.paddingVertical) + u' ' + px(f.paddingHorizontal);
     const QString focusPadding = px(f.paddingVertical - 1) + u' ' + px(f.paddingHorizontal - 1);
@@ -130,9 +120,8 @@ void writeFields(SheetWriter& w, const VisualTheme& t) {
 void writeSurfaces(SheetWriter& w, const VisualTheme& t) {
     const ControlThemes& c = t.controls;
     const ColorScheme& s = t.colorScheme;
-    w.rule(QStringLiteral("QFrame[nuvraCard=\"true\"]"), {{"background-color", cssColor(c.card.color)},
-                                                           {"border", side(c.card.side)},
-                                                           {"border-radius", px(c.card.radius)}});
+    w.rule(QStringLiteral("QFrame[nuvraCard=\"true\"]"),
+           {{"background-color", cssColor(c.card.color)}, {"border", side(c.card.side)}, {"border-radius", px(c.card.radius)}});
     w.rule(QStringLiteral("QDialog"), {{"background-color", cssColor(c.dialog.background)}});
     w.rule(QStringLiteral("QMenu"), {{"background-color", cssColor(c.popupMenu.color)},
                                      {"color", cssColor(s.onSurface)},
@@ -164,8 +153,7 @@ void writeSurfaces(SheetWriter& w, const VisualTheme& t) {
                                           {"gridline-color", cssColor(table.border.color)},
                                           {"selection-background-color", cssColor(table.rowColor.resolve(stateSelected))},
                                           {"selection-color", cssColor(s.onSurface)}});
-    w.rule(QStringLiteral("QTableView::item:hover"),
-           {{"background-color", cssColor(table.rowColor.resolve(stateHovered))}});
+    w.rule(QStringLiteral("QTableView::item:hover"), {{"background-color", cssColor(table.rowColor.resolve(stateHovered))}});
     w.rule(QStringLiteral("QHeaderView::section"),
            {{"background-color", cssColor(table.headingColor)},
             {"color", cssColor(s.onSurface)},
@@ -179,11 +167,7 @@ void writeSurfaces(SheetWriter& w, const VisualTheme& t) {
 
 QString cssColor(const ThemeColor& color) {
     const QRgb rgba = color.argb32();
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(qRed(rgba))
-        .arg(qGreen(rgba))
-        .arg(qBlue(rgba))
-        .arg(qAlpha(rgba));
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(qRed(rgba)).arg(qGreen(rgba)).arg(qBlue(rgba)).arg(qAlpha(rgba));
 }
 
 QString styleSheetFor(const VisualTheme& theme) {

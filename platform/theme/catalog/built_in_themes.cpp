@@ -1,7 +1,7 @@
 #include "platform/theme/catalog/built_in_themes.h"
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace nuvra::theme::BuiltInThemes {
 
@@ -40,8 +40,9 @@ ThemeVariant variant(const QString& id, const QString& code, VariantType type, c
     families.append(QStringLiteral("tertiary"), family(p.tertiary));
     families.append(QStringLiteral("error"), family(p.error));
     families.append(QStringLiteral("neutral"),
-                    dark ? family({{"10", "#071226"}, {"20", "#1E293B"}, {"40", "#60708D"}, {"90", "#F4F8FF"}, {"100", "#FFFFFF"}})
-                         : family({{"40", "#60708D"}, {"90", "#DCE8F7"}, {"100", "#FFFFFF"}}));
+                    dark
+                        ? family({{"10", "#071226"}, {"20", "#1E293B"}, {"40", "#60708D"}, {"90", "#F4F8FF"}, {"100", "#FFFFFF"}})
+                        : family({{"40", "#60708D"}, {"90", "#DCE8F7"}, {"100", "#FFFFFF"}}));
     v.tokens.palette.semantic = dark ? p.darkSemantic : p.lightSemantic;
     return v;
 }
@@ -69,8 +70,10 @@ ThemeMetadata builtIn(const QString& id, const QString& code, LocalizedString na
     m.manifest.code = code;
     m.manifest.version = m.version;
     m.manifest.supportedClients = {kDesktopClient, QStringLiteral("web"), QStringLiteral("mobile")};
-    m.variants.push_back(variant(variantPrefix + QStringLiteral("-light"), QStringLiteral("light"), VariantType::light, palettes, false));
-    m.variants.push_back(variant(variantPrefix + QStringLiteral("-dark"), QStringLiteral("dark"), VariantType::dark, palettes, true));
+    m.variants.push_back(
+        variant(variantPrefix + QStringLiteral("-light"), QStringLiteral("light"), VariantType::light, palettes, false));
+    m.variants.push_back(
+        variant(variantPrefix + QStringLiteral("-dark"), QStringLiteral("dark"), VariantType::dark, palettes, true));
     const QDateTime stamp(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     m.audit.createdAt = stamp;
     m.audit.updatedAt = stamp;
@@ -81,8 +84,14 @@ ThemeMetadata builtIn(const QString& id, const QString& code, LocalizedString na
 }  // namespace
 
 ThemeMetadata createOfficialBlueTheme() {
-    Palettes p{{{"0", "#000000"}, {"10", "#00174B"}, {"20", "#002A77"}, {"30", "#003EA7"}, {"40", "#2156CB"},
-                {"80", "#B4C5FF"}, {"90", "#DBE1FF"}, {"100", "#FFFFFF"}},
+    Palettes p{{{"0", "#000000"},
+                {"10", "#00174B"},
+                {"20", "#002A77"},
+                {"30", "#003EA7"},
+                {"40", "#2156CB"},
+                {"80", "#B4C5FF"},
+                {"90", "#DBE1FF"},
+                {"100", "#FFFFFF"}},
                {{"40", "#2877E8"}, {"80", "#A6C8FF"}, {"100", "#FFFFFF"}},
                {{"40", "#7D5260"}, {"80", "#EFB8C8"}, {"100", "#FFFFFF"}},
                {{"40", "#DC2626"}, {"80", "#FFB4AB"}, {"100", "#FFFFFF"}},
@@ -94,8 +103,14 @@ ThemeMetadata createOfficialBlueTheme() {
 }
 
 ThemeMetadata createLegacyClassicTheme() {
-    Palettes p{{{"0", "#000000"}, {"10", "#21005D"}, {"20", "#381E72"}, {"30", "#4F378B"}, {"40", "#6750A4"},
-                {"80", "#D0BCFF"}, {"90", "#EADDFF"}, {"100", "#FFFFFF"}},
+    Palettes p{{{"0", "#000000"},
+                {"10", "#21005D"},
+                {"20", "#381E72"},
+                {"30", "#4F378B"},
+                {"40", "#6750A4"},
+                {"80", "#D0BCFF"},
+                {"90", "#EADDFF"},
+                {"100", "#FFFFFF"}},
                {{"40", "#625B71"}, {"80", "#CCC2DC"}, {"100", "#FFFFFF"}},
                {{"40", "#7D5260"}, {"80", "#EFB8C8"}, {"100", "#FFFFFF"}},
                {{"40", "#B3261E"}, {"80", "#F2B8B5"}, {"100", "#FFFFFF"}},

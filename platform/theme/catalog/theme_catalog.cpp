@@ -45,8 +45,7 @@ std::optional<ThemeMetadata> ThemeCatalog::resolveBinding(const ThemeBindingRef&
 void ThemeCatalog::setActiveVersion(const QString& familyKey, const QString& version) {
     const auto family = entries_.constFind(familyKey);
     if (family == entries_.constEnd() || !family->contains(version)) {
-        throw ThemeArgumentError(
-            QStringLiteral("Version \"%1\" is not published for family \"%2\".").arg(version, familyKey));
+        throw ThemeArgumentError(QStringLiteral("Version \"%1\" is not published for family \"%2\".").arg(version, familyKey));
     }
     activeVersions_.insert(familyKey, version);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/theme/appearance/theme_binding_ref.h"
 #include "platform/common/ordered_map.h"
+#include "platform/theme/appearance/theme_binding_ref.h"
 #include "platform/theme/package/theme_metadata.h"
 
 #include <QHash>

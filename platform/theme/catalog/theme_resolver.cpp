@@ -9,9 +9,9 @@ const QString kClassicFamily = QStringLiteral("nuvra-classic");
 
 Brightness fromMode(NuvraBrightnessMode mode, Brightness platform) {
     switch (mode) {
-        case NuvraBrightnessMode::dark: return Brightness::dark;
-        case NuvraBrightnessMode::light: return Brightness::light;
-        case NuvraBrightnessMode::system: break;
+    case NuvraBrightnessMode::dark: return Brightness::dark;
+    case NuvraBrightnessMode::light: return Brightness::light;
+    case NuvraBrightnessMode::system: break;
     }
     return platform;
 }
@@ -20,22 +20,23 @@ Brightness fromMode(NuvraBrightnessMode mode, Brightness platform) {
 
 QString toString(ThemeResolutionSource source) {
     switch (source) {
-        case ThemeResolutionSource::user: return QStringLiteral("user");
-        case ThemeResolutionSource::facility: return QStringLiteral("facility");
-        case ThemeResolutionSource::organization: return QStringLiteral("organization");
-        case ThemeResolutionSource::platformCatalog: return QStringLiteral("platformCatalog");
-        case ThemeResolutionSource::platformFallback: break;
+    case ThemeResolutionSource::user: return QStringLiteral("user");
+    case ThemeResolutionSource::facility: return QStringLiteral("facility");
+    case ThemeResolutionSource::organization: return QStringLiteral("organization");
+    case ThemeResolutionSource::platformCatalog: return QStringLiteral("platformCatalog");
+    case ThemeResolutionSource::platformFallback: break;
     }
     return QStringLiteral("platformFallback");
 }
 
 QString EffectiveThemeContext::toString() const {
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-    return QStringLiteral("EffectiveThemeContext(family: %1@%2 (via ThemeResolutionSource.%3), brightness: %4 "
-                          "(via ThemeResolutionSource.%5), userOverrides: [theme=%6, brightness=%7])")
+    return QStringLiteral(
+               "EffectiveThemeContext(family: %1@%2 (via ThemeResolutionSource.%3), brightness: %4 "
+               "(via ThemeResolutionSource.%5), userOverrides: [theme=%6, brightness=%7])")
         .arg(familyId, version, theme::toString(familySource),
-             brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"),
-             theme::toString(brightnessSource), flag(isUserThemeOverride), flag(isUserBrightnessOverride));
+             brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"), theme::toString(brightnessSource),
+             flag(isUserThemeOverride), flag(isUserBrightnessOverride));
 }
 
 bool isFamilyAllowed(const AppearancePolicy& policy, const QString& familyId) {
@@ -45,16 +46,13 @@ bool isFamilyAllowed(const AppearancePolicy& policy, const QString& familyId) {
 
 ThemeResolver::ThemeResolver(std::shared_ptr<ThemeCatalog> catalog) : catalog_(std::move(catalog)) {}
 
-EffectiveThemeContext ThemeResolver::resolve(bool facilityScoped, Brightness platformBrightness,
-                                             const AppearancePolicy& policy,
+EffectiveThemeContext ThemeResolver::resolve(bool facilityScoped, Brightness platformBrightness, const AppearancePolicy& policy,
                                              const UserAppearancePreference& preference) const {
-    const ThemeResolutionSource scope =
-        facilityScoped ? ThemeResolutionSource::facility : ThemeResolutionSource::organization;
+    const ThemeResolutionSource scope = facilityScoped ? ThemeResolutionSource::facility : ThemeResolutionSource::organization;
     EffectiveThemeContext context;
 
     const QString userFamily = preference.themeFamilyId.value_or(QString());
-    const std::optional<QString> userVersion =
-        userFamily.isEmpty() ? std::nullopt : catalog_->activeVersion(userFamily);
+    const std::optional<QString> userVersion = userFamily.isEmpty() ? std::nullopt : catalog_->activeVersion(userFamily);
     if (!userFamily.isEmpty() && policy.allowUserThemeOverride && isFamilyAllowed(policy, userFamily) && userVersion) {
         context.familyId = userFamily;
         context.version = *userVersion;
@@ -87,9 +85,9 @@ EffectiveThemeContext ThemeResolver::resolve(bool facilityScoped, Brightness pla
         context.brightnessSource = scope;
     } else {
         switch (preference.brightnessPreference) {
-            case UserBrightnessPreference::dark: context.brightness = Brightness::dark; break;
-            case UserBrightnessPreference::light: context.brightness = Brightness::light; break;
-            default: context.brightness = platformBrightness; break;
+        case UserBrightnessPreference::dark: context.brightness = Brightness::dark; break;
+        case UserBrightnessPreference::light: context.brightness = Brightness::light; break;
+        default: context.brightness = platformBrightness; break;
         }
         context.brightnessSource = ThemeResolutionSource::user;
         context.isUserBrightnessOverride = true;

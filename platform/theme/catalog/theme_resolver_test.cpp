@@ -1,6 +1,6 @@
+#include "platform/theme/catalog/theme_resolver.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/catalog/built_in_themes.h"
-#include "platform/theme/catalog/theme_resolver.h"
 #include "platform/theme/compiler/theme_compiler.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,9 @@ TEST(ThemeCatalog, RegistersUnderCodeAndIdAndRefusesDrafts) {
         catalog.registerTheme(published("sketch", "0.1.0", ThemeStatus::draft));
         FAIL() << "a draft was registered";
     } catch (const ThemeArgumentError& error) {
-        EXPECT_EQ(error.message(), "Draft theme \"theme-sketch\" cannot be registered in the runtime ThemeCatalog. "
-                                   "Only published themes are permitted.");
+        EXPECT_EQ(error.message(),
+                  "Draft theme \"theme-sketch\" cannot be registered in the runtime ThemeCatalog. "
+                  "Only published themes are permitted.");
     }
     EXPECT_FALSE(catalog.resolveBinding(ThemeBindingRef{"sketch", "0.1.0"}));
     EXPECT_NO_THROW(catalog.registerTheme(published("old", "1.0.0", ThemeStatus::archived)));
@@ -102,30 +103,43 @@ TEST(ThemeResolver, DecidesFamilyAndBrightnessByLayer) {
     const auto none = [](auto&) {};
     using S = ThemeResolutionSource;
     const ResolveCase cases[] = {
-        {"user family wins", false, Brightness::light, none,
-         [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; }, "sunset", S::user, true, Brightness::light,
-         S::organization, false},
+        {"user family wins", false, Brightness::light, none, [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; },
+         "sunset", S::user, true, Brightness::light, S::organization, false},
         {"user family not allowed by the list", false, Brightness::light,
-         [](AppearancePolicy& p) { p.allowedThemeFamilyIds = QStringList{"ocean-teal"}; p.defaultThemeRef = ThemeBindingRef{"ocean-teal"}; },
-         [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; }, "ocean-teal", S::organization, false,
-         Brightness::light, S::organization, false},
+         [](AppearancePolicy& p) {
+             p.allowedThemeFamilyIds = QStringList{"ocean-teal"};
+             p.defaultThemeRef = ThemeBindingRef{"ocean-teal"};
+         },
+         [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; }, "ocean-teal", S::organization, false, Brightness::light,
+         S::organization, false},
         {"user theme overrides forbidden", true, Brightness::light,
-         [](AppearancePolicy& p) { p.allowUserThemeOverride = false; p.defaultThemeRef = ThemeBindingRef{"ocean-teal"}; },
-         [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; }, "ocean-teal", S::facility, false,
-         Brightness::light, S::facility, false},
+         [](AppearancePolicy& p) {
+             p.allowUserThemeOverride = false;
+             p.defaultThemeRef = ThemeBindingRef{"ocean-teal"};
+         },
+         [](UserAppearancePreference& p) { p.themeFamilyId = "sunset"; }, "ocean-teal", S::facility, false, Brightness::light,
+         S::facility, false},
         {"allowed family missing from the catalog", false, Brightness::light,
          [](AppearancePolicy& p) { p.defaultThemeRef = ThemeBindingRef{"sunset"}; },
-         [](UserAppearancePreference& p) { p.themeFamilyId = "forest"; }, "sunset", S::organization, false,
-         Brightness::light, S::organization, false},
+         [](UserAppearancePreference& p) { p.themeFamilyId = "forest"; }, "sunset", S::organization, false, Brightness::light,
+         S::organization, false},
         {"unknown version falls to the platform catalog", false, Brightness::light,
-         [](AppearancePolicy& p) { p.defaultThemeRef = ThemeBindingRef{"ocean-teal", "9.9.9"}; }, none, "nuvra",
-         S::platformCatalog, false, Brightness::light, S::organization, false},
+         [](AppearancePolicy& p) {
+             p.defaultThemeRef = ThemeBindingRef{"ocean-teal", "9.9.9"};
+         },
+         none, "nuvra", S::platformCatalog, false, Brightness::light, S::organization, false},
         {"policy forbids brightness: its default decides", false, Brightness::dark,
-         [](AppearancePolicy& p) { p.allowUserBrightnessOverride = false; p.defaultBrightnessMode = NuvraBrightnessMode::light; },
+         [](AppearancePolicy& p) {
+             p.allowUserBrightnessOverride = false;
+             p.defaultBrightnessMode = NuvraBrightnessMode::light;
+         },
          [](UserAppearancePreference& p) { p.brightnessPreference = UserBrightnessPreference::dark; }, "nuvra",
          S::platformCatalog, false, Brightness::light, S::organization, false},
         {"same, facility scoped", true, Brightness::dark,
-         [](AppearancePolicy& p) { p.allowUserBrightnessOverride = false; p.defaultBrightnessMode = NuvraBrightnessMode::light; },
+         [](AppearancePolicy& p) {
+             p.allowUserBrightnessOverride = false;
+             p.defaultBrightnessMode = NuvraBrightnessMode::light;
+         },
          [](UserAppearancePreference& p) { p.brightnessPreference = UserBrightnessPreference::dark; }, "nuvra",
          S::platformCatalog, false, Brightness::light, S::facility, false},
         {"user system follows the platform", false, Brightness::dark, none,
@@ -134,8 +148,8 @@ TEST(ThemeResolver, DecidesFamilyAndBrightnessByLayer) {
         {"inherit with no policy mode follows the platform", false, Brightness::dark, none, [](auto&) {}, "nuvra",
          S::platformCatalog, false, Brightness::dark, S::organization, false},
         {"policy dark", false, Brightness::light,
-         [](AppearancePolicy& p) { p.defaultBrightnessMode = NuvraBrightnessMode::dark; }, none, "nuvra",
-         S::platformCatalog, false, Brightness::dark, S::organization, false},
+         [](AppearancePolicy& p) { p.defaultBrightnessMode = NuvraBrightnessMode::dark; }, none, "nuvra", S::platformCatalog,
+         false, Brightness::dark, S::organization, false},
     };
     ThemeResolver resolver(catalog);
     for (const ResolveCase& c : cases) {

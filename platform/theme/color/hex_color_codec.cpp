@@ -3,9 +3,7 @@
 namespace nuvra::theme {
 namespace {
 
-bool isHexDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+bool isHexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 QString doubled(const QString& digits) {
     QString out;
@@ -19,8 +17,7 @@ QString doubled(const QString& digits) {
 
 }  // namespace
 
-HexColorFormatError::HexColorFormatError(const QString& message)
-    : std::runtime_error(message.toStdString()) {}
+HexColorFormatError::HexColorFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 std::optional<ThemeColor> HexColorCodec::tryParse(const QString& text) {
     QString digits = text.trimmed();

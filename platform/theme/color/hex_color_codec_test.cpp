@@ -21,18 +21,17 @@ TEST_P(HexColorCodecTryParse, ReadsTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HexColorCodecTryParse,
-    ::testing::Values(ParseCase{"#FFF", 0xFFFFFFFFu}, ParseCase{"fff", 0xFFFFFFFFu},
-                      ParseCase{"#F80", 0xFFFF8800u}, ParseCase{"#F808", 0x88FF8800u},
-                      ParseCase{"f808", 0x88FF8800u}, ParseCase{"#2156CB", 0xFF2156CBu},
-                      ParseCase{"2156cb", 0xFF2156CBu}, ParseCase{"  # 2156cb  ", 0xFF2156CBu},
-                      ParseCase{"##2156CB", 0xFF2156CBu}, ParseCase{"#2156CB80", 0x802156CBu},
-                      ParseCase{"2156cb80", 0x802156CBu}, ParseCase{"#12345", std::nullopt},
-                      ParseCase{"#GGG", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{"   ", std::nullopt}, ParseCase{"#", std::nullopt},
-                      ParseCase{"#1234567", std::nullopt}, ParseCase{"#123456789", std::nullopt},
-                      ParseCase{"0x123", std::nullopt}, ParseCase{"12 34 56", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Table, HexColorCodecTryParse,
+                         ::testing::Values(ParseCase{"#FFF", 0xFFFFFFFFu}, ParseCase{"fff", 0xFFFFFFFFu},
+                                           ParseCase{"#F80", 0xFFFF8800u}, ParseCase{"#F808", 0x88FF8800u},
+                                           ParseCase{"f808", 0x88FF8800u}, ParseCase{"#2156CB", 0xFF2156CBu},
+                                           ParseCase{"2156cb", 0xFF2156CBu}, ParseCase{"  # 2156cb  ", 0xFF2156CBu},
+                                           ParseCase{"##2156CB", 0xFF2156CBu}, ParseCase{"#2156CB80", 0x802156CBu},
+                                           ParseCase{"2156cb80", 0x802156CBu}, ParseCase{"#12345", std::nullopt},
+                                           ParseCase{"#GGG", std::nullopt}, ParseCase{"", std::nullopt},
+                                           ParseCase{"   ", std::nullopt}, ParseCase{"#", std::nullopt},
+                                           ParseCase{"#1234567", std::nullopt}, ParseCase{"#123456789", std::nullopt},
+                                           ParseCase{"0x123", std::nullopt}, ParseCase{"12 34 56", std::nullopt}));
 
 TEST(HexColorCodec, EightDigitsCarryAlphaLast) {
     const auto color = HexColorCodec::tryParse(QStringLiteral("#2156CB80"));

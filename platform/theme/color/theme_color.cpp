@@ -8,9 +8,7 @@ namespace {
 
 double channel(quint32 argb, int shift) { return double((argb >> shift) & 0xFFu) / 255.0; }
 
-quint32 byte(double component) {
-    return quint32(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
-}
+quint32 byte(double component) { return quint32(std::lround(std::clamp(component, 0.0, 1.0) * 255.0)); }
 
 }  // namespace
 
@@ -18,9 +16,7 @@ ThemeColor ThemeColor::fromArgb32(quint32 argb) {
     return {channel(argb, 24), channel(argb, 16), channel(argb, 8), channel(argb, 0)};
 }
 
-quint32 ThemeColor::argb32() const {
-    return (byte(alpha) << 24) | (byte(red) << 16) | (byte(green) << 8) | byte(blue);
-}
+quint32 ThemeColor::argb32() const { return (byte(alpha) << 24) | (byte(red) << 16) | (byte(green) << 8) | byte(blue); }
 
 HslColor HslColor::fromColor(const ThemeColor& color) {
     const double r = color.red, g = color.green, b = color.blue;

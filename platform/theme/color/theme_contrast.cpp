@@ -9,9 +9,7 @@ namespace {
 
 constexpr double kReadableRatio = 4.5;
 
-double linearChannel(double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double linearChannel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 double worstContrast(const ThemeColor& color, const std::vector<ThemeColor>& backgrounds) {
     double worst = std::numeric_limits<double>::infinity();
@@ -39,8 +37,7 @@ ThemeColor darkenUntilReadable(const HslColor& hsl, const std::vector<ThemeColor
     return HslColor{1.0, hue, saturation, low}.toColor();
 }
 
-ThemeColor lightenUntilReadable(const ThemeColor& warning, const HslColor& hsl,
-                                const std::vector<ThemeColor>& backgrounds) {
+ThemeColor lightenUntilReadable(const ThemeColor& warning, const HslColor& hsl, const std::vector<ThemeColor>& backgrounds) {
     ThemeColor current = warning;
     double lightness = hsl.lightness;
     while (lightness < 0.95) {
@@ -54,8 +51,7 @@ ThemeColor lightenUntilReadable(const ThemeColor& warning, const HslColor& hsl,
 }  // namespace
 
 double relativeLuminance(const ThemeColor& color) {
-    return 0.2126 * linearChannel(color.red) + 0.7152 * linearChannel(color.green) +
-           0.0722 * linearChannel(color.blue);
+    return 0.2126 * linearChannel(color.red) + 0.7152 * linearChannel(color.green) + 0.0722 * linearChannel(color.blue);
 }
 
 double ThemeContrastEvaluator::contrastRatio(const ThemeColor& a, const ThemeColor& b) {
@@ -65,8 +61,7 @@ double ThemeContrastEvaluator::contrastRatio(const ThemeColor& a, const ThemeCol
 }
 
 ThemeColor ThemeContrastEvaluator::compositeOver(const ThemeColor& foreground, const ThemeColor& background) {
-    const ThemeColor base = background.alpha < 1.0 ? compositeOver(background, ThemeColor{1.0, 1.0, 1.0, 1.0})
-                                                   : background;
+    const ThemeColor base = background.alpha < 1.0 ? compositeOver(background, ThemeColor{1.0, 1.0, 1.0, 1.0}) : background;
     if (foreground.alpha >= 1.0) return foreground;
     if (foreground.alpha <= 0.0) return ThemeColor{1.0, base.red, base.green, base.blue};
     const double a = foreground.alpha;
@@ -74,9 +69,8 @@ ThemeColor ThemeContrastEvaluator::compositeOver(const ThemeColor& foreground, c
     return {1.0, mix(foreground.red, base.red), mix(foreground.green, base.green), mix(foreground.blue, base.blue)};
 }
 
-ThemeColor ThemeContrastEvaluator::selectOptimalTone(const std::vector<ThemeColor>& candidates,
-                                                     const ThemeColor& background, const ThemeColor& fallback,
-                                                     bool preferClosest, double targetRatio) {
+ThemeColor ThemeContrastEvaluator::selectOptimalTone(const std::vector<ThemeColor>& candidates, const ThemeColor& background,
+                                                     const ThemeColor& fallback, bool preferClosest, double targetRatio) {
     if (candidates.empty()) return fallback;
     std::vector<double> ratios;
     ratios.reserve(candidates.size());
@@ -99,9 +93,7 @@ ThemeColor ThemeContrastEvaluator::selectOptimalTone(const std::vector<ThemeColo
     return candidates[best];
 }
 
-double contrastRatio(const ThemeColor& a, const ThemeColor& b) {
-    return ThemeContrastEvaluator::contrastRatio(a, b);
-}
+double contrastRatio(const ThemeColor& a, const ThemeColor& b) { return ThemeContrastEvaluator::contrastRatio(a, b); }
 
 ThemeColor readableWarning(const ThemeColor& warning, const std::vector<ThemeColor>& backgrounds) {
     if (backgrounds.empty()) return warning;

@@ -18,9 +18,8 @@ public:
     static ThemeColor compositeOver(const ThemeColor& foreground, const ThemeColor& background);
     // One of `candidates` (ties go to the earlier one), or `fallback` when
     // there are none.
-    static ThemeColor selectOptimalTone(const std::vector<ThemeColor>& candidates,
-                                        const ThemeColor& background, const ThemeColor& fallback,
-                                        bool preferClosest, double targetRatio);
+    static ThemeColor selectOptimalTone(const std::vector<ThemeColor>& candidates, const ThemeColor& background,
+                                        const ThemeColor& fallback, bool preferClosest, double targetRatio);
 };
 
 double contrastRatio(const ThemeColor& a, const ThemeColor& b);

@@ -1,5 +1,5 @@
-#include "platform/theme/color/hex_color_codec.h"
 #include "platform/theme/color/theme_contrast.h"
+#include "platform/theme/color/hex_color_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,16 @@ class ContrastRatioTable : public ::testing::TestWithParam<RatioCase> {};
 TEST_P(ContrastRatioTable, MatchesKnownWcagPairsInEitherOrder) {
     const auto& c = GetParam();
     EXPECT_NEAR(contrastRatio(hex(c.a), hex(c.b)), c.ratio, 0.01) << c.a << " / " << c.b;
-    EXPECT_DOUBLE_EQ(ThemeContrastEvaluator::contrastRatio(hex(c.b), hex(c.a)),
-                     contrastRatio(hex(c.a), hex(c.b)));
+    EXPECT_DOUBLE_EQ(ThemeContrastEvaluator::contrastRatio(hex(c.b), hex(c.a)), contrastRatio(hex(c.a), hex(c.b)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContrastRatioTable,
-                         ::testing::Values(RatioCase{"#000000", "#FFFFFF", 21.0},
-                                           RatioCase{"#2156CB", "#2156CB", 1.0},
-                                           RatioCase{"#FFFFFF", "#777777", 4.48},
-                                           RatioCase{"#FFFFFF", "#2156CB", 6.45},
-                                           RatioCase{"#FFFFFF", "#767676", 4.54},
-                                           RatioCase{"#000000", "#FF0000", 5.25},
+                         ::testing::Values(RatioCase{"#000000", "#FFFFFF", 21.0}, RatioCase{"#2156CB", "#2156CB", 1.0},
+                                           RatioCase{"#FFFFFF", "#777777", 4.48}, RatioCase{"#FFFFFF", "#2156CB", 6.45},
+                                           RatioCase{"#FFFFFF", "#767676", 4.54}, RatioCase{"#000000", "#FF0000", 5.25},
                                            RatioCase{"#FFFFFF", "#0000FF", 8.59}));
 
-TEST(ContrastRatio, IgnoresAlpha) {
-    EXPECT_DOUBLE_EQ(contrastRatio(hex("#00000010"), hex("#FFFFFF")), 21.0);
-}
+TEST(ContrastRatio, IgnoresAlpha) { EXPECT_DOUBLE_EQ(contrastRatio(hex("#00000010"), hex("#FFFFFF")), 21.0); }
 
 TEST(CompositeOver, OpaqueForegroundIsKept) {
     const ThemeColor fg = hex("#2156CB");
@@ -68,8 +62,7 @@ protected:
     static ThemeColor greyWithRatioAgainstBlack(double ratio) {
         // (L + 0.05) / 0.05 = ratio, then invert the sRGB curve.
         const double luminance = ratio * 0.05 - 0.05;
-        const double c = luminance <= 0.03928 / 12.92 ? luminance * 12.92
-                                                      : 1.055 * std::pow(luminance, 1.0 / 2.4) - 0.055;
+        const double c = luminance <= 0.03928 / 12.92 ? luminance * 12.92 : 1.055 * std::pow(luminance, 1.0 / 2.4) - 0.055;
         return {1.0, c, c, c};
     }
     const ThemeColor black = hex("#000000");

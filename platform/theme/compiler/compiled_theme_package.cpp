@@ -7,8 +7,8 @@
 
 namespace nuvra::theme {
 
-CompiledThemePackage::CompiledThemePackage(std::shared_ptr<const ThemeMetadata> source,
-                                           OrderedMap<TokenMap> tokensByVariant, QDateTime compiledAt)
+CompiledThemePackage::CompiledThemePackage(std::shared_ptr<const ThemeMetadata> source, OrderedMap<TokenMap> tokensByVariant,
+                                           QDateTime compiledAt)
     : source_(std::move(source)), tokensByVariant_(std::move(tokensByVariant)), compiledAt_(std::move(compiledAt)) {
     if (source_ == nullptr || source_->variants.empty()) {
         throw std::invalid_argument("A compiled theme package needs at least one variant");

@@ -16,8 +16,7 @@ class CompiledThemePackage {
 public:
     using TokenMap = std::shared_ptr<const Json>;
 
-    CompiledThemePackage(std::shared_ptr<const ThemeMetadata> source, OrderedMap<TokenMap> tokensByVariant,
-                         QDateTime compiledAt);
+    CompiledThemePackage(std::shared_ptr<const ThemeMetadata> source, OrderedMap<TokenMap> tokensByVariant, QDateTime compiledAt);
 
     const ThemeMetadata& source() const { return *source_; }
     const ThemeVariant& defaultVariant() const { return source_->variants.front(); }

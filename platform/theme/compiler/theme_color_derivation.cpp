@@ -36,12 +36,37 @@ constexpr const char* kStatusRoles[] = {"success", "warning", "info", "danger"};
 
 // Key order of the surfaces map.
 constexpr const char* kSurfaceRoles[] = {
-    "canvas", "surface", "onSurface", "surfaceContainerLowest", "surfaceContainerLow", "surfaceContainer",
-    "surfaceContainerHigh", "surfaceContainerHighest", "outline", "outlineVariant", "cardBackground",
-    "sidebarBackground", "sidebarForeground", "sidebarMutedForeground", "sidebarSelectedBackground",
-    "sidebarSelectedForeground", "sidebarSelectedIcon", "sidebarHoverBackground", "sidebarHoverForeground",
-    "sidebarDivider", "sidebarFocusRing", "tableHeaderBackground", "tableRowEven", "tableRowOdd", "tableRowHover",
-    "tableRowSelected", "tableDivider", "searchBoxBackground", "inputBorder", "border", "textPrimary",
+    "canvas",
+    "surface",
+    "onSurface",
+    "surfaceContainerLowest",
+    "surfaceContainerLow",
+    "surfaceContainer",
+    "surfaceContainerHigh",
+    "surfaceContainerHighest",
+    "outline",
+    "outlineVariant",
+    "cardBackground",
+    "sidebarBackground",
+    "sidebarForeground",
+    "sidebarMutedForeground",
+    "sidebarSelectedBackground",
+    "sidebarSelectedForeground",
+    "sidebarSelectedIcon",
+    "sidebarHoverBackground",
+    "sidebarHoverForeground",
+    "sidebarDivider",
+    "sidebarFocusRing",
+    "tableHeaderBackground",
+    "tableRowEven",
+    "tableRowOdd",
+    "tableRowHover",
+    "tableRowSelected",
+    "tableDivider",
+    "searchBoxBackground",
+    "inputBorder",
+    "border",
+    "textPrimary",
     "textSecondary",
 };
 
@@ -67,8 +92,8 @@ QString normaliseForBlend(const QString& text) {
 
 class SurfaceDerivation {
 public:
-    SurfaceDerivation(const ThemeVariant& variant, const OrderedMap<QString>& flat,
-                      const OrderedMap<QString>& semantic, bool dark)
+    SurfaceDerivation(const ThemeVariant& variant, const OrderedMap<QString>& flat, const OrderedMap<QString>& semantic,
+                      bool dark)
         : extra_(variant.tokens.extra), flat_(flat), semantic_(semantic), dark_(dark) {
         accent_ = dark ? firstOf({"primary-80", "primary-40"}).value_or(QStringLiteral("#FFFFFF"))
                        : firstOf({"primary-40", "primary-50"}).value_or(QStringLiteral("#000000"));
@@ -192,8 +217,8 @@ OrderedMap<QString> ThemeCompiler::buildFlatPalette(const ThemePalette& palette)
     return flat;
 }
 
-OrderedMap<QString> ThemeCompiler::buildSemanticColors(const ThemePalette& palette,
-                                                       const OrderedMap<QString>& flatPalette, bool dark) {
+OrderedMap<QString> ThemeCompiler::buildSemanticColors(const ThemePalette& palette, const OrderedMap<QString>& flatPalette,
+                                                       bool dark) {
     OrderedMap<QString> semantic = palette.semantic;
     for (const auto& role : kSemanticRoles) {
         const QString name = QString::fromLatin1(role.role);

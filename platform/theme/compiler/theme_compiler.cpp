@@ -57,9 +57,7 @@ const ThemeCompiler& ThemeCompiler::standard() {
     return compiler;
 }
 
-ValidationResult ThemeCompiler::validate(const ThemeMetadata& metadata) const {
-    return validator_.validate(metadata, registry_);
-}
+ValidationResult ThemeCompiler::validate(const ThemeMetadata& metadata) const { return validator_.validate(metadata, registry_); }
 
 bool ThemeCompiler::isDarkVariant(const ThemeVariant& variant) {
     return variant.type == VariantType::dark || variant.code.toLower().contains(QStringLiteral("dark"));
@@ -153,14 +151,12 @@ Json ThemeCompiler::buildDensity(const ThemeDesignTokens& tokens) {
         return Json(fallback);
     };
     return Json{{"controlHeight",
-                 first({nonNull(extra, "controlHeight"), nonNull(grid, "controlHeight"), nonNull(grid, "inputHeight")},
-                       48.0)},
+                 first({nonNull(extra, "controlHeight"), nonNull(grid, "controlHeight"), nonNull(grid, "inputHeight")}, 48.0)},
                 {"rowHeight", first({nonNull(extra, "rowHeight"), nonNull(grid, "rowHeight")}, 52.0)},
                 {"contentPadding", first({nonNull(extra, "contentPadding"), nonNull(grid, "contentPadding")}, 16.0)}};
 }
 
-Json ThemeCompiler::buildRuntimeComponentTokens(const ThemeVariant& variant,
-                                                const ComponentResolutionContext& context) const {
+Json ThemeCompiler::buildRuntimeComponentTokens(const ThemeVariant& variant, const ComponentResolutionContext& context) const {
     Json out = Json::object();
     const auto& keys = registry_.keys();
     const auto& definitions = registry_.definitions();

@@ -66,8 +66,8 @@ public:
     static Json buildDensity(const ThemeDesignTokens& tokens);
     Json buildRuntimeComponentTokens(const ThemeVariant& variant, const ComponentResolutionContext& context) const;
     static Json resolveComponentValue(const Json& value, const ComponentResolutionContext& context);
-    static Json buildLookupTables(const ThemeDesignTokens& tokens, const OrderedMap<QString>& flatPalette,
-                                  const Json& surfaces, const Json& semantic);
+    static Json buildLookupTables(const ThemeDesignTokens& tokens, const OrderedMap<QString>& flatPalette, const Json& surfaces,
+                                  const Json& semantic);
 
 private:
     ComponentTokenRegistry registry_;

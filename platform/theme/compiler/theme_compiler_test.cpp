@@ -24,8 +24,8 @@ CompiledThemePackage compileOne(Json tokens, const char* code = "light", const c
 }
 
 Json paletteTokens(Json families, Json semantic = Json::object(), Json status = Json::object()) {
-    return Json{{"palette", {{"materialFamilies", std::move(families)}, {"semantic", std::move(semantic)},
-                             {"status", std::move(status)}}}};
+    return Json{{"palette",
+                 {{"materialFamilies", std::move(families)}, {"semantic", std::move(semantic)}, {"status", std::move(status)}}}};
 }
 
 std::vector<std::string> keysOf(const Json& object) {
@@ -73,9 +73,8 @@ TEST(ThemeCompiler, ValidatesAgainstItsOwnRegistry) {
 }
 
 TEST(ThemeCompiler, AliasesFollowTheVariantType) {
-    const CompiledThemePackage package = ThemeCompiler::standard().compile(metadataWith(
-        Json::array({variantJson("v1", "brand-light", "light"), variantJson("v2", "night", "dark"),
-                     variantJson("v3", "midnight", "dark")})));
+    const CompiledThemePackage package = ThemeCompiler::standard().compile(metadataWith(Json::array(
+        {variantJson("v1", "brand-light", "light"), variantJson("v2", "night", "dark"), variantJson("v3", "midnight", "dark")})));
     QStringList keys;
     for (const auto& entry : package.resolvedTokensByVariant()) keys << entry.first;
     EXPECT_EQ(keys, (QStringList{"brand-light", "light", "night", "dark", "midnight"}));
@@ -88,9 +87,8 @@ TEST(ThemeCompiler, AliasesFollowTheVariantType) {
 }
 
 TEST(ThemeCompiler, AVariantCodedDarkTakesOverTheAlias) {
-    const CompiledThemePackage package = ThemeCompiler::standard().compile(metadataWith(
-        Json::array({variantJson("v1", "light", "light"), variantJson("v2", "night", "dark"),
-                     variantJson("v3", "dark", "highContrast")})));
+    const CompiledThemePackage package = ThemeCompiler::standard().compile(metadataWith(Json::array(
+        {variantJson("v1", "light", "light"), variantJson("v2", "night", "dark"), variantJson("v3", "dark", "highContrast")})));
     const auto& map = package.resolvedTokensByVariant();
     EXPECT_EQ(map.size(), 3u);  // light, night, dark
     EXPECT_NE(map.find(QStringLiteral("dark"))->get(), map.find(QStringLiteral("night"))->get());
@@ -109,16 +107,17 @@ TEST(ThemeCompiler, MissingVariantListsTheAvailableKeys) {
         package.tokensForVariant(QStringLiteral("dark"));
         FAIL() << "expected MissingThemeVariantException";
     } catch (const MissingThemeVariantException& error) {
-        EXPECT_EQ(error.message(), u"MissingThemeVariantException: Variant \"dark\" not found in compiled package. "
-                                   u"Available variants: brand-light, light");
+        EXPECT_EQ(error.message(),
+                  u"MissingThemeVariantException: Variant \"dark\" not found in compiled package. "
+                  u"Available variants: brand-light, light");
         EXPECT_EQ(error.requested(), u"dark");
         EXPECT_EQ(error.available(), (QStringList{"brand-light", "light"}));
     }
 }
 
 TEST(ThemeCompiler, DarkByCodeDerivesDarkButKeepsTheLightAlias) {
-    const CompiledThemePackage package = compileOne(
-        paletteTokens(Json{{"primary", {{"40", "#2156CB"}, {"80", "#B3C5FF"}}}}), "Dark-Blue", "light");
+    const CompiledThemePackage package =
+        compileOne(paletteTokens(Json{{"primary", {{"40", "#2156CB"}, {"80", "#B3C5FF"}}}}), "Dark-Blue", "light");
     const Json& tokens = package.tokensForVariant(QStringLiteral("Dark-Blue"));
     EXPECT_EQ(tokens["primary"], "#B3C5FF");
     EXPECT_EQ(tokens["surface"], "#1E293B");
@@ -161,26 +160,25 @@ TEST_P(SemanticRoleTable, TakesTheToneOfTheVariantColumn) {
     EXPECT_EQ(*ThemeCompiler::buildSemanticColors(own, flat, true).find(role), QString::fromLatin1(c.darkTone));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SemanticRoleTable,
-    ::testing::Values(SemanticCase{"primary", "primary-40", "primary-80"},
-                      SemanticCase{"onPrimary", "primary-100", "primary-20"},
-                      SemanticCase{"primaryContainer", "primary-90", "primary-30"},
-                      SemanticCase{"onPrimaryContainer", "primary-10", "primary-90"},
-                      SemanticCase{"secondary", "secondary-40", "secondary-80"},
-                      SemanticCase{"onSecondary", "secondary-100", "secondary-20"},
-                      SemanticCase{"secondaryContainer", "secondary-90", "secondary-30"},
-                      SemanticCase{"onSecondaryContainer", "secondary-10", "secondary-90"},
-                      SemanticCase{"tertiary", "tertiary-40", "tertiary-80"},
-                      SemanticCase{"onTertiary", "tertiary-100", "tertiary-20"},
-                      SemanticCase{"error", "error-40", "error-80"},
-                      SemanticCase{"onError", "error-100", "error-20"}));
+INSTANTIATE_TEST_SUITE_P(Table, SemanticRoleTable,
+                         ::testing::Values(SemanticCase{"primary", "primary-40", "primary-80"},
+                                           SemanticCase{"onPrimary", "primary-100", "primary-20"},
+                                           SemanticCase{"primaryContainer", "primary-90", "primary-30"},
+                                           SemanticCase{"onPrimaryContainer", "primary-10", "primary-90"},
+                                           SemanticCase{"secondary", "secondary-40", "secondary-80"},
+                                           SemanticCase{"onSecondary", "secondary-100", "secondary-20"},
+                                           SemanticCase{"secondaryContainer", "secondary-90", "secondary-30"},
+                                           SemanticCase{"onSecondaryContainer", "secondary-10", "secondary-90"},
+                                           SemanticCase{"tertiary", "tertiary-40", "tertiary-80"},
+                                           SemanticCase{"onTertiary", "tertiary-100", "tertiary-20"},
+                                           SemanticCase{"error", "error-40", "error-80"},
+                                           SemanticCase{"onError", "error-100", "error-20"}));
 
 TEST(SemanticColors, OrderStatusFallbackAndEmptyRemoval) {
-    const ThemePalette palette = ThemePalette::fromJson(
-        Json{{"materialFamilies", {{"primary", {{"40", "#2156CB"}}}}},
-             {"semantic", {{"brand", "#010101"}, {"success", ""}, {"warning", "#FFAA00"}}},
-             {"status", {{"success", "#00FF00"}, {"info", "#0000FF"}, {"danger", "#FF0000"}}}});
+    const ThemePalette palette =
+        ThemePalette::fromJson(Json{{"materialFamilies", {{"primary", {{"40", "#2156CB"}}}}},
+                                    {"semantic", {{"brand", "#010101"}, {"success", ""}, {"warning", "#FFAA00"}}},
+                                    {"status", {{"success", "#00FF00"}, {"info", "#0000FF"}, {"danger", "#FF0000"}}}});
     const auto semantic = ThemeCompiler::buildSemanticColors(palette, ThemeCompiler::buildFlatPalette(palette), false);
     QStringList keys;
     for (const auto& entry : semantic) keys << entry.first;
@@ -192,14 +190,14 @@ TEST(SemanticColors, OrderStatusFallbackAndEmptyRemoval) {
 }
 
 TEST(FlatPalette, KeysByFamilyAndToneWithBothNeutralVariantSpellings) {
-    const ThemePalette palette = ThemePalette::fromJson(
-        Json{{"materialFamilies", {{"primary", {{"40", "#2156CB"}}}, {"neutral-variant", {{"50", "#556677"}}},
-                                   {"neutralVariant", {{"60", "#667788"}}}}}});
+    const ThemePalette palette = ThemePalette::fromJson(Json{
+        {"materialFamilies",
+         {{"primary", {{"40", "#2156CB"}}}, {"neutral-variant", {{"50", "#556677"}}}, {"neutralVariant", {{"60", "#667788"}}}}}});
     const auto flat = ThemeCompiler::buildFlatPalette(palette);
     QStringList keys;
     for (const auto& entry : flat) keys << entry.first;
-    EXPECT_EQ(keys, (QStringList{"primary-40", "neutral-variant-50", "neutralVariant-50", "neutralVariant-60",
-                                 "neutral-variant-60"}));
+    EXPECT_EQ(keys,
+              (QStringList{"primary-40", "neutral-variant-50", "neutralVariant-50", "neutralVariant-60", "neutral-variant-60"}));
     const CompiledThemePackage package = compileOne(Json{{"palette", palette.toJson()}});
     EXPECT_EQ(package.resolvedTokens()["outline"], "#556677");
     EXPECT_EQ(package.resolvedTokens()["runtimePalette"]["neutralVariant-50"], "#556677");
@@ -221,19 +219,14 @@ TEST_P(BlendHex, MixesChannels) {
         << c.base << " " << c.tint << " " << c.amount;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BlendHex,
-                         ::testing::Values(BlendCase{"#FFFFFF", "#000000", 0.5, "#808080"},
-                                           BlendCase{"#FFFFFF", "#000000", 0.035, "#F6F6F6"},
-                                           BlendCase{"#1E293B", "#FFFFFF", 0.025, "#242E40"},
-                                           BlendCase{"#FFFFFF80", "#00000000", 0.5, "#808080"},
-                                           BlendCase{"#FFF", "#000000", 0.0, "#000FFF"},
-                                           BlendCase{"abc", "#000000", 0.0, "#000ABC"},
-                                           BlendCase{"#2156CB", "#FFFFFF", 2.0, "#FFFFFF"},
-                                           BlendCase{"#2156CB", "#FFFFFF", -1.0, "#2156CB"},
-                                           BlendCase{"#2156cb", "#000000", 0.0, "#2156CB"},
-                                           BlendCase{"blue", "#000000", 0.5, "blue"},
-                                           BlendCase{" #GG0000 ", "#000000", 0.5, " #GG0000 "},
-                                           BlendCase{"#FFFFFF", "zz", 0.5, "#FFFFFF"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlendHex,
+    ::testing::Values(BlendCase{"#FFFFFF", "#000000", 0.5, "#808080"}, BlendCase{"#FFFFFF", "#000000", 0.035, "#F6F6F6"},
+                      BlendCase{"#1E293B", "#FFFFFF", 0.025, "#242E40"}, BlendCase{"#FFFFFF80", "#00000000", 0.5, "#808080"},
+                      BlendCase{"#FFF", "#000000", 0.0, "#000FFF"}, BlendCase{"abc", "#000000", 0.0, "#000ABC"},
+                      BlendCase{"#2156CB", "#FFFFFF", 2.0, "#FFFFFF"}, BlendCase{"#2156CB", "#FFFFFF", -1.0, "#2156CB"},
+                      BlendCase{"#2156cb", "#000000", 0.0, "#2156CB"}, BlendCase{"blue", "#000000", 0.5, "blue"},
+                      BlendCase{" #GG0000 ", "#000000", 0.5, " #GG0000 "}, BlendCase{"#FFFFFF", "zz", 0.5, "#FFFFFF"}));
 
 TEST(SurfaceDerivation, LightVariantWithoutFamiliesUsesTheFixedDefaults) {
     const Json t = compileOne(Json::object()).resolvedTokens();
@@ -274,21 +267,38 @@ TEST(SurfaceDerivation, KeyOrderFollowsTheTable) {
     Json tokens = Json::object();
     tokens["extra"] = Json{{"sidebarFocusRing", "#ABCDEF"}, {"sidebarMutedForeground", "#123456"}};
     const Json surfaces = compileOne(tokens).resolvedTokens()["surfaces"];
-    EXPECT_EQ(keysOf(surfaces),
-              (std::vector<std::string>{"canvas", "surface", "onSurface", "surfaceContainerLowest",
-                                        "surfaceContainerLow", "surfaceContainer", "surfaceContainerHigh",
-                                        "surfaceContainerHighest", "outline", "outlineVariant", "cardBackground",
-                                        "sidebarBackground", "sidebarForeground", "sidebarMutedForeground",
-                                        "sidebarFocusRing", "tableHeaderBackground", "tableRowEven", "tableRowOdd",
-                                        "tableRowHover", "tableRowSelected", "tableDivider", "searchBoxBackground",
-                                        "inputBorder", "border", "textPrimary", "textSecondary"}));
+    EXPECT_EQ(keysOf(surfaces), (std::vector<std::string>{"canvas",
+                                                          "surface",
+                                                          "onSurface",
+                                                          "surfaceContainerLowest",
+                                                          "surfaceContainerLow",
+                                                          "surfaceContainer",
+                                                          "surfaceContainerHigh",
+                                                          "surfaceContainerHighest",
+                                                          "outline",
+                                                          "outlineVariant",
+                                                          "cardBackground",
+                                                          "sidebarBackground",
+                                                          "sidebarForeground",
+                                                          "sidebarMutedForeground",
+                                                          "sidebarFocusRing",
+                                                          "tableHeaderBackground",
+                                                          "tableRowEven",
+                                                          "tableRowOdd",
+                                                          "tableRowHover",
+                                                          "tableRowSelected",
+                                                          "tableDivider",
+                                                          "searchBoxBackground",
+                                                          "inputBorder",
+                                                          "border",
+                                                          "textPrimary",
+                                                          "textSecondary"}));
 }
 
 TEST(SurfaceDerivation, TonesAccentAndExplicitValues) {
-    Json tokens = paletteTokens(
-        Json{{"primary", {{"40", "#2156CB"}}},
-             {"neutral", {{"10", "#101010"}, {"95", "#F0F0F0"}, {"98", "#FAFAFA"}, {"100", "#FEFEFE"}}}},
-        Json{{"surface", "#123456"}, {"outline", "#999999"}});
+    Json tokens = paletteTokens(Json{{"primary", {{"40", "#2156CB"}}},
+                                     {"neutral", {{"10", "#101010"}, {"95", "#F0F0F0"}, {"98", "#FAFAFA"}, {"100", "#FEFEFE"}}}},
+                                Json{{"surface", "#123456"}, {"outline", "#999999"}});
     tokens["extra"] = Json{{"cardBackground", "#C0C0C0"}, {"surface", nullptr}, {"border", 7}};
     const Json t = compileOne(tokens).resolvedTokens();
     EXPECT_EQ(t["canvas"], "#F0F0F0");
@@ -316,12 +326,26 @@ TEST(RuntimeTokens, KeysInOrderAndTopLevelPrimary) {
     std::vector<std::string> keys = keysOf(t);
     ASSERT_GE(keys.size(), 20u);
     const std::vector<std::string> tail(keys.end() - 20, keys.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"primary", "brandAccent", "palette", "runtimePalette",
-                                              "runtimeSemanticColors", "runtimeTypography", "typography",
-                                              "runtimeSurfaces", "surfaces", "runtimeShape", "runtimeLayout",
-                                              "runtimeDensity", "runtimeMotion", "runtimeAccessibility",
-                                              "runtimeComponentTokens", "lookup", "parentThemeId",
-                                              "extendsVariantId", "extensionFields", "extra"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"primary",
+                                              "brandAccent",
+                                              "palette",
+                                              "runtimePalette",
+                                              "runtimeSemanticColors",
+                                              "runtimeTypography",
+                                              "typography",
+                                              "runtimeSurfaces",
+                                              "surfaces",
+                                              "runtimeShape",
+                                              "runtimeLayout",
+                                              "runtimeDensity",
+                                              "runtimeMotion",
+                                              "runtimeAccessibility",
+                                              "runtimeComponentTokens",
+                                              "lookup",
+                                              "parentThemeId",
+                                              "extendsVariantId",
+                                              "extensionFields",
+                                              "extra"}));
     EXPECT_EQ(keys.front(), "canvas");
     const auto at = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
     EXPECT_LT(at("textSecondary"), at("primary"));
@@ -361,9 +385,8 @@ TEST(RuntimeTokens, DensityTypographyAndLookup) {
     EXPECT_EQ(typography["fontScale"], 1.0);
 
     const Json& lookup = t["lookup"];
-    EXPECT_EQ(keysOf(lookup), (std::vector<std::string>{"colors", "surfaces", "semantic", "status", "chartColors",
-                                                        "spacing", "radius", "elevation", "durations", "fontSizes",
-                                                        "fontWeights"}));
+    EXPECT_EQ(keysOf(lookup), (std::vector<std::string>{"colors", "surfaces", "semantic", "status", "chartColors", "spacing",
+                                                        "radius", "elevation", "durations", "fontSizes", "fontWeights"}));
     EXPECT_EQ(lookup["colors"].begin().key(), "primary-40");
     EXPECT_EQ(lookup["colors"]["surface"], "#FAFAFA");
     EXPECT_EQ(lookup["surfaces"], t["surfaces"]);
@@ -376,8 +399,8 @@ TEST(RuntimeTokens, DensityTypographyAndLookup) {
 }
 
 TEST(ComponentTokens, DefaultsResolveAgainstShapeSurfacesSemanticAndPalette) {
-    Json tokens = paletteTokens(Json{{"primary", {{"40", "#2156CB"}, {"90", "#DDE3FF"}, {"100", "#FFFFFF"}}}},
-                                Json{{"danger", "#C62828"}});
+    Json tokens =
+        paletteTokens(Json{{"primary", {{"40", "#2156CB"}, {"90", "#DDE3FF"}, {"100", "#FFFFFF"}}}}, Json{{"danger", "#C62828"}});
     tokens["shape"] = Json{{"radius", {{"md", 8}, {"lg", 12}}}, {"elevation", {{"md", 2}}}};
     const Json c = compileOne(tokens).resolvedTokens()["runtimeComponentTokens"];
     EXPECT_EQ(c["card"]["radius"], 8.0);
@@ -440,8 +463,8 @@ TEST(ComponentTokens, ResolutionOrder) {
     EXPECT_EQ(ThemeCompiler::resolveComponentValue(Json{{"a", 1}}, light), (Json{{"a", 1}}));
     EXPECT_EQ(ThemeCompiler::resolveComponentValue(Json(3), light), 3);
     EXPECT_EQ(resolve("#FFFFFF", light), "#FFFFFF");
-    EXPECT_EQ(resolve("@border", light), "#111111");        // surfaces first
-    EXPECT_EQ(resolve("@primary", light), "#AAAAAA");       // then semantic
+    EXPECT_EQ(resolve("@border", light), "#111111");           // surfaces first
+    EXPECT_EQ(resolve("@primary", light), "#AAAAAA");          // then semantic
     EXPECT_EQ(resolve("@primaryContainer", dark), "#0A3A9A");  // then the palette alias
     EXPECT_EQ(resolve("@primaryContainer", light), "@primaryContainer");
     EXPECT_EQ(resolve("@secondary-90", light), "#E0E0FF");  // a palette key by its own name
@@ -458,11 +481,10 @@ TEST(ComponentTokens, ResolutionOrder) {
 
 TEST(ComponentTokens, VariantOverridesAndUnknownComponents) {
     Json variant = variantJson("v1", "light", "light", paletteTokens(Json{{"primary", {{"40", "#2156CB"}}}}));
-    variant["componentValues"] = Json{{"card", {{"radius", 20}, {"glow", "#FFFFFF"}, {"border", nullptr}}},
-                                      {"hero", {{"tint", "@primary"}}}};
-    const Json c = ThemeCompiler::standard()
-                        .compile(metadataWith(Json::array({variant})))
-                        .resolvedTokens()["runtimeComponentTokens"];
+    variant["componentValues"] =
+        Json{{"card", {{"radius", 20}, {"glow", "#FFFFFF"}, {"border", nullptr}}}, {"hero", {{"tint", "@primary"}}}};
+    const Json c =
+        ThemeCompiler::standard().compile(metadataWith(Json::array({variant}))).resolvedTokens()["runtimeComponentTokens"];
     EXPECT_EQ(c["card"]["radius"], 20);
     EXPECT_FALSE(c["card"].contains("glow"));
     EXPECT_EQ(c["card"]["border"], c["dataTable"]["border"]);  // null falls back to the default
@@ -472,17 +494,17 @@ TEST(ComponentTokens, VariantOverridesAndUnknownComponents) {
 
 TEST(ThemeCompiler, CompilingTwiceGivesEqualMapsAndItsJson) {
     Json tokens = paletteTokens(Json{{"primary", {{"40", "#2156CB"}, {"80", "#B3C5FF"}}}});
-    const ThemeMetadata metadata = metadataWith(
-        Json::array({variantJson("v1", "light", "light", tokens), variantJson("v2", "dark", "dark", tokens)}));
+    const ThemeMetadata metadata =
+        metadataWith(Json::array({variantJson("v1", "light", "light", tokens), variantJson("v2", "dark", "dark", tokens)}));
     const CompiledThemePackage a = ThemeCompiler::standard().compile(metadata);
     const CompiledThemePackage b = ThemeCompiler::standard().compile(metadata);
     EXPECT_EQ(a.tokensForVariant(QStringLiteral("dark")), b.tokensForVariant(QStringLiteral("dark")));
     EXPECT_EQ(a.source(), metadata);
     EXPECT_EQ(a.defaultVariant().code, u"light");
     const Json json = a.toJson();
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"source", "defaultVariant", "allVariants", "resolvedTokens",
-                                                      "resolvedTokensByVariant", "assignments", "compiledAt",
-                                                      "compilerVersion"}));
+    EXPECT_EQ(keysOf(json),
+              (std::vector<std::string>{"source", "defaultVariant", "allVariants", "resolvedTokens", "resolvedTokensByVariant",
+                                        "assignments", "compiledAt", "compilerVersion"}));
     EXPECT_EQ(keysOf(json["resolvedTokensByVariant"]), (std::vector<std::string>{"light", "dark"}));
     EXPECT_EQ(json["resolvedTokensByVariant"]["dark"]["primary"], "#B3C5FF");
     EXPECT_EQ(json["resolvedTokens"], json["resolvedTokensByVariant"]["light"]);

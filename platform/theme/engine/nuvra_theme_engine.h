@@ -26,32 +26,27 @@ public:
     // default variant; the result always has the requested brightness.
     // Throws HexColorFormatError for a colour-scheme role that is not a hex
     // colour, and whatever the token-set builder throws.
-    static VisualTheme buildTheme(Brightness brightness, const CompiledThemePackage& package,
-                                  const QString& languageCode, const Options& options);
-    static VisualTheme buildTheme(Brightness brightness, const CompiledThemePackage& package,
-                                  const QString& languageCode) {
+    static VisualTheme buildTheme(Brightness brightness, const CompiledThemePackage& package, const QString& languageCode,
+                                  const Options& options);
+    static VisualTheme buildTheme(Brightness brightness, const CompiledThemePackage& package, const QString& languageCode) {
         return buildTheme(brightness, package, languageCode, Options{});
     }
     // The same from one runtime token map.
     static VisualTheme buildThemeFromTokens(Brightness brightness, const Json& tokens, const QString& languageCode,
                                             const Options& options);
 
-    static QString resolveFontFamilyForLanguage(const QString& languageCode,
-                                                const Json& themeFontFamilies = Json::object(),
+    static QString resolveFontFamilyForLanguage(const QString& languageCode, const Json& themeFontFamilies = Json::object(),
                                                 const std::optional<QString>& userFontFamily = std::nullopt);
-    static TextTheme buildTextTheme(const ColorScheme& scheme, const QString& fontFamily,
-                                    std::optional<double> fontScaleOverride, const Json& typography,
-                                    FontLoader* loader = nullptr);
+    static TextTheme buildTextTheme(const ColorScheme& scheme, const QString& fontFamily, std::optional<double> fontScaleOverride,
+                                    const Json& typography, FontLoader* loader = nullptr);
 
     // The steps of a build, each from the same runtime token map.
     static ColorScheme buildColorScheme(Brightness brightness, const Json& tokens);
     static ThemeColor canvasColor(Brightness brightness, const Json& tokens);
     static ThemeMeasures buildMeasures(const Json& tokens, const std::optional<NuvraDensityTokens>& densityOverride);
-    static ComponentValues buildComponentValues(const Json& tokens, const ColorScheme& scheme,
-                                                const ThemeMeasures& measures);
-    static ControlThemes buildControlThemes(const ColorScheme& scheme, const ThemeColor& canvas,
-                                            const ThemeMeasures& measures, const ComponentValues& components,
-                                            const TextTheme& textTheme);
+    static ComponentValues buildComponentValues(const Json& tokens, const ColorScheme& scheme, const ThemeMeasures& measures);
+    static ControlThemes buildControlThemes(const ColorScheme& scheme, const ThemeColor& canvas, const ThemeMeasures& measures,
+                                            const ComponentValues& components, const TextTheme& textTheme);
 };
 
 }  // namespace nuvra::theme

@@ -29,13 +29,12 @@ CompiledThemePackage packageOf(std::vector<std::tuple<const char*, const char*, 
         variantList.push_back({{"id", code}, {"code", code}, {"type", type}, {"tokens", Json::object()}});
         byCode.set(QString::fromLatin1(code), std::make_shared<const Json>(tokens));
     }
-    auto metadata = std::make_shared<const ThemeMetadata>(ThemeMetadata::fromJson(
-        {{"id", "t"}, {"code", "t"}, {"name", {{"en", "T"}}}, {"variants", variantList}}));
+    auto metadata = std::make_shared<const ThemeMetadata>(
+        ThemeMetadata::fromJson({{"id", "t"}, {"code", "t"}, {"name", {{"en", "T"}}}, {"variants", variantList}}));
     return CompiledThemePackage(metadata, std::move(byCode), QDateTime::currentDateTimeUtc());
 }
 
-VisualTheme fromTokens(const Json& tokens, Brightness brightness = Brightness::light,
-                       NuvraThemeEngine::Options o = options()) {
+VisualTheme fromTokens(const Json& tokens, Brightness brightness = Brightness::light, NuvraThemeEngine::Options o = options()) {
     return NuvraThemeEngine::buildThemeFromTokens(brightness, tokens, QStringLiteral("en"), o);
 }
 
@@ -59,11 +58,12 @@ TEST(NuvraThemeEngine, EmptyTokensGiveTheDefaultsOfTheBrightness) {
 }
 
 TEST(NuvraThemeEngine, ColourSchemeSourcesInOrder) {
-    const Json tokens = {{"lookup",
-                          {{"semantic", {{"primary", "#010101"}}},
-                           {"colors", {{"primary-40", "#020202"}, {"primary-80", "#030303"}, {"secondary-40", "#040404"},
-                                       {"tertiary-80", "#050505"}}}}},
-                         {"surfaces", {{"surface", "#060606"}, {"canvas", "#070707"}}}};
+    const Json tokens = {
+        {"lookup",
+         {{"semantic", {{"primary", "#010101"}}},
+          {"colors",
+           {{"primary-40", "#020202"}, {"primary-80", "#030303"}, {"secondary-40", "#040404"}, {"tertiary-80", "#050505"}}}}},
+        {"surfaces", {{"surface", "#060606"}, {"canvas", "#070707"}}}};
     const VisualTheme light = fromTokens(tokens);
     EXPECT_EQ(light.colorScheme.primary, argb(0xFF010101));
     EXPECT_EQ(light.colorScheme.secondary, argb(0xFF040404));
@@ -213,8 +213,7 @@ TEST(NuvraThemeEngine, FontFamilyAndTextThemeFollowTheLanguage) {
         const char* language;
         const char* family;
     };
-    for (const Case& c : {Case{"ku", "Noto Naskh Arabic"}, Case{"en", "Roboto"}, Case{"tr", "Roboto"},
-                          Case{"ar", "Tajawal"}}) {
+    for (const Case& c : {Case{"ku", "Noto Naskh Arabic"}, Case{"en", "Roboto"}, Case{"tr", "Roboto"}, Case{"ar", "Tajawal"}}) {
         const VisualTheme theme =
             NuvraThemeEngine::buildThemeFromTokens(Brightness::light, tokens, QString::fromLatin1(c.language), options());
         EXPECT_EQ(theme.fontFamily, QString::fromLatin1(c.family)) << c.language;
@@ -252,13 +251,14 @@ TEST(NuvraThemeEngine, BuildsACompiledPackageInBothBrightnesses) {
     const Json families = {{"primary", {{"40", "#2156CB"}, {"80", "#B0C6FF"}, {"90", "#DCE2FF"}, {"30", "#00429B"}}},
                            {"neutral", {{"10", "#1A1B1F"}, {"95", "#F2F0F4"}, {"99", "#FEFBFF"}}}};
     const Json variantTokens = {{"palette", {{"materialFamilies", families}, {"chartColors", {"#2156CB", "#1F9B74"}}}}};
-    const ThemeMetadata metadata = ThemeMetadata::fromJson(
-        {{"id", "t-1"},
-         {"code", "ocean"},
-         {"name", {{"en", "Ocean"}}},
-         {"manifest", {{"id", "t-1"}}},
-         {"variants", {{{"id", "v1"}, {"code", "light"}, {"type", "light"}, {"tokens", variantTokens}},
-                       {{"id", "v2"}, {"code", "dark"}, {"type", "dark"}, {"tokens", variantTokens}}}}});
+    const ThemeMetadata metadata =
+        ThemeMetadata::fromJson({{"id", "t-1"},
+                                 {"code", "ocean"},
+                                 {"name", {{"en", "Ocean"}}},
+                                 {"manifest", {{"id", "t-1"}}},
+                                 {"variants",
+                                  {{{"id", "v1"}, {"code", "light"}, {"type", "light"}, {"tokens", variantTokens}},
+                                   {{"id", "v2"}, {"code", "dark"}, {"type", "dark"}, {"tokens", variantTokens}}}}});
     const CompiledThemePackage package = ThemeCompiler::standard().compile(metadata);
     const VisualTheme light = NuvraThemeEngine::buildTheme(Brightness::light, package, u"en"_qs, options());
     const VisualTheme dark = NuvraThemeEngine::buildTheme(Brightness::dark, package, u"en"_qs, options());

@@ -3,8 +3,7 @@
 namespace nuvra::theme {
 
 std::shared_ptr<const NuvraTheme> NuvraThemeExtension::builtInLight() {
-    static const auto light =
-        std::make_shared<const NuvraTheme>(buildLightNuvraTheme(ColorScheme::standardLight()));
+    static const auto light = std::make_shared<const NuvraTheme>(buildLightNuvraTheme(ColorScheme::standardLight()));
     return light;
 }
 

@@ -8,7 +8,7 @@ namespace {
 enum class Source { semantic, lenientSemantic, tone, surface };
 
 struct RoleRow {
-    ThemeColor ColorScheme::* role;
+    ThemeColor ColorScheme::*role;
     Source source;
     const char* key;       // semantic or surface key
     const char* darkTone;  // tone keys of the flat palette
@@ -25,10 +25,8 @@ constexpr RoleRow kRoles[] = {
     {&S::onSecondary, Source::semantic, "onSecondary", "secondary-20", "secondary-100", 0xFF1C1B1F, 0xFFFFFFFF},
     {&S::error, Source::semantic, "error", "error-80", "error-40", 0xFFBA1A1A, 0xFFBA1A1A},
     {&S::onError, Source::semantic, "onError", "error-20", "error-100", 0xFF1C1B1F, 0xFFFFFFFF},
-    {&S::primaryContainer, Source::lenientSemantic, "primaryContainer", "primary-30", "primary-90", 0xFF4F378B,
-     0xFFEADDFF},
-    {&S::onPrimaryContainer, Source::lenientSemantic, "onPrimaryContainer", "primary-90", "primary-10", 0xFFEADDFF,
-     0xFF21005D},
+    {&S::primaryContainer, Source::lenientSemantic, "primaryContainer", "primary-30", "primary-90", 0xFF4F378B, 0xFFEADDFF},
+    {&S::onPrimaryContainer, Source::lenientSemantic, "onPrimaryContainer", "primary-90", "primary-10", 0xFFEADDFF, 0xFF21005D},
     {&S::secondaryContainer, Source::tone, nullptr, "secondary-30", "secondary-90", 0xFF4A4458, 0xFFE8DEF8},
     {&S::onSecondaryContainer, Source::tone, nullptr, "secondary-90", "secondary-10", 0xFFE8DEF8, 0xFF1D192B},
     {&S::tertiary, Source::tone, nullptr, "tertiary-80", "tertiary-40", 0xFFEFB8C8, 0xFF7D5260},
@@ -47,13 +45,11 @@ constexpr RoleRow kRoles[] = {
     {&S::inverseSurface, Source::surface, "inverseSurface", nullptr, nullptr, 0xFFE3E2E9, 0xFF303036},
     {&S::onInverseSurface, Source::surface, "onInverseSurface", nullptr, nullptr, 0xFF303036, 0xFFF1F0F7},
     {&S::inversePrimary, Source::surface, "inversePrimary", nullptr, nullptr, 0xFF6750A4, 0xFFD0BCFF},
-    {&S::surfaceContainerLowest, Source::surface, "surfaceContainerLowest", nullptr, nullptr, 0xFF0F172A,
-     0xFFFFFFFF},
+    {&S::surfaceContainerLowest, Source::surface, "surfaceContainerLowest", nullptr, nullptr, 0xFF0F172A, 0xFFFFFFFF},
     {&S::surfaceContainerLow, Source::surface, "surfaceContainerLow", nullptr, nullptr, 0xFF1E293B, 0xFFF7FAFF},
     {&S::surfaceContainer, Source::surface, "surfaceContainer", nullptr, nullptr, 0xFF243248, 0xFFEEF5FF},
     {&S::surfaceContainerHigh, Source::surface, "surfaceContainerHigh", nullptr, nullptr, 0xFF334155, 0xFFE8F1FD},
-    {&S::surfaceContainerHighest, Source::surface, "surfaceContainerHighest", nullptr, nullptr, 0xFF3B4D66,
-     0xFFDCE8F7},
+    {&S::surfaceContainerHighest, Source::surface, "surfaceContainerHighest", nullptr, nullptr, 0xFF3B4D66, 0xFFDCE8F7},
 };
 
 const Json& objectAt(const Json& parent, const char* key) {
@@ -71,8 +67,8 @@ ColorScheme NuvraThemeEngine::buildColorScheme(Brightness brightness, const Json
     const Json& lookup = objectAt(tokens, "lookup");
     const Json& colors = objectAt(lookup, "colors");
     const Json& semantic = objectAt(lookup, "semantic");
-    const Json& surfaces = tokenMember(tokens, "surfaces") != nullptr ? objectAt(tokens, "surfaces")
-                                                                      : objectAt(lookup, "surfaces");
+    const Json& surfaces =
+        tokenMember(tokens, "surfaces") != nullptr ? objectAt(tokens, "surfaces") : objectAt(lookup, "surfaces");
     ColorScheme scheme;
     scheme.brightness = brightness;
     for (const RoleRow& row : kRoles) {
@@ -98,8 +94,8 @@ ColorScheme NuvraThemeEngine::buildColorScheme(Brightness brightness, const Json
 
 ThemeColor NuvraThemeEngine::canvasColor(Brightness brightness, const Json& tokens) {
     const Json& lookup = objectAt(tokens, "lookup");
-    const Json& surfaces = tokenMember(tokens, "surfaces") != nullptr ? objectAt(tokens, "surfaces")
-                                                                      : objectAt(lookup, "surfaces");
+    const Json& surfaces =
+        tokenMember(tokens, "surfaces") != nullptr ? objectAt(tokens, "surfaces") : objectAt(lookup, "surfaces");
     if (const Json* canvas = tokenMember(surfaces, "canvas")) return strict(*canvas);
     return argb(brightness == Brightness::dark ? 0xFF071226 : 0xFFF7FAFF);
 }

@@ -40,8 +40,7 @@ std::optional<double> compiledNumber(const Json& map, const char* key) {
 
 }  // namespace
 
-ThemeMeasures NuvraThemeEngine::buildMeasures(const Json& tokens,
-                                              const std::optional<NuvraDensityTokens>& densityOverride) {
+ThemeMeasures NuvraThemeEngine::buildMeasures(const Json& tokens, const std::optional<NuvraDensityTokens>& densityOverride) {
     const Json& radius = objectAt(objectAt(tokens, "lookup"), "radius");
     const Json& density = objectAt(tokens, "runtimeDensity");
     ThemeMeasures m;
@@ -58,8 +57,7 @@ ThemeMeasures NuvraThemeEngine::buildMeasures(const Json& tokens,
     return m;
 }
 
-ComponentValues NuvraThemeEngine::buildComponentValues(const Json& tokens, const ColorScheme& s,
-                                                       const ThemeMeasures& measures) {
+ComponentValues NuvraThemeEngine::buildComponentValues(const Json& tokens, const ColorScheme& s, const ThemeMeasures& measures) {
     const Json& components = objectAt(tokens, "runtimeComponentTokens");
     const double base = measures.baseRadius;
     // Runtime tokens at the top level of the map, read leniently.
@@ -104,8 +102,8 @@ ComponentValues NuvraThemeEngine::buildComponentValues(const Json& tokens, const
                input.number("radius", v.search.radius)};
 
     const ComponentReader dialog(components, "dialog");
-    v.dialog = {dialog.color("background", s.surface), dialog.color("border", s.outlineVariant),
-                dialog.number("radius", base), dialog.number("elevation", 6)};
+    v.dialog = {dialog.color("background", s.surface), dialog.color("border", s.outlineVariant), dialog.number("radius", base),
+                dialog.number("elevation", 6)};
 
     const ComponentReader dropdown(components, "dropdown");
     v.dropdown = {dropdown.color("background", v.search.fill), dropdown.color("border", v.search.border),
@@ -119,8 +117,7 @@ ComponentValues NuvraThemeEngine::buildComponentValues(const Json& tokens, const
     v.drawer = {drawer.color("background", s.surface), s.onSurface, drawer.number("radius", base)};
 
     const ComponentReader tooltip(components, "tooltip");
-    v.tooltip = {tooltip.color("background", s.onSurface), tooltip.color("foreground", s.surface),
-                 tooltip.number("radius", 6)};
+    v.tooltip = {tooltip.color("background", s.onSurface), tooltip.color("foreground", s.surface), tooltip.number("radius", 6)};
 
     const ComponentReader snackbar(components, "snackbar");
     v.snackbar = {snackbar.color("background", s.onSurface), snackbar.color("foreground", s.surface),

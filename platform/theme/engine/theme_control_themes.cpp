@@ -13,9 +13,8 @@ ThemeColor withOpacity(ThemeColor color, double opacity) {
 ButtonTheme filledButton(const ComponentValues::Button& b, const TextStyle& label, double controlHeight) {
     ButtonTheme theme;
     theme.textStyle = label;
-    theme.background = StateColor{{{stateDisabled, b.disabledBackground}, {statePressed, b.pressed},
-                                   {stateHovered, b.hover}},
-                                  b.background};
+    theme.background =
+        StateColor{{{stateDisabled, b.disabledBackground}, {statePressed, b.pressed}, {stateHovered, b.hover}}, b.background};
     theme.foreground = StateColor{{{stateDisabled, b.disabledForeground}}, b.foreground};
     theme.minWidth = theme.minHeight = controlHeight;
     theme.radius = b.radius;
@@ -24,9 +23,8 @@ ButtonTheme filledButton(const ComponentValues::Button& b, const TextStyle& labe
 
 }  // namespace
 
-ControlThemes NuvraThemeEngine::buildControlThemes(const ColorScheme& s, const ThemeColor& canvas,
-                                                   const ThemeMeasures& m, const ComponentValues& v,
-                                                   const TextTheme& text) {
+ControlThemes NuvraThemeEngine::buildControlThemes(const ColorScheme& s, const ThemeColor& canvas, const ThemeMeasures& m,
+                                                   const ComponentValues& v, const TextTheme& text) {
     ControlThemes c;
     c.page = {canvas, s.outlineVariant};
     c.icons = {s.onSurface, s.onPrimary};
@@ -63,11 +61,9 @@ ControlThemes NuvraThemeEngine::buildControlThemes(const ColorScheme& s, const T
     c.dataTable.rowMinHeight = m.rowHeight;
     c.dataTable.rowMaxHeight = m.rowHeight + 8;
     c.dataTable.dividerThickness = 1;
-    c.dataTable.rowColor = StateColor{{{stateSelected, v.table.rowSelected}, {stateHovered, v.table.rowHover}},
-                                      v.table.rowEven};
+    c.dataTable.rowColor = StateColor{{{stateSelected, v.table.rowSelected}, {stateHovered, v.table.rowHover}}, v.table.rowEven};
 
-    c.dropdown = {v.dropdown.fill, v.dropdown.radius, {v.dropdown.border}, v.dropdown.fill, {v.search.border},
-                  {s.primary, 2}};
+    c.dropdown = {v.dropdown.fill, v.dropdown.radius, {v.dropdown.border}, v.dropdown.fill, {v.search.border}, {s.primary, 2}};
     c.appBar = {s.primary, s.onPrimary, 0, false};
 
     const TextStyle& label = text[TextRole::labelLarge];

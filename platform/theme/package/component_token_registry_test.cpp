@@ -37,8 +37,8 @@ TEST(StandardComponentTokenRegistry, HoldsTheFifteenComponentsInOrder) {
     const auto& definitions = ComponentTokenRegistry::standard().definitions();
     QStringList ids;
     for (const auto& d : definitions) ids << d.componentId;
-    EXPECT_EQ(ids, (QStringList{"card", "dataTable", "searchBox", "input", "button", "dialog", "dropdown", "tabs",
-                                "badge", "sidebar", "navigation", "drawer", "pagination", "tooltip", "snackbar"}));
+    EXPECT_EQ(ids, (QStringList{"card", "dataTable", "searchBox", "input", "button", "dialog", "dropdown", "tabs", "badge",
+                                "sidebar", "navigation", "drawer", "pagination", "tooltip", "snackbar"}));
     for (const auto& d : definitions) {
         EXPECT_EQ(d.schemaVersion, u"1.0.0");
         for (const auto& [name, field] : d.fields) {
@@ -49,12 +49,14 @@ TEST(StandardComponentTokenRegistry, HoldsTheFifteenComponentsInOrder) {
     const Json card = definitions.front().toJson();
     EXPECT_EQ(card["description"], "Canonical card appearance");
     EXPECT_EQ(card["fields"]["shadowColor"], (Json{{"type", "color"}, {"defaultValue", "@shadow"}, {"required", false}}));
-    EXPECT_EQ(ComponentTokenRegistry::standard().find(QStringLiteral("dataTable"))->fields.find(QStringLiteral("elevation"))->defaultValue,
+    EXPECT_EQ(ComponentTokenRegistry::standard()
+                  .find(QStringLiteral("dataTable"))
+                  ->fields.find(QStringLiteral("elevation"))
+                  ->defaultValue,
               Json(0));
     EXPECT_FALSE(ComponentTokenRegistry::standard().find(QStringLiteral("tabs"))->description);
     // The registry survives its own JSON.
-    EXPECT_EQ(ComponentTokenRegistry::fromJson(ComponentTokenRegistry::standard().toJson()),
-              ComponentTokenRegistry::standard());
+    EXPECT_EQ(ComponentTokenRegistry::fromJson(ComponentTokenRegistry::standard().toJson()), ComponentTokenRegistry::standard());
 }
 
 }  // namespace

@@ -117,9 +117,7 @@ ShadowToken ShadowToken::fromJson(const Json& json) {
             readText(json, "color", QStringLiteral("#00000000"))};
 }
 
-Json ShadowToken::toJson() const {
-    return Json{{"x", x}, {"y", y}, {"blur", blur}, {"color", utf8(color)}};
-}
+Json ShadowToken::toJson() const { return Json{{"x", x}, {"y", y}, {"blur", blur}, {"color", utf8(color)}}; }
 
 ThemeShape ThemeShape::fromJson(const Json& json) {
     return {readNumberMap(json, "radius"), readNumberMap(json, "elevation"), readFreeForm(json, "borders"),
@@ -164,12 +162,9 @@ Json ThemeMotion::toJson() const {
 }
 
 ThemeAccessibility ThemeAccessibility::fromJson(const Json& json) {
-    return {readNumber(json, "minimumContrastRatio", 3.0),
-            readNumber(json, "targetContrastRatio", 4.5),
-            readFlag(json, "focusVisible", true),
-            readFlag(json, "screenReaderOptimized", true),
-            readFlag(json, "highContrast", false),
-            readFreeForm(json, "options")};
+    return {readNumber(json, "minimumContrastRatio", 3.0), readNumber(json, "targetContrastRatio", 4.5),
+            readFlag(json, "focusVisible", true),          readFlag(json, "screenReaderOptimized", true),
+            readFlag(json, "highContrast", false),         readFreeForm(json, "options")};
 }
 
 Json ThemeAccessibility::toJson() const {
@@ -182,9 +177,12 @@ Json ThemeAccessibility::toJson() const {
 }
 
 ThemeDesignTokens ThemeDesignTokens::fromJson(const Json& json) {
-    return {readRecord<ThemePalette>(json, "palette"),       readRecord<ThemeTypography>(json, "typography"),
-            readRecord<ThemeShape>(json, "shape"),           readRecord<ThemeLayout>(json, "layout"),
-            readRecord<ThemeMotion>(json, "motion"),         readRecord<ThemeAccessibility>(json, "accessibility"),
+    return {readRecord<ThemePalette>(json, "palette"),
+            readRecord<ThemeTypography>(json, "typography"),
+            readRecord<ThemeShape>(json, "shape"),
+            readRecord<ThemeLayout>(json, "layout"),
+            readRecord<ThemeMotion>(json, "motion"),
+            readRecord<ThemeAccessibility>(json, "accessibility"),
             readFreeForm(json, "extra")};
 }
 

@@ -11,8 +11,8 @@ enum class ApplicationType { web, mobile, desktop, embedded, print };
 enum class VariantType { light, dark, highContrast };
 
 inline constexpr std::string_view kThemeStatusNames[] = {"draft", "published", "deprecated", "archived"};
-inline constexpr std::string_view kThemeCategoryNames[] = {"system", "enterprise", "applicationType",
-                                                           "application", "role", "user"};
+inline constexpr std::string_view kThemeCategoryNames[] = {"system",      "enterprise", "applicationType",
+                                                           "application", "role",       "user"};
 inline constexpr std::string_view kApplicationTypeNames[] = {"web", "mobile", "desktop", "embedded", "print"};
 inline constexpr std::string_view kVariantTypeNames[] = {"light", "dark", "highContrast"};
 

@@ -23,12 +23,12 @@ const char* kindName(const Json& value) {
 }
 
 [[noreturn]] void notANumber(std::string_view key, const std::string& entry, const Json& value) {
-    const QString where = entry.empty()
-                              ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(key.data(), qsizetype(key.size())))
-                              : QStringLiteral("\"%1\" of \"%2\"")
-                                    .arg(fromUtf8(entry), QString::fromUtf8(key.data(), qsizetype(key.size())));
-    throw ThemeFormatError(QStringLiteral("Theme JSON: %1 must be a number, found %2")
-                               .arg(where, QString::fromLatin1(kindName(value))));
+    const QString where =
+        entry.empty()
+            ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(key.data(), qsizetype(key.size())))
+            : QStringLiteral("\"%1\" of \"%2\"").arg(fromUtf8(entry), QString::fromUtf8(key.data(), qsizetype(key.size())));
+    throw ThemeFormatError(
+        QStringLiteral("Theme JSON: %1 must be a number, found %2").arg(where, QString::fromLatin1(kindName(value))));
 }
 
 }  // namespace
@@ -152,9 +152,7 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
     return time;
 }
 
-QString formatUtc(const QDateTime& time) {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
-}
+QString formatUtc(const QDateTime& time) { return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z'; }
 
 Json toJson(const OrderedMap<QString>& map) {
     Json out = Json::object();

@@ -85,8 +85,7 @@ ThemeMetadata ThemeMetadata::withStatus(ThemeStatus newStatus) const {
     return copy;
 }
 
-ThemeMetadata ThemeMetadata::copyWith(std::optional<LocalizedString> newName,
-                                      std::optional<LocalizedString> newDescription,
+ThemeMetadata ThemeMetadata::copyWith(std::optional<LocalizedString> newName, std::optional<LocalizedString> newDescription,
                                       std::optional<ThemeCategory> newCategory, std::optional<QStringList> newTags,
                                       std::optional<std::vector<ThemeVariant>> newVariants) const {
     ThemeMetadata copy = *this;

@@ -39,8 +39,7 @@ struct ThemeMetadata {
     ThemeMetadata withStatus(ThemeStatus status) const;
     ThemeMetadata copyWith(std::optional<LocalizedString> name = std::nullopt,
                            std::optional<LocalizedString> description = std::nullopt,
-                           std::optional<ThemeCategory> category = std::nullopt,
-                           std::optional<QStringList> tags = std::nullopt,
+                           std::optional<ThemeCategory> category = std::nullopt, std::optional<QStringList> tags = std::nullopt,
                            std::optional<std::vector<ThemeVariant>> variants = std::nullopt) const;
 
     bool operator==(const ThemeMetadata&) const = default;

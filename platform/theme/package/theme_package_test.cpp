@@ -70,12 +70,12 @@ TEST(ThemePackageRoundTrip, ReadWriteReadIsEqualAndKeepsKeyOrder) {
 
     EXPECT_EQ(keysOf(written), (Keys{"metadata", "brandProfile"}));
     const Json& metadata = written["metadata"];
-    EXPECT_EQ(keysOf(metadata), (Keys{"id", "code", "name", "description", "version", "category", "applicationType",
-                                      "status", "tags", "parentThemeId", "manifest", "variants",
-                                      "componentTokenRegistry", "audit", "extensionFields"}));
+    EXPECT_EQ(keysOf(metadata),
+              (Keys{"id", "code", "name", "description", "version", "category", "applicationType", "status", "tags",
+                    "parentThemeId", "manifest", "variants", "componentTokenRegistry", "audit", "extensionFields"}));
     EXPECT_EQ(keysOf(metadata["manifest"]),
-              (Keys{"id", "code", "version", "name", "schemaVersion", "engineVersion", "themeStudioVersion",
-                    "minPlatformVersion", "dependencies", "supportedClients", "signature", "buildTimestamp"}));
+              (Keys{"id", "code", "version", "name", "schemaVersion", "engineVersion", "themeStudioVersion", "minPlatformVersion",
+                    "dependencies", "supportedClients", "signature", "buildTimestamp"}));
     EXPECT_EQ(keysOf(metadata["audit"]), (Keys{"createdAt", "updatedAt", "createdBy", "updatedBy"}));
     const Json& variant = metadata["variants"][0];
     EXPECT_EQ(keysOf(variant), (Keys{"id", "code", "type", "tokens", "componentValues", "extendsVariantId"}));
@@ -84,8 +84,7 @@ TEST(ThemePackageRoundTrip, ReadWriteReadIsEqualAndKeepsKeyOrder) {
     EXPECT_EQ(keysOf(tokens), (Keys{"palette", "typography", "shape", "layout", "motion", "accessibility", "extra"}));
     EXPECT_EQ(keysOf(tokens["palette"]), (Keys{"materialFamilies", "semantic", "status", "chartColors", "heatmap"}));
     EXPECT_EQ(keysOf(tokens["typography"]), (Keys{"fontFamilies", "fontScale", "sizes", "weights", "styles"}));
-    EXPECT_EQ(keysOf(tokens["typography"]["styles"]["title"]),
-              (Keys{"size", "weight", "lineHeight", "letterSpacing", "family"}));
+    EXPECT_EQ(keysOf(tokens["typography"]["styles"]["title"]), (Keys{"size", "weight", "lineHeight", "letterSpacing", "family"}));
     EXPECT_EQ(keysOf(tokens["shape"]), (Keys{"radius", "elevation", "borders", "shadows"}));
     EXPECT_EQ(keysOf(tokens["shape"]["shadows"]["card"]), (Keys{"x", "y", "blur", "color"}));
     EXPECT_EQ(keysOf(tokens["layout"]), (Keys{"spacing", "breakpoints", "grid", "containerWidths"}));
@@ -124,11 +123,10 @@ TEST(ThemePackageRead, EmptyObjectGivesTheEmptyMetadata) {
     EXPECT_EQ(m.manifest, ThemeManifest{});
     const Json written = package.toJson();
     EXPECT_EQ(keysOf(written), (Keys{"metadata"}));
-    EXPECT_EQ(written["metadata"]["audit"], (Json{{"createdAt", "1970-01-01T00:00:00.000Z"},
-                                                   {"updatedAt", "1970-01-01T00:00:00.000Z"}}));
-    EXPECT_EQ(keysOf(written["metadata"]),
-              (Keys{"id", "code", "name", "description", "version", "category", "applicationType", "status", "tags",
-                    "manifest", "variants", "componentTokenRegistry", "audit"}));
+    EXPECT_EQ(written["metadata"]["audit"],
+              (Json{{"createdAt", "1970-01-01T00:00:00.000Z"}, {"updatedAt", "1970-01-01T00:00:00.000Z"}}));
+    EXPECT_EQ(keysOf(written["metadata"]), (Keys{"id", "code", "name", "description", "version", "category", "applicationType",
+                                                 "status", "tags", "manifest", "variants", "componentTokenRegistry", "audit"}));
     EXPECT_EQ(written["metadata"]["manifest"]["schemaVersion"], "1.0.0");
 }
 
@@ -171,20 +169,16 @@ TEST_P(ThemeEnumReading, MatchesExactlyAndCaseSensitively) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ThemeEnumReading,
-                         ::testing::Values(EnumCase{"status", "PUBLISHED", "draft"},
-                                           EnumCase{"status", "archived", "archived"},
-                                           EnumCase{"status", "Deprecated", "draft"},
-                                           EnumCase{"type", "HighContrast", "light"},
-                                           EnumCase{"type", "highContrast", "highContrast"},
-                                           EnumCase{"type", "dark", "dark"},
+                         ::testing::Values(EnumCase{"status", "PUBLISHED", "draft"}, EnumCase{"status", "archived", "archived"},
+                                           EnumCase{"status", "Deprecated", "draft"}, EnumCase{"type", "HighContrast", "light"},
+                                           EnumCase{"type", "highContrast", "highContrast"}, EnumCase{"type", "dark", "dark"},
                                            EnumCase{"applicationType", "applicationType", "web"},
                                            EnumCase{"applicationType", "print", "print"},
                                            EnumCase{"category", "applicationType", "applicationType"},
                                            EnumCase{"category", "User", "system"}));
 
 TEST(ThemeMetadataRead, IdFallsBackToTheManifestThemeId) {
-    const ThemeMetadata m = ThemeMetadata::fromJson(
-        Json{{"manifest", {{"id", "m-1"}, {"themeId", "t-1"}}}});
+    const ThemeMetadata m = ThemeMetadata::fromJson(Json{{"manifest", {{"id", "m-1"}, {"themeId", "t-1"}}}});
     EXPECT_EQ(m.id, u"t-1");
     EXPECT_EQ(m.manifest.id, u"m-1");
     EXPECT_EQ(ThemeMetadata::fromJson(Json{{"manifest", {{"themeId", 42}}}}).id, u"42");
@@ -232,8 +226,8 @@ TEST(ThemeVariantRead, ComponentValuesComeFromComponentsOnlyWhenMissing) {
     EXPECT_FALSE(both.componentValues.contains(QStringLiteral("card")));
     EXPECT_TRUE(both.componentValues.contains(QStringLiteral("input")));
 
-    const ThemeVariant nulled = ThemeVariant::fromJson(
-        Json{{"componentValues", nullptr}, {"components", {{"card", {{"radius", 8}}}, {"skip", 3}}}});
+    const ThemeVariant nulled =
+        ThemeVariant::fromJson(Json{{"componentValues", nullptr}, {"components", {{"card", {{"radius", 8}}}, {"skip", 3}}}});
     EXPECT_EQ(nulled.componentValues.size(), 1u);
 
     // The writer's wrapper is unwrapped on reading.
@@ -273,13 +267,12 @@ TEST(ThemeMetadataCopies, WithStatusMovesUpdatedAtOnly) {
     EXPECT_GE(archived.audit.updatedAt, before);
     EXPECT_EQ(archived.variants, m.variants);
 
-    const ThemeMetadata renamed = m.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                             std::vector<ThemeVariant>{});
+    const ThemeMetadata renamed = m.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::vector<ThemeVariant>{});
     EXPECT_TRUE(renamed.variants.empty());
     EXPECT_EQ(renamed.audit, m.audit);
     EXPECT_EQ(renamed.status, m.status);
-    const ThemeMetadata tagged = m.copyWith(LocalizedString::fromJson(Json{{"en", "N"}}), std::nullopt,
-                                            ThemeCategory::user, QStringList{QStringLiteral("t")});
+    const ThemeMetadata tagged = m.copyWith(LocalizedString::fromJson(Json{{"en", "N"}}), std::nullopt, ThemeCategory::user,
+                                            QStringList{QStringLiteral("t")});
     EXPECT_EQ(tagged.name.get(QStringLiteral("en")), u"N");
     EXPECT_EQ(tagged.category, ThemeCategory::user);
     EXPECT_EQ(tagged.tags, QStringList{QStringLiteral("t")});

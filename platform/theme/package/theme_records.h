@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/common/json.h"
-#include "platform/theme/package/localized_string.h"
 #include "platform/common/ordered_map.h"
+#include "platform/theme/package/localized_string.h"
 #include "platform/theme/package/theme_design_tokens.h"
 #include "platform/theme/package/theme_enums.h"
 

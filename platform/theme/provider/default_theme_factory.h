@@ -19,8 +19,7 @@ public:
     // The application's provider: the default catalog and its resolver, the
     // localization engine's current language and notifier, and the
     // installed platform events.
-    static std::unique_ptr<ThemeProvider> createDefaultProvider(Brightness initialBrightness,
-                                                                std::optional<QString> fontFamily,
+    static std::unique_ptr<ThemeProvider> createDefaultProvider(Brightness initialBrightness, std::optional<QString> fontFamily,
                                                                 std::shared_ptr<ThemeRepository> repository,
                                                                 std::optional<UserAppearancePreference> preference,
                                                                 double fontScale = 1.0);

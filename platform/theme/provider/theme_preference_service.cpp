@@ -59,7 +59,7 @@ QCoro::Task<bool> ThemePreferenceService::updatePreference(PreferenceUpdate upda
                                                  : committed_.themeFamilyId;
     next.brightnessPreference = update.brightnessPreference.value_or(committed_.brightnessPreference);
     next.densityMode = provider_.userPreference().densityMode;
-    next.fontFamily = update.fontFamily     ? update.fontFamily
+    next.fontFamily = update.fontFamily       ? update.fontFamily
                       : committed_.fontFamily ? committed_.fontFamily
                                               : provider_.fontFamily();
     if (update.fontScale) {

@@ -1,7 +1,7 @@
+#include "platform/theme/provider/theme_preference_service.h"
 #include "platform/network/client_test_support.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/provider/provider_test_support.h"
-#include "platform/theme/provider/theme_preference_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -49,8 +49,7 @@ TEST_F(PreferenceServiceTest, AcceptedChangeCommitsAndIsStoredForTheUser) {
     EXPECT_TRUE(runTask(service->updatePreference(update)));
     EXPECT_TRUE(provider->isDark());
     EXPECT_EQ(provider->fontFamily(), QStringLiteral("Cairo"));
-    EXPECT_EQ(backend.lastRequest().json(),
-              (Json{{"brightness_mode", "DARK"}, {"font_family", "Cairo"}, {"font_scale", 1.25}}));
+    EXPECT_EQ(backend.lastRequest().json(), (Json{{"brightness_mode", "DARK"}, {"font_family", "Cairo"}, {"font_scale", 1.25}}));
     EXPECT_EQ(backend.lastRequest().header("authorization"), "Bearer old-token");
     EXPECT_EQ(service->committedPreference().brightnessPreference, UserBrightnessPreference::dark);
     EXPECT_EQ(runTask(ThemeDeviceStorage::loadFromBootStorage(QStringLiteral("u1"))).fontFamily, QStringLiteral("Cairo"));

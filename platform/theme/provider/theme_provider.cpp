@@ -70,22 +70,21 @@ ThemeProvider::~ThemeProvider() { dispose(); }
 
 void ThemeProvider::observe(LocalizationNotifier* languageNotifier, PlatformAppearanceEvents* events) {
     // Styles bound while their family was still downloading are built again once it is usable.
-    connections_.append(connect(&FontLoadEvents::instance(), &FontLoadEvents::familyLoaded, this,
-                                [this](const QString& family) {
-                                    if (!usesFontFamily(*theme_, family)) return;
-                                    try {
-                                        rebuildAndNotify();
-                                    } catch (...) {
-                                    }
-                                }));
+    connections_.append(connect(&FontLoadEvents::instance(), &FontLoadEvents::familyLoaded, this, [this](const QString& family) {
+        if (!usesFontFamily(*theme_, family)) return;
+        try {
+            rebuildAndNotify();
+        } catch (...) {
+        }
+    }));
     if (languageNotifier != nullptr) {
-        connections_.append(connect(languageNotifier, &LocalizationNotifier::currentLanguageChanged, this,
-                                    [this](const QString& code) {
-                                        try {
-                                            setLanguage(code);
-                                        } catch (...) {
-                                        }
-                                    }));
+        connections_.append(
+            connect(languageNotifier, &LocalizationNotifier::currentLanguageChanged, this, [this](const QString& code) {
+                try {
+                    setLanguage(code);
+                } catch (...) {
+                }
+            }));
     }
     if (events != nullptr) {
         events_ = events;
@@ -252,8 +251,7 @@ QCoro::Task<> ThemeProvider::ensureLoaded(ThemeBindingRef ref) {
         catalog().registerTheme(package->metadata, active);
         co_return;
     }
-    throw ThemeStateError(
-        QStringLiteral("Published theme %1@%2 could not be loaded.").arg(ref.familyId, versionText));
+    throw ThemeStateError(QStringLiteral("Published theme %1@%2 could not be loaded.").arg(ref.familyId, versionText));
 }
 
 QCoro::Task<> ThemeProvider::prepareThemeFamily(QString familyId) {

@@ -1,7 +1,7 @@
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/compiler/theme_compiler.h"
-#include "platform/localization/platform_localization_engine.h"
 #include "platform/theme/provider/default_theme_factory.h"
 #include "platform/theme/provider/platform_appearance_events.h"
 #include "platform/theme/provider/provider_test_support.h"
@@ -47,9 +47,10 @@ TEST_F(ThemeProviderTest, StartsOnTheOfficialThemeAndResetsToIt) {
     EXPECT_EQ(provider->compiledPackage().source().id, "theme-nuvra");
     EXPECT_TRUE(provider->theme().nuvra);
 
-    runTask(provider->updateFromAppearanceContext(
-        Json{{"policy", AppearancePolicy{}.toJson()}, {"user_preference", {{"brightness_mode", "DARK"}, {"font_family", "Cairo"}}}},
-        QStringLiteral("u1")));
+    runTask(
+        provider->updateFromAppearanceContext(Json{{"policy", AppearancePolicy{}.toJson()},
+                                                   {"user_preference", {{"brightness_mode", "DARK"}, {"font_family", "Cairo"}}}},
+                                              QStringLiteral("u1")));
     EXPECT_TRUE(provider->isDark());
     provider->resetToNeutralPlatformTheme();
     EXPECT_FALSE(provider->isDark());
@@ -63,10 +64,12 @@ TEST_F(ThemeProviderTest, OlderPositiveRevisionsAreStale) {
     auto provider = makeProvider();
     const auto dark = AppearancePolicy::fromJson(Json{{"default_brightness_mode", "DARK"}});
     const auto light = AppearancePolicy::fromJson(Json{{"default_brightness_mode", "LIGHT"}});
-    runTask(provider->updateFromAppearanceContext(Json{{"context_revision", 5}, {"policy", dark.toJson()}}, QStringLiteral("u1")));
+    runTask(
+        provider->updateFromAppearanceContext(Json{{"context_revision", 5}, {"policy", dark.toJson()}}, QStringLiteral("u1")));
     EXPECT_TRUE(provider->isDark());
     const int before = notifications;
-    runTask(provider->updateFromAppearanceContext(Json{{"context_revision", 3}, {"policy", light.toJson()}}, QStringLiteral("u1")));
+    runTask(
+        provider->updateFromAppearanceContext(Json{{"context_revision", 3}, {"policy", light.toJson()}}, QStringLiteral("u1")));
     EXPECT_TRUE(provider->isDark());
     EXPECT_EQ(notifications, before);
     EXPECT_EQ(provider->lastContextRevision(), 5);
@@ -92,7 +95,8 @@ TEST_F(ThemeProviderTest, ANewUserStartsFromDefaultsWithTheDensityKeptOnTheDevic
         QStringLiteral("u1")));
     EXPECT_EQ(provider->fontFamily(), QStringLiteral("Tajawal"));
 
-    runTask(provider->updateFromAppearanceContext(Json{{"user_preference", {{"brightness_mode", "LIGHT"}}}}, QStringLiteral(" u2 ")));
+    runTask(
+        provider->updateFromAppearanceContext(Json{{"user_preference", {{"brightness_mode", "LIGHT"}}}}, QStringLiteral(" u2 ")));
     EXPECT_EQ(provider->activeUserId(), QStringLiteral("u2"));
     EXPECT_FALSE(provider->fontFamily());
     EXPECT_DOUBLE_EQ(provider->fontScale(), 1.0);
@@ -145,7 +149,8 @@ TEST_F(ThemeProviderTest, ScopedPoliciesArePresentOrAbsentByKey) {
     runTask(provider->updateFromAppearanceContext(Json{{"appearance_policy", {{"default_brightness_mode", "LIGHT"}}}},
                                                   QStringLiteral("u1")));
     EXPECT_FALSE(provider->isDark());
-    EXPECT_THROW(runTask(provider->updateFromAppearanceContext(Json{{"organization_policy", {{"revision", "x"}}}})), ThemeTypeError);
+    EXPECT_THROW(runTask(provider->updateFromAppearanceContext(Json{{"organization_policy", {{"revision", "x"}}}})),
+                 ThemeTypeError);
 }
 
 TEST_F(ThemeProviderTest, SettersNotifyOnlyOnChange) {
@@ -168,7 +173,8 @@ TEST_F(ThemeProviderTest, SettersNotifyOnlyOnChange) {
 TEST_F(ThemeProviderTest, ToggleChangesThePreferenceEvenWhenThePolicyDecides) {
     auto provider = makeProvider();
     runTask(provider->updateFromAppearanceContext(
-        Json{{"policy", {{"allow_user_brightness_override", false}, {"default_brightness_mode", "LIGHT"}}}}, QStringLiteral("u1")));
+        Json{{"policy", {{"allow_user_brightness_override", false}, {"default_brightness_mode", "LIGHT"}}}},
+        QStringLiteral("u1")));
     const int before = notifications;
     provider->toggleBrightness();
     EXPECT_EQ(provider->userPreference().brightnessPreference, UserBrightnessPreference::dark);
@@ -208,11 +214,11 @@ TEST_F(ThemeProviderTest, PlatformBrightnessAndMotionFollowTheEvents) {
 
 TEST_F(ThemeProviderTest, AFailedBuildKeepsThePreviousThemeWhole) {
     bool failBuilds = false;
-    auto provider = makeProvider(nullptr, [&](Brightness b, const CompiledThemePackage& p, const QString& l,
-                                              const NuvraThemeEngine::Options& o) {
-        if (failBuilds) throw std::runtime_error("bad colour");
-        return NuvraThemeEngine::buildTheme(b, p, l, o);
-    });
+    auto provider = makeProvider(
+        nullptr, [&](Brightness b, const CompiledThemePackage& p, const QString& l, const NuvraThemeEngine::Options& o) {
+            if (failBuilds) throw std::runtime_error("bad colour");
+            return NuvraThemeEngine::buildTheme(b, p, l, o);
+        });
     const EffectiveThemeContext context = provider->effectiveContext();
     const auto theme = provider->sharedTheme();
     const QString packageId = provider->compiledPackage().source().id;
@@ -262,7 +268,8 @@ protected:
 
 TEST_F(ProviderRepositoryTest, LoadsThePolicyFamilyAndResolvesToIt) {
     backend.on("GET", publishedPath).handle([](const nuvra::testing::RecordedRequest& r) {
-        if (r.queryValue("family_code") != QStringLiteral("ocean-teal")) return nuvra::testing::ScriptedResponse::json(404, Json{{"code", "NOT_FOUND"}});
+        if (r.queryValue("family_code") != QStringLiteral("ocean-teal"))
+            return nuvra::testing::ScriptedResponse::json(404, Json{{"code", "NOT_FOUND"}});
         return nuvra::testing::ScriptedResponse::json(200, item(themeOf("ocean-teal", "1.4.0")));
     });
     auto provider = makeProvider(repository);
@@ -295,11 +302,13 @@ TEST_F(ProviderRepositoryTest, SetsActiveVersionsAndSyncsTheCatalog) {
     EXPECT_EQ(provider->catalog().activeVersion("sunset"), QStringLiteral("2.0.0"));
 
     backend.on("GET", publishedPath).reply(200, item(themeOf("sunset", "3.0.0", ThemeStatus::draft)));
-    EXPECT_THROW(runTask(provider->setActivePublishedVersion(QStringLiteral("sunset"), QStringLiteral("3.0.0"))), ThemeStateError);
+    EXPECT_THROW(runTask(provider->setActivePublishedVersion(QStringLiteral("sunset"), QStringLiteral("3.0.0"))),
+                 ThemeStateError);
 
     Json list = Json::array({ThemePackage{themeOf("sunset", "3.1.0"), std::nullopt}.toJson(),
                              ThemePackage{themeOf("sketch", "0.1.0", ThemeStatus::draft), std::nullopt}.toJson()});
-    backend.on("GET", QStringLiteral("/api/v1/organizations/theme-packages/")).reply(200, Json{{"success", true}, {"data", list}});
+    backend.on("GET", QStringLiteral("/api/v1/organizations/theme-packages/"))
+        .reply(200, Json{{"success", true}, {"data", list}});
     runTask(provider->syncCatalogFromRepository());
     EXPECT_TRUE(provider->catalog().resolveBinding({"sunset", "3.1.0"}));
     EXPECT_EQ(provider->catalog().activeVersion("sunset"), QStringLiteral("2.0.0"));
@@ -316,14 +325,14 @@ namespace nuvra::theme {
 namespace {
 
 TEST_F(ThemeProviderTest, TheDefaultProviderFollowsTheLanguageAndKeepsOnlySupportedFonts) {
-    auto provider = DefaultThemeFactory::createDefaultProvider(Brightness::dark, QStringLiteral("Cairo"), nullptr,
-                                                               std::nullopt, 2.0);
+    auto provider =
+        DefaultThemeFactory::createDefaultProvider(Brightness::dark, QStringLiteral("Cairo"), nullptr, std::nullopt, 2.0);
     EXPECT_EQ(provider->language(), PlatformLocalizationEngine::currentLanguage());
     EXPECT_EQ(provider->fontFamily(), QStringLiteral("Cairo"));
     EXPECT_DOUBLE_EQ(provider->fontScale(), 1.5);
     EXPECT_TRUE(provider->isDark());
-    EXPECT_FALSE(DefaultThemeFactory::createDefaultProvider(Brightness::light, QStringLiteral("Arial"), nullptr,
-                                                            std::nullopt)->fontFamily());
+    EXPECT_FALSE(DefaultThemeFactory::createDefaultProvider(Brightness::light, QStringLiteral("Arial"), nullptr, std::nullopt)
+                     ->fontFamily());
 
     emit PlatformLocalizationEngine::notifier()->currentLanguageChanged(QStringLiteral("ku"));
     EXPECT_EQ(provider->language(), "ku");

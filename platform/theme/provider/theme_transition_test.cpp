@@ -1,5 +1,5 @@
-#include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_transition.h"
+#include "platform/theme/provider/provider_test_support.h"
 
 #include <QSignalSpy>
 

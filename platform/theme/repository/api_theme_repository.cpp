@@ -183,7 +183,8 @@ QCoro::Task<ThemePackage> ApiThemeRepository::publish(QString id) {
 QCoro::Task<> ApiThemeRepository::activateVersion(QString id, QString version) {
     RequestArgs args;
     args.data = objectBody({{"version", version.toStdString()}});
-    auto requesting = client_.request<Json>(endpoint(itemPath(id, QStringLiteral("activate")), HttpMethod::post), std::move(args));
+    auto requesting =
+        client_.request<Json>(endpoint(itemPath(id, QStringLiteral("activate")), HttpMethod::post), std::move(args));
     const ApiResponse<Json> response = co_await std::move(requesting);
     if (response.statusCode < 200 || response.statusCode > 299) {
         throw ThemeStateError(QStringLiteral("Server rejected version activation with status %1").arg(response.statusCode));

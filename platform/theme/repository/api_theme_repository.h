@@ -50,8 +50,8 @@ private:
     ThemeIdentitySnapshot identity() const { return identity_(); }
     // One package read: discarded when the session or tenant changed while it
     // ran, kept in the cache, served from it offline.
-    QCoro::Task<std::optional<ThemePackage>> loadOne(EndpointDescriptor descriptor, RequestArgs args,
-                                                     QString cacheName, QString discardedMessage);
+    QCoro::Task<std::optional<ThemePackage>> loadOne(EndpointDescriptor descriptor, RequestArgs args, QString cacheName,
+                                                     QString discardedMessage);
 
     PlatformApiClient client_;
     ThemeL2Cache cache_;

@@ -1,9 +1,9 @@
+#include "platform/theme/repository/api_theme_repository.h"
 #include "platform/common/preference_store.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/client_test_support.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/catalog/built_in_themes.h"
-#include "platform/theme/repository/api_theme_repository.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -61,8 +61,9 @@ TEST_F(RepositoryTest, ListReadsWrappersAndPlainItemsAndCachesTheCatalog) {
     const Json a = packageNamed("theme-a", "a").toJson();
     const Json b = packageNamed("theme-b", "b").toJson();
     const Json c = packageNamed("theme-c", "c").toJson();
-    backend.on("GET", kBase).reply(200, envelope(Json::array({Json{{"id", "theme-a"}, {"package_json", a}},
-                                                              Json{{"id", "theme-b"}, {"package_json", b}}, c, 42})));
+    backend.on("GET", kBase)
+        .reply(200, envelope(Json::array(
+                        {Json{{"id", "theme-a"}, {"package_json", a}}, Json{{"id", "theme-b"}, {"package_json", b}}, c, 42})));
     const auto packages = runTask(repository->findAll());
     ASSERT_EQ(packages.size(), 3u);
     EXPECT_EQ(packages[0].metadata.id, "theme-a");
@@ -76,7 +77,8 @@ TEST_F(RepositoryTest, ListReadsWrappersAndPlainItemsAndCachesTheCatalog) {
 }
 
 TEST_F(RepositoryTest, LoadMapsLegacyIdsAndStatuses) {
-    backend.on("GET", kBase + "nuvra-classic/").reply(200, envelope(Json{{"package_json", packageNamed("theme-nuvra-classic", "nuvra-classic").toJson()}}));
+    backend.on("GET", kBase + "nuvra-classic/")
+        .reply(200, envelope(Json{{"package_json", packageNamed("theme-nuvra-classic", "nuvra-classic").toJson()}}));
     const auto loaded = runTask(repository->load(QStringLiteral("nuvra_light")));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->metadata.code, "nuvra-classic");
@@ -133,7 +135,8 @@ TEST_F(RepositoryTest, ServesTheCacheOnlyForNetworkFailuresInTheSameSessionAndTe
     // An empty cached catalog is no catalog.
     store->setString("nuvra.theme.l2_catalog.tenant-a", "[]");
     EXPECT_THROW(runTask(offline->findAll()), NuvraApiException);
-    store->setString("nuvra.theme.l2_catalog.tenant-a", QString::fromStdString(Json::array({packageNamed("c", "c").toJson()}).dump()));
+    store->setString("nuvra.theme.l2_catalog.tenant-a",
+                     QString::fromStdString(Json::array({packageNamed("c", "c").toJson()}).dump()));
     EXPECT_EQ(runTask(offline->findAll()).size(), 1u);
 }
 

@@ -12,8 +12,7 @@ QStringList registerBundledFonts(const QString& folder) {
     static QSet<QString> registeredFiles;
     QStringList families;
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files,
-                                             QDir::Name)) {
+    for (const QString& file : dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
         const QString path = dir.absoluteFilePath(file);
         if (registeredFiles.contains(path)) continue;
         const int id = QFontDatabase::addApplicationFont(path);

@@ -17,10 +17,14 @@ std::optional<QString> supportedAt(const Json& map, const std::string& key) {
 }  // namespace
 
 const QStringList& supportedFontFamilies() {
-    static const QStringList families{
-        QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Cairo"),
-        QStringLiteral("Tajawal"),          QStringLiteral("Almarai"),           QStringLiteral("Alexandria"),
-        QStringLiteral("Changa"),           QStringLiteral("Roboto")};
+    static const QStringList families{QStringLiteral("Noto Sans Arabic"),
+                                      QStringLiteral("Noto Naskh Arabic"),
+                                      QStringLiteral("Cairo"),
+                                      QStringLiteral("Tajawal"),
+                                      QStringLiteral("Almarai"),
+                                      QStringLiteral("Alexandria"),
+                                      QStringLiteral("Changa"),
+                                      QStringLiteral("Roboto")};
     return families;
 }
 

@@ -16,17 +16,27 @@ struct ScaleEntry {
 
 // The standard type scale, in the order of TextRole.
 constexpr std::array<ScaleEntry, kTextRoleCount> kScale{{
-    {57, 400, 1.12, -0.25}, {45, 400, 1.16, 0.0}, {36, 400, 1.22, 0.0},
-    {32, 400, 1.25, 0.0},   {28, 400, 1.29, 0.0}, {24, 400, 1.33, 0.0},
-    {22, 400, 1.27, 0.0},   {16, 500, 1.50, 0.15}, {14, 500, 1.43, 0.1},
-    {16, 400, 1.50, 0.5},   {14, 400, 1.43, 0.25}, {12, 400, 1.33, 0.4},
-    {14, 500, 1.43, 0.1},   {12, 500, 1.33, 0.5}, {11, 500, 1.45, 0.5},
+    {57, 400, 1.12, -0.25},
+    {45, 400, 1.16, 0.0},
+    {36, 400, 1.22, 0.0},
+    {32, 400, 1.25, 0.0},
+    {28, 400, 1.29, 0.0},
+    {24, 400, 1.33, 0.0},
+    {22, 400, 1.27, 0.0},
+    {16, 500, 1.50, 0.15},
+    {14, 500, 1.43, 0.1},
+    {16, 400, 1.50, 0.5},
+    {14, 400, 1.43, 0.25},
+    {12, 400, 1.33, 0.4},
+    {14, 500, 1.43, 0.1},
+    {12, 500, 1.33, 0.5},
+    {11, 500, 1.45, 0.5},
 }};
 
-constexpr std::array<const char*, kTextRoleCount> kRoleNames{
-    "displayLarge", "displayMedium", "displaySmall", "headlineLarge", "headlineMedium",
-    "headlineSmall", "titleLarge",   "titleMedium",  "titleSmall",    "bodyLarge",
-    "bodyMedium",   "bodySmall",     "labelLarge",   "labelMedium",   "labelSmall"};
+constexpr std::array<const char*, kTextRoleCount> kRoleNames{"displayLarge",   "displayMedium", "displaySmall", "headlineLarge",
+                                                             "headlineMedium", "headlineSmall", "titleLarge",   "titleMedium",
+                                                             "titleSmall",     "bodyLarge",     "bodyMedium",   "bodySmall",
+                                                             "labelLarge",     "labelMedium",   "labelSmall"};
 
 const Json& objectOrEmpty(const Json& map, const char* key) {
     static const Json empty = Json::object();
@@ -87,21 +97,21 @@ const char* textRoleName(TextRole role) { return kRoleNames[std::size_t(role)]; 
 
 const char* themeStyleForRole(TextRole role) {
     switch (role) {
-        case TextRole::displayLarge:
-        case TextRole::displayMedium:
-        case TextRole::displaySmall: return textRoleName(role);
-        case TextRole::headlineLarge: return "heading1";
-        case TextRole::headlineMedium:
-        case TextRole::headlineSmall:
-        case TextRole::titleLarge: return "heading2";
-        case TextRole::titleMedium:
-        case TextRole::titleSmall:
-        case TextRole::bodyLarge:
-        case TextRole::bodyMedium:
-        case TextRole::labelLarge: return "body";
-        case TextRole::bodySmall:
-        case TextRole::labelMedium:
-        case TextRole::labelSmall: return "caption";
+    case TextRole::displayLarge:
+    case TextRole::displayMedium:
+    case TextRole::displaySmall: return textRoleName(role);
+    case TextRole::headlineLarge: return "heading1";
+    case TextRole::headlineMedium:
+    case TextRole::headlineSmall:
+    case TextRole::titleLarge: return "heading2";
+    case TextRole::titleMedium:
+    case TextRole::titleSmall:
+    case TextRole::bodyLarge:
+    case TextRole::bodyMedium:
+    case TextRole::labelLarge: return "body";
+    case TextRole::bodySmall:
+    case TextRole::labelMedium:
+    case TextRole::labelSmall: return "caption";
     }
     return "body";
 }
@@ -119,8 +129,8 @@ TextTheme TextTheme::standard(const QString& family) {
     return theme;
 }
 
-TextTheme buildTextTheme(const ThemeColor& onSurface, const QString& fontFamily,
-                         std::optional<double> fontScaleOverride, const Json& typography, FontLoader* loader) {
+TextTheme buildTextTheme(const ThemeColor& onSurface, const QString& fontFamily, std::optional<double> fontScaleOverride,
+                         const Json& typography, FontLoader* loader) {
     std::optional<double> scale = fontScaleOverride;
     if (!scale) {
         if (const Json* fontScale = tokenMember(typography, "fontScale")) scale = readTokenNumber(*fontScale);
@@ -130,8 +140,8 @@ TextTheme buildTextTheme(const ThemeColor& onSurface, const QString& fontFamily,
     TextTheme theme = TextTheme::standard(fontFamily);
     for (std::size_t i = 0; i < kTextRoleCount; ++i) {
         const auto role = TextRole(i);
-        theme[role] = resolveStyle(themeStyleForRole(role), theme[role], tables, scale.value_or(1.0), onSurface,
-                                   fontFamily, loader);
+        theme[role] =
+            resolveStyle(themeStyleForRole(role), theme[role], tables, scale.value_or(1.0), onSurface, fontFamily, loader);
     }
     return theme;
 }

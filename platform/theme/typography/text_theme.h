@@ -10,11 +10,21 @@
 namespace nuvra::theme {
 
 enum class TextRole {
-    displayLarge, displayMedium, displaySmall,
-    headlineLarge, headlineMedium, headlineSmall,
-    titleLarge, titleMedium, titleSmall,
-    bodyLarge, bodyMedium, bodySmall,
-    labelLarge, labelMedium, labelSmall,
+    displayLarge,
+    displayMedium,
+    displaySmall,
+    headlineLarge,
+    headlineMedium,
+    headlineSmall,
+    titleLarge,
+    titleMedium,
+    titleSmall,
+    bodyLarge,
+    bodyMedium,
+    bodySmall,
+    labelLarge,
+    labelMedium,
+    labelSmall,
 };
 inline constexpr std::size_t kTextRoleCount = 15;
 
@@ -40,8 +50,7 @@ struct TextTheme {
 // The text theme of one compiled typography map: each role's theme style
 // resolved over the standard scale, scaled by the override or the map's
 // "fontScale", coloured `onSurface`. Never fails on typography values.
-TextTheme buildTextTheme(const ThemeColor& onSurface, const QString& fontFamily,
-                         std::optional<double> fontScaleOverride, const Json& typography,
-                         FontLoader* loader = nullptr);
+TextTheme buildTextTheme(const ThemeColor& onSurface, const QString& fontFamily, std::optional<double> fontScaleOverride,
+                         const Json& typography, FontLoader* loader = nullptr);
 
 }  // namespace nuvra::theme

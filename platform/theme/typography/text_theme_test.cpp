@@ -49,8 +49,7 @@ TEST(TextTheme, ScaleFromTypographyWhenNotOverridden) {
     const Json typography = {{"fontScale", "1.5"}};
     EXPECT_DOUBLE_EQ(*buildTextTheme(kOnSurface, {}, std::nullopt, typography)[TextRole::bodySmall].fontSize, 18.0);
     EXPECT_DOUBLE_EQ(*buildTextTheme(kOnSurface, {}, 2.0, typography)[TextRole::bodySmall].fontSize, 24.0);
-    EXPECT_DOUBLE_EQ(*buildTextTheme(kOnSurface, {}, std::nullopt, {{"fontScale", true}})[TextRole::bodySmall].fontSize,
-                     12.0);
+    EXPECT_DOUBLE_EQ(*buildTextTheme(kOnSurface, {}, std::nullopt, {{"fontScale", true}})[TextRole::bodySmall].fontSize, 12.0);
 }
 
 TEST(TextTheme, WeightsByNameOrValueAndOnlyStandardOnes) {
@@ -58,8 +57,8 @@ TEST(TextTheme, WeightsByNameOrValueAndOnlyStandardOnes) {
         Json weight;
         int expected;
     };
-    const Case cases[] = {{"semi", 600}, {600, 600}, {"700", 700}, {599.6, 600}, {550, 400}, {450, 400},
-                          {"heavy", 400}, {true, 400}};
+    const Case cases[] = {{"semi", 600}, {600, 600}, {"700", 700},   {599.6, 600},
+                          {550, 400},    {450, 400}, {"heavy", 400}, {true, 400}};
     for (const auto& c : cases) {
         const Json typography = {{"weights", {{"semi", 600}}}, {"styles", {{"body", {{"weight", c.weight}}}}}};
         const TextTheme theme = buildTextTheme(kOnSurface, {}, std::nullopt, typography);
@@ -70,18 +69,18 @@ TEST(TextTheme, WeightsByNameOrValueAndOnlyStandardOnes) {
 }
 
 TEST(TextTheme, EveryRoleTakesOnSurfaceAndItsThemeStyle) {
-    const Json typography = {{"styles",
-                              {{"heading1", {{"size", 41}}},
-                               {"heading2", {{"size", 42}}},
-                               {"body", {{"size", 43}}},
-                               {"caption", {{"size", 44}}}}}};
+    const Json typography = {
+        {"styles",
+         {{"heading1", {{"size", 41}}}, {"heading2", {{"size", 42}}}, {"body", {{"size", 43}}}, {"caption", {{"size", 44}}}}}};
     const TextTheme theme = buildTextTheme(kOnSurface, QStringLiteral("Roboto"), std::nullopt, typography);
     for (std::size_t i = 0; i < kTextRoleCount; ++i) {
         const auto role = TextRole(i);
         EXPECT_EQ(theme[role].color, kOnSurface) << textRoleName(role);
         EXPECT_EQ(theme[role].fontFamily, QStringLiteral("Roboto")) << textRoleName(role);
         const std::string style = themeStyleForRole(role);
-        const double expected = style == "heading1" ? 41 : style == "heading2" ? 42 : style == "body" ? 43
+        const double expected = style == "heading1"   ? 41
+                                : style == "heading2" ? 42
+                                : style == "body"     ? 43
                                 : style == "caption"  ? 44
                                                       : TextTheme::standard({})[role].fontSize.value();
         EXPECT_DOUBLE_EQ(*theme[role].fontSize, expected) << textRoleName(role);

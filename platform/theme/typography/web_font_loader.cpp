@@ -56,8 +56,8 @@ bool WebFontLoader::isSafeFamilyName(const QString& family) {
     const QString trimmed = family.trimmed();
     if (trimmed.isEmpty() || trimmed != family || family.size() > 64) return false;
     for (QChar c : family) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                        c == u' ' || c == u'-';
+        const bool ok =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
         if (!ok) return false;
     }
     return true;
@@ -89,9 +89,9 @@ QCoro::Task<bool> WebFontLoader::ensureLoaded(QString family) {
     const QString key = family.toCaseFolded();
     if (!states_.contains(key) && loadFromCache(family)) states_.insert(key, State::loaded);
     switch (states_.value(key, State::loading)) {
-        case State::loaded: co_return true;
-        case State::failed: co_return false;
-        case State::loading: break;
+    case State::loaded: co_return true;
+    case State::failed: co_return false;
+    case State::loading: break;
     }
     if (!isSafeFamilyName(family)) co_return fail(family, QStringLiteral("the name cannot be a folder name"));
     if (base_.isEmpty()) co_return fail(family, QStringLiteral("no font origin is configured"));
@@ -155,9 +155,9 @@ void WebFontLoader::storeInCache(const QString& family, const QStringList& files
 bool WebFontLoader::loadFromCache(const QString& family) {
     if (!isSafeFamilyName(family) || cacheFolder_.isEmpty()) return false;
     const QDir folder(cacheFolder_ + u'/' + family);
-    const QStringList files = folder.entryList(
-        {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.woff"), QStringLiteral("*.woff2")},
-        QDir::Files, QDir::Name);
+    const QStringList files =
+        folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.woff"), QStringLiteral("*.woff2")},
+                         QDir::Files, QDir::Name);
     bool any = false;
     for (const QString& file : files) {
         any = registerFontOf(family, QFontDatabase::addApplicationFont(folder.filePath(file))) >= 0 || any;

@@ -14,9 +14,9 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 namespace nuvra::theme {
 namespace {
@@ -92,7 +92,7 @@ TEST(FontForStyle, EmojiAndSymbolsHaveGlyphsAfterEveryTextFamily) {
     registerBundledFonts(bundledFontsFolder());
     ASSERT_TRUE(FontAvailability::isAvailable(QString::fromLatin1(kEmojiFontFamily)))
         << "run scripts/setup.sh: it installs fonts-noto-color-emoji";
-    const QString samples[] = {QStringLiteral("📍"), QStringLiteral("✓"), QStringLiteral("✗"), QStringLiteral("⏳"),
+    const QString samples[] = {QStringLiteral("📍"), QStringLiteral("✓"), QStringLiteral("✗"),        QStringLiteral("⏳"),
                                QStringLiteral("😀"), QStringLiteral("🎉"), QStringLiteral("مرحبا ✓ 📍")};
     for (const char* family : {"Noto Sans Arabic", "Noto Naskh Arabic", "Roboto"}) {
         TextStyle style;
@@ -233,7 +233,8 @@ TEST_F(WebFontDownload, TwoScreensAskingAtOnceCauseOneDownload) {
     EXPECT_TRUE(runTask(std::move(two)));
     EXPECT_EQ(backend.requestCount(), 4);
     for (const QString& file : webFontFileNames(QStringLiteral("Almarai"))) {
-        EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), QStringLiteral("/fonts/Almarai/") + file).size(), 1u) << file.toStdString();
+        EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), QStringLiteral("/fonts/Almarai/") + file).size(), 1u)
+            << file.toStdString();
     }
     EXPECT_TRUE(shared->bind(TextStyle{}, QStringLiteral("Almarai")).has_value());
 }
@@ -254,7 +255,8 @@ TEST_F(WebFontDownload, FailuresLeaveTheBundledFamilyAndLogOnce) {
         // A real font file of the family, refused only for its size.
         {"over the size limit", ScriptedResponse::raw(200, realFont, "font/woff"), realFont.size() - 1},
         {"not a font", ScriptedResponse::raw(200, QByteArray("<html>not a font</html>"), "font/woff")},
-        {"a font of another family", ScriptedResponse::raw(200, fontsourceFile(QStringLiteral("changa-latin-400-normal.woff")), "font/woff")},
+        {"a font of another family",
+         ScriptedResponse::raw(200, fontsourceFile(QStringLiteral("changa-latin-400-normal.woff")), "font/woff")},
         {"redirect to another origin",
          ScriptedResponse::empty(302).withHeader("Location", "http://127.0.0.1:9/fonts/Tajawal/x.woff")},
     };
@@ -289,7 +291,10 @@ TEST_F(WebFontDownload, FailuresLeaveTheBundledFamilyAndLogOnce) {
 }
 
 TEST(WebFontSource, OnlyHttpsOrLoopbackHttpBasesAndSafeFileUrls) {
-    struct Case { const char* base; bool allowed; };
+    struct Case {
+        const char* base;
+        bool allowed;
+    };
     const Case cases[] = {
         {"https://fonts.example.com/fonts", true},
         {"http://127.0.0.1:8765/fonts", true},

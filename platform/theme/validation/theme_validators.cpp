@@ -74,8 +74,7 @@ void checkComponentValues(const ThemeMetadata& m, const ComponentTokenRegistry& 
                 const QString tokenName = QString::fromStdString(token);
                 if (definition->fields.contains(tokenName)) continue;
                 out.warning("COMPONENT_TOKEN_UNKNOWN", base + componentId + "." + tokenName,
-                            "Token " + quoted(tokenName) + " is not defined for component " + quoted(componentId) +
-                                ".");
+                            "Token " + quoted(tokenName) + " is not defined for component " + quoted(componentId) + ".");
             }
         }
     }
@@ -112,9 +111,8 @@ void checkSurfaceContrast(const ThemeMetadata& m, Findings& out) {
             const double ratio = contrastRatio(*foreground, *background);
             if (ratio < kAaRatio) {
                 out.error("SURFACE_CONTRAST_INSUFFICIENT", base + "sidebarForeground",
-                          "Variant " + quoted(variant.code) +
-                              ": Contrast ratio between sidebar foreground and background is " + ratioText(ratio) +
-                              ":1, which is below the WCAG AA requirement of 4.5:1.");
+                          "Variant " + quoted(variant.code) + ": Contrast ratio between sidebar foreground and background is " +
+                              ratioText(ratio) + ":1, which is below the WCAG AA requirement of 4.5:1.");
             }
         }
         const auto selectedBackground = extraColor(variant, "sidebarSelectedBackground");
@@ -125,8 +123,8 @@ void checkSurfaceContrast(const ThemeMetadata& m, Findings& out) {
             if (ratio < kAaRatio) {
                 out.error("SELECTED_FOREGROUND_CONTRAST_INSUFFICIENT", base + "sidebarSelectedForeground",
                           "Variant " + quoted(variant.code) +
-                              ": Contrast ratio between selected foreground and composite background is " +
-                              ratioText(ratio) + ":1, below the WCAG AA requirement of 4.5:1.");
+                              ": Contrast ratio between selected foreground and composite background is " + ratioText(ratio) +
+                              ":1, below the WCAG AA requirement of 4.5:1.");
             }
         }
     }
@@ -143,8 +141,7 @@ void checkPaletteCompleteness(const ThemeMetadata& m, Findings& out) {
                             "Variant " + variant.code + " is missing palette family " + quoted(family) + ".");
             } else if (!tones->contains(QStringLiteral("40"))) {
                 out.warning("PALETTE_MISSING_TONE_40", base + "." + family + ".tones",
-                            "Variant " + variant.code + " palette family " + quoted(family) +
-                                " should include tone 40.");
+                            "Variant " + variant.code + " palette family " + quoted(family) + " should include tone 40.");
             }
         }
     }

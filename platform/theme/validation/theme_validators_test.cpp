@@ -26,9 +26,13 @@ Json validMetadata() {
                 {"name", {{"en", "Ocean"}}},
                 {"manifest", {{"id", "t-1"}, {"supportedClients", Json::array({"desktop"})}}},
                 {"variants", Json::array({
-                                 {{"id", "v1"}, {"code", "light"}, {"type", "light"},
+                                 {{"id", "v1"},
+                                  {"code", "light"},
+                                  {"type", "light"},
                                   {"tokens", {{"palette", {{"materialFamilies", completeFamilies()}}}}}},
-                                 {{"id", "v2"}, {"code", "dark"}, {"type", "dark"},
+                                 {{"id", "v2"},
+                                  {"code", "dark"},
+                                  {"type", "dark"},
                                   {"tokens", {{"palette", {{"materialFamilies", completeFamilies()}}}}}},
                              })}};
 }
@@ -45,18 +49,18 @@ TEST(ThemeValidator, ValidMetadataHasNoFindings) {
 
 TEST(ThemeValidator, EmptyPackageMetadataGivesItsFindingsInOrder) {
     const ValidationResult result = ThemeValidator::validate(ThemeMetadata::empty());
-    EXPECT_EQ(codesOf(result), (QStringList{"MANIFEST_MISSING_THEME_ID", "MANIFEST_NO_SUPPORTED_CLIENTS",
-                                            "METADATA_MISSING_ID", "METADATA_MISSING_CODE", "METADATA_MISSING_NAME",
-                                            "METADATA_VARIANTS_EMPTY"}));
+    EXPECT_EQ(codesOf(result), (QStringList{"MANIFEST_MISSING_THEME_ID", "MANIFEST_NO_SUPPORTED_CLIENTS", "METADATA_MISSING_ID",
+                                            "METADATA_MISSING_CODE", "METADATA_MISSING_NAME", "METADATA_VARIANTS_EMPTY"}));
     EXPECT_FALSE(result.isValid());
     EXPECT_EQ(result.errors().size(), 5u);
     const auto& first = result.diagnostics.front();
     EXPECT_EQ(first.path, u"manifest.themeId");
     EXPECT_EQ(first.message, u"Theme manifest must reference a theme id.");
     EXPECT_EQ(result.diagnostics[1].severity, ValidationSeverity::warning);
-    EXPECT_EQ(result.toJson()["diagnostics"][0],
-              (Json{{"severity", "error"}, {"code", "MANIFEST_MISSING_THEME_ID"},
-                    {"message", "Theme manifest must reference a theme id."}, {"path", "manifest.themeId"}}));
+    EXPECT_EQ(result.toJson()["diagnostics"][0], (Json{{"severity", "error"},
+                                                       {"code", "MANIFEST_MISSING_THEME_ID"},
+                                                       {"message", "Theme manifest must reference a theme id."},
+                                                       {"path", "manifest.themeId"}}));
     EXPECT_EQ(result.toJson()["isValid"], false);
 }
 
@@ -87,8 +91,8 @@ TEST(MetadataValidator, VariantIdsAndCodes) {
     m["variants"][0]["id"] = "";
     m["variants"][1]["id"] = "";
     m["variants"][1]["code"] = "light";
-    m["variants"].push_back(Json{{"id", "v3"}, {"code", " "}, {"type", "dark"},
-                                 {"tokens", {{"palette", {{"materialFamilies", completeFamilies()}}}}}});
+    m["variants"].push_back(Json{
+        {"id", "v3"}, {"code", " "}, {"type", "dark"}, {"tokens", {{"palette", {{"materialFamilies", completeFamilies()}}}}}});
     const ValidationResult result = validate(m);
     EXPECT_EQ(codesOf(result), (QStringList{"VARIANT_MISSING_ID", "VARIANT_MISSING_ID", "METADATA_DUPLICATE_VARIANT_ID",
                                             "METADATA_DUPLICATE_VARIANT_CODE", "VARIANT_MISSING_CODE"}));
@@ -118,8 +122,7 @@ TEST(MetadataValidator, PublishedThemesNeedLightAndDark) {
     onlyLight["status"] = "published";
     onlyLight["variants"].erase(1);
     EXPECT_EQ(codesOf(validate(onlyLight)), (QStringList{"PUBLISHED_THEME_MISSING_VARIANTS"}));
-    EXPECT_EQ(validate(onlyLight).diagnostics[0].message,
-              u"Published theme must define both \"light\" and \"dark\" variants.");
+    EXPECT_EQ(validate(onlyLight).diagnostics[0].message, u"Published theme must define both \"light\" and \"dark\" variants.");
 
     Json dayNight = validMetadata();
     dayNight["status"] = "published";
@@ -172,28 +175,40 @@ TEST_P(SurfaceContrast, ChecksTheSidebarPairs) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SurfaceContrast,
     ::testing::Values(
-        ContrastCase{"grey fails", Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "#777777"}},
+        ContrastCase{"grey fails",
+                     Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "#777777"}},
                      {"SURFACE_CONTRAST_INSUFFICIENT"},
                      "Variant \"dark\": Contrast ratio between sidebar foreground and background is 4.48:1, which is "
                      "below the WCAG AA requirement of 4.5:1."},
         ContrastCase{"blue passes", Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "#2156CB"}}, {}, nullptr},
         ContrastCase{"unreadable background skips both",
-                     Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "blue"},
-                          {"sidebarSelectedForeground", "#FFFFFF"}, {"sidebarSelectedBackground", "#FFFFFF"}},
-                     {}, nullptr},
+                     Json{{"sidebarForeground", "#FFFFFF"},
+                          {"sidebarBackground", "blue"},
+                          {"sidebarSelectedForeground", "#FFFFFF"},
+                          {"sidebarSelectedBackground", "#FFFFFF"}},
+                     {},
+                     nullptr},
         ContrastCase{"selected over composite",
-                     Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "#0C1526"},
-                          {"sidebarSelectedBackground", "#FFFFFFCC"}, {"sidebarSelectedForeground", "#FFFFFF"}},
+                     Json{{"sidebarForeground", "#FFFFFF"},
+                          {"sidebarBackground", "#0C1526"},
+                          {"sidebarSelectedBackground", "#FFFFFFCC"},
+                          {"sidebarSelectedForeground", "#FFFFFF"}},
                      {"SELECTED_FOREGROUND_CONTRAST_INSUFFICIENT"},
                      "Variant \"dark\": Contrast ratio between selected foreground and composite background is "},
         ContrastCase{"translucent selection stays readable",
-                     Json{{"sidebarForeground", "#FFFFFF"}, {"sidebarBackground", "#0C1526"},
-                          {"sidebarSelectedBackground", "#FFFFFF10"}, {"sidebarSelectedForeground", "#FFFFFF"}},
-                     {}, nullptr},
+                     Json{{"sidebarForeground", "#FFFFFF"},
+                          {"sidebarBackground", "#0C1526"},
+                          {"sidebarSelectedBackground", "#FFFFFF10"},
+                          {"sidebarSelectedForeground", "#FFFFFF"}},
+                     {},
+                     nullptr},
         ContrastCase{"both fail in order",
-                     Json{{"sidebarForeground", "#888888"}, {"sidebarBackground", "#777777"},
-                          {"sidebarSelectedBackground", "#777777"}, {"sidebarSelectedForeground", "#888888"}},
-                     {"SURFACE_CONTRAST_INSUFFICIENT", "SELECTED_FOREGROUND_CONTRAST_INSUFFICIENT"}, ":1, which"}));
+                     Json{{"sidebarForeground", "#888888"},
+                          {"sidebarBackground", "#777777"},
+                          {"sidebarSelectedBackground", "#777777"},
+                          {"sidebarSelectedForeground", "#888888"}},
+                     {"SURFACE_CONTRAST_INSUFFICIENT", "SELECTED_FOREGROUND_CONTRAST_INSUFFICIENT"},
+                     ":1, which"}));
 
 TEST(MetadataValidator, ContrastPathNamesTheVariantCode) {
     Json m = validMetadata();
@@ -205,9 +220,8 @@ TEST(ThemeValidator, PaletteCompletenessWarnings) {
     Json m = validMetadata();
     m["variants"][0]["tokens"]["palette"]["materialFamilies"] = Json{{"primary", {{"10", "#000000"}, {"80", "#FFFFFF"}}}};
     const ValidationResult result = validate(m);
-    EXPECT_EQ(codesOf(result), (QStringList{"PALETTE_MISSING_TONE_40", "PALETTE_MISSING_FAMILY",
-                                            "PALETTE_MISSING_FAMILY", "PALETTE_MISSING_FAMILY",
-                                            "PALETTE_MISSING_FAMILY"}));
+    EXPECT_EQ(codesOf(result), (QStringList{"PALETTE_MISSING_TONE_40", "PALETTE_MISSING_FAMILY", "PALETTE_MISSING_FAMILY",
+                                            "PALETTE_MISSING_FAMILY", "PALETTE_MISSING_FAMILY"}));
     EXPECT_EQ(result.diagnostics[0].path, u"variants.light.tokens.palette.materialFamilies.primary.tones");
     EXPECT_EQ(result.diagnostics[0].message, u"Variant light palette family \"primary\" should include tone 40.");
     EXPECT_EQ(result.diagnostics[1].path, u"variants.light.tokens.palette.materialFamilies");

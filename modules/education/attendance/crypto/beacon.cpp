@@ -38,8 +38,8 @@ QByteArray shortSessionId(const QString& sessionId) {
     return crypto::sha256(uuid).left(kShortSessionIdSize);
 }
 
-QByteArray encodeBeacon(QByteArrayView slotSecret, const QString& sessionId, qint64 slot,
-                        QByteArrayView nonceLabel, QByteArrayView beaconLabel) {
+QByteArray encodeBeacon(QByteArrayView slotSecret, const QString& sessionId, qint64 slot, QByteArrayView nonceLabel,
+                        QByteArrayView beaconLabel) {
     QByteArray beacon = shortSessionId(sessionId);
     char slotBytes[4];
     qToBigEndian(static_cast<quint32>(static_cast<quint64>(slot) & 0xffffffffU), slotBytes);

@@ -20,7 +20,6 @@ QByteArray shortSessionId(const QString& sessionId);
 // tag (8): the first 8 bytes of HMAC-SHA256(secret, label | bytes 0..15).
 // The nonce and tag use the full 64-bit slot.
 QByteArray encodeBeacon(QByteArrayView slotSecret, const QString& sessionId, qint64 slot,
-                        QByteArrayView nonceLabel = protocol::kNonceLabel,
-                        QByteArrayView beaconLabel = protocol::kBeaconLabel);
+                        QByteArrayView nonceLabel = protocol::kNonceLabel, QByteArrayView beaconLabel = protocol::kBeaconLabel);
 
 }  // namespace nuvra::attendance

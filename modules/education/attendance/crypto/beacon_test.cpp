@@ -54,10 +54,22 @@ TEST(EncodeBeacon, KnownLayouts) {
         const char* hex;
     };
     const Case cases[] = {
-        {113333333, "2065bb2b" "06c15455" "68628c82b72ab436" "20b2e654071b9831"},
+        {113333333,
+         "2065bb2b"
+         "06c15455"
+         "68628c82b72ab436"
+         "20b2e654071b9831"},
         // Only the low 32 bits go on air; nonce and tag use the full slot.
-        {(qint64(1) << 32) + 5, "2065bb2b" "00000005" "dc03a42eb6961034" "8a77e900653ea9f9"},
-        {5, "2065bb2b" "00000005" "35bd3ddc0cd0dd08" "7d7acff6006787a6"},
+        {(qint64(1) << 32) + 5,
+         "2065bb2b"
+         "00000005"
+         "dc03a42eb6961034"
+         "8a77e900653ea9f9"},
+        {5,
+         "2065bb2b"
+         "00000005"
+         "35bd3ddc0cd0dd08"
+         "7d7acff6006787a6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);

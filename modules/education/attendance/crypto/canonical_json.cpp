@@ -82,8 +82,7 @@ void writeValue(const Json& value, std::string& out) {
         for (auto it = value.cbegin(); it != value.cend(); ++it) entries.emplace_back(utf16Of(it.key()), it);
         // QString's operator< compares UTF-16 code units, which is the order
         // the other side sorts by (UTF-8 bytes would differ above U+E000).
-        std::sort(entries.begin(), entries.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         out.push_back('{');
         bool first = true;
         for (const auto& [key, it] : entries) {
@@ -96,8 +95,7 @@ void writeValue(const Json& value, std::string& out) {
         out.push_back('}');
         return;
     }
-    default:
-        throw std::invalid_argument("Unsupported value in canonical JSON: " + unsupportedTypeName(value));
+    default: throw std::invalid_argument("Unsupported value in canonical JSON: " + unsupportedTypeName(value));
     }
 }
 

@@ -19,8 +19,7 @@ Json parsed(const char* text) { return Json::parse(text); }
 
 TEST(CanonicalJson, WritesTheExpectedBytes) {
     const CanonicalCase cases[] = {
-        {"sorts keys and keeps list order", parsed(R"({"b":1,"a":[true,null,"x"]})"),
-         R"({"a":[true,null,"x"],"b":1})"},
+        {"sorts keys and keeps list order", parsed(R"({"b":1,"a":[true,null,"x"]})"), R"({"a":[true,null,"x"],"b":1})"},
         {"upper case sorts before lower case", parsed(R"({"a":1,"B":2})"), R"({"B":2,"a":1})"},
         {"a prefix sorts first", parsed(R"({"aa":1,"a":2})"), R"({"a":2,"aa":1})"},
         {"nested maps are sorted too", parsed(R"([{"z":{"y":1,"x":2},"c":[]}])"), R"([{"c":[],"z":{"x":2,"y":1}}])"},
@@ -28,7 +27,8 @@ TEST(CanonicalJson, WritesTheExpectedBytes) {
         {"integers", parsed(R"([0,-1,42,-9223372036854775808,9223372036854775807,18446744073709551615])"),
          "[0,-1,42,-9223372036854775808,9223372036854775807,18446744073709551615]"},
         {"tab, quote and unit 31", Json(std::string("\t\"\x1f")),
-         QByteArray::fromHex("225c745c225c7530303166" "22")},
+         QByteArray::fromHex("225c745c225c7530303166"
+                             "22")},
         {"solidus and e acute stay raw", Json(std::string("/\xc3\xa9")), QByteArray::fromHex("222fc3a922")},
         {"the short escapes", Json(std::string("\b\n\f\r\\")), R"("\b\n\f\r\\")"},
         {"other control units as lower-case \\u00xx", Json(std::string("\x01\x0b\x1a")), R"("\u0001\u000b\u001a")"},

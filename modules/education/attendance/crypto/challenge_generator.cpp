@@ -28,9 +28,7 @@ ChallengeFrame SessionChallengeGenerator::frameAt(const QDateTime& time) const {
     return frame;
 }
 
-QCoro::Task<ChallengeFrame> SessionChallengeGenerator::at(QDateTime time) const {
-    co_return frameAt(time);
-}
+QCoro::Task<ChallengeFrame> SessionChallengeGenerator::at(QDateTime time) const { co_return frameAt(time); }
 
 QByteArray SessionChallengeGenerator::beaconAt(const QDateTime& time) const {
     return encodeBeacon(config_.slotSecret, config_.sessionId, slotFor(time, config_.stepSeconds));

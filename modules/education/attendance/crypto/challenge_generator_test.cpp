@@ -65,8 +65,7 @@ TEST(SessionChallengeGenerator, TokenCarriesTheSlotNonceAndVerifiesWithTheSessio
     EXPECT_EQ(scanned->gatewayService, std::nullopt);
     EXPECT_EQ(unverifiedSessionId(frame.qrToken), kSessionId);
 
-    const QByteArray body = QByteArray::fromBase64(frame.qrToken.section(u'.', 0, 0).toLatin1(),
-                                                   QByteArray::Base64UrlEncoding);
+    const QByteArray body = QByteArray::fromBase64(frame.qrToken.section(u'.', 0, 0).toLatin1(), QByteArray::Base64UrlEncoding);
     EXPECT_TRUE(body.startsWith(R"({"exp":1700000010,"nonce":")")) << body.toStdString();
     EXPECT_TRUE(body.endsWith(R"(","sid":"123e4567-e89b-12d3-a456-426614174000","slot":113333333,"svc":null,"v":1})"))
         << body.toStdString();

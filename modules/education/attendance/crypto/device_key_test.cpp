@@ -112,8 +112,8 @@ TEST(SoftwareDeviceKeyService, ShortScalarRoundTripsThroughItsHexForm) {
 
 TEST(SoftwareDeviceKeyService, RefusesAStoredValueThatIsNotAScalarAndKeepsIt) {
     const QString order = QStringLiteral("ffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551");
-    for (const QString& bad : {QStringLiteral("not hex"), QStringLiteral(""), QStringLiteral("0x1f"),
-                               QStringLiteral("0"), order, QStringLiteral("1") + order}) {
+    for (const QString& bad : {QStringLiteral("not hex"), QStringLiteral(""), QStringLiteral("0x1f"), QStringLiteral("0"), order,
+                               QStringLiteral("1") + order}) {
         SCOPED_TRACE(bad.toStdString());
         ServiceOverMemory s;
         runTask(s.secure.write(kDeviceKeySecretKey, bad));

@@ -52,8 +52,7 @@ TEST(P256PublicKeyDer, MatchesTheKnownKeyAndOpenSsl) {
     EXPECT_EQ(der.size(), 91);
     EXPECT_EQ(der.toBase64(), kSpkiBase64);
     EXPECT_EQ(der.left(27).toHex(), QByteArray("3059301306072a8648ce3d020106082a8648ce3d03010703420004"));
-    EXPECT_EQ(crypto::sha256(der).toHex(),
-              QByteArray("5a7a78cca4a0f420d9bc62bb669c3c2759e39f723d3ae10dcbe0f0815a07ecd4"));
+    EXPECT_EQ(crypto::sha256(der).toHex(), QByteArray("5a7a78cca4a0f420d9bc62bb669c3c2759e39f723d3ae10dcbe0f0815a07ecd4"));
     EXPECT_EQ(der.toHex(), opensslSpki(crypto::P256Key::fromScalar(kD).publicPoint()).toHex());
 }
 
@@ -75,8 +74,7 @@ TEST(EcdsaRawToDer, EncodesBothIntegersMinimally) {
     const QByteArray shortR = QByteArray::fromHex("00007f") + QByteArray(29, '\0');
     const Case cases[] = {
         {"r = s = 1, the shortest form", one + one, QByteArray::fromHex("3006020101020101")},
-        {"top bits set, the longest form", kR + kS,
-         QByteArray::fromHex("3046022100") + kR + QByteArray::fromHex("022100") + kS},
+        {"top bits set, the longest form", kR + kS, QByteArray::fromHex("3046022100") + kR + QByteArray::fromHex("022100") + kS},
         {"leading zero bytes dropped", shortR + one,
          QByteArray::fromHex("3023021e7f") + QByteArray(29, '\0') + QByteArray::fromHex("020101")},
         {"zero stays one byte", QByteArray(64, '\0'), QByteArray::fromHex("3006020100020100")},

@@ -15,8 +15,8 @@ constexpr auto kUrlNoPadding = QByteArray::Base64UrlEncoding | QByteArray::OmitT
 std::optional<QByteArray> decodeTokenPart(QByteArrayView part) {
     QByteArray padded = part.toByteArray();
     padded.append((4 - padded.size() % 4) % 4, '=');
-    auto decoded = QByteArray::fromBase64Encoding(
-        padded, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded =
+        QByteArray::fromBase64Encoding(padded, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return std::nullopt;
     return std::move(decoded.decoded);
 }
@@ -75,8 +75,7 @@ std::optional<ScannedChallenge> verifyQrNow(const QString& token, QByteArrayView
         const auto body = decodeTokenPart(parts[0].toLatin1());
         const auto signature = decodeTokenPart(parts[1].toLatin1());
         if (!body || !signature) return std::nullopt;
-        if (signature->size() != crypto::kEd25519SignatureSize ||
-            sessionPublicKey.size() != crypto::kEd25519PublicKeySize) {
+        if (signature->size() != crypto::kEd25519SignatureSize || sessionPublicKey.size() != crypto::kEd25519PublicKeySize) {
             return std::nullopt;
         }
         if (!crypto::ed25519Verify(sessionPublicKey, *body, *signature)) return std::nullopt;

@@ -11,8 +11,7 @@ namespace {
 
 // RFC 8032 section 7.1, TEST 1.
 const QByteArray kSeed = QByteArray::fromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
-const QByteArray kPublicKey =
-    QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+const QByteArray kPublicKey = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
 const QString kSessionId = QStringLiteral("123e4567-e89b-12d3-a456-426614174000");
 const QString kNonce = QStringLiteral("AAECAwQFBgcICQoLDA0ODw==");
 
@@ -86,15 +85,15 @@ TEST(VerifyQr, RejectsEveryMalformedOrForeignToken) {
     const QString signature = kToken.section(u'.', 1);
     const QString body = kToken.section(u'.', 0, 0);
     const QByteArray otherSeed(32, '\x07');
-    const QByteArray signatureBytes =
-        QByteArray::fromBase64(signature.toLatin1() + "==", QByteArray::Base64UrlEncoding);
+    const QByteArray signatureBytes = QByteArray::fromBase64(signature.toLatin1() + "==", QByteArray::Base64UrlEncoding);
     struct Case {
         const char* name;
         QString token;
         QByteArray key = kPublicKey;
     };
     const Case cases[] = {
-        {"signed by another session's key", tokenOver(QByteArray::fromBase64(body.toLatin1(), QByteArray::Base64UrlEncoding), otherSeed)},
+        {"signed by another session's key",
+         tokenOver(QByteArray::fromBase64(body.toLatin1(), QByteArray::Base64UrlEncoding), otherSeed)},
         {"checked against another key", kToken, crypto::ed25519PublicKey(otherSeed)},
         {"three parts", kToken + QStringLiteral(".AAAA")},
         {"one part", body},

@@ -108,7 +108,8 @@ TEST(PlatformSecretStore, NeverReadsSecretsFromPreferencesAndDeletesThem) {
         SCOPED_TRACE(available);
         secure.setAvailable(available);
         preferences.setString(legacyGateway, QStringLiteral("evil.example:443|") + QString(64, u'0'));
-        EXPECT_EQ(runTask(store.read(QStringLiteral("education.teacher.gateway"))), available ? SecureRead::absent() : SecureRead::failed());
+        EXPECT_EQ(runTask(store.read(QStringLiteral("education.teacher.gateway"))),
+                  available ? SecureRead::absent() : SecureRead::failed());
         EXPECT_FALSE(preferences.contains(legacyGateway));
     }
     preferences.setString(legacyGateway, QStringLiteral("x"));

@@ -26,8 +26,7 @@ QByteArray slotMacMessage(QByteArrayView label, qint64 slot);
 QByteArray slotMac(QByteArrayView slotSecret, QByteArrayView label, qint64 slot);
 
 // The first 16 bytes of the slot MAC under the nonce label.
-QByteArray slotNonce(QByteArrayView slotSecret, qint64 slot,
-                     QByteArrayView label = protocol::kNonceLabel);
+QByteArray slotNonce(QByteArrayView slotSecret, qint64 slot, QByteArrayView label = protocol::kNonceLabel);
 // Six decimal digits from the slot MAC under the code label.
 QString slotCode(QByteArrayView slotSecret, qint64 slot, QByteArrayView label = protocol::kCodeLabel);
 

@@ -22,11 +22,7 @@ TEST(SlotFor, DividesUnixSecondsByTheStep) {
         qint64 slot;
     };
     const Case cases[] = {
-        {1700000000, 15, 113333333},
-        {1700000009, 15, 113333333},
-        {1700000010, 15, 113333334},
-        {0, 15, 0},
-        {14, 15, 0},
+        {1700000000, 15, 113333333}, {1700000009, 15, 113333333}, {1700000010, 15, 113333334}, {0, 15, 0}, {14, 15, 0},
         {1700000000, 1, 1700000000},
     };
     for (const auto& c : cases) {
@@ -113,12 +109,14 @@ TEST(SixDigitCode, TruncatesAsHotp) {
     const Case cases[] = {
         {"leading zeros are kept and the top bit is cleared", topBitSet, "000042"},
         {"offset from the low nibble of byte 31", offsetTwelve, "483647"},
-        {"largest offset reads bytes 15 to 18", [] {
+        {"largest offset reads bytes 15 to 18",
+         [] {
              QByteArray mac(32, '\0');
              mac[31] = '\x0f';
              mac.replace(15, 4, QByteArray::fromHex("0001e240"));
              return mac;
-         }(), "123456"},
+         }(),
+         "123456"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,8 +42,7 @@ CachedBundle CachedBundle::fromStored(const Json& json) {
     return bundle;
 }
 
-BundleCache::BundleCache(EducationApi& api, SecretStore& secrets, Clock& clock)
-    : api_(api), secrets_(secrets), clock_(clock) {}
+BundleCache::BundleCache(EducationApi& api, SecretStore& secrets, Clock& clock) : api_(api), secrets_(secrets), clock_(clock) {}
 
 template <typename T, typename Parse>
 QCoro::Task<std::optional<T>> BundleCache::readStored(QLatin1StringView key, Parse parse) {
@@ -139,9 +138,8 @@ QCoro::Task<SelfClaimOutcome> BundleCache::submitSelfClaim(QString claimCode, QS
 }
 
 QCoro::Task<SelfClaimOutcome> BundleCache::applyNewStudentJoin(std::optional<QString> academicGroupId, QString facilityId,
-                                                              QString fullName, QString groupCode,
-                                                              std::optional<qint64> stage, QString studentNumber,
-                                                              QString studyType) {
+                                                               QString fullName, QString groupCode, std::optional<qint64> stage,
+                                                               QString studentNumber, QString studyType) {
     Json body{{"facility_id", toStdString(facilityId)},
               {"full_name", toStdString(fullName)},
               {"student_number", toStdString(studentNumber)}};

@@ -61,8 +61,8 @@ public:
     QCoro::Task<> claimAccount(QString studentNumber, QString claimCode);
     QCoro::Task<SelfClaimOutcome> submitSelfClaim(QString claimCode, QString studentId, QString studentNumber);
     QCoro::Task<SelfClaimOutcome> applyNewStudentJoin(std::optional<QString> academicGroupId, QString facilityId,
-                                                     QString fullName, QString groupCode, std::optional<qint64> stage,
-                                                     QString studentNumber, QString studyType);
+                                                      QString fullName, QString groupCode, std::optional<qint64> stage,
+                                                      QString studentNumber, QString studyType);
     QCoro::Task<ExcuseRequestItem> submitExcuse(QString attachmentNote, QString reason, QString sectionId);
 
 private:

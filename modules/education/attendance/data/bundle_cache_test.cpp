@@ -40,8 +40,10 @@ TEST(BundleCache, UnreadableStoredCopiesCountAsAbsentAndAreRemoved) {
         QLatin1StringView key;
         const char* text;
     };
-    const Case cases[] = {{kBundleKey, "not json"}, {kBundleKey, R"({"sessions":[],"offset_ms":1.5})"},
-                          {kDashboardKey, "[1]"}, {kDashboardKey, R"({"courses":"x"})"}};
+    const Case cases[] = {{kBundleKey, "not json"},
+                          {kBundleKey, R"({"sessions":[],"offset_ms":1.5})"},
+                          {kDashboardKey, "[1]"},
+                          {kDashboardKey, R"({"courses":"x"})"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         StudentFixture f;
@@ -92,10 +94,10 @@ TEST(BundleCache, ClaimAndExcuseBodies) {
     EXPECT_TRUE(runTask(f.bundles->submitSelfClaim({}, QStringLiteral("st-1"), {})).claimed);
     runTask(f.bundles->submitSelfClaim(QStringLiteral("AB-CD"), QStringLiteral("st-1"), QStringLiteral("CE2")));
     EXPECT_FALSE(runTask(f.bundles->applyNewStudentJoin(QStringLiteral("g-1"), QStringLiteral("f"), QStringLiteral("n"),
-                                                       QStringLiteral("A"), 2, QStringLiteral("CE9"), QStringLiteral("MORNING")))
+                                                        QStringLiteral("A"), 2, QStringLiteral("CE9"), QStringLiteral("MORNING")))
                      .claimed);
-    runTask(f.bundles->applyNewStudentJoin(std::nullopt, QStringLiteral("f"), QStringLiteral("n"), {}, 2,
-                                           QStringLiteral("CE9"), QStringLiteral("EVENING")));
+    runTask(f.bundles->applyNewStudentJoin(std::nullopt, QStringLiteral("f"), QStringLiteral("n"), {}, 2, QStringLiteral("CE9"),
+                                           QStringLiteral("EVENING")));
     runTask(f.bundles->submitExcuse({}, QStringLiteral("sick"), QStringLiteral("s1")));
     runTask(f.bundles->submitExcuse(QStringLiteral("note"), QStringLiteral("sick"), QStringLiteral("s1")));
     runTask(f.bundles->claimAccount(QStringLiteral("CE2"), QStringLiteral("")));
@@ -120,9 +122,11 @@ TEST(BundleCache, ClaimReadsAndFailures) {
     f.route("GET", QStringLiteral("/students/claim/request/")).reply(200, envelope({{"linked", "true"}}));
     EXPECT_FALSE(runTask(f.bundles->myClaimStatus()).linked);
     f.route("GET", QStringLiteral("/students/claim/directory/"))
-        .reply(200, envelope({{"departments", Json::array({{{"facility_id", "f1"}, {"allow_code_claim", false},
-                                                             {"allow_search_claim", 0}, {"allow_self_register_request", "false"},
-                                                             {"groups", Json::array({{{"id", "g"}}})}}})}}));
+        .reply(200, envelope({{"departments", Json::array({{{"facility_id", "f1"},
+                                                            {"allow_code_claim", false},
+                                                            {"allow_search_claim", 0},
+                                                            {"allow_self_register_request", "false"},
+                                                            {"groups", Json::array({{{"id", "g"}}})}}})}}));
     const auto departments = runTask(f.bundles->discoverInstitutions(QStringLiteral("  ")));
     ASSERT_EQ(departments.size(), 1);
     EXPECT_FALSE(departments[0].allowCodeClaim);

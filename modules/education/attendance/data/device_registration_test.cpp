@@ -27,7 +27,8 @@ TEST(DeviceRegistration, ProofBytesAndBody) {
     EXPECT_EQ(device.id, "dev-7");
     EXPECT_EQ(stored(f, kDeviceIdKey), "dev-7");
     const QString installation = stored(f, kInstallationIdKey);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(installation).hasMatch()) << installation.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(installation).hasMatch())
+        << installation.toStdString();
 
     const auto posts = f.backend.requestsTo(QStringLiteral("POST"), kApiRoot + QStringLiteral("/devices/"));
     ASSERT_EQ(posts.size(), 1u);
@@ -42,9 +43,9 @@ TEST(DeviceRegistration, ProofBytesAndBody) {
     EXPECT_EQ(spki.size(), 91);
     // The server's side: rebuild the proof and check the signature.
     const QByteArray proof = canonicalJsonBytes(registrationProof("c-123", installation, spki, "stu-9"));
-    const QByteArray expected = "{\"challenge\":\"c-123\",\"installation_id\":\"" + installation.toLatin1()
-                                + "\",\"public_key_sha256\":\"" + crypto::sha256(spki).toHex()
-                                + "\",\"purpose\":\"device-registration\",\"student_uuid\":\"stu-9\"}";
+    const QByteArray expected = "{\"challenge\":\"c-123\",\"installation_id\":\"" + installation.toLatin1() +
+                                "\",\"public_key_sha256\":\"" + crypto::sha256(spki).toHex() +
+                                "\",\"purpose\":\"device-registration\",\"student_uuid\":\"stu-9\"}";
     EXPECT_EQ(proof, expected);
     const QByteArray signature = QByteArray::fromBase64(QByteArray::fromStdString(body["proof_signature"].get<std::string>()));
     EXPECT_TRUE(crypto::ecdsaP256VerifySha256(spki, proof, signature));

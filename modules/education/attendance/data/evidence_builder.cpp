@@ -10,8 +10,7 @@ namespace nuvra::attendance {
 
 QString evidenceLocalTime(const QDateTime& moment) { return moment.toUTC().toString(Qt::ISODateWithMs); }
 
-EvidenceBuilder::EvidenceBuilder(QString deviceId, DeviceKeyService& keys, EvidenceStore& store, Now now,
-                                 NewUuid newUuid)
+EvidenceBuilder::EvidenceBuilder(QString deviceId, DeviceKeyService& keys, EvidenceStore& store, Now now, NewUuid newUuid)
     : deviceId_(std::move(deviceId)),
       keys_(keys),
       store_(store),

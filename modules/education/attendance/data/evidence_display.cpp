@@ -69,7 +69,8 @@ TrustSummary trustOf(const QString& sessionId, const QList<EvidenceEnvelope>& en
         if (toQString(session->get<std::string>()) != sessionId) continue;
         if (resultText(envelope, "outcome") == u"REJECTED") continue;
         const auto method = envelope.body.find("method");
-        const QString name = method != envelope.body.end() && method->is_string() ? toQString(method->get<std::string>()) : QString();
+        const QString name =
+            method != envelope.body.end() && method->is_string() ? toQString(method->get<std::string>()) : QString();
         if (const auto channel = channelOfMethod(name)) channels.insert(*channel);
     }
     TrustSummary summary;

@@ -41,7 +41,8 @@ TEST(EvidenceDisplay, StateAndReason) {
     };
     const Case cases[] = {
         {"unsynced whatever its result", false, Json{{"record_status", "PRESENT"}}, AttendanceDisplayState::receivedLocally},
-        {"rejected outcome wins", true, Json{{"outcome", "REJECTED"}, {"record_status", "PRESENT"}}, AttendanceDisplayState::rejected},
+        {"rejected outcome wins", true, Json{{"outcome", "REJECTED"}, {"record_status", "PRESENT"}},
+         AttendanceDisplayState::rejected},
         {"present", true, Json{{"record_status", "PRESENT"}}, AttendanceDisplayState::approved},
         {"pending review", true, Json{{"record_status", "PENDING_REVIEW"}}, AttendanceDisplayState::pendingReview},
         {"rejected record", true, Json{{"record_status", "REJECTED"}}, AttendanceDisplayState::rejected},

@@ -66,8 +66,8 @@ QCoro::Task<EvidenceOpenResult> EvidenceStore::load() {
             try {
                 if (file->size() < kMinimumLogSize) throw FormatError("The evidence log is too short");
                 const QByteArrayView bytes(*file);
-                readPlaintext(crypto::aes256GcmDecrypt(*key, bytes.first(crypto::kGcmNonceSize),
-                                                       bytes.sliced(crypto::kGcmNonceSize)));
+                readPlaintext(
+                    crypto::aes256GcmDecrypt(*key, bytes.first(crypto::kGcmNonceSize), bytes.sliced(crypto::kGcmNonceSize)));
                 key_ = *key;
                 co_return result;
             } catch (const std::exception& error) {
@@ -88,13 +88,13 @@ QCoro::Task<EvidenceOpenResult> EvidenceStore::load() {
 }
 
 EvidenceOpenResult EvidenceStore::moveAside(const char* why) {
-    const QString suffix = QStringLiteral(".unreadable-")
-                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ"));
+    const QString suffix =
+        QStringLiteral(".unreadable-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ"));
     EvidenceOpenResult result;
     result.recovered = true;
     result.movedAsidePath = blobs_.moveAside(suffix);
-    qCWarning(lcEvidence) << "The evidence log was moved aside because" << why << "- a new chain starts:"
-                          << result.movedAsidePath;
+    qCWarning(lcEvidence) << "The evidence log was moved aside because" << why
+                          << "- a new chain starts:" << result.movedAsidePath;
     return result;
 }
 
@@ -216,9 +216,9 @@ QList<EvidenceEnvelope> EvidenceStore::pending() const {
 
 void EvidenceStore::persist() {
     // {"counter":…,"prev_hash":…,"items":[…]} from the kept stored forms.
-    QByteArray plaintext = "{\"counter\":" + QByteArray::number(chain_.counter) + ",\"prev_hash\":"
-                           + QByteArray::fromStdString(Json(toStdString(chain_.prevHash)).dump()) + ",\"items\":["
-                           + storedForms_.join(',') + "]}";
+    QByteArray plaintext = "{\"counter\":" + QByteArray::number(chain_.counter) +
+                           ",\"prev_hash\":" + QByteArray::fromStdString(Json(toStdString(chain_.prevHash)).dump()) +
+                           ",\"items\":[" + storedForms_.join(',') + "]}";
     const QByteArray nonce = crypto::randomBytes(crypto::kGcmNonceSize);
     blobs_.write(nonce + crypto::aes256GcmEncrypt(key_, nonce, plaintext));
     updatePendingCount();

@@ -38,8 +38,8 @@ class EvidenceStoreTest : public ::testing::Test {
 protected:
     QCoro::Task<EvidenceEnvelope> record(const QString& code) {
         EvidenceBuilder builder(QStringLiteral("dev-1"), signer, *fx.store);
-        auto recording = builder.record({{QStringLiteral("code"), code}}, QStringLiteral("code"),
-                                        QStringLiteral("session-1"), 113333333);
+        auto recording =
+            builder.record({{QStringLiteral("code"), code}}, QStringLiteral("code"), QStringLiteral("session-1"), 113333333);
         EvidenceEnvelope envelope = co_await std::move(recording);
         co_return envelope;
     }
@@ -158,7 +158,8 @@ TEST(EvidenceFileVectors, GcmCasesAndTheGenesisFile) {
     EXPECT_EQ(crypto::aes256GcmEncrypt(zeroKey, zeroIv, {}).toHex(), "530f8afbc74536b9a963b4f1c4cb738b");
     const QByteArray plaintext = QByteArray(R"({"counter":0,"prev_hash":")") + QByteArray(64, '0') + R"(","items":[]})";
     ASSERT_EQ(plaintext.size(), 103);
-    EXPECT_EQ(QByteArray::fromHex("000102030405060708090a0b") + crypto::aes256GcmEncrypt(kGenesisKey, QByteArray::fromHex("000102030405060708090a0b"), plaintext),
+    EXPECT_EQ(QByteArray::fromHex("000102030405060708090a0b") +
+                  crypto::aes256GcmEncrypt(kGenesisKey, QByteArray::fromHex("000102030405060708090a0b"), plaintext),
               kGenesisFile);
     EXPECT_EQ(kGenesisFile.size(), 131);
 }
@@ -194,7 +195,10 @@ TEST(EvidenceStoreOpen, KeyAndRecoveryCases) {
         switch (c.file) {
         case File::none: break;
         case File::genesis: original = kGenesisFile; break;
-        case File::flippedTag: original = kGenesisFile; original[original.size() - 1] ^= 0x01; break;
+        case File::flippedTag:
+            original = kGenesisFile;
+            original[original.size() - 1] ^= 0x01;
+            break;
         case File::emptyGcm:
             original = QByteArray(12, '\0') + crypto::aes256GcmEncrypt(kGenesisKey, QByteArray(12, '\0'), {});
             break;

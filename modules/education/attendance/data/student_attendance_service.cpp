@@ -22,8 +22,8 @@ Q_LOGGING_CATEGORY(lcCheckIn, "nuvra.education.checkin")
 }
 
 StudentAttendanceService::StudentAttendanceService(DeviceKeyService& keys, EvidenceStore& evidence,
-                                                   DeviceRegistrationService& registration, BundleCache& bundles,
-                                                   Clock& clock, GatewayTransport& gatewayTransport, NewUuid newUuid)
+                                                   DeviceRegistrationService& registration, BundleCache& bundles, Clock& clock,
+                                                   GatewayTransport& gatewayTransport, NewUuid newUuid)
     : keys_(keys),
       evidence_(evidence),
       registration_(registration),
@@ -63,7 +63,8 @@ QCoro::Task<std::unique_ptr<EvidenceBuilder>> StudentAttendanceService::builder(
     auto asking = registration_.current();
     const std::optional<RegisteredDevice> device = co_await std::move(asking);
     if (!device) throw AttendanceClientError(AttendanceClientError::notRegistered);
-    co_return std::make_unique<EvidenceBuilder>(device->id, keys_, evidence_, [this] { return clock_.now(); }, newUuid_);
+    co_return std::make_unique<EvidenceBuilder>(
+        device->id, keys_, evidence_, [this] { return clock_.now(); }, newUuid_);
 }
 
 QCoro::Task<> StudentAttendanceService::vouch(QString service, EvidenceEnvelope envelope) {

@@ -46,8 +46,7 @@ public:
 
     // Everything given must outlive the service.
     StudentAttendanceService(DeviceKeyService& keys, EvidenceStore& evidence, DeviceRegistrationService& registration,
-                             BundleCache& bundles, Clock& clock, GatewayTransport& gatewayTransport,
-                             NewUuid newUuid = {});
+                             BundleCache& bundles, Clock& clock, GatewayTransport& gatewayTransport, NewUuid newUuid = {});
     ~StudentAttendanceService();
 
     // The slot is judged at the moment of the call, with the bundle's clock offset.

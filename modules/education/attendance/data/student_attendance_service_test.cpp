@@ -47,8 +47,7 @@ TEST(StudentCheckIn, ScanDecisionTable) {
         {"not a token", {"qr"}, 0, 600, 0, true, false, false, true, "QR_INVALID"},
         {"signed by another key", {"qr"}, 0, 600, 0, true, true, false, false, "QR_INVALID"},
         {"session not in the bundle", {"qr"}, 0, 600, 0, true, false, true, false, "UNKNOWN_SESSION"},
-        {"qr not allowed, checked before the signature", {"code"}, 0, 600, 0, true, true, false, false,
-         "METHOD_NOT_ALLOWED"},
+        {"qr not allowed, checked before the signature", {"code"}, 0, 600, 0, true, true, false, false, "METHOD_NOT_ALLOWED"},
         {"server 90 s ahead ends the session", {"qr"}, 90'000, 60, 0, true, false, false, false, "SESSION_ENDED"},
         {"server 90 s ahead, slot judged on its clock", {"qr"}, 90'000, 600, 6, true, false, false, false, ""},
         {"unregistered with a valid token", {"qr"}, 0, 600, 0, false, false, false, false, "NOT_REGISTERED"},
@@ -57,8 +56,7 @@ TEST(StudentCheckIn, ScanDecisionTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StudentFixture f;
-        f.serveBundle(Json::array({sessionJson(kSessionId, f.clock.now().addSecs(c.endsInSeconds), c.methods)}),
-                      c.serverLeadMs);
+        f.serveBundle(Json::array({sessionJson(kSessionId, f.clock.now().addSecs(c.endsInSeconds), c.methods)}), c.serverLeadMs);
         if (c.registered) f.registerLocally();
         const qint64 slot = f.slotNow() + c.slotShift;
         const QString session = c.foreignSession ? QStringLiteral("sess-other") : kSessionId;
@@ -210,7 +208,8 @@ TEST(StudentCheckIn, GatewayEvents) {
         f.registerLocally();
         f.serveBundle(Json::array({sessionJson(kSessionId, f.clock.now().addSecs(600), c.methods)}));
         const auto service = c.withService ? std::optional<QString>(gateway.serviceText()) : std::nullopt;
-        const ScanResult result = runTask(f.service->recordScan(tokenFor(kSessionId, f.slotNow(), service)), std::chrono::seconds(30));
+        const ScanResult result =
+            runTask(f.service->recordScan(tokenFor(kSessionId, f.slotNow(), service)), std::chrono::seconds(30));
         EXPECT_EQ(result.gatewayOk, c.gatewayOk);
         EXPECT_EQ(posts, c.posts);
         const auto items = f.log.store->items();

@@ -60,8 +60,7 @@ struct StudentFixture {
         api = std::make_unique<EducationApi>(PlatformApiClient(std::move(options)));
         registration = std::make_unique<DeviceRegistrationService>(*api, keys, secrets(), QStringLiteral("ANDROID"));
         bundles = std::make_unique<BundleCache>(*api, secrets(), clock);
-        service = std::make_unique<StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock,
-                                                             gatewayTransport);
+        service = std::make_unique<StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, gatewayTransport);
     }
 
     PlatformSecretStore& secrets() { return log.secrets; }

@@ -34,9 +34,14 @@ const QRegularExpression& compoundName() {
 
 QChar mapped(QChar c) {
     switch (c.unicode()) {
-    case 0x0623: case 0x0625: case 0x0622: case 0x0671: return QChar(0x0627);
+    case 0x0623:
+    case 0x0625:
+    case 0x0622:
+    case 0x0671: return QChar(0x0627);
     case 0x0624: return QChar(0x0648);
-    case 0x0626: case 0x0649: case 0x06CC: return QChar(0x064A);
+    case 0x0626:
+    case 0x0649:
+    case 0x06CC: return QChar(0x064A);
     case 0x0629: return QChar(0x0647);
     case 0x06A9: return QChar(0x0643);
     default: break;

@@ -45,7 +45,7 @@ TEST(RosterOrdering, NaturalIds) {
         {"CE1", "CE1A", -1},
         {"CE٢", "CE10", -1},
         {"CE٢", "CE2", 0},
-        {"A99999999999999999999", "A2", 1},  // past int64: compared as text, "9" after "2"
+        {"A99999999999999999999", "A2", 1},       // past int64: compared as text, "9" after "2"
         {"A000000000000000000000001", "A2", -1},  // leading zeros alone keep it in range
         {"B1", "A2", 1},
         {"", "", 0},
@@ -104,7 +104,7 @@ TEST(RosterOrdering, FourSorts) {
 
 TEST(RosterOrdering, Search) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"أحمد علي", "", true},     {"أحمد علي", "   ", true},   {"احمد علي", "أحمد", true},
+        {"أحمد علي", "", true},     {"أحمد علي", "   ", true},          {"احمد علي", "أحمد", true},
         {"Ahmed Ali", "ALI", true}, {"عبدالله ناصر", "عبد الله", true}, {"محمد", "علي", false},
     };
     for (const auto& [text, query, expected] : cases) {

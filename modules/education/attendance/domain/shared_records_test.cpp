@@ -59,8 +59,8 @@ TEST(ScheduleSlotReading, Cases) {
         SCOPED_TRACE(c.json);
         c.check(ScheduleSlotModel::fromJson(parse(c.json)));
     }
-    for (const char* unreadable : {R"({"stage":"2"})", R"({"weekly_hours":"2"})", R"({"period_number":true})",
-                                   R"({"today_present_count":[]})"}) {
+    for (const char* unreadable :
+         {R"({"stage":"2"})", R"({"weekly_hours":"2"})", R"({"period_number":true})", R"({"today_present_count":[]})"}) {
         SCOPED_TRACE(unreadable);
         EXPECT_THROW(ScheduleSlotModel::fromJson(parse(unreadable)), FormatError);
     }

@@ -14,12 +14,15 @@ TEST(StudentRecords, DashboardDefaults) {
     EXPECT_EQ(empty.totalSessions, 0);
     EXPECT_TRUE(empty.courses.isEmpty());
 
-    const auto d = StudentDashboardSnapshot::fromJson(Json{
-        {"profile", {{"student_number", 42}, {"study_type", "evening"}, {"stage", 2.9}}},
-        {"summary", {{"total_sessions", 10}, {"attended_sessions", 8.7}, {"critical_courses", 1}}},
-        {"courses", Json::array({{{"section_id", "s1"}, {"instructors", {"أ. علي", 7}}, {"warning_level", "CRITICAL"},
-                                  {"open_session", "not an object"}, {"history", Json::array({{{"session_id", "x"}}})}},
-                                 {{"section_id", "s2"}, {"attendance_pct", 55.5}, {"warning_level", "warning"}}})}});
+    const auto d = StudentDashboardSnapshot::fromJson(
+        Json{{"profile", {{"student_number", 42}, {"study_type", "evening"}, {"stage", 2.9}}},
+             {"summary", {{"total_sessions", 10}, {"attended_sessions", 8.7}, {"critical_courses", 1}}},
+             {"courses", Json::array({{{"section_id", "s1"},
+                                       {"instructors", {"أ. علي", 7}},
+                                       {"warning_level", "CRITICAL"},
+                                       {"open_session", "not an object"},
+                                       {"history", Json::array({{{"session_id", "x"}}})}},
+                                      {{"section_id", "s2"}, {"attendance_pct", 55.5}, {"warning_level", "warning"}}})}});
     EXPECT_EQ(d.profile.studentNumber, "42");
     EXPECT_TRUE(d.profile.isEvening());
     EXPECT_EQ(d.profile.stage, 2);
@@ -42,9 +45,10 @@ TEST(StudentRecords, ScheduleAndClaims) {
     for (const auto& [day, holiday] : {std::pair{4, true}, {5, true}, {6, false}, {0, false}}) {
         EXPECT_EQ(PersonalScheduleModel::fromJson(Json{{"today_day", day}}).isHoliday(), holiday) << day;
     }
-    const auto s = PersonalScheduleModel::fromJson(
-        Json{{"next_slot", {{"id", "n"}}}, {"all_slots", Json::array({{{"id", "b"}}, {{"id", "a"}}})},
-             {"working_days", {6, 0, 1}}, {"total_weekly_hours", 7.5}});
+    const auto s = PersonalScheduleModel::fromJson(Json{{"next_slot", {{"id", "n"}}},
+                                                        {"all_slots", Json::array({{{"id", "b"}}, {{"id", "a"}}})},
+                                                        {"working_days", {6, 0, 1}},
+                                                        {"total_weekly_hours", 7.5}});
     EXPECT_EQ(s.nextSlot->id, "n");
     EXPECT_EQ(s.allSlots[0].id, "b");  // the server's order
     EXPECT_EQ(s.workingDays, (QList<qint64>{6, 0, 1}));

@@ -75,8 +75,8 @@ QCoro::Task<Json> EducationApi::object(EndpointDescriptor endpoint, RequestBody 
 QCoro::Task<QList<Json>> EducationApi::list(EndpointDescriptor endpoint, QueryParameters query) {
     RequestArgs args;
     args.queryParameters = std::move(query);
-    auto requesting = client_.request<QList<Json>>(std::move(endpoint), std::move(args),
-                                                   ResponseMapper<QList<Json>>(readEducationList));
+    auto requesting =
+        client_.request<QList<Json>>(std::move(endpoint), std::move(args), ResponseMapper<QList<Json>>(readEducationList));
     ApiResponse<QList<Json>> response = co_await std::move(requesting);
     co_return std::move(response.data);
 }
@@ -97,7 +97,8 @@ QCoro::Task<QByteArray> EducationApi::bytes(EndpointDescriptor endpoint, QueryPa
 }
 
 QCoro::Task<> EducationApi::nothing(EndpointDescriptor endpoint) {
-    auto requesting = client_.request<bool>(std::move(endpoint), RequestArgs{}, ResponseMapper<bool>([](const Json&) { return true; }));
+    auto requesting =
+        client_.request<bool>(std::move(endpoint), RequestArgs{}, ResponseMapper<bool>([](const Json&) { return true; }));
     co_await std::move(requesting);
 }
 
@@ -166,9 +167,7 @@ QCoro::Task<Json> EducationApi::extendSession(QString sessionId) {
     return object(E::extendSession(sessionId), Json{{"extra_minutes", 5}});
 }
 
-QCoro::Task<Json> EducationApi::closeSession(QString sessionId) {
-    return object(E::closeSession(sessionId), Json::object());
-}
+QCoro::Task<Json> EducationApi::closeSession(QString sessionId) { return object(E::closeSession(sessionId), Json::object()); }
 
 QCoro::Task<QByteArray> EducationApi::exportSessionExcel(QString sessionId) { return bytes(E::sessionExport(sessionId)); }
 
@@ -181,8 +180,10 @@ QCoro::Task<QList<Json>> EducationApi::records(QString sessionId) {
 }
 
 QCoro::Task<Json> EducationApi::manualRecord(QString sessionId, QString studentId, QString status, QString justification) {
-    return object(E::manualRecord, Json{{"session_id", text(sessionId)}, {"student_id", text(studentId)},
-                                        {"status", text(status)}, {"justification", text(justification)}});
+    return object(E::manualRecord, Json{{"session_id", text(sessionId)},
+                                        {"student_id", text(studentId)},
+                                        {"status", text(status)},
+                                        {"justification", text(justification)}});
 }
 
 QCoro::Task<QList<Json>> EducationApi::manualRecordBulk(QList<Json> items) {
@@ -226,7 +227,9 @@ QCoro::Task<Json> EducationApi::facilityDashboard(QString facilityId, std::optio
 QCoro::Task<QList<Json>> EducationApi::facilityLiveSessions(QString facilityId) {
     return listUnder(E::facilityLiveSessions(facilityId), "live_sessions");
 }
-QCoro::Task<QList<Json>> EducationApi::facilityTerms(QString facilityId) { return listUnder(E::facilityTerms(facilityId), "terms"); }
+QCoro::Task<QList<Json>> EducationApi::facilityTerms(QString facilityId) {
+    return listUnder(E::facilityTerms(facilityId), "terms");
+}
 QCoro::Task<Json> EducationApi::createFacilityTerm(QString facilityId, Json body) {
     return object(E::createFacilityTerm(facilityId), std::move(body));
 }
@@ -236,7 +239,9 @@ QCoro::Task<Json> EducationApi::updateFacilityTerm(QString facilityId, QString t
 QCoro::Task<> EducationApi::deleteFacilityTerm(QString facilityId, QString termId) {
     return nothing(E::deleteFacilityTerm(facilityId, termId));
 }
-QCoro::Task<QList<Json>> EducationApi::facilityGroups(QString facilityId) { return listUnder(E::facilityGroups(facilityId), "groups"); }
+QCoro::Task<QList<Json>> EducationApi::facilityGroups(QString facilityId) {
+    return listUnder(E::facilityGroups(facilityId), "groups");
+}
 QCoro::Task<Json> EducationApi::createFacilityGroup(QString facilityId, Json body) {
     return object(E::createFacilityGroup(facilityId), std::move(body));
 }
@@ -254,7 +259,9 @@ QCoro::Task<Json> EducationApi::importGroupStudentsExcel(QString facilityId, QSt
     return object(E::importGroupStudents(facilityId, groupId), std::move(form));
 }
 
-QCoro::Task<QList<Json>> EducationApi::facilityCourses(QString facilityId) { return listUnder(E::facilityCourses(facilityId), "courses"); }
+QCoro::Task<QList<Json>> EducationApi::facilityCourses(QString facilityId) {
+    return listUnder(E::facilityCourses(facilityId), "courses");
+}
 QCoro::Task<Json> EducationApi::createFacilityCourse(QString facilityId, Json body) {
     return object(E::createFacilityCourse(facilityId), std::move(body));
 }
@@ -274,7 +281,8 @@ QCoro::Task<> EducationApi::deleteFacilitySection(QString facilityId, QString se
     return nothing(E::deleteFacilitySection(facilityId, sectionId));
 }
 QCoro::Task<Json> EducationApi::assignSectionInstructor(QString facilityId, QString sectionId, QString personUuid) {
-    return object(E::assignSectionInstructor(facilityId, sectionId), Json{{"person_uuid", text(personUuid)}, {"role", "PRIMARY"}});
+    return object(E::assignSectionInstructor(facilityId, sectionId),
+                  Json{{"person_uuid", text(personUuid)}, {"role", "PRIMARY"}});
 }
 QCoro::Task<> EducationApi::unassignSectionInstructor(QString facilityId, QString sectionId, QString personId) {
     return nothing(E::unassignSectionInstructor(facilityId, sectionId, personId));
@@ -328,7 +336,9 @@ QCoro::Task<Json> EducationApi::previewStudentExcel(QString facilityId, QByteArr
     return object(E::previewStudentExcel(facilityId), excelForm(std::move(fileBytes), fileName));
 }
 
-QCoro::Task<QList<Json>> EducationApi::facilityRooms(QString facilityId) { return listUnder(E::facilityRooms(facilityId), "rooms"); }
+QCoro::Task<QList<Json>> EducationApi::facilityRooms(QString facilityId) {
+    return listUnder(E::facilityRooms(facilityId), "rooms");
+}
 QCoro::Task<Json> EducationApi::createFacilityRoom(QString facilityId, Json body) {
     return object(E::createFacilityRoom(facilityId), std::move(body));
 }

@@ -96,8 +96,8 @@ public:
     QCoro::Task<Json> createFacilityGroup(QString facilityId, Json body);
     QCoro::Task<Json> updateFacilityGroup(QString facilityId, QString groupId, Json body);
     QCoro::Task<> deleteFacilityGroup(QString facilityId, QString groupId);
-    QCoro::Task<Json> importGroupStudentsExcel(QString facilityId, QString groupId, QByteArray fileBytes,
-                                               QString fileName, QString sheetName);
+    QCoro::Task<Json> importGroupStudentsExcel(QString facilityId, QString groupId, QByteArray fileBytes, QString fileName,
+                                               QString sheetName);
     QCoro::Task<QList<Json>> facilityCourses(QString facilityId);
     QCoro::Task<Json> createFacilityCourse(QString facilityId, Json body);
     QCoro::Task<Json> updateFacilityCourse(QString facilityId, QString courseId, Json body);
@@ -127,10 +127,10 @@ public:
     QCoro::Task<Json> createTimetableSlot(QString facilityId, Json body);
     QCoro::Task<> deleteTimetableSlot(QString facilityId, QString slotId);
     QCoro::Task<QByteArray> exportFacilityTimetable(QString facilityId, QString studyType, std::optional<QString> termId);
-    QCoro::Task<QList<Json>> facilityAlerts(QString facilityId, std::optional<int> stage,
-                                            std::optional<QString> studyType, std::optional<QString> termId);
-    QCoro::Task<QByteArray> exportFacilityAlerts(QString facilityId, std::optional<int> stage,
-                                                 std::optional<QString> studyType, std::optional<QString> termId);
+    QCoro::Task<QList<Json>> facilityAlerts(QString facilityId, std::optional<int> stage, std::optional<QString> studyType,
+                                            std::optional<QString> termId);
+    QCoro::Task<QByteArray> exportFacilityAlerts(QString facilityId, std::optional<int> stage, std::optional<QString> studyType,
+                                                 std::optional<QString> termId);
     QCoro::Task<Json> facilityClaimRequests(QString facilityId, QString status);
     QCoro::Task<Json> decideClaimRequest(QString facilityId, QString requestId, bool approve);
     QCoro::Task<Json> approveAllClaimRequests(QString facilityId);

@@ -17,27 +17,42 @@ inline const EndpointDescriptor syncEvidence = descriptor(HttpMethod::post, kAtt
 inline const EndpointDescriptor studentBundle = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/bundle/"));
 inline const EndpointDescriptor devices = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/devices/"));
 inline const EndpointDescriptor registerDevice = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/devices/"));
-inline const EndpointDescriptor deviceChallenge = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/devices/challenge/"));
-inline const EndpointDescriptor studentDashboard = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/dashboard/"));
-inline const EndpointDescriptor studentSchedule = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/schedule/"));
-inline const EndpointDescriptor submitStudentExcuse = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/student/excuses/"));
-inline const EndpointDescriptor myClaimStatus = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
-inline const EndpointDescriptor submitSelfClaim = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
-inline const EndpointDescriptor applyNewStudentJoin = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/apply-new/"));
-inline const EndpointDescriptor discoverClaimInstitutions = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/directory/"));
-inline const EndpointDescriptor searchClaimStudents = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/search/"));
+inline const EndpointDescriptor deviceChallenge =
+    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/devices/challenge/"));
+inline const EndpointDescriptor studentDashboard =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/dashboard/"));
+inline const EndpointDescriptor studentSchedule =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/schedule/"));
+inline const EndpointDescriptor submitStudentExcuse =
+    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/student/excuses/"));
+inline const EndpointDescriptor myClaimStatus =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
+inline const EndpointDescriptor submitSelfClaim =
+    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
+inline const EndpointDescriptor applyNewStudentJoin =
+    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/apply-new/"));
+inline const EndpointDescriptor discoverClaimInstitutions =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/directory/"));
+inline const EndpointDescriptor searchClaimStudents =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/search/"));
 inline const EndpointDescriptor claimStudent = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/"));
-inline const EndpointDescriptor teacherSections = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/sections/"));
-inline const EndpointDescriptor teacherSchedule = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/schedule/"));
+inline const EndpointDescriptor teacherSections =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/sections/"));
+inline const EndpointDescriptor teacherSchedule =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/schedule/"));
 inline const EndpointDescriptor teacherAlerts = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/alerts/"));
 inline const EndpointDescriptor openSession = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/sessions/"));
 inline const EndpointDescriptor records = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/records/"));
 inline const EndpointDescriptor manualRecord = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/records/manual/"));
-inline const EndpointDescriptor manualRecordBulk = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/records/manual-bulk/"));
-inline const EndpointDescriptor departmentSummary = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/department/summary/"));
+inline const EndpointDescriptor manualRecordBulk =
+    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/records/manual-bulk/"));
+inline const EndpointDescriptor departmentSummary =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/department/summary/"));
 inline const EndpointDescriptor reviewCases = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/review-cases/"));
-inline const EndpointDescriptor pendingRosters = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/rosters/pending/"));
-inline const EndpointDescriptor accessibleFacilities = descriptor(HttpMethod::get, kFacilitiesRoot, QStringLiteral("/accessible/"));
+inline const EndpointDescriptor pendingRosters =
+    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/rosters/pending/"));
+inline const EndpointDescriptor accessibleFacilities =
+    descriptor(HttpMethod::get, kFacilitiesRoot, QStringLiteral("/accessible/"));
 
 // Paths with ids: every id is one path segment (ApiPath::segment), so an id
 // holding "/", "?", "#" or ".." never reaches another endpoint.

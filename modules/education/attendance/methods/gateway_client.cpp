@@ -14,8 +14,8 @@ QCoro::Task<Json> GatewayClient::submit(QString serviceText, Json wireBody, QStr
     if (response.statusCode == 422) throw GatewayError(GatewayError::refused, readText(response.body, "reason"));
     const auto receipt = response.body.find("receipt");
     if (response.statusCode == 200 && receipt != response.body.end() && receipt->is_object()) {
-        const bool matches = readText(*receipt, "event_hash") == eventHash && readText(*receipt, "session_id") == sessionId
-                             && findMember(*receipt, "event_hash") != nullptr && findMember(*receipt, "session_id") != nullptr;
+        const bool matches = readText(*receipt, "event_hash") == eventHash && readText(*receipt, "session_id") == sessionId &&
+                             findMember(*receipt, "event_hash") != nullptr && findMember(*receipt, "session_id") != nullptr;
         if (!matches) throw GatewayError(GatewayError::badReceipt);
         co_return *receipt;
     }

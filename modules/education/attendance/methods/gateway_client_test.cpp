@@ -21,7 +21,9 @@ using nuvra::testing::runTask;
 const QString kEventHash = QStringLiteral("6fefb59c399b1e8a3e808194408eb4c68a51e73dc26f74d52a773fb2fd071011");
 
 Json wireBody() {
-    return Json{{"event_uuid", "2f1d9a7e-4c3b-4e5a-9f80-1b2c3d4e5f60"}, {"session_id", "sess-1"}, {"method", "wifi_local"},
+    return Json{{"event_uuid", "2f1d9a7e-4c3b-4e5a-9f80-1b2c3d4e5f60"},
+                {"session_id", "sess-1"},
+                {"method", "wifi_local"},
                 {"signature", "MAYCAQECAQE="}};
 }
 
@@ -137,9 +139,10 @@ TEST(GatewayClientAgainstGateway, ACertificateOtherThanThePinIsRefusedBeforeEvid
     for (const auto* identity : {&gatewayIdentity(), &trusted}) {
         TlsGateway gateway(*identity);
         gateway.start();
-        gateway.setHandler([](const GatewayRequest&) { return GatewayReply::json(200, receiptAnswer(kEventHash, QStringLiteral("sess-1"))); });
-        const auto error = submitTo(QStringLiteral("127.0.0.1:%1|%2").arg(gateway.port()).arg(otherPin.toUpper()),
-                                    std::chrono::seconds(6));
+        gateway.setHandler(
+            [](const GatewayRequest&) { return GatewayReply::json(200, receiptAnswer(kEventHash, QStringLiteral("sess-1"))); });
+        const auto error =
+            submitTo(QStringLiteral("127.0.0.1:%1|%2").arg(gateway.port()).arg(otherPin.toUpper()), std::chrono::seconds(6));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->toString(), QStringLiteral("GatewayError(BAD_SERVICE: certificate does not match the QR)"));
         EXPECT_TRUE(gateway.requests().empty());
@@ -148,7 +151,8 @@ TEST(GatewayClientAgainstGateway, ACertificateOtherThanThePinIsRefusedBeforeEvid
     // The trusted certificate under its own pin is accepted.
     TlsGateway gateway(trusted);
     gateway.start();
-    gateway.setHandler([](const GatewayRequest&) { return GatewayReply::json(200, receiptAnswer(kEventHash, QStringLiteral("sess-1"))); });
+    gateway.setHandler(
+        [](const GatewayRequest&) { return GatewayReply::json(200, receiptAnswer(kEventHash, QStringLiteral("sess-1"))); });
     EXPECT_FALSE(submitTo(gateway.serviceText(), std::chrono::seconds(6)));
     QSslConfiguration::setDefaultConfiguration(saved);
 }

@@ -15,8 +15,7 @@ QLowEnergyAdvertisingData beaconAdvertisingData(const QByteArray& beacon) {
     return data;
 }
 
-PluginBleBroadcaster::PluginBleBroadcaster(std::unique_ptr<BleAdvertiser> advertiser)
-    : advertiser_(std::move(advertiser)) {
+PluginBleBroadcaster::PluginBleBroadcaster(std::unique_ptr<BleAdvertiser> advertiser) : advertiser_(std::move(advertiser)) {
     advertiser_->setFailureHandler([this] { advertising_ = false; });
 }
 

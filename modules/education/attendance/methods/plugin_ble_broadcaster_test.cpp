@@ -99,8 +99,7 @@ TEST(RecordingBleBroadcaster, RecordsCallsInOrder) {
     runTask(recorder.stop());
     runTask(recorder.update(other));
     using Kind = RecordingBleBroadcaster::Call::Kind;
-    const QList<RecordingBleBroadcaster::Call> expected{
-        {Kind::Update, kBeacon}, {Kind::Stop, {}}, {Kind::Update, other}};
+    const QList<RecordingBleBroadcaster::Call> expected{{Kind::Update, kBeacon}, {Kind::Stop, {}}, {Kind::Update, other}};
     EXPECT_EQ(recorder.calls(), expected);
     EXPECT_EQ(recorder.updates(), (QList<QByteArray>{kBeacon, other}));
     EXPECT_EQ(recorder.stops(), 1);

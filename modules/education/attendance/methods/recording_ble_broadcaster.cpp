@@ -23,8 +23,7 @@ QList<QByteArray> RecordingBleBroadcaster::updates() const {
 }
 
 int RecordingBleBroadcaster::stops() const {
-    return int(std::count_if(calls_.cbegin(), calls_.cend(),
-                             [](const Call& call) { return call.kind == Call::Kind::Stop; }));
+    return int(std::count_if(calls_.cbegin(), calls_.cend(), [](const Call& call) { return call.kind == Call::Kind::Stop; }));
 }
 
 }  // namespace nuvra::attendance

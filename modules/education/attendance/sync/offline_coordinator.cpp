@@ -34,8 +34,8 @@ LoopTimerFactory clockTimerFactory(Clock& clock) {
     };
 }
 
-OfflineCoordinator::OfflineCoordinator(BundleCache& bundles, AttendanceSyncService& sync, EvidenceStore& evidence,
-                                       Clock& clock, LoopTimerFactory timers, OfflineLoopIntervals intervals)
+OfflineCoordinator::OfflineCoordinator(BundleCache& bundles, AttendanceSyncService& sync, EvidenceStore& evidence, Clock& clock,
+                                       LoopTimerFactory timers, OfflineLoopIntervals intervals)
     : bundles_(bundles),
       sync_(sync),
       evidence_(evidence),

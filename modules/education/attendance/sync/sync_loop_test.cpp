@@ -9,8 +9,8 @@ namespace nuvra::attendance {
 namespace {
 
 using namespace testing;
-using nuvra::testing::ScriptedResponse;
 using nuvra::testing::runTask;
+using nuvra::testing::ScriptedResponse;
 using nuvra::testing::startTask;
 using nuvra::testing::waitUntil;
 
@@ -31,9 +31,11 @@ struct SyncFixture : StudentFixture {
 
     void append(int count) {
         int next = int(log.store->items().size());
-        EvidenceBuilder builder(QStringLiteral("dev-1"), signer, *log.store, [this] { return clock.now(); },
-                                [&next] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++next, 12, 10, QLatin1Char('0')); });
-        for (int i = 0; i < count; ++i) runTask(builder.record({{QStringLiteral("code"), QStringLiteral("1")}}, QStringLiteral("code"), kSessionId, 1));
+        EvidenceBuilder builder(
+            QStringLiteral("dev-1"), signer, *log.store, [this] { return clock.now(); },
+            [&next] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++next, 12, 10, QLatin1Char('0')); });
+        for (int i = 0; i < count; ++i)
+            runTask(builder.record({{QStringLiteral("code"), QStringLiteral("1")}}, QStringLiteral("code"), kSessionId, 1));
     }
     int batchSize(size_t request) const { return int(backend.requests().at(request).json()["events"].size()); }
 

@@ -7,13 +7,10 @@ namespace nuvra {
 using namespace records;
 
 EnterpriseBrandingDTO EnterpriseBrandingDTO::fromJson(const Json& json) {
-    return EnterpriseBrandingDTO{text(json, "logo_url"),
-                                 text(json, "dark_logo_url"),
-                                 text(json, "favicon_url"),
-                                 text(json, "login_image_url"),
-                                 text(json, "report_header_logo_url"),
-                                 text(json, "email_header_html"),
-                                 text(json, "email_footer_html")};
+    return EnterpriseBrandingDTO{
+        text(json, "logo_url"),         text(json, "dark_logo_url"),          text(json, "favicon_url"),
+        text(json, "login_image_url"),  text(json, "report_header_logo_url"), text(json, "email_header_html"),
+        text(json, "email_footer_html")};
 }
 
 Json EnterpriseBrandingDTO::toJson() const {
@@ -43,8 +40,7 @@ EnterpriseDashboardStatsDTO EnterpriseDashboardStatsDTO::fromJson(const Json& js
     stats.totalUsersCount = truncatedNumber(json, "total_users_count").value_or(0);
     stats.activeApplicationsCount = truncatedNumber(json, "active_applications_count").value_or(0);
     stats.activeWorkflowsCount = truncatedNumber(json, "active_workflows_count").value_or(0);
-    stats.recentActivities =
-        strictObjectList<EnterpriseActivityDTO>(json, "recent_activities", EnterpriseActivityDTO::fromJson);
+    stats.recentActivities = strictObjectList<EnterpriseActivityDTO>(json, "recent_activities", EnterpriseActivityDTO::fromJson);
     return stats;
 }
 

@@ -42,11 +42,34 @@ TEST(EnterpriseProfile, TheCacheFormHasTheTwentyEightKeysInOrderAndReadsBack) {
     const Json json = profile.toJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    const std::vector<std::string> expected = {
-        "id", "code", "name", "description", "cr_number", "tax_number", "legal_entity", "primary_email", "primary_phone",
-        "support_phone", "website", "address", "sector", "enterprise_size", "established_year", "status", "sub_sector",
-        "isic_code", "business_type", "geographical_scope", "workforce_size", "business_model", "core_competencies",
-        "key_offerings", "target_market", "vendor_grade", "investment_sector", "project_budget_range"};
+    const std::vector<std::string> expected = {"id",
+                                               "code",
+                                               "name",
+                                               "description",
+                                               "cr_number",
+                                               "tax_number",
+                                               "legal_entity",
+                                               "primary_email",
+                                               "primary_phone",
+                                               "support_phone",
+                                               "website",
+                                               "address",
+                                               "sector",
+                                               "enterprise_size",
+                                               "established_year",
+                                               "status",
+                                               "sub_sector",
+                                               "isic_code",
+                                               "business_type",
+                                               "geographical_scope",
+                                               "workforce_size",
+                                               "business_model",
+                                               "core_competencies",
+                                               "key_offerings",
+                                               "target_market",
+                                               "vendor_grade",
+                                               "investment_sector",
+                                               "project_budget_range"};
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(json["established_year"].is_number_integer());
     EXPECT_EQ(EnterpriseProfileDTO::fromJson(json), profile);
@@ -116,8 +139,9 @@ TEST(Settings, StoredFlagsAreOnOnlyWhenTrue) {
     EXPECT_EQ(stored.language, QStringLiteral("ar"));
     EXPECT_FALSE(stored.emailAlerts);
     EXPECT_FALSE(stored.systemAlerts);
-    EXPECT_EQ(defaults.toJson().dump(),
-              R"json({"language":"ar","timezone":"Asia/Baghdad (UTC+3)","currency":"IQD","date_format":"YYYY-MM-DD","number_format":"1,234.56","theme":"SYSTEM","email_alerts":true,"system_alerts":true})json");
+    EXPECT_EQ(
+        defaults.toJson().dump(),
+        R"json({"language":"ar","timezone":"Asia/Baghdad (UTC+3)","currency":"IQD","date_format":"YYYY-MM-DD","number_format":"1,234.56","theme":"SYSTEM","email_alerts":true,"system_alerts":true})json");
 }
 
 TEST(Branding, SevenTextsInOrder) {

@@ -40,12 +40,12 @@ std::optional<Json> brandingMap(const Json& organization) {
 }  // namespace
 
 ApiEnterpriseManagementRepository::ApiEnterpriseManagementRepository(Dependencies dependencies)
-    : client_(std::move(dependencies.client)), session_(std::move(dependencies.session)),
+    : client_(std::move(dependencies.client)),
+      session_(std::move(dependencies.session)),
       openStore_(std::move(dependencies.openStore)),
       clock_(dependencies.clock ? *dependencies.clock : static_cast<Clock&>(SystemClock::instance())) {}
 
-QString ApiEnterpriseManagementRepository::cacheKey(const QString& prefix, const QString& userId,
-                                                    const QString& organizationId) {
+QString ApiEnterpriseManagementRepository::cacheKey(const QString& prefix, const QString& userId, const QString& organizationId) {
     return prefix + userId + u'_' + organizationId;
 }
 
@@ -76,8 +76,8 @@ QCoro::Task<EnterpriseDashboardStatsDTO> ApiEnterpriseManagementRepository::fetc
         if (!data.is_object()) throw RecordFormatError(QStringLiteral("Dashboard statistics must be an object."));
         return EnterpriseDashboardStatsDTO::fromJson(data);
     };
-    auto requesting = client_.request<EnterpriseDashboardStatsDTO>(EnterpriseAdminEndpoints::dashboardStats(),
-                                                                   std::move(args), std::move(read));
+    auto requesting = client_.request<EnterpriseDashboardStatsDTO>(EnterpriseAdminEndpoints::dashboardStats(), std::move(args),
+                                                                   std::move(read));
     ApiResponse<EnterpriseDashboardStatsDTO> response = co_await std::move(requesting);
     if (response.statusCode < 200 || response.statusCode > 299) {
         throw GenericError(QStringLiteral("Failed to load organization dashboard stats from server"));

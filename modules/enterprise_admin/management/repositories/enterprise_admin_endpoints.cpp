@@ -22,8 +22,7 @@ EndpointDescriptor organizationUpdate(const QString& organizationId) {
 }
 
 EndpointDescriptor dashboardStats() {
-    return EndpointDescriptor{QStringLiteral("/api/v1/organizations/dashboard-stats/"), HttpMethod::get, true,
-                              std::nullopt};
+    return EndpointDescriptor{QStringLiteral("/api/v1/organizations/dashboard-stats/"), HttpMethod::get, true, std::nullopt};
 }
 
 }  // namespace nuvra::EnterpriseAdminEndpoints

@@ -34,10 +34,9 @@ EnterpriseManagementService::EnterpriseManagementService(ApiEnterpriseManagement
 
 void EnterpriseManagementService::followSession(PlatformIdentityRuntime& runtime) {
     lastUserId_ = runtime.activeUserId().value_or(QString());
-    QObject::connect(&runtime, &PlatformIdentityRuntime::signedInUserChanged, &sessionWatch_,
-                     [this](const QString& userId) {
-                         if (!userId.isEmpty()) lastUserId_ = userId;
-                     });
+    QObject::connect(&runtime, &PlatformIdentityRuntime::signedInUserChanged, &sessionWatch_, [this](const QString& userId) {
+        if (!userId.isEmpty()) lastUserId_ = userId;
+    });
     QObject::connect(&runtime, &PlatformIdentityRuntime::sessionCleared, &sessionWatch_, [this] {
         // The cached profile holds register numbers and contacts: the next
         // person at this machine must not see them.

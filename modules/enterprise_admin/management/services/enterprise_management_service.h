@@ -22,8 +22,7 @@ public:
     // that user's session ends.
     EnterpriseManagementService();
     // For tests and other wiring.
-    EnterpriseManagementService(ApiEnterpriseManagementRepository::Dependencies dependencies,
-                                PlatformIdentityRuntime* runtime);
+    EnterpriseManagementService(ApiEnterpriseManagementRepository::Dependencies dependencies, PlatformIdentityRuntime* runtime);
 
     ValueNotifier<std::optional<EnterpriseBrandingDTO>> brandingNotifier;
 

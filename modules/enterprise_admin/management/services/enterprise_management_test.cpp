@@ -33,7 +33,8 @@ TEST_F(ManagementRepository, StatisticsNameTheCurrentOrganizationOnlyWhenThereIs
         std::optional<QString> organization;
         QString rawQuery;
     };
-    for (const Row& row : std::vector<Row>{{QStringLiteral("o 1"), "organization_id=o%201"}, {QString(), ""}, {std::nullopt, ""}}) {
+    for (const Row& row :
+         std::vector<Row>{{QStringLiteral("o 1"), "organization_id=o%201"}, {QString(), ""}, {std::nullopt, ""}}) {
         rig.organization = row.organization;
         EXPECT_EQ(runTask(repository.fetchDashboardStats()).totalUsersCount, 3);
         EXPECT_EQ(rig.backend.lastRequest().rawQuery, row.rawQuery);
@@ -223,8 +224,8 @@ TEST_F(ManagementServiceTest, TheBrandingNotifierFollowsReadsAndSaves) {
 TEST_F(ManagementServiceTest, AnEndedSessionTakesItsUsersCopiesAlong) {
     rig.answerStats(QStringLiteral("o1"));
     runTask(service->getProfile());
-    const QString otherUsers = ApiEnterpriseManagementRepository::cacheKey(
-        ApiEnterpriseManagementRepository::kProfileCachePrefix, QStringLiteral("u9"), QStringLiteral("o1"));
+    const QString otherUsers = ApiEnterpriseManagementRepository::cacheKey(ApiEnterpriseManagementRepository::kProfileCachePrefix,
+                                                                           QStringLiteral("u9"), QStringLiteral("o1"));
     rig.store.setString(otherUsers, QStringLiteral("{}"));
     PlatformIdentityRuntime& runtime = PlatformIdentityRuntime::instance();
     emit runtime.signedInUserChanged(QStringLiteral("u1"));

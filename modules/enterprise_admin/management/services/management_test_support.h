@@ -29,8 +29,9 @@ struct ManagementRig {
     void answerStats(const QString& profileId) {
         backend.on("GET", QStringLiteral("/api/v1/organizations/dashboard-stats/"))
             .reply(200, Json{{"success", true},
-                             {"data", {{"profile", {{"id", profileId.toStdString()}, {"name", "Org " + profileId.toStdString()}}},
-                                       {"total_users_count", 3}}}});
+                             {"data",
+                              {{"profile", {{"id", profileId.toStdString()}, {"name", "Org " + profileId.toStdString()}}},
+                               {"total_users_count", 3}}}});
     }
     void answerDetail(const QString& id, const Json& data, int status = 200) {
         backend.on("GET", QStringLiteral("/api/v1/organizations/organizations/") + id + u'/')

@@ -54,8 +54,8 @@ TEST(RoleReaders, FlagsCountsAndStrictIntegers) {
     EXPECT_TRUE(listed.isActive);
     EXPECT_EQ(listed.createdAt, QStringLiteral("2026"));
     EXPECT_FALSE(mapper.fromJson(j(R"({"is_active":false})")).isActive);
-    for (const char* bad : {R"({"permissions_count":3.0})", R"({"users_count":3.5})", R"({"users_count":"3"})",
-                            R"({"permissions":"abc"})"}) {
+    for (const char* bad :
+         {R"({"permissions_count":3.0})", R"({"users_count":3.5})", R"({"users_count":"3"})", R"({"permissions":"abc"})"}) {
         EXPECT_THROW(EnterpriseRoleDTO::fromJson(j(bad)), RecordFormatError) << bad;
     }
     for (const char* bad : {R"({"permissions_count":3.0})", R"({"users_count":"3"})"}) {
@@ -76,8 +76,8 @@ TEST(SecurityAuditLog, RowsAreDerivedForDisplay) {
          "2026-01-10T08:15:30Z", "OUT_OF_SCOPE_DENIAL", "r", "DENIED"},
         {R"({"action_type":"AUTHORIZATION_DENIED","details_json":"{\"decision\":\"SUCCESS\"}"})", QStringLiteral("الآن"),
          "AUTHORIZATION_DENIED", "SecurityAudit", "SUCCESS"},
-        {R"({"action_type":"ROLE_UPDATED","details_json":"{not json"})", QStringLiteral("الآن"), "ROLE_UPDATED",
-         "SecurityAudit", "SUCCESS"},
+        {R"({"action_type":"ROLE_UPDATED","details_json":"{not json"})", QStringLiteral("الآن"), "ROLE_UPDATED", "SecurityAudit",
+         "SUCCESS"},
         {R"({"details_json":"[1]"})", QStringLiteral("الآن"), QStringLiteral("إجراء أمني"), "SecurityAudit", "SUCCESS"},
     };
     for (const Row& row : rows) {
@@ -136,15 +136,17 @@ TEST(RoleAssignment, TheRequestBodyKeepsItsOrderAndNulls) {
     a.userId = QStringLiteral("u");
     a.roleId = QStringLiteral("r");
     a.scopeType = QStringLiteral("FACILITY");
-    EXPECT_EQ(a.toJson().dump(),
-              R"({"user_id":"u","role_id":"r","scope_type":"FACILITY","scope_id":null,"valid_from":null,"valid_until":null,"is_active":true})");
+    EXPECT_EQ(
+        a.toJson().dump(),
+        R"({"user_id":"u","role_id":"r","scope_type":"FACILITY","scope_id":null,"valid_from":null,"valid_until":null,"is_active":true})");
     a.scopeId = QStringLiteral("f");
     a.scopeDisplayName = QStringLiteral("Lab");
     a.scopeCode = QStringLiteral("L1");
     a.validUntil = QStringLiteral("2027-01-01");
     a.isActive = false;
-    EXPECT_EQ(a.toJson().dump(),
-              R"({"user_id":"u","role_id":"r","scope_type":"FACILITY","scope_id":"f","scope_display_name":"Lab","scope_code":"L1","valid_from":null,"valid_until":"2027-01-01","is_active":false})");
+    EXPECT_EQ(
+        a.toJson().dump(),
+        R"({"user_id":"u","role_id":"r","scope_type":"FACILITY","scope_id":"f","scope_display_name":"Lab","scope_code":"L1","valid_from":null,"valid_until":"2027-01-01","is_active":false})");
 }
 
 TEST(CatalogAndScreens, ListsObjectsAndDefaults) {
@@ -203,8 +205,8 @@ TEST(RulesOverridesAndMatrix, TolerantReaders) {
 }
 
 TEST(ApplicationRegistry, ReadingFollowsItsOwnRules) {
-    const ApplicationRegistryDTO app = ApplicationRegistryDTO::fromJson(
-        j(R"({"code":"x","status":"suspended","capabilities":{"can_suspend":true,"can_activate":"true","can_unregister":1},"screens":[{},{}]})"));
+    const ApplicationRegistryDTO app = ApplicationRegistryDTO::fromJson(j(
+        R"({"code":"x","status":"suspended","capabilities":{"can_suspend":true,"can_activate":"true","can_unregister":1},"screens":[{},{}]})"));
     EXPECT_EQ(app.screensCount, 2);
     EXPECT_TRUE(app.isSuspended());
     EXPECT_TRUE(app.capability(QStringLiteral("can_suspend")));

@@ -8,9 +8,7 @@ using namespace records;
 
 namespace {
 
-Json optionalJson(const std::optional<QString>& value) {
-    return value ? Json(toStdString(*value)) : Json(nullptr);
-}
+Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
 
 }  // namespace
 

@@ -13,8 +13,7 @@ namespace nuvra {
 // added with the registry pages.
 class ApplicationRegistryReadRepository {
 public:
-    explicit ApplicationRegistryReadRepository(PlatformApiClient client = PlatformApiClient())
-        : client_(std::move(client)) {}
+    explicit ApplicationRegistryReadRepository(PlatformApiClient client = PlatformApiClient()) : client_(std::move(client)) {}
 
 protected:
     const PlatformApiClient& client() const { return client_; }
@@ -26,8 +25,7 @@ private:
 // The organization's application registry, write side.
 class ApplicationRegistryWriteRepository {
 public:
-    explicit ApplicationRegistryWriteRepository(PlatformApiClient client = PlatformApiClient())
-        : client_(std::move(client)) {}
+    explicit ApplicationRegistryWriteRepository(PlatformApiClient client = PlatformApiClient()) : client_(std::move(client)) {}
 
     // The registered application, or none when the answer carries no record.
     QCoro::Task<std::optional<ApplicationRegistryDTO>> registerFromStudio(QString studioId) const;

@@ -22,8 +22,8 @@ struct RawAnswer {
 // interceptors) and reads the decoded body without the envelope. A status
 // outside 200-299 or a transport failure throws HttpException, whose text
 // names the status.
-QCoro::Task<RawAnswer> sendRaw(PlatformApiClient client, QString method, QString path,
-                               std::optional<Json> body = std::nullopt, QueryParameters query = {});
+QCoro::Task<RawAnswer> sendRaw(PlatformApiClient client, QString method, QString path, std::optional<Json> body = std::nullopt,
+                               QueryParameters query = {});
 
 // The answer's "data" member, or nullptr when the body is no object or has none.
 const Json* answerData(const Json& body);

@@ -40,8 +40,7 @@ QCoro::Task<std::vector<UserUIAccessOverrideDTO>> SecurityApplicationsOperations
 }
 
 QCoro::Task<> SecurityApplicationsOperations::saveUserUIAccessOverride(QString overrideType, QString personId,
-                                                                       std::optional<QString> reason,
-                                                                       QString screen) const {
+                                                                       std::optional<QString> reason, QString screen) const {
     const Json body{{"person_id", toStdString(personId)},
                     {"facility", nullptr},
                     {"screen", toStdString(screen)},

@@ -6,8 +6,8 @@
 
 namespace nuvra {
 
-const QString SecurityInvitationsOperations::kPolicyWriteRefused = QStringLiteral(
-    "تعديل السياسات الأمنية العامة للمنصة متاح لمسؤول المنصة فقط. حسابك كمسؤول مؤسسة يمكنه عرضها دون تعديلها.");
+const QString SecurityInvitationsOperations::kPolicyWriteRefused =
+    QStringLiteral("تعديل السياسات الأمنية العامة للمنصة متاح لمسؤول المنصة فقط. حسابك كمسؤول مؤسسة يمكنه عرضها دون تعديلها.");
 
 namespace {
 

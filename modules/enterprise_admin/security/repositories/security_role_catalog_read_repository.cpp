@@ -12,8 +12,7 @@ EndpointDescriptor SecurityRoleCatalogReadRepository::listEndpoint() const {
 }
 
 QCoro::Task<PaginationResponse<EnterpriseRoleDTO>> SecurityRoleCatalogReadRepository::fetchRolesPaginated(
-    qint64 page, qint64 pageSize, std::optional<bool> isActive, std::optional<bool> isSystem,
-    std::optional<QString> search) {
+    qint64 page, qint64 pageSize, std::optional<bool> isActive, std::optional<bool> isSystem, std::optional<QString> search) {
     QueryParameters filters;
     if (search && !search->isEmpty()) filters.set(QStringLiteral("search"), toStdString(*search));
     if (isSystem) filters.set(QStringLiteral("is_system"), *isSystem ? "true" : "false");
@@ -24,8 +23,7 @@ QCoro::Task<PaginationResponse<EnterpriseRoleDTO>> SecurityRoleCatalogReadReposi
 }
 
 QCoro::Task<RoleSummaryDTO> SecurityRoleCatalogReadRepository::fetchRoleSummary() {
-    const EndpointDescriptor endpoint{security_paths::roles + QStringLiteral("summary/"), HttpMethod::get, true,
-                                      std::nullopt};
+    const EndpointDescriptor endpoint{security_paths::roles + QStringLiteral("summary/"), HttpMethod::get, true, std::nullopt};
     PlatformApiClient api = client();
     auto requesting = api.request<RoleSummaryDTO>(endpoint, {}, &SecurityRoleCatalogReadRepository::readRoleSummary);
     ApiResponse<RoleSummaryDTO> response = co_await std::move(requesting);

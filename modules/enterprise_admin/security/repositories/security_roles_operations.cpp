@@ -1,10 +1,10 @@
 #include "modules/enterprise_admin/security/repositories/security_roles_operations.h"
 
+#include "modules/enterprise_admin/security/models/record_reading.h"
 #include "modules/enterprise_admin/security/repositories/raw_security_call.h"
 #include "modules/enterprise_admin/security/repositories/results_list.h"
 #include "modules/enterprise_admin/security/repositories/security_paths.h"
 #include "modules/enterprise_admin/security/repositories/security_state_error.h"
-#include "modules/enterprise_admin/security/models/record_reading.h"
 
 namespace nuvra {
 
@@ -23,8 +23,7 @@ std::vector<T> eachOf(const Json& list, Read read) {
 
 QCoro::Task<EnterpriseRoleDTO> SecurityRolesOperations::createSecurityRole(QString description, QString name,
                                                                            QString roleCode) const {
-    const Json body{{"role_code", toStdString(roleCode)}, {"name", toStdString(name)},
-                    {"description", toStdString(description)}};
+    const Json body{{"role_code", toStdString(roleCode)}, {"name", toStdString(name)}, {"description", toStdString(description)}};
     auto sending = sendRaw(client_, QStringLiteral("POST"), paths::roles, body);
     const RawAnswer answer = co_await std::move(sending);
     if ((answer.status == 200 || answer.status == 201) && answer.body.is_object()) {

@@ -4,14 +4,14 @@ namespace nuvra {
 
 namespace {
 
-PlatformApiClient newClient(const SecurityService::ClientFactory& make) {
-    return make ? make() : PlatformApiClient();
-}
+PlatformApiClient newClient(const SecurityService::ClientFactory& make) { return make ? make() : PlatformApiClient(); }
 
 }  // namespace
 
 SecurityService::SecurityService(ClientFactory makeClient)
-    : repository_(newClient(makeClient)), roleCatalog_(newClient(makeClient)), applicationsRead_(newClient(makeClient)),
+    : repository_(newClient(makeClient)),
+      roleCatalog_(newClient(makeClient)),
+      applicationsRead_(newClient(makeClient)),
       applicationsWrite_(newClient(makeClient)) {}
 
 QCoro::Task<std::vector<EnterpriseRoleDTO>> SecurityService::getRoles() {
@@ -21,8 +21,8 @@ QCoro::Task<std::vector<EnterpriseRoleDTO>> SecurityService::getRoles() {
 }
 
 QCoro::Task<PaginationResponse<EnterpriseRoleDTO>> SecurityService::getRolesPaginated(std::optional<bool> isActive,
-                                                                                      std::optional<bool> isSystem,
-                                                                                      qint64 page, qint64 pageSize,
+                                                                                      std::optional<bool> isSystem, qint64 page,
+                                                                                      qint64 pageSize,
                                                                                       std::optional<QString> search) {
     return roleCatalog_.fetchRolesPaginated(page, pageSize, isActive, isSystem, std::move(search));
 }
@@ -53,9 +53,7 @@ QCoro::Task<std::vector<SecurityCatalogEntryDTO>> SecurityService::getSecurityCa
     return repository_.rolesOps().fetchSecurityCatalog();
 }
 
-QCoro::Task<std::vector<ScreenRegistryDTO>> SecurityService::getScreens() {
-    return repository_.applicationsOps().fetchScreens();
-}
+QCoro::Task<std::vector<ScreenRegistryDTO>> SecurityService::getScreens() { return repository_.applicationsOps().fetchScreens(); }
 
 QCoro::Task<std::vector<RoleUIAccessRuleDTO>> SecurityService::getRoleUIAccessRules() {
     return repository_.applicationsOps().fetchRoleUIAccessRules();
@@ -69,10 +67,10 @@ QCoro::Task<std::vector<UserUIAccessOverrideDTO>> SecurityService::getUserUIAcce
     return repository_.applicationsOps().fetchUserUIAccessOverrides();
 }
 
-QCoro::Task<> SecurityService::saveUserUIAccessOverride(QString overrideType, QString personId,
-                                                        std::optional<QString> reason, QString screen) {
-    return repository_.applicationsOps().saveUserUIAccessOverride(std::move(overrideType), std::move(personId),
-                                                                  std::move(reason), std::move(screen));
+QCoro::Task<> SecurityService::saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason,
+                                                        QString screen) {
+    return repository_.applicationsOps().saveUserUIAccessOverride(std::move(overrideType), std::move(personId), std::move(reason),
+                                                                  std::move(screen));
 }
 
 QCoro::Task<Json> SecurityService::getUserUIAccessPreview(QString facilityId, QString personId) {

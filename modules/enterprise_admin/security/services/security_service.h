@@ -53,8 +53,7 @@ public:
     // `rules`: a list of {"screen_code", "rule_type"}; the answer object holds "version".
     QCoro::Task<Json> replaceRoleUIAccessRulesBulk(qint64 expectedVersion, QString roleId, Json rules);
     QCoro::Task<std::vector<UserUIAccessOverrideDTO>> getUserUIAccessOverrides();
-    QCoro::Task<> saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason,
-                                           QString screen);
+    QCoro::Task<> saveUserUIAccessOverride(QString overrideType, QString personId, std::optional<QString> reason, QString screen);
     QCoro::Task<Json> getUserUIAccessPreview(QString facilityId, QString personId);
 
     // Scoped role assignments.

@@ -47,9 +47,8 @@ const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003
 TEST_F(SecurityServiceOnStandIn, RolesCatalogRulesAndPreviewRoundTrip) {
     auto service = serviceFor(kAdmin);
     const auto roles = runTask(service->getRoles());
-    const auto technician = std::find_if(roles.begin(), roles.end(), [](const EnterpriseRoleDTO& r) {
-        return r.code == QLatin1String("LAB_TECHNICIAN");
-    });
+    const auto technician = std::find_if(roles.begin(), roles.end(),
+                                         [](const EnterpriseRoleDTO& r) { return r.code == QLatin1String("LAB_TECHNICIAN"); });
     ASSERT_NE(technician, roles.end());
     EXPECT_EQ(technician->usersCount, 1);
     EXPECT_EQ(runTask(service->getRoleSummary()).system, 2);

@@ -94,29 +94,40 @@ TEST_F(SecurityServiceCalls, AssignRevokeAndBulk) {
     EXPECT_EQ(backend.requestCount(), before);
 
     const QString bulk = kAssignments + QStringLiteral("bulk-assign/");
-    BulkRoleAssignmentRequestDTO request{{QStringLiteral("u1"), QStringLiteral("u2")}, QStringLiteral("r"),
-                                         QStringLiteral("PLATFORM"), std::nullopt, std::nullopt, std::nullopt};
+    BulkRoleAssignmentRequestDTO request{{QStringLiteral("u1"), QStringLiteral("u2")},
+                                         QStringLiteral("r"),
+                                         QStringLiteral("PLATFORM"),
+                                         std::nullopt,
+                                         std::nullopt,
+                                         std::nullopt};
     backend.on("POST", bulk).reply(201, Json{{"data", Json::array({Json{{"uuid", "x"}}, Json{{"uuid", "y"}}})}});
     EXPECT_EQ(runTask(service->bulkAssignUserRoles(request)).size(), 2u);
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"user_ids":["u1","u2"],"role_id":"r","scope_type":"PLATFORM","scope_id":null,"valid_from":null,"valid_until":null})");
+    EXPECT_EQ(
+        backend.lastRequest().json().dump(),
+        R"({"user_ids":["u1","u2"],"role_id":"r","scope_type":"PLATFORM","scope_id":null,"valid_from":null,"valid_until":null})");
     backend.on("POST", bulk).reply(200, Json{{"data", Json::array({Json{{"uuid", "x"}}})}});
     EXPECT_TRUE(runTask(service->bulkAssignUserRoles(request)).empty());
 }
 
 TEST_F(SecurityServiceCalls, RoleCatalogPagesThroughTheEnvelopeWithItsFilters) {
     const QString path = QStringLiteral("/api/v1/organizations/security-roles/");
-    backend.on("GET", path).reply(200, Json{{"success", true},
-                                            {"data", {{"results", Json::array({Json{{"id", "1"}, {"uuid", "u"}, {"code", "A"}}})},
-                                                      {"count", 1}, {"page", 1}, {"page_size", 100}, {"total_pages", 1}}}});
+    backend.on("GET", path)
+        .reply(200, Json{{"success", true},
+                         {"data",
+                          {{"results", Json::array({Json{{"id", "1"}, {"uuid", "u"}, {"code", "A"}}})},
+                           {"count", 1},
+                           {"page", 1},
+                           {"page_size", 100},
+                           {"total_pages", 1}}}});
     struct Row {
         std::optional<bool> active, system;
         std::optional<QString> search;
         QString rawQuery;
     };
-    for (const Row& row : std::vector<Row>{{std::nullopt, std::nullopt, std::nullopt, "page=2&page_size=10"},
-                                           {false, true, QStringLiteral(""), "page=2&page_size=10&is_system=true&status=INACTIVE"},
-                                           {true, false, QStringLiteral("a b"), "page=2&page_size=10&search=a%20b&is_system=false&status=ACTIVE"}}) {
+    for (const Row& row : std::vector<Row>{
+             {std::nullopt, std::nullopt, std::nullopt, "page=2&page_size=10"},
+             {false, true, QStringLiteral(""), "page=2&page_size=10&is_system=true&status=INACTIVE"},
+             {true, false, QStringLiteral("a b"), "page=2&page_size=10&search=a%20b&is_system=false&status=ACTIVE"}}) {
         const auto page = runTask(service->getRolesPaginated(row.active, row.system, 2, 10, row.search));
         ASSERT_EQ(page.items.size(), 1u);
         EXPECT_EQ(page.items[0].id, QStringLiteral("1"));
@@ -125,7 +136,8 @@ TEST_F(SecurityServiceCalls, RoleCatalogPagesThroughTheEnvelopeWithItsFilters) {
     const auto roles = runTask(service->getRoles());
     EXPECT_EQ(roles.size(), 1u);
     EXPECT_EQ(backend.lastRequest().rawQuery, QStringLiteral("page=1&page_size=100"));
-    backend.on("GET", path).reply(200, Json{{"success", true}, {"data", {{"results", Json::array({Json{{"users_count", 1.5}}})}}}});
+    backend.on("GET", path)
+        .reply(200, Json{{"success", true}, {"data", {{"results", Json::array({Json{{"users_count", 1.5}}})}}}});
     EXPECT_THROW(runTask(service->getRoles()), std::exception);
 }
 
@@ -142,7 +154,8 @@ TEST_F(SecurityServiceCalls, RoleSummaryReadsTheInnerObjectOrNothing) {
 TEST_F(SecurityServiceCalls, CreateAndDeleteRoles) {
     const QString path = QStringLiteral("/api/v1/organizations/security-roles/");
     backend.on("POST", path).reply(201, Json{{"data", {{"uuid", "r9"}, {"role_code", "X"}}}});
-    const EnterpriseRoleDTO role = runTask(service->createSecurityRole(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("X")));
+    const EnterpriseRoleDTO role =
+        runTask(service->createSecurityRole(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("X")));
     EXPECT_EQ(role.id, QStringLiteral("r9"));
     EXPECT_EQ(backend.lastRequest().json().dump(), R"({"role_code":"X","name":"n","description":"d"})");
     backend.on("POST", path).reply(202, Json{{"uuid", "r9"}});
@@ -158,10 +171,14 @@ TEST_F(SecurityServiceCalls, CreateAndDeleteRoles) {
                                            {200, Json::object(), ""},
                                            {202, Json{{"error", "still assigned"}}, "Exception: still assigned"},
                                            {202, Json::object(), "Exception: Failed to delete security role"}}) {
-        if (row.body.is_null()) backend.on("DELETE", item).replyEmpty(row.status);
-        else backend.on("DELETE", item).reply(row.status, row.body);
-        if (row.failure.isEmpty()) runTask(service->deleteSecurityRole(QStringLiteral("r9")));
-        else EXPECT_EQ(failureText(service->deleteSecurityRole(QStringLiteral("r9"))), row.failure);
+        if (row.body.is_null())
+            backend.on("DELETE", item).replyEmpty(row.status);
+        else
+            backend.on("DELETE", item).reply(row.status, row.body);
+        if (row.failure.isEmpty())
+            runTask(service->deleteSecurityRole(QStringLiteral("r9")));
+        else
+            EXPECT_EQ(failureText(service->deleteSecurityRole(QStringLiteral("r9"))), row.failure);
     }
     backend.on("DELETE", item).reply(409, Json{{"error", "in use"}});
     EXPECT_TRUE(failureText(service->deleteSecurityRole(QStringLiteral("r9"))).contains(QStringLiteral("409")));
@@ -169,7 +186,10 @@ TEST_F(SecurityServiceCalls, CreateAndDeleteRoles) {
 
 TEST_F(SecurityServiceCalls, PermissionMatrixAndCatalogShapes) {
     const QString matrix = QStringLiteral("/api/v1/organizations/security-roles/r/permissions/");
-    backend.on("GET", matrix).reply(200, Json{{"modules", Json::array({Json{{"permissions", Json::array({Json{{"permission_code", "p"}, {"is_granted", true}}})}}})}});
+    backend.on("GET", matrix)
+        .reply(200,
+               Json{{"modules",
+                     Json::array({Json{{"permissions", Json::array({Json{{"permission_code", "p"}, {"is_granted", true}}})}}})}});
     const auto modules = runTask(service->getPermissionsMatrix(QStringLiteral("r")));
     ASSERT_EQ(modules.size(), 1u);
     EXPECT_TRUE(modules[0].permissions[0].isGranted);

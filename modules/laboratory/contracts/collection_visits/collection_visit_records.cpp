@@ -109,8 +109,8 @@ SampleCollectionTaskDTO SampleCollectionTaskDTO::fromJson(const Json& json) {
     task.expectedSamplesCount = integerOnly(json, "expected_samples_count", 1);
     task.instructions = text(json, "instructions");
     task.targetTestCodes = textList(json, "target_test_codes", ListRule::strict);
-    task.members = recordList<SampleCollectionTaskMemberDTO>(json, "members", ListRule::strict,
-                                                             SampleCollectionTaskMemberDTO::fromJson);
+    task.members =
+        recordList<SampleCollectionTaskMemberDTO>(json, "members", ListRule::strict, SampleCollectionTaskMemberDTO::fromJson);
     task.createdAt = text(json, "created_at");
     return task;
 }
@@ -162,12 +162,11 @@ CollectionVisitRequestDTO CollectionVisitRequestDTO::fromJson(const Json& json) 
     visit.visitWorkgroupName = optionalText(json, "assigned_workgroup_name");
     visit.visitWorkgroupCode = optionalText(json, "assigned_workgroup_code");
     visit.visitWorkgroupUuid = firstText(json, {"assigned_workgroup_uuid", "assigned_team_id"});
-    visit.targetTests =
-        recordList<LabTargetTestDTO>(json, "target_tests", ListRule::strict, LabTargetTestDTO::fromJson);
+    visit.targetTests = recordList<LabTargetTestDTO>(json, "target_tests", ListRule::strict, LabTargetTestDTO::fromJson);
     visit.appointments = recordList<CollectionVisitAppointmentDTO>(json, "appointments", ListRule::strict,
                                                                    CollectionVisitAppointmentDTO::fromJson);
-    visit.collectionTasks = recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict,
-                                                                SampleCollectionTaskDTO::fromJson);
+    visit.collectionTasks =
+        recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict, SampleCollectionTaskDTO::fromJson);
     visit.createdAt = optionalText(json, "created_at");
     visit.updatedAt = optionalText(json, "updated_at");
     return visit;
@@ -217,14 +216,12 @@ std::optional<QString> CollectionVisitRequestDTO::assignedWorkGroupUuid() const 
 }
 
 std::optional<QString> CollectionVisitRequestDTO::assignedWorkGroupCode() const {
-    return firstNonBlank({visitWorkgroupCode,
-                          appointments.empty() ? std::nullopt : appointments.front().assignedWorkgroupCode,
+    return firstNonBlank({visitWorkgroupCode, appointments.empty() ? std::nullopt : appointments.front().assignedWorkgroupCode,
                           collectionTasks.empty() ? std::nullopt : collectionTasks.front().assignedWorkgroupCode});
 }
 
 std::optional<QString> CollectionVisitRequestDTO::assignedWorkGroupName() const {
-    return firstNonBlank({visitWorkgroupName,
-                          appointments.empty() ? std::nullopt : appointments.front().assignedWorkgroupName,
+    return firstNonBlank({visitWorkgroupName, appointments.empty() ? std::nullopt : appointments.front().assignedWorkgroupName,
                           collectionTasks.empty() ? std::nullopt : collectionTasks.front().assignedWorkgroupName});
 }
 

@@ -45,8 +45,8 @@ TEST(CollectionVisitRecordsTest, DerivedWorkGroupFollowsVisitThenFirstAppointmen
 
 TEST(CollectionVisitRecordsTest, ActiveAppointmentAndEffectiveStart) {
     EXPECT_EQ(visit(R"({"appointments":[{"id":1,"status":"CANCELLED"},{"id":2}]})").activeAppointment()->id, 2);
-    EXPECT_EQ(visit(R"({"appointments":[{"id":1,"status":"CANCELLED"},{"id":2,"status":"CANCELLED"}]})")
-                  .activeAppointment()->id, 1);
+    EXPECT_EQ(visit(R"({"appointments":[{"id":1,"status":"CANCELLED"},{"id":2,"status":"CANCELLED"}]})").activeAppointment()->id,
+              1);
     EXPECT_EQ(visit(R"({"appointments":[{"id":1,"status":"cancelled"},{"id":2}]})").activeAppointment()->id, 1);
     EXPECT_FALSE(visit(R"({})").activeAppointment());
     const auto preferred = visit(R"({"preferred_datetime":"2025-03-01T09:00:00"})").effectiveScheduledStart();

@@ -42,10 +42,8 @@ public:
     virtual ~ICollectionVisitRepository() = default;
     virtual QCoro::Task<std::vector<CollectionVisitRequestDTO>> fetchCollectionVisits(LabVisitScope scope,
                                                                                       int closedWithinDays) = 0;
-    virtual QCoro::Task<CollectionVisitRequestDTO> scheduleAppointment(LabVisitScope scope,
-                                                                       LabAppointmentInput input) = 0;
-    virtual QCoro::Task<CollectionVisitRequestDTO> transitionTask(LabVisitScope scope,
-                                                                  LabTaskTransitionInput input) = 0;
+    virtual QCoro::Task<CollectionVisitRequestDTO> scheduleAppointment(LabVisitScope scope, LabAppointmentInput input) = 0;
+    virtual QCoro::Task<CollectionVisitRequestDTO> transitionTask(LabVisitScope scope, LabTaskTransitionInput input) = 0;
 };
 
 }  // namespace nuvra::lab

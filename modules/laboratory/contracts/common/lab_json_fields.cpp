@@ -57,9 +57,7 @@ qint64 countFromText(const Json& json, std::string_view key, qint64 fallback) {
     return ok ? value : fallback;
 }
 
-qint64 integerOnly(const Json& json, std::string_view key, qint64 fallback) {
-    return readInt(json, key).value_or(fallback);
-}
+qint64 integerOnly(const Json& json, std::string_view key, qint64 fallback) { return readInt(json, key).value_or(fallback); }
 
 std::optional<qint64> optionalIntegerFromText(const Json& json, std::string_view key) {
     if (auto integer = readInt(json, key)) return integer;
@@ -110,8 +108,10 @@ std::vector<Json> objectList(const Json& json, std::string_view key, ListRule ru
         return objects;
     }
     for (const Json& entry : *member) {
-        if (entry.is_object()) objects.push_back(entry);
-        else if (rule == ListRule::strict) fail(key, "a list of objects");
+        if (entry.is_object())
+            objects.push_back(entry);
+        else if (rule == ListRule::strict)
+            fail(key, "a list of objects");
     }
     return objects;
 }

@@ -59,8 +59,7 @@ QStringList textList(const Json& json, std::string_view key, ListRule rule);
 std::vector<Json> objectList(const Json& json, std::string_view key, ListRule rule);
 
 template <typename T>
-std::vector<T> recordList(const Json& json, std::string_view key, ListRule rule,
-                          const std::function<T(const Json&)>& read) {
+std::vector<T> recordList(const Json& json, std::string_view key, ListRule rule, const std::function<T(const Json&)>& read) {
     std::vector<T> records;
     for (const Json& entry : objectList(json, key, rule)) records.push_back(read(entry));
     return records;

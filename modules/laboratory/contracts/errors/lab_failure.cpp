@@ -10,8 +10,7 @@ QString LabFailure::text() const {
 }
 
 size_t qHash(const LabFailure& failure, size_t seed) {
-    return qHashMulti(seed, failure.messageKey(), failure.serverDetail().has_value(),
-                      failure.serverDetail().value_or(QString()));
+    return qHashMulti(seed, failure.messageKey(), failure.serverDetail().has_value(), failure.serverDetail().value_or(QString()));
 }
 
 }  // namespace nuvra::lab

@@ -52,8 +52,9 @@ class ILabRequestRepository {
 public:
     virtual ~ILabRequestRepository() = default;
 
-    virtual QCoro::Task<std::vector<LaboratoryRequestDTO>> fetchLaboratoryRequests(
-        QString facilityId, std::optional<QString> search, QString tenantId) = 0;
+    virtual QCoro::Task<std::vector<LaboratoryRequestDTO>> fetchLaboratoryRequests(QString facilityId,
+                                                                                   std::optional<QString> search,
+                                                                                   QString tenantId) = 0;
     virtual QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> lookupRequests(QString facilityId, QString search,
                                                                                 QString tenantId) = 0;
     virtual QCoro::Task<LaboratoryRequestDTO> fetchLaboratoryRequestDetail(QString facilityId, QString requestId,
@@ -67,13 +68,11 @@ public:
     virtual QCoro::Task<LaboratoryRequestDTO> updateHybridRequest(QString requestId, LabHybridRequestInput input,
                                                                   QString tenantId) = 0;
     // One metadata map per description, in order; stops at the first failed upload.
-    virtual QCoro::Task<std::vector<Json>> persistRequestAttachments(std::vector<Json> attachments,
-                                                                     QString facilityId, QString tenantId) = 0;
-    virtual QCoro::Task<LaboratoryRequestDTO> providerIntakeDecision(LabIntakeDecisionInput input,
+    virtual QCoro::Task<std::vector<Json>> persistRequestAttachments(std::vector<Json> attachments, QString facilityId,
                                                                      QString tenantId) = 0;
+    virtual QCoro::Task<LaboratoryRequestDTO> providerIntakeDecision(LabIntakeDecisionInput input, QString tenantId) = 0;
     virtual QCoro::Task<void> deleteRequest(QString facilityId, QString requestId, QString tenantId) = 0;
-    virtual QCoro::Task<LabRequestPrintData> fetchPrintData(QString facilityId, QString requestId,
-                                                            QString tenantId) = 0;
+    virtual QCoro::Task<LabRequestPrintData> fetchPrintData(QString facilityId, QString requestId, QString tenantId) = 0;
 };
 
 }  // namespace nuvra::lab

@@ -107,16 +107,15 @@ LaboratoryRequestDTO LaboratoryRequestDTO::fromJson(const Json& json) {
     request.dynamicFormData = objectOrEmpty(json, "dynamic_form_data");
     request.workflowInstanceUuid = optionalText(json, "workflow_instance_uuid");
     request.sampleDeliveryMode = text(json, "sample_delivery_mode", request.sampleDeliveryMode);
-    request.collectionVisits = recordList<CollectionVisitRequestDTO>(json, "collection_visits", ListRule::strict,
-                                                                     CollectionVisitRequestDTO::fromJson);
-    request.collectionTasks = recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict,
-                                                                  SampleCollectionTaskDTO::fromJson);
+    request.collectionVisits =
+        recordList<CollectionVisitRequestDTO>(json, "collection_visits", ListRule::strict, CollectionVisitRequestDTO::fromJson);
+    request.collectionTasks =
+        recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict, SampleCollectionTaskDTO::fromJson);
     request.subject = subjectOf(json);
     request.items = recordList<LabRequestItemDTO>(json, "items", ListRule::strict, LabRequestItemDTO::fromJson);
     request.tests = recordList<LaboratoryTestDTO>(json, "tests", ListRule::strict, LaboratoryTestDTO::fromJson);
     request.attachments = objectList(json, "attachments", ListRule::strict);
-    request.intakeStatus =
-        firstText(json, {"intake_status", "status"}).value_or(QStringLiteral("PENDING_APPROVAL"));
+    request.intakeStatus = firstText(json, {"intake_status", "status"}).value_or(QStringLiteral("PENDING_APPROVAL"));
     request.processingStatus = text(json, "processing_status", request.processingStatus);
     request.createdAt = text(json, "created_at");
     return request;
@@ -205,9 +204,7 @@ size_t qHash(const LaboratoryRequestLookupDTO& row, size_t seed) {
                       row.canReceiveSample, row.testCodes.join(QChar(0x1f)));
 }
 
-LabExternalPartyDTO LabExternalPartyDTO::fromJson(const Json& json) {
-    return {text(json, "uuid"), text(json, "name")};
-}
+LabExternalPartyDTO LabExternalPartyDTO::fromJson(const Json& json) { return {text(json, "uuid"), text(json, "name")}; }
 
 LabRequestPrintData LabRequestPrintData::fromJson(const Json& json) {
     LabRequestPrintData data;

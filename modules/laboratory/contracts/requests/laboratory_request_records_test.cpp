@@ -27,8 +27,8 @@ TEST(LaboratoryRequestRecordsTest, IdentifierStatusAndSubjectRules) {
 }
 
 TEST(LaboratoryRequestRecordsTest, ListKeysFailTheWholeRead) {
-    for (const char* json : {R"({"collection_visits":{}})", R"({"items":"x"})", R"({"tests":[1]})",
-                             R"({"attachments":[{},"a"]})", R"({"collection_tasks":5})"}) {
+    for (const char* json : {R"({"collection_visits":{}})", R"({"items":"x"})", R"({"tests":[1]})", R"({"attachments":[{},"a"]})",
+                             R"({"collection_tasks":5})"}) {
         EXPECT_THROW(request(json), LabRecordReadError) << json;
     }
     EXPECT_NO_THROW(request(R"({"items":null,"tests":[]})"));

@@ -15,9 +15,7 @@ std::optional<T> orElse(std::optional<T> first, std::optional<T> second) {
 
 bool usableName(const QString& name) { return !name.isEmpty() && name != QLatin1String("-"); }
 
-bool usableFacilityText(const std::optional<QString>& text) {
-    return text && !text->isEmpty() && !LabSampleDTO::isUuid(text);
-}
+bool usableFacilityText(const std::optional<QString>& text) { return text && !text->isEmpty() && !LabSampleDTO::isUuid(text); }
 
 std::optional<Json> dispositionOf(const Json& json) {
     const Json* member = findMember(json, "disposition");
@@ -105,8 +103,7 @@ LabSampleDTO LabSampleDTO::fromJson(const Json& json) {
     const LabSampleAllocationDTO* first = sample.allocations.empty() ? nullptr : &sample.allocations.front();
     sample.uuid = firstText(json, {"uuid", "id"}).value_or(QString());
     sample.barcode = text(json, "barcode");
-    sample.requestUuid =
-        firstText(json, {"request_uuid", "request_id"}).value_or(first ? first->requestUuid : QString());
+    sample.requestUuid = firstText(json, {"request_uuid", "request_id"}).value_or(first ? first->requestUuid : QString());
     sample.requestNumber =
         orElse(optionalText(json, "request_number"), first ? std::optional(first->requestNumber) : std::nullopt);
     sample.requesterDisplayName = orElse(firstText(json, {"requester_display_name", "requesting_facility_name"}),
@@ -128,8 +125,7 @@ LabSampleDTO LabSampleDTO::fromJson(const Json& json) {
     sample.sourceCollectionTaskNumber = optionalText(json, "source_collection_task_number");
     sample.testingState = optionalText(json, "testing_state");
     sample.disposition = dispositionOf(json);
-    sample.custodyLogs =
-        recordList<LabCustodyLogDTO>(json, "custody_logs", ListRule::strict, LabCustodyLogDTO::fromJson);
+    sample.custodyLogs = recordList<LabCustodyLogDTO>(json, "custody_logs", ListRule::strict, LabCustodyLogDTO::fromJson);
     return sample;
 }
 
@@ -164,8 +160,8 @@ Json LabSampleDTO::toJson() const {
 }
 
 bool LabSampleDTO::isUuid(const std::optional<QString>& text) {
-    static const QRegularExpression _uuidRegex(QStringLiteral(
-        "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    static const QRegularExpression _uuidRegex(
+        QStringLiteral("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
     if (!text || text->trimmed().isEmpty()) return false;
     return _uuidRegex.match(text->trimmed()).hasMatch();
 }

@@ -54,8 +54,7 @@ TEST(LabSampleRecordsTest, StatusAndStrictness) {
     EXPECT_THROW(sample(R"({"allocations":{}})"), LabRecordReadError);
     EXPECT_THROW(sample(R"({"custody_logs":[1]})"), LabRecordReadError);
     EXPECT_THROW(sample(R"({"disposition":"x"})"), LabRecordReadError);
-    EXPECT_THROW(FieldCollectionReceptionTaskDTO::fromJson(Json::parse(R"({"received_samples_count":"2"})")),
-                 LabRecordReadError);
+    EXPECT_THROW(FieldCollectionReceptionTaskDTO::fromJson(Json::parse(R"({"received_samples_count":"2"})")), LabRecordReadError);
     EXPECT_THROW(TaskRequestItemDTO::fromJson(Json::parse(R"({"expected_samples_count":"2"})")), LabRecordReadError);
     const auto task = FieldCollectionReceptionTaskDTO::fromJson(Json::parse(R"({"items":{}})"));
     EXPECT_TRUE(task.items.empty());
@@ -93,13 +92,13 @@ TEST(LabSampleRecordsTest, CommandsResultsAndRoundTrips) {
     command.containerTypeCode = "CUBE";
     command.storageConditionCode = QString();
     command.locationCode = QString();
-    EXPECT_EQ(command.toJson().dump(),
-              R"({"facility_id":"f","request_uuid":"r","sample_count":2,"request_item_uuids":["i1"],"sample_type_code":"CONCRETE","container_type_code":"CUBE"})");
+    EXPECT_EQ(
+        command.toJson().dump(),
+        R"({"facility_id":"f","request_uuid":"r","sample_count":2,"request_item_uuids":["i1"],"sample_type_code":"CONCRETE","container_type_code":"CUBE"})");
     EXPECT_EQ(LabSampleBulkAcceptResultDTO::fromJson(Json::parse(R"({"data":{"accepted_count":3}})")).acceptedCount, 3);
     EXPECT_EQ(LabSampleBulkAcceptResultDTO::fromJson(Json::parse(R"({"accepted_count":3})")).acceptedCount, 3);
     EXPECT_EQ(LabSampleBulkAcceptResultDTO::fromJson(Json::parse(R"({})")).acceptedCount, 0);
-    EXPECT_THROW(LabSampleBulkAcceptResultDTO::fromJson(Json::parse(R"({"skipped_sample_uuids":"a"})")),
-                 LabRecordReadError);
+    EXPECT_THROW(LabSampleBulkAcceptResultDTO::fromJson(Json::parse(R"({"skipped_sample_uuids":"a"})")), LabRecordReadError);
     EXPECT_FALSE(LabSampleIntakeResult{}.sample());
 
     const auto full = sample(R"({"uuid":"s","barcode":"B","request_uuid":"r","request_number":"R-1","status":"STORED",

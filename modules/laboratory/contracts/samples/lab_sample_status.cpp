@@ -6,7 +6,7 @@ namespace nuvra::lab {
 
 namespace {
 
-constexpr std::array<const char*, 9> kWire{"COLLECTED", "RECEIVED",  "ACCEPTED", "REJECTED", "PROCESSING",
+constexpr std::array<const char*, 9> kWire{"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "PROCESSING",
                                            "STORED",    "CONSUMED", "DISPOSED", "UNKNOWN"};
 
 }  // namespace

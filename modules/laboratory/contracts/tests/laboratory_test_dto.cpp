@@ -51,8 +51,7 @@ LaboratoryTestDTO LaboratoryTestDTO::fromJson(const Json& json) {
     test.laboratoryTestCode = text(json, "laboratory_test_code");
     test.requestNumber = text(json, "request_number");
     test.testDefinitionCode =
-        firstText(json, {"test_definition_code", "test_definition_code_snapshot", "test_definition_id"})
-            .value_or(QString());
+        firstText(json, {"test_definition_code", "test_definition_code_snapshot", "test_definition_id"}).value_or(QString());
     test.testNameAr = firstText(json, {"test_name_ar", "test_name_ar_snapshot"});
     test.testNameEn = firstText(json, {"test_name_en", "test_name_en_snapshot"});
     test.projectName = firstText(json, {"project_name", "project_name_snapshot"});
@@ -60,8 +59,7 @@ LaboratoryTestDTO LaboratoryTestDTO::fromJson(const Json& json) {
     test.startedAt = isoDateTime(optionalText(json, "started_at"));
     test.startedByDisplayName = firstText(json, {"started_by_display_name", "started_by_user_id", "started_by"});
     test.completedAt = isoDateTime(optionalText(json, "completed_at"));
-    test.completedByDisplayName =
-        firstText(json, {"completed_by_display_name", "completed_by_user_id", "completed_by"});
+    test.completedByDisplayName = firstText(json, {"completed_by_display_name", "completed_by_user_id", "completed_by"});
     test.expectedSamplesCount = expectedCount(json);
     test.usableSamplesCount = numberCount(json, "usable_samples_count", 0);
     test.sampleBarcodes = textList(json, "sample_barcodes", ListRule::lenient);

@@ -37,8 +37,8 @@ QString ApiCollectionVisitRepository::wireDateTime(const QDateTime& time) {
     return text;
 }
 
-QCoro::Task<std::vector<CollectionVisitRequestDTO>> ApiCollectionVisitRepository::fetchCollectionVisits(
-    LabVisitScope scope, int closedWithinDays) {
+QCoro::Task<std::vector<CollectionVisitRequestDTO>> ApiCollectionVisitRepository::fetchCollectionVisits(LabVisitScope scope,
+                                                                                                        int closedWithinDays) {
     try {
         RequestArgs args;
         args.headers = headersOf(scope);
@@ -73,8 +73,8 @@ QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::scheduleApp
         RequestArgs args;
         args.headers = headersOf(scope);
         args.data = std::move(body);
-        auto call = client_.request(LaboratoryEndpoints::scheduleCollectionVisitAppointment(input.visitId),
-                                    std::move(args), kVisit);
+        auto call =
+            client_.request(LaboratoryEndpoints::scheduleCollectionVisitAppointment(input.visitId), std::move(args), kVisit);
         auto response = co_await std::move(call);
         co_return std::move(response.data);
     } catch (...) {
@@ -92,8 +92,7 @@ QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::transitionT
         RequestArgs args;
         args.headers = headersOf(scope);
         args.data = std::move(body);
-        auto call = client_.request(LaboratoryEndpoints::transitionCollectionVisitTask(input.visitId), std::move(args),
-                                    kVisit);
+        auto call = client_.request(LaboratoryEndpoints::transitionCollectionVisitTask(input.visitId), std::move(args), kVisit);
         auto response = co_await std::move(call);
         co_return std::move(response.data);
     } catch (...) {

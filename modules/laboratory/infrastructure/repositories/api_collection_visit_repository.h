@@ -10,8 +10,7 @@ class ApiCollectionVisitRepository final : public ICollectionVisitRepository {
 public:
     explicit ApiCollectionVisitRepository(PlatformApiClient client = PlatformApiClient());
 
-    QCoro::Task<std::vector<CollectionVisitRequestDTO>> fetchCollectionVisits(LabVisitScope scope,
-                                                                              int closedWithinDays) override;
+    QCoro::Task<std::vector<CollectionVisitRequestDTO>> fetchCollectionVisits(LabVisitScope scope, int closedWithinDays) override;
     QCoro::Task<CollectionVisitRequestDTO> scheduleAppointment(LabVisitScope scope, LabAppointmentInput input) override;
     QCoro::Task<CollectionVisitRequestDTO> transitionTask(LabVisitScope scope, LabTaskTransitionInput input) override;
 

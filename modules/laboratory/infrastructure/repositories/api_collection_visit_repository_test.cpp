@@ -40,8 +40,8 @@ TEST_F(CollectionVisitRepositoryTest, ListSendsFacilityTwiceAndReadsArraysOrPage
     EXPECT_EQ(sent.header("x-facility-id"), "fac-1");
 
     backend.on("GET", kVisits).reply(200, envelope(Json::array({Json{{"uuid", "v1"}}, "v2"})));
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.fetchCollectionVisits({QString("t"), "fac-1"}, 90)),
-                                             "NETWORK_ERROR", "");
+    expectLabFailure<LabDomainRuleException>(failureOf(repo.fetchCollectionVisits({QString("t"), "fac-1"}, 90)), "NETWORK_ERROR",
+                                             "");
 }
 
 TEST_F(CollectionVisitRepositoryTest, ScheduleBodyKeepsItsKeyOrder) {
@@ -55,9 +55,10 @@ TEST_F(CollectionVisitRepositoryTest, ScheduleBodyKeepsItsKeyOrder) {
     input.expectedSamplesCount = 3;
     input.userId = "u-1";
     EXPECT_EQ(runTask(repo.scheduleAppointment({QString("ten-1"), "fac-1"}, input)).uuid, "v/1");
-    EXPECT_EQ(backend.lastRequest().json().dump(),
-              R"({"scheduled_start":"2025-03-01T09:00:00.005Z","scheduled_end":"2025-03-01T11:30:00.000",)"
-              R"("duration_minutes":150,"notes":"","expected_samples_count":3,"assign_task":false,"members":[],"user_id":"u-1"})");
+    EXPECT_EQ(
+        backend.lastRequest().json().dump(),
+        R"({"scheduled_start":"2025-03-01T09:00:00.005Z","scheduled_end":"2025-03-01T11:30:00.000",)"
+        R"("duration_minutes":150,"notes":"","expected_samples_count":3,"assign_task":false,"members":[],"user_id":"u-1"})");
     EXPECT_EQ(backend.lastRequest().header("x-tenant-id"), "ten-1");
 
     input.teamId = QStringLiteral("team-9");
@@ -81,12 +82,12 @@ TEST_F(CollectionVisitRepositoryTest, TransitionAndItsFailures) {
     expectLabFailure<LabPermissionDeniedException>(failureOf(repo.transitionTask({QString("ten-1"), "fac-1"}, input)),
                                                    "FORBIDDEN", "Not your task");
     backend.on("POST", kVisits + "v1/transition-task/").reply(200, envelope(Json::array()));
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.transitionTask({QString("ten-1"), "fac-1"}, input)),
-                                             "NETWORK_ERROR", "");
+    expectLabFailure<LabDomainRuleException>(failureOf(repo.transitionTask({QString("ten-1"), "fac-1"}, input)), "NETWORK_ERROR",
+                                             "");
     backend.clearRequests();
     expectLabFailure<LabDomainRuleException>(
-        failureOf(repo.transitionTask({QString("ten-1"), "fac-1"}, {"..", "task-1", "DONE", "u"})),
-        "DOMAIN_RULE_VIOLATION", "Failed to transition collection visit task: ");
+        failureOf(repo.transitionTask({QString("ten-1"), "fac-1"}, {"..", "task-1", "DONE", "u"})), "DOMAIN_RULE_VIOLATION",
+        "Failed to transition collection visit task: ");
     EXPECT_EQ(backend.requestCount(), 0);
 }
 

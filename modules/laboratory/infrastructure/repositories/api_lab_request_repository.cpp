@@ -36,9 +36,7 @@ std::vector<Json> rowsOf(const Json& data) {
 const ResponseMapper<std::vector<LaboratoryRequestDTO>> kRequestList = [](const Json& data) {
     return LabRequestDtoMapper::requestsFromJsonList(data);
 };
-const ResponseMapper<LaboratoryRequestDTO> kRequest = [](const Json& data) {
-    return LabRequestDtoMapper::requestFromJson(data);
-};
+const ResponseMapper<LaboratoryRequestDTO> kRequest = [](const Json& data) { return LabRequestDtoMapper::requestFromJson(data); };
 
 void putFormFields(Json& body, const LabHybridRequestInput& input) {
     body["dynamic_form_data"] = input.dynamicFormData.is_object() ? input.dynamicFormData : Json::object();
@@ -91,8 +89,9 @@ Json ApiLabRequestRepository::updateBody(const LabHybridRequestInput& input) {
     return body;
 }
 
-QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchLaboratoryRequests(
-    QString facilityId, std::optional<QString> search, QString tenantId) {
+QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchLaboratoryRequests(QString facilityId,
+                                                                                                std::optional<QString> search,
+                                                                                                QString tenantId) {
     try {
         RequestArgs args;
         args.headers = labHeaders(tenantId, facilityId);
@@ -103,15 +102,13 @@ QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchLab
         co_return std::move(response.data);
     } catch (...) {
         rethrowAsLabFailure(std::current_exception(), [](const QString& failure) {
-            throw LabPermissionDeniedException(
-                QStringLiteral("Access denied or failed to list laboratory requests: ") + failure,
-                QLatin1String(kPermissionDenied));
+            throw LabPermissionDeniedException(QStringLiteral("Access denied or failed to list laboratory requests: ") + failure,
+                                               QLatin1String(kPermissionDenied));
         });
     }
 }
 
-QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> ApiLabRequestRepository::lookupRequests(QString facilityId,
-                                                                                             QString search,
+QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> ApiLabRequestRepository::lookupRequests(QString facilityId, QString search,
                                                                                              QString tenantId) {
     try {
         RequestArgs args;
@@ -133,8 +130,7 @@ QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> ApiLabRequestRepository::lo
     }
 }
 
-QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::fetchLaboratoryRequestDetail(QString facilityId,
-                                                                                        QString requestId,
+QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::fetchLaboratoryRequestDetail(QString facilityId, QString requestId,
                                                                                         QString tenantId) {
     try {
         RequestArgs args;
@@ -159,8 +155,8 @@ QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchMyR
     }
 }
 
-QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchProviderWorkbenchRequests(
-    LabWorkbenchQuery query, QString tenantId) {
+QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchProviderWorkbenchRequests(LabWorkbenchQuery query,
+                                                                                                       QString tenantId) {
     try {
         RequestArgs args;
         args.headers = labHeaders(tenantId, query.facilityId);
@@ -176,9 +172,8 @@ QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchPro
     }
 }
 
-QCoro::Task<std::vector<LabExternalPartyDTO>> ApiLabRequestRepository::searchExternalParties(QString facilityId,
-                                                                                            QString search,
-                                                                                            QString tenantId) {
+QCoro::Task<std::vector<LabExternalPartyDTO>> ApiLabRequestRepository::searchExternalParties(QString facilityId, QString search,
+                                                                                             QString tenantId) {
     try {
         RequestArgs args;
         args.headers = labHeaders(tenantId, facilityId);
@@ -204,8 +199,7 @@ QCoro::Task<std::vector<LabExternalPartyDTO>> ApiLabRequestRepository::searchExt
     }
 }
 
-QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::createHybridRequest(LabHybridRequestInput input,
-                                                                               QString tenantId) {
+QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::createHybridRequest(LabHybridRequestInput input, QString tenantId) {
     try {
         RequestArgs args;
         args.headers = labHeaders(tenantId);
@@ -218,8 +212,7 @@ QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::createHybridRequest(L
     }
 }
 
-QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::updateHybridRequest(QString requestId,
-                                                                               LabHybridRequestInput input,
+QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::updateHybridRequest(QString requestId, LabHybridRequestInput input,
                                                                                QString tenantId) {
     try {
         RequestArgs args;
@@ -248,8 +241,8 @@ QCoro::Task<Json> ApiLabRequestRepository::uploadOne(const Json& description, QS
             if (!body.is_object()) throw std::runtime_error("upload answer is not an object");
             return body;
         };
-        auto call = client_.uploadBytes(LaboratoryEndpoints::uploadAttachment(), std::move(bytes),
-                                        QStringLiteral("file"), upload.fileName, std::move(args), asObject);
+        auto call = client_.uploadBytes(LaboratoryEndpoints::uploadAttachment(), std::move(bytes), QStringLiteral("file"),
+                                        upload.fileName, std::move(args), asObject);
         auto response = co_await std::move(call);
         const QString identifier = firstText(response.data, {"uuid", "id"}).value_or(QString()).trimmed();
         if (identifier.isEmpty()) {
@@ -267,8 +260,7 @@ QCoro::Task<Json> ApiLabRequestRepository::uploadOne(const Json& description, QS
 }
 
 QCoro::Task<std::vector<Json>> ApiLabRequestRepository::persistRequestAttachments(std::vector<Json> attachments,
-                                                                                  QString facilityId,
-                                                                                  QString tenantId) {
+                                                                                  QString facilityId, QString tenantId) {
     std::vector<Json> metadata;
     for (const Json& description : attachments) {
         auto uploading = uploadOne(description.is_object() ? description : Json::object(), facilityId, tenantId);
@@ -291,8 +283,7 @@ QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::providerIntakeDecisio
         putIfSet(body, "incoming_reference_number", input.incomingReferenceNumber);
         putIfSet(body, "incoming_reference_date", input.incomingReferenceDate);
         args.data = std::move(body);
-        auto call =
-            client_.request(LaboratoryEndpoints::providerIntakeDecision(input.requestId), std::move(args), kRequest);
+        auto call = client_.request(LaboratoryEndpoints::providerIntakeDecision(input.requestId), std::move(args), kRequest);
         auto response = co_await std::move(call);
         co_return std::move(response.data);
     } catch (...) {
@@ -317,8 +308,8 @@ QCoro::Task<LabRequestPrintData> ApiLabRequestRepository::fetchPrintData(QString
         RequestArgs args;
         args.headers = labHeaders(tenantId, facilityId);
         ResponseMapper<LabRequestPrintData> read = [](const Json& data) { return LabRequestPrintData::fromJson(data); };
-        auto call = client_.request(LaboratoryEndpoints::getLaboratoryRequestPrintData(requestId), std::move(args),
-                                    std::move(read));
+        auto call =
+            client_.request(LaboratoryEndpoints::getLaboratoryRequestPrintData(requestId), std::move(args), std::move(read));
         auto response = co_await std::move(call);
         co_return std::move(response.data);
     } catch (...) {

@@ -10,8 +10,7 @@ class ApiLabRequestRepository final : public ILabRequestRepository {
 public:
     explicit ApiLabRequestRepository(PlatformApiClient client = PlatformApiClient());
 
-    QCoro::Task<std::vector<LaboratoryRequestDTO>> fetchLaboratoryRequests(QString facilityId,
-                                                                           std::optional<QString> search,
+    QCoro::Task<std::vector<LaboratoryRequestDTO>> fetchLaboratoryRequests(QString facilityId, std::optional<QString> search,
                                                                            QString tenantId) override;
     QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> lookupRequests(QString facilityId, QString search,
                                                                         QString tenantId) override;

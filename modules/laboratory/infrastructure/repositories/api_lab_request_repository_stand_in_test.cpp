@@ -65,9 +65,11 @@ protected:
 
 TEST_F(RequestAttachmentsOnStandIn, UploadedFilesJoinTheCreatedRequestAndDownloadForItsReaders) {
     const QByteArray pdf = "%PDF-1.4\nletter\n%%EOF\n";
-    const auto metadata = persist(kTechnician, {Json{{"name", "letter.PDF"}, {"size", "1 KB"},
-                                                     {"data_base64", "data:application/pdf;base64," + base64Of(pdf).toStdString()}},
-                                                Json{{"name", "too-big.pdf"}, {"size", "6 MB"}}});
+    const auto metadata =
+        persist(kTechnician, {Json{{"name", "letter.PDF"},
+                                   {"size", "1 KB"},
+                                   {"data_base64", "data:application/pdf;base64," + base64Of(pdf).toStdString()}},
+                              Json{{"name", "too-big.pdf"}, {"size", "6 MB"}}});
     ASSERT_EQ(metadata.size(), 2u);
     const Json& stored = metadata[0];
     ASSERT_TRUE(stored.contains("uuid"));
@@ -83,7 +85,8 @@ TEST_F(RequestAttachmentsOnStandIn, UploadedFilesJoinTheCreatedRequestAndDownloa
     input.projectName = QStringLiteral("Ring road bridge");
     const QString uuid = QString::fromStdString(stored.at("uuid").get<std::string>());
     input.attachmentUuids = {uuid};
-    input.dynamicFormData = Json{{"source_application", "laboratory"}, {"client_request_id", "attach-1"},
+    input.dynamicFormData = Json{{"source_application", "laboratory"},
+                                 {"client_request_id", "attach-1"},
                                  {"attachments", Json::array({stored, metadata[1]})},
                                  {"attachment_uuids", Json::array({uuid.toStdString()})}};
     input.intakeStatus = QStringLiteral("PENDING_APPROVAL");

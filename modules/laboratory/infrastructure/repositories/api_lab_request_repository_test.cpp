@@ -93,10 +93,10 @@ TEST_F(RequestRepositoryTest, IdsAreEncodedAndRefusedIdsSendNothing) {
     backend.clearRequests();
     expectLabFailure<LabDomainRuleException>(failureOf(repo.fetchLaboratoryRequestDetail("fac-1", "..", "ten-1")),
                                              "DOMAIN_RULE_VIOLATION", "Failed to fetch laboratory request detail: ");
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.deleteRequest("fac-1", "", "ten-1")),
-                                             "DOMAIN_RULE_VIOLATION", "Failed to delete request: ");
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.fetchPrintData("fac-1", ".", "ten-1")),
-                                             "DOMAIN_RULE_VIOLATION", "Failed to fetch request print data: ");
+    expectLabFailure<LabDomainRuleException>(failureOf(repo.deleteRequest("fac-1", "", "ten-1")), "DOMAIN_RULE_VIOLATION",
+                                             "Failed to delete request: ");
+    expectLabFailure<LabDomainRuleException>(failureOf(repo.fetchPrintData("fac-1", ".", "ten-1")), "DOMAIN_RULE_VIOLATION",
+                                             "Failed to fetch request print data: ");
     EXPECT_EQ(backend.requestCount(), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(RequestRepositoryTest, FailuresMapByStatus) {
         const char* code;
         int kind;  // 0 permission, 1 not found, 2 domain rule
     };
-    const std::vector<Row> rows{{401, "NOT_AUTHENTICATED", 0}, {403, "FORBIDDEN", 0}, {404, "NOT_FOUND", 1},
+    const std::vector<Row> rows{{401, "NOT_AUTHENTICATED", 0},      {403, "FORBIDDEN", 0},    {404, "NOT_FOUND", 1},
                                 {409, "REQUEST_DELETE_BLOCKED", 2}, {500, "SERVER_ERROR", 2}, {400, "BAD", 2}};
     auto repo = repository();
     for (const Row& row : rows) {
@@ -168,8 +168,8 @@ TEST_F(RequestRepositoryTest, CreateSendsTheFullBodyAndUpdateOnlyTheEditedKeys) 
 TEST_F(RequestRepositoryTest, IntakeDecisionSendsOnlyGivenKeys) {
     backend.on("POST", kRequests + "r1/intake-decision/").reply(200, envelope(requestJson("r1")));
     auto repo = repository();
-    LabIntakeDecisionInput input{"r1", "fac-1", "REJECTED", QStringLiteral("FACILITY_REJECTED"), std::nullopt,
-                                 std::nullopt, std::nullopt};
+    LabIntakeDecisionInput input{"r1",         "fac-1",      "REJECTED",  QStringLiteral("FACILITY_REJECTED"),
+                                 std::nullopt, std::nullopt, std::nullopt};
     runTask(repo.providerIntakeDecision(input, "ten-1"));
     const auto& sent = backend.lastRequest();
     EXPECT_EQ(sent.json().dump(), R"({"decision":"REJECTED","reason_code":"FACILITY_REJECTED"})");
@@ -188,8 +188,11 @@ TEST_F(RequestRepositoryTest, PrintDataReadsTokenAndSamples) {
 
 TEST_F(RequestRepositoryTest, AttachmentsUploadOnlyNewContent) {
     backend.on("POST", kUpload)
-        .reply(201, Json{{"id", "srv-1"}, {"original_filename", "letter.PDF"}, {"file_size_bytes", 5},
-                         {"mime_type", "application/pdf"}, {"download_url", "/d/srv-1"}});
+        .reply(201, Json{{"id", "srv-1"},
+                         {"original_filename", "letter.PDF"},
+                         {"file_size_bytes", 5},
+                         {"mime_type", "application/pdf"},
+                         {"download_url", "/d/srv-1"}});
     auto repo = repository();
     const std::vector<Json> input{
         Json{{"id", "kept"}, {"data_base64", "aGVsbG8="}, {"name", "old.png"}},

@@ -78,14 +78,20 @@ Json attachmentMetadata(const Json& description, const QString& identifier, cons
     if (!name) name = firstText(description, {"name", "filename"});
     out["name"] = textJson(name.value_or(QStringLiteral("attachment")));
     copyIfPresent(out, "size", description, "size");
-    if (answer && findMember(*answer, "file_size_bytes") != nullptr) copyIfPresent(out, "size_bytes", *answer, "file_size_bytes");
-    else copyIfPresent(out, "size_bytes", description, "size_bytes");
+    if (answer && findMember(*answer, "file_size_bytes") != nullptr)
+        copyIfPresent(out, "size_bytes", *answer, "file_size_bytes");
+    else
+        copyIfPresent(out, "size_bytes", description, "size_bytes");
     copyIfPresent(out, "extension", description, "extension");
     copyIfPresent(out, "type", description, "type");
-    if (answer && findMember(*answer, "mime_type") != nullptr) copyIfPresent(out, "content_type", *answer, "mime_type");
-    else copyIfPresent(out, "content_type", description, "content_type");
-    if (answer && findMember(*answer, "download_url") != nullptr) copyIfPresent(out, "download_url", *answer, "download_url");
-    else copyIfPresent(out, "download_url", description, "download_url");
+    if (answer && findMember(*answer, "mime_type") != nullptr)
+        copyIfPresent(out, "content_type", *answer, "mime_type");
+    else
+        copyIfPresent(out, "content_type", description, "content_type");
+    if (answer && findMember(*answer, "download_url") != nullptr)
+        copyIfPresent(out, "download_url", *answer, "download_url");
+    else
+        copyIfPresent(out, "download_url", description, "download_url");
     copyIfPresent(out, "uploaded_at", description, "uploaded_at");
     return out;
 }

@@ -38,8 +38,7 @@ bool isClientOrLabFailure(const std::exception_ptr& failure) {
 
 std::function<void(const QString&)> failedTo(const char* prefix) {
     return [prefix](const QString& failure) {
-        throw LabDomainRuleException(QLatin1String(prefix) + QStringLiteral(": ") + failure,
-                                     QLatin1String(kDomainRuleViolation));
+        throw LabDomainRuleException(QLatin1String(prefix) + QStringLiteral(": ") + failure, QLatin1String(kDomainRuleViolation));
     };
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 const QString kBase = QStringLiteral("/api/v1/laboratory");
 
-EndpointDescriptor at(const QString& path, HttpMethod method = HttpMethod::get) { return {kBase + path, method, true, std::nullopt}; }
+EndpointDescriptor at(const QString& path, HttpMethod method = HttpMethod::get) {
+    return {kBase + path, method, true, std::nullopt};
+}
 
 // "/<area>/<id>/<suffix>"
 EndpointDescriptor withId(const char* area, const QString& id, const char* suffix, HttpMethod method) {

@@ -18,9 +18,7 @@ public:
     QSet<QString> actions;  // "screen/action"
     bool hasContext() const override { return loaded; }
     bool canSeeScreen(const QString& s) const override { return loaded && screens.contains(s); }
-    bool canPerformAction(const QString& s, const QString& a) const override {
-        return loaded && actions.contains(s + "/" + a);
-    }
+    bool canPerformAction(const QString& s, const QString& a) const override { return loaded && actions.contains(s + "/" + a); }
     bool isPlatformSuperuser() const override { return false; }
     void publish() { emit changed(); }
 };
@@ -39,8 +37,7 @@ protected:
 };
 
 TEST_P(AccessControlledActionTest, FollowsTheContext) {
-    auto* guarded = new AccessControlledAction("facilities_registry", "delete_facility", new QPushButton("Deactivate"),
-                                               &host);
+    auto* guarded = new AccessControlledAction("facilities_registry", "delete_facility", new QPushButton("Deactivate"), &host);
     auto* screen = AccessControlledAction::forScreen("facility_create", new QPushButton("Create"), &host);
     // Before any context: nothing shows.
     EXPECT_FALSE(guarded->isAllowed());

@@ -32,41 +32,40 @@ ButtonLook buttonLook(const ControlTheme& theme, NuvraButtonVariant variant) {
     look.radius = theme.radius.md;
     look.elevation = theme.elevation;
     switch (variant) {
-        case NuvraButtonVariant::primary:
-            look.fill = componentColor(theme, "button", "background").value_or(theme.primary);
-            look.label = componentColor(theme, "button", "foreground").value_or(theme.onPrimary);
-            look.spinner = theme.onPrimary;
-            look.outline = componentColor(theme, "button", "border");
-            look.radius = componentNumber(theme, "button", "radius").value_or(theme.radius.md);
-            look.elevation = componentNumber(theme, "button", "elevation").value_or(theme.elevation);
-            break;
-        case NuvraButtonVariant::secondary:
-            look.fill = theme.secondary;
-            look.label = theme.onSecondary;
-            look.spinner = theme.onPrimary;
-            break;
-        case NuvraButtonVariant::outlined:
-            look.label = theme.primary;
-            look.spinner = theme.primary;
-            look.outline = theme.primary;
-            look.elevation = 0;
-            break;
-        case NuvraButtonVariant::text:
-            look.label = theme.primary;
-            look.spinner = theme.primary;
-            look.elevation = 0;
-            break;
-        case NuvraButtonVariant::destructive:
-            look.fill = theme.error;
-            look.label = theme.onError;
-            look.spinner = theme.onError;
-            break;
+    case NuvraButtonVariant::primary:
+        look.fill = componentColor(theme, "button", "background").value_or(theme.primary);
+        look.label = componentColor(theme, "button", "foreground").value_or(theme.onPrimary);
+        look.spinner = theme.onPrimary;
+        look.outline = componentColor(theme, "button", "border");
+        look.radius = componentNumber(theme, "button", "radius").value_or(theme.radius.md);
+        look.elevation = componentNumber(theme, "button", "elevation").value_or(theme.elevation);
+        break;
+    case NuvraButtonVariant::secondary:
+        look.fill = theme.secondary;
+        look.label = theme.onSecondary;
+        look.spinner = theme.onPrimary;
+        break;
+    case NuvraButtonVariant::outlined:
+        look.label = theme.primary;
+        look.spinner = theme.primary;
+        look.outline = theme.primary;
+        look.elevation = 0;
+        break;
+    case NuvraButtonVariant::text:
+        look.label = theme.primary;
+        look.spinner = theme.primary;
+        look.elevation = 0;
+        break;
+    case NuvraButtonVariant::destructive:
+        look.fill = theme.error;
+        look.label = theme.onError;
+        look.spinner = theme.onError;
+        break;
     }
     return look;
 }
 
-IconButtonLook iconButtonLook(const ControlTheme& theme, NuvraIconButtonVariant variant,
-                              const std::optional<QColor>& color) {
+IconButtonLook iconButtonLook(const ControlTheme& theme, NuvraIconButtonVariant variant, const std::optional<QColor>& color) {
     IconButtonLook look;
     look.radius = theme.radius.md;
     look.side = theme.density.controlHeight;

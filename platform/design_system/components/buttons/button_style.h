@@ -30,7 +30,7 @@ struct ButtonLook {
     QColor spinner;
     std::optional<QColor> outline;  // width 1
     double radius = 8;
-    double elevation = 0;           // 0 for unraised kinds
+    double elevation = 0;  // 0 for unraised kinds
 };
 
 // `underMarker`: the button lies below a NuvraFixedControlHeight.
@@ -47,7 +47,6 @@ struct IconButtonLook {
     double side = 48;
 };
 
-IconButtonLook iconButtonLook(const ControlTheme& theme, NuvraIconButtonVariant variant,
-                              const std::optional<QColor>& color);
+IconButtonLook iconButtonLook(const ControlTheme& theme, NuvraIconButtonVariant variant, const std::optional<QColor>& color);
 
 }  // namespace nuvra::design

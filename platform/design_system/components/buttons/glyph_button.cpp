@@ -27,9 +27,7 @@ void GlyphButton::setParams(Params params) {
     update();
 }
 
-QSize GlyphButton::sizeHint() const {
-    return params_.minimumSize.expandedTo(QSize(params_.iconSize, params_.iconSize));
-}
+QSize GlyphButton::sizeHint() const { return params_.minimumSize.expandedTo(QSize(params_.iconSize, params_.iconSize)); }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -176,8 +176,8 @@ void NuvraButton::paintEvent(QPaintEvent*) {
     }
     const int iconSize = metrics_.iconSize;
     if (params_.showsIconOnly()) {
-        paintIcon(p, QRectF(body.center() - QPointF(iconSize / 2.0, iconSize / 2.0), QSizeF(iconSize, iconSize)),
-                  params_.icon, label);
+        paintIcon(p, QRectF(body.center() - QPointF(iconSize / 2.0, iconSize / 2.0), QSizeF(iconSize, iconSize)), params_.icon,
+                  label);
         return;
     }
     const QFontMetrics fm(textFont_);
@@ -200,8 +200,7 @@ void NuvraButton::paintEvent(QPaintEvent*) {
     }
     p.setFont(textFont_);
     p.setPen(label);
-    p.drawText(QRectF(textX, body.top(), contentWidth - iconPart + 1, body.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               shown);
+    p.drawText(QRectF(textX, body.top(), contentWidth - iconPart + 1, body.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 }  // namespace nuvra::design

@@ -16,7 +16,7 @@ struct NuvraButtonParams {
     QString label{};
     std::function<void()> onPressed{};  // none: disabled
     NuvraButtonVariant variant = NuvraButtonVariant::primary;
-    QString icon{};                     // Material icon name; empty: none
+    QString icon{};  // Material icon name; empty: none
     bool isLoading = false;
     bool isExpanded = false;
     bool isCompact = false;

@@ -184,7 +184,11 @@ TEST(NuvraButton, RestylesWhenItsThemeChanges) {
 
 TEST(NuvraIconButton, SquareOfTheControlHeight) {
     const ControlTheme t = ControlTheme::builtInLight();
-    struct Case { NuvraIconButtonVariant variant; QColor icon; std::optional<QColor> fill, outline; };
+    struct Case {
+        NuvraIconButtonVariant variant;
+        QColor icon;
+        std::optional<QColor> fill, outline;
+    };
     const Case cases[] = {
         {NuvraIconButtonVariant::filled, t.onPrimary, t.primary, std::nullopt},
         {NuvraIconButtonVariant::ghost, t.primary, std::nullopt, std::nullopt},

@@ -59,9 +59,12 @@ void CalendarDayCell::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (look_.compact && look_.isSelected) p.fillRect(rect(), alpha(theme.primary, 0.10));
-    else if (!look_.compact && look_.isToday) p.fillRect(rect(), alpha(theme.primary, 0.05));
-    else if (look_.outsideTint) p.fillRect(rect(), alpha(theme.surfaceContainerHighest.value_or(theme.surface), 0.18));
+    if (look_.compact && look_.isSelected)
+        p.fillRect(rect(), alpha(theme.primary, 0.10));
+    else if (!look_.compact && look_.isToday)
+        p.fillRect(rect(), alpha(theme.primary, 0.05));
+    else if (look_.outsideTint)
+        p.fillRect(rect(), alpha(theme.surfaceContainerHighest.value_or(theme.surface), 0.18));
 
     // Borders on the end and bottom edges.
     p.setPen(QPen(alpha(theme.border, 0.6), 1));

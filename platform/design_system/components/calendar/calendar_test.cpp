@@ -24,7 +24,14 @@ QString iso(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); 
 
 TEST(CalendarGrid, VisibleDaysOfMonthsAndWeeks) {
     const QTimeZone zone(0);
-    struct Case { const char* anchor; int firstDay; Mode mode; int rows; const char* first; const char* last; };
+    struct Case {
+        const char* anchor;
+        int firstDay;
+        Mode mode;
+        int rows;
+        const char* first;
+        const char* last;
+    };
     const Case cases[] = {
         {"2026-02-10", 7, Mode::month, 4, "2026-02-01", "2026-02-28"},
         {"2026-02-10", 6, Mode::month, 5, "2026-01-31", "2026-03-06"},
@@ -46,7 +53,15 @@ TEST(CalendarGrid, VisibleDaysOfMonthsAndWeeks) {
 }
 
 TEST(CalendarGrid, RangeRunsFromLocalMidnightToTheLastMillisecondInUtc) {
-    struct Case { QTimeZone zone; const char* anchor; int firstDay; Mode mode; const char* start; const char* end; int days; };
+    struct Case {
+        QTimeZone zone;
+        const char* anchor;
+        int firstDay;
+        Mode mode;
+        const char* start;
+        const char* end;
+        int days;
+    };
     const Case cases[] = {
         {QTimeZone(3 * 3600), "2026-01-14", 6, Mode::week, "2026-01-09T21:00:00.000Z", "2026-01-16T20:59:59.999Z", 7},
         {QTimeZone(-5 * 3600), "2026-01-14", 6, Mode::week, "2026-01-10T05:00:00.000Z", "2026-01-17T04:59:59.999Z", 7},
@@ -58,21 +73,26 @@ TEST(CalendarGrid, RangeRunsFromLocalMidnightToTheLastMillisecondInUtc) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.zone.isValid());
-        const auto grid = calendar::computeVisibleGrid(QDateTime(day(c.anchor), QTime(12, 0), c.zone), c.firstDay, c.mode, c.zone);
+        const auto grid =
+            calendar::computeVisibleGrid(QDateTime(day(c.anchor), QTime(12, 0), c.zone), c.firstDay, c.mode, c.zone);
         EXPECT_EQ(iso(grid.rangeStart), QString::fromLatin1(c.start)) << c.anchor << " " << c.zone.id().toStdString();
         EXPECT_EQ(iso(grid.rangeEnd), QString::fromLatin1(c.end)) << c.anchor << " " << c.zone.id().toStdString();
         EXPECT_EQ(grid.rangeStart.timeSpec(), Qt::UTC);
         EXPECT_EQ(grid.days.size(), c.days);
         // The static form owners call agrees.
-        const auto same = NuvraCalendarBoard::computeVisibleGrid(QDateTime(day(c.anchor), QTime(12, 0), c.zone), c.firstDay,
-                                                                 c.mode, c.zone);
+        const auto same =
+            NuvraCalendarBoard::computeVisibleGrid(QDateTime(day(c.anchor), QTime(12, 0), c.zone), c.firstDay, c.mode, c.zone);
         EXPECT_EQ(same.rangeStart, grid.rangeStart);
         EXPECT_EQ(same.days, grid.days);
     }
 }
 
 TEST(CalendarGrid, ItemsGoToTheirLocalDay) {
-    struct Case { QDateTime at; QTimeZone zone; const char* key; };
+    struct Case {
+        QDateTime at;
+        QTimeZone zone;
+        const char* key;
+    };
     const Case cases[] = {
         {utc("2026-01-01T22:30:00Z"), QTimeZone(3 * 3600), "2026-01-02"},
         {utc("2026-01-01T22:30:00Z"), QTimeZone(0), "2026-01-01"},
@@ -80,16 +100,23 @@ TEST(CalendarGrid, ItemsGoToTheirLocalDay) {
         {QDateTime(day("2026-01-01"), QTime(23, 0), QTimeZone(3600)), QTimeZone(3 * 3600), "2026-01-01"},
     };
     for (const Case& c : cases) EXPECT_EQ(calendar::dayKey(calendar::localDateOf(c.at, c.zone)), QString::fromLatin1(c.key));
-    const auto byDay = calendar::placeByDay({utc("2026-01-02T10:00:00Z"), utc("2026-01-01T22:30:00Z"), utc("2026-01-03T00:00:00Z")},
-                                            QTimeZone(3 * 3600));
+    const auto byDay = calendar::placeByDay(
+        {utc("2026-01-02T10:00:00Z"), utc("2026-01-01T22:30:00Z"), utc("2026-01-03T00:00:00Z")}, QTimeZone(3 * 3600));
     EXPECT_EQ(byDay.at("2026-01-02"), (std::vector<int>{0, 1}));
     EXPECT_EQ(byDay.at("2026-01-03"), (std::vector<int>{2}));
 }
 
 TEST(CalendarGrid, NavigationKeysDotsAndFirstDay) {
-    struct Nav { const char* anchor; Mode mode; int step; const char* expected; };
-    const Nav navs[] = {{"2026-01-31", Mode::month, 1, "2026-02-01"}, {"2026-01-31", Mode::month, -1, "2025-12-01"},
-                        {"2026-12-15", Mode::month, 1, "2027-01-01"}, {"2026-01-31", Mode::week, 1, "2026-02-07"},
+    struct Nav {
+        const char* anchor;
+        Mode mode;
+        int step;
+        const char* expected;
+    };
+    const Nav navs[] = {{"2026-01-31", Mode::month, 1, "2026-02-01"},
+                        {"2026-01-31", Mode::month, -1, "2025-12-01"},
+                        {"2026-12-15", Mode::month, 1, "2027-01-01"},
+                        {"2026-01-31", Mode::week, 1, "2026-02-07"},
                         {"2026-03-02", Mode::week, -1, "2026-02-23"}};
     for (const Nav& n : navs) EXPECT_EQ(calendar::navigateAnchor(day(n.anchor), n.mode, n.step), day(n.expected)) << n.anchor;
 
@@ -97,14 +124,21 @@ TEST(CalendarGrid, NavigationKeysDotsAndFirstDay) {
     EXPECT_EQ(NuvraCalendarBoard::dayKey(QDate(999, 1, 5)), QStringLiteral("0999-01-05"));
     EXPECT_EQ(NuvraCalendarBoard::dayKey(QDate(2026, 12, 31)), QStringLiteral("2026-12-31"));
 
-    struct Dots { int items; int dots; const char* overflow; };
+    struct Dots {
+        int items;
+        int dots;
+        const char* overflow;
+    };
     for (const Dots& d : {Dots{5, 3, "+2"}, Dots{3, 3, ""}, Dots{1, 1, ""}, Dots{0, 0, ""}, Dots{12, 3, "+9"}}) {
         const auto out = calendar::compactDots(d.items);
         EXPECT_EQ(out.dots, d.dots) << d.items;
         EXPECT_EQ(out.overflow, QString::fromLatin1(d.overflow)) << d.items;
     }
 
-    struct First { std::optional<QLocale> locale; int day; };
+    struct First {
+        std::optional<QLocale> locale;
+        int day;
+    };
     const First firsts[] = {{QLocale("ar"), 6}, {QLocale("ar_IQ"), 6}, {QLocale("ku"), 6}, {QLocale("tr"), 1},
                             {QLocale("en"), 7}, {QLocale("fr"), 7},    {std::nullopt, 7}};
     for (const First& f : firsts) EXPECT_EQ(NuvraCalendarBoard::resolveFirstDayOfWeek(f.locale), f.day);
@@ -160,8 +194,8 @@ struct BoardWindow {
             QLabel* label = new QLabel(t.title, parent);
             label->setObjectName(QStringLiteral("task_") + t.title);
             label->setTextFormat(Qt::PlainText);
-            label->setStyleSheet(QStringLiteral("QLabel{background:%1;color:white;border-radius:4px;padding:2px 6px;}")
-                                     .arg(t.color.name()));
+            label->setStyleSheet(
+                QStringLiteral("QLabel{background:%1;color:white;border-radius:4px;padding:2px 6px;}").arg(t.color.name()));
             return label;
         };
         p.dotColorOf = [](QWidget*, const Task& t) { return t.color; };
@@ -170,10 +204,24 @@ struct BoardWindow {
         p.onRangeChanged = [this](const QDateTime& s, const QDateTime& e, const QDate& a, Mode m) {
             reports.push_back({iso(s), iso(e), a, m});
         };
-        p.texts = rtl ? NuvraCalendarBoardTexts{"شهر", "أسبوع", "اليوم", "السابق", "التالي", "غير مجدولة",
-                                                "لا توجد مهام غير مجدولة", "للعرض فقط", "لا توجد مهام في هذا اليوم"}
-                      : NuvraCalendarBoardTexts{"Month", "Week", "Today", "Previous", "Next", "Unscheduled",
-                                                "No unscheduled tasks", "Read only", "Nothing on this day"};
+        p.texts = rtl ? NuvraCalendarBoardTexts{"شهر",
+                                                "أسبوع",
+                                                "اليوم",
+                                                "السابق",
+                                                "التالي",
+                                                "غير مجدولة",
+                                                "لا توجد مهام غير مجدولة",
+                                                "للعرض فقط",
+                                                "لا توجد مهام في هذا اليوم"}
+                      : NuvraCalendarBoardTexts{"Month",
+                                                "Week",
+                                                "Today",
+                                                "Previous",
+                                                "Next",
+                                                "Unscheduled",
+                                                "No unscheduled tasks",
+                                                "Read only",
+                                                "Nothing on this day"};
         p.clock = &clock;
         p.timeZone = QTimeZone(3 * 3600);
         p.language = rtl ? QStringLiteral("ar") : QStringLiteral("en");
@@ -253,12 +301,11 @@ TEST(CalendarBoard, PlacesItemsOnLocalDaysAndKeepsTheUnscheduledSection) {
         EXPECT_FALSE(w.find<CalendarDayCell>("calendar_day_2026-01-15")->look().isToday);
         // The first week row starts at the start edge.
         const int firstDay = direction == Qt::RightToLeft ? 6 : 7;
-        const auto grid = calendar::computeVisibleGrid(QDateTime(day("2026-01-14"), QTime(12, 0)), firstDay, Mode::month,
-                                                       QTimeZone(3 * 3600));
+        const auto grid =
+            calendar::computeVisibleGrid(QDateTime(day("2026-01-14"), QTime(12, 0)), firstDay, Mode::month, QTimeZone(3 * 3600));
         auto* a = w.find<CalendarDayCell>("calendar_day_" + calendar::dayKey(grid.days[0]));
         auto* b = w.find<CalendarDayCell>("calendar_day_" + calendar::dayKey(grid.days[1]));
-        EXPECT_EQ(a->mapTo(&w.window, QPoint(0, 0)).x() < b->mapTo(&w.window, QPoint(0, 0)).x(),
-                  direction == Qt::LeftToRight);
+        EXPECT_EQ(a->mapTo(&w.window, QPoint(0, 0)).x() < b->mapTo(&w.window, QPoint(0, 0)).x(), direction == Qt::LeftToRight);
         EXPECT_EQ(w.find<QLabel>("calendar_unscheduled_count")->text(), QStringLiteral("0"));
         ASSERT_TRUE(w.find<QLabel>("calendar_unscheduled_empty"));
         EXPECT_TRUE(w.find<QLabel>("calendar_unscheduled_empty")->isVisible());

@@ -196,7 +196,8 @@ QWidget* NuvraCalendarBoard::buildHeaderBar(QWidget* parent, const NuvraCalendar
     navRow->setContentsMargins(0, 0, 0, 0);
     navRow->setSpacing(int(theme.spacing.xs));
     auto* prev = new NuvraIconButton({.icon = glyphIconName(DirectionalGlyph::previous, layoutDirection()),
-                                      .tooltip = t.previousTooltip, .onPressed = [this] { navigate(-1); }},
+                                      .tooltip = t.previousTooltip,
+                                      .onPressed = [this] { navigate(-1); }},
                                      nav);
     prev->setObjectName(QStringLiteral("btn_calendar_prev"));
     auto* todayButton = new NuvraButton(
@@ -204,7 +205,8 @@ QWidget* NuvraCalendarBoard::buildHeaderBar(QWidget* parent, const NuvraCalendar
         nav);
     todayButton->setObjectName(QStringLiteral("btn_calendar_today"));
     auto* next = new NuvraIconButton({.icon = glyphIconName(DirectionalGlyph::next, layoutDirection()),
-                                      .tooltip = t.nextTooltip, .onPressed = [this] { navigate(1); }},
+                                      .tooltip = t.nextTooltip,
+                                      .onPressed = [this] { navigate(1); }},
                                      nav);
     next->setObjectName(QStringLiteral("btn_calendar_next"));
     QLabel* title = styledLabel(nav, calendar::periodTitle(anchor_, grid, mode_, language()),
@@ -258,8 +260,8 @@ QWidget* NuvraCalendarBoard::buildGrid(QWidget* parent, const NuvraCalendarVisib
     const int first = firstDayOfWeek();
     const QString lang = language();
     for (int i = 0; i < 7; ++i) {
-        QLabel* label = styledLabel(box, calendar::weekdayLabel(i, first, lang),
-                                    themeFont(theme, theme.type.labelSmall, 600), theme.textSecondary);
+        QLabel* label = styledLabel(box, calendar::weekdayLabel(i, first, lang), themeFont(theme, theme.type.labelSmall, 600),
+                                    theme.textSecondary);
         label->setObjectName(QStringLiteral("calendar_weekday_%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("QLabel{background:%1;border:none;border-bottom:1px solid %2;padding:4px 0;}")
@@ -289,7 +291,8 @@ QWidget* NuvraCalendarBoard::buildGrid(QWidget* parent, const NuvraCalendarVisib
                 look.dotColors.push_back(source_.dotColorOf(box, items[k]));
             }
         }
-        auto* cell = new CalendarDayCell(look, [this](QDate tapped) { selectDay(tapped); }, box);
+        auto* cell = new CalendarDayCell(
+            look, [this](QDate tapped) { selectDay(tapped); }, box);
         if (!compact_) {
             for (int index : items) cell->addItem(source_.buildItem(cell, index));
         }
@@ -309,8 +312,8 @@ QWidget* NuvraCalendarBoard::buildSelectedDayList(QWidget* parent, const std::ma
                                   themeFont(theme, theme.type.titleSmall, 700), theme.onSurface));
     const auto found = byDay.find(calendar::dayKey(selected_));
     if (found == byDay.end()) {
-        column->addWidget(styledLabel(list, config_.texts.dayEmptyText, themeFont(theme, theme.type.bodySmall),
-                                      theme.textSecondary));
+        column->addWidget(
+            styledLabel(list, config_.texts.dayEmptyText, themeFont(theme, theme.type.bodySmall), theme.textSecondary));
     } else {
         for (int index : found->second) column->addWidget(source_.buildItem(list, index));
     }
@@ -329,10 +332,10 @@ QWidget* NuvraCalendarBoard::buildUnscheduled(QWidget* parent) {
     auto* icon = new IconView(box);
     icon->setIcon(QStringLiteral("event_busy_outlined"), 18, theme.textSecondary);
     header->addWidget(icon);
-    header->addWidget(styledLabel(box, config_.texts.unscheduledTitle, themeFont(theme, theme.type.titleSmall, 600),
-                                  theme.onSurface));
-    QLabel* count = styledLabel(box, QString::number(source_.unscheduledCount),
-                                themeFont(theme, theme.type.labelSmall, 600), theme.onSurface);
+    header->addWidget(
+        styledLabel(box, config_.texts.unscheduledTitle, themeFont(theme, theme.type.titleSmall, 600), theme.onSurface));
+    QLabel* count = styledLabel(box, QString::number(source_.unscheduledCount), themeFont(theme, theme.type.labelSmall, 600),
+                                theme.onSurface);
     count->setObjectName(QStringLiteral("calendar_unscheduled_count"));
     count->setStyleSheet(QStringLiteral("QLabel{background:%1;border:none;border-radius:9px;padding:2px 8px;}")
                              .arg(theme.surfaceContainerHighest.value_or(theme.surface).name(QColor::HexArgb)));
@@ -340,8 +343,8 @@ QWidget* NuvraCalendarBoard::buildUnscheduled(QWidget* parent) {
     header->addStretch(1);
     column->addLayout(header);
     if (source_.unscheduledCount == 0) {
-        QLabel* empty = styledLabel(box, config_.texts.unscheduledEmptyText, themeFont(theme, theme.type.bodySmall),
-                                    theme.textSecondary);
+        QLabel* empty =
+            styledLabel(box, config_.texts.unscheduledEmptyText, themeFont(theme, theme.type.bodySmall), theme.textSecondary);
         empty->setObjectName(QStringLiteral("calendar_unscheduled_empty"));
         column->addWidget(empty);
     } else {

@@ -31,9 +31,9 @@ struct NuvraCalendarBoardConfig {
     std::function<void(const QDateTime&, const QDateTime&, const QDate&, NuvraCalendarRangeMode)> onRangeChanged{};
     QPointer<QWidget> header{};
     NuvraCalendarBoardTexts texts{};
-    Clock* clock = nullptr;                  // none: the system clock
-    std::optional<QTimeZone> timeZone{};     // none: the system's
-    std::optional<QString> language{};       // none: the current language
+    Clock* clock = nullptr;               // none: the system clock
+    std::optional<QTimeZone> timeZone{};  // none: the system's
+    std::optional<QString> language{};    // none: the current language
 };
 
 // The items, type-erased to indices.
@@ -71,8 +71,7 @@ public:
         apply(config, erase(std::move(params)));
     }
 
-    static NuvraCalendarVisibleGrid computeVisibleGrid(const QDateTime& anchor, int firstDayOfWeek,
-                                                       NuvraCalendarRangeMode mode,
+    static NuvraCalendarVisibleGrid computeVisibleGrid(const QDateTime& anchor, int firstDayOfWeek, NuvraCalendarRangeMode mode,
                                                        const QTimeZone& zone = QTimeZone::systemTimeZone());
     static int resolveFirstDayOfWeek(const std::optional<QLocale>& locale);
     static QString dayKey(const QDate& date);

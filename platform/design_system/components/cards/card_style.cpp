@@ -40,7 +40,8 @@ CardStyle cardStyle(const ControlTheme& theme, const NuvraCardStyleInput& in) {
 
     std::optional<QColor> border = in.shape ? in.shape->sideColor : std::nullopt;
     if (in.borderColor) border = in.borderColor;
-    const QColor borderColor = resolveToken(border, cardToken(theme, "border"), std::optional<QColor>(theme.border), theme.border);
+    const QColor borderColor =
+        resolveToken(border, cardToken(theme, "border"), std::optional<QColor>(theme.border), theme.border);
     if (in.variant != NuvraCardVariant::flat) style.border = borderColor;
 
     const QColor shadow = resolveToken(std::optional<QColor>(), cardToken(theme, "shadowColor"), theme.shadow, QColor(Qt::black));

@@ -17,7 +17,11 @@ namespace {
 
 TEST(CardStyle, VariantsDrawBorderAndElevation) {
     ControlTheme light = ControlTheme::builtInLight();
-    struct Case { NuvraCardVariant variant; bool border; bool elevated; };
+    struct Case {
+        NuvraCardVariant variant;
+        bool border;
+        bool elevated;
+    };
     const Case cases[] = {
         {NuvraCardVariant::flat, false, false},
         {NuvraCardVariant::outlined, true, false},
@@ -56,14 +60,23 @@ TEST(CardStyle, ParameterPrecedence) {
     ControlTheme t = ControlTheme::builtInLight();
     t.componentTokens = Json{{"card", {{"background", "#00FF00"}, {"border", "#0000FF"}, {"radius", 14}}}};
     const NuvraCardShape shape{.radius = 20, .sideColor = QColor(Qt::yellow)};
-    struct Case { NuvraCardStyleInput input; QColor fill; QColor border; double radius; };
+    struct Case {
+        NuvraCardStyleInput input;
+        QColor fill;
+        QColor border;
+        double radius;
+    };
     const Case cases[] = {
         {{.backgroundColor = QColor(Qt::red), .color = QColor(Qt::black), .variant = NuvraCardVariant::outlined},
-         QColor(Qt::red), QColor(Qt::blue), 14},
+         QColor(Qt::red),
+         QColor(Qt::blue),
+         14},
         {{.color = QColor(Qt::black), .variant = NuvraCardVariant::outlined}, QColor(Qt::black), QColor(Qt::blue), 14},
         {{.variant = NuvraCardVariant::outlined, .shape = shape}, QColor(Qt::green), QColor(Qt::yellow), 20},
         {{.variant = NuvraCardVariant::outlined, .borderColor = QColor(Qt::cyan), .borderRadius = 2, .shape = shape},
-         QColor(Qt::green), QColor(Qt::cyan), 2},
+         QColor(Qt::green),
+         QColor(Qt::cyan),
+         2},
     };
     for (const auto& c : cases) {
         const CardStyle s = cardStyle(t, c.input);
@@ -86,16 +99,27 @@ TEST(NuvraCard, TapAndPadding) {
 }
 
 TEST(StatusBadge, Mapping) {
-    struct Case { const char* status; NuvraBadgeVariant variant; };
+    struct Case {
+        const char* status;
+        NuvraBadgeVariant variant;
+    };
     const Case cases[] = {
-        {"accepted", NuvraBadgeVariant::success}, {"ACTIVE", NuvraBadgeVariant::success},
-        {"Healthy", NuvraBadgeVariant::success},  {"success", NuvraBadgeVariant::success},
-        {"published", NuvraBadgeVariant::success}, {"pending", NuvraBadgeVariant::warning},
-        {"expiring_soon", NuvraBadgeVariant::warning}, {"WARNING", NuvraBadgeVariant::warning},
-        {"draft", NuvraBadgeVariant::warning},    {"revoked", NuvraBadgeVariant::error},
-        {"DECLINED", NuvraBadgeVariant::error},   {"danger", NuvraBadgeVariant::error},
-        {"error", NuvraBadgeVariant::error},      {"archived", NuvraBadgeVariant::info},
-        {"", NuvraBadgeVariant::info},            {"expiring soon", NuvraBadgeVariant::info},
+        {"accepted", NuvraBadgeVariant::success},
+        {"ACTIVE", NuvraBadgeVariant::success},
+        {"Healthy", NuvraBadgeVariant::success},
+        {"success", NuvraBadgeVariant::success},
+        {"published", NuvraBadgeVariant::success},
+        {"pending", NuvraBadgeVariant::warning},
+        {"expiring_soon", NuvraBadgeVariant::warning},
+        {"WARNING", NuvraBadgeVariant::warning},
+        {"draft", NuvraBadgeVariant::warning},
+        {"revoked", NuvraBadgeVariant::error},
+        {"DECLINED", NuvraBadgeVariant::error},
+        {"danger", NuvraBadgeVariant::error},
+        {"error", NuvraBadgeVariant::error},
+        {"archived", NuvraBadgeVariant::info},
+        {"", NuvraBadgeVariant::info},
+        {"expiring soon", NuvraBadgeVariant::info},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(statusBadgeVariant(c.status), c.variant) << c.status;
@@ -125,8 +149,8 @@ TEST(NuvraEmptyState, ButtonOnlyWithLabelAndCallback) {
     NuvraEmptyState noCallback({.title = "Nothing", .message = "Empty", .actionLabel = QString("Add")});
     EXPECT_EQ(noCallback.actionButton(), nullptr);
     int calls = 0;
-    NuvraEmptyState withAction({.title = "Nothing", .message = "Empty", .actionLabel = QString("Add"),
-                                .onAction = [&] { ++calls; }});
+    NuvraEmptyState withAction(
+        {.title = "Nothing", .message = "Empty", .actionLabel = QString("Add"), .onAction = [&] { ++calls; }});
     ASSERT_NE(withAction.actionButton(), nullptr);
     EXPECT_EQ(withAction.actionButton()->params().variant, NuvraButtonVariant::primary);
     QTest::mouseClick(withAction.actionButton(), Qt::LeftButton);

@@ -13,10 +13,10 @@ namespace nuvra::design {
 BadgeStyle badgeStyle(const ControlTheme& theme, NuvraBadgeVariant variant) {
     QColor base;
     switch (variant) {
-        case NuvraBadgeVariant::success: base = theme.success; break;
-        case NuvraBadgeVariant::warning: base = theme.warning; break;
-        case NuvraBadgeVariant::error: base = theme.danger; break;
-        case NuvraBadgeVariant::info: base = theme.info; break;
+    case NuvraBadgeVariant::success: base = theme.success; break;
+    case NuvraBadgeVariant::warning: base = theme.warning; break;
+    case NuvraBadgeVariant::error: base = theme.danger; break;
+    case NuvraBadgeVariant::info: base = theme.info; break;
     }
     BadgeStyle style;
     style.fill = componentColor(theme, "badge", "background").value_or(withAlpha(base, 30));
@@ -37,9 +37,7 @@ NuvraBadgeVariant statusBadgeVariant(const QString& status) {
     return NuvraBadgeVariant::info;
 }
 
-QString statusBadgeText(const QString& status, const std::optional<QString>& label) {
-    return label ? *label : status.toUpper();
-}
+QString statusBadgeText(const QString& status, const std::optional<QString>& label) { return label ? *label : status.toUpper(); }
 
 NuvraBadge::NuvraBadge(QString label, NuvraBadgeVariant variant, QWidget* parent)
     : QWidget(parent), label_(std::move(label)), variant_(variant) {

@@ -54,8 +54,7 @@ private:
 class NuvraStatusBadge : public NuvraBadge {
     Q_OBJECT
 public:
-    explicit NuvraStatusBadge(const QString& status, std::optional<QString> label = std::nullopt,
-                              QWidget* parent = nullptr);
+    explicit NuvraStatusBadge(const QString& status, std::optional<QString> label = std::nullopt, QWidget* parent = nullptr);
     void setStatus(const QString& status, std::optional<QString> label = std::nullopt);
 };
 

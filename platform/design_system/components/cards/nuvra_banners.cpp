@@ -45,8 +45,7 @@ void NuvraOfflineStateBanner::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), fill_);
 }
 
-NuvraGovernanceBanner::NuvraGovernanceBanner(const QString& title, const QString& subtitle, const QString& icon,
-                                             QWidget* parent)
+NuvraGovernanceBanner::NuvraGovernanceBanner(const QString& title, const QString& subtitle, const QString& icon, QWidget* parent)
     : QWidget(parent), iconName_(icon) {
     auto* row = new QHBoxLayout(this);
     icon_ = new IconView;

@@ -9,8 +9,7 @@
 
 namespace nuvra::design {
 
-NuvraSkeleton::NuvraSkeleton(double width, double height, double radius, QWidget* parent)
-    : QWidget(parent), radius_(radius) {
+NuvraSkeleton::NuvraSkeleton(double width, double height, double radius, QWidget* parent) : QWidget(parent), radius_(radius) {
     setFixedSize(int(std::round(width)), int(std::round(height)));
     setAccessibleName(QStringLiteral("loading"));
     watchRestyle(this, [this] { update(); });

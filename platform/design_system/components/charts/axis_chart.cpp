@@ -53,7 +53,8 @@ void AxisChart::setPointer(std::optional<QPointF> pointer) {
 
 void AxisChart::rebuildLegend(const QList<ChartLegendItem>& items) {
     for (NuvraChartLegendEntry* entry : legendEntries()) delete entry;
-    for (const ChartLegendItem& item : items) legendLayout_->addWidget(new NuvraChartLegendEntry(item.label, item.color, legend_));
+    for (const ChartLegendItem& item : items)
+        legendLayout_->addWidget(new NuvraChartLegendEntry(item.label, item.color, legend_));
 }
 
 }  // namespace nuvra::design

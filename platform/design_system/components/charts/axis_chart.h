@@ -39,13 +39,12 @@ protected:
     struct Shape {
         QString title;
         double height = 240;
-        bool hasContent = true;      // false: an empty box of the chart's height
+        bool hasContent = true;              // false: an empty box of the chart's height
         const void* legendSource = nullptr;  // the list the legend is made from (identity)
     };
     virtual Shape shape() const = 0;
     virtual QList<ChartLegendItem> legendItems() const = 0;
-    virtual std::shared_ptr<const ChartPainter> makePainter(const ChartColors& colors,
-                                                            std::optional<QPointF> pointer) const = 0;
+    virtual std::shared_ptr<const ChartPainter> makePainter(const ChartColors& colors, std::optional<QPointF> pointer) const = 0;
 
     // Subclasses call this after construction and after every change of data.
     void refresh();

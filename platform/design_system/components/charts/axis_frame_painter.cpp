@@ -11,11 +11,10 @@ QPen chartAxisPen(const ChartColors& colors) { return QPen(withOpacity(colors.bo
 
 QFont chartLabelFont(const ChartColors& colors) { return chartCanvasFont(colors.fontFamily, 10, 500); }
 
-AxisFrame makeAxisFrame(AxisChartKind kind, QSizeF canvas, double dataMaximum, const QString& unitText,
-                        bool drawsXLabels, const QString& xAxisTitle) {
+AxisFrame makeAxisFrame(AxisChartKind kind, QSizeF canvas, double dataMaximum, const QString& unitText, bool drawsXLabels,
+                        const QString& xAxisTitle) {
     const ChartMargins margins = axisChartMargins(kind, !unitText.isEmpty(), drawsXLabels, !xAxisTitle.isEmpty());
-    return {kind, axisChartPlot(canvas.width(), canvas.height(), margins), calculateNiceMax(dataMaximum),
-            drawsXLabels};
+    return {kind, axisChartPlot(canvas.width(), canvas.height(), margins), calculateNiceMax(dataMaximum), drawsXLabels};
 }
 
 void paintAxisFrame(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& unitText) {
@@ -54,8 +53,8 @@ void paintXTick(QPainter& painter, const AxisFrame& frame, const ChartColors& co
     painter.drawLine(QPointF(x, frame.plot.bottom()), QPointF(x, frame.plot.bottom() + 4));
 }
 
-void paintXLabel(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& label,
-                 double centre, double minStart, double canvasWidth) {
+void paintXLabel(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& label, double centre,
+                 double minStart, double canvasWidth) {
     const QFont font = chartLabelFont(colors);
     const double width = chartTextSize(label, font).width();
     drawChartText(painter, label, font, colors.textSecondary,

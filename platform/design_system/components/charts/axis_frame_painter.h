@@ -18,8 +18,8 @@ struct AxisFrame {
 };
 
 // The frame of one axis chart for the canvas size and texts.
-AxisFrame makeAxisFrame(AxisChartKind kind, QSizeF canvas, double dataMaximum, const QString& unitText,
-                        bool drawsXLabels, const QString& xAxisTitle);
+AxisFrame makeAxisFrame(AxisChartKind kind, QSizeF canvas, double dataMaximum, const QString& unitText, bool drawsXLabels,
+                        const QString& xAxisTitle);
 
 // Gridlines, value labels, ticks, both axes and the unit text.
 void paintAxisFrame(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& unitText);
@@ -28,8 +28,8 @@ void paintXAxisTitle(QPainter& painter, const AxisFrame& frame, const ChartColor
 void paintXTick(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, double x);
 // An x label centred on `centre`, starting at `minStart` at the least and
 // ending inside the canvas.
-void paintXLabel(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& label,
-                 double centre, double minStart, double canvasWidth);
+void paintXLabel(QPainter& painter, const AxisFrame& frame, const ChartColors& colors, const QString& label, double centre,
+                 double minStart, double canvasWidth);
 
 QPen chartAxisPen(const ChartColors& colors);
 QFont chartLabelFont(const ChartColors& colors);

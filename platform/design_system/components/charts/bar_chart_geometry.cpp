@@ -21,9 +21,7 @@ double GroupedBarGeometry::groupLeft(int group, const ChartPlot& plot) const {
     return plot.left + group * groupWidth + outerGap / 2;
 }
 
-double GroupedBarGeometry::groupCentre(int group, const ChartPlot& plot) const {
-    return groupLeft(group, plot) + innerWidth / 2;
-}
+double GroupedBarGeometry::groupCentre(int group, const ChartPlot& plot) const { return groupLeft(group, plot) + innerWidth / 2; }
 
 QRectF GroupedBarGeometry::bar(int group, int slot, double value, double axisTop, const ChartPlot& plot) const {
     return barFromBottom(groupLeft(group, plot) + slot * (barWidth + barGap), barWidth, value, axisTop, plot);

@@ -18,8 +18,7 @@ void fillBar(QPainter& painter, const QRectF& bar, const QColor& color) {
 }
 
 // A value centred over a bar, its top `lift` above the bar's top.
-void paintValueAbove(QPainter& painter, const QRectF& bar, double value, const QFont& font, const QColor& color,
-                     double lift) {
+void paintValueAbove(QPainter& painter, const QRectF& bar, double value, const QFont& font, const QColor& color, double lift) {
     const QString text = chartNumberText(drawnChartValue(value));
     const double width = chartTextSize(text, font).width();
     drawChartText(painter, text, font, color, QPointF(bar.center().x() - width / 2, bar.top() - lift));
@@ -36,9 +35,9 @@ bool GroupedBarChartPainter::shouldRepaint(const ChartPainter& previous) const {
     if (!old) return true;
     const GroupedBarChartPaintInput& a = input_;
     const GroupedBarChartPaintInput& b = old->input_;
-    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() ||
-           a.fullXLabels.get() != b.fullXLabels.get() || a.colors != b.colors || a.unitLabel != b.unitLabel ||
-           a.xAxisTitle != b.xAxisTitle || a.options != b.options || a.pointer != b.pointer;
+    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() || a.fullXLabels.get() != b.fullXLabels.get() ||
+           a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle || a.options != b.options ||
+           a.pointer != b.pointer;
 }
 
 void GroupedBarChartPainter::paint(QPainter& painter, const QSizeF& size) const {
@@ -49,8 +48,8 @@ void GroupedBarChartPainter::paint(QPainter& painter, const QSizeF& size) const 
     }
     if (kept.isEmpty()) return;
     const QStringList labels = input_.xLabels ? *input_.xLabels : QStringList();
-    const AxisFrame frame = makeAxisFrame(AxisChartKind::line, size, chartDataMaximum(kept), input_.unitLabel,
-                                          !labels.isEmpty(), input_.xAxisTitle);
+    const AxisFrame frame =
+        makeAxisFrame(AxisChartKind::line, size, chartDataMaximum(kept), input_.unitLabel, !labels.isEmpty(), input_.xAxisTitle);
     painter.setRenderHint(QPainter::Antialiasing);
     paintAxisFrame(painter, frame, input_.colors, input_.unitLabel);
     const int groups = int(kept.first().values.size());
@@ -81,15 +80,15 @@ bool BarChartPainter::shouldRepaint(const ChartPainter& previous) const {
     if (!old) return true;
     const BarChartPaintInput& a = input_;
     const BarChartPaintInput& b = old->input_;
-    return a.data.get() != b.data.get() || a.colors != b.colors || a.unitLabel != b.unitLabel ||
-           a.xAxisTitle != b.xAxisTitle || a.options != b.options || a.pointer != b.pointer;
+    return a.data.get() != b.data.get() || a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle ||
+           a.options != b.options || a.pointer != b.pointer;
 }
 
 void BarChartPainter::paint(QPainter& painter, const QSizeF& size) const {
     if (!input_.data || input_.data->isEmpty()) return;
     const QList<NuvraBarDatum>& data = *input_.data;
-    const AxisFrame frame = makeAxisFrame(AxisChartKind::bar, size, chartDataMaximum(data), input_.unitLabel, true,
-                                          input_.xAxisTitle);
+    const AxisFrame frame =
+        makeAxisFrame(AxisChartKind::bar, size, chartDataMaximum(data), input_.unitLabel, true, input_.xAxisTitle);
     painter.setRenderHint(QPainter::Antialiasing);
     paintAxisFrame(painter, frame, input_.colors, input_.unitLabel);
     const int count = int(data.size());

@@ -10,7 +10,12 @@ namespace nuvra::design {
 namespace {
 
 TEST(GroupedBarGeometry, GroupsGapsAndBars) {
-    struct Case { double plotWidth; int groups; int series; GroupedBarGeometry expected; };
+    struct Case {
+        double plotWidth;
+        int groups;
+        int series;
+        GroupedBarGeometry expected;
+    };
     const Case cases[] = {
         {700, 7, 1, {100, 20, 80, 3, 80}},
         {300, 10, 3, {30, 6, 24, 1.92, 6.72}},
@@ -47,22 +52,26 @@ TEST(GroupedBarGeometry, BarPlacement) {
 }
 
 TEST(GroupedBarGeometry, LabelledGroups) {
-    struct Case { int groups; QList<int> labelled; };
+    struct Case {
+        int groups;
+        QList<int> labelled;
+    };
     const Case cases[] = {
-        {1, {0}},
-        {8, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {9, {0, 2, 4, 6, 8}},
-        {12, {0, 3, 6, 9, 11}},
-        {30, {0, 7, 14, 21, 28, 29}},
+        {1, {0}}, {8, {0, 1, 2, 3, 4, 5, 6, 7}}, {9, {0, 2, 4, 6, 8}}, {12, {0, 3, 6, 9, 11}}, {30, {0, 7, 14, 21, 28, 29}},
     };
     for (const auto& c : cases) EXPECT_EQ(groupedLabelIndices(c.groups), c.labelled) << c.groups;
 }
 
 TEST(GroupedBarGeometry, ValueLabelRule) {
-    struct Case { double barWidth; double value; double height; bool shown; };
+    struct Case {
+        double barWidth;
+        double value;
+        double height;
+        bool shown;
+    };
     const Case cases[] = {
-        {80, 5, 15, true},  {80, 5, 14, false}, {11.9, 5, 40, false}, {12, 5, 40, true},
-        {6.72, 9, 100, false}, {80, 0, 0, false}, {80, -1, 20, false},
+        {80, 5, 15, true},     {80, 5, 14, false}, {11.9, 5, 40, false}, {12, 5, 40, true},
+        {6.72, 9, 100, false}, {80, 0, 0, false},  {80, -1, 20, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(groupedBarShowsValue(c.barWidth, c.value, c.height), c.shown) << c.barWidth << "/" << c.height;
@@ -80,7 +89,10 @@ TEST(BarChartGeometry, SlotsBarsAndElidedLabels) {
     EXPECT_DOUBLE_EQ(barChartBar(0, 8, 0, 4, plot).height(), 0);
 
     const QFont font = chartCanvasFont({}, 10, 500);
-    struct Case { QString label; bool cut; };
+    struct Case {
+        QString label;
+        bool cut;
+    };
     const Case cases[] = {{"Slump", false}, {"Compressive strength of cylinders", true}};
     for (const auto& c : cases) {
         const QString shown = barCategoryLabel(c.label, font, 50);

@@ -34,8 +34,6 @@ template <typename T>
 std::shared_ptr<const QList<T>> makeChartList(QList<T> items) {
     return std::make_shared<const QList<T>>(std::move(items));
 }
-inline NuvraChartLabels makeChartLabels(QStringList labels) {
-    return std::make_shared<const QStringList>(std::move(labels));
-}
+inline NuvraChartLabels makeChartLabels(QStringList labels) { return std::make_shared<const QStringList>(std::move(labels)); }
 
 }  // namespace nuvra::design

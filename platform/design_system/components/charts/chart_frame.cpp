@@ -9,9 +9,12 @@ namespace nuvra::design {
 ChartMargins axisChartMargins(AxisChartKind kind, bool hasUnitText, bool drawsXLabels, bool hasXAxisTitle) {
     if (kind == AxisChartKind::bar) return {hasUnitText ? 24.0 : 16.0, hasXAxisTitle ? 44.0 : 28.0};
     double bottom = 8;
-    if (drawsXLabels && hasXAxisTitle) bottom = 44;
-    else if (drawsXLabels) bottom = 28;
-    else if (hasXAxisTitle) bottom = 24;
+    if (drawsXLabels && hasXAxisTitle)
+        bottom = 44;
+    else if (drawsXLabels)
+        bottom = 28;
+    else if (hasXAxisTitle)
+        bottom = 24;
     return {hasUnitText ? 22.0 : 10.0, bottom};
 }
 
@@ -19,9 +22,7 @@ bool ChartPlot::contains(QPointF point) const {
     return point.x() >= left && point.x() < right() && point.y() >= top && point.y() < bottom();
 }
 
-double ChartPlot::valueY(double value, double axisTop) const {
-    return bottom() - drawnChartValue(value) * height / axisTop;
-}
+double ChartPlot::valueY(double value, double axisTop) const { return bottom() - drawnChartValue(value) * height / axisTop; }
 
 ChartPlot axisChartPlot(double canvasWidth, double canvasHeight, const ChartMargins& margins) {
     ChartPlot plot;

@@ -49,7 +49,8 @@ void NuvraChartLegendEntry::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(color_);
     p.drawEllipse(QRectF(dotLeft, (height() - kDot) / 2.0, kDot, kDot));
-    const QRect text = rtl ? QRect(0, 0, width() - kDot - kGap, height()) : QRect(kDot + kGap, 0, width() - kDot - kGap, height());
+    const QRect text =
+        rtl ? QRect(0, 0, width() - kDot - kGap, height()) : QRect(kDot + kGap, 0, width() - kDot - kGap, height());
     p.setPen(textColor_);
     p.drawText(text, int(Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft)), shownLabel());
 }

@@ -30,10 +30,14 @@ double calculateNiceMax(double maximum) {
     const double power = std::pow(10.0, exponent);
     const double fraction = maximum / power;
     double step = 10;
-    if (fraction <= 1) step = 1;
-    else if (fraction <= 2) step = 2;
-    else if (fraction <= 2.5) step = 2.5;
-    else if (fraction <= 5) step = 5;
+    if (fraction <= 1)
+        step = 1;
+    else if (fraction <= 2)
+        step = 2;
+    else if (fraction <= 2.5)
+        step = 2.5;
+    else if (fraction <= 5)
+        step = 5;
     const double top = step * power;
     return maximum <= top ? top : top * 1.25;
 }

@@ -1,6 +1,6 @@
+#include "platform/design_system/components/charts/chart_scale.h"
 #include "platform/design_system/components/charts/axis_frame_painter.h"
 #include "platform/design_system/components/charts/chart_frame.h"
-#include "platform/design_system/components/charts/chart_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +11,53 @@ namespace nuvra::design {
 namespace {
 
 TEST(ChartScale, AxisTopForTheDataMaximum) {
-    struct Case { double maximum; double top; };
+    struct Case {
+        double maximum;
+        double top;
+    };
     const Case cases[] = {
-        {1, 4},       {4, 4},       {4.01, 5},      {7, 10},     {10, 10},     {10.5, 20},   {21, 25},
-        {26, 50},     {51, 100},    {101, 200},     {201, 250},  {251, 500},   {501, 1000},  {1000, 1000},
-        {1001, 2000}, {2400, 2500}, {12345, 20000}, {0, 4},      {-7, 4},      {std::nan(""), 4},
+        {1, 4},
+        {4, 4},
+        {4.01, 5},
+        {7, 10},
+        {10, 10},
+        {10.5, 20},
+        {21, 25},
+        {26, 50},
+        {51, 100},
+        {101, 200},
+        {201, 250},
+        {251, 500},
+        {501, 1000},
+        {1000, 1000},
+        {1001, 2000},
+        {2400, 2500},
+        {12345, 20000},
+        {0, 4},
+        {-7, 4},
+        {std::nan(""), 4},
         {std::numeric_limits<double>::infinity(), 4},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(calculateNiceMax(c.maximum), c.top) << c.maximum;
 }
 
 TEST(ChartScale, NumberFormat) {
-    struct Case { double value; const char* text; };
-    const Case cases[] = {{7, "7"}, {250, "250"}, {2.5, "2.5"}, {12.5, "12.5"}, {0, "0"}, {-0.0, "0"},
-                          {7.5, "7.5"}, {2.46, "2.5"}, {20000, "20000"}};
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{7, "7"},    {250, "250"}, {2.5, "2.5"},  {12.5, "12.5"},  {0, "0"},
+                          {-0.0, "0"}, {7.5, "7.5"}, {2.46, "2.5"}, {20000, "20000"}};
     for (const auto& c : cases) EXPECT_EQ(chartNumberText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
 TEST(ChartScale, DrawnValuesAndDataMaximum) {
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { double value; double drawn; };
+    struct Case {
+        double value;
+        double drawn;
+    };
     const Case cases[] = {{3.5, 3.5}, {0, 0}, {-2, 0}, {nan, 0}, {inf, 0}, {-inf, 0}};
     for (const auto& c : cases) EXPECT_EQ(drawnChartValue(c.value), c.drawn) << c.value;
 
@@ -44,16 +70,32 @@ TEST(ChartScale, DrawnValuesAndDataMaximum) {
 }
 
 TEST(ChartFrame, MarginsForEveryCombination) {
-    struct Case { AxisChartKind kind; bool unit; bool labels; bool title; double top; double bottom; };
+    struct Case {
+        AxisChartKind kind;
+        bool unit;
+        bool labels;
+        bool title;
+        double top;
+        double bottom;
+    };
     const auto line = AxisChartKind::line;
     const auto bar = AxisChartKind::bar;
     const Case cases[] = {
-        {line, false, false, false, 10, 8},  {line, false, true, false, 10, 28}, {line, false, false, true, 10, 24},
-        {line, false, true, true, 10, 44},   {line, true, false, false, 22, 8},  {line, true, true, false, 22, 28},
-        {line, true, false, true, 22, 24},   {line, true, true, true, 22, 44},
+        {line, false, false, false, 10, 8},
+        {line, false, true, false, 10, 28},
+        {line, false, false, true, 10, 24},
+        {line, false, true, true, 10, 44},
+        {line, true, false, false, 22, 8},
+        {line, true, true, false, 22, 28},
+        {line, true, false, true, 22, 24},
+        {line, true, true, true, 22, 44},
         // The bar chart always draws its category labels.
-        {bar, false, true, false, 16, 28},   {bar, false, false, false, 16, 28}, {bar, false, true, true, 16, 44},
-        {bar, true, true, false, 24, 28},    {bar, true, false, true, 24, 44},   {bar, true, true, true, 24, 44},
+        {bar, false, true, false, 16, 28},
+        {bar, false, false, false, 16, 28},
+        {bar, false, true, true, 16, 44},
+        {bar, true, true, false, 24, 28},
+        {bar, true, false, true, 24, 44},
+        {bar, true, true, true, 24, 44},
     };
     for (const auto& c : cases) {
         const ChartMargins m = axisChartMargins(c.kind, c.unit, c.labels, c.title);
@@ -63,7 +105,13 @@ TEST(ChartFrame, MarginsForEveryCombination) {
 }
 
 TEST(ChartFrame, PlotRectangleKeepsTenByTen) {
-    struct Case { double width; double height; ChartMargins margins; double plotWidth; double plotHeight; };
+    struct Case {
+        double width;
+        double height;
+        ChartMargins margins;
+        double plotWidth;
+        double plotHeight;
+    };
     const Case cases[] = {
         {758, 240, {22, 44}, 700, 174},
         {68, 240, {10, 8}, 10, 222},
@@ -82,9 +130,12 @@ TEST(ChartFrame, PlotRectangleKeepsTenByTen) {
 
 TEST(ChartFrame, GridlinesAndTheirLabels) {
     const ChartPlot plot{42, 10, 300, 200};
-    struct Case { double top; QStringList labels; };
-    const Case cases[] = {{10, {"10", "7.5", "5", "2.5", "0"}}, {4, {"4", "3", "2", "1", "0"}},
-                          {2500, {"2500", "1875", "1250", "625", "0"}}};
+    struct Case {
+        double top;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {10, {"10", "7.5", "5", "2.5", "0"}}, {4, {"4", "3", "2", "1", "0"}}, {2500, {"2500", "1875", "1250", "625", "0"}}};
     for (const auto& c : cases) {
         const QList<ChartGridLine> lines = axisGridLines(plot, c.top);
         ASSERT_EQ(lines.size(), 5);
@@ -104,14 +155,23 @@ TEST(ChartFrame, GridlinesAndTheirLabels) {
 
 TEST(ChartFrame, PlotContainsItsLeftAndTopEdgesOnly) {
     const ChartPlot plot{42, 10, 100, 50};
-    struct Case { QPointF point; bool inside; };
-    const Case cases[] = {{{42, 10}, true}, {{141.9, 59.9}, true}, {{142, 30}, false}, {{80, 60}, false},
-                          {{41.9, 30}, false}, {{80, 9.9}, false}};
+    struct Case {
+        QPointF point;
+        bool inside;
+    };
+    const Case cases[] = {{{42, 10}, true},  {{141.9, 59.9}, true}, {{142, 30}, false},
+                          {{80, 60}, false}, {{41.9, 30}, false},   {{80, 9.9}, false}};
     for (const auto& c : cases) EXPECT_EQ(plot.contains(c.point), c.inside) << c.point.x() << "," << c.point.y();
 }
 
 TEST(ChartFrame, LabelAndTitlePlacement) {
-    struct Label { double centre; double width; double minStart; double canvas; double left; };
+    struct Label {
+        double centre;
+        double width;
+        double minStart;
+        double canvas;
+        double left;
+    };
     const Label labels[] = {
         {42, 40, 34, 400, 34},    // a first label wider than 16 starts at 34
         {42, 10, 34, 400, 37},    // a narrow one stays centred

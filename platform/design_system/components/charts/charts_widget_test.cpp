@@ -43,7 +43,11 @@ TEST(AxisCharts, EmptyFormsAreBoxesOfTheChartHeight) {
     NuvraLineChart line({.series = makeChartList<NuvraChartSeries>({{"a", {}, kBlue}}), .height = 240});
     NuvraGroupedBarChart grouped({.series = makeChartList<NuvraChartSeries>({}), .height = 200});
     NuvraBarChart bars({.data = makeChartList<NuvraBarDatum>({}), .height = 180});
-    struct Case { AxisChart* chart; int height; bool legendShown; };
+    struct Case {
+        AxisChart* chart;
+        int height;
+        bool legendShown;
+    };
     const Case cases[] = {{&line, 240, false}, {&grouped, 200, false}, {&bars, 180, true}};
     for (const auto& c : cases) {
         c.chart->resize(600, 400);
@@ -99,7 +103,10 @@ TEST(AxisCharts, OneAccessibleImageNamedByTheTitle) {
     NuvraLineChart line({.series = volumeSeries(false), .xLabels = dayLabels(), .title = "Volume trend"});
     NuvraBarChart bars({.data = makeChartList<NuvraBarDatum>({{"a", 1, kBlue}}), .title = "Top tests"});
     NuvraDonutChart donut({.data = makeChartList<NuvraBarDatum>({{"a", 1, kBlue}}), .title = "Status"});
-    struct Case { QWidget* chart; QString title; };
+    struct Case {
+        QWidget* chart;
+        QString title;
+    };
     const Case cases[] = {{&line, "Volume trend"}, {&bars, "Top tests"}, {&donut, "Status"}};
     for (const auto& c : cases) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(c.chart);
@@ -116,7 +123,13 @@ TEST(AxisCharts, PointerFollowsHoverAndDragAndClearsOnLeaveAndRelease) {
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
     ChartCanvas* canvas = line.canvas();
-    struct Step { QEvent::Type type; QPointF at; Qt::MouseButton button; Qt::MouseButtons buttons; std::optional<QPointF> pointer; };
+    struct Step {
+        QEvent::Type type;
+        QPointF at;
+        Qt::MouseButton button;
+        Qt::MouseButtons buttons;
+        std::optional<QPointF> pointer;
+    };
     const Step steps[] = {
         {QEvent::MouseMove, {100, 80}, Qt::NoButton, Qt::NoButton, QPointF(100, 80)},
         {QEvent::MouseButtonPress, {120, 80}, Qt::LeftButton, Qt::LeftButton, QPointF(120, 80)},
@@ -173,7 +186,9 @@ TEST(DonutChart, CentreTotalAndLegendEntries) {
     };
     const Case cases[] = {
         {"empty", {}, std::nullopt, {}},
-        {"all zero", {{"Approved", 0, kGreen}, {"Rejected", 0, kAmber}}, std::nullopt,
+        {"all zero",
+         {{"Approved", 0, kGreen}, {"Rejected", 0, kAmber}},
+         std::nullopt,
          {"Approved (0 \u2022 0%)", "Rejected (0 \u2022 0%)"}},
         {"fraction", {{"Pending", 2.7, kBlue}}, QStringLiteral("2.7"), {"Pending (2 \u2022 100%)"}},
         {"zero and negative slices keep their entries",
@@ -196,9 +211,13 @@ TEST(DonutChart, CentreTotalAndLegendEntries) {
 }
 
 TEST(DonutChart, LegendStandsBesideTheRingOrUnderIt) {
-    struct Case { Qt::LayoutDirection direction; int width; bool beside; };
-    const Case cases[] = {{Qt::LeftToRight, 460, true}, {Qt::RightToLeft, 460, true},
-                          {Qt::LeftToRight, 300, false}, {Qt::RightToLeft, 300, false}};
+    struct Case {
+        Qt::LayoutDirection direction;
+        int width;
+        bool beside;
+    };
+    const Case cases[] = {
+        {Qt::LeftToRight, 460, true}, {Qt::RightToLeft, 460, true}, {Qt::LeftToRight, 300, false}, {Qt::RightToLeft, 300, false}};
     for (const auto& c : cases) {
         QWidget host;
         host.setLayoutDirection(c.direction);
@@ -213,7 +232,8 @@ TEST(DonutChart, LegendStandsBesideTheRingOrUnderIt) {
         const QRect legend = donut->legend()->geometry();
         if (c.beside) {
             EXPECT_EQ(legend.center().y(), ring.center().y());
-            const bool legendAfterRing = c.direction == Qt::RightToLeft ? legend.right() < ring.left() : legend.left() > ring.right();
+            const bool legendAfterRing =
+                c.direction == Qt::RightToLeft ? legend.right() < ring.left() : legend.left() > ring.right();
             EXPECT_TRUE(legendAfterRing);
             // The row is centred.
             const int rowLeft = std::min(ring.left(), legend.left());
@@ -280,12 +300,15 @@ TEST(ChartScreenshots, EveryChartWithAndWithoutDataAndAHoverTooltip) {
             const bool arabic = direction == Qt::RightToLeft;
             const QString unit = arabic ? QStringLiteral("العدد") : QStringLiteral("Count");
             const QString xTitle = arabic ? QStringLiteral("اليوم") : QStringLiteral("Day");
-            const auto full = makeChartLabels({"1 Dec 2026", "2 Dec 2026", "3 Dec 2026", "4 Dec 2026", "5 Dec 2026",
-                                               "6 Dec 2026", "7 Dec 2026"});
+            const auto full = makeChartLabels(
+                {"1 Dec 2026", "2 Dec 2026", "3 Dec 2026", "4 Dec 2026", "5 Dec 2026", "6 Dec 2026", "7 Dec 2026"});
             {
                 ChartWindow w(v);
-                auto* chart = w.add(new NuvraLineChart({.series = volumeSeries(arabic), .xLabels = dayLabels(),
-                                                        .fullXLabels = full, .unitLabel = unit, .xAxisTitle = xTitle,
+                auto* chart = w.add(new NuvraLineChart({.series = volumeSeries(arabic),
+                                                        .xLabels = dayLabels(),
+                                                        .fullXLabels = full,
+                                                        .unitLabel = unit,
+                                                        .xAxisTitle = xTitle,
                                                         .title = "Volume"}));
                 QWidget* window = w.show(760, 330);
                 sendMouse(chart->canvas(), QEvent::MouseMove, QPointF(600, 120), Qt::NoButton, Qt::NoButton);
@@ -300,17 +323,25 @@ TEST(ChartScreenshots, EveryChartWithAndWithoutDataAndAHoverTooltip) {
             }
             {
                 ChartWindow w(v);
-                w.add(new NuvraGroupedBarChart({.series = volumeSeries(arabic), .xLabels = dayLabels(),
-                                                .unitLabel = unit, .xAxisTitle = xTitle, .title = "Volume"}));
+                w.add(new NuvraGroupedBarChart({.series = volumeSeries(arabic),
+                                                .xLabels = dayLabels(),
+                                                .unitLabel = unit,
+                                                .xAxisTitle = xTitle,
+                                                .title = "Volume"}));
                 testing::saveScreenshot(w.show(760, 330), area, "grouped_bar_" + v.name());
             }
             {
                 QList<NuvraBarDatum> tests;
-                const QStringList names = arabic
-                    ? QStringList{"هطول", "مقاومة الانضغاط للأسطوانات", "كثافة", "امتصاص", "تدرج", "رطوبة", "شد",
-                                  "انحناء", "صلادة", "تآكل"}
-                    : QStringList{"Slump", "Compressive strength of cylinders", "Density", "Absorption", "Grading",
-                                  "Moisture", "Tension", "Flexure", "Hardness", "Abrasion"};
+                const QStringList names = arabic ? QStringList{"هطول",  "مقاومة الانضغاط للأسطوانات",
+                                                               "كثافة", "امتصاص",
+                                                               "تدرج",  "رطوبة",
+                                                               "شد",    "انحناء",
+                                                               "صلادة", "تآكل"}
+                                                 : QStringList{"Slump",    "Compressive strength of cylinders",
+                                                               "Density",  "Absorption",
+                                                               "Grading",  "Moisture",
+                                                               "Tension",  "Flexure",
+                                                               "Hardness", "Abrasion"};
                 const QColor colours[] = {kBlue, kGreen, kAmber, QColor("#9333EA"), QColor("#DC2626")};
                 for (int i = 0; i < names.size(); ++i) tests.append({names[i], double(30 - 3 * i), colours[i % 5]});
                 ChartWindow w(v);
@@ -322,9 +353,9 @@ TEST(ChartScreenshots, EveryChartWithAndWithoutDataAndAHoverTooltip) {
                                                  : QStringList{"Approved", "In review", "Rejected", "Voided"};
                 ChartWindow w(v);
                 w.add(new NuvraDonutChart({.data = makeChartList<NuvraBarDatum>({{names[0], 12, kGreen},
-                                                                                  {names[1], 24, kBlue},
-                                                                                  {names[2], 9, QColor("#DC2626")},
-                                                                                  {names[3], 3, kAmber}}),
+                                                                                 {names[1], 24, kBlue},
+                                                                                 {names[2], 9, QColor("#DC2626")},
+                                                                                 {names[3], 3, kAmber}}),
                                            .title = "Status",
                                            .centerLabel = arabic ? QStringLiteral("المجموع") : QStringLiteral("Total")}));
                 testing::saveScreenshot(w.show(460, 230), area, "donut_" + v.name());

@@ -15,7 +15,11 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 TEST(DonutGeometry, RingOfTheBox) {
-    struct Case { double size; double thickness; double radius; };
+    struct Case {
+        double size;
+        double thickness;
+        double radius;
+    };
     const Case cases[] = {{190, 30.4, 79.8}, {100, 16, 42}};
     for (const auto& c : cases) {
         const DonutRing ring = donutRing(QSizeF(c.size, c.size));
@@ -26,7 +30,11 @@ TEST(DonutGeometry, RingOfTheBox) {
 }
 
 TEST(DonutGeometry, LegendTexts) {
-    struct Case { NuvraBarDatum datum; double total; QString text; };
+    struct Case {
+        NuvraBarDatum datum;
+        double total;
+        QString text;
+    };
     const Case cases[] = {
         {{"Approved", 12, Qt::green}, 48, QStringLiteral("Approved (12 \u2022 25%)")},
         {{"Pending", 2.7, Qt::red}, 2.7, QStringLiteral("Pending (2 \u2022 100%)")},
@@ -40,8 +48,16 @@ TEST(DonutGeometry, LegendTexts) {
 }
 
 TEST(DonutGeometry, ArcsFromTwelveOClockWithGaps) {
-    struct Arc { int index; double start; double span; };
-    struct Case { const char* name; QList<NuvraBarDatum> data; QList<Arc> arcs; };
+    struct Arc {
+        int index;
+        double start;
+        double span;
+    };
+    struct Case {
+        const char* name;
+        QList<NuvraBarDatum> data;
+        QList<Arc> arcs;
+    };
     const Case cases[] = {
         {"empty", {}, {}},
         {"all zero", {{"a", 0, {}}, {"b", 0, {}}}, {}},
@@ -50,7 +66,8 @@ TEST(DonutGeometry, ArcsFromTwelveOClockWithGaps) {
          {{"a", 1, {}}, {"z", 0, {}}, {"b", 3, {}}, {"n", -2, {}}},
          {{0, -kPi / 2 + 0.02, kPi / 2 - 0.04}, {2, 0.02, 3 * kPi / 2 - 0.04}}},
         // A slice too small to draw still moves the next one on by its sweep.
-        {"tiny slice", {{"t", 0.001, {}}, {"b", 999.999, {}}},
+        {"tiny slice",
+         {{"t", 0.001, {}}, {"b", 999.999, {}}},
          {{1, -kPi / 2 + 0.001 * 2 * kPi / 1000 + 0.02, 999.999 * 2 * kPi / 1000 - 0.04}}},
     };
     for (const auto& c : cases) {
@@ -65,13 +82,18 @@ TEST(DonutGeometry, ArcsFromTwelveOClockWithGaps) {
 }
 
 TEST(DonutGeometry, QtAnglesRunCounterClockwiseFromThreeOClock) {
-    struct Case { double start; double span; QtArcAngles qt; };
+    struct Case {
+        double start;
+        double span;
+        QtArcAngles qt;
+    };
     const Case cases[] = {
         {-kPi / 2, kPi / 2, {90 * 16, -90 * 16}},  // twelve to three o'clock, clockwise
         {0, kPi, {0, -180 * 16}},
         {kPi / 2, kPi / 4, {-90 * 16, -45 * 16}},
-        {-kPi / 2 + 0.02, 2 * kPi - 0.04, {int(std::lround((90 - 0.02 * 180 / kPi) * 16)),
-                                           int(std::lround(-(360 - 0.04 * 180 / kPi) * 16))}},
+        {-kPi / 2 + 0.02,
+         2 * kPi - 0.04,
+         {int(std::lround((90 - 0.02 * 180 / kPi) * 16)), int(std::lround(-(360 - 0.04 * 180 / kPi) * 16))}},
     };
     for (const auto& c : cases) EXPECT_EQ(qtArcAngles(c.start, c.span), c.qt) << c.start;
 }

@@ -51,8 +51,7 @@ void fillLineTooltip(QTextDocument& document, const LineChartPaintInput& input, 
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("\u25CF "), runFormat(c, series.color, 11, 400));
         cursor.insertText(series.name + QStringLiteral(": "), runFormat(c, c.textSecondary, 10, 400));
-        cursor.insertText(chartNumberText(drawnChartValue(series.values[hover.index])),
-                          runFormat(c, c.textSecondary, 10, 700));
+        cursor.insertText(chartNumberText(drawnChartValue(series.values[hover.index])), runFormat(c, c.textSecondary, 10, 700));
     }
     cursor.insertBlock();  // the last line ends with a break too
     document.setTextWidth(document.idealWidth());
@@ -63,16 +62,16 @@ bool LineChartPainter::shouldRepaint(const ChartPainter& previous) const {
     if (!old) return true;
     const LineChartPaintInput& a = input_;
     const LineChartPaintInput& b = old->input_;
-    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() ||
-           a.fullXLabels.get() != b.fullXLabels.get() || a.colors != b.colors || a.unitLabel != b.unitLabel ||
-           a.xAxisTitle != b.xAxisTitle || a.options != b.options || a.pointer != b.pointer;
+    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() || a.fullXLabels.get() != b.fullXLabels.get() ||
+           a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle || a.options != b.options ||
+           a.pointer != b.pointer;
 }
 
 void LineChartPainter::paint(QPainter& painter, const QSizeF& size) const {
     if (!input_.series) return;
     const QStringList& labels = orEmpty(input_.xLabels);
-    const AxisFrame frame = makeAxisFrame(AxisChartKind::line, size, chartDataMaximum(*input_.series),
-                                          input_.unitLabel, !labels.isEmpty(), input_.xAxisTitle);
+    const AxisFrame frame = makeAxisFrame(AxisChartKind::line, size, chartDataMaximum(*input_.series), input_.unitLabel,
+                                          !labels.isEmpty(), input_.xAxisTitle);
     painter.setRenderHint(QPainter::Antialiasing);
     paintAxisFrame(painter, frame, input_.colors, input_.unitLabel);
     const int count = int(labels.size());
@@ -118,8 +117,7 @@ void LineChartPainter::paintSeries(QPainter& painter, const AxisFrame& frame, co
     }
 }
 
-void LineChartPainter::paintHover(QPainter& painter, const AxisFrame& frame, const LineHover& hover,
-                                  double canvasWidth) const {
+void LineChartPainter::paintHover(QPainter& painter, const AxisFrame& frame, const LineHover& hover, double canvasWidth) const {
     const ChartColors& c = input_.colors;
     painter.setPen(QPen(withOpacity(c.border, 0.75), 1));
     painter.drawLine(QPointF(hover.x, frame.plot.top), QPointF(hover.x, frame.plot.bottom()));

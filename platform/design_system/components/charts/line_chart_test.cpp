@@ -13,7 +13,10 @@ namespace {
 const ChartPlot kPlot{42, 10, 700, 200};  // right 742, bottom 210
 
 TEST(LineChartGeometry, LabelIndices) {
-    struct Case { int count; QList<int> indices; };
+    struct Case {
+        int count;
+        QList<int> indices;
+    };
     const Case cases[] = {
         {0, {}},
         {1, {0}},
@@ -35,8 +38,15 @@ TEST(LineChartGeometry, PointsSpreadOverThePlot) {
 }
 
 TEST(LineChartGeometry, PathsOfOneTwoAndThreePoints) {
-    struct Element { QPainterPath::ElementType type; QPointF at; };
-    struct Case { QList<QPointF> points; QList<Element> elements; bool hasArea; };
+    struct Element {
+        QPainterPath::ElementType type;
+        QPointF at;
+    };
+    struct Case {
+        QList<QPointF> points;
+        QList<Element> elements;
+        bool hasArea;
+    };
     const QPointF a(42, 210), b(392, 10), c(742, 160);
     const auto move = QPainterPath::MoveToElement;
     const auto line = QPainterPath::LineToElement;
@@ -70,7 +80,10 @@ TEST(LineChartGeometry, PathsOfOneTwoAndThreePoints) {
 }
 
 TEST(LineChartGeometry, ValueLabels) {
-    struct Case { QList<double> values; QList<int> labelled; };
+    struct Case {
+        QList<double> values;
+        QList<int> labelled;
+    };
     const Case cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 0}, {}},
         {{3, 0, 5, 1, 0, 0, 2, 9}, {0, 2, 3, 6, 7}},
@@ -89,15 +102,17 @@ TEST(LineChartGeometry, HoverFollowsTheFirstSeriesWithValues) {
         {"two", {1, 3}, Qt::green},
         {"six", {4, 4, 4, 4, 4, 4}, Qt::blue},
     };
-    struct Case { QPointF pointer; std::optional<int> index; QList<int> series; };
+    struct Case {
+        QPointF pointer;
+        std::optional<int> index;
+        QList<int> series;
+    };
     const Case cases[] = {
-        {{42, 100}, 0, {1, 2, 3}},
-        {{300, 100}, 1, {1, 2, 3}},
-        {{540, 100}, 2, {1, 3}},  // the two-point series has no value at 2
-        {{741, 100}, 3, {1, 3}},
-        {{30, 100}, std::nullopt, {}},   // over the value labels
-        {{300, 210}, std::nullopt, {}},  // on the plot bottom
-        {{742, 100}, std::nullopt, {}},  // on the right edge
+        {{42, 100}, 0, {1, 2, 3}},      {{300, 100}, 1, {1, 2, 3}},
+        {{540, 100}, 2, {1, 3}},                                        // the two-point series has no value at 2
+        {{741, 100}, 3, {1, 3}},        {{30, 100}, std::nullopt, {}},  // over the value labels
+        {{300, 210}, std::nullopt, {}},                                 // on the plot bottom
+        {{742, 100}, std::nullopt, {}},                                 // on the right edge
     };
     for (const auto& c : cases) {
         const auto hover = lineHover(series, kPlot, 4, c.pointer);
@@ -125,7 +140,12 @@ TEST(LineChartGeometry, HoverFollowsTheFirstSeriesWithValues) {
 }
 
 TEST(LineChartGeometry, TooltipTitle) {
-    struct Case { int index; QStringList full; QStringList labels; QString title; };
+    struct Case {
+        int index;
+        QStringList full;
+        QStringList labels;
+        QString title;
+    };
     const Case cases[] = {
         {1, {"1 March 2026", "2 March 2026"}, {"1/3", "2/3"}, "2 March 2026"},
         {1, {"1 March 2026"}, {"1/3", "2/3"}, "2/3"},
@@ -136,7 +156,12 @@ TEST(LineChartGeometry, TooltipTitle) {
 }
 
 TEST(LineChartGeometry, TooltipBox) {
-    struct Case { double x; QSizeF text; double canvas; QRectF box; };
+    struct Case {
+        double x;
+        QSizeF text;
+        double canvas;
+        QRectF box;
+    };
     const Case cases[] = {
         {200, {84, 44}, 758, {212, 18, 100, 60}},
         // Would pass W - 8: opens to the left of the crosshair.
@@ -150,9 +175,14 @@ TEST(LineChartGeometry, TooltipBox) {
 }
 
 TEST(LineChartPainter, TooltipTextHasATitleAndOneLinePerHoveredSeries) {
-    const LineChartPaintInput input{
-        makeChartList<NuvraChartSeries>({{"Requests", {2, 5}, Qt::red}, {"Samples", {1}, Qt::blue}}),
-        makeChartLabels({"Mon", "Tue"}), nullptr, {}, {}, {}, {}, std::nullopt};
+    const LineChartPaintInput input{makeChartList<NuvraChartSeries>({{"Requests", {2, 5}, Qt::red}, {"Samples", {1}, Qt::blue}}),
+                                    makeChartLabels({"Mon", "Tue"}),
+                                    nullptr,
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    std::nullopt};
     const LineHover hover{1, 742, {{0, QPointF(742, 10)}}};
     QTextDocument text;
     fillLineTooltip(text, input, hover);
@@ -165,7 +195,11 @@ TEST(LineChartPainter, RepaintsOnlyForOtherListsOrValues) {
     const auto series = makeChartList<NuvraChartSeries>({{"a", {1, 2}, Qt::red}});
     const auto labels = makeChartLabels({"x", "y"});
     const LineChartPaintInput base{series, labels, labels, "u", "t", {Qt::gray, Qt::darkGray, Qt::white}, {}, {}};
-    struct Case { const char* change; LineChartPaintInput input; bool repaint; };
+    struct Case {
+        const char* change;
+        LineChartPaintInput input;
+        bool repaint;
+    };
     auto with = [&](auto edit) {
         LineChartPaintInput copy = base;
         edit(copy);
@@ -173,8 +207,14 @@ TEST(LineChartPainter, RepaintsOnlyForOtherListsOrValues) {
     };
     const Case cases[] = {
         {"same lists", base, false},
-        {"equal copy of the series", with([](auto& i) { i.series = makeChartList<NuvraChartSeries>({{"a", {1, 2}, Qt::red}}); }), true},
-        {"other labels", with([](auto& i) { i.xLabels = makeChartLabels({"x", "y"}); }), true},
+        {"equal copy of the series", with([](auto& i) {
+             i.series = makeChartList<NuvraChartSeries>({{"a", {1, 2}, Qt::red}});
+         }),
+         true},
+        {"other labels", with([](auto& i) {
+             i.xLabels = makeChartLabels({"x", "y"});
+         }),
+         true},
         {"other full labels", with([](auto& i) { i.fullXLabels = nullptr; }), true},
         {"border", with([](auto& i) { i.colors.border = Qt::black; }), true},
         {"unit", with([](auto& i) { i.unitLabel = "v"; }), true},

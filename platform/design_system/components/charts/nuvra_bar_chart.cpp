@@ -4,8 +4,7 @@
 
 namespace nuvra::design {
 
-NuvraBarChart::NuvraBarChart(NuvraBarChartParams params, QWidget* parent)
-    : AxisChart(parent), params_(std::move(params)) {
+NuvraBarChart::NuvraBarChart(NuvraBarChartParams params, QWidget* parent) : AxisChart(parent), params_(std::move(params)) {
     refresh();
 }
 
@@ -27,8 +26,7 @@ QList<ChartLegendItem> NuvraBarChart::legendItems() const {
     return items;
 }
 
-std::shared_ptr<const ChartPainter> NuvraBarChart::makePainter(const ChartColors& colors,
-                                                               std::optional<QPointF> pointer) const {
+std::shared_ptr<const ChartPainter> NuvraBarChart::makePainter(const ChartColors& colors, std::optional<QPointF> pointer) const {
     return std::make_shared<const BarChartPainter>(
         BarChartPaintInput{params_.data, params_.unitLabel, params_.xAxisTitle, colors, params_.options, pointer});
 }

@@ -21,8 +21,7 @@ namespace {
 constexpr int kLegendWidth = 180;
 }  // namespace
 
-NuvraDonutChart::NuvraDonutChart(NuvraDonutChartParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraDonutChart::NuvraDonutChart(NuvraDonutChartParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     const ControlTheme theme = controlThemeFor(parent);
     auto* row = new FlowLayout(this, int(theme.spacing.lg), int(theme.spacing.sm));
     row->setCentredAlong(true);

@@ -14,7 +14,7 @@ class NuvraChartLegendEntry;
 
 struct NuvraDonutChartParams {
     NuvraBarDataList data{};  // the slices, clockwise from twelve o'clock
-    double size = 190;      // the ring's square box
+    double size = 190;        // the ring's square box
     QString title{};          // the accessible name
     QString centerLabel{};    // the caption under the total
     bool showLegend = true;

@@ -22,9 +22,9 @@ QList<ChartLegendItem> NuvraGroupedBarChart::legendItems() const { return series
 
 std::shared_ptr<const ChartPainter> NuvraGroupedBarChart::makePainter(const ChartColors& colors,
                                                                       std::optional<QPointF> pointer) const {
-    return std::make_shared<const GroupedBarChartPainter>(GroupedBarChartPaintInput{
-        params_.series, params_.xLabels, params_.fullXLabels, params_.unitLabel, params_.xAxisTitle, colors,
-        params_.options, pointer});
+    return std::make_shared<const GroupedBarChartPainter>(
+        GroupedBarChartPaintInput{params_.series, params_.xLabels, params_.fullXLabels, params_.unitLabel, params_.xAxisTitle,
+                                  colors, params_.options, pointer});
 }
 
 }  // namespace nuvra::design

@@ -26,8 +26,7 @@ public:
 protected:
     Shape shape() const override;
     QList<ChartLegendItem> legendItems() const override;
-    std::shared_ptr<const ChartPainter> makePainter(const ChartColors& colors,
-                                                    std::optional<QPointF> pointer) const override;
+    std::shared_ptr<const ChartPainter> makePainter(const ChartColors& colors, std::optional<QPointF> pointer) const override;
 
 private:
     NuvraGroupedBarChartParams params_;

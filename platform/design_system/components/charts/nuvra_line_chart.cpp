@@ -16,8 +16,7 @@ QList<ChartLegendItem> seriesLegendItems(const NuvraChartSeriesList& series) {
     return items;
 }
 
-NuvraLineChart::NuvraLineChart(NuvraLineChartParams params, QWidget* parent)
-    : AxisChart(parent), params_(std::move(params)) {
+NuvraLineChart::NuvraLineChart(NuvraLineChartParams params, QWidget* parent) : AxisChart(parent), params_(std::move(params)) {
     refresh();
 }
 
@@ -32,12 +31,10 @@ AxisChart::Shape NuvraLineChart::shape() const {
 
 QList<ChartLegendItem> NuvraLineChart::legendItems() const { return seriesLegendItems(params_.series); }
 
-std::shared_ptr<const ChartPainter> NuvraLineChart::makePainter(const ChartColors& colors,
-                                                                std::optional<QPointF> pointer) const {
-    return std::make_shared<const LineChartPainter>(LineChartPaintInput{params_.series, params_.xLabels,
-                                                                        params_.fullXLabels, params_.unitLabel,
-                                                                        params_.xAxisTitle, colors, params_.options,
-                                                                        pointer});
+std::shared_ptr<const ChartPainter> NuvraLineChart::makePainter(const ChartColors& colors, std::optional<QPointF> pointer) const {
+    return std::make_shared<const LineChartPainter>(LineChartPaintInput{params_.series, params_.xLabels, params_.fullXLabels,
+                                                                        params_.unitLabel, params_.xAxisTitle, colors,
+                                                                        params_.options, pointer});
 }
 
 }  // namespace nuvra::design

@@ -18,8 +18,7 @@ constexpr int kMarkSize = 18;
 constexpr int kGap = 6;
 }  // namespace
 
-NuvraChip::NuvraChip(const QString& text, NuvraChipKind kind, QWidget* parent)
-    : QAbstractButton(parent), kind_(kind) {
+NuvraChip::NuvraChip(const QString& text, NuvraChipKind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind) {
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -117,14 +116,18 @@ void NuvraChip::paintEvent(QPaintEvent*) {
     if (kind_ == NuvraChipKind::tag) {
         const QRect mark = deleteMarkRect();
         paintIcon(painter, mark, QStringLiteral("cancel"), theme.muted);
-        if (rtl) textRect.setLeft(mark.right() + kGap);
-        else textRect.setRight(mark.left() - kGap);
+        if (rtl)
+            textRect.setLeft(mark.right() + kGap);
+        else
+            textRect.setRight(mark.left() - kGap);
     } else if (selected_ && kind_ == NuvraChipKind::filter) {
         const int y = (height() - kMarkSize) / 2;
         const QRect mark(rtl ? width() - kPadding - kMarkSize : kPadding, y, kMarkSize, kMarkSize);
         paintIcon(painter, mark, QStringLiteral("check"), theme.primary);
-        if (rtl) textRect.setRight(mark.left() - kGap);
-        else textRect.setLeft(mark.right() + kGap);
+        if (rtl)
+            textRect.setRight(mark.left() - kGap);
+        else
+            textRect.setLeft(mark.right() + kGap);
     }
     painter.setFont(chipFont());
     painter.setPen(isEnabled() ? ink : theme.muted);

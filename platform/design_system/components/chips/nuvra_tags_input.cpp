@@ -24,8 +24,7 @@ void clearFlow(FlowLayout* flow) {
 }
 }  // namespace
 
-NuvraTagsInput::NuvraTagsInput(NuvraTagsInputParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraTagsInput::NuvraTagsInput(NuvraTagsInputParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

@@ -47,7 +47,11 @@ struct Scope {
 };
 
 TEST(KpiCard, AccentColoursAndTheirTextForm) {
-    struct Case { NuvraKpiAccent accent; QColor ControlTheme::*role; const char* text; };
+    struct Case {
+        NuvraKpiAccent accent;
+        QColor ControlTheme::*role;
+        const char* text;
+    };
     const Case cases[] = {
         {NuvraKpiAccent::primary, &ControlTheme::primary, "NuvraKpiAccent.primary"},
         {NuvraKpiAccent::success, &ControlTheme::success, "NuvraKpiAccent.success"},
@@ -58,7 +62,8 @@ TEST(KpiCard, AccentColoursAndTheirTextForm) {
     for (bool dark : {false, true}) {
         for (const auto& c : cases) {
             Scope scope(dark);
-            auto* card = scope.add(new NuvraKpiCard({.label = "Open", .value = "12", .icon = "inbox_outlined", .accent = c.accent}));
+            auto* card =
+                scope.add(new NuvraKpiCard({.label = "Open", .value = "12", .icon = "inbox_outlined", .accent = c.accent}));
             const QColor expected = scope.theme.*c.role;
             EXPECT_EQ(toString(c.accent), QString::fromLatin1(c.text));
             EXPECT_EQ(card->accentColor(), expected) << c.text;
@@ -72,8 +77,11 @@ TEST(KpiCard, AccentColoursAndTheirTextForm) {
 
 TEST(KpiCard, HighlightTintsTheWholeCardWithTheAccentAtAlpha20) {
     Scope scope;
-    auto* card = scope.add(new NuvraKpiCard(
-        {.label = "Overdue", .value = "3", .icon = "warning_amber_rounded", .accent = NuvraKpiAccent::danger, .highlighted = true}));
+    auto* card = scope.add(new NuvraKpiCard({.label = "Overdue",
+                                             .value = "3",
+                                             .icon = "warning_amber_rounded",
+                                             .accent = NuvraKpiAccent::danger,
+                                             .highlighted = true}));
     ASSERT_TRUE(card->card()->params().style.backgroundColor.has_value());
     EXPECT_EQ(*card->card()->params().style.backgroundColor, withAlpha(scope.theme.danger, 20));
     EXPECT_EQ(card->card()->style().fill, withAlpha(scope.theme.danger, 20));
@@ -85,7 +93,8 @@ TEST(KpiCard, HighlightTintsTheWholeCardWithTheAccentAtAlpha20) {
 
 TEST(KpiCard, EmptyCaptionLeavesNoCaptionAndNoGap) {
     Scope scope;
-    auto* with = scope.add(new NuvraKpiCard({.label = "Due", .value = "8", .caption = "Next 48 Hours", .icon = "home_outlined"}), 0, 0);
+    auto* with =
+        scope.add(new NuvraKpiCard({.label = "Due", .value = "8", .caption = "Next 48 Hours", .icon = "home_outlined"}), 0, 0);
     auto* without = scope.add(new NuvraKpiCard({.label = "Due", .value = "8", .icon = "home_outlined"}), 0, 1);
     scope.show(600, 200);
     EXPECT_FALSE(with->captionView()->isHidden());
@@ -97,14 +106,23 @@ TEST(KpiCard, EmptyCaptionLeavesNoCaptionAndNoGap) {
 }
 
 TEST(KpiCard, CompactFormShowsTrailingOverCaption) {
-    struct Case { bool trailing; bool caption; bool trailingShown; bool captionShown; };
-    const Case cases[] = {{true, true, true, false}, {false, true, false, true}, {false, false, false, false},
-                          {true, false, true, false}};
+    struct Case {
+        bool trailing;
+        bool caption;
+        bool trailingShown;
+        bool captionShown;
+    };
+    const Case cases[] = {
+        {true, true, true, false}, {false, true, false, true}, {false, false, false, false}, {true, false, true, false}};
     for (const auto& c : cases) {
         Scope scope;
         auto* trailing = c.trailing ? new QLabel("3 / 10") : nullptr;
-        auto* card = scope.add(new NuvraKpiCard({.label = "Seats", .value = "7", .caption = c.caption ? "used" : "",
-                                                 .trailing = trailing, .icon = "analytics_rounded", .compact = true}));
+        auto* card = scope.add(new NuvraKpiCard({.label = "Seats",
+                                                 .value = "7",
+                                                 .caption = c.caption ? "used" : "",
+                                                 .trailing = trailing,
+                                                 .icon = "analytics_rounded",
+                                                 .compact = true}));
         scope.show(240, 160);
         EXPECT_EQ(!card->captionView()->isHidden(), c.captionShown);
         if (trailing) {
@@ -125,8 +143,8 @@ TEST(KpiCard, LabelsWrapOntoTwoLinesAndValuesShrinkToFit) {
     const QString threeLines = "Samples waiting for their intake decision at the front desk of the laboratory today";
     for (bool compact : {false, true}) {
         Scope scope;
-        auto* card = scope.add(new NuvraKpiCard({.label = threeLines, .value = "1,234,567 / 9,999,999",
-                                                 .icon = "science_outlined", .compact = compact}));
+        auto* card = scope.add(new NuvraKpiCard(
+            {.label = threeLines, .value = "1,234,567 / 9,999,999", .icon = "science_outlined", .compact = compact}));
         scope.show(170, 220);
         const QStringList lines = card->labelView()->shownLines(card->labelView()->width());
         ASSERT_EQ(lines.size(), 2) << compact;
@@ -138,22 +156,30 @@ TEST(KpiCard, LabelsWrapOntoTwoLinesAndValuesShrinkToFit) {
                           QFont f = value->font();
                           f.setPixelSize(value->fittedPixelSize(value->contentsRect().width()));
                           return f;
-                      }()).horizontalAdvance(value->text()),
+                      }())
+                          .horizontalAdvance(value->text()),
                       value->contentsRect().width());
         }
     }
 }
 
 TEST(KpiCard, AccentBarStandsOnTheStartEdge) {
-    struct Case { Qt::LayoutDirection direction; bool compact; double barWidth; int padding; };
+    struct Case {
+        Qt::LayoutDirection direction;
+        bool compact;
+        double barWidth;
+        int padding;
+    };
     const Case cases[] = {
-        {Qt::LeftToRight, false, 4, 16}, {Qt::RightToLeft, false, 4, 16},
-        {Qt::LeftToRight, true, 3.5, 6}, {Qt::RightToLeft, true, 3.5, 6},
+        {Qt::LeftToRight, false, 4, 16},
+        {Qt::RightToLeft, false, 4, 16},
+        {Qt::LeftToRight, true, 3.5, 6},
+        {Qt::RightToLeft, true, 3.5, 6},
     };
     for (const auto& c : cases) {
         Scope scope(false, c.direction);
-        auto* card = scope.add(new NuvraKpiCard({.label = "Open", .value = "12", .icon = "inbox_outlined",
-                                                 .accent = NuvraKpiAccent::success, .compact = c.compact}));
+        auto* card = scope.add(new NuvraKpiCard(
+            {.label = "Open", .value = "12", .icon = "inbox_outlined", .accent = NuvraKpiAccent::success, .compact = c.compact}));
         scope.show(260, 160);
         AccentBarBody* body = card->body();
         const QRectF bar = body->barRect();
@@ -199,7 +225,9 @@ TEST(StatCard, BadgeLabelAndValue) {
     Scope scope;
     const QColor colour("#9333EA");
     auto* card = scope.add(new NuvraStatCard({.label = "Members of the organization across every facility",
-                                              .value = "1,234,567,890,123", .icon = "groups_outlined", .color = colour}));
+                                              .value = "1,234,567,890,123",
+                                              .icon = "groups_outlined",
+                                              .color = colour}));
     scope.show(200, 160);
     EXPECT_EQ(card->card()->params().style.variant, NuvraCardVariant::raised);
     EXPECT_FALSE(card->card()->params().onTap);
@@ -231,26 +259,49 @@ TEST(DashboardScreenshots, RegularCompactAndHighlightedCards) {
             QPalette palette = scope.window.palette();
             palette.setColor(QPalette::Window, scope.theme.canvas);
             scope.window.setPalette(palette);
-            scope.add(new NuvraKpiCard({.label = text("Open requests", "الطلبات المفتوحة"), .value = "128",
-                                        .caption = text("Next 48 Hours", "خلال 48 ساعة"), .icon = "inbox_outlined",
-                                        .accent = NuvraKpiAccent::primary}), 0, 0);
-            scope.add(new NuvraKpiCard({.label = text("Overdue tests", "الاختبارات المتأخرة"), .value = "7",
-                                        .icon = "warning_amber_rounded", .accent = NuvraKpiAccent::danger, .onTap = [] {},
-                                        .highlighted = true}), 0, 1);
+            scope.add(new NuvraKpiCard({.label = text("Open requests", "الطلبات المفتوحة"),
+                                        .value = "128",
+                                        .caption = text("Next 48 Hours", "خلال 48 ساعة"),
+                                        .icon = "inbox_outlined",
+                                        .accent = NuvraKpiAccent::primary}),
+                      0, 0);
+            scope.add(new NuvraKpiCard({.label = text("Overdue tests", "الاختبارات المتأخرة"),
+                                        .value = "7",
+                                        .icon = "warning_amber_rounded",
+                                        .accent = NuvraKpiAccent::danger,
+                                        .onTap = [] {},
+                                        .highlighted = true}),
+                      0, 1);
             scope.add(new NuvraKpiCard({.label = text("Approved results awaiting their report", "نتائج معتمدة بانتظار التقرير"),
-                                        .value = "42", .icon = "check_circle_rounded", .accent = NuvraKpiAccent::success}), 0, 2);
-            scope.add(new NuvraKpiCard({.label = text("Seats used", "المقاعد المستخدمة"), .value = "18 / 25",
-                                        .caption = text("of plan", "من الخطة"), .icon = "analytics_rounded",
-                                        .accent = NuvraKpiAccent::warning, .compact = true}), 1, 0);
-            scope.add(new NuvraKpiCard({.label = text("Members", "الأعضاء"), .value = "1,204,331",
-                                        .trailing = new QLabel("+12"), .icon = "groups_outlined", .accent = NuvraKpiAccent::info,
-                                        .onTap = [] {}, .highlighted = true, .compact = true}), 1, 1);
-            scope.add(new NuvraStatCard({.label = text("Active facilities", "المرافق النشطة"), .value = "36",
-                                         .icon = "business", .color = scope.theme.success}), 1, 2);
+                                        .value = "42",
+                                        .icon = "check_circle_rounded",
+                                        .accent = NuvraKpiAccent::success}),
+                      0, 2);
+            scope.add(new NuvraKpiCard({.label = text("Seats used", "المقاعد المستخدمة"),
+                                        .value = "18 / 25",
+                                        .caption = text("of plan", "من الخطة"),
+                                        .icon = "analytics_rounded",
+                                        .accent = NuvraKpiAccent::warning,
+                                        .compact = true}),
+                      1, 0);
+            scope.add(new NuvraKpiCard({.label = text("Members", "الأعضاء"),
+                                        .value = "1,204,331",
+                                        .trailing = new QLabel("+12"),
+                                        .icon = "groups_outlined",
+                                        .accent = NuvraKpiAccent::info,
+                                        .onTap = [] {},
+                                        .highlighted = true,
+                                        .compact = true}),
+                      1, 1);
+            scope.add(new NuvraStatCard({.label = text("Active facilities", "المرافق النشطة"),
+                                         .value = "36",
+                                         .icon = "business",
+                                         .color = scope.theme.success}),
+                      1, 2);
             scope.show(720, 300);
-            const QImage image = testing::saveScreenshot(&scope.window, "design_system/charts",
-                                                         QStringLiteral("cards_%1_%2").arg(dark ? "dark" : "light",
-                                                                                          arabic ? "rtl" : "ltr"));
+            const QImage image =
+                testing::saveScreenshot(&scope.window, "design_system/charts",
+                                        QStringLiteral("cards_%1_%2").arg(dark ? "dark" : "light", arabic ? "rtl" : "ltr"));
             EXPECT_FALSE(image.isNull());
         }
     }

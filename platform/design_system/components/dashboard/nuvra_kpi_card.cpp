@@ -37,22 +37,22 @@ QHBoxLayout* centredRow() {
 
 QString toString(NuvraKpiAccent accent) {
     switch (accent) {
-        case NuvraKpiAccent::primary: return QStringLiteral("NuvraKpiAccent.primary");
-        case NuvraKpiAccent::success: return QStringLiteral("NuvraKpiAccent.success");
-        case NuvraKpiAccent::warning: return QStringLiteral("NuvraKpiAccent.warning");
-        case NuvraKpiAccent::danger: return QStringLiteral("NuvraKpiAccent.danger");
-        case NuvraKpiAccent::info: return QStringLiteral("NuvraKpiAccent.info");
+    case NuvraKpiAccent::primary: return QStringLiteral("NuvraKpiAccent.primary");
+    case NuvraKpiAccent::success: return QStringLiteral("NuvraKpiAccent.success");
+    case NuvraKpiAccent::warning: return QStringLiteral("NuvraKpiAccent.warning");
+    case NuvraKpiAccent::danger: return QStringLiteral("NuvraKpiAccent.danger");
+    case NuvraKpiAccent::info: return QStringLiteral("NuvraKpiAccent.info");
     }
     return {};
 }
 
 QColor kpiAccentColor(const ControlTheme& theme, NuvraKpiAccent accent) {
     switch (accent) {
-        case NuvraKpiAccent::primary: return theme.primary;
-        case NuvraKpiAccent::success: return theme.success;
-        case NuvraKpiAccent::warning: return theme.warning;
-        case NuvraKpiAccent::danger: return theme.danger;
-        case NuvraKpiAccent::info: return theme.info;
+    case NuvraKpiAccent::primary: return theme.primary;
+    case NuvraKpiAccent::success: return theme.success;
+    case NuvraKpiAccent::warning: return theme.warning;
+    case NuvraKpiAccent::danger: return theme.danger;
+    case NuvraKpiAccent::info: return theme.info;
     }
     return theme.primary;
 }

@@ -11,8 +11,7 @@
 
 namespace nuvra::design {
 
-NuvraStatCard::NuvraStatCard(NuvraStatCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraStatCard::NuvraStatCard(NuvraStatCardParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;

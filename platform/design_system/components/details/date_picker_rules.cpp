@@ -10,8 +10,8 @@ DateRange datePickerRange(const std::optional<QDate>& firstDate, const std::opti
     return {firstDate.value_or(QDate(1900, 1, 1)), lastDate.value_or(QDate(2100, 1, 1))};
 }
 
-QDate datePickerInitialDate(const std::optional<QDate>& value, const std::optional<QDate>& initialDate,
-                            const QDate& today, const DateRange& range) {
+QDate datePickerInitialDate(const std::optional<QDate>& value, const std::optional<QDate>& initialDate, const QDate& today,
+                            const DateRange& range) {
     QDate date = value ? *value : initialDate.value_or(today);
     if (date < range.first) date = range.first;
     if (date > range.last) date = range.last;

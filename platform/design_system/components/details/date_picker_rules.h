@@ -15,8 +15,8 @@ struct DateRange {
 DateRange datePickerRange(const std::optional<QDate>& firstDate, const std::optional<QDate>& lastDate);
 
 // The value, else the initial date, else today; clamped into the range.
-QDate datePickerInitialDate(const std::optional<QDate>& value, const std::optional<QDate>& initialDate,
-                            const QDate& today, const DateRange& range);
+QDate datePickerInitialDate(const std::optional<QDate>& value, const std::optional<QDate>& initialDate, const QDate& today,
+                            const DateRange& range);
 
 // True when the interface language is Arabic (deprecated codes mapped).
 bool isArabicLanguage(const QString& languageCode);

@@ -235,7 +235,9 @@ TEST_P(DetailsControlsTest, TheExportDialogCopiesEachTimeAndStaysOpenUntilOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, DetailsControlsTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
-                         [](const auto& info) { return std::string(info.param == Qt::RightToLeft ? "RightToLeft" : "LeftToRight"); });
+                         [](const auto& info) {
+                             return std::string(info.param == Qt::RightToLeft ? "RightToLeft" : "LeftToRight");
+                         });
 
 }  // namespace
 }  // namespace nuvra::design

@@ -16,8 +16,7 @@
 
 namespace nuvra::design {
 
-NuvraDateDialog::NuvraDateDialog(const QDate& initial, const QDate& first, const QDate& last, bool arabic,
-                                 QWidget* parent)
+NuvraDateDialog::NuvraDateDialog(const QDate& initial, const QDate& first, const QDate& last, bool arabic, QWidget* parent)
     : QDialog(parent) {
     texts_ = arabic ? IraqiMaterialLocalizationsDelegate().load(QLocale(QStringLiteral("ar")))
                     : std::make_shared<const MaterialLocalizations>();

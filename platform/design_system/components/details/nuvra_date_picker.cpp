@@ -68,8 +68,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-NuvraDatePicker::NuvraDatePicker(NuvraDatePickerParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraDatePicker::NuvraDatePicker(NuvraDatePickerParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     label_ = makePlainLabel(params_.label, this);
@@ -101,8 +100,7 @@ void NuvraDatePicker::restyle() {
     static_cast<QVBoxLayout*>(layout())->setSpacing(int(theme.spacing.xs));
     applyLabelStyle(label_, themeFont(theme, theme.type.labelMedium), theme.primary);
     label_->setVisible(!params_.label.isEmpty());
-    field_->setText(datePickerText(params_.value, params_.hint, isArabic()),
-                    params_.value ? theme.onSurface : theme.subtle);
+    field_->setText(datePickerText(params_.value, params_.hint, isArabic()), params_.value ? theme.onSurface : theme.subtle);
 }
 
 QCoro::Task<> NuvraDatePicker::choose() {

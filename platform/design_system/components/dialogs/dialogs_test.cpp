@@ -32,9 +32,15 @@ enum class Answer { confirm, cancel, escape, close };
 class ConfirmationTest : public ::testing::TestWithParam<Qt::LayoutDirection> {};
 
 TEST_P(ConfirmationTest, ResultPerAnswer) {
-    struct Case { Answer answer; std::optional<bool> expected; };
+    struct Case {
+        Answer answer;
+        std::optional<bool> expected;
+    };
     const Case cases[] = {
-        {Answer::confirm, true}, {Answer::cancel, false}, {Answer::escape, std::nullopt}, {Answer::close, std::nullopt},
+        {Answer::confirm, true},
+        {Answer::cancel, false},
+        {Answer::escape, std::nullopt},
+        {Answer::close, std::nullopt},
     };
     QWidget window;
     window.setLayoutDirection(GetParam());
@@ -44,14 +50,14 @@ TEST_P(ConfirmationTest, ResultPerAnswer) {
             NuvraConfirmationDialog* dialog = openConfirmation();
             ASSERT_NE(dialog, nullptr);
             switch (answer) {
-                case Answer::confirm: QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton); break;
-                case Answer::cancel: QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); break;
-                case Answer::escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
-                case Answer::close: dialog->close(); break;
+            case Answer::confirm: QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton); break;
+            case Answer::cancel: QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); break;
+            case Answer::escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
+            case Answer::close: dialog->close(); break;
             }
         });
-        const auto result = testing::runTask(
-            NuvraConfirmationDialog::show(&window, "Delete?", "This cannot be undone.", "Delete", "Keep"));
+        const auto result =
+            testing::runTask(NuvraConfirmationDialog::show(&window, "Delete?", "This cannot be undone.", "Delete", "Keep"));
         EXPECT_EQ(result, c.expected) << int(c.answer);
     }
 }
@@ -114,9 +120,14 @@ TEST_P(WizardTest, WidgetFollowsItsParameters) {
     int backs = 0, nexts = 0;
     QDialog dialog;
     dialog.setLayoutDirection(GetParam());
-    auto* wizard = new NuvraWizardDialog({.title = "New facility", .currentStep = 2, .stepCount = 5,
-                                          .onBack = [&] { ++backs; }, .onNext = [&] { ++nexts; },
-                                          .backLabel = "Back", .nextLabel = "Next", .submitLabel = "Create"},
+    auto* wizard = new NuvraWizardDialog({.title = "New facility",
+                                          .currentStep = 2,
+                                          .stepCount = 5,
+                                          .onBack = [&] { ++backs; },
+                                          .onNext = [&] { ++nexts; },
+                                          .backLabel = "Back",
+                                          .nextLabel = "Next",
+                                          .submitLabel = "Create"},
                                          new QLabel("step three"), &dialog);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

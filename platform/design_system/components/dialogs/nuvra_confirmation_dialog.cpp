@@ -14,9 +14,8 @@
 
 namespace nuvra::design {
 
-NuvraConfirmationDialog::NuvraConfirmationDialog(const QString& title, const QString& message,
-                                                 const QString& confirmLabel, const QString& cancelLabel,
-                                                 NuvraConfirmationOptions options, QWidget* parent)
+NuvraConfirmationDialog::NuvraConfirmationDialog(const QString& title, const QString& message, const QString& confirmLabel,
+                                                 const QString& cancelLabel, NuvraConfirmationOptions options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("nuvra_confirmation_dialog"));
     setWindowTitle(title);
@@ -33,10 +32,10 @@ NuvraConfirmationDialog::NuvraConfirmationDialog(const QString& title, const QSt
     message_->setWordWrap(true);
     message_->setObjectName(QStringLiteral("nuvra_confirmation_message"));
     auto* buttons = new QHBoxLayout;
-    cancel_ = new NuvraButton({.label = cancelLabel, .onPressed = [this] { done(kCancelled); },
-                               .variant = NuvraButtonVariant::secondary});
-    confirm_ = new NuvraButton({.label = confirmLabel, .onPressed = [this] { done(kConfirmed); },
-                                .variant = NuvraButtonVariant::primary});
+    cancel_ = new NuvraButton(
+        {.label = cancelLabel, .onPressed = [this] { done(kCancelled); }, .variant = NuvraButtonVariant::secondary});
+    confirm_ = new NuvraButton(
+        {.label = confirmLabel, .onPressed = [this] { done(kConfirmed); }, .variant = NuvraButtonVariant::primary});
     cancel_->setObjectName(QStringLiteral("nuvra_confirmation_cancel"));
     confirm_->setObjectName(QStringLiteral("nuvra_confirmation_confirm"));
     buttons->addStretch();

@@ -26,15 +26,13 @@ public:
     static constexpr int kConfirmed = 10;
     static constexpr int kCancelled = 11;
 
-    NuvraConfirmationDialog(const QString& title, const QString& message, const QString& confirmLabel,
-                            const QString& cancelLabel, NuvraConfirmationOptions options = {},
-                            QWidget* parent = nullptr);
+    NuvraConfirmationDialog(const QString& title, const QString& message, const QString& confirmLabel, const QString& cancelLabel,
+                            NuvraConfirmationOptions options = {}, QWidget* parent = nullptr);
 
     // Opens the dialog over `context`'s window; true when confirmed, false
     // when cancelled, none when dismissed (Escape, the window's close).
-    static QCoro::Task<std::optional<bool>> show(QWidget* context, QString title, QString message,
-                                                 QString confirmLabel, QString cancelLabel,
-                                                 NuvraConfirmationOptions options = {});
+    static QCoro::Task<std::optional<bool>> show(QWidget* context, QString title, QString message, QString confirmLabel,
+                                                 QString cancelLabel, NuvraConfirmationOptions options = {});
 
     // The result a finished code stands for.
     static std::optional<bool> resultOf(int code);

@@ -165,8 +165,7 @@ void NuvraWizardDialog::restyle() {
                                  .arg(errorFill.name(QColor::HexArgb))
                                  .arg(theme.radius.sm)
                                  .arg(errorText.name(QColor::HexArgb)));
-    applyLabelStyle(error_, themeFont(theme, theme.type.bodySmall),
-                    theme.onErrorContainer.value_or(theme.onError));
+    applyLabelStyle(error_, themeFont(theme, theme.type.bodySmall), theme.onErrorContainer.value_or(theme.onError));
 
     QPalette dividerPalette = divider_->palette();
     dividerPalette.setColor(QPalette::Window, theme.outlineVariant);
@@ -177,10 +176,10 @@ void NuvraWizardDialog::restyle() {
     back_->setParams({.label = params_.backLabel,
                       .onPressed = s.backEnabled ? params_.onBack : std::function<void()>(),
                       .variant = NuvraButtonVariant::secondary});
-    cancel_->setParams({.label = localizedCancelLabel(designServices().currentLanguage()),
-                        .onPressed = s.cancelEnabled ? std::function<void()>([this] { requestClose(); })
-                                                     : std::function<void()>(),
-                        .variant = NuvraButtonVariant::text});
+    cancel_->setParams(
+        {.label = localizedCancelLabel(designServices().currentLanguage()),
+         .onPressed = s.cancelEnabled ? std::function<void()>([this] { requestClose(); }) : std::function<void()>(),
+         .variant = NuvraButtonVariant::text});
     next_->setVisible(s.nextShown);
     next_->setParams({.label = params_.nextLabel,
                       .onPressed = s.nextEnabled ? params_.onNext : std::function<void()>(),

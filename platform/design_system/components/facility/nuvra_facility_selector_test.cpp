@@ -1,5 +1,5 @@
-#include "platform/design_system/components/facility/nuvra_facility_directory.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
+#include "platform/design_system/components/facility/nuvra_facility_directory.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/localization/localization_extension.h"
 #include "testing/run_task.h"
@@ -24,8 +24,8 @@ TEST(NuvraFacilitySelectorTest, ShowsOnePartForEachState) {
         bool loading;
         bool enabled;
         Part shown;
-        QString text;          // message text, or the drop-down's shown name
-        int dropDownIndex;     // -1: the placeholder
+        QString text;       // message text, or the drop-down's shown name
+        int dropDownIndex;  // -1: the placeholder
     };
     const std::vector<Case> cases{
         {"loading hides everything else", kFacilities, QString("f2"), true, true, Part::spinner, "", -1},
@@ -33,8 +33,7 @@ TEST(NuvraFacilitySelectorTest, ShowsOnePartForEachState) {
         {"enabled with a match", kFacilities, QString("f2"), false, true, Part::dropDown, "North Clinic", 1},
         {"enabled without a match shows the hint", kFacilities, QString("zz"), false, true, Part::dropDown, "", -1},
         {"disabled with a match", kFacilities, QString("f3"), false, false, Part::name, "School", -1},
-        {"disabled without a match", kFacilities, std::nullopt, false, false, Part::name,
-         tr("facility_selector_unassigned"), -1},
+        {"disabled without a match", kFacilities, std::nullopt, false, false, Part::name, tr("facility_selector_unassigned"), -1},
     };
     for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         for (const auto& c : cases) {
@@ -88,8 +87,8 @@ TEST(NuvraFacilityDirectoryTest, LoadsEveryPageInOrderAndNothingWithoutALoader) 
     EXPECT_TRUE(nuvra::testing::runTask(NuvraFacilityDirectory::load()).empty());
     for (const int total : {0, 100, 250}) {
         std::vector<std::pair<int, int>> asked;
-        NuvraFacilityDirectory::setLoader(NuvraFacilityDirectory::pagingLoader(
-            [&](int page, int pageSize) { return pageOf(page, pageSize, total, &asked); }));
+        NuvraFacilityDirectory::setLoader(
+            NuvraFacilityDirectory::pagingLoader([&](int page, int pageSize) { return pageOf(page, pageSize, total, &asked); }));
         const auto items = nuvra::testing::runTask(NuvraFacilityDirectory::load());
         ASSERT_EQ(int(items.size()), total);
         for (int i = 0; i < total; ++i) EXPECT_EQ(items[size_t(i)].id, QString::number(i));

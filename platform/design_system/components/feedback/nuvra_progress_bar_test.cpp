@@ -29,7 +29,8 @@ Fill measure(NuvraProgressBar& bar) {
         }
     }
     const QColor first = image.pixelColor(image.width() / 10, y);
-    return {double(filled) / image.width(), std::abs(first.blue() - primary.blue()) < 8 && std::abs(first.red() - primary.red()) < 8};
+    return {double(filled) / image.width(),
+            std::abs(first.blue() - primary.blue()) < 8 && std::abs(first.red() - primary.red()) < 8};
 }
 
 TEST(NuvraProgressBarTest, ADeterminateValueFillsItsShareFromTheReadingStart) {

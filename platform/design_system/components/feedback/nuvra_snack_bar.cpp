@@ -27,20 +27,20 @@ QHash<const QWidget*, NuvraToastHost*>& hosts() {
 
 QString typeIcon(NuvraSnackBarType type) {
     switch (type) {
-        case NuvraSnackBarType::success: return QStringLiteral("check_circle_outline_rounded");
-        case NuvraSnackBarType::error: return QStringLiteral("error_outline_rounded");
-        case NuvraSnackBarType::warning: return QStringLiteral("warning_amber_rounded");
-        case NuvraSnackBarType::info: return QStringLiteral("info_outline_rounded");
+    case NuvraSnackBarType::success: return QStringLiteral("check_circle_outline_rounded");
+    case NuvraSnackBarType::error: return QStringLiteral("error_outline_rounded");
+    case NuvraSnackBarType::warning: return QStringLiteral("warning_amber_rounded");
+    case NuvraSnackBarType::info: return QStringLiteral("info_outline_rounded");
     }
     return {};
 }
 
 QColor typeAccent(const ControlTheme& theme, NuvraSnackBarType type) {
     switch (type) {
-        case NuvraSnackBarType::success: return theme.success;
-        case NuvraSnackBarType::error: return theme.danger;
-        case NuvraSnackBarType::warning: return theme.warning;
-        case NuvraSnackBarType::info: return theme.info;
+    case NuvraSnackBarType::success: return theme.success;
+    case NuvraSnackBarType::error: return theme.danger;
+    case NuvraSnackBarType::warning: return theme.warning;
+    case NuvraSnackBarType::info: return theme.info;
     }
     return theme.info;
 }
@@ -50,8 +50,7 @@ constexpr int kShadowRoom = 6;
 
 }  // namespace
 
-NuvraToast::NuvraToast(NuvraSnackBarType type, const QString& message, const NuvraSnackBarOptions& options,
-                       QWidget* parent)
+NuvraToast::NuvraToast(NuvraSnackBarType type, const QString& message, const NuvraSnackBarOptions& options, QWidget* parent)
     : QWidget(parent), type_(type) {
     setObjectName(QStringLiteral("nuvra_snack_bar"));
     auto* row = new QHBoxLayout(this);
@@ -120,8 +119,10 @@ NuvraToastHost::NuvraToastHost(QWidget* window, Clock* clock)
 
 NuvraToastHost::~NuvraToastHost() {
     for (auto it = hosts().begin(); it != hosts().end();) {
-        if (it.value() == this) it = hosts().erase(it);
-        else ++it;
+        if (it.value() == this)
+            it = hosts().erase(it);
+        else
+            ++it;
     }
     if (hasExpiry_) clock_->cancelCall(expiry_);
 }
@@ -134,8 +135,7 @@ NuvraToastHost* NuvraToastHost::of(const QWidget* context) {
     return nullptr;
 }
 
-NuvraToast* NuvraToastHost::show(NuvraSnackBarType type, const QString& message,
-                                 const NuvraSnackBarOptions& options) {
+NuvraToast* NuvraToastHost::show(NuvraSnackBarType type, const QString& message, const NuvraSnackBarOptions& options) {
     if (!window_) return nullptr;
     hideCurrent();
     auto* toast = new NuvraToast(type, message, options, window_);
@@ -170,8 +170,7 @@ void NuvraToastHost::place() {
     const QSize view = window_->size();
     const QRect probe = toastGeometry(view, 0);
     const int width = probe.width() + 2 * kShadowRoom;
-    const int height = current_->heightForWidth(width) > 0 ? current_->heightForWidth(width)
-                                                           : current_->sizeHint().height();
+    const int height = current_->heightForWidth(width) > 0 ? current_->heightForWidth(width) : current_->sizeHint().height();
     QRect body = toastGeometry(view, height - 2 * kShadowRoom);
     current_->setGeometry(body.adjusted(-kShadowRoom, -kShadowRoom, kShadowRoom, kShadowRoom));
 }

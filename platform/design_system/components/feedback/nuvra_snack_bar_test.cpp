@@ -18,7 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(ToastGeometry, WidthRuleAt600And601) {
-    struct Case { QSize view; QRect expected; };
+    struct Case {
+        QSize view;
+        QRect expected;
+    };
     const Case cases[] = {
         {{601, 400}, QRect(20, 400 - 10 - 50, 560, 50)},
         {{1200, 800}, QRect(320, 800 - 10 - 50, 560, 50)},
@@ -61,7 +64,10 @@ TEST_P(SnackBarTest, ANewToastReplacesTheShownOne) {
 }
 
 TEST_P(SnackBarTest, WidthFollowsTheWindow) {
-    struct Case { int width; int bodyWidth; };
+    struct Case {
+        int width;
+        int bodyWidth;
+    };
     for (const Case c : {Case{601, 560}, Case{600, 568}}) {
         window.resize(c.width, 500);
         NuvraToast* toast = NuvraSnackBar::show(screen, NuvraSnackBarType::info, "Hello");
@@ -121,7 +127,10 @@ TEST_P(SnackBarTest, MaxLinesCutsWithAnEllipsis) {
 
 TEST_P(SnackBarTest, AccentAndBackgroundPerType) {
     const ControlTheme t = ControlTheme::builtInLight();
-    struct Case { NuvraSnackBarType type; QColor accent; };
+    struct Case {
+        NuvraSnackBarType type;
+        QColor accent;
+    };
     for (const Case c : {Case{NuvraSnackBarType::success, t.success}, Case{NuvraSnackBarType::error, t.danger},
                          Case{NuvraSnackBarType::warning, t.warning}, Case{NuvraSnackBarType::info, t.info}}) {
         NuvraToast* toast = NuvraSnackBar::show(screen, c.type, "x");

@@ -71,8 +71,8 @@ protected:
 
 TEST_P(AttachmentControlsTest, PickingAddsNewNamesAndAsksForSmallContentOnly) {
     NuvraAttachmentPicker* picker = makePicker(Json::array({Json{{"name", "a.pdf"}, {"size", "1.0 KB"}}}));
-    dialogs->openAnswers.push_back({{"a.pdf", "/tmp/a.pdf", "A"}, {"b.png", "/tmp/b.png", pngBytes()},
-                                    {"b.png", "/tmp/other/b.png", "B"}});
+    dialogs->openAnswers.push_back(
+        {{"a.pdf", "/tmp/a.pdf", "A"}, {"b.png", "/tmp/b.png", pngBytes()}, {"b.png", "/tmp/other/b.png", "B"}});
     runTask(picker->pickFiles());
     ASSERT_EQ(dialogs->openRequests.size(), 1u);
     EXPECT_TRUE(dialogs->openRequests[0].multiple);
@@ -132,8 +132,9 @@ TEST_P(AttachmentControlsTest, EmptyPanelsAndFallbackNames) {
 
     auto* viewer = place(new NuvraAttachmentListViewer(Json::array()));
     EXPECT_EQ(viewer->findChild<AttachmentEmptyPanel*>()->text(), "laboratory:empty_attachments_view_desc");
-    viewer->setAttachments(Json::array({Json{{"extension", "webp"}}, Json{{"name", "scan.webp"}, {"type", "IMAGE"}, {"size", "2.0 KB"}},
-                                        Json{{"name", "r.pdf"}, {"extension", "pdf"}, {"size", "10.0 KB"}}}));
+    viewer->setAttachments(
+        Json::array({Json{{"extension", "webp"}}, Json{{"name", "scan.webp"}, {"type", "IMAGE"}, {"size", "2.0 KB"}},
+                     Json{{"name", "r.pdf"}, {"extension", "pdf"}, {"size", "10.0 KB"}}}));
     const auto tiles = viewer->findChildren<AttachmentTile*>();
     ASSERT_EQ(tiles.size(), 3);
     EXPECT_EQ(tiles[0]->title(), "ملف");
@@ -238,12 +239,16 @@ TEST_P(AttachmentDownloadTest, AddressesOutsideTheOriginNeverGetTheToken) {
         QString toast;
     };
     const std::vector<Case> cases{
-        {"absolute download url", {{"name", "x"}, {"download_url", "https://cdn.test/x.pdf"}},
-         QStringLiteral("https://cdn.test/x.pdf"), {}},
+        {"absolute download url",
+         {{"name", "x"}, {"download_url", "https://cdn.test/x.pdf"}},
+         QStringLiteral("https://cdn.test/x.pdf"),
+         {}},
         {"url", {{"name", "y"}, {"url", "http://files.test/y"}}, QStringLiteral("http://files.test/y"), {}},
         {"client-side uuid", {{"name", "x"}, {"uuid", "att-x"}}, std::nullopt, "laboratory:btn_open_download: x"},
         {"file scheme", {{"name", "f"}, {"url", "file:///etc/passwd"}}, std::nullopt, "laboratory:btn_open_download: f"},
-        {"protocol relative", {{"name", "h"}, {"download_url", "//evil.test/x"}}, std::nullopt,
+        {"protocol relative",
+         {{"name", "h"}, {"download_url", "//evil.test/x"}},
+         std::nullopt,
          "laboratory:btn_open_download: h"},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,8 @@ TEST(AttachmentSizeText, KilobytesUpToOneMebibyteThenMegabytes) {
         qint64 bytes;
         const char* text;
     };
-    const Case cases[] = {{0, "0.0 KB"}, {1536, "1.5 KB"}, {1048576, "1024.0 KB"}, {1048577, "1.00 MB"},
-                          {5 * 1048576, "5.00 MB"}};
+    const Case cases[] = {
+        {0, "0.0 KB"}, {1536, "1.5 KB"}, {1048576, "1024.0 KB"}, {1048577, "1.00 MB"}, {5 * 1048576, "5.00 MB"}};
     for (const Case& c : cases) EXPECT_EQ(attachmentSizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
 }
 
@@ -34,7 +34,9 @@ TEST(AttachmentFromPickedFile, CarriesContentInlineOnlyFromOneByteToBelowFiveMeb
         EXPECT_EQ(entry.contains("data_base64"), c.inlined) << c.size;
         EXPECT_EQ(entry["size_bytes"], c.size);
         EXPECT_EQ(entry["size"], attachmentSizeText(c.size).toStdString());
-        if (c.inlined) { EXPECT_EQ(entry["data_base64"], QByteArray(c.size, 'x').toBase64().toStdString()); }
+        if (c.inlined) {
+            EXPECT_EQ(entry["data_base64"], QByteArray(c.size, 'x').toBase64().toStdString());
+        }
     }
 }
 
@@ -70,9 +72,9 @@ TEST(AttachmentExtensionAndType, Table) {
         const char* type;
     };
     const Case cases[] = {
-        {"Report.PDF", "pdf", "PDF"},       {".bashrc", "bashrc", "DOCUMENT"}, {"photo.webp", "webp", "IMAGE"},
-        {"anim.GIF", "gif", "IMAGE"},       {"scan.jpeg", "jpeg", "IMAGE"},    {"notes", "", "DOCUMENT"},
-        {"archive.tar.gz", "gz", "DOCUMENT"}, {"trailing.", "", "DOCUMENT"},   {"letter.docx", "docx", "DOCUMENT"},
+        {"Report.PDF", "pdf", "PDF"},         {".bashrc", "bashrc", "DOCUMENT"}, {"photo.webp", "webp", "IMAGE"},
+        {"anim.GIF", "gif", "IMAGE"},         {"scan.jpeg", "jpeg", "IMAGE"},    {"notes", "", "DOCUMENT"},
+        {"archive.tar.gz", "gz", "DOCUMENT"}, {"trailing.", "", "DOCUMENT"},     {"letter.docx", "docx", "DOCUMENT"},
     };
     for (const Case& c : cases) {
         const QString extension = attachmentExtension(QString::fromUtf8(c.name));
@@ -83,8 +85,8 @@ TEST(AttachmentExtensionAndType, Table) {
 
 TEST(AppendPickedFiles, SkipsNamesAlreadyListedOrPickedEarlierInTheSamePick) {
     const Json current = Json::array({Json{{"name", "a.pdf"}, {"size", "1.0 KB"}}});
-    const Json next = appendPickedFiles(
-        current, {fileOf("a.pdf", 5), fileOf("b.png", 5), fileOf("b.png", 9), fileOf("A.pdf", 2)}, kPickedAt);
+    const Json next =
+        appendPickedFiles(current, {fileOf("a.pdf", 5), fileOf("b.png", 5), fileOf("b.png", 9), fileOf("A.pdf", 2)}, kPickedAt);
     ASSERT_EQ(next.size(), 3u);
     EXPECT_EQ(next[0], current[0]);
     EXPECT_EQ(next[1]["name"], "b.png");
@@ -151,16 +153,29 @@ TEST(PlanAttachmentDownload, DecisionTable) {
         {"inline base64", {{"name", "a.txt"}, {"data_base64", "aGk="}, {"uuid", "a1-b2"}}, Route::inlineBytes, "hi", {}, {}},
         {"legacy base64 key", {{"base64_data", "aGk="}}, Route::inlineBytes, "hi", {}, {}},
         {"byte list", {{"bytes", {104, 105}}, {"uuid", "a1-b2"}}, Route::inlineBytes, "hi", {}, {}},
-        {"byte list with a bad value", {{"bytes", {104, 300}}, {"uuid", "a1-b2"}},
-         Route::fetch, {}, "/api/v1/files/attachments/a1-b2/download/", {}},
+        {"byte list with a bad value",
+         {{"bytes", {104, 300}}, {"uuid", "a1-b2"}},
+         Route::fetch,
+         {},
+         "/api/v1/files/attachments/a1-b2/download/",
+         {}},
         {"relative download url", {{"download_url", "/media/x.pdf"}, {"uuid", "a1-b2"}}, Route::fetch, {}, "/media/x.pdf", {}},
         {"absolute download url", {{"download_url", "https://cdn.test/x.pdf"}}, Route::browser, {}, {}, "https://cdn.test/x.pdf"},
-        {"empty download url ignores the uuid", {{"download_url", ""}, {"uuid", "a1-b2"}, {"url", "http://h.test/y"}},
-         Route::browser, {}, {}, "http://h.test/y"},
+        {"empty download url ignores the uuid",
+         {{"download_url", ""}, {"uuid", "a1-b2"}, {"url", "http://h.test/y"}},
+         Route::browser,
+         {},
+         {},
+         "http://h.test/y"},
         {"empty download url and nothing else", {{"download_url", ""}, {"uuid", "a1-b2"}}, Route::none, {}, {}, {}},
         {"uuid with a hyphen", {{"uuid", "a1-b2"}}, Route::fetch, {}, "/api/v1/files/attachments/a1-b2/download/", {}},
         {"id with a hyphen", {{"id", "c3-d4"}}, Route::fetch, {}, "/api/v1/files/attachments/c3-d4/download/", {}},
-        {"id that needs encoding", {{"id", "a-b/../c?x"}}, Route::fetch, {}, "/api/v1/files/attachments/a-b%2F..%2Fc%3Fx/download/", {}},
+        {"id that needs encoding",
+         {{"id", "a-b/../c?x"}},
+         Route::fetch,
+         {},
+         "/api/v1/files/attachments/a-b%2F..%2Fc%3Fx/download/",
+         {}},
         {"client-side uuid", {{"name", "x"}, {"uuid", "att-x"}}, Route::none, {}, {}, {}},
         {"id without hyphen", {{"id", 42}}, Route::none, {}, {}, {}},
         {"url", {{"url", "https://files.test/a"}}, Route::browser, {}, {}, "https://files.test/a"},

@@ -108,10 +108,12 @@ TEST_P(FilesAgainstStandIn, APickedBrandingImageIsUploadedAndShownFromItsAddress
     // A later visit shows the stored image from the returned address.
     params.imageUrl = address;
     auto* stored = place(new NuvraImageUploadCard(params));
-    ASSERT_TRUE(waitUntil([&] {
-        return stored->thumbnail()->content() == ImageThumbnail::Content::loaded ||
-               stored->thumbnail()->content() == ImageThumbnail::Content::brokenAddress;
-    }, 10s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return stored->thumbnail()->content() == ImageThumbnail::Content::loaded ||
+                   stored->thumbnail()->content() == ImageThumbnail::Content::brokenAddress;
+        },
+        10s));
     EXPECT_EQ(stored->thumbnail()->content(), ImageThumbnail::Content::loaded);
     EXPECT_TRUE(stored->hasImage());
     shot(stored, QStringLiteral("image_upload_card_stored"));
@@ -121,12 +123,14 @@ TEST_P(FilesAgainstStandIn, AnAttachmentIsSavedAndAForeignOneEndsInTheErrorToast
     QWidget* context = place(new QLabel(QStringLiteral("task files")));
     const QString path = root.filePath(QStringLiteral("saved-report.pdf"));
     dialogs->saveAnswers.push_back(path);
-    runTask(NuvraAttachmentListViewer::downloadAttachment(context, {{"name", "lab-report.pdf"}, {"uuid", kDemoReport.toStdString()}}));
+    runTask(NuvraAttachmentListViewer::downloadAttachment(context,
+                                                          {{"name", "lab-report.pdf"}, {"uuid", kDemoReport.toStdString()}}));
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
 
-    runTask(NuvraAttachmentListViewer::downloadAttachment(context, {{"name", "foreign.pdf"}, {"uuid", kForeignFile.toStdString()}}));
+    runTask(
+        NuvraAttachmentListViewer::downloadAttachment(context, {{"name", "foreign.pdf"}, {"uuid", kForeignFile.toStdString()}}));
     EXPECT_TRUE(toastText().startsWith("تعذر تنزيل الملف: ")) << toastText().toStdString();
     EXPECT_EQ(dialogs->saveRequests.size(), 1u);
 }

@@ -56,8 +56,7 @@ std::optional<QString> uploadedDownloadUrl(const Json& body) {
     return std::nullopt;
 }
 
-ImagePreviewSource planImagePreview(const std::optional<QString>& reference, const QByteArray& bytes,
-                                    const QString& apiOrigin) {
+ImagePreviewSource planImagePreview(const std::optional<QString>& reference, const QByteArray& bytes, const QString& apiOrigin) {
     ImagePreviewSource source;
     if (!bytes.isEmpty()) {
         source.kind = ImagePreviewSource::Kind::bytes;
@@ -69,8 +68,8 @@ ImagePreviewSource planImagePreview(const std::optional<QString>& reference, con
     if (trimmed.startsWith(QLatin1String("data:image"))) {
         const qsizetype comma = trimmed.indexOf(u',');
         if (comma >= 0) {
-            const auto decoded = QByteArray::fromBase64Encoding(trimmed.mid(comma + 1).toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded =
+                QByteArray::fromBase64Encoding(trimmed.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (decoded) {
                 source.kind = ImagePreviewSource::Kind::bytes;
                 source.bytes = *decoded;

@@ -42,7 +42,6 @@ struct ImagePreviewSource {
 
 // Bytes first, then a data:image URI with valid base64, then the resolved
 // reference; placeholder references and blanks give the placeholder.
-ImagePreviewSource planImagePreview(const std::optional<QString>& reference, const QByteArray& bytes,
-                                    const QString& apiOrigin);
+ImagePreviewSource planImagePreview(const std::optional<QString>& reference, const QByteArray& bytes, const QString& apiOrigin);
 
 }  // namespace nuvra::design

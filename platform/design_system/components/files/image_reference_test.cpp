@@ -22,8 +22,7 @@ TEST(ResolveImageReference, Table) {
         {"localhost moved onto the origin", "http://localhost:8000/media/a.png?v=2#top", "https://api.test:8443",
          "https://api.test:8443/media/a.png?v=2#top"},
         {"emulator host moved", "http://10.0.2.2:8000/a.png", "https://api.test", "https://api.test/a.png"},
-        {"the origin's own host", "http://localhost:8000/a.png", "http://localhost:9000",
-         "http://localhost:8000/a.png"},
+        {"the origin's own host", "http://localhost:8000/a.png", "http://localhost:9000", "http://localhost:8000/a.png"},
         {"another host", "https://cdn.test/a.png", "https://api.test", "https://cdn.test/a.png"},
         {"unparsable origin", "http://localhost:8000/a.png", "::not a url", "http://localhost:8000/a.png"},
         {"origin without host", "http://localhost:8000/a.png", "file:///x", "http://localhost:8000/a.png"},
@@ -41,7 +40,7 @@ TEST(PickedImageData, MediaTypeFromTheExtension) {
         const char* type;
     };
     const Case cases[] = {{"favicon.ICO", "image/x-icon"}, {"logo.svg", "image/svg+xml"}, {"logo", "image/png"},
-                          {"photo.JPG", "image/jpg"},      {".webp", "image/webp"},      {"a.b.png", "image/png"}};
+                          {"photo.JPG", "image/jpg"},      {".webp", "image/webp"},       {"a.b.png", "image/png"}};
     for (const Case& c : cases) {
         const NuvraPickedImageData data = pickedImageData(QString::fromUtf8(c.name), "abc");
         EXPECT_EQ(data.mimeType, QString::fromUtf8(c.type)) << c.name;
@@ -72,8 +71,12 @@ TEST(PlanImagePreview, BytesThenDataUriThenAddress) {
     const std::vector<Case> cases{
         {"bytes win", QStringLiteral("/a.png"), "raw", Kind::bytes, "raw", {}},
         {"data uri", QStringLiteral("data:image/png;base64,aGk="), {}, Kind::bytes, "hi", {}},
-        {"broken data uri falls back to the reference", QStringLiteral("data:image/png;base64,@@@"), {}, Kind::address,
-         {}, QStringLiteral("data:image/png;base64,@@@")},
+        {"broken data uri falls back to the reference",
+         QStringLiteral("data:image/png;base64,@@@"),
+         {},
+         Kind::address,
+         {},
+         QStringLiteral("data:image/png;base64,@@@")},
         {"data uri without comma", QStringLiteral("data:image/png"), {}, Kind::address, {}, QStringLiteral("data:image/png")},
         {"path", QStringLiteral(" /m/a.png "), {}, Kind::address, {}, QStringLiteral("https://api.test/m/a.png")},
         {"placeholder", QStringLiteral("/img/placeholder.png"), {}, Kind::placeholder, {}, {}},

@@ -2,6 +2,7 @@
 
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/common/external_opener.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -14,7 +15,6 @@
 #include "platform/external/platform_file_environment.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/external/state_error.h"
-#include "platform/common/external_opener.h"
 #include "platform/network/platform_api_client.h"
 
 #include <QHBoxLayout>
@@ -69,7 +69,8 @@ QWidget* viewerActions(const Json& entry, QWidget* parent) {
     download.color = theme.onSurface;
     download.tooltip = downloadLabel();
     download.onPressed = [context, entry] {
-        if (context) fireAndForget(NuvraAttachmentListViewer::downloadAttachment(context, entry), QStringLiteral("attachment download"));
+        if (context)
+            fireAndForget(NuvraAttachmentListViewer::downloadAttachment(context, entry), QStringLiteral("attachment download"));
     };
     auto* downloadButton = new GlyphButton(download, box);
     downloadButton->setObjectName(QStringLiteral("attachment_viewer_download"));
@@ -98,7 +99,8 @@ void NuvraAttachmentListViewer::rebuild() {
         delete item;
     }
     if (!attachments_.is_array() || attachments_.empty()) {
-        entries_->addWidget(new AttachmentEmptyPanel(translateIn(kLaboratory, QStringLiteral("empty_attachments_view_desc")), this));
+        entries_->addWidget(
+            new AttachmentEmptyPanel(translateIn(kLaboratory, QStringLiteral("empty_attachments_view_desc")), this));
         return;
     }
     for (const Json& entry : attachments_) {
@@ -118,9 +120,7 @@ QCoro::Task<> NuvraAttachmentListViewer::downloadAttachment(QWidget* context, Js
             co_await std::move(saving);
             co_return;
         }
-        case AttachmentDownloadPlan::Route::browser:
-            openInBrowser(plan.url);
-            co_return;
+        case AttachmentDownloadPlan::Route::browser: openInBrowser(plan.url); co_return;
         case AttachmentDownloadPlan::Route::fetch: {
             if (toastContext) {
                 NuvraSnackBarOptions brief;
@@ -139,8 +139,7 @@ QCoro::Task<> NuvraAttachmentListViewer::downloadAttachment(QWidget* context, Js
             co_await std::move(saving);
             co_return;
         }
-        case AttachmentDownloadPlan::Route::none:
-            break;
+        case AttachmentDownloadPlan::Route::none: break;
         }
         if (toastContext) {
             NuvraSnackBar::show(toastContext, NuvraSnackBarType::info, downloadLabel() + QStringLiteral(": ") + plan.fileName);

@@ -27,8 +27,7 @@ namespace {
 
 const QString kLaboratory = QStringLiteral("laboratory");
 
-QCoro::Task<std::vector<PickedFile>> openWithFallback(std::shared_ptr<FileDialogService> dialogs,
-                                                      OpenFilesRequest request) {
+QCoro::Task<std::vector<PickedFile>> openWithFallback(std::shared_ptr<FileDialogService> dialogs, OpenFilesRequest request) {
     try {
         auto opening = dialogs->openFiles(request);
         std::vector<PickedFile> files = co_await std::move(opening);
@@ -132,9 +131,9 @@ QCoro::Task<> NuvraAttachmentPicker::pickFiles() {
         if (onChanged) onChanged(next);
     } catch (const std::exception& error) {
         if (self && self->isVisible()) {
-            NuvraSnackBar::show(self, NuvraSnackBarType::error,
-                                translateIn(kLaboratory, QStringLiteral("err_file_pick")) + QStringLiteral(": ") +
-                                    errorText(error));
+            NuvraSnackBar::show(
+                self, NuvraSnackBarType::error,
+                translateIn(kLaboratory, QStringLiteral("err_file_pick")) + QStringLiteral(": ") + errorText(error));
         }
     }
 }

@@ -56,8 +56,9 @@ protected:
         const double iconX = rtl ? pill.right() - theme.spacing.md - iconSize : pill.left() + theme.spacing.md;
         paintIcon(p, QRectF(iconX, pill.center().y() - iconSize / 2, iconSize, iconSize), QStringLiteral("upload_file"),
                   theme.primary);
-        const QRectF textBox = rtl ? QRectF(pill.left() + theme.spacing.md, pill.top(), metrics.horizontalAdvance(hint_), height)
-                                   : QRectF(iconX + iconSize + theme.spacing.sm, pill.top(), metrics.horizontalAdvance(hint_), height);
+        const QRectF textBox =
+            rtl ? QRectF(pill.left() + theme.spacing.md, pill.top(), metrics.horizontalAdvance(hint_), height)
+                : QRectF(iconX + iconSize + theme.spacing.sm, pill.top(), metrics.horizontalAdvance(hint_), height);
         p.setFont(font);
         p.setPen(theme.primary);
         p.drawText(textBox, Qt::AlignVCenter | Qt::AlignHCenter, hint_);
@@ -131,12 +132,12 @@ void NuvraFileDropZone::openMenu(const QPoint& globalPosition) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(layoutDirection());
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0px 12px; }"));
-    QAction* paste = menu->addAction(themedIcon(QStringLiteral("content_paste_rounded"), 20, theme.onSurface),
-                                     params_.pasteLabel);
+    QAction* paste =
+        menu->addAction(themedIcon(QStringLiteral("content_paste_rounded"), 20, theme.onSurface), params_.pasteLabel);
     paste->setObjectName(QStringLiteral("file_drop_menu_paste"));
     paste->setData(QStringLiteral("paste"));
-    QAction* attach = menu->addAction(themedIcon(QStringLiteral("attach_file_rounded"), 20, theme.onSurface),
-                                      params_.attachLabel);
+    QAction* attach =
+        menu->addAction(themedIcon(QStringLiteral("attach_file_rounded"), 20, theme.onSurface), params_.attachLabel);
     attach->setObjectName(QStringLiteral("file_drop_menu_attach"));
     attach->setData(QStringLiteral("attach"));
     QPointer<NuvraFileDropZone> self(this);

@@ -60,8 +60,8 @@ void ImageThumbnail::showPicked(const QByteArray& bytes) {
 }
 
 void ImageThumbnail::showAddress(const QString& address) {
-    if (address == address_ && (content_ == Content::loaded || content_ == Content::loading ||
-                                content_ == Content::brokenAddress)) {
+    if (address == address_ &&
+        (content_ == Content::loaded || content_ == Content::loading || content_ == Content::brokenAddress)) {
         return;
     }
     address_ = address;
@@ -120,9 +120,7 @@ void ImageThumbnail::paintEvent(QPaintEvent*) {
     case Content::brokenPicked: paintIcon(p, centred(28), QStringLiteral("broken_image_outlined"), theme.error); break;
     case Content::brokenAddress: paintIcon(p, centred(28), QStringLiteral("broken_image_outlined"), variant); break;
     case Content::loading: break;
-    case Content::empty:
-        paintIcon(p, centred(32), QStringLiteral("image_outlined"), withOpacity(theme.primary, 0.7));
-        break;
+    case Content::empty: paintIcon(p, centred(32), QStringLiteral("image_outlined"), withOpacity(theme.primary, 0.7)); break;
     }
     if (uploading_) {
         p.fillRect(rect(), QColor(0, 0, 0, int(255 * 0.45)));
@@ -227,7 +225,8 @@ void NuvraImageUploadCard::refresh() {
 
     if (pickedBytes_ && !pickedBytes_->isEmpty()) {
         thumbnail_->showPicked(*pickedBytes_);
-    } else if (const QString url = params_.imageUrl.value_or(QString()); !url.isEmpty() && !url.contains(QLatin1String("example.com"))) {
+    } else if (const QString url = params_.imageUrl.value_or(QString());
+               !url.isEmpty() && !url.contains(QLatin1String("example.com"))) {
         thumbnail_->showAddress(resolveFullUrl(url));
     } else {
         thumbnail_->showEmpty();
@@ -289,7 +288,8 @@ void NuvraImageUploadCard::paintEvent(QPaintEvent*) {
 QCoro::Task<> NuvraImageUploadCard::pickImage() {
     if (params_.isUploading) co_return;
     QPointer<NuvraImageUploadCard> self(this);
-    const QString failurePrefix = builtInText(this, QStringLiteral("تعذر اختيار الصورة: "), QStringLiteral("Failed to pick image: "));
+    const QString failurePrefix =
+        builtInText(this, QStringLiteral("تعذر اختيار الصورة: "), QStringLiteral("Failed to pick image: "));
     try {
         std::shared_ptr<FileDialogService> dialogs = PlatformFileEnvironment::current().saveDialog;
         if (!dialogs) throw StateError(QStringLiteral("No file dialog on this platform."));

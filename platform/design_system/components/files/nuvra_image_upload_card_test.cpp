@@ -175,8 +175,8 @@ TEST_P(ImageUploadCardTest, CompactBelowTheWidthLimit) {
 
 TEST_P(ImageUploadCardTest, PreviewsFallBackToThePlaceholder) {
     loader->fail = true;
-    auto* broken = NuvraImageUploadCard::buildImagePreview(new QLabel(QStringLiteral("none")),
-                                                           QStringLiteral("data:image/png;base64,@@@"));
+    auto* broken =
+        NuvraImageUploadCard::buildImagePreview(new QLabel(QStringLiteral("none")), QStringLiteral("data:image/png;base64,@@@"));
     place(broken);
     ASSERT_TRUE(waitUntil([&] { return !loader->urls.isEmpty(); }));
     EXPECT_EQ(loader->urls.last().toString(), "data:image/png;base64,@@@");
@@ -224,7 +224,9 @@ TEST_F(UploadBrandingAssetTest, AnySuccessWithAnAddressAnswersItAndEverythingEls
         std::optional<QString> expected;
     };
     const std::vector<Case> cases{
-        {"created", 201, {{"uuid", "u1"}, {"download_url", "/api/v1/files/attachments/u1/download/"}},
+        {"created",
+         201,
+         {{"uuid", "u1"}, {"download_url", "/api/v1/files/attachments/u1/download/"}},
          QStringLiteral("/api/v1/files/attachments/u1/download/")},
         {"ok with the address in data", 200, {{"data", {{"download_url", "/d/2/"}}}}, QStringLiteral("/d/2/")},
         {"created without an address", 201, {{"uuid", "u3"}}, std::nullopt},

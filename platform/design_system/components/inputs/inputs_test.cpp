@@ -28,8 +28,7 @@ TEST(TextField, ControllerWinsOverInitialValue) {
 TEST(TextField, EditsReachTheCallbackAndTheController) {
     auto controller = std::make_shared<NuvraTextController>();
     QStringList changes;
-    NuvraTextField field({.label = "Code", .controller = controller,
-                          .onChanged = [&](const QString& t) { changes << t; }});
+    NuvraTextField field({.label = "Code", .controller = controller, .onChanged = [&](const QString& t) { changes << t; }});
     QTest::keyClicks(field.lineEdit(), "ab");
     EXPECT_EQ(changes, QStringList({"a", "ab"}));
     EXPECT_EQ(controller->text(), QStringLiteral("ab"));
@@ -88,8 +87,7 @@ TEST(Dropdown, CaptionLineAndChoice) {
     const std::vector<NuvraDropdownOption<QString>> options{{"a", "Alpha"}, {"b", "Beta"}};
     QString chosen;
     auto text = [](const QString& v) { return v; };
-    NuvraDropdown<QString> noLabel({.label = QString(""), .options = options,
-                                    .onChanged = [&](const QString& v) { chosen = v; }},
+    NuvraDropdown<QString> noLabel({.label = QString(""), .options = options, .onChanged = [&](const QString& v) { chosen = v; }},
                                    text);
     EXPECT_TRUE(noLabel.captionLabel()->isHidden());
     emit noLabel.comboBox()->activated(1);
@@ -100,7 +98,10 @@ TEST(Dropdown, CaptionLineAndChoice) {
 }
 
 TEST(Dropdown, FilterTexts) {
-    struct Case { std::optional<QString> label, hint; QString caption; };
+    struct Case {
+        std::optional<QString> label, hint;
+        QString caption;
+    };
     const Case cases[] = {
         {QString("Status"), QString("Any"), "Status: Any"},
         {QString("Status"), std::nullopt, "Status"},
@@ -114,8 +115,11 @@ TEST(Dropdown, FilterTexts) {
 
     const std::vector<NuvraDropdownOption<int>> options{{1, "Open"}, {2, "A very long option label indeed"}};
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        NuvraDropdown<int> filter({.label = QString("Status"), .options = options, .onChanged = [](const int&) {},
-                                   .hint = QString("Any"), .style = NuvraDropdownStyle::filter},
+        NuvraDropdown<int> filter({.label = QString("Status"),
+                                   .options = options,
+                                   .onChanged = [](const int&) {},
+                                   .hint = QString("Any"),
+                                   .style = NuvraDropdownStyle::filter},
                                   intText);
         filter.setLayoutDirection(direction);
         EXPECT_EQ(filter.shownText(), QStringLiteral("Status: Any"));
@@ -124,9 +128,14 @@ TEST(Dropdown, FilterTexts) {
         EXPECT_LE(filter.width(), 180);
         EXPECT_EQ(filter.minimumWidth(), 110);
         EXPECT_EQ(filter.maximumWidth(), 180);
-        auto params = NuvraDropdown<int>::Params{.label = QString("Status"), .value = 2, .options = options,
-                                                 .onChanged = [](const int&) {}, .hint = QString("Any"),
-                                                 .style = NuvraDropdownStyle::filter, .minWidth = 90, .maxWidth = 300};
+        auto params = NuvraDropdown<int>::Params{.label = QString("Status"),
+                                                 .value = 2,
+                                                 .options = options,
+                                                 .onChanged = [](const int&) {},
+                                                 .hint = QString("Any"),
+                                                 .style = NuvraDropdownStyle::filter,
+                                                 .minWidth = 90,
+                                                 .maxWidth = 300};
         filter.setParams(params);
         EXPECT_EQ(filter.shownText(), QStringLiteral("Status: A very long option label indeed"));
         EXPECT_EQ(filter.minimumWidth(), 90);

@@ -44,8 +44,7 @@ protected:
         const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(captionColor);
         const QString text = caption ? caption() : currentText();
-        const QRect arrowRect =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const QRect arrowRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
         const QRectF glyph(QPointF(arrowRect.center()) - QPointF(9, 9), QSizeF(18, 18));
         paintIcon(painter, glyph, QStringLiteral("arrow_drop_down_rounded"), arrowColor);
         painter.drawText(textRect, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
@@ -125,8 +124,9 @@ void DropdownView::restyle() {
         combo_->setFont(label);
         combo->captionColor = selected ? theme.onSurface : theme.subtle;
         combo->arrowColor = theme.muted;
-        combo_->setStyleSheet(QStringLiteral("QComboBox{border:none;background:transparent;padding:0;}"
-                                             "QComboBox::drop-down{border:none;width:18px;}"));
+        combo_->setStyleSheet(
+            QStringLiteral("QComboBox{border:none;background:transparent;padding:0;}"
+                           "QComboBox::drop-down{border:none;width:18px;}"));
         boxFill_ = theme.surface;
         boxBorder_ = theme.border;
         boxRadius_ = radius;
@@ -135,8 +135,8 @@ void DropdownView::restyle() {
         setFixedHeight(height);
         const double minW = params_.minWidth.value_or(110);
         const double maxW = params_.maxWidth.value_or(180);
-        const int natural = QFontMetrics(label).horizontalAdvance(shownText()) + 2 * sm + 18 + 8 +
-                            (params_.icon.isEmpty() ? 0 : 18);
+        const int natural =
+            QFontMetrics(label).horizontalAdvance(shownText()) + 2 * sm + 18 + 8 + (params_.icon.isEmpty() ? 0 : 18);
         setMinimumWidth(int(std::ceil(minW)));
         setMaximumWidth(int(std::floor(maxW)));
         resize(std::clamp(natural, int(std::ceil(minW)), int(std::floor(maxW))), height);

@@ -75,8 +75,8 @@ void NuvraSearchBox::restyle() {
     icon_->setIcon(QStringLiteral("search"), 20, theme.textSecondary);
     edit_->setFont(themeFont(theme, theme.type.bodyMedium));
     edit_->setPlaceholderText(params_.hint.value_or(QString()));
-    edit_->setStyleSheet(QStringLiteral("QLineEdit{background:transparent;border:none;color:%1;}")
-                             .arg(look_.text.name(QColor::HexArgb)));
+    edit_->setStyleSheet(
+        QStringLiteral("QLineEdit{background:transparent;border:none;color:%1;}").arg(look_.text.name(QColor::HexArgb)));
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::PlaceholderText, look_.hint);
     edit_->setPalette(palette);

@@ -23,7 +23,7 @@ struct NuvraSearchBoxParams {
     std::function<void(const QString&)> onChanged{};
     std::function<void()> onClear{};  // given: a clear button shows
     std::shared_ptr<NuvraTextController> controller{};
-    std::function<void()> onScan{};   // given: a scan button shows
+    std::function<void()> onScan{};  // given: a scan button shows
     std::optional<QString> scanTooltip{};
 };
 

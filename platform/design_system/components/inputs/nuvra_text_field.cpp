@@ -19,8 +19,7 @@
 
 namespace nuvra::design {
 
-NuvraTextField::NuvraTextField(NuvraTextFieldParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+NuvraTextField::NuvraTextField(NuvraTextFieldParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     caption_ = makePlainLabel({});
@@ -111,9 +110,7 @@ void NuvraTextField::edited(const QString& text) {
 
 QString NuvraTextField::text() const { return line_ ? line_->text() : multi_->toPlainText(); }
 
-QWidget* NuvraTextField::editor() const {
-    return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(multi_);
-}
+QWidget* NuvraTextField::editor() const { return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(multi_); }
 
 bool NuvraTextField::validate() {
     validationError_ = params_.validator ? params_.validator(text()) : std::nullopt;
@@ -146,13 +143,15 @@ void NuvraTextField::restyle() {
     QPalette palette = field->palette();
     palette.setColor(QPalette::PlaceholderText, theme.subtle);
     field->setPalette(palette);
-    if (params_.textDirection) field->setLayoutDirection(*params_.textDirection);
-    else field->unsetLayoutDirection();
+    if (params_.textDirection)
+        field->setLayoutDirection(*params_.textDirection);
+    else
+        field->unsetLayoutDirection();
     field->setProperty("autofillHints", params_.autofillHints);
 
     if (line_) {
-        line_->setStyleSheet(outlinedFieldSheet("QLineEdit", theme, theme.surface, border, focus, theme.radius.md,
-                                                theme.onSurface, 12));
+        line_->setStyleSheet(
+            outlinedFieldSheet("QLineEdit", theme, theme.surface, border, focus, theme.radius.md, theme.onSurface, 12));
         line_->setMinimumHeight(int(theme.density.controlHeight));
         line_->setPlaceholderText(params_.hint.value_or(QString()));
         line_->setEchoMode(params_.obscureText ? QLineEdit::Password : QLineEdit::Normal);
@@ -180,8 +179,8 @@ void NuvraTextField::restyle() {
             }
         }
     } else {
-        multi_->setStyleSheet(outlinedFieldSheet("QPlainTextEdit", theme, theme.surface, border, focus,
-                                                 theme.radius.md, theme.onSurface, 8));
+        multi_->setStyleSheet(
+            outlinedFieldSheet("QPlainTextEdit", theme, theme.surface, border, focus, theme.radius.md, theme.onSurface, 8));
         multi_->setPlaceholderText(params_.hint.value_or(QString()));
         multi_->setReadOnly(params_.readOnly);
         const int line = QFontMetrics(bodyFont).lineSpacing();

@@ -24,7 +24,7 @@ struct NuvraTextFieldParams {
     QString label{};
     std::optional<QString> hint{};
     std::optional<QString> errorText{};
-    std::optional<QString> initialValue{};            // used only without a controller
+    std::optional<QString> initialValue{};  // used only without a controller
     std::shared_ptr<NuvraTextController> controller{};
     std::function<void(const QString&)> onChanged{};
     // Form validation: an error text, or none when the text is valid.

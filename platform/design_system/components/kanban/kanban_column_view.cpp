@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace nuvra::design {
 

@@ -19,7 +19,14 @@ namespace nuvra::design {
 namespace {
 
 TEST(KanbanLayout, ColumnWidthsFillOrScroll) {
-    struct Case { int columns; double width; double available; double expected; bool scrolls; double minimum; };
+    struct Case {
+        int columns;
+        double width;
+        double available;
+        double expected;
+        bool scrolls;
+        double minimum;
+    };
     const Case cases[] = {
         {3, 310, 1200, (1200.0 - 32 - 32) / 3, false, 994},
         {4, 310, 1000, 310, true, 1320},
@@ -40,7 +47,14 @@ TEST(KanbanLayout, ColumnWidthsFillOrScroll) {
 }
 
 TEST(KanbanLayout, MoveRuleAndColumnStates) {
-    struct Rule { bool readOnly; const char* own; const char* target; bool owner; bool allowed; bool asked; };
+    struct Rule {
+        bool readOnly;
+        const char* own;
+        const char* target;
+        bool owner;
+        bool allowed;
+        bool asked;
+    };
     const Rule rules[] = {{true, "OPEN", "DONE", true, false, false},
                           {false, "OPEN", "OPEN", true, false, false},
                           {false, "OPEN", "DONE", true, true, true},
@@ -54,7 +68,13 @@ TEST(KanbanLayout, MoveRuleAndColumnStates) {
         EXPECT_EQ(allowed, r.allowed);
         EXPECT_EQ(asked, r.asked);
     }
-    struct State { std::optional<QString> dragged; const char* column; bool rule; bool over; kanban::ColumnState expected; };
+    struct State {
+        std::optional<QString> dragged;
+        const char* column;
+        bool rule;
+        bool over;
+        kanban::ColumnState expected;
+    };
     const State states[] = {
         {std::nullopt, "DONE", true, true, {false, false, false, false}},
         {QStringLiteral("OPEN"), "OPEN", false, true, {false, false, false, false}},
@@ -107,9 +127,15 @@ struct BoardWindow {
         p.emptyColumnText = rtl ? QStringLiteral("لا توجد مهام") : QStringLiteral("No tasks");
         p.transitionNotAllowedText = rtl ? QStringLiteral("لا يمكن النقل هنا") : QStringLiteral("Cannot move here");
         p.columnWidth = 310;
-        p.columns = {{"OPEN", rtl ? "مفتوحة" : "Open", "inbox_outlined", QColor("#1D4ED8"),
+        p.columns = {{"OPEN",
+                      rtl ? "مفتوحة" : "Open",
+                      "inbox_outlined",
+                      QColor("#1D4ED8"),
                       {{"t1", "OPEN", rtl ? "سحب عينة دم" : "Draw blood sample"}, {"t2", "OPEN", rtl ? "مراجعة" : "Review CBC"}}},
-                     {"IN_PROGRESS", rtl ? "قيد التنفيذ" : "In progress", "autorenew_rounded", QColor("#B45309"),
+                     {"IN_PROGRESS",
+                      rtl ? "قيد التنفيذ" : "In progress",
+                      "autorenew_rounded",
+                      QColor("#B45309"),
                       {{"t3", "IN_PROGRESS", rtl ? "معايرة الجهاز" : "Calibrate analyser"}}},
                      {"DONE", rtl ? "منجزة" : "Done", "check_circle_outline", QColor("#1F9B74"), {}}};
         p.cardBuilder = [](QWidget* parent, const Card& c) {
@@ -155,7 +181,11 @@ struct BoardWindow {
 };
 
 TEST(KanbanBoard, ColumnsFillTheWidthOrScrollAndKeepTheirMinimumHeight) {
-    struct Case { int width; int height; bool scrolls; };
+    struct Case {
+        int width;
+        int height;
+        bool scrolls;
+    };
     for (const Case& c : {Case{1200, 520, false}, Case{700, 150, true}}) {
         BoardWindow w(Qt::LeftToRight, false, c.width, c.height);
         EXPECT_EQ(w.board->geometry().scrolls, c.scrolls);
@@ -182,8 +212,9 @@ TEST(KanbanBoard, DragShowsColumnStatesAndDropsCallTheOwnerOnce) {
         EXPECT_GT(w.ruleCalls, 0);
         auto* feedback = w.board->dragController()->feedback();
         ASSERT_TRUE(feedback);
-        EXPECT_LE(feedback->pixmap().deviceIndependentSize().width(),
-                  KanbanDragController::kFeedbackMaxWidth + 2 * std::ceil(shadowExtent(KanbanDragController::kFeedbackElevation)));
+        EXPECT_LE(
+            feedback->pixmap().deviceIndependentSize().width(),
+            KanbanDragController::kFeedbackMaxWidth + 2 * std::ceil(shadowExtent(KanbanDragController::kFeedbackElevation)));
         // The copy keeps the point where the card was grabbed under the pointer.
         const int room = int(std::ceil(shadowExtent(KanbanDragController::kFeedbackElevation)));
         EXPECT_EQ(feedback->pos(), w.window.mapToGlobal(w.centreOf("IN_PROGRESS")) - QPoint(20 + room, 20 + room));

@@ -81,8 +81,8 @@ void NuvraKanbanBoard::rebuild() {
     layout->setSpacing(gap);
     for (int c = 0; c < int(source_.columns.size()); ++c) {
         const auto& info = source_.columns[size_t(c)];
-        auto* view = new KanbanColumnView({info.id, info.title, info.icon, info.color, info.itemCount,
-                                           config_.emptyColumnText, config_.transitionNotAllowedText},
+        auto* view = new KanbanColumnView({info.id, info.title, info.icon, info.color, info.itemCount, config_.emptyColumnText,
+                                           config_.transitionNotAllowedText},
                                           row_);
         for (int r = 0; r < info.itemCount; ++r) {
             QWidget* card = source_.buildCard(view, c, r);
@@ -123,9 +123,8 @@ void NuvraKanbanBoard::resizeEvent(QResizeEvent* event) {
 }
 
 bool NuvraKanbanBoard::allowedTarget(const Position& item, const QString& columnId) const {
-    return kanban::isAllowedTarget(config_.readOnly, source_.columnIdOf(item.column, item.row), columnId, [&] {
-        return source_.canMoveTo && source_.canMoveTo(item.column, item.row, columnId);
-    });
+    return kanban::isAllowedTarget(config_.readOnly, source_.columnIdOf(item.column, item.row), columnId,
+                                   [&] { return source_.canMoveTo && source_.canMoveTo(item.column, item.row, columnId); });
 }
 
 void NuvraKanbanBoard::refreshStates() {

@@ -20,8 +20,8 @@ class NuvraProgressBar;
 struct AutocompletePanelContent {
     bool busy = false;
     bool recentHeader = false;
-    std::optional<QString> failure;     // "load failed" text, line break, error
-    std::optional<QString> noResults;   // shown when nothing else is
+    std::optional<QString> failure;    // "load failed" text, line break, error
+    std::optional<QString> noResults;  // shown when nothing else is
     std::vector<LookupTileLook> tiles;
     std::optional<QString> createText;  // the create entry
     bool createHighlighted = false;

@@ -33,10 +33,10 @@ public:
 class PersonDirectory {
 public:
     std::vector<Person> people;
-    QStringList searched;   // the texts, in order
-    QStringList resolved;   // the ids, in order
+    QStringList searched;            // the texts, in order
+    QStringList resolved;            // the ids, in order
     std::map<QString, int> delayMs;  // by query text
-    QString failWith;       // non-empty: searches fail with this text
+    QString failWith;                // non-empty: searches fail with this text
     Clock* clock = nullptr;
 
     std::shared_ptr<NuvraLookupProvider<Person>> provider() {
@@ -76,8 +76,11 @@ public:
 };
 
 inline std::vector<Person> samplePeople() {
-    return {{"p1", "Abbas Karim", "Nurse"},   {"p2", "Abdullah Noor", "Doctor"}, {"p3", "Abir Salem", ""},
-            {"p4", "Bashir Yusuf", "Clerk"}, {"p5", "Carla Diaz", "Doctor", false}};
+    return {{"p1", "Abbas Karim", "Nurse"},
+            {"p2", "Abdullah Noor", "Doctor"},
+            {"p3", "Abir Salem", ""},
+            {"p4", "Bashir Yusuf", "Clerk"},
+            {"p5", "Carla Diaz", "Doctor", false}};
 }
 
 inline void settle() {

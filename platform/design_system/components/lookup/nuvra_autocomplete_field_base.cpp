@@ -178,8 +178,7 @@ void NuvraAutocompleteFieldBase::placePanel() {
     panel_->setContent(panelContent());
     panel_->follow(box_);
     panel_->setVisible(box_->isVisible());
-    if (panel_->list()->model()->rowCount() > 0 && highlighted_ >= 0 &&
-        highlighted_ < panel_->list()->model()->rowCount()) {
+    if (panel_->list()->model()->rowCount() > 0 && highlighted_ >= 0 && highlighted_ < panel_->list()->model()->rowCount()) {
         panel_->list()->scrollTo(panel_->list()->model()->index(highlighted_, 0));
     }
 }
@@ -251,19 +250,14 @@ bool NuvraAutocompleteFieldBase::eventFilter(QObject* watched, QEvent* event) {
             restyle();
             onFocusGained();
             break;
-        case QEvent::FocusOut:
-            restyle();
-            break;
-        case QEvent::MouseButtonPress:
-            onInputTapped();
-            break;
+        case QEvent::FocusOut: restyle(); break;
+        case QEvent::MouseButtonPress: onInputTapped(); break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (panelOpen_ && !key->isAutoRepeat() && onKey(key)) return true;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -20,11 +20,11 @@ struct AutocompleteFieldLook {
     std::optional<QString> label;
     std::optional<QString> hint;
     bool required = false;
-    bool hasEntity = false;         // bold text, primary border
-    QString prefixIcon;             // the entity's icon, a check, or search
+    bool hasEntity = false;  // bold text, primary border
+    QString prefixIcon;      // the entity's icon, a check, or search
     bool busy = false;
     bool showArrow = false;
-    std::optional<QString> error;   // the form's error for the field
+    std::optional<QString> error;  // the form's error for the field
 };
 
 // The widget half of the entity autocomplete (a template cannot carry

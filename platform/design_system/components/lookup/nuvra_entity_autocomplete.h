@@ -50,8 +50,7 @@ public:
         controller_ = std::make_unique<NuvraLookupController<T>>(NuvraLookupControllerOptions<T>{
             settings_.provider, settings_.scope, settings_.filters,
             // Fields that open on focus search shorter texts too.
-            settings_.openOnFocus ? 0 : settings_.minQueryLength, settings_.initialValue,
-            settings_.debounce, settings_.clock});
+            settings_.openOnFocus ? 0 : settings_.minQueryLength, settings_.initialValue, settings_.debounce, settings_.clock});
         QObject::connect(controller_.get(), &NuvraLookupControllerSignal::changed, this, [this] { refresh(); });
         if (settings_.initialValue) {
             setInputText(settings_.adapter->title(settings_.initialValue->entity));
@@ -76,9 +75,7 @@ public:
                                settings_.scope ? lookupScopeName(*settings_.scope) : QString(), settings_.filters);
     }
     bool recentEnabled() const { return settings_.entityType.has_value() && bool(settings_.idOf); }
-    bool showingRecents() const {
-        return recentEnabled() && input()->text().trimmed().isEmpty() && !recentItems_.empty();
-    }
+    bool showingRecents() const { return recentEnabled() && input()->text().trimmed().isEmpty() && !recentItems_.empty(); }
 
     std::vector<T> displayItems() const {
         if (!showingRecents()) return controller_->results();
@@ -139,8 +136,7 @@ public:
             if (const auto* selected = std::get_if<NuvraSelectedEntity<T>>(&*value)) {
                 const QString id = settings_.idOf(selected->entity);
                 recentCache_.insert_or_assign(id, selected->entity);
-                fireAndForget(NuvraRecentLookupStore::shared().record(recentKey(), id),
-                              QStringLiteral("recent lookup"));
+                fireAndForget(NuvraRecentLookupStore::shared().record(recentKey(), id), QStringLiteral("recent lookup"));
             }
         }
         if (value) setInputText(settings_.adapter->displayText(*value));
@@ -156,8 +152,10 @@ protected:
         if (!value) {
             if (freeTextAllowed && !trimmed.isEmpty()) setAndReport(Value(NuvraFreeText<T>{trimmed}));
         } else if (settings_.adapter->displayText(*value) != text) {
-            if (freeTextAllowed && !trimmed.isEmpty()) setAndReport(Value(NuvraFreeText<T>{trimmed}));
-            else setAndReport(std::nullopt);
+            if (freeTextAllowed && !trimmed.isEmpty())
+                setAndReport(Value(NuvraFreeText<T>{trimmed}));
+            else
+                setAndReport(std::nullopt);
         }
         if (!recentEnabled() || !trimmed.isEmpty()) {
             if (trimmed.size() >= settings_.minQueryLength || settings_.openOnFocus) {
@@ -169,8 +167,10 @@ protected:
             }
             return;
         }
-        if (settings_.openOnFocus) controller_->onQueryChanged(text);
-        else controller_->clearResults();
+        if (settings_.openOnFocus)
+            controller_->onQueryChanged(text);
+        else
+            controller_->clearResults();
         if (!recentItems_.empty()) {
             openPanel();
         } else {
@@ -247,11 +247,8 @@ protected:
                 return true;
             }
             return false;
-        case Qt::Key_Escape:
-            closePanel();
-            return true;
-        default:
-            return false;
+        case Qt::Key_Escape: closePanel(); return true;
+        default: return false;
         }
     }
 
@@ -276,8 +273,8 @@ protected:
         look.required = settings_.required;
         const T* entity = selectedEntityOf<T>(controller_->value());
         look.hasEntity = entity != nullptr;
-        look.prefixIcon = entity ? settings_.adapter->icon(*entity).value_or(QStringLiteral("check_circle"))
-                                 : QStringLiteral("search");
+        look.prefixIcon =
+            entity ? settings_.adapter->icon(*entity).value_or(QStringLiteral("check_circle")) : QStringLiteral("search");
         look.busy = controller_->isBusy();
         look.showArrow = settings_.openOnFocus;
         look.error = error_;

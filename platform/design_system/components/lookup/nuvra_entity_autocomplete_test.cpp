@@ -1,8 +1,8 @@
+#include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
+#include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
 #include "platform/design_system/components/lookup/lookup_test_support.h"
-#include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
-#include "platform/common/preference_store.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "testing/run_task.h"
@@ -113,26 +113,40 @@ TEST(NuvraEntityAutocompleteTest, TypingAndLeavingFollowTheSelectionPolicy) {
     struct Case {
         const char* name;
         Policy policy;
-        bool pickFirst;    // choose "Abbas Karim" before typing
-        QString typed;     // appended to the input
+        bool pickFirst;  // choose "Abbas Karim" before typing
+        QString typed;   // appended to the input
         QStringList reportsWhileTyping;
         QStringList reportsOnLeaving;
         QString inputAfter;
     };
     const std::vector<Case> cases{
         {"suggestion only, text without a pick", Policy::suggestionOnly, false, "abc", {}, {}, ""},
-        {"suggestion only, edited pick", Policy::suggestionOnly, true, "x",
-         {"NuvraSelectedEntity(p1)", "none"}, {}, ""},
+        {"suggestion only, edited pick", Policy::suggestionOnly, true, "x", {"NuvraSelectedEntity(p1)", "none"}, {}, ""},
         {"suggestion only, kept pick", Policy::suggestionOnly, true, "", {"NuvraSelectedEntity(p1)"}, {}, "Abbas Karim"},
-        {"free text allowed", Policy::freeTextAllowed, false, "ab ",
-         {"NuvraFreeText(\"a\")", "NuvraFreeText(\"ab\")", "NuvraFreeText(\"ab\")"}, {"NuvraFreeText(\"ab\")"}, "ab"},
+        {"free text allowed",
+         Policy::freeTextAllowed,
+         false,
+         "ab ",
+         {"NuvraFreeText(\"a\")", "NuvraFreeText(\"ab\")", "NuvraFreeText(\"ab\")"},
+         {"NuvraFreeText(\"ab\")"},
+         "ab"},
         {"free text createable", Policy::freeTextCreateable, false, " ab", {}, {"NuvraFreeText(\"ab\")"}, "ab"},
-        {"free text createable, edited pick", Policy::freeTextCreateable, true, "z",
-         {"NuvraSelectedEntity(p1)", "none"}, {"NuvraFreeText(\"Abbas Karimz\")"}, "Abbas Karimz"},
+        {"free text createable, edited pick",
+         Policy::freeTextCreateable,
+         true,
+         "z",
+         {"NuvraSelectedEntity(p1)", "none"},
+         {"NuvraFreeText(\"Abbas Karimz\")"},
+         "Abbas Karimz"},
     };
     for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         for (const auto& c : cases) {
-            Harness h([&](auto& s) { s.selectionPolicy = c.policy; s.openOnFocus = true; }, direction);
+            Harness h(
+                [&](auto& s) {
+                    s.selectionPolicy = c.policy;
+                    s.openOnFocus = true;
+                },
+                direction);
             h.focus();
             if (c.pickFirst) {
                 ASSERT_TRUE(h.field->isPanelOpen()) << c.name;

@@ -1,5 +1,5 @@
-#include "platform/design_system/components/lookup/lookup_test_support.h"
 #include "platform/design_system/components/lookup/nuvra_lookup_controller.h"
+#include "platform/design_system/components/lookup/lookup_test_support.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>

@@ -28,8 +28,7 @@ std::optional<NuvraLookupFieldRegistry::Builder> NuvraLookupFieldRegistry::resol
 
 void NuvraLookupFieldRegistry::resetForTesting() { builders().clear(); }
 
-NuvraRegisteredLookupField::NuvraRegisteredLookupField(QString lookupKey, NuvraLookupFieldRequest request,
-                                                       QWidget* parent)
+NuvraRegisteredLookupField::NuvraRegisteredLookupField(QString lookupKey, NuvraLookupFieldRequest request, QWidget* parent)
     : QWidget(parent), key_(std::move(lookupKey)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
+#include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/lookup/lookup_test_support.h"
-#include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/lookup/nuvra_lookup_tile.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/logging/log_service.h"
@@ -89,8 +89,8 @@ TEST(LookupTileTest, BackgroundsAndHeightsFollowTheTileState) {
         std::optional<double> alpha;  // of the primary colour
     };
     const std::vector<Case> cases{
-        {true, false, true, false, 0.08},  {true, true, false, false, 0.04}, {true, true, true, false, 0.08},
-        {false, false, true, false, {}},   {false, true, true, false, 0.04}, {true, false, false, false, {}},
+        {true, false, true, false, 0.08}, {true, true, false, false, 0.04}, {true, true, true, false, 0.08},
+        {false, false, true, false, {}},  {false, true, true, false, 0.04}, {true, false, false, false, {}},
         {false, false, false, true, {}},
     };
     for (const auto& c : cases) {

@@ -58,9 +58,8 @@ void paintLookupTile(QPainter& painter, const QRect& rect, const LookupTileLook&
     }
     if (look.selected) {
         const QRect mark(0, rect.center().y() - 10, 20, 20);
-        const QRect placed =
-            direction == Qt::RightToLeft ? QRect(rect.left() + end, mark.y(), 20, 20)
-                                         : QRect(rect.right() + 1 - end - 20, mark.y(), 20, 20);
+        const QRect placed = direction == Qt::RightToLeft ? QRect(rect.left() + end, mark.y(), 20, 20)
+                                                          : QRect(rect.right() + 1 - end - 20, mark.y(), 20, 20);
         paintIcon(painter, placed, QStringLiteral("check"), theme.primary);
         end += 20 + kGap;
     }

@@ -23,10 +23,15 @@ struct LookupTileLook {
 };
 
 template <typename T>
-LookupTileLook lookupTileLook(const NuvraLookupPresentationAdapter<T>& adapter, const T& item, bool selected,
-                              bool highlighted) {
-    return {adapter.title(item), adapter.subtitle(item), adapter.icon(item), adapter.badge(item),
-            adapter.isEnabled(item), selected, highlighted, false};
+LookupTileLook lookupTileLook(const NuvraLookupPresentationAdapter<T>& adapter, const T& item, bool selected, bool highlighted) {
+    return {adapter.title(item),
+            adapter.subtitle(item),
+            adapter.icon(item),
+            adapter.badge(item),
+            adapter.isEnabled(item),
+            selected,
+            highlighted,
+            false};
 }
 
 inline constexpr int kLookupTileHeight = 56;

@@ -110,8 +110,7 @@ public:
     using SearchFn = std::function<QCoro::Task<NuvraLookupPage<T>>(NuvraLookupQuery)>;
     using ResolveFn = std::function<QCoro::Task<std::optional<T>>(QString)>;
 
-    NuvraCallbackLookupProvider(SearchFn search, ResolveFn resolve)
-        : search_(std::move(search)), resolve_(std::move(resolve)) {}
+    NuvraCallbackLookupProvider(SearchFn search, ResolveFn resolve) : search_(std::move(search)), resolve_(std::move(resolve)) {}
 
     QCoro::Task<NuvraLookupPage<T>> search(NuvraLookupQuery query) override { return search_(std::move(query)); }
     QCoro::Task<std::optional<T>> resolveById(QString id) override { return resolve_(std::move(id)); }

@@ -17,8 +17,8 @@ TEST_P(TopBarTest, DefaultAndGivenTooltips) {
     EXPECT_EQ(defaults.sidebar, rtl ? QStringLiteral("القائمة الرئيسية") : QStringLiteral("Sidebar"));
     EXPECT_EQ(defaults.back, rtl ? QStringLiteral("رجوع") : QStringLiteral("Back"));
     EXPECT_EQ(defaults.refresh, rtl ? QStringLiteral("تحديث") : QStringLiteral("Refresh"));
-    const TopBarTooltips given = topBarTooltips(
-        {.backTooltip = QString("B"), .sidebarTooltip = QString("S"), .refreshTooltip = QString("R")}, GetParam());
+    const TopBarTooltips given =
+        topBarTooltips({.backTooltip = QString("B"), .sidebarTooltip = QString("S"), .refreshTooltip = QString("R")}, GetParam());
     EXPECT_EQ(given.sidebar, QStringLiteral("S"));
     EXPECT_EQ(given.back, QStringLiteral("B"));
     EXPECT_EQ(given.refresh, QStringLiteral("R"));
@@ -59,9 +59,8 @@ TEST_P(TopBarTest, BreadcrumbChevronsAndCurrentItems) {
     auto tap = [&] { ++taps; };
     QWidget host;
     host.setLayoutDirection(GetParam());
-    auto* trail = new NuvraBreadcrumb({{.label = "Home", .onTap = tap}, {.label = "Lab", .onTap = tap},
-                                       {.label = "Sample", .onTap = tap}},
-                                      &host);
+    auto* trail = new NuvraBreadcrumb(
+        {{.label = "Home", .onTap = tap}, {.label = "Lab", .onTap = tap}, {.label = "Sample", .onTap = tap}}, &host);
     EXPECT_EQ(trail->drawnItems(), QStringList({"crumb:Home", chevron, "crumb:Lab", chevron, "crumb:Sample"}));
     const auto states = breadcrumbStates(trail->items());
     EXPECT_TRUE(states[2].current);
@@ -84,7 +83,8 @@ TEST_P(TopBarTest, SidebarHomeItem) {
     int taps = 0;
     QWidget host;
     host.setLayoutDirection(GetParam());
-    auto* item = new NuvraSidebarHomeItem(false, [&] { ++taps; }, "Home", &host);
+    auto* item = new NuvraSidebarHomeItem(
+        false, [&] { ++taps; }, "Home", &host);
     host.show();
     EXPECT_FALSE(item->showsLabel());
     EXPECT_EQ(item->toolTip(), QStringLiteral("Home"));

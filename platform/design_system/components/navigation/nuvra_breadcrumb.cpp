@@ -22,7 +22,8 @@ namespace {
 class Crumb : public QWidget {
 public:
     Crumb(const NuvraBreadcrumbItem& item, const CrumbState& state, const ControlTheme& theme)
-        : onTap_(state.tappable ? item.onTap : std::function<void()>()), hover_(theme.sidebarHoverBackground),
+        : onTap_(state.tappable ? item.onTap : std::function<void()>()),
+          hover_(theme.sidebarHoverBackground),
           radius_(theme.radius.sm) {
         setObjectName(QStringLiteral("nuvra_breadcrumb_item"));
         setAccessibleName(item.label);
@@ -144,8 +145,10 @@ QStringList NuvraBreadcrumb::drawnItems() const {
     for (int i = 0; i < rowLayout_->count(); ++i) {
         QWidget* w = rowLayout_->itemAt(i)->widget();
         if (!w) continue;
-        if (auto* icon = dynamic_cast<IconView*>(w)) out << QStringLiteral("separator:") + icon->iconName();
-        else out << QStringLiteral("crumb:") + w->accessibleName();
+        if (auto* icon = dynamic_cast<IconView*>(w))
+            out << QStringLiteral("separator:") + icon->iconName();
+        else
+            out << QStringLiteral("crumb:") + w->accessibleName();
     }
     return out;
 }

@@ -190,8 +190,8 @@ void NuvraPagination::restyle() {
     applyLabelStyle(range_, themeFont(theme, theme.type.bodySmall, 500), theme.muted);
     const bool sizes = !params_.pageSizeOptions.empty();
     perPage_->parentWidget()->setVisible(sizes);
-    perPage_->setText(params_.perPageLabel.value_or(builtInText(direction, QStringLiteral("لكل صفحة:"),
-                                                                QStringLiteral("Per page:"))));
+    perPage_->setText(
+        params_.perPageLabel.value_or(builtInText(direction, QStringLiteral("لكل صفحة:"), QStringLiteral("Per page:"))));
     applyLabelStyle(perPage_, themeFont(theme, theme.type.bodySmall), theme.muted);
     chipText_->setText(QString::number(params_.pageSize));
     applyLabelStyle(chipText_, themeFont(theme, theme.type.bodySmall, 600), theme.onSurface);

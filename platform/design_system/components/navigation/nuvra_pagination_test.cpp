@@ -1,5 +1,5 @@
-#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,7 +12,12 @@ namespace nuvra::design {
 namespace {
 
 TEST(PaginationRange, StartEndAndText) {
-    struct Case { int page, size, total; int start, end; const char* ltr; const char* rtl; };
+    struct Case {
+        int page, size, total;
+        int start, end;
+        const char* ltr;
+        const char* rtl;
+    };
     const Case cases[] = {
         {1, 10, 0, 0, 0, "0\u20130 of 0", "عرض 0 - 0 من 0"},
         {5, 10, 45, 41, 45, "41\u201345 of 45", "عرض 41 - 45 من 45"},
@@ -36,7 +41,11 @@ TEST(PaginationRange, StartEndAndText) {
 }
 
 TEST(PaginationButtons, EnablingAndRequests) {
-    struct Case { int page, pages; bool first, prev, next, last; int prevReq, nextReq, lastReq; };
+    struct Case {
+        int page, pages;
+        bool first, prev, next, last;
+        int prevReq, nextReq, lastReq;
+    };
     const Case cases[] = {
         {1, 1, false, false, false, false, 0, 2, 1},
         {5, 5, true, true, false, false, 4, 6, 5},
@@ -69,7 +78,10 @@ TEST_P(PaginationWidgetTest, ButtonsRequestPages) {
     std::vector<int> requested;
     QWidget host;
     host.setLayoutDirection(GetParam());
-    auto* bar = new NuvraPagination({.currentPage = 5, .totalPages = 5, .totalItems = 45, .pageSize = 10,
+    auto* bar = new NuvraPagination({.currentPage = 5,
+                                     .totalPages = 5,
+                                     .totalItems = 45,
+                                     .pageSize = 10,
                                      .pageSizeOptions = {10, 25, 50, 100},
                                      .onPageChanged = [&](int p) { requested.push_back(p); }},
                                     &host);
@@ -99,7 +111,10 @@ TEST_P(PaginationWidgetTest, SizeMenuReportsOnlyAChange) {
     std::vector<int> sizes;
     QWidget host;
     host.setLayoutDirection(GetParam());
-    auto* bar = new NuvraPagination({.currentPage = 1, .totalPages = 3, .totalItems = 30, .pageSize = 25,
+    auto* bar = new NuvraPagination({.currentPage = 1,
+                                     .totalPages = 3,
+                                     .totalItems = 30,
+                                     .pageSize = 25,
                                      .pageSizeOptions = {10, 25, 50, 100},
                                      .onPageSizeChanged = [&](int s) { sizes.push_back(s); }},
                                     &host);

@@ -124,8 +124,7 @@ void NuvraUniversalTopBar::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, height() - 1, width(), 1), line_);
 }
 
-NuvraSidebarHomeItem::NuvraSidebarHomeItem(bool isExpanded, std::function<void()> onTap, QString label,
-                                           QWidget* parent)
+NuvraSidebarHomeItem::NuvraSidebarHomeItem(bool isExpanded, std::function<void()> onTap, QString label, QWidget* parent)
     : QWidget(parent), expanded_(isExpanded), onTap_(std::move(onTap)), label_(std::move(label)) {
     setObjectName(QStringLiteral("nuvra_sidebar_home"));
     setAttribute(Qt::WA_Hover);

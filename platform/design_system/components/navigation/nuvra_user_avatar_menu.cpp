@@ -65,7 +65,10 @@ void paintAvatar(QPainter& p, const QRectF& circle, const std::optional<QImage>&
 class AvatarHeader : public QWidget {
 public:
     AvatarHeader(const std::optional<QImage>& image, const QString& initials, const ControlTheme& theme)
-        : image_(image), initials_(initials), fill_(theme.primary), text_(theme.onPrimary),
+        : image_(image),
+          initials_(initials),
+          fill_(theme.primary),
+          text_(theme.onPrimary),
           font_(themeFont(theme, theme.type.titleSmall, 700)) {
         setMinimumHeight(48);
     }
@@ -87,9 +90,7 @@ private:
 
 }  // namespace
 
-QString avatarInitials(const QString& userName) {
-    return personInitials(userName, InitialsRule{QStringLiteral("?"), 1});
-}
+QString avatarInitials(const QString& userName) { return personInitials(userName, InitialsRule{QStringLiteral("?"), 1}); }
 
 std::optional<QString> avatarAddress(const std::optional<QString>& avatarUrl, const QString& apiBaseUrl) {
     if (!avatarUrl) return std::nullopt;
@@ -121,8 +122,8 @@ std::optional<QString> avatarRoleLine(const NuvraUserAvatarMenuParams& p, Qt::La
     return caption + QStringLiteral(": ") + *p.role;
 }
 
-std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d,
-                                               bool isSuperuser, bool darkScheme, bool supportFormOpens) {
+std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d, bool isSuperuser,
+                                               bool darkScheme, bool supportFormOpens) {
     auto text = [d](const std::optional<QString>& own, const char* ar, const char* en) {
         return own.value_or(builtInText(d, QString::fromUtf8(ar), QString::fromUtf8(en)));
     };
@@ -130,16 +131,15 @@ std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& 
     entries.push_back({"theme", darkScheme ? "light_mode_outlined" : "dark_mode_outlined",
                        text(p.themeLabel, "تبديل المظهر", "Toggle appearance")});
     entries.push_back({"language", "language_rounded", text(p.languageLabel, "اللغة", "Language")});
-    entries.push_back({"profile", "person_rounded",
-                       text(p.profileLabel, "الملف الشخصي والإعدادات", "Profile & Settings")});
+    entries.push_back({"profile", "person_rounded", text(p.profileLabel, "الملف الشخصي والإعدادات", "Profile & Settings")});
     if (p.onContactSupport || supportFormOpens) {
         entries.push_back({"contact_support", "support_agent_rounded",
                            text(std::nullopt, "اتصل بنا / التبليغ عن مشكلة ومقترح", "Contact Us / Support & Feedback")});
     }
     if (isSuperuser) {
         entries.push_back({"admin_support_tickets", "admin_panel_settings_rounded",
-                           text(std::nullopt, "إدارة البلاغات والمقترحات (المنصة)", "Support Tickets Admin (Platform)"),
-                           true, true});
+                           text(std::nullopt, "إدارة البلاغات والمقترحات (المنصة)", "Support Tickets Admin (Platform)"), true,
+                           true});
     }
     entries.push_back({"logout", "logout_rounded", text(p.logoutLabel, "تسجيل الخروج", "Logout"), true});
     return entries;
@@ -158,8 +158,7 @@ QPoint avatarMenuOrigin(const QRect& chip, const QSize& menu, const QRect& windo
     return {x, y};
 }
 
-LanguageDialog::LanguageDialog(const QString& currentCode, Qt::LayoutDirection direction, QWidget* parent)
-    : QDialog(parent) {
+LanguageDialog::LanguageDialog(const QString& currentCode, Qt::LayoutDirection direction, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("nuvra_language_dialog"));
     setLayoutDirection(direction);
     const ControlTheme theme = controlThemeFor(parent);
@@ -226,8 +225,7 @@ QWidget* LanguageDialog::rowFor(const QString& code) const {
     return findChild<QWidget*>(QStringLiteral("nuvra_language_") + code);
 }
 
-NuvraUserAvatarMenu::NuvraUserAvatarMenu(NuvraUserAvatarMenuParams params, QWidget* parent)
-    : QAbstractButton(parent) {
+NuvraUserAvatarMenu::NuvraUserAvatarMenu(NuvraUserAvatarMenuParams params, QWidget* parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("nuvra_user_avatar_menu"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] { openMenu(); });
@@ -293,8 +291,7 @@ void NuvraUserAvatarMenu::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double circleX = rtl ? box.right() - 8 - 28 : box.left() + 8;
     const double chevronX = rtl ? box.left() + 8 : box.right() - 8 - 14;
-    paintAvatar(p, QRectF(circleX, box.center().y() - 14, 28, 28), image_, circle_, initials(), initialsFont_,
-                initialsColor_);
+    paintAvatar(p, QRectF(circleX, box.center().y() - 14, 28, 28), image_, circle_, initials(), initialsFont_, initialsColor_);
     paintIcon(p, QRectF(chevronX, box.center().y() - 7, 14, 14), QStringLiteral("keyboard_arrow_down"), chevron_);
 }
 
@@ -311,8 +308,7 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
                                         "QMenu::item:selected{background:%4;}"
                                         "QMenu::separator{height:1px;margin:8px 0;background:%2;}")
                              .arg(theme.surface.name(QColor::HexArgb), theme.outlineVariant.name(QColor::HexArgb),
-                                  theme.onSurface.name(QColor::HexArgb),
-                                  withOpacity(theme.primary, 0.08).name(QColor::HexArgb)));
+                                  theme.onSurface.name(QColor::HexArgb), withOpacity(theme.primary, 0.08).name(QColor::HexArgb)));
 
     // Header: avatar, name and role; not choosable.
     auto* header = new QWidget;
@@ -341,8 +337,8 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
     menu_->addSeparator();
 
     const bool superuser = AccessContext::current().hasContext() && AccessContext::current().isPlatformSuperuser();
-    const auto entries = avatarMenuEntries(params_, direction, superuser, theme.isDark,
-                                           bool(designServices().openSupportTicketForm));
+    const auto entries =
+        avatarMenuEntries(params_, direction, superuser, theme.isDark, bool(designServices().openSupportTicketForm));
     const QString language = designServices().currentLanguage();
     for (const auto& entry : entries) {
         if (entry.value == QLatin1String("profile") || entry.value == QLatin1String("logout")) menu_->addSeparator();
@@ -374,8 +370,10 @@ void NuvraUserAvatarMenu::choose(const QString& value) {
     } else if (value == QLatin1String("language")) {
         fireAndForget(chooseLanguage(), QStringLiteral("language dialog"));
     } else if (value == QLatin1String("contact_support")) {
-        if (params_.onContactSupport) params_.onContactSupport();
-        else if (services.openSupportTicketForm) services.openSupportTicketForm(this);
+        if (params_.onContactSupport)
+            params_.onContactSupport();
+        else if (services.openSupportTicketForm)
+            services.openSupportTicketForm(this);
     } else if (value == QLatin1String("admin_support_tickets")) {
         services.openAdminSupportTickets(this);
     } else if (value == QLatin1String("logout")) {

@@ -50,17 +50,29 @@ public:
 };
 
 TEST(AvatarInitials, Table) {
-    struct Case { const char* name; const char* initials; };
+    struct Case {
+        const char* name;
+        const char* initials;
+    };
     const Case cases[] = {
-        {"  ahmed   ali  hassan ", "AA"}, {"sara", "S"}, {"", "?"}, {"    ", "?"}, {"نور الهدى", "نا"}, {"\U0001D49C lice", "\U0001D49CL"},
-        {"sara\u3000ali", "SA"}, {"\U0001F600", "\U0001F600"},
+        {"  ahmed   ali  hassan ", "AA"},
+        {"sara", "S"},
+        {"", "?"},
+        {"    ", "?"},
+        {"نور الهدى", "نا"},
+        {"\U0001D49C lice", "\U0001D49CL"},
+        {"sara\u3000ali", "SA"},
+        {"\U0001F600", "\U0001F600"},
     };
     for (const auto& c : cases) EXPECT_EQ(avatarInitials(QString::fromUtf8(c.name)), QString::fromUtf8(c.initials));
 }
 
 TEST(AvatarAddress, Table) {
     const QString api = "https://api.example.com";
-    struct Case { std::optional<QString> ref; std::optional<QString> address; };
+    struct Case {
+        std::optional<QString> ref;
+        std::optional<QString> address;
+    };
     const Case cases[] = {
         {QString("/media/a.png"), QString("https://api.example.com/media/a.png")},
         {QString("media/a.png"), QString("https://api.example.com/media/a.png")},
@@ -127,7 +139,10 @@ TEST(AvatarMenuOrigin, EndsOnTheChipsEndEdgeInsideTheWindow) {
 }
 
 TEST(AvatarMenuEntries, RoleLineAndEntries) {
-    struct Case { Qt::LayoutDirection direction; std::optional<QString> role, roleLabel, line; };
+    struct Case {
+        Qt::LayoutDirection direction;
+        std::optional<QString> role, roleLabel, line;
+    };
     const Case cases[] = {
         {Qt::LeftToRight, std::nullopt, std::nullopt, std::nullopt},
         {Qt::LeftToRight, QString(""), std::nullopt, std::nullopt},
@@ -148,11 +163,11 @@ TEST(AvatarMenuEntries, RoleLineAndEntries) {
         EXPECT_EQ(plain.back().value, QStringLiteral("logout"));
         EXPECT_EQ(plain.front().icon, QStringLiteral("dark_mode_outlined"));
         EXPECT_EQ(avatarMenuEntries({}, d, false, true, true).front().icon, QStringLiteral("light_mode_outlined"));
-        EXPECT_EQ(plain[2].text, d == Qt::RightToLeft ? QStringLiteral("الملف الشخصي والإعدادات")
-                                                      : QStringLiteral("Profile & Settings"));
+        EXPECT_EQ(plain[2].text,
+                  d == Qt::RightToLeft ? QStringLiteral("الملف الشخصي والإعدادات") : QStringLiteral("Profile & Settings"));
     }
-    const auto labelled = avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")},
-                                            Qt::LeftToRight, false, false, true);
+    const auto labelled =
+        avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")}, Qt::LeftToRight, false, false, true);
     EXPECT_EQ(labelled[2].text, QStringLiteral("Me"));
     EXPECT_EQ(labelled[4].text, QStringLiteral("Bye"));
     EXPECT_EQ(languageDisplayName("ku"), QStringLiteral("کوردی"));
@@ -205,10 +220,12 @@ TEST_P(AvatarMenuTest, SuperuserEntryAndChoices) {
     QWidget host;
     host.setLayoutDirection(GetParam());
     auto* menu = new NuvraUserAvatarMenu(
-        {.userName = "Sara", .role = QString("Admin"), .onProfile = [&] { ++profiles; }, .onLogout = [&] { ++logouts; }},
-        &host);
+        {.userName = "Sara", .role = QString("Admin"), .onProfile = [&] { ++profiles; }, .onLogout = [&] { ++logouts; }}, &host);
     host.show();
-    struct Count { int items = 0; QStringList choosable; };
+    struct Count {
+        int items = 0;
+        QStringList choosable;
+    };
     auto count = [](QMenu* m) {
         Count c;
         for (QAction* a : m->actions()) {
@@ -232,8 +249,7 @@ TEST_P(AvatarMenuTest, SuperuserEntryAndChoices) {
         EXPECT_TRUE(languageText.endsWith(QStringLiteral("کوردی")));
         if (GetParam() == Qt::LeftToRight) {
             // "&" is shown, not taken as a mnemonic.
-            EXPECT_EQ(popup->findChild<QAction*>("nuvra_user_menu_profile")->iconText(),
-                      QStringLiteral("Profile & Settings"));
+            EXPECT_EQ(popup->findChild<QAction*>("nuvra_user_menu_profile")->iconText(), QStringLiteral("Profile & Settings"));
         }
         EXPECT_NE(popup->findChild<QLabel*>("nuvra_user_avatar_menu_role"), nullptr);
         popup->close();
@@ -269,8 +285,10 @@ TEST_P(AvatarMenuTest, LanguageDialogSwitchesAlsoToTheCurrentLanguage) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<LanguageDialog*>(w);
                 if (!dialog || !dialog->isVisible()) continue;
-                if (code) QTest::mouseClick(dialog->rowFor(code), Qt::LeftButton);
-                else dialog->reject();
+                if (code)
+                    QTest::mouseClick(dialog->rowFor(code), Qt::LeftButton);
+                else
+                    dialog->reject();
             }
         });
     };
@@ -285,8 +303,8 @@ TEST_P(AvatarMenuTest, LanguageDialogSwitchesAlsoToTheCurrentLanguage) {
     LanguageDialog dialog("ku", GetParam());
     EXPECT_TRUE(dialog.rowFor("ku")->property("current").toBool());
     EXPECT_FALSE(dialog.rowFor("ar")->property("current").toBool());
-    EXPECT_EQ(dialog.windowTitle(), GetParam() == Qt::RightToLeft ? QStringLiteral("اختيار اللغة")
-                                                                   : QStringLiteral("Choose language"));
+    EXPECT_EQ(dialog.windowTitle(),
+              GetParam() == Qt::RightToLeft ? QStringLiteral("اختيار اللغة") : QStringLiteral("Choose language"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, AvatarMenuTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));

@@ -14,7 +14,7 @@ namespace nuvra::design {
 
 namespace {
 
-constexpr int kFrame = 2;      // inner padding of the strip and gap between segments
+constexpr int kFrame = 2;  // inner padding of the strip and gap between segments
 constexpr int kFillMs = 180;
 
 QColor mix(const QColor& from, const QColor& to, double t) {
@@ -28,9 +28,11 @@ QFont segmentFont(const ControlTheme& theme, bool selected) {
 
 }  // namespace
 
-NuvraSegmentButton::NuvraSegmentButton(const NuvraSegment& segment, const NuvraSegmentedControlParams& look,
-                                       QWidget* parent)
-    : QAbstractButton(parent), segment_(segment), iconSize_(look.iconSize), padH_(look.horizontalPadding),
+NuvraSegmentButton::NuvraSegmentButton(const NuvraSegment& segment, const NuvraSegmentedControlParams& look, QWidget* parent)
+    : QAbstractButton(parent),
+      segment_(segment),
+      iconSize_(look.iconSize),
+      padH_(look.horizontalPadding),
       padV_(look.verticalPadding) {
     setCheckable(true);
     setObjectName(segment.objectName);
@@ -98,8 +100,10 @@ void NuvraSegmentButton::paintEvent(QPaintEvent*) {
         const int x = onlyIcon ? content.center().x() - iconSize_ / 2
                                : (isRightToLeft() ? content.right() + 1 - iconSize_ : content.left());
         paintIcon(painter, QRectF(x, content.center().y() - iconSize_ / 2.0 + 0.5, iconSize_, iconSize_), segment_.icon, ink);
-        if (isRightToLeft()) textEnd -= iconSize_ + 4;
-        else textStart += iconSize_ + 4;
+        if (isRightToLeft())
+            textEnd -= iconSize_ + 4;
+        else
+            textStart += iconSize_ + 4;
     }
     if (!segment_.text.isEmpty()) {
         painter.setFont(segmentFont(theme, isChecked()));

@@ -18,12 +18,12 @@ TEST(SegmentedControl, ExclusiveSegmentsReportEveryTap) {
         setControlThemeOverride(&window, std::make_shared<const ControlTheme>(theme));
         auto* column = new QVBoxLayout(&window);
         std::vector<int> taps;
-        auto* control = new NuvraSegmentedControl(
-            {.segments = {{.objectName = "seg_month", .text = "Month"}, {.objectName = "seg_week", .text = "Week"},
-                          {.objectName = "seg_day", .icon = "today", .tooltip = "Day"}},
-             .selected = 1,
-             .onTapped = [&](int i) { taps.push_back(i); },
-             .height = 40});
+        auto* control = new NuvraSegmentedControl({.segments = {{.objectName = "seg_month", .text = "Month"},
+                                                                {.objectName = "seg_week", .text = "Week"},
+                                                                {.objectName = "seg_day", .icon = "today", .tooltip = "Day"}},
+                                                   .selected = 1,
+                                                   .onTapped = [&](int i) { taps.push_back(i); },
+                                                   .height = 40});
         column->addWidget(control);
         window.resize(300, 80);
         window.show();

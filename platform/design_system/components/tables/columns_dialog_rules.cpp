@@ -14,8 +14,6 @@ bool columnToggleEnabled(const NuvraTableLayoutController& controller, const QSt
 
 bool columnsResetEnabled(const NuvraTableLayoutController& controller) { return controller.isCustomized(); }
 
-bool columnsShowAllEnabled(const NuvraTableLayoutController& controller) {
-    return !controller.state().hidden.isEmpty();
-}
+bool columnsShowAllEnabled(const NuvraTableLayoutController& controller) { return !controller.state().hidden.isEmpty(); }
 
 }  // namespace nuvra::design

@@ -67,8 +67,7 @@ RowActionRects rowActionRects(const QRect& cell, std::optional<QSize> primary, b
     return rects;
 }
 
-DataTableDelegate::DataTableDelegate(QWidget* view)
-    : QStyledItemDelegate(view), view_(view), stamp_(new NuvraButton({}, view)) {
+DataTableDelegate::DataTableDelegate(QWidget* view) : QStyledItemDelegate(view), view_(view), stamp_(new NuvraButton({}, view)) {
     stamp_->hide();
     stamp_->setAttribute(Qt::WA_DontShowOnScreen);
 }
@@ -147,8 +146,9 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         }
         if (rects.overflow) {
             const QRect r = *rects.overflow;
-            paintIcon(*painter, QRectF(r.center().x() - kOverflowIcon / 2.0 + 0.5, r.center().y() - kOverflowIcon / 2.0 + 0.5,
-                                       kOverflowIcon, kOverflowIcon),
+            paintIcon(*painter,
+                      QRectF(r.center().x() - kOverflowIcon / 2.0 + 0.5, r.center().y() - kOverflowIcon / 2.0 + 0.5,
+                             kOverflowIcon, kOverflowIcon),
                       QStringLiteral("more_vert_rounded"), look_.muted);
         }
         painter->restore();

@@ -9,8 +9,6 @@
 
 #include <optional>
 
-
-
 namespace nuvra::design {
 
 class DataTableModel;

@@ -2,8 +2,7 @@
 
 namespace nuvra::design {
 
-void DataTableModel::setContent(std::shared_ptr<const DataTableConfig> config, std::vector<int> order,
-                                std::vector<int> visible) {
+void DataTableModel::setContent(std::shared_ptr<const DataTableConfig> config, std::vector<int> order, std::vector<int> visible) {
     beginResetModel();
     config_ = std::move(config);
     order_ = std::move(order);

@@ -1,13 +1,13 @@
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/tables/data_table_delegate.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/design_system/components/tables/nuvra_table_columns_dialog.h"
 #include "platform/design_system/components/tables/nuvra_table_layout_toolbar.h"
 #include "platform/design_system/components/tables/table_header.h"
 #include "platform/design_system/components/tables/table_layout_controller.h"
-#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "testing/screenshots.h"
 
@@ -44,23 +44,30 @@ QList<Sample> samples(int count = 6) {
 
 QList<NuvraTableColumn<Sample>> sampleColumns() {
     return {
-        {.id = "name", .label = "Name", .sortable = true,
+        {.id = "name",
+         .label = "Name",
+         .sortable = true,
          .sortValue = [](const Sample& s) -> std::optional<NuvraSortValue> { return s.name; },
          .cellBuilder = [](const Sample& s) { return NuvraTableCell::plain(s.name); }},
-        {.id = "amount", .label = "Amount", .alignment = NuvraTableAlignment::end, .sortable = true,
+        {.id = "amount",
+         .label = "Amount",
+         .alignment = NuvraTableAlignment::end,
+         .sortable = true,
          .sortValue = [](const Sample& s) -> std::optional<NuvraSortValue> {
              if (!s.amount) return std::nullopt;
              return *s.amount;
          },
-         .cellBuilder = [](const Sample& s) {
-             return NuvraTableCell::plain(s.amount ? QString::number(*s.amount) : QStringLiteral("-"));
-         }},
-        {.id = "status", .label = "Status",
-         .cellBuilder = [](const Sample& s) {
-             return NuvraTableCell::badge(s.status, s.status == "ACTIVE" ? NuvraBadgeVariant::success
-                                                                          : NuvraBadgeVariant::warning);
-         }},
-        {.id = "city", .label = "City",
+         .cellBuilder =
+             [](const Sample& s) { return NuvraTableCell::plain(s.amount ? QString::number(*s.amount) : QStringLiteral("-")); }},
+        {.id = "status",
+         .label = "Status",
+         .cellBuilder =
+             [](const Sample& s) {
+                 return NuvraTableCell::badge(s.status,
+                                              s.status == "ACTIVE" ? NuvraBadgeVariant::success : NuvraBadgeVariant::warning);
+             }},
+        {.id = "city",
+         .label = "City",
          .cellBuilder = [](const Sample& s) { return NuvraTableCell::iconText("location_on_outlined", s.city); }},
     };
 }
@@ -301,14 +308,18 @@ TEST_F(DataTableTest, RowActionsRunOnlyWhenEnabled) {
     auto p = params();
     p.primaryActionBuilder = [&](const Sample& s) -> std::optional<NuvraRowAction> {
         const bool enabled = s.status != "CLOSED";
-        return NuvraRowAction{.id = "open", .label = "Open", .onSelected = [&ran, s] { ran << "open:" + s.name; },
-                              .enabled = enabled};
+        return NuvraRowAction{
+            .id = "open", .label = "Open", .onSelected = [&ran, s] { ran << "open:" + s.name; }, .enabled = enabled};
     };
     p.overflowActionsBuilder = [&](const Sample& s) -> std::optional<QList<NuvraRowAction>> {
         return QList<NuvraRowAction>{
             {.id = "edit", .label = "Edit", .icon = "edit_outlined", .onSelected = [&ran, s] { ran << "edit:" + s.name; }},
-            {.id = "void", .label = "Void", .icon = "delete_outline", .destructive = true,
-             .onSelected = [&ran, s] { ran << "void:" + s.name; }, .enabled = false},
+            {.id = "void",
+             .label = "Void",
+             .icon = "delete_outline",
+             .destructive = true,
+             .onSelected = [&ran, s] { ran << "void:" + s.name; },
+             .enabled = false},
         };
     };
     int taps = 0;
@@ -361,7 +372,10 @@ TEST_F(DataTableTest, HighlightedRowsTakeThePrimaryTint) {
 }
 
 TEST_F(DataTableTest, EmptyRowsShowTheEmptyStateAndKeepPagingWhenThereAreItems) {
-    struct Case { std::optional<NuvraTablePaginationState> pagination; bool paging; };
+    struct Case {
+        std::optional<NuvraTablePaginationState> pagination;
+        bool paging;
+    };
     const Case cases[] = {
         {NuvraTablePaginationState{.page = 4, .pageSize = 10, .totalItems = 30}, true},
         {NuvraTablePaginationState{.page = 1, .pageSize = 10, .totalItems = 0}, false},
@@ -397,9 +411,8 @@ TEST_F(DataTableTest, AOneColumnTableHasNoToolbar) {
 
 TEST_F(DataTableTest, Screenshots) {
     for (bool dark : {false, true}) {
-        setControlThemeSource([dark](const QWidget*) {
-            return dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight();
-        });
+        setControlThemeSource(
+            [dark](const QWidget*) { return dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight(); });
         for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             auto p = params();
             p.rows = samples(14);
@@ -407,8 +420,8 @@ TEST_F(DataTableTest, Screenshots) {
             p.pagination = NuvraTablePaginationState{.page = 1, .pageSize = 25, .totalItems = 14};
             p.isRowHighlighted = [](const Sample& s) { return s.name == "Record 3"; };
             p.primaryActionBuilder = [](const Sample&) -> std::optional<NuvraRowAction> {
-                return NuvraRowAction{.id = "open", .label = "Open", .variant = NuvraButtonVariant::outlined,
-                                      .onSelected = [] {}};
+                return NuvraRowAction{
+                    .id = "open", .label = "Open", .variant = NuvraButtonVariant::outlined, .onSelected = [] {}};
             };
             p.overflowActionsBuilder = [](const Sample&) -> std::optional<QList<NuvraRowAction>> {
                 return QList<NuvraRowAction>{{.id = "x", .label = "Void", .destructive = true, .onSelected = [] {}}};

@@ -48,14 +48,21 @@ TEST(MaterialTableRules, RowColourByState) {
     const std::function<std::optional<QColor>(NuvraRowStates)> ownWhenSelected = [](NuvraRowStates s) -> std::optional<QColor> {
         return s.selected ? std::optional<QColor>(Qt::red) : std::nullopt;
     };
-    struct Case { int row; NuvraRowStates states; bool own; QColor expected; };
+    struct Case {
+        int row;
+        NuvraRowStates states;
+        bool own;
+        QColor expected;
+    };
     const Case cases[] = {
-        {0, {}, false, Qt::white},       {1, {}, false, Qt::lightGray},
-        {1, {false, true}, false, Qt::yellow}, {2, {true, true}, false, Qt::blue},
-        {2, {true, false}, true, Qt::red},     {3, {false, true}, true, Qt::yellow},
+        {0, {}, false, Qt::white},          {1, {}, false, Qt::lightGray},     {1, {false, true}, false, Qt::yellow},
+        {2, {true, true}, false, Qt::blue}, {2, {true, false}, true, Qt::red}, {3, {false, true}, true, Qt::yellow},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(materialRowColor(c.row, c.states, c.own ? ownWhenSelected : std::function<std::optional<QColor>(NuvraRowStates)>(), look), c.expected) << c.row;
+        EXPECT_EQ(materialRowColor(c.row, c.states,
+                                   c.own ? ownWhenSelected : std::function<std::optional<QColor>(NuvraRowStates)>(), look),
+                  c.expected)
+            << c.row;
     }
 }
 
@@ -63,7 +70,11 @@ TEST(NuvraTableStriping, HeaderThenOddAndEvenUnderOwnDecorations) {
     const ControlTheme t = ControlTheme::builtInLight();
     QLinearGradient gradient(0, 0, 1, 0);
     const QBrush other(gradient);
-    struct Case { int index; std::optional<NuvraRowDecoration> own; NuvraRowDecoration expected; };
+    struct Case {
+        int index;
+        std::optional<NuvraRowDecoration> own;
+        NuvraRowDecoration expected;
+    };
     const Case cases[] = {
         {0, std::nullopt, NuvraBoxDecoration{t.tableHeaderBackground}},
         {0, NuvraBoxDecoration{QColor(Qt::red)}, NuvraBoxDecoration{QColor(Qt::red)}},
@@ -100,7 +111,11 @@ protected:
 };
 
 TEST_F(MaterialTableTest, LayoutOnlyWithAnIdAndTwoColumns) {
-    struct Case { std::optional<QString> id; int columns; bool layout; };
+    struct Case {
+        std::optional<QString> id;
+        int columns;
+        bool layout;
+    };
     const Case cases[] = {{QStringLiteral("m.t"), 3, true}, {std::nullopt, 3, false}, {QStringLiteral("m.t"), 1, false}};
     for (const auto& c : cases) {
         auto p = materialParams(3, c.id);
@@ -142,7 +157,8 @@ TEST_F(MaterialTableTest, FirstResizeMeasuresOnlyTheFirstFortyRowsInBothDirectio
         const ControlTheme theme = controlThemeFor(&table);
         double widestEarly = QFontMetricsF(themeFont(theme, theme.type.labelMedium, 700)).horizontalAdvance("Code");
         for (int r = 0; r < 40; ++r) {
-            widestEarly = std::max(widestEarly, QFontMetricsF(tableCellFont(theme)).horizontalAdvance(QStringLiteral("R%1").arg(r)));
+            widestEarly =
+                std::max(widestEarly, QFontMetricsF(tableCellFont(theme)).horizontalAdvance(QStringLiteral("R%1").arg(r)));
         }
         ASSERT_TRUE(c->widthOf("c0"));
         EXPECT_NEAR(*c->widthOf("c0"), widestEarly, 0.01) << "row 45 is not measured";
@@ -222,9 +238,8 @@ TEST(NuvraTableWidget, PaintsStripesAndKeepsAnOwnHeaderColour) {
 
 TEST_F(MaterialTableTest, Screenshots) {
     for (bool dark : {false, true}) {
-        setControlThemeSource([dark](const QWidget*) {
-            return dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight();
-        });
+        setControlThemeSource(
+            [dark](const QWidget*) { return dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight(); });
         for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             auto p = materialParams(6, QStringLiteral("m.shot"));
             for (int r = 0; r < p.rows.size(); ++r) {

@@ -7,15 +7,14 @@ QString materialColumnId(int position, const std::optional<QStringList>& ids) {
     return QStringLiteral("c") + QString::number(position);
 }
 
-QString materialColumnLabel(int position, const std::optional<QStringList>& labels,
-                            const std::optional<QString>& labelText) {
+QString materialColumnLabel(int position, const std::optional<QStringList>& labels, const std::optional<QString>& labelText) {
     if (labels && position < labels->size()) return labels->at(position);
     if (labelText && !labelText->isEmpty()) return *labelText;
     return QStringLiteral("#") + QString::number(position + 1);
 }
 
-QColor materialRowColor(int row, NuvraRowStates states,
-                        const std::function<std::optional<QColor>(NuvraRowStates)>& own, const TableLook& look) {
+QColor materialRowColor(int row, NuvraRowStates states, const std::function<std::optional<QColor>(NuvraRowStates)>& own,
+                        const TableLook& look) {
     if (own) {
         if (const auto color = own(states)) return *color;
     }

@@ -49,8 +49,7 @@ struct NuvraDataTableParams {
 template <typename T>
 class NuvraDataTable : public NuvraDataTableBase {
 public:
-    explicit NuvraDataTable(NuvraDataTableParams<T> params = {}, QWidget* parent = nullptr)
-        : NuvraDataTableBase(parent) {
+    explicit NuvraDataTable(NuvraDataTableParams<T> params = {}, QWidget* parent = nullptr) : NuvraDataTableBase(parent) {
         setParams(std::move(params));
     }
 

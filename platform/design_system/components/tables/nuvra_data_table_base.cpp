@@ -40,8 +40,7 @@ private:
 
 }  // namespace
 
-NuvraDataTableBase::NuvraDataTableBase(QWidget* parent)
-    : QWidget(parent), config_(std::make_shared<DataTableConfig>()) {
+NuvraDataTableBase::NuvraDataTableBase(QWidget* parent) : QWidget(parent), config_(std::make_shared<DataTableConfig>()) {
     setObjectName(QStringLiteral("nuvra_data_table"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +78,9 @@ NuvraDataTableBase::NuvraDataTableBase(QWidget* parent)
     view_->viewport()->installEventFilter(new ViewportWatcher(this, [this] { applyWidths(); }));
     stack_->addWidget(frameHost_);
 
-    empty_ = new NuvraEmptyState({.title = QStringLiteral("\u2014"),
-                                  .message = QStringLiteral("\u2014"),
-                                  .icon = QStringLiteral("table_rows_outlined")},
-                                 stack_);
+    empty_ = new NuvraEmptyState(
+        {.title = QStringLiteral("\u2014"), .message = QStringLiteral("\u2014"), .icon = QStringLiteral("table_rows_outlined")},
+        stack_);
     empty_->setObjectName(QStringLiteral("nuvra_data_table_empty"));
     stack_->addWidget(empty_);
 
@@ -107,9 +105,7 @@ NuvraDataTableBase::NuvraDataTableBase(QWidget* parent)
 
 NuvraDataTableBase::~NuvraDataTableBase() = default;
 
-NuvraTableLayoutController* NuvraDataTableBase::controller() const {
-    return scope_ ? scope_->controller() : nullptr;
-}
+NuvraTableLayoutController* NuvraDataTableBase::controller() const { return scope_ ? scope_->controller() : nullptr; }
 
 int NuvraDataTableBase::sourceRowAt(int viewRow) const { return model_->sourceRow(viewRow); }
 
@@ -182,7 +178,8 @@ void NuvraDataTableBase::render() {
         }
     }
     if (c.hasRowActions()) {
-        sections.push_back({.kind = TableHeaderSection::Kind::actions, .id = QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId)});
+        sections.push_back(
+            {.kind = TableHeaderSection::Kind::actions, .id = QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId)});
     }
     // The model is rebuilt only when the columns or the rows change, not
     // on every step of a resize.
@@ -211,8 +208,7 @@ void NuvraDataTableBase::render() {
         };
     };
     for (const QString& id : visibleIds) controller->headerKey(id).attach(reader(id, false));
-    controller->headerKey(QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId))
-        .attach(reader({}, true));
+    controller->headerKey(QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId)).attach(reader({}, true));
     applyWidths();
 }
 

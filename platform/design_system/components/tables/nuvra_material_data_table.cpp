@@ -98,8 +98,8 @@ public:
         if (model->isSelectionColumn(index.column())) {
             if (!row.onSelectChanged) return;
             QStyleOptionViewItem box = option;
-            box.rect = QRect(option.rect.center().x() - kCheckSize / 2, option.rect.center().y() - kCheckSize / 2,
-                             kCheckSize, kCheckSize);
+            box.rect = QRect(option.rect.center().x() - kCheckSize / 2, option.rect.center().y() - kCheckSize / 2, kCheckSize,
+                             kCheckSize);
             box.state = QStyle::State_Enabled | (row.selected ? QStyle::State_On : QStyle::State_Off);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view_);
             return;
@@ -120,8 +120,7 @@ private:
 
 }  // namespace
 
-NuvraMaterialDataTable::NuvraMaterialDataTable(NuvraMaterialDataTableParams params, QWidget* parent)
-    : QWidget(parent) {
+NuvraMaterialDataTable::NuvraMaterialDataTable(NuvraMaterialDataTableParams params, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("nuvra_material_data_table"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -169,9 +168,7 @@ NuvraMaterialDataTable::NuvraMaterialDataTable(NuvraMaterialDataTableParams para
 
 NuvraMaterialDataTable::~NuvraMaterialDataTable() = default;
 
-NuvraTableLayoutController* NuvraMaterialDataTable::controller() const {
-    return scope_ ? scope_->controller() : nullptr;
-}
+NuvraTableLayoutController* NuvraMaterialDataTable::controller() const { return scope_ ? scope_->controller() : nullptr; }
 
 bool NuvraMaterialDataTable::hasSelectionColumn() const {
     if (!params_.showCheckboxColumn) return false;
@@ -307,8 +304,7 @@ void NuvraMaterialDataTable::applyWidths() {
 void NuvraMaterialDataTable::restyle() {
     const ControlTheme theme = controlThemeFor(this);
     const TableLook look = tableLook(theme);
-    frameHost_->frame()->setLook(look.background, look.border, 1, look.radius, look.elevation,
-                                 withOpacity(look.shadow, 0.2));
+    frameHost_->frame()->setLook(look.background, look.border, 1, look.radius, look.elevation, withOpacity(look.shadow, 0.2));
     static_cast<MaterialTableDelegate*>(view_->itemDelegate())->setLook(look, theme);
     view_->verticalHeader()->setDefaultSectionSize(int(theme.density.rowHeight));
     QPalette palette = view_->palette();

@@ -18,8 +18,7 @@ constexpr int kShadowRoom = 4;
 
 }  // namespace
 
-NuvraRowDecoration nuvraTableRowDecoration(int index, const std::optional<NuvraRowDecoration>& own,
-                                           const ControlTheme& theme) {
+NuvraRowDecoration nuvraTableRowDecoration(int index, const std::optional<NuvraRowDecoration>& own, const ControlTheme& theme) {
     const QColor computed = index == 0 ? theme.tableHeaderBackground : (index % 2 ? theme.tableRowOdd : theme.tableRowEven);
     if (!own) return NuvraBoxDecoration{computed};
     if (const auto* box = std::get_if<NuvraBoxDecoration>(&*own)) {

@@ -45,8 +45,7 @@ struct NuvraTableParams {
 
 // The header colour for the first row, then odd and even stripes, under a
 // row's own decoration.
-NuvraRowDecoration nuvraTableRowDecoration(int index, const std::optional<NuvraRowDecoration>& own,
-                                           const ControlTheme& theme);
+NuvraRowDecoration nuvraTableRowDecoration(int index, const std::optional<NuvraRowDecoration>& own, const ControlTheme& theme);
 
 // A small bordered grid whose first row is its header; for summaries in
 // forms and documents. Cells are the caller's widgets.

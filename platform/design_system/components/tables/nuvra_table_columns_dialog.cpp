@@ -96,12 +96,8 @@ public:
         setMouseTracking(true);
         viewport()->setAttribute(Qt::WA_Hover);
     }
-    QRect handleRect(int row) const {
-        return startStrip(visualItemRect(item(row)), kHandleBox, layoutDirection(), kStartPad);
-    }
-    QRect checkRect(int row) const {
-        return endStrip(visualItemRect(item(row)), kCheckSize, layoutDirection(), kEndPad);
-    }
+    QRect handleRect(int row) const { return startStrip(visualItemRect(item(row)), kHandleBox, layoutDirection(), kStartPad); }
+    QRect checkRect(int row) const { return endStrip(visualItemRect(item(row)), kCheckSize, layoutDirection(), kEndPad); }
     std::optional<int> draggedRow() const { return dragged_; }
 
 protected:

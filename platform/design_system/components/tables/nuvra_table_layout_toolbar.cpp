@@ -24,8 +24,7 @@ NuvraTableLayoutToolbar::NuvraTableLayoutToolbar(QWidget* parent) : QWidget(pare
     row->addWidget(button_);
     watchRestyle(this, [this, row] {
         const ControlTheme theme = controlThemeFor(this);
-        row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.xs), int(theme.spacing.md),
-                                int(theme.spacing.xs));
+        row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.xs), int(theme.spacing.md), int(theme.spacing.xs));
     });
 }
 
@@ -33,7 +32,8 @@ void NuvraTableLayoutToolbar::setController(NuvraTableLayoutController* controll
     if (controller == controller_) return;
     disconnect(changed_);
     controller_ = controller;
-    if (controller_) changed_ = connect(controller_, &NuvraTableLayoutController::changed, this, &NuvraTableLayoutToolbar::refresh);
+    if (controller_)
+        changed_ = connect(controller_, &NuvraTableLayoutController::changed, this, &NuvraTableLayoutToolbar::refresh);
     refresh();
 }
 

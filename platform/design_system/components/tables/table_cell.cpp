@@ -119,8 +119,8 @@ void paintTableCell(QPainter& painter, const QRectF& box, const NuvraTableCell& 
     }
     case NuvraTableCell::Kind::iconText: {
         const bool rtl = direction == Qt::RightToLeft;
-        const QRectF icon(rtl ? content.right() - kIconSize : content.left(), content.center().y() - kIconSize / 2,
-                          kIconSize, kIconSize);
+        const QRectF icon(rtl ? content.right() - kIconSize : content.left(), content.center().y() - kIconSize / 2, kIconSize,
+                          kIconSize);
         paintIcon(painter, icon, cell.icon, cell.color.value_or(theme.muted));
         QRectF label = content;
         if (rtl) {

@@ -28,8 +28,8 @@ struct NuvraTableCell {
     QString icon{};                 // iconText: a Material icon name
     std::optional<QColor> color{};  // text and icon colour; none: the theme's
     NuvraBadgeVariant badgeVariant = NuvraBadgeVariant::info;
-    Painter paint{};                // painted: draws inside the content box
-    QSizeF paintSize{};             // painted: the room it asks for
+    Painter paint{};     // painted: draws inside the content box
+    QSizeF paintSize{};  // painted: the room it asks for
 
     static NuvraTableCell plain(QString text, std::optional<QColor> color = std::nullopt);
     static NuvraTableCell badge(QString text, NuvraBadgeVariant variant);

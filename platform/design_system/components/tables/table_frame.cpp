@@ -11,8 +11,7 @@ namespace nuvra::design {
 
 TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {}
 
-void TableFrame::setLook(QColor background, QColor border, double borderWidth, double radius, double elevation,
-                         QColor shadow) {
+void TableFrame::setLook(QColor background, QColor border, double borderWidth, double radius, double elevation, QColor shadow) {
     background_ = background;
     border_ = border;
     borderWidth_ = borderWidth;

@@ -9,8 +9,7 @@ namespace nuvra::design {
 class TableFrame : public QWidget {
 public:
     explicit TableFrame(QWidget* parent = nullptr);
-    void setLook(QColor background, QColor border, double borderWidth, double radius, double elevation,
-                 QColor shadow);
+    void setLook(QColor background, QColor border, double borderWidth, double radius, double elevation, QColor shadow);
     double elevation() const { return elevation_; }
     double radius() const { return radius_; }
     QColor shadow() const { return shadow_; }

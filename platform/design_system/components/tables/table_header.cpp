@@ -112,7 +112,8 @@ QRect NuvraTableHeader::visualSectionRect(int section) const {
 QRect NuvraTableHeader::handleRect(int section) const {
     const QRect cell = visualSectionRect(section);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    return rtl ? QRect(cell.left(), 0, kHandleWidth, height()) : QRect(cell.right() - kHandleWidth + 1, 0, kHandleWidth, height());
+    return rtl ? QRect(cell.left(), 0, kHandleWidth, height())
+               : QRect(cell.right() - kHandleWidth + 1, 0, kHandleWidth, height());
 }
 
 int NuvraTableHeader::handleAt(const QPoint& pos) const {
@@ -161,8 +162,8 @@ void NuvraTableHeader::paintSection(QPainter* painter, const QRect& rect, int lo
         const QFontMetricsF metrics(font);
         const double iconRoom = s.sortable ? kSortGap + kSortIcon : 0;
         const double labelRoom = std::max(0.0, box.width() - iconRoom);
-        const double labelWidth = s.labelIcon.isEmpty() ? std::min(metrics.horizontalAdvance(s.label), labelRoom)
-                                                        : std::min(kSortIcon + 2, labelRoom);
+        const double labelWidth =
+            s.labelIcon.isEmpty() ? std::min(metrics.horizontalAdvance(s.label), labelRoom) : std::min(kSortIcon + 2, labelRoom);
         const double contentWidth = labelWidth + iconRoom;
         const Qt::Alignment h = horizontalAlignment(s.alignment, direction);
         const bool rtl = direction == Qt::RightToLeft;
@@ -178,8 +179,7 @@ void NuvraTableHeader::paintSection(QPainter* painter, const QRect& rect, int lo
             painter->drawText(label, int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                               metrics.elidedText(s.label, Qt::ElideRight, labelWidth));
         } else {
-            paintIcon(*painter, QRectF(label.left(), label.center().y() - kSortIcon / 2, kSortIcon, kSortIcon),
-                      s.labelIcon, ink);
+            paintIcon(*painter, QRectF(label.left(), label.center().y() - kSortIcon / 2, kSortIcon, kSortIcon), s.labelIcon, ink);
         }
         if (s.sortable) {
             const double iconX = rtl ? label.left() - kSortGap - kSortIcon : label.right() + kSortGap;

@@ -17,8 +17,7 @@ QCoro::Task<> dropFailure(QCoro::Task<> work) {
 }
 
 // Holds the store until the write ends, whatever happens to the controller.
-QCoro::Task<> persistLayout(std::shared_ptr<NuvraTableLayoutStore> store, QString tableId,
-                            NuvraTableLayoutState layout) {
+QCoro::Task<> persistLayout(std::shared_ptr<NuvraTableLayoutStore> store, QString tableId, NuvraTableLayoutState layout) {
     auto saving = dropFailure(store->save(std::move(tableId), std::move(layout)));
     co_await std::move(saving);
 }
@@ -71,9 +70,7 @@ bool NuvraTableLayoutController::isHideable(const QString& id) const {
     return true;
 }
 
-bool NuvraTableLayoutController::isHidden(const QString& id) const {
-    return state_.hidden.contains(id) && isHideable(id);
-}
+bool NuvraTableLayoutController::isHidden(const QString& id) const { return state_.hidden.contains(id) && isHideable(id); }
 
 std::optional<double> NuvraTableLayoutController::widthOf(const QString& id) const {
     const auto it = state_.widths.constFind(id);
@@ -164,9 +161,7 @@ void NuvraTableLayoutController::setHidden(const QString& id, bool hide) {
     commit(state_.copyWith({.order = orderedIds(), .hidden = hidden}));
 }
 
-void NuvraTableLayoutController::showAll() {
-    commit(state_.copyWith({.order = orderedIds(), .hidden = QSet<QString>{}}));
-}
+void NuvraTableLayoutController::showAll() { commit(state_.copyWith({.order = orderedIds(), .hidden = QSet<QString>{}})); }
 
 QCoro::Task<> NuvraTableLayoutController::reset() {
     state_ = {};

@@ -1,5 +1,5 @@
-#include "platform/common/preference_store.h"
 #include "platform/design_system/components/tables/table_layout_controller.h"
+#include "platform/common/preference_store.h"
 #include "platform/design_system/components/tables/table_layout_scope.h"
 #include "testing/run_task.h"
 
@@ -60,15 +60,26 @@ TEST(TableLayoutController, ReconcilesTheStoredLayoutWithTheDeclaredColumns) {
         QStringList ordered, visible;
     };
     const Case cases[] = {
-        {"stored order over new columns", R"({"order":["b","x","a"],"hidden":[],"widths":{}})",
-         {"a", "b", "c"}, {}, {"b", "a", "c"}, {"b", "a", "c"}},
+        {"stored order over new columns",
+         R"({"order":["b","x","a"],"hidden":[],"widths":{}})",
+         {"a", "b", "c"},
+         {},
+         {"b", "a", "c"},
+         {"b", "a", "c"}},
         {"nothing stored", nullptr, {"a", "b", "c"}, {}, {"a", "b", "c"}, {"a", "b", "c"}},
-        {"every column hidden shows the first", R"({"order":["c","a","b"],"hidden":["a","b","c"]})",
-         {"a", "b", "c"}, {}, {"c", "a", "b"}, {"c"}},
-        {"a column that became unhideable shows again", R"({"hidden":["b"]})",
-         {"a", "b", "c"}, {"b"}, {"a", "b", "c"}, {"a", "b", "c"}},
-        {"hidden ids no longer declared count for nothing", R"({"hidden":["gone","a"]})",
-         {"a", "b"}, {}, {"a", "b"}, {"b"}},
+        {"every column hidden shows the first",
+         R"({"order":["c","a","b"],"hidden":["a","b","c"]})",
+         {"a", "b", "c"},
+         {},
+         {"c", "a", "b"},
+         {"c"}},
+        {"a column that became unhideable shows again",
+         R"({"hidden":["b"]})",
+         {"a", "b", "c"},
+         {"b"},
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
+        {"hidden ids no longer declared count for nothing", R"({"hidden":["gone","a"]})", {"a", "b"}, {}, {"a", "b"}, {"b"}},
         {"no columns", R"({"order":["a"]})", {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -117,24 +128,32 @@ TEST(TableLayoutController, CommandsStoreTheFullCurrentOrder) {
         const char* json;
     };
     const Case cases[] = {
-        {"reorder 0 to 99 moves the first to the end", [](auto& c) { c.reorder(0, 99); }, {"b", "c", "d", "a"},
+        {"reorder 0 to 99 moves the first to the end",
+         [](auto& c) { c.reorder(0, 99); },
+         {"b", "c", "d", "a"},
          R"({"order":["b","c","d","a"],"hidden":[],"widths":{}})"},
-        {"reorder to a negative index moves to the front", [](auto& c) { c.reorder(3, -5); }, {"d", "a", "b", "c"},
+        {"reorder to a negative index moves to the front",
+         [](auto& c) { c.reorder(3, -5); },
+         {"d", "a", "b", "c"},
          R"({"order":["d","a","b","c"],"hidden":[],"widths":{}})"},
-        {"move before places the dragged column", [](auto& c) { c.moveBefore("d", "b"); }, {"a", "d", "b", "c"},
+        {"move before places the dragged column",
+         [](auto& c) { c.moveBefore("d", "b"); },
+         {"a", "d", "b", "c"},
          R"({"order":["a","d","b","c"],"hidden":[],"widths":{}})"},
         {"hide then show keeps an empty hidden set",
          [](auto& c) {
              c.setHidden("c", true);
              c.setHidden("c", false);
          },
-         {"a", "b", "c", "d"}, R"({"order":["a","b","c","d"],"hidden":[],"widths":{}})"},
+         {"a", "b", "c", "d"},
+         R"({"order":["a","b","c","d"],"hidden":[],"widths":{}})"},
         {"hidden ids are stored sorted",
          [](auto& c) {
              c.setHidden("d", true);
              c.setHidden("b", true);
          },
-         {"a", "b", "c", "d"}, R"({"order":["a","b","c","d"],"hidden":["b","d"],"widths":{}})"},
+         {"a", "b", "c", "d"},
+         R"({"order":["a","b","c","d"],"hidden":["b","d"],"widths":{}})"},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -180,8 +199,7 @@ TEST(TableLayoutController, SetWidthsWritesNothingUntilTheResizeEnds) {
     EXPECT_EQ(controller->widthOf("a"), 130.0);
     EXPECT_EQ(controller->widthOf("b"), 80.0);
     controller->persist();
-    EXPECT_EQ(Json::parse(f.text()->toStdString()),
-              Json::parse(R"({"order":[],"hidden":[],"widths":{"a":130.0,"b":80.0}})"));
+    EXPECT_EQ(Json::parse(f.text()->toStdString()), Json::parse(R"({"order":[],"hidden":[],"widths":{"a":130.0,"b":80.0}})"));
 }
 
 TEST(TableLayoutController, ReadsStoredLayoutsTolerantly) {
@@ -193,8 +211,7 @@ TEST(TableLayoutController, ReadsStoredLayoutsTolerantly) {
         QMap<QString, double> widths;
     };
     const Case cases[] = {
-        {"bad widths are dropped", R"({"order":["b"],"widths":{"a":0,"b":-4,"c":"wide","d":90.5}})", true, {"b"},
-         {{"d", 90.5}}},
+        {"bad widths are dropped", R"({"order":["b"],"widths":{"a":0,"b":-4,"c":"wide","d":90.5}})", true, {"b"}, {{"d", 90.5}}},
         {"widths of the wrong kind give none", R"({"order":[3,"a"],"widths":[1,2]})", true, {"3", "a"}, {}},
         {"an order given as an object rejects the layout", R"({"order":{"a":1},"widths":{"a":90}})", false, {}, {}},
         {"a hidden text rejects the layout", R"({"hidden":"a"})", false, {}, {}},

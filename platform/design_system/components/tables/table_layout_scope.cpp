@@ -2,8 +2,7 @@
 
 namespace nuvra::design {
 
-NuvraTableLayoutScope::NuvraTableLayoutScope(QString tableId, QObject* parent,
-                                             std::shared_ptr<NuvraTableLayoutStore> store)
+NuvraTableLayoutScope::NuvraTableLayoutScope(QString tableId, QObject* parent, std::shared_ptr<NuvraTableLayoutStore> store)
     : QObject(parent), tableId_(std::move(tableId)), store_(std::move(store)) {
     create();
 }

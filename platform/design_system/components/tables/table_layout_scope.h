@@ -15,8 +15,7 @@ namespace nuvra::design {
 class NuvraTableLayoutScope : public QObject {
     Q_OBJECT
 public:
-    explicit NuvraTableLayoutScope(QString tableId, QObject* parent = nullptr,
-                                   std::shared_ptr<NuvraTableLayoutStore> store = {});
+    explicit NuvraTableLayoutScope(QString tableId, QObject* parent = nullptr, std::shared_ptr<NuvraTableLayoutStore> store = {});
     ~NuvraTableLayoutScope() override;
 
     const QString& tableId() const { return tableId_; }

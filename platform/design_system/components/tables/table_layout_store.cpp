@@ -18,9 +18,7 @@ std::shared_ptr<PreferenceStore>& processStore() {
 SharedPrefsTableLayoutStore::SharedPrefsTableLayoutStore(std::shared_ptr<PreferenceStore> preferences)
     : own_(std::move(preferences)) {}
 
-QString SharedPrefsTableLayoutStore::keyFor(const QString& tableId) {
-    return QStringLiteral("nuvra.table_layout.v1.") + tableId;
-}
+QString SharedPrefsTableLayoutStore::keyFor(const QString& tableId) { return QStringLiteral("nuvra.table_layout.v1.") + tableId; }
 
 void SharedPrefsTableLayoutStore::setPreferenceStore(std::shared_ptr<PreferenceStore> preferences) {
     processStore() = preferences ? std::move(preferences) : std::make_shared<MemoryPreferenceStore>();
@@ -28,9 +26,7 @@ void SharedPrefsTableLayoutStore::setPreferenceStore(std::shared_ptr<PreferenceS
 
 std::shared_ptr<PreferenceStore> SharedPrefsTableLayoutStore::preferenceStore() { return processStore(); }
 
-std::shared_ptr<PreferenceStore> SharedPrefsTableLayoutStore::preferences() const {
-    return own_ ? own_ : processStore();
-}
+std::shared_ptr<PreferenceStore> SharedPrefsTableLayoutStore::preferences() const { return own_ ? own_ : processStore(); }
 
 QCoro::Task<std::optional<NuvraTableLayoutState>> SharedPrefsTableLayoutStore::load(QString tableId) {
     const auto store = preferences();
@@ -44,9 +40,8 @@ QCoro::Task<std::optional<NuvraTableLayoutState>> SharedPrefsTableLayoutStore::l
 QCoro::Task<> SharedPrefsTableLayoutStore::save(QString tableId, NuvraTableLayoutState layout) {
     const auto store = preferences();
     const QString key = keyFor(tableId);
-    const bool written = layout.isDefault()
-                             ? store->remove(key) || !store->contains(key)
-                             : store->setString(key, QString::fromStdString(layout.toJson().dump()));
+    const bool written = layout.isDefault() ? store->remove(key) || !store->contains(key)
+                                            : store->setString(key, QString::fromStdString(layout.toJson().dump()));
     if (!written) throw std::runtime_error("table layout could not be stored");
     co_return;
 }

@@ -6,9 +6,7 @@ namespace nuvra::design {
 
 TableLook tableLook(const ControlTheme& theme) {
     const QString id = QStringLiteral("dataTable");
-    auto color = [&](const char* key, const QColor& fallback) {
-        return componentColor(theme, id, key).value_or(fallback);
-    };
+    auto color = [&](const char* key, const QColor& fallback) { return componentColor(theme, id, key).value_or(fallback); };
     TableLook look;
     look.background = color("background", theme.surface);
     look.headerBackground = color("headerBackground", theme.tableHeaderBackground);

@@ -23,17 +23,36 @@ TEST(TableWidths, FillRuleAndFallbacks) {
     const double inset = tableInset(16);
     const Case cases[] = {
         {"custom widths on a wide area: the last column absorbs the rest",
-         {{.stored = 200}, {.stored = 300}}, true, 1000, 900, {200, 765.6}, 1000},
+         {{.stored = 200}, {.stored = 300}},
+         true,
+         1000,
+         900,
+         {200, 765.6},
+         1000},
         {"custom widths wider than the area keep their sum and scroll",
-         {{.stored = 200}, {.stored = 300}}, true, 400, 300, {200, 300}, 534.4},
+         {{.stored = 200}, {.stored = 300}},
+         true,
+         400,
+         300,
+         {200, 300},
+         534.4},
         {"the minimum width wins over a narrow area", {{.stored = 100}}, true, 500, 900, {900 - 34.4}, 900},
         {"missing widths fall back to 140 and 160 for actions",
-         {{.stored = std::nullopt}, {.stored = 300}, {.fallback = kFallbackActionsWidth}}, true, 200, 100,
-         {140, 300, 160}, 634.4},
+         {{.stored = std::nullopt}, {.stored = 300}, {.fallback = kFallbackActionsWidth}},
+         true,
+         200,
+         100,
+         {140, 300, 160},
+         634.4},
         {"declared widths: fixed keep their size, flex share the rest",
-         {{.declared = NuvraColumnWidth::fixed(100)}, {.declared = NuvraColumnWidth::flex(1)},
+         {{.declared = NuvraColumnWidth::fixed(100)},
+          {.declared = NuvraColumnWidth::flex(1)},
           {.declared = NuvraColumnWidth::flex(3)}},
-         false, 534.4, 300, {100, 100, 300}, 534.4},
+         false,
+         534.4,
+         300,
+         {100, 100, 300},
+         534.4},
     };
     for (const auto& c : cases) {
         const TableWidths w = resolveTableWidths(c.columns, c.custom, c.offered, c.minTableWidth, inset);
@@ -45,22 +64,24 @@ TEST(TableWidths, FillRuleAndFallbacks) {
 }
 
 TEST(TableSort, NullFirstComparatorInBothDirections) {
-    struct Case { NuvraSortDirection direction; std::vector<int> expected; };
+    struct Case {
+        NuvraSortDirection direction;
+        std::vector<int> expected;
+    };
     // Values 3, none, 1 at rows 0, 1, 2.
     const std::vector<Value> values{NuvraSortValue{3.0}, std::nullopt, NuvraSortValue{1.0}};
-    const std::vector<NuvraSortColumn> columns{
-        {"n", true, [&](int row) { return values[row]; }}};
+    const std::vector<NuvraSortColumn> columns{{"n", true, [&](int row) { return values[row]; }}};
     const Case cases[] = {
         {NuvraSortDirection::ascending, {1, 2, 0}},
         {NuvraSortDirection::descending, {0, 2, 1}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(displayedRowOrder(3, NuvraTableSort{"n", c.direction}, NuvraTableSortMode::client, columns),
-                  c.expected);
+        EXPECT_EQ(displayedRowOrder(3, NuvraTableSort{"n", c.direction}, NuvraTableSortMode::client, columns), c.expected);
     }
     // Texts by character codes, not by a language's collation.
     EXPECT_LT(compareSortValues(NuvraSortValue{QStringLiteral("Z")}, NuvraSortValue{QStringLiteral("a")},
-                                NuvraSortDirection::ascending), 0);
+                                NuvraSortDirection::ascending),
+              0);
     EXPECT_EQ(compareSortValues(std::nullopt, std::nullopt, NuvraSortDirection::descending), 0);
 }
 
@@ -77,15 +98,23 @@ TEST(TableSort, WhenTheGivenOrderIsKept) {
     const Case cases[] = {
         {"server mode", NuvraTableSort{"v"}, NuvraTableSortMode::server, {{"v", true, byValue}}, {0, 1, 2}},
         {"no sort", std::nullopt, NuvraTableSortMode::client, {{"v", true, byValue}}, {0, 1, 2}},
-        {"sortable without a sort value", NuvraTableSort{"v"}, NuvraTableSortMode::client, {{"v", true, {}}},
-         {0, 1, 2}},
+        {"sortable without a sort value", NuvraTableSort{"v"}, NuvraTableSortMode::client, {{"v", true, {}}}, {0, 1, 2}},
         {"not sortable", NuvraTableSort{"v"}, NuvraTableSortMode::client, {{"v", false, byValue}}, {0, 1, 2}},
-        {"a sort naming no column sorts by the first", NuvraTableSort{"gone"}, NuvraTableSortMode::client,
-         {{"v", true, byValue}, {"w", true, {}}}, {1, 0, 2}},
-        {"a sort naming no column with an unsortable first column", NuvraTableSort{"gone"},
-         NuvraTableSortMode::client, {{"v", false, byValue}, {"w", true, byValue}}, {0, 1, 2}},
-        {"descending by value", NuvraTableSort{"v", NuvraSortDirection::descending}, NuvraTableSortMode::client,
-         {{"v", true, byValue}}, {2, 0, 1}},
+        {"a sort naming no column sorts by the first",
+         NuvraTableSort{"gone"},
+         NuvraTableSortMode::client,
+         {{"v", true, byValue}, {"w", true, {}}},
+         {1, 0, 2}},
+        {"a sort naming no column with an unsortable first column",
+         NuvraTableSort{"gone"},
+         NuvraTableSortMode::client,
+         {{"v", false, byValue}, {"w", true, byValue}},
+         {0, 1, 2}},
+        {"descending by value",
+         NuvraTableSort{"v", NuvraSortDirection::descending},
+         NuvraTableSortMode::client,
+         {{"v", true, byValue}},
+         {2, 0, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(displayedRowOrder(3, c.sort, c.mode, c.columns), c.expected) << c.name;
@@ -94,7 +123,11 @@ TEST(TableSort, WhenTheGivenOrderIsKept) {
 
 TEST(TableSort, ThreeStepCycle) {
     using D = NuvraSortDirection;
-    struct Case { std::optional<NuvraTableSort> current; const char* tapped; std::optional<NuvraTableSort> next; };
+    struct Case {
+        std::optional<NuvraTableSort> current;
+        const char* tapped;
+        std::optional<NuvraTableSort> next;
+    };
     const Case cases[] = {
         {std::nullopt, "a", NuvraTableSort{"a", D::ascending}},
         {NuvraTableSort{"a", D::ascending}, "a", NuvraTableSort{"a", D::descending}},
@@ -109,20 +142,23 @@ TEST(TableSort, ThreeStepCycle) {
 }
 
 TEST(TablePaging, PageCounts) {
-    struct Case { int total, size, pages; };
+    struct Case {
+        int total, size, pages;
+    };
     const Case cases[] = {{0, 25, 1}, {101, 25, 5}, {100, 25, 4}, {1, 10, 1}, {11, 10, 2}};
     for (const auto& c : cases) EXPECT_EQ(tablePageCount(c.total, c.size), c.pages) << c.total << "/" << c.size;
 }
 
 TEST(TableResize, DragStepsClampInBothDirections) {
-    struct Case { Qt::LayoutDirection direction; double start; std::vector<double> moves; double width; };
+    struct Case {
+        Qt::LayoutDirection direction;
+        double start;
+        std::vector<double> moves;
+        double width;
+    };
     const Case cases[] = {
-        {Qt::LeftToRight, 100, {30, 20}, 150},
-        {Qt::RightToLeft, 100, {-30, -20}, 150},
-        {Qt::LeftToRight, 100, {-80}, 56},
-        {Qt::RightToLeft, 100, {80}, 56},
-        {Qt::LeftToRight, 1000, {150, 150}, 1200},
-        {Qt::RightToLeft, 1000, {-300}, 1200},
+        {Qt::LeftToRight, 100, {30, 20}, 150}, {Qt::RightToLeft, 100, {-30, -20}, 150},   {Qt::LeftToRight, 100, {-80}, 56},
+        {Qt::RightToLeft, 100, {80}, 56},      {Qt::LeftToRight, 1000, {150, 150}, 1200}, {Qt::RightToLeft, 1000, {-300}, 1200},
     };
     for (const auto& c : cases) {
         double delta = 0;

@@ -45,9 +45,7 @@ QString toString(NuvraSortDirection value) {
                                                   : QStringLiteral("NuvraSortDirection.descending");
 }
 
-size_t qHash(const NuvraTableSort& sort, size_t seed) {
-    return qHashMulti(seed, sort.columnId, int(sort.direction));
-}
+size_t qHash(const NuvraTableSort& sort, size_t seed) { return qHashMulti(seed, sort.columnId, int(sort.direction)); }
 
 int compareSortValues(const std::optional<NuvraSortValue>& a, const std::optional<NuvraSortValue>& b,
                       NuvraSortDirection direction) {

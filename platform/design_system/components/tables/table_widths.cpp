@@ -44,12 +44,9 @@ double resizeDragStep(double pointerDx, Qt::LayoutDirection direction) {
     return direction == Qt::RightToLeft ? -pointerDx : pointerDx;
 }
 
-double clampColumnWidth(double width, double minWidth, double maxWidth) {
-    return std::clamp(width, minWidth, maxWidth);
-}
+double clampColumnWidth(double width, double minWidth, double maxWidth) { return std::clamp(width, minWidth, maxWidth); }
 
-double beginColumnResize(NuvraTableLayoutController& controller, const QString& columnId,
-                         const QStringList& freezeIds,
+double beginColumnResize(NuvraTableLayoutController& controller, const QString& columnId, const QStringList& freezeIds,
                          const std::function<std::optional<double>(const QString&)>& measure) {
     const double start = measure(columnId).value_or(controller.widthOf(columnId).value_or(kFallbackColumnWidth));
     if (!controller.hasCustomWidths()) {

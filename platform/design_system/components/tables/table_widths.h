@@ -54,8 +54,7 @@ double clampColumnWidth(double width, double minWidth = kMinColumnWidth, double 
 
 // The start of a resize of `columnId`. Before the first stored width, every
 // column in `freezeIds` is fixed at its measured width so nothing jumps.
-double beginColumnResize(NuvraTableLayoutController& controller, const QString& columnId,
-                         const QStringList& freezeIds,
+double beginColumnResize(NuvraTableLayoutController& controller, const QString& columnId, const QStringList& freezeIds,
                          const std::function<std::optional<double>(const QString&)>& measure);
 
 }  // namespace nuvra::design

@@ -13,7 +13,10 @@ namespace nuvra::design {
 namespace {
 
 TEST(TimelineMarkers, EveryEntryButTheLastHasALine) {
-    struct Case { int entries; std::vector<bool> lines; };
+    struct Case {
+        int entries;
+        std::vector<bool> lines;
+    };
     const Case cases[] = {{0, {}}, {1, {false}}, {2, {true, false}}, {4, {true, true, true, false}}};
     for (const Case& c : cases) EXPECT_EQ(timelineMarkerLines(c.entries), c.lines) << c.entries;
 }
@@ -22,7 +25,8 @@ std::vector<NuvraTimelineItem> history(bool arabic, int count) {
     std::vector<NuvraTimelineItem> items;
     for (int i = 0; i < count; ++i) {
         items.push_back({arabic ? QStringLiteral("تغيير الدور %1").arg(i + 1) : QStringLiteral("Role changed %1").arg(i + 1),
-                         arabic ? QStringLiteral("أضيفت صلاحية مراجعة النتائج إلى الدور") : QStringLiteral("Result review right added to the role"),
+                         arabic ? QStringLiteral("أضيفت صلاحية مراجعة النتائج إلى الدور")
+                                : QStringLiteral("Result review right added to the role"),
                          QStringLiteral("2026-01-%1 10:3%2").arg(10 + i).arg(i), QStringLiteral("history")});
     }
     return items;

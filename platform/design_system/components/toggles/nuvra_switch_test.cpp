@@ -13,8 +13,8 @@ TEST(NuvraSwitch, ClicksAndKeysAskWithoutMoving) {
         Qt::LayoutDirection direction;
         bool checked;
     };
-    for (const Row& row : {Row{Qt::LeftToRight, false}, Row{Qt::LeftToRight, true}, Row{Qt::RightToLeft, false},
-                           Row{Qt::RightToLeft, true}}) {
+    for (const Row& row :
+         {Row{Qt::LeftToRight, false}, Row{Qt::LeftToRight, true}, Row{Qt::RightToLeft, false}, Row{Qt::RightToLeft, true}}) {
         NuvraSwitch toggle;
         toggle.setLayoutDirection(row.direction);
         toggle.setAccessibleName(QStringLiteral("In-app"));

@@ -18,12 +18,17 @@ namespace {
 
 TEST(CardGridLayout, FluidColumns) {
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { int maxColumns; double width; double minWidth; double spacing; int expected; };
+    struct Case {
+        int maxColumns;
+        double width;
+        double minWidth;
+        double spacing;
+        int expected;
+    };
     const Case cases[] = {
-        {4, 600, 320, 16, 1},  {4, 700, 320, 16, 2},  {4, 1000, 320, 16, 3}, {4, 1360, 320, 16, 4},
-        {4, 1700, 320, 16, 4}, {4, 656, 320, 16, 2},  {4, 655, 320, 16, 1},  {4, inf, 320, 16, 1},
-        {4, std::nan(""), 320, 16, 1}, {4, 0, 320, 16, 1}, {4, -5, 320, 16, 1}, {4, 200, 340, 16, 1},
-        {2, 5000, 150, 16, 2}, {5, 5000, 150, 16, 5}, {0, 5000, 150, 16, 1},
+        {4, 600, 320, 16, 1}, {4, 700, 320, 16, 2}, {4, 1000, 320, 16, 3}, {4, 1360, 320, 16, 4},         {4, 1700, 320, 16, 4},
+        {4, 656, 320, 16, 2}, {4, 655, 320, 16, 1}, {4, inf, 320, 16, 1},  {4, std::nan(""), 320, 16, 1}, {4, 0, 320, 16, 1},
+        {4, -5, 320, 16, 1},  {4, 200, 340, 16, 1}, {2, 5000, 150, 16, 2}, {5, 5000, 150, 16, 5},         {0, 5000, 150, 16, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NuvraFluidCardGrid::resolveColumns(c.maxColumns, c.width, c.minWidth, c.spacing), c.expected)
@@ -38,7 +43,10 @@ TEST(CardGridLayout, FluidRowsAndResponsiveColumns) {
     EXPECT_EQ(cardgrid::rowCells(2, 2, 5), (std::vector<std::optional<int>>{4, std::nullopt}));
     EXPECT_EQ(cardgrid::rowCells(1, 3, 5), (std::vector<std::optional<int>>{3, 4, std::nullopt}));
 
-    struct Case { double width; int columns; };
+    struct Case {
+        double width;
+        int columns;
+    };
     for (const Case& c : {Case{699, 1}, Case{700, 2}, Case{1049, 2}, Case{1050, 3}, Case{1499, 3}, Case{1500, 4}, Case{0, 1}}) {
         EXPECT_EQ(cardgrid::responsiveColumns(c.width), c.columns) << c.width;
     }
@@ -78,9 +86,13 @@ QLabel* sampleCard(QWidget* parent, int index, int height = 90) {
 TEST(FluidCardGrid, RowsOfEqualCellsWithAnEmptyLastCell) {
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         Window w(direction);
-        auto* grid = new NuvraFluidCardGrid({.itemCount = 5, .itemBuilder = [](QWidget* p, int i) { return sampleCard(p, i); },
-                                             .minItemWidth = 200, .maxColumns = 2, .minItemHeight = 100,
-                                             .padding = QMargins(16, 16, 16, 16), .shrinkWrap = true});
+        auto* grid = new NuvraFluidCardGrid({.itemCount = 5,
+                                             .itemBuilder = [](QWidget* p, int i) { return sampleCard(p, i); },
+                                             .minItemWidth = 200,
+                                             .maxColumns = 2,
+                                             .minItemHeight = 100,
+                                             .padding = QMargins(16, 16, 16, 16),
+                                             .shrinkWrap = true});
         w.column->addWidget(grid);
         w.column->addStretch(1);
         w.show(600, 700);
@@ -94,7 +106,8 @@ TEST(FluidCardGrid, RowsOfEqualCellsWithAnEmptyLastCell) {
         EXPECT_EQ(card4->x() < empty->x(), direction == Qt::LeftToRight);
         // Cells of a row share the height of the tallest.
         QWidget* first = grid->row(0);
-        EXPECT_EQ(first->findChild<QWidget*>("fluid_grid_cell_0")->height(), first->findChild<QWidget*>("fluid_grid_cell_1")->height());
+        EXPECT_EQ(first->findChild<QWidget*>("fluid_grid_cell_0")->height(),
+                  first->findChild<QWidget*>("fluid_grid_cell_1")->height());
         EXPECT_GE(first->findChild<QWidget*>("fluid_grid_cell_0")->height(), 100);
         testing::saveScreenshot(&w.window, "design_system",
                                 QStringLiteral("fluid_grid_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
@@ -105,11 +118,13 @@ TEST(FluidCardGrid, BuildsOnlyTheRowsInView) {
     Window w(Qt::LeftToRight);
     int built = 0;
     auto* grid = new NuvraFluidCardGrid({.itemCount = 10000,
-                                         .itemBuilder = [&](QWidget* p, int i) {
-                                             ++built;
-                                             return sampleCard(p, i);
-                                         },
-                                         .minItemWidth = 200, .maxColumns = 4});
+                                         .itemBuilder =
+                                             [&](QWidget* p, int i) {
+                                                 ++built;
+                                                 return sampleCard(p, i);
+                                             },
+                                         .minItemWidth = 200,
+                                         .maxColumns = 4});
     w.column->addWidget(grid);
     w.show(900, 600);
     EXPECT_EQ(grid->columns(), 4);
@@ -124,11 +139,14 @@ TEST(FluidCardGrid, BuildsOnlyTheRowsInView) {
 
     int all = 0;
     auto* wrapped = new NuvraFluidCardGrid({.itemCount = 30,
-                                            .itemBuilder = [&](QWidget* p, int i) {
-                                                ++all;
-                                                return sampleCard(p, i);
-                                            },
-                                            .minItemWidth = 200, .maxColumns = 4, .shrinkWrap = true});
+                                            .itemBuilder =
+                                                [&](QWidget* p, int i) {
+                                                    ++all;
+                                                    return sampleCard(p, i);
+                                                },
+                                            .minItemWidth = 200,
+                                            .maxColumns = 4,
+                                            .shrinkWrap = true});
     w.column->addWidget(wrapped);
     QCoreApplication::processEvents();
     EXPECT_EQ(all, 30);
@@ -139,7 +157,10 @@ struct Sample {
 };
 
 TEST(ResponsiveCardGrid, ColumnsFromTheWidthAndCardsInReadingOrder) {
-    struct Case { int width; int columns; };
+    struct Case {
+        int width;
+        int columns;
+    };
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         for (const Case& c : {Case{699, 1}, Case{700, 2}, Case{1050, 3}, Case{1500, 4}}) {
             Window w(direction);
@@ -166,8 +187,9 @@ TEST(ResponsiveCardGrid, ColumnsFromTheWidthAndCardsInReadingOrder) {
                 EXPECT_LT(boxes[0]->y(), boxes[1]->y());
             }
             if (c.width == 1050) {
-                testing::saveScreenshot(&w.window, "design_system",
-                                        QStringLiteral("responsive_grid_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
+                testing::saveScreenshot(
+                    &w.window, "design_system",
+                    QStringLiteral("responsive_grid_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
             }
         }
     }

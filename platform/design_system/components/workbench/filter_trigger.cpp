@@ -63,9 +63,7 @@ void FilterTrigger::restyle() {
     update();
 }
 
-QSize FilterTrigger::sizeHint() const {
-    return {layout()->sizeHint().width(), int(controlThemeFor(this).density.controlHeight)};
-}
+QSize FilterTrigger::sizeHint() const { return {layout()->sizeHint().width(), int(controlThemeFor(this).density.controlHeight)}; }
 
 void FilterTrigger::paintEvent(QPaintEvent*) {
     const ControlTheme theme = controlThemeFor(this);

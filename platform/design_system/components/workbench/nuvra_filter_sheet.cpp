@@ -31,11 +31,12 @@ NuvraFilterSheet::NuvraFilterSheet(std::vector<QWidget*> filters, std::function<
     applyLabelStyle(title, themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
     header->addWidget(title, 1);
     clear_ = new NuvraButton({.label = toolbarText(QStringLiteral("filter_clear")),
-                              .onPressed = [this, onClearFilters] {
-                                  QPointer<NuvraFilterSheet> alive(this);
-                                  if (onClearFilters) onClearFilters();
-                                  if (alive) accept();
-                              },
+                              .onPressed =
+                                  [this, onClearFilters] {
+                                      QPointer<NuvraFilterSheet> alive(this);
+                                      if (onClearFilters) onClearFilters();
+                                      if (alive) accept();
+                                  },
                               .variant = NuvraButtonVariant::text,
                               .icon = QStringLiteral("clear_all"),
                               .isCompact = true},
@@ -55,8 +56,10 @@ NuvraFilterSheet::NuvraFilterSheet(std::vector<QWidget*> filters, std::function<
         column->addSpacing(int(theme.spacing.md));
     }
     column->addSpacing(int(theme.spacing.sm));
-    apply_ = new NuvraButton({.label = toolbarText(QStringLiteral("filter_apply")), .onPressed = [this] { accept(); },
-                              .variant = NuvraButtonVariant::primary, .isExpanded = true},
+    apply_ = new NuvraButton({.label = toolbarText(QStringLiteral("filter_apply")),
+                              .onPressed = [this] { accept(); },
+                              .variant = NuvraButtonVariant::primary,
+                              .isExpanded = true},
                              this);
     apply_->setObjectName(QStringLiteral("workbench_filter_apply"));
     column->addWidget(apply_);

@@ -287,8 +287,6 @@ void NuvraWorkbenchToolbar::openFilterSheet() {
     sheet->open();
 }
 
-QSize NuvraWorkbenchToolbar::sizeHint() const {
-    return QWidget::sizeHint();
-}
+QSize NuvraWorkbenchToolbar::sizeHint() const { return QWidget::sizeHint(); }
 
 }  // namespace nuvra::design

@@ -5,8 +5,7 @@
 
 namespace nuvra::design {
 
-ToolbarArrangement toolbarArrangementFor(double width, std::optional<double> desktopBreakpoint,
-                                         const ControlTheme& theme) {
+ToolbarArrangement toolbarArrangementFor(double width, std::optional<double> desktopBreakpoint, const ControlTheme& theme) {
     if (width >= desktopBreakpoint.value_or(theme.breakpoints.lg)) return ToolbarArrangement::desktop;
     if (width >= theme.breakpoints.sm) return ToolbarArrangement::tablet;
     return ToolbarArrangement::mobile;
@@ -71,8 +70,8 @@ bool mobilePrimaryIconOnly(double width, const std::vector<ToolbarActionMeasure>
     const ToolbarActionMeasure& action = actions.at(size_t(primary));
     if (!action.hasIcon || action.isIconOnly) return false;
     const double rest = double(actions.size()) - 1;
-    const double left = width - rest * (theme.density.controlHeight + theme.spacing.xs) -
-                        (selectorEstimate(modeCount) + theme.spacing.xs);
+    const double left =
+        width - rest * (theme.density.controlHeight + theme.spacing.xs) - (selectorEstimate(modeCount) + theme.spacing.xs);
     return buttonFullWidth(action, theme) > left;
 }
 

@@ -14,8 +14,7 @@ enum class ToolbarArrangement { desktop, tablet, mobile };
 
 // Desktop from `desktopBreakpoint` (the large breakpoint when none), tablet
 // from the small breakpoint, mobile below.
-ToolbarArrangement toolbarArrangementFor(double width, std::optional<double> desktopBreakpoint,
-                                         const ControlTheme& theme);
+ToolbarArrangement toolbarArrangementFor(double width, std::optional<double> desktopBreakpoint, const ControlTheme& theme);
 
 // The single desktop row: the search box's widest width and the gaps.
 struct DesktopToolbarMetrics {

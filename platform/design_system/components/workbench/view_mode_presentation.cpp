@@ -15,9 +15,7 @@ QString viewModeIconName(NuvraWorkbenchViewMode mode) {
     return QStringLiteral("sync_alt_rounded");
 }
 
-QString viewModeKey(NuvraWorkbenchViewMode mode) {
-    return QStringLiteral("view_mode_") + workbenchViewModeName(mode);
-}
+QString viewModeKey(NuvraWorkbenchViewMode mode) { return QStringLiteral("view_mode_") + workbenchViewModeName(mode); }
 
 QString viewModeLabel(NuvraWorkbenchViewMode mode) {
     const QString key = viewModeKey(mode);

@@ -27,7 +27,10 @@ using Mode = NuvraWorkbenchViewMode;
 const std::vector<Mode> kAllModes = {Mode::table, Mode::cards, Mode::kanban, Mode::calendar, Mode::automatic};
 
 TEST(WorkbenchViewMode, FromStringAndNames) {
-    struct Case { const char* text; Mode mode; };
+    struct Case {
+        const char* text;
+        Mode mode;
+    };
     const Case cases[] = {{"KANBAN", Mode::kanban}, {"Calendar", Mode::calendar}, {"table", Mode::table},
                           {"cards", Mode::cards},   {"", Mode::automatic},        {"boards", Mode::automatic},
                           {"auto", Mode::automatic}};
@@ -42,17 +45,20 @@ TEST(WorkbenchViewMode, FromStringAndNames) {
 TEST(ToolbarLayout, ArrangementByWidthAndBreakpoint) {
     const ControlTheme theme = ControlTheme::builtInLight();
     using A = ToolbarArrangement;
-    struct Case { double width; std::optional<double> breakpoint; A expected; };
+    struct Case {
+        double width;
+        std::optional<double> breakpoint;
+        A expected;
+    };
     const Case cases[] = {
-        {599, std::nullopt, A::mobile},  {600, std::nullopt, A::tablet}, {959, std::nullopt, A::tablet},
-        {960, std::nullopt, A::tablet},  {1199, std::nullopt, A::tablet}, {1200, std::nullopt, A::desktop},
-        {599, 960, A::mobile},           {600, 960, A::tablet},           {959, 960, A::tablet},
-        {960, 960, A::desktop},          {1000, 960, A::desktop},         {1199, 960, A::desktop},
+        {599, std::nullopt, A::mobile}, {600, std::nullopt, A::tablet},  {959, std::nullopt, A::tablet},
+        {960, std::nullopt, A::tablet}, {1199, std::nullopt, A::tablet}, {1200, std::nullopt, A::desktop},
+        {599, 960, A::mobile},          {600, 960, A::tablet},           {959, 960, A::tablet},
+        {960, 960, A::desktop},         {1000, 960, A::desktop},         {1199, 960, A::desktop},
         {1200, 960, A::desktop},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(toolbarArrangementFor(c.width, c.breakpoint, theme), c.expected)
-            << c.width << " " << c.breakpoint.value_or(0);
+        EXPECT_EQ(toolbarArrangementFor(c.width, c.breakpoint, theme), c.expected) << c.width << " " << c.breakpoint.value_or(0);
     }
     ControlTheme narrow = theme;
     narrow.breakpoints.lg = 1000;
@@ -61,7 +67,12 @@ TEST(ToolbarLayout, ArrangementByWidthAndBreakpoint) {
 
 TEST(ToolbarLayout, DesktopSearchWidthAndGaps) {
     const ControlTheme theme = ControlTheme::builtInLight();
-    struct Case { double width; double searchMax; double searchGap; double itemGap; };
+    struct Case {
+        double width;
+        double searchMax;
+        double searchGap;
+        double itemGap;
+    };
     const Case cases[] = {{1200, 200, 4, 4}, {1279, 200, 4, 4}, {1280, 300, 4, 4}, {1599, 300, 4, 4}, {1600, 600, 16, 8}};
     for (const Case& c : cases) {
         const DesktopToolbarMetrics m = desktopToolbarMetrics(c.width, theme);
@@ -81,7 +92,11 @@ TEST(ToolbarLayout, EstimateAndTabletRowRule) {
     EXPECT_EQ(buttonFullWidth(button, theme), 60 + 32 + 18 + 8);
     EXPECT_EQ(buttonFullWidth(compact, theme), 60 + 32 + 16 + 4);
     EXPECT_EQ(buttonFullWidth(plain, theme), 60 + 32);
-    struct Case { std::vector<ToolbarActionMeasure> actions; int modes; double expected; };
+    struct Case {
+        std::vector<ToolbarActionMeasure> actions;
+        int modes;
+        double expected;
+    };
     const Case cases[] = {
         {{}, 3, 128},
         {{square}, 5, 48 + 8 + 208},
@@ -92,7 +107,10 @@ TEST(ToolbarLayout, EstimateAndTabletRowRule) {
 
     // W - (E + sm) >= 200 keeps the actions beside the search box.
     const double e = estimateActionsWidth({square}, 5, theme);
-    struct Fit { double width; bool fits; };
+    struct Fit {
+        double width;
+        bool fits;
+    };
     for (const Fit& f : {Fit{e + 8 + 200, true}, Fit{e + 8 + 199.5, false}, Fit{e + 8 + 400, true}}) {
         EXPECT_EQ(tabletActionsFitFirstRow(f.width, e, theme), f.fits) << f.width;
     }
@@ -118,17 +136,27 @@ TEST(ToolbarLayout, MobilePrimaryActionRule) {
     const ToolbarActionMeasure primaryLong{.isButton = true, .isPrimary = true, .labelWidth = 300, .hasIcon = true};
     const ToolbarActionMeasure primaryShort{.isButton = true, .isPrimary = true, .labelWidth = 100, .hasIcon = true};
     const ToolbarActionMeasure primaryNoIcon{.isButton = true, .isPrimary = true, .labelWidth = 300};
-    const ToolbarActionMeasure alreadyIcon{.isButton = true, .isPrimary = true, .labelWidth = 300, .hasIcon = true,
-                                           .isIconOnly = true};
-    struct Pick { std::vector<ToolbarActionMeasure> actions; std::optional<int> primary; };
-    const Pick picks[] = {{{square, secondary, primaryLong}, 2}, {{secondary, square}, 0}, {{square, secondary}, std::nullopt},
-                          {{}, std::nullopt}};
+    const ToolbarActionMeasure alreadyIcon{
+        .isButton = true, .isPrimary = true, .labelWidth = 300, .hasIcon = true, .isIconOnly = true};
+    struct Pick {
+        std::vector<ToolbarActionMeasure> actions;
+        std::optional<int> primary;
+    };
+    const Pick picks[] = {
+        {{square, secondary, primaryLong}, 2}, {{secondary, square}, 0}, {{square, secondary}, std::nullopt}, {{}, std::nullopt}};
     for (const Pick& p : picks) EXPECT_EQ(mobilePrimaryIndex(p.actions), p.primary);
 
     // 400 wide, one other action, 3 modes: 400 - 52 - 132 = 216 left.
-    struct Case { ToolbarActionMeasure primary; double width; bool iconOnly; };
-    const Case cases[] = {{primaryLong, 400, true},   {primaryShort, 400, false}, {primaryLong, 600, false},
-                          {primaryNoIcon, 400, false}, {alreadyIcon, 400, false}};
+    struct Case {
+        ToolbarActionMeasure primary;
+        double width;
+        bool iconOnly;
+    };
+    const Case cases[] = {{primaryLong, 400, true},
+                          {primaryShort, 400, false},
+                          {primaryLong, 600, false},
+                          {primaryNoIcon, 400, false},
+                          {alreadyIcon, 400, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(mobilePrimaryIconOnly(c.width, {square, c.primary}, 1, 3, theme), c.iconOnly) << c.width;
     }
@@ -140,16 +168,22 @@ TEST(ToolbarLayout, MobilePrimaryActionRule) {
 class WorkbenchTexts : public testsupport::LocalizationTest {};
 
 TEST_F(WorkbenchTexts, ToolbarTextsFallBackToBuiltInBilingualTexts) {
-    struct Case { const char* key; const char* builtIn; };
-    const Case cases[] = {{"filters", "التصفية / Filters"}, {"active_filters", "الفلاتر الفعالة / Active Filters"},
-                          {"filter_clear", "مسح / Clear"}, {"filter_apply", "تطبيق / Apply"}};
+    struct Case {
+        const char* key;
+        const char* builtIn;
+    };
+    const Case cases[] = {{"filters", "التصفية / Filters"},
+                          {"active_filters", "الفلاتر الفعالة / Active Filters"},
+                          {"filter_clear", "مسح / Clear"},
+                          {"filter_apply", "تطبيق / Apply"}};
     for (const Case& c : cases) EXPECT_EQ(toolbarText(QString::fromUtf8(c.key)), QString::fromUtf8(c.builtIn)) << c.key;
 
     const QString language = PlatformLocalizationEngine::currentLanguage();
-    CatalogStore::instance().install(testsupport::snapshotText(
-        language, 1, Json{{"platform", {{"filters", "Narrow"}, {"filter_apply", ""}, {"view_mode_table", "Grid"}}},
-                          {"enterprise_admin", {{"view_mode_cards", "Tiles"}}},
-                          {"laboratory", {{"view_mode_kanban", "Board"}}}}));
+    CatalogStore::instance().install(
+        testsupport::snapshotText(language, 1,
+                                  Json{{"platform", {{"filters", "Narrow"}, {"filter_apply", ""}, {"view_mode_table", "Grid"}}},
+                                       {"enterprise_admin", {{"view_mode_cards", "Tiles"}}},
+                                       {"laboratory", {{"view_mode_kanban", "Board"}}}}));
     EXPECT_EQ(toolbarText(QStringLiteral("filters")), QStringLiteral("Narrow"));
     EXPECT_EQ(toolbarText(QStringLiteral("filter_apply")), QStringLiteral("تطبيق / Apply"));  // empty counts as missing
     EXPECT_EQ(viewModeLabel(Mode::table), QStringLiteral("Grid"));
@@ -203,9 +237,14 @@ TEST(ViewModeSelector, EveryTapCallsBackIncludingTheSelectedSegment) {
 }
 
 TEST(FilterTrigger, BadgeFromOneFilterAndIconOnlyAboveScale) {
-    struct Case { int count; double scale; bool label; bool badge; };
-    const Case cases[] = {{0, 1.0, true, false}, {1, 1.0, true, true}, {3, 1.3, true, true},
-                          {0, 1.4, false, false}, {2, 1.4, false, true}};
+    struct Case {
+        int count;
+        double scale;
+        bool label;
+        bool badge;
+    };
+    const Case cases[] = {
+        {0, 1.0, true, false}, {1, 1.0, true, true}, {3, 1.3, true, true}, {0, 1.4, false, false}, {2, 1.4, false, true}};
     for (const Case& c : cases) {
         ControlTheme theme = ControlTheme::builtInLight();
         theme.textScale = c.scale;
@@ -236,13 +275,17 @@ struct ToolbarParts {
             }
         }
         primary = new NuvraButton({.label = primaryLabel, .onPressed = [] {}, .icon = QStringLiteral("add")});
-        refresh = new NuvraIconButton({.icon = QStringLiteral("refresh"), .tooltip = QStringLiteral("Refresh"),
-                                       .onPressed = [] {}});
+        refresh =
+            new NuvraIconButton({.icon = QStringLiteral("refresh"), .tooltip = QStringLiteral("Refresh"), .onPressed = [] {}});
         selector = new NuvraViewModeSelector({.selected = Mode::table, .onChanged = [](Mode) {}, .modes = kAllModes});
     }
     NuvraWorkbenchToolbarParams params(int activeFilters = 0, std::optional<double> breakpoint = std::nullopt) {
-        return {.searchBox = search, .filters = filters, .actions = {refresh, primary}, .viewModeSelector = selector,
-                .activeFilterCount = activeFilters, .onClearFilters = [this] { ++clears; },
+        return {.searchBox = search,
+                .filters = filters,
+                .actions = {refresh, primary},
+                .viewModeSelector = selector,
+                .activeFilterCount = activeFilters,
+                .onClearFilters = [this] { ++clears; },
                 .desktopBreakpoint = breakpoint};
     }
     NuvraSearchBox* search;
@@ -255,7 +298,12 @@ struct ToolbarParts {
 
 TEST(WorkbenchToolbar, ArrangesByWidthAndOnlyWhenTheArrangementChanges) {
     using A = ToolbarArrangement;
-    struct Case { int width; std::optional<double> breakpoint; bool filters; A arrangement; };
+    struct Case {
+        int width;
+        std::optional<double> breakpoint;
+        bool filters;
+        A arrangement;
+    };
     const Case cases[] = {{1300, std::nullopt, true, A::desktop}, {1000, std::nullopt, true, A::tablet},
                           {1000, 960, true, A::desktop},          {700, std::nullopt, false, A::tablet},
                           {420, std::nullopt, true, A::mobile},   {420, std::nullopt, false, A::mobile}};
@@ -291,7 +339,10 @@ TEST(WorkbenchToolbar, ArrangesByWidthAndOnlyWhenTheArrangementChanges) {
 }
 
 TEST(WorkbenchToolbar, MobilePrimaryActionShrinksToItsIconWithTooltip) {
-    struct Case { QString label; bool iconOnly; };
+    struct Case {
+        QString label;
+        bool iconOnly;
+    };
     const Case cases[] = {{QStringLiteral("Register a new laboratory sample for the patient"), true},
                           {QStringLiteral("New"), false}};
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -304,7 +355,9 @@ TEST(WorkbenchToolbar, MobilePrimaryActionShrinksToItsIconWithTooltip) {
             w.show(420, 200);
             ASSERT_EQ(toolbar->arrangement(), ToolbarArrangement::mobile);
             EXPECT_EQ(parts.primary->params().isIconOnly, c.iconOnly) << c.label.toStdString();
-            if (c.iconOnly) { EXPECT_EQ(parts.primary->params().effectiveTooltip(), c.label); }
+            if (c.iconOnly) {
+                EXPECT_EQ(parts.primary->params().effectiveTooltip(), c.label);
+            }
             // Back on a wide toolbar the owner's button is as it was given.
             w.window.resize(1300, 200);
             QCoreApplication::processEvents();

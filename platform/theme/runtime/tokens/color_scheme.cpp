@@ -32,8 +32,8 @@ ColorScheme ColorScheme::standardLight() {
     s.inverseSurface = s.onSurface;
     s.onInverseSurface = s.surface;
     s.inversePrimary = s.onPrimary;
-    s.surfaceContainerLowest = s.surfaceContainerLow = s.surfaceContainer = s.surfaceContainerHigh =
-        s.surfaceContainerHighest = s.surface;
+    s.surfaceContainerLowest = s.surfaceContainerLow = s.surfaceContainer = s.surfaceContainerHigh = s.surfaceContainerHighest =
+        s.surface;
     s.shadow = s.scrim = black;
     return s;
 }

@@ -17,8 +17,7 @@ struct ColorScheme {
     ThemeColor outline, outlineVariant;
     ThemeColor surfaceDim, surfaceBright;
     ThemeColor inverseSurface, onInverseSurface, inversePrimary;
-    ThemeColor surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh,
-        surfaceContainerHighest;
+    ThemeColor surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh, surfaceContainerHighest;
     ThemeColor shadow, scrim;
 
     bool isDark() const { return brightness == Brightness::dark; }

@@ -8,15 +8,48 @@ namespace nuvra::theme {
 namespace {
 
 using T = NuvraTheme;
-constexpr std::array<ThemeColor T::*, 42> kColorFields{
-    &T::success, &T::warning, &T::info, &T::danger, &T::cardBackground, &T::sidebarBackground,
-    &T::sidebarForeground, &T::sidebarMutedForeground, &T::sidebarSelectedBackground,
-    &T::sidebarSelectedForeground, &T::sidebarSelectedIcon, &T::sidebarHoverBackground,
-    &T::sidebarHoverForeground, &T::sidebarDivider, &T::sidebarFocusRing, &T::navigation, &T::dashboard,
-    &T::canvas, &T::muted, &T::subtle, &T::border, &T::shadow, &T::onPrimary, &T::onSurface, &T::pharmacy,
-    &T::laboratory, &T::radiology, &T::finance, &T::tableHeaderBackground, &T::tableRowEven, &T::tableRowOdd,
-    &T::tableRowHover, &T::tableRowSelected, &T::tableDivider, &T::searchBoxBackground, &T::inputBorder,
-    &T::textPrimary, &T::textSecondary, &T::kpiTotalPatients, &T::kpiActive, &T::kpiPending, &T::kpiCritical};
+constexpr std::array<ThemeColor T::*, 42> kColorFields{&T::success,
+                                                       &T::warning,
+                                                       &T::info,
+                                                       &T::danger,
+                                                       &T::cardBackground,
+                                                       &T::sidebarBackground,
+                                                       &T::sidebarForeground,
+                                                       &T::sidebarMutedForeground,
+                                                       &T::sidebarSelectedBackground,
+                                                       &T::sidebarSelectedForeground,
+                                                       &T::sidebarSelectedIcon,
+                                                       &T::sidebarHoverBackground,
+                                                       &T::sidebarHoverForeground,
+                                                       &T::sidebarDivider,
+                                                       &T::sidebarFocusRing,
+                                                       &T::navigation,
+                                                       &T::dashboard,
+                                                       &T::canvas,
+                                                       &T::muted,
+                                                       &T::subtle,
+                                                       &T::border,
+                                                       &T::shadow,
+                                                       &T::onPrimary,
+                                                       &T::onSurface,
+                                                       &T::pharmacy,
+                                                       &T::laboratory,
+                                                       &T::radiology,
+                                                       &T::finance,
+                                                       &T::tableHeaderBackground,
+                                                       &T::tableRowEven,
+                                                       &T::tableRowOdd,
+                                                       &T::tableRowHover,
+                                                       &T::tableRowSelected,
+                                                       &T::tableDivider,
+                                                       &T::searchBoxBackground,
+                                                       &T::inputBorder,
+                                                       &T::textPrimary,
+                                                       &T::textSecondary,
+                                                       &T::kpiTotalPatients,
+                                                       &T::kpiActive,
+                                                       &T::kpiPending,
+                                                       &T::kpiCritical};
 
 TextStyle plainStyle(quint32 color, double size, int weight) {
     TextStyle style;
@@ -28,7 +61,7 @@ TextStyle plainStyle(quint32 color, double size, int weight) {
 
 }  // namespace
 
-std::span<ThemeColor NuvraTheme::* const> NuvraTheme::colorFields() { return kColorFields; }
+std::span<ThemeColor NuvraTheme::*const> NuvraTheme::colorFields() { return kColorFields; }
 
 TextStyle NuvraTheme::heading3() const { return heading2.withFontSize(18).withFontWeight(600); }
 
@@ -67,11 +100,10 @@ bool NuvraTheme::operator==(const NuvraTheme& other) const {
     for (auto field : kColorFields) {
         if (!(this->*field == other.*field)) return false;
     }
-    return disableAnimations == other.disableAnimations && chartColors == other.chartColors &&
-           spacing == other.spacing && radius == other.radius && density == other.density &&
-           breakpoints == other.breakpoints && cardElevation == other.cardElevation && heading1 == other.heading1 &&
-           heading2 == other.heading2 && body == other.body && caption == other.caption &&
-           *runtimeComponentTokens == *other.runtimeComponentTokens;
+    return disableAnimations == other.disableAnimations && chartColors == other.chartColors && spacing == other.spacing &&
+           radius == other.radius && density == other.density && breakpoints == other.breakpoints &&
+           cardElevation == other.cardElevation && heading1 == other.heading1 && heading2 == other.heading2 &&
+           body == other.body && caption == other.caption && *runtimeComponentTokens == *other.runtimeComponentTokens;
 }
 
 NuvraTheme buildLightNuvraTheme(const ColorScheme& scheme) {
@@ -118,8 +150,7 @@ NuvraTheme buildLightNuvraTheme(const ColorScheme& scheme) {
     t.kpiActive = argb(0xFF1F9B74);
     t.kpiPending = argb(0xFFF1A91E);
     t.kpiCritical = argb(0xFFDC2626);
-    t.chartColors = {argb(0xFF164FC4), argb(0xFF1F9B74), argb(0xFFF1A91E),
-                     argb(0xFF0D9488), argb(0xFF9333EA), argb(0xFF0284C7)};
+    t.chartColors = {argb(0xFF164FC4), argb(0xFF1F9B74), argb(0xFFF1A91E), argb(0xFF0D9488), argb(0xFF9333EA), argb(0xFF0284C7)};
     t.heading1 = plainStyle(0xFF0F172A, 28, 700);
     t.heading2 = plainStyle(0xFF0F172A, 22, 600);
     t.body = plainStyle(0xFF0F172A, 14, 400);

@@ -43,7 +43,7 @@ struct NuvraTheme {
     std::shared_ptr<const Json> runtimeComponentTokens = std::make_shared<const Json>(Json::object());
 
     // Every colour field, in declared order (for interpolation and tests).
-    static std::span<ThemeColor NuvraTheme::* const> colorFields();
+    static std::span<ThemeColor NuvraTheme::*const> colorFields();
 
     TextStyle heading3() const;
     TextStyle bodyBold() const;

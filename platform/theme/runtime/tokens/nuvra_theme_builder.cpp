@@ -56,11 +56,9 @@ std::vector<ThemeColor> chartColors(const Json& lookup, bool dark) {
         return out;
     }
     if (dark) {
-        return {argb(0xFF60A5FA), argb(0xFF34D399), argb(0xFFFBBF24),
-                argb(0xFF2DD4BF), argb(0xFFA855F7), argb(0xFF38BDF8)};
+        return {argb(0xFF60A5FA), argb(0xFF34D399), argb(0xFFFBBF24), argb(0xFF2DD4BF), argb(0xFFA855F7), argb(0xFF38BDF8)};
     }
-    return {argb(0xFF164FC4), argb(0xFF1F9B74), argb(0xFFF1A91E),
-            argb(0xFF0D9488), argb(0xFF9333EA), argb(0xFF0284C7)};
+    return {argb(0xFF164FC4), argb(0xFF1F9B74), argb(0xFFF1A91E), argb(0xFF0D9488), argb(0xFF9333EA), argb(0xFF0284C7)};
 }
 
 void addCandidate(ToneCandidates& out, const std::string& key, const Json& value) {
@@ -128,8 +126,8 @@ ToneCandidates gatherToneCandidates(const Json& tokens, const ColorScheme& schem
         for (const auto& [toneKey, value] : tones->items()) addCandidate(out, familyKey + "-" + toneKey, value);
     }
     if (out.neutral.empty()) {
-        for (quint32 value : {0xFF0F172Au, 0xFF1E293Bu, 0xFF334155u, 0xFF64748Bu, 0xFF94A3B8u, 0xFFCBD5E1u,
-                              0xFFE2E8F0u, 0xFFF8FAFCu, 0xFFFFFFFFu}) {
+        for (quint32 value : {0xFF0F172Au, 0xFF1E293Bu, 0xFF334155u, 0xFF64748Bu, 0xFF94A3B8u, 0xFFCBD5E1u, 0xFFE2E8F0u,
+                              0xFFF8FAFCu, 0xFFFFFFFFu}) {
             out.neutral.push_back(argb(value));
         }
     }
@@ -138,9 +136,9 @@ ToneCandidates gatherToneCandidates(const Json& tokens, const ColorScheme& schem
 }
 
 NuvraTheme buildNuvraThemeFromCompiledTokens(const Json& tokens, const ColorScheme& scheme,
-                                             const std::optional<NuvraDensityTokens>& densityOverride,
-                                             const QString& fontFamily, std::optional<double> fontScaleOverride,
-                                             bool disableAnimations, FontLoader* loader) {
+                                             const std::optional<NuvraDensityTokens>& densityOverride, const QString& fontFamily,
+                                             std::optional<double> fontScaleOverride, bool disableAnimations,
+                                             FontLoader* loader) {
     const bool dark = scheme.isDark();
     const Json& lookup = mapAt(tokens, "lookup");
     const Json& surfaces = firstMap(tokens, lookup, "surfaces");
@@ -170,23 +168,18 @@ NuvraTheme buildNuvraThemeFromCompiledTokens(const Json& tokens, const ColorSche
     t.sidebarBackground = parseCol(surface("sidebarBackground"), pick(0xFF0B1F43, 0xFF0C1526));
     const bool darkSidebar = relativeLuminance(t.sidebarBackground) < 0.5;
     const ThemeColor overlayBase = argb(darkSidebar ? 0xFFFFFFFF : 0xFF000000);
-    t.sidebarForeground =
-        parseCol(surface("sidebarForeground"), best(candidates.neutral, t.sidebarBackground, 4.5, false));
+    t.sidebarForeground = parseCol(surface("sidebarForeground"), best(candidates.neutral, t.sidebarBackground, 4.5, false));
     t.sidebarMutedForeground =
         parseCol(surface("sidebarMutedForeground"), best(candidates.neutral, t.sidebarBackground, 4.5, true));
-    t.sidebarSelectedBackground = parseCol(surface("sidebarSelectedBackground"),
-                                           withAlpha(candidates.primary.front(), darkSidebar ? 0.22 : 0.12));
-    const ThemeColor selectedComposite =
-        ThemeContrastEvaluator::compositeOver(t.sidebarSelectedBackground, t.sidebarBackground);
-    t.sidebarSelectedIcon =
-        parseCol(surface("sidebarSelectedIcon"), best(candidates.primary, selectedComposite, 3.5, false));
+    t.sidebarSelectedBackground =
+        parseCol(surface("sidebarSelectedBackground"), withAlpha(candidates.primary.front(), darkSidebar ? 0.22 : 0.12));
+    const ThemeColor selectedComposite = ThemeContrastEvaluator::compositeOver(t.sidebarSelectedBackground, t.sidebarBackground);
+    t.sidebarSelectedIcon = parseCol(surface("sidebarSelectedIcon"), best(candidates.primary, selectedComposite, 3.5, false));
     t.sidebarSelectedForeground =
         parseCol(surface("sidebarSelectedForeground"), best(candidates.neutral, selectedComposite, 4.5, false));
     t.sidebarHoverBackground = parseCol(surface("sidebarHoverBackground"), withAlpha(overlayBase, 0.08));
-    const ThemeColor hoverComposite =
-        ThemeContrastEvaluator::compositeOver(t.sidebarHoverBackground, t.sidebarBackground);
-    t.sidebarHoverForeground =
-        parseCol(surface("sidebarHoverForeground"), best(candidates.neutral, hoverComposite, 4.5, false));
+    const ThemeColor hoverComposite = ThemeContrastEvaluator::compositeOver(t.sidebarHoverBackground, t.sidebarBackground);
+    t.sidebarHoverForeground = parseCol(surface("sidebarHoverForeground"), best(candidates.neutral, hoverComposite, 4.5, false));
     t.sidebarDivider = parseCol(surface("sidebarDivider"), withAlpha(overlayBase, 0.12));
     t.sidebarFocusRing = parseCol(surface("sidebarFocusRing"), t.sidebarSelectedIcon);
     t.navigation = parseCol(surface("navigation"), t.sidebarBackground);
@@ -197,15 +190,14 @@ NuvraTheme buildNuvraThemeFromCompiledTokens(const Json& tokens, const ColorSche
     t.subtle = parseCol(surface("subtle"), pick(0xFF8FA0BA, 0xFF475569));
     t.border = parseCol(surface("border"), scheme.outlineVariant);
     t.shadow = pick(0x42000000, 0x8A000000);
-    t.tableHeaderBackground = parseCol(surface("tableHeaderBackground"),
-                                       dark ? scheme.surfaceContainerLowest : scheme.surfaceContainerLow);
+    t.tableHeaderBackground =
+        parseCol(surface("tableHeaderBackground"), dark ? scheme.surfaceContainerLowest : scheme.surfaceContainerLow);
     t.tableRowEven = parseCol(surface("tableRowEven"), scheme.surface);
     t.tableRowOdd = parseCol(surface("tableRowOdd"), dark ? scheme.surfaceContainer : scheme.surfaceContainerLow);
     t.tableRowHover = parseCol(surface("tableRowHover"), scheme.primaryContainer);
     t.tableRowSelected = parseCol(surface("tableRowSelected"), scheme.primaryContainer);
     t.tableDivider = parseCol(surface("tableDivider"), scheme.outlineVariant);
-    t.searchBoxBackground =
-        parseCol(surface("searchBoxBackground"), dark ? scheme.surface : scheme.surfaceContainerLowest);
+    t.searchBoxBackground = parseCol(surface("searchBoxBackground"), dark ? scheme.surface : scheme.surfaceContainerLowest);
     t.inputBorder = parseCol(surface("inputBorder"), scheme.outlineVariant);
     t.textPrimary = parseCol(surface("textPrimary"), scheme.onSurface);
     t.textSecondary = parseCol(surface("textSecondary"), t.muted);
@@ -236,13 +228,12 @@ NuvraTheme buildNuvraThemeFromCompiledTokens(const Json& tokens, const ColorSche
         t.density = NuvraDensityTokens::fromMap(density != nullptr && density->is_object() ? density : nullptr);
     }
     const Json* durations = tokenMember(lookup, "durations");
-    t.motion = NuvraMotionTokens::fromMap(durations != nullptr && durations->is_object()
-                                              ? durations
-                                              : tokenMember(mapAt(tokens, "runtimeMotion"), "durationsMs"));
+    t.motion = NuvraMotionTokens::fromMap(
+        durations != nullptr && durations->is_object() ? durations : tokenMember(mapAt(tokens, "runtimeMotion"), "durationsMs"));
     if (const Json* md = tokenMember(mapAt(lookup, "elevation"), "md")) t.cardElevation = numberOrThrow(*md, "md");
 
-    const Json& typography = tokenMember(tokens, "typography") != nullptr ? mapAt(tokens, "typography")
-                                                                          : mapAt(tokens, "runtimeTypography");
+    const Json& typography =
+        tokenMember(tokens, "typography") != nullptr ? mapAt(tokens, "typography") : mapAt(tokens, "runtimeTypography");
     double scale = 1.0;
     if (fontScaleOverride) {
         scale = *fontScaleOverride;

@@ -15,9 +15,9 @@ namespace nuvra::theme {
 // HexColorFormatError, a value of the wrong kind MalformedTokenMapError.
 // Families that are not bundled go through `loader` (the default when null).
 NuvraTheme buildNuvraThemeFromCompiledTokens(const Json& tokens, const ColorScheme& scheme,
-                                             const std::optional<NuvraDensityTokens>& densityOverride,
-                                             const QString& fontFamily, std::optional<double> fontScaleOverride,
-                                             bool disableAnimations, FontLoader* loader = nullptr);
+                                             const std::optional<NuvraDensityTokens>& densityOverride, const QString& fontFamily,
+                                             std::optional<double> fontScaleOverride, bool disableAnimations,
+                                             FontLoader* loader = nullptr);
 
 // The tone candidates gathered from a runtime token map, in visiting order.
 struct ToneCandidates {

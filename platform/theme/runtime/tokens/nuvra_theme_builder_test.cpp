@@ -34,8 +34,8 @@ public:
 
 NuvraTheme build(const Json& tokens, Brightness brightness = Brightness::light, FontLoader* loader = nullptr) {
     static NoLoader none;
-    return buildNuvraThemeFromCompiledTokens(tokens, scheme(brightness), std::nullopt, QStringLiteral("Roboto"),
-                                             std::nullopt, false, loader != nullptr ? loader : &none);
+    return buildNuvraThemeFromCompiledTokens(tokens, scheme(brightness), std::nullopt, QStringLiteral("Roboto"), std::nullopt,
+                                             false, loader != nullptr ? loader : &none);
 }
 
 TEST(NuvraThemeBuilder, EmptyTokensGiveTheFallbackColumn) {
@@ -97,11 +97,11 @@ TEST(NuvraThemeBuilder, DarkSchemeFallbacks) {
 }
 
 TEST(NuvraThemeBuilder, ColoursFallBackQuietlyOnBadValues) {
-    const Json tokens = {{"surfaces", {{"muted", "not a colour"}, {"subtle", ""}, {"border", " #112233 "},
-                                       {"sidebarBackground", "#FFFFFF"}}},
-                         {"runtimeSemanticColors", {{"success", 12}, {"info", "#abc"}}},
-                         {"status", {{"pharmacy", "#010203"}}},
-                         {"lookup", {{"semantic", {{"info", "#FFFFFF"}, {"laboratory", "#040506"}}}}}};
+    const Json tokens = {
+        {"surfaces", {{"muted", "not a colour"}, {"subtle", ""}, {"border", " #112233 "}, {"sidebarBackground", "#FFFFFF"}}},
+        {"runtimeSemanticColors", {{"success", 12}, {"info", "#abc"}}},
+        {"status", {{"pharmacy", "#010203"}}},
+        {"lookup", {{"semantic", {{"info", "#FFFFFF"}, {"laboratory", "#040506"}}}}}};
     const NuvraTheme t = build(tokens);
     EXPECT_EQ(t.muted, argb(0xFF60708D));
     EXPECT_EQ(t.subtle, argb(0xFF8FA0BA));
@@ -155,22 +155,22 @@ TEST(NuvraThemeBuilder, TokenGroupsFromTheirMaps) {
     EXPECT_EQ(t.spacing.sm, 8);
     EXPECT_EQ(t.density, (NuvraDensityTokens{40, 16, 36}));
     EXPECT_DOUBLE_EQ(t.cardElevation, 5.0);
-    const NuvraTheme overridden = buildNuvraThemeFromCompiledTokens(
-        {{"runtimeDensity", {{"rowHeight", 40}}}}, scheme(Brightness::light), NuvraDensityTokens::touch(), {},
-        std::nullopt, true);
+    const NuvraTheme overridden =
+        buildNuvraThemeFromCompiledTokens({{"runtimeDensity", {{"rowHeight", 40}}}}, scheme(Brightness::light),
+                                          NuvraDensityTokens::touch(), {}, std::nullopt, true);
     EXPECT_EQ(overridden.density, (NuvraDensityTokens{56, 16, 48}));
     EXPECT_TRUE(overridden.disableAnimations);
 }
 
 TEST(NuvraThemeBuilder, TextStylesFromTheTypographyMap) {
     NoLoader loader;
-    const Json tokens = {{"typography",
-                          {{"fontScale", 2},
-                           {"sizes", {{"lg", 20}}},
-                           {"styles", {{"heading1", {{"size", "lg"}, {"weight", "650"}}},
-                                       {"heading2", {{"size", "abc"}, {"weight", "600"}}}}},
-                           {"body", {{"size", "15"}, {"weight", 300}}},
-                           {"caption", "not a map"}}}};
+    const Json tokens = {
+        {"typography",
+         {{"fontScale", 2},
+          {"sizes", {{"lg", 20}}},
+          {"styles", {{"heading1", {{"size", "lg"}, {"weight", "650"}}}, {"heading2", {{"size", "abc"}, {"weight", "600"}}}}},
+          {"body", {{"size", "15"}, {"weight", 300}}},
+          {"caption", "not a map"}}}};
     const NuvraTheme t = buildNuvraThemeFromCompiledTokens(tokens, scheme(Brightness::light), std::nullopt,
                                                            QStringLiteral("Cairo"), std::nullopt, false, &loader);
     EXPECT_EQ(t.heading1.fontSize, 40);
@@ -186,8 +186,8 @@ TEST(NuvraThemeBuilder, TextStylesFromTheTypographyMap) {
     EXPECT_EQ(t.body.fontFamily, QStringLiteral("Cairo"));
     EXPECT_FALSE(t.body.boundToLoadedFont);
     // The override replaces the theme's scale.
-    const NuvraTheme scaled = buildNuvraThemeFromCompiledTokens(tokens, scheme(Brightness::light), std::nullopt, {},
-                                                                1.0, false, &loader);
+    const NuvraTheme scaled =
+        buildNuvraThemeFromCompiledTokens(tokens, scheme(Brightness::light), std::nullopt, {}, 1.0, false, &loader);
     EXPECT_EQ(scaled.heading1.fontSize, 20);
     EXPECT_FALSE(scaled.heading1.fontFamily.has_value());
 }
@@ -210,7 +210,7 @@ TEST(NuvraThemeBuilder, ToneCandidatesInVisitingOrderWithDefaults) {
 
 TEST(NuvraThemeBuilder, SidebarTonesChosenByContrast) {
     // Neutral candidates from black to white; the sidebar decides which pass.
-    const Json palette = {{"neutral-0", "#000000"}, {"neutral-30", "#474747"}, {"neutral-60", "#919191"},
+    const Json palette = {{"neutral-0", "#000000"},  {"neutral-30", "#474747"},  {"neutral-60", "#919191"},
                           {"neutral-80", "#C6C6C6"}, {"neutral-100", "#FFFFFF"}, {"primary-40", "#2156CB"},
                           {"primary-80", "#B0C6FF"}};
     struct Case {
@@ -242,8 +242,8 @@ TEST(NuvraThemeBuilder, SidebarTonesChosenByContrast) {
                   4.5);
     }
     // Given surfaces win over the contrast choice.
-    const NuvraTheme given = build({{"runtimePalette", palette},
-                                    {"surfaces", {{"sidebarBackground", "#0B1F43"}, {"sidebarForeground", "#123456"}}}});
+    const NuvraTheme given =
+        build({{"runtimePalette", palette}, {"surfaces", {{"sidebarBackground", "#0B1F43"}, {"sidebarForeground", "#123456"}}}});
     EXPECT_EQ(given.sidebarForeground, argb(0xFF123456));
 }
 

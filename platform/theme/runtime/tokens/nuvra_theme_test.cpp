@@ -94,8 +94,7 @@ TEST(NuvraTokenGroups, FromMapAndLerp) {
     EXPECT_NO_THROW(NuvraMotionTokens::fromMap(&motion));
     const Json badMotion = {{"fast", "quick"}};
     EXPECT_THROW(NuvraMotionTokens::fromMap(&badMotion), MalformedTokenMapError);
-    EXPECT_EQ(NuvraBreakpointTokens::lerp({600, 900, 1200}, {800, 1100, 1400}, 0.25),
-              (NuvraBreakpointTokens{650, 950, 1250}));
+    EXPECT_EQ(NuvraBreakpointTokens::lerp({600, 900, 1200}, {800, 1100, 1400}, 0.25), (NuvraBreakpointTokens{650, 950, 1250}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ NuvraSpacingTokens NuvraSpacingTokens::fromMap(const Json* map) {
     NuvraSpacingTokens d;
     if (isEmptyMap(map)) return d;
     const Json& m = *map;
-    return {numberAt(m, {"xs"}, d.xs), numberAt(m, {"sm"}, d.sm),  numberAt(m, {"md"}, d.md),
+    return {numberAt(m, {"xs"}, d.xs), numberAt(m, {"sm"}, d.sm), numberAt(m, {"md"}, d.md),
             numberAt(m, {"lg"}, d.lg), numberAt(m, {"xl"}, d.xl), numberAt(m, {"xxl"}, d.xxl)};
 }
 
@@ -43,8 +43,8 @@ NuvraRadiusTokens NuvraRadiusTokens::fromMap(const Json* map) {
     NuvraRadiusTokens d;
     if (isEmptyMap(map)) return d;
     const Json& m = *map;
-    return {numberAt(m, {"sm", "small"}, d.sm), numberAt(m, {"md", "medium"}, d.md),
-            numberAt(m, {"lg", "large"}, d.lg), numberAt(m, {"circular"}, d.circular)};
+    return {numberAt(m, {"sm", "small"}, d.sm), numberAt(m, {"md", "medium"}, d.md), numberAt(m, {"lg", "large"}, d.lg),
+            numberAt(m, {"circular"}, d.circular)};
 }
 
 NuvraRadiusTokens NuvraRadiusTokens::lerp(const NuvraRadiusTokens& a, const NuvraRadiusTokens& b, double t) {
@@ -65,8 +65,7 @@ NuvraDensityTokens NuvraDensityTokens::lerp(const NuvraDensityTokens& a, const N
             lerpDouble(a.controlHeight, b.controlHeight, t)};
 }
 
-NuvraBreakpointTokens NuvraBreakpointTokens::lerp(const NuvraBreakpointTokens& a, const NuvraBreakpointTokens& b,
-                                                  double t) {
+NuvraBreakpointTokens NuvraBreakpointTokens::lerp(const NuvraBreakpointTokens& a, const NuvraBreakpointTokens& b, double t) {
     return {lerpDouble(a.sm, b.sm, t), lerpDouble(a.md, b.md, t), lerpDouble(a.lg, b.lg, t)};
 }
 
