@@ -49,7 +49,8 @@ QStringList iconNamesInSources() {
     static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:_[a-z0-9]+)*)\""));
     static const QRegularExpression styled(QStringLiteral("\"([a-z][a-z0-9_]*_(?:rounded|outlined|sharp|outline))\""));
     static const QRegularExpression fieldType(QStringLiteral("builtIn\\(\"[^\"]*\", \"[^\"]*\", \"([a-z0-9_]+)\""));
-    static const QRegularExpression mentionsIcon(QStringLiteral("icon"), QRegularExpression::CaseInsensitiveOption);
+    // "favicon" names an image, not a glyph: a line mentioning only it is no icon line.
+    static const QRegularExpression mentionsIcon(QStringLiteral("(?<!fav)icon"), QRegularExpression::CaseInsensitiveOption);
     // Literals that share a line with the word "icon" without being icon names.
     const QSet<QString> notIcons = {"application_code", "icon"};
     // Keys and fields that name an icon rather than being one.
