@@ -13,6 +13,8 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server) {
     auto access = std::make_shared<EducationAccess>(server.database(), server.users());
     registerDeviceEndpoints(server, access);
     registerStudentEndpoints(server, access);
+    registerStudentDataEndpoints(server, access);
+    registerClaimEndpoints(server, access);
     return codes;
 }
 

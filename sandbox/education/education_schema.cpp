@@ -38,6 +38,11 @@ void createEducationTables(SandboxDatabase& db) {
         "status TEXT, body TEXT, created_at TEXT)",
         "CREATE TABLE IF NOT EXISTS edu_excuses (id TEXT PRIMARY KEY, student_id TEXT, section_id TEXT, reason TEXT, "
         "attachment_note TEXT, status TEXT, created_at TEXT)",
+        "CREATE TABLE IF NOT EXISTS edu_departments (facility TEXT PRIMARY KEY, organization TEXT NOT NULL, name TEXT, "
+        "short_code TEXT, organization_name TEXT, claim_mode TEXT, allow_search_claim INTEGER, allow_code_claim INTEGER, "
+        "allow_self_register_request INTEGER)",
+        "CREATE TABLE IF NOT EXISTS edu_groups (id TEXT PRIMARY KEY, facility TEXT NOT NULL, stage INTEGER, study_type TEXT, "
+        "group_code TEXT)",
     };
     for (const char* sql : tables) db.run(QString::fromLatin1(sql));
 }

@@ -126,6 +126,19 @@ void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), demoId(3151)});
 }
 
+// The department's claim policy and its groups; added to databases made
+// before they existed as well.
+void seedDepartment(SandboxDatabase& db) {
+    db.run(
+        "INSERT OR IGNORE INTO edu_departments VALUES (?, ?, 'قسم هندسة الحاسوب', 'CE', 'مؤسسة نوفرا التجريبية', "
+        "'REQUIRE_APPROVAL', 1, 1, 1)",
+        {facility, demo::organizationId});
+    for (int g = 0; g < 2; ++g) {
+        db.run("INSERT OR IGNORE INTO edu_groups VALUES (?, ?, 2, 'MORNING', ?)",
+               {demoId(3601 + g), facility, g == 0 ? QStringLiteral("A") : QStringLiteral("B")});
+    }
+}
+
 std::vector<ClaimCode> renewClaimCodes(SandboxDatabase& db) {
     std::vector<ClaimCode> codes;
     QSqlQuery unlinked = db.run(
@@ -175,6 +188,7 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
             }
             db.setMeta(key, QStringLiteral("1"));
         }
+        seedDepartment(db);
         openDemoSession(db, db.now());
         codes = renewClaimCodes(db);
     });

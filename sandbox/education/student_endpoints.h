@@ -14,7 +14,11 @@ inline constexpr char kAttendanceRoot[] = "/api/v1/education/attendance/";
 
 // The student's device registration: challenge, register, list, revoke.
 void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
-// The student's bundle, dashboard, timetable, excuses and the evidence judge.
+// The student's bundle, excuses and the evidence judge.
 void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// The student's dashboard and weekly timetable.
+void registerStudentDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// Linking an account to a student record: state, directory, search, claims and join requests.
+void registerClaimEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
 
 }  // namespace nuvra::sandbox::education

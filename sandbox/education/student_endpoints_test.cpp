@@ -3,17 +3,10 @@
 #include "modules/education/attendance/crypto/canonical_json.h"
 #include "modules/education/attendance/crypto/qr_token.h"
 #include "modules/education/attendance/crypto/slot_challenge.h"
-#include "modules/education/attendance/data/bundle_cache.h"
-#include "modules/education/attendance/data/device_registration.h"
-#include "modules/education/attendance/data/evidence_test_support.h"
-#include "modules/education/attendance/data/student_attendance_service.h"
-#include "modules/education/attendance/infrastructure/education_api.h"
-#include "modules/education/attendance/methods/io_gateway_transport.h"
-#include "modules/education/attendance/sync/attendance_sync_service.h"
 #include "platform/common/crypto.h"
 #include "platform/errors/nuvra_api_exception.h"
-#include "platform/network/client_test_support.h"
 #include "sandbox/education/education_family.h"
+#include "sandbox/education/student_client_test_support.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_test_support.h"
 
@@ -35,36 +28,6 @@ const QString kRoot = QString::fromLatin1(kAttendanceRoot);
 struct SessionSecrets {
     QByteArray seed;
     QByteArray slotSecret;
-};
-
-// One student's client services against the in-process stand-in.
-struct StudentClient {
-    StudentClient(SandboxServer& server, const QString& userId, quint16 port) {
-        session->token = server.mintAccessToken(userId);
-        session->organization = demo::organizationId;
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&delays);
-        api = std::make_unique<att::EducationApi>(PlatformApiClient(std::move(options)));
-        registration = std::make_unique<att::DeviceRegistrationService>(*api, keys, log.secrets, QStringLiteral("ANDROID"));
-        bundles = std::make_unique<att::BundleCache>(*api, log.secrets, clock);
-        service = std::make_unique<att::StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, transport);
-        sync = std::make_unique<att::AttendanceSyncService>(*api, *log.store);
-    }
-
-    ManualClock clock{QDateTime::currentDateTimeUtc()};
-    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
-    std::vector<std::chrono::milliseconds> delays;
-    att::testing::EvidenceFixture log;
-    att::SoftwareDeviceKeyService keys{log.secrets};
-    att::IoGatewayTransport transport;
-    std::unique_ptr<att::EducationApi> api;
-    std::unique_ptr<att::DeviceRegistrationService> registration;
-    std::unique_ptr<att::BundleCache> bundles;
-    std::unique_ptr<att::StudentAttendanceService> service;
-    std::unique_ptr<att::AttendanceSyncService> sync;
 };
 
 class StudentEndpoints : public ::testing::Test {
