@@ -36,7 +36,7 @@ struct RegistryFilterChange {
 // The list state of one registry page: loads pages through `loader`, keeps
 // the selection, debounces searches and runs bulk actions.
 template <typename T, typename F>
-    requires std::is_base_of_v<BaseRegistryFilter, F>
+requires std::is_base_of_v<BaseRegistryFilter, F>
 class RegistryController : public RegistryControllerBase {
 public:
     using Loader = std::function<QCoro::Task<RegistryResult<T>>(F)>;

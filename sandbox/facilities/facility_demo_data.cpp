@@ -33,8 +33,8 @@ void seedFacilityRegistryDemoData(SandboxServer& server) {
     const FacilityFields fields[] = {
         {&demo::laboratoryFacilityId, "LABORATORY", "Laboratory", "HEALTHCARE", "ACTIVE", "+964 750 100 0001",
          "lab@demo.nuvra.local", "14 Ramadan Street", "Baghdad", "Baghdad", 6},
-        {&demo::educationFacilityId, "EDUCATION_DEPARTMENT", "Education department", "EDUCATION", "ACTIVE", "", "", "", "",
-         "", 3},
+        {&demo::educationFacilityId, "EDUCATION_DEPARTMENT", "Education department", "EDUCATION", "ACTIVE", "", "", "", "", "",
+         3},
         {&homedemo::fieldOfficeFacilityId, "OFFICE", "Office", "GENERAL", "PENDING", "+964 750 100 0003", "", "", "Erbil",
          "Erbil", 0},
         {&homedemo::clinicFacilityId, "CLINIC", "Clinic", "HEALTHCARE", "ACTIVE", "+964 750 100 0004", "clinic@demo.nuvra.local",
@@ -57,8 +57,8 @@ void seedFacilityRegistryDemoData(SandboxServer& server) {
             document["governorate"] = f.governorate;
             document["country"] = *f.address ? "Iraq" : "";
             // The back end sends the identifier map as JSON text.
-            document["identifier_json"] = Json{{"phone", f.phone}, {"email", f.email}, {"registration_no", "REG-" +
-                                                                                         document.value("code", std::string())}};
+            document["identifier_json"] =
+                Json{{"phone", f.phone}, {"email", f.email}, {"registration_no", "REG-" + document.value("code", std::string())}};
             Json contacts = Json::array();
             if (*f.phone) contacts.push_back({{"contact_type", "SITE_PHONE"}, {"contact_value", f.phone}});
             if (*f.email) contacts.push_back({{"contact_type", "EMAIL"}, {"contact_value", f.email}});

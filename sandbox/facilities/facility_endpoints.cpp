@@ -19,9 +19,8 @@ namespace {
 const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
 
 // Fields a facility edit may change; identifier fields also go into the map.
-const QStringList kEditable = {"name",    "type_code",   "status",  "location", "phone",       "email",
-                               "address", "city",        "governorate", "country", "logo_url", "favicon_url",
-                               "identifier_json"};
+const QStringList kEditable = {"name", "type_code",   "status",  "location", "phone",       "email",          "address",
+                               "city", "governorate", "country", "logo_url", "favicon_url", "identifier_json"};
 const QStringList kIdentifierFields = {"phone", "email", "address", "city", "governorate", "country", "logo_url", "favicon_url"};
 
 std::vector<ResourceRow> callerFacilities(SandboxServer& server, const Caller& caller) {
@@ -41,8 +40,8 @@ QString organizationName(SandboxServer& server, const QString& organizationId) {
 }
 
 HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
-    if (const auto named = request.queryValue(QStringLiteral("organization_id")); named && !named->isEmpty() &&
-                                                                                  *named != caller.organization) {
+    if (const auto named = request.queryValue(QStringLiteral("organization_id"));
+        named && !named->isEmpty() && *named != caller.organization) {
         throw ApiError::forbidden(QStringLiteral("The organization of the query is not the caller's."));
     }
     const FacilityListQuery query = FacilityListQuery::fromRequest(request);
@@ -61,7 +60,8 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
     for (const auto& [key, value] : body.items()) {
         const QString name = QString::fromStdString(key);
         if (!kEditable.contains(name)) {
-            throw ApiError::badRequest(QStringLiteral("FIELD_NOT_EDITABLE"), QStringLiteral("The field %1 cannot be changed.").arg(name));
+            throw ApiError::badRequest(QStringLiteral("FIELD_NOT_EDITABLE"),
+                                       QStringLiteral("The field %1 cannot be changed.").arg(name));
         }
         if (name == QLatin1String("identifier_json")) {
             if (!value.is_object()) {
@@ -73,8 +73,9 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
         if (!value.is_string()) {
             throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("The field %1 must be text.").arg(name));
         }
-        document[key] = name == QLatin1String("status") ? Json(QString::fromStdString(value.get<std::string>()).toUpper().toStdString())
-                                                        : value;
+        document[key] = name == QLatin1String("status")
+                            ? Json(QString::fromStdString(value.get<std::string>()).toUpper().toStdString())
+                            : value;
         if (kIdentifierFields.contains(name)) identifiers[key] = value;
     }
     document["identifier_json"] = identifiers;
@@ -170,8 +171,9 @@ void registerFacilityEndpoints(SandboxServer& server) {
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
                           return update(server, request, caller, p.value(QStringLiteral("id")));
                       });
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/facility_types/"), scope,
-                      [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope(facilityTypes()); });
+    routes.addHandler(
+        QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/facility_types/"), scope,
+        [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope(facilityTypes()); });
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/categories/"), scope,
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           return HttpReply::envelope(facilityCategories(callerFacilities(server, caller)));

@@ -93,14 +93,16 @@ TEST_F(FacilityStandIn, DetailAndEditStayInScopeAndNeedTheRight) {
 
 TEST_F(FacilityStandIn, BulkDeactivationChecksTheActionAndTheIds) {
     signInAs(users::labAdmin);
-    EXPECT_EQ(send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", {demo::laboratoryFacilityId.toStdString()}}})
-                  .status,
-              403);
+    EXPECT_EQ(
+        send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", {demo::laboratoryFacilityId.toStdString()}}})
+            .status,
+        403);
     signInAs(users::admin);
     EXPECT_EQ(send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", Json::array()}}).status, 400);
     EXPECT_EQ(send("POST", kRegistry + "bulk-actions/", {{"action", "DELETE"}, {"ids", {"x"}}}).status, 400);
     EXPECT_EQ(send("POST", kRegistry + "bulk-actions/",
-                   {{"action", "DEACTIVATE"}, {"ids", {demo::educationFacilityId.toStdString(), homedemo::clinicFacilityId.toStdString()}}})
+                   {{"action", "DEACTIVATE"},
+                    {"ids", {demo::educationFacilityId.toStdString(), homedemo::clinicFacilityId.toStdString()}}})
                   .status,
               404);
     EXPECT_EQ(codes(listed("?status=INACTIVE")), QStringList{});
@@ -125,7 +127,8 @@ TEST_F(FacilityStandIn, TypesCategoriesAndStatsComeFromTheCallersFacilities) {
     EXPECT_EQ(stats["total_assigned_users"], 9);
     EXPECT_EQ(stats["recent_facilities"].size(), 3u);
 
-    const HttpResult created = send("POST", kRegistry, {{"facility_code", "NEW-1"}, {"name", "New"}, {"facility_type_id", "CLINIC"}});
+    const HttpResult created =
+        send("POST", kRegistry, {{"facility_code", "NEW-1"}, {"name", "New"}, {"facility_type_id", "CLINIC"}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     EXPECT_EQ(created.json()["data"]["type_name"], "Clinic");
     EXPECT_EQ(send("POST", kRegistry, {{"name", "No code"}}).status, 400);

@@ -33,7 +33,8 @@ int positiveNumber(const SandboxRequest& request, const char* name, int fallback
     bool ok = false;
     const int value = text->toInt(&ok);
     if (!ok || value < 1) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), QStringLiteral("%1 must be a positive number.").arg(QLatin1String(name)));
+        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"),
+                                   QStringLiteral("%1 must be a positive number.").arg(QLatin1String(name)));
     }
     return std::min(value, maximum);
 }
@@ -58,7 +59,8 @@ FacilityListQuery FacilityListQuery::fromRequest(const SandboxRequest& request) 
     query.ordering = request.queryValue(QStringLiteral("ordering")).value_or(QString()).trimmed();
     const QString field = query.ordering.startsWith(u'-') ? query.ordering.mid(1) : query.ordering;
     if (!query.ordering.isEmpty() && !kOrderingFields.contains(field)) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"), QStringLiteral("The list cannot be ordered by %1.").arg(field));
+        throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"),
+                                   QStringLiteral("The list cannot be ordered by %1.").arg(field));
     }
     query.page = positiveNumber(request, "page", 1, 100000);
     query.pageSize = positiveNumber(request, "page_size", 20, 200);
@@ -156,7 +158,8 @@ Json listFacilities(const std::vector<ResourceRow>& facilities, const FacilityLi
 Json facilityTypes() {
     Json list = Json::array();
     for (const TypeEntry& t : kTypes) {
-        list.push_back({{"id", t.code}, {"name", t.name}, {"description", t.description}, {"is_system_default", t.systemDefault}});
+        list.push_back(
+            {{"id", t.code}, {"name", t.name}, {"description", t.description}, {"is_system_default", t.systemDefault}});
     }
     return list;
 }
@@ -177,7 +180,10 @@ Json facilityCategories(const std::vector<ResourceRow>& facilities) {
     Json list = Json::array();
     for (const auto& [category, count] : counts) {
         const std::string code = category.toStdString();
-        list.push_back({{"id", code}, {"code", code}, {"name", code}, {"description", "Facilities of the category " + code},
+        list.push_back({{"id", code},
+                        {"code", code},
+                        {"name", code},
+                        {"description", "Facilities of the category " + code},
                         {"facilities_count", count}});
     }
     return list;
@@ -193,7 +199,8 @@ Json facilityStats(const std::vector<ResourceRow>& facilities, const QString& or
     }
     std::vector<const ResourceRow*> recent;
     for (const ResourceRow& row : facilities) recent.push_back(&row);
-    std::stable_sort(recent.begin(), recent.end(), [](const ResourceRow* a, const ResourceRow* b) { return a->createdAt > b->createdAt; });
+    std::stable_sort(recent.begin(), recent.end(),
+                     [](const ResourceRow* a, const ResourceRow* b) { return a->createdAt > b->createdAt; });
     Json recentList = Json::array();
     for (std::size_t i = 0; i < recent.size() && i < 5; ++i) recentList.push_back(facilityItem(*recent[i], organizationName));
     return Json{{"total_facilities", qint64(facilities.size())},

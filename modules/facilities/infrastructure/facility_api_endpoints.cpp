@@ -5,8 +5,8 @@
 namespace nuvra::facilities::FacilityEndpoints {
 
 EndpointDescriptor details(const QString& id) {
-    return EndpointDescriptor{QStringLiteral("/api/v1/facilities/registry/") + ApiPath::segment(id) + u'/', HttpMethod::get,
-                              true, std::nullopt};
+    return EndpointDescriptor{QStringLiteral("/api/v1/facilities/registry/") + ApiPath::segment(id) + u'/', HttpMethod::get, true,
+                              std::nullopt};
 }
 
 }  // namespace nuvra::facilities::FacilityEndpoints

@@ -75,8 +75,8 @@ TEST_F(FacilityRepositories, DetailGivesNoneForNullAndFailsOnAnotherKind) {
 
 TEST_F(FacilityRepositories, TypesAndCategoriesAreReadStrictly) {
     const QString types = QStringLiteral("/api/v1/facilities/facility_types/");
-    backend.on("GET", types).reply(200, envelope({{{"type_code", "LAB"}, {"name", "Laboratory"}, {"is_system_default", true}},
-                                                  {{"code", "CLN"}}}));
+    backend.on("GET", types)
+        .reply(200, envelope({{{"type_code", "LAB"}, {"name", "Laboratory"}, {"is_system_default", true}}, {{"code", "CLN"}}}));
     const auto list = runTask(reader.fetchFacilityTypes());
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, "LAB");
@@ -103,11 +103,12 @@ TEST_F(FacilityRepositories, TypesAndCategoriesAreReadStrictly) {
 
 TEST_F(FacilityRepositories, StatsNeedAnObjectWithNumbers) {
     const QString stats = QStringLiteral("/api/v1/facilities/stats/");
-    backend.on("GET", stats).reply(200, envelope({{"total_facilities", 3},
-                                                  {"active_facilities", 2},
-                                                  {"pending_facilities", 1},
-                                                  {"total_assigned_users", 9},
-                                                  {"recent_facilities", {{{"id", "f1"}, {"status", "PENDING"}}}}}));
+    backend.on("GET", stats)
+        .reply(200, envelope({{"total_facilities", 3},
+                              {"active_facilities", 2},
+                              {"pending_facilities", 1},
+                              {"total_assigned_users", 9},
+                              {"recent_facilities", {{{"id", "f1"}, {"status", "PENDING"}}}}}));
     const FacilityStatsDTO s = runTask(reader.fetchFacilityStats());
     EXPECT_EQ(s.totalFacilities, 3);
     EXPECT_EQ(s.totalAssignedUsers, 9);
@@ -121,14 +122,14 @@ TEST_F(FacilityRepositories, StatsNeedAnObjectWithNumbers) {
 }
 
 TEST_F(FacilityRepositories, UpdateSendsOnlyChangesAndNothingWhenUnchanged) {
-    const FacilityDTO read = FacilityDTO::fromJson(
-        Json::parse(R"({"id": "f1", "name": "Old", "identifier_json": {"city": "Erbil", "tax_no": "9"}})"));
+    const FacilityDTO read =
+        FacilityDTO::fromJson(Json::parse(R"({"id": "f1", "name": "Old", "identifier_json": {"city": "Erbil", "tax_no": "9"}})"));
     EXPECT_EQ(runTask(writer.updateFacility(read)).name, "Old");
     EXPECT_EQ(backend.requestCount(), 0);
 
     backend.on("PATCH", kRegistry + "f1/").reply(200, envelope({{"id", "f1"}, {"name", "New"}, {"city", "Duhok"}}));
-    const FacilityDTO saved = runTask(writer.updateFacility(read.copyWith({.name = QStringLiteral("New"),
-                                                                           .city = QStringLiteral("Duhok")})));
+    const FacilityDTO saved =
+        runTask(writer.updateFacility(read.copyWith({.name = QStringLiteral("New"), .city = QStringLiteral("Duhok")})));
     EXPECT_EQ(saved.city, "Duhok");
     EXPECT_EQ(backend.lastRequest().json(),
               Json::parse(R"({"name": "New", "city": "Duhok", "identifier_json": {"city": "Duhok", "tax_no": "9"}})"));

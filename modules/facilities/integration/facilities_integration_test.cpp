@@ -60,18 +60,18 @@ TEST_F(FacilitiesLocalization, RuntimeTextsComeFirstAcrossTheNamespaces) {
 }
 
 TEST_F(FacilitiesLocalization, CatalogTextsSkipAnswersThatEchoTheKey) {
-    CatalogStore::instance().install(testsupport::snapshotText(
-        QStringLiteral("ar"), 1,
-        Json{{"facilities", {{"title", "المنشآت"}, {"echo", "ECHO"}, {"btn_go", "Btn Go"}}},
-             {"enterprise_admin", {{"echo", "صدى"}, {"only_admin", "إدارة"}}},
-             {"platform", {{"btn_go", "انطلق"}, {"only_platform", "منصة"}}}}));
+    CatalogStore::instance().install(
+        testsupport::snapshotText(QStringLiteral("ar"), 1,
+                                  Json{{"facilities", {{"title", "المنشآت"}, {"echo", "ECHO"}, {"btn_go", "Btn Go"}}},
+                                       {"enterprise_admin", {{"echo", "صدى"}, {"only_admin", "إدارة"}}},
+                                       {"platform", {{"btn_go", "انطلق"}, {"only_platform", "منصة"}}}}));
     struct Row {
         const char* key;
         const char* shown;
     };
     const Row rows[] = {
-        {"title", "المنشآت"},      {"facilities.title", "المنشآت"}, {"echo", "صدى"},
-        {"btn_go", "انطلق"},       {"only_admin", "إدارة"},         {"facilities.only_platform", "منصة"},
+        {"title", "المنشآت"}, {"facilities.title", "المنشآت"}, {"echo", "صدى"},
+        {"btn_go", "انطلق"},  {"only_admin", "إدارة"},         {"facilities.only_platform", "منصة"},
     };
     for (const Row& row : rows) EXPECT_EQ(facTr(QString::fromUtf8(row.key)), QString::fromUtf8(row.shown)) << row.key;
     putRuntime("platform", "title", "من الخادم");

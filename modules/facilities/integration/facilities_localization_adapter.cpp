@@ -58,6 +58,8 @@ QString LocalizationAdapter::translate(const QString& key, const std::optional<Q
     return keyLabel(key);
 }
 
-QString facTr(const QString& key, const std::optional<QString>& fallback) { return LocalizationAdapter().translate(key, fallback); }
+QString facTr(const QString& key, const std::optional<QString>& fallback) {
+    return LocalizationAdapter().translate(key, fallback);
+}
 
 }  // namespace nuvra::facilities

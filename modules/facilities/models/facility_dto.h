@@ -54,8 +54,8 @@ struct FacilityDTO {
     Json toJson() const;
 
     struct Changes {
-        std::optional<QString> name, type, typeCode, status, location, phone, email, address, city, governorate, country,
-            logoUrl, faviconUrl;
+        std::optional<QString> name, type, typeCode, status, location, phone, email, address, city, governorate, country, logoUrl,
+            faviconUrl;
     };
     FacilityDTO copyWith(const Changes& changes) const;
 };

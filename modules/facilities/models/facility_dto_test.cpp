@@ -18,8 +18,8 @@ TEST(FacilityDTO, OnlyUuidAndFacilityCodeGiveDefaultsElsewhere) {
     EXPECT_EQ(f.status, "ACTIVE");
     EXPECT_EQ(f.healthStatus, "HEALTHY");
     EXPECT_EQ(f.iconName, "business");
-    for (const QString* text : {&f.name, &f.type, &f.typeCode, &f.typeName, &f.phone, &f.email, &f.address, &f.city,
-                                &f.location, &f.logoUrl, &f.faviconUrl, &f.createdAt}) {
+    for (const QString* text : {&f.name, &f.type, &f.typeCode, &f.typeName, &f.phone, &f.email, &f.address, &f.city, &f.location,
+                                &f.logoUrl, &f.faviconUrl, &f.createdAt}) {
         EXPECT_TRUE(text->isEmpty());
     }
     EXPECT_FALSE(f.organizationId);
@@ -27,7 +27,8 @@ TEST(FacilityDTO, OnlyUuidAndFacilityCodeGiveDefaultsElsewhere) {
 }
 
 TEST(FacilityDTO, ScalarsOfAnyKindBecomeText) {
-    const FacilityDTO f = read(R"({"id": 42, "code": true, "name": 1.5, "organization": 7, "created_at": "2024-01-02T03:04:05Z"})");
+    const FacilityDTO f =
+        read(R"({"id": 42, "code": true, "name": 1.5, "organization": 7, "created_at": "2024-01-02T03:04:05Z"})");
     EXPECT_EQ(f.id, "42");
     EXPECT_EQ(f.code, "true");
     EXPECT_EQ(f.name, "1.5");
@@ -123,12 +124,36 @@ TEST(FacilityDTO, ToJsonKeysInOrder) {
     const Json out = f.toJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : out.items()) keys.push_back(key);
-    const std::vector<std::string> expected = {
-        "id",       "code",        "facility_code", "name",         "type",     "type_code",      "type_name",
-        "category", "owner",       "status",        "active_apps_count", "users_count", "health_status", "created_at",
-        "last_activity", "location", "applications", "phone",       "email",    "address",        "street_address",
-        "city",     "governorate", "country",       "logo_url",     "logo_base64", "icon_name",   "favicon_url",
-        "facility_type_code", "identifier_json"};
+    const std::vector<std::string> expected = {"id",
+                                               "code",
+                                               "facility_code",
+                                               "name",
+                                               "type",
+                                               "type_code",
+                                               "type_name",
+                                               "category",
+                                               "owner",
+                                               "status",
+                                               "active_apps_count",
+                                               "users_count",
+                                               "health_status",
+                                               "created_at",
+                                               "last_activity",
+                                               "location",
+                                               "applications",
+                                               "phone",
+                                               "email",
+                                               "address",
+                                               "street_address",
+                                               "city",
+                                               "governorate",
+                                               "country",
+                                               "logo_url",
+                                               "logo_base64",
+                                               "icon_name",
+                                               "favicon_url",
+                                               "facility_type_code",
+                                               "identifier_json"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(out["facility_code"], "C");
     EXPECT_EQ(out["street_address"], "A");
@@ -152,8 +177,8 @@ TEST(FacilityDTO, CopyWithReplacesOnlyWhatIsGiven) {
 }
 
 TEST(FacilityDTO, UpdateBodyHoldsOnlyChangedFieldsAndKeepsUnknownIdentifiers) {
-    const FacilityDTO f = read(
-        R"({"id": "f1", "name": "Old", "users_count": 3, "identifier_json": "{\"phone\": \"1\", \"tax_no\": \"T-9\"}"})");
+    const FacilityDTO f =
+        read(R"({"id": "f1", "name": "Old", "users_count": 3, "identifier_json": "{\"phone\": \"1\", \"tax_no\": \"T-9\"}"})");
     EXPECT_TRUE(facilityUpdateBody(f).empty());
     EXPECT_TRUE(facilityUpdateBody(f.copyWith({.name = QStringLiteral("Old")})).empty());
 

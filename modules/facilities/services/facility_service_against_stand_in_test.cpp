@@ -31,9 +31,7 @@ protected:
         ASSERT_FALSE(token.isEmpty());
     }
 
-    PlatformApiClient client() const {
-        return testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId);
-    }
+    PlatformApiClient client() const { return testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId); }
 
     QTemporaryDir data;
     QString password;
@@ -64,8 +62,8 @@ TEST_F(FacilitiesAgainstStandIn, EveryServiceCallWorksEndToEnd) {
 
     const std::optional<FacilityDTO> read = runTask(service.getFacility(lab.id));
     ASSERT_TRUE(read);
-    const FacilityDTO saved = runTask(service.updateFacility(read->copyWith({.name = QStringLiteral("Central Lab"),
-                                                                             .city = QStringLiteral("Najaf")})));
+    const FacilityDTO saved =
+        runTask(service.updateFacility(read->copyWith({.name = QStringLiteral("Central Lab"), .city = QStringLiteral("Najaf")})));
     EXPECT_EQ(saved.name, "Central Lab");
     EXPECT_EQ(saved.city, "Najaf");
     EXPECT_EQ(saved.phone, "+964 750 100 0001");

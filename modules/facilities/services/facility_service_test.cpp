@@ -46,7 +46,8 @@ TEST_F(FacilityServiceTest, LoadGivesTheRegistryPageWithItsFlags) {
     const FacilityService facilities = service();
     for (const Case c : {Case{1, 3, true, false}, Case{2, 3, true, true}, Case{3, 3, false, true}, Case{1, 1, false, false}}) {
         backend.on("GET", kRegistry)
-            .reply(200, envelope({{"results", {{{"id", "f1"}}}}, {"count", 25}, {"page", c.page}, {"total_pages", c.totalPages}}));
+            .reply(200,
+                   envelope({{"results", {{{"id", "f1"}}}}, {"count", 25}, {"page", c.page}, {"total_pages", c.totalPages}}));
         FacilityFilter filter = FacilityFilter::firstPage(10);
         filter.page = c.page;
         const RegistryResult<FacilityDTO> result = runTask(facilities.load(filter));

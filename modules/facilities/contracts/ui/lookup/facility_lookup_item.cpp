@@ -3,8 +3,9 @@
 namespace nuvra {
 
 FacilityLookupItem FacilityLookupItem::from(const FacilityResultDTO& facility) {
-    return FacilityLookupItem{facility.id,         facility.facilityCode, facility.name,    facility.organizationName,
-                              facility.organizationId, facility.category, facility.isActive};
+    return FacilityLookupItem{
+        facility.id,       facility.facilityCode, facility.name, facility.organizationName, facility.organizationId,
+        facility.category, facility.isActive};
 }
 
 Json FacilityLookupItem::toJson() const {

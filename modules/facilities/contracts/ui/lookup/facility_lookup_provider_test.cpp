@@ -19,9 +19,7 @@ Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(dat
 
 class FacilityLookup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        backend.on("GET", kRegistry).reply(200, envelope({{"results", Json::array()}, {"count", 0}}));
-    }
+    void SetUp() override { backend.on("GET", kRegistry).reply(200, envelope({{"results", Json::array()}, {"count", 0}})); }
 
     QString querySent(NuvraLookupQuery query) {
         runTask(provider.search(std::move(query)));
@@ -43,9 +41,11 @@ TEST_F(FacilityLookup, ScopesAndFiltersTable) {
     const Case cases[] = {
         {"blank text", {"  ", std::nullopt, 1, 20, {}}, "ordering=-created_at&page=1&page_size=20"},
         {"text trimmed", {" lab ", std::nullopt, 3, 50, {}}, "search=lab&ordering=-created_at&page=1&page_size=20"},
-        {"facility scope takes facility_id", {"", NuvraLookupScope::facility, 1, 20, facilityOnly},
+        {"facility scope takes facility_id",
+         {"", NuvraLookupScope::facility, 1, 20, facilityOnly},
          "parent_facility_id=p1&ordering=-created_at&page=1&page_size=20"},
-        {"organization scope ignores facility_id", {"", NuvraLookupScope::organization, 1, 20, facilityOnly},
+        {"organization scope ignores facility_id",
+         {"", NuvraLookupScope::organization, 1, 20, facilityOnly},
          "ordering=-created_at&page=1&page_size=20"},
         {"parent wins in the facility scope",
          {"", NuvraLookupScope::facility, 1, 20, {{"facility_id", "p1"}, {"parent_facility_id", "p2"}}},
