@@ -7,8 +7,7 @@ namespace nuvra::facilities {
 
 std::optional<QVariantMap> NavigationAdapter::argumentsMap(const std::optional<QVariant>& arguments) {
     if (!arguments || !arguments->isValid()) return std::nullopt;
-    if (arguments->canConvert<FacilityDetailsArguments>() &&
-        arguments->metaType() == QMetaType::fromType<FacilityDetailsArguments>()) {
+    if (arguments->metaType() == QMetaType::fromType<FacilityDetailsArguments>()) {
         return QVariantMap{{QStringLiteral("id"), arguments->value<FacilityDetailsArguments>().facilityId}};
     }
     if (arguments->metaType() == QMetaType::fromType<QVariantMap>()) return arguments->toMap();
