@@ -5,6 +5,7 @@
 #include "sandbox/education/education_family.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
         registerTaskEndpoints(server);
+        registerFacilityEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

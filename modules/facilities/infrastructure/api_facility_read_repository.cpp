@@ -1,0 +1,92 @@
+#include "modules/facilities/infrastructure/api_facility_read_repository.h"
+
+#include "modules/facilities/models/facility_json.h"
+#include "platform/network/endpoints/facility_endpoints.h"
+
+namespace nuvra {
+
+namespace {
+
+template <typename T>
+std::vector<T> readList(const Json& data, const std::function<T(const Json&)>& readItem) {
+    std::vector<T> out;
+    if (data.is_null()) return out;
+    if (!data.is_array()) throw FacilityRecordError(QStringLiteral("The answer is not a list."));
+    for (const Json& item : data) out.push_back(readItem(item));
+    return out;
+}
+
+FacilityEndpoints::ListQuery listQuery(const FacilityFilter& filter) {
+    FacilityEndpoints::ListQuery query;
+    query.ordering = filter.ordering;
+    query.organizationId = filter.organizationId;
+    query.page = filter.page;
+    query.pageSize = filter.pageSize;
+    query.search = filter.search;
+    query.status = filter.status;
+    return query;
+}
+
+}  // namespace
+
+ApiFacilityReadRepository::ApiFacilityReadRepository(PlatformApiClient client)
+    : BaseReadRepository<FacilityDTO>(std::make_shared<const FacilityMapper>(), std::move(client)) {}
+
+EndpointDescriptor ApiFacilityReadRepository::listEndpoint() const { return FacilityEndpoints::list({}); }
+
+PaginationResponse<FacilityDTO> ApiFacilityReadRepository::readPage(const Json& data, const FacilityFilter& filter) {
+    const auto readItem = [](const Json& item) { return FacilityDTO::fromJson(item); };
+    if (data.is_object()) return PaginationResponse<FacilityDTO>::fromJson(data, readItem);
+    PaginationResponse<FacilityDTO> page;
+    if (data.is_array()) {
+        for (const Json& item : data) page.items.push_back(readItem(item));
+        page.totalCount = qint64(page.items.size());
+        page.page = filter.page;
+        page.pageSize = filter.pageSize;
+    } else {
+        page.pageSize = 10;
+    }
+    page.totalPages = 1;
+    return page;
+}
+
+QCoro::Task<PaginationResponse<FacilityDTO>> ApiFacilityReadRepository::fetchFacilities(FacilityFilter filter) const {
+    PlatformApiClient api = client();
+    auto requesting = api.request<Json>(FacilityEndpoints::list(listQuery(filter)));
+    ApiResponse<Json> response = co_await std::move(requesting);
+    co_return readPage(response.data, filter);
+}
+
+QCoro::Task<std::optional<FacilityDTO>> ApiFacilityReadRepository::getFacilityById(QString id) const {
+    PlatformApiClient api = client();
+    auto requesting = api.request<Json>(FacilityEndpoints::detail(id));
+    ApiResponse<Json> response = co_await std::move(requesting);
+    if (response.data.is_null()) co_return std::nullopt;
+    if (!response.data.is_object()) throw FacilityRecordError(QStringLiteral("The facility is not a JSON object."));
+    co_return FacilityDTO::fromJson(response.data);
+}
+
+QCoro::Task<std::vector<FacilityTypeDTO>> ApiFacilityReadRepository::fetchFacilityTypes() const {
+    PlatformApiClient api = client();
+    auto requesting = api.request<Json>(FacilityEndpoints::facilityTypes());
+    ApiResponse<Json> response = co_await std::move(requesting);
+    const FacilityMapper mapper;
+    co_return readList<FacilityTypeDTO>(response.data, [&](const Json& item) { return mapper.typeFromJson(item); });
+}
+
+QCoro::Task<std::vector<FacilityCategoryDTO>> ApiFacilityReadRepository::fetchCategories() const {
+    PlatformApiClient api = client();
+    auto requesting = api.request<Json>(FacilityEndpoints::categories());
+    ApiResponse<Json> response = co_await std::move(requesting);
+    const FacilityMapper mapper;
+    co_return readList<FacilityCategoryDTO>(response.data, [&](const Json& item) { return mapper.categoryFromJson(item); });
+}
+
+QCoro::Task<FacilityStatsDTO> ApiFacilityReadRepository::fetchFacilityStats() const {
+    PlatformApiClient api = client();
+    auto requesting = api.request<Json>(FacilityEndpoints::stats());
+    ApiResponse<Json> response = co_await std::move(requesting);
+    co_return FacilityMapper().statsFromJson(response.data);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,1 @@
+#include "platform/controllers/registry_controller_base.h"

@@ -1,0 +1,188 @@
+#include "sandbox/facilities/facility_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/facilities/facility_demo_data.h"
+#include "sandbox/facilities/facility_listing.h"
+#include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_catalog.h"
+#include "sandbox/security/security_store.h"
+
+#include <QUuid>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
+
+// Fields a facility edit may change; identifier fields also go into the map.
+const QStringList kEditable = {"name", "type_code",   "status",  "location", "phone",       "email",          "address",
+                               "city", "governorate", "country", "logo_url", "favicon_url", "identifier_json"};
+const QStringList kIdentifierFields = {"phone", "email", "address", "city", "governorate", "country", "logo_url", "favicon_url"};
+
+std::vector<ResourceRow> callerFacilities(SandboxServer& server, const Caller& caller) {
+    return visibleFacilities(server, caller.user.id, caller.organization);
+}
+
+ResourceRow facilityInScope(SandboxServer& server, const Caller& caller, const QString& id) {
+    for (const ResourceRow& row : callerFacilities(server, caller)) {
+        if (row.id == id) return row;
+    }
+    throw ApiError::notFound(QStringLiteral("Facility not found."));
+}
+
+QString organizationName(SandboxServer& server, const QString& organizationId) {
+    const auto row = server.resources().find(QLatin1String(organizationsCollection), organizationId, ResourceScope{});
+    return row ? QString::fromStdString(row->document.value("name", std::string())) : QString();
+}
+
+HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    if (const auto named = request.queryValue(QStringLiteral("organization_id"));
+        named && !named->isEmpty() && *named != caller.organization) {
+        throw ApiError::forbidden(QStringLiteral("The organization of the query is not the caller's."));
+    }
+    const FacilityListQuery query = FacilityListQuery::fromRequest(request);
+    return HttpReply::envelope(
+        listFacilities(callerFacilities(server, caller), query, organizationName(server, caller.organization)));
+}
+
+HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
+    const ResourceRow row = facilityInScope(server, caller, id);
+    if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.id, QStringLiteral("facility.manage"))) {
+        throw ApiError::forbidden(QStringLiteral("Missing right facility.manage."));
+    }
+    const Json body = request.jsonObjectBody();
+    Json document = row.document;
+    Json identifiers = readIdentifierMap(document);
+    for (const auto& [key, value] : body.items()) {
+        const QString name = QString::fromStdString(key);
+        if (!kEditable.contains(name)) {
+            throw ApiError::badRequest(QStringLiteral("FIELD_NOT_EDITABLE"),
+                                       QStringLiteral("The field %1 cannot be changed.").arg(name));
+        }
+        if (name == QLatin1String("identifier_json")) {
+            if (!value.is_object()) {
+                throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("identifier_json must be an object."));
+            }
+            for (const auto& [inner, innerValue] : value.items()) identifiers[inner] = innerValue;
+            continue;
+        }
+        if (!value.is_string()) {
+            throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("The field %1 must be text.").arg(name));
+        }
+        document[key] = name == QLatin1String("status")
+                            ? Json(QString::fromStdString(value.get<std::string>()).toUpper().toStdString())
+                            : value;
+        if (kIdentifierFields.contains(name)) identifiers[key] = value;
+    }
+    document["identifier_json"] = identifiers;
+    const ResourceRow saved = server.resources().update(row, document);
+    return HttpReply::envelope(facilityItem(saved, organizationName(server, caller.organization)));
+}
+
+HttpReply create(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    if (!security::accessAt(server, caller.user.id, caller.organization, {}).holds(QStringLiteral("organization.manage"))) {
+        throw ApiError::forbidden(QStringLiteral("Missing right organization.manage."));
+    }
+    const Json body = request.jsonObjectBody();
+    const QString code = readString(body, "facility_code").trimmed();
+    const QString name = readString(body, "name").trimmed();
+    if (code.isEmpty() || name.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("facility_code and name are required."));
+    }
+    const QString organization = readString(body, "organization_id");
+    if (!organization.isEmpty() && organization != caller.organization) {
+        throw ApiError::forbidden(QStringLiteral("The organization of the body is not the caller's."));
+    }
+    ResourceRow row;
+    row.collection = QLatin1String(facilitiesCollection);
+    row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.facility = row.id;
+    const QString type = readString(body, "facility_type_id");
+    row.document = Json{{"name", name.toStdString()},
+                        {"code", code.toStdString()},
+                        {"type_code", type.toStdString()},
+                        {"type_name", facilityTypeName(type).toStdString()},
+                        {"category", readString(body, "category", QStringLiteral("GENERAL")).toStdString()},
+                        {"status", "PENDING"}};
+    const ResourceRow saved = server.resources().insert(row);
+    return HttpReply::envelope(facilityItem(saved, organizationName(server, caller.organization)), 201);
+}
+
+HttpReply bulkAction(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const Json body = request.jsonObjectBody();
+    if (readString(body, "action") != QLatin1String("DEACTIVATE")) {
+        throw ApiError::badRequest(QStringLiteral("UNKNOWN_ACTION"), QStringLiteral("Only DEACTIVATE is supported."));
+    }
+    const Json ids = readArray(body, "ids");
+    if (ids.empty()) throw ApiError::badRequest(QStringLiteral("EMPTY_SELECTION"), QStringLiteral("No facility ids given."));
+    const auto* screen = security::findScreen(QStringLiteral("facilities_registry"));
+    QString right = QStringLiteral("organization.manage");
+    for (const auto& action : screen ? screen->actions : std::vector<security::ScreenAction>{}) {
+        if (action.name == QLatin1String("delete_facility")) right = action.requiredPermission;
+    }
+    if (!security::accessAt(server, caller.user.id, caller.organization, {}).holds(right)) {
+        throw ApiError::forbidden(QStringLiteral("The action delete_facility is not allowed."));
+    }
+    std::vector<ResourceRow> rows;
+    for (const Json& id : ids) {
+        if (!id.is_string()) throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("ids must be texts."));
+        rows.push_back(facilityInScope(server, caller, QString::fromStdString(id.get<std::string>())));
+    }
+    server.database().transaction([&] {
+        for (const ResourceRow& row : rows) {
+            Json document = row.document;
+            document["status"] = "INACTIVE";
+            server.resources().update(row, document);
+        }
+    });
+    return HttpReply::envelope(Json{{"action", "DEACTIVATE"}, {"updated", rows.size()}});
+}
+
+}  // namespace
+
+void registerFacilityEndpoints(SandboxServer& server) {
+    seedFacilityRegistryDemoData(server);
+    auto& routes = server.routes();
+    const ScopeRule scope = ScopeRule::organizationWide();
+    routes.addHandler(QStringLiteral("GET"), kRegistry, scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return list(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), kRegistry, scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return create(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("POST"), kRegistry + QStringLiteral("bulk-actions/"), scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return bulkAction(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("GET"), kRegistry + QStringLiteral("{id}/"), scope,
+                      [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          const ResourceRow row = facilityInScope(server, caller, p.value(QStringLiteral("id")));
+                          return HttpReply::envelope(facilityItem(row, organizationName(server, caller.organization)));
+                      });
+    routes.addHandler(QStringLiteral("PATCH"), kRegistry + QStringLiteral("{id}/"), scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return update(server, request, caller, p.value(QStringLiteral("id")));
+                      });
+    routes.addHandler(
+        QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/facility_types/"), scope,
+        [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope(facilityTypes()); });
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/categories/"), scope,
+                      [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return HttpReply::envelope(facilityCategories(callerFacilities(server, caller)));
+                      });
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/stats/"), scope,
+                      [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return HttpReply::envelope(
+                              facilityStats(callerFacilities(server, caller), organizationName(server, caller.organization)));
+                      });
+}
+
+}  // namespace nuvra::sandbox

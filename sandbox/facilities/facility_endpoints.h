@@ -1,0 +1,12 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The facility registry: list, detail, edit, creation, bulk deactivation,
+// types, categories and statistics, scoped to the caller's facilities.
+// Adds the registry's demo fields to the landed facilities first.
+void registerFacilityEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
