@@ -29,8 +29,7 @@ QString facilityOf(const SandboxRequest& request, const Caller& caller, const Js
 ResourceScope facilityScope(const Caller& caller, const QString& facility);
 
 // The row of `collection` inside the scope, else 404 with `what`.
-ResourceRow rowIn(SandboxServer& server, const char* collection, const QString& id, const ResourceScope& scope,
-                  const char* what);
+ResourceRow rowIn(SandboxServer& server, const char* collection, const QString& id, const ResourceScope& scope, const char* what);
 std::vector<ResourceRow> rowsIn(SandboxServer& server, const char* collection, const ResourceScope& scope);
 ResourceRow insertRow(SandboxServer& server, const char* collection, const Caller& caller, const QString& facility,
                       const Json& document);

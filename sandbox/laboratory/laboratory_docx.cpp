@@ -39,10 +39,9 @@ QByteArray docxWithParagraphs(const QStringList& paragraphs) {
     for (const QString& paragraph : paragraphs) {
         body += "<w:p><w:r><w:t xml:space=\"preserve\">" + paragraph.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
     }
-    const QByteArray document =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-        body + "</w:body></w:document>";
+    const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                                R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+                                body + "</w:body></w:document>";
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);

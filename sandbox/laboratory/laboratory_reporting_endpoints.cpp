@@ -44,9 +44,20 @@ const Json& kPlaceholders() {
         {{"path", "request.number"}, {"token", "{{request.number}}"}, {"label", "Request number"}, {"kind", "scalar"}},
         {{"path", "test.code"}, {"token", "{{test.code}}"}, {"label", "Test code"}, {"kind", "scalar"}},
         {{"path", "test.name"}, {"token", "{{test.name}}"}, {"label", "Test name"}, {"kind", "scalar"}},
-        {{"path", "result.strength_mpa"}, {"token", "{{result.strength_mpa}}"}, {"label", "Compressive strength"}, {"kind", "scalar"}},
-        {{"path", "samples"}, {"token", "{{#samples}}"}, {"label", "Samples"}, {"kind", "loop"}, {"closing_token", "{{/samples}}"}},
-        {{"path", "samples.barcode"}, {"token", "{{barcode}}"}, {"label", "Sample barcode"}, {"kind", "scalar"}, {"collection", "samples"}},
+        {{"path", "result.strength_mpa"},
+         {"token", "{{result.strength_mpa}}"},
+         {"label", "Compressive strength"},
+         {"kind", "scalar"}},
+        {{"path", "samples"},
+         {"token", "{{#samples}}"},
+         {"label", "Samples"},
+         {"kind", "loop"},
+         {"closing_token", "{{/samples}}"}},
+        {{"path", "samples.barcode"},
+         {"token", "{{barcode}}"},
+         {"label", "Sample barcode"},
+         {"kind", "scalar"},
+         {"collection", "samples"}},
     });
     return placeholders;
 }
@@ -70,9 +81,8 @@ public:
                         {"has_file", true},
                         {"detected_placeholders", t.value("detected_placeholders", Json::array())}};
         }
-        return HttpReply::envelope({{"test_version_uuid", utf8(versionId)},
-                                    {"placeholders", kPlaceholders()},
-                                    {"existing_template", existing}});
+        return HttpReply::envelope(
+            {{"test_version_uuid", utf8(versionId)}, {"placeholders", kPlaceholders()}, {"existing_template", existing}});
     }
 
     HttpReply uploadTemplate(const SandboxRequest& request, const Caller& caller, const QString& versionId) const {
@@ -83,7 +93,8 @@ public:
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("template_file is required."));
         }
         const auto detected = docxPlaceholders(file->data);
-        if (!detected) throw ApiError::badRequest(QStringLiteral("INVALID_TEMPLATE"), QStringLiteral("The file is no Word document."));
+        if (!detected)
+            throw ApiError::badRequest(QStringLiteral("INVALID_TEMPLATE"), QStringLiteral("The file is no Word document."));
         Json known = Json::array();
         QStringList offered;
         for (const Json& placeholder : kPlaceholders()) offered.append(readString(placeholder, "token"));
@@ -107,7 +118,8 @@ public:
                           {"detected_placeholders", found},
                           {"content_base64", file->data.toBase64().toStdString()},
                           {"created_at", utf8(server_.resources().timestampNow())}};
-            if (previous) server_.resources().remove(QLatin1String(kTemplates), previous->id, facilityScope(caller, caller.facility));
+            if (previous)
+                server_.resources().remove(QLatin1String(kTemplates), previous->id, facilityScope(caller, caller.facility));
             insertRow(server_, kTemplates, caller, caller.facility, document);
         }
         return HttpReply::envelope({{"status", canPublish ? "VALID" : "INVALID"},
@@ -121,9 +133,11 @@ public:
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
         const auto stored = storedTemplate(caller, versionId);
         if (!stored) throw ApiError::notFound(QStringLiteral("No template is stored for this version."));
-        HttpReply reply = HttpReply::bytes(QByteArray::fromBase64(QByteArray::fromStdString(stored->document.value("content_base64", ""))),
-                                           "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
-        reply.headers.append(qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(readString(stored->document, "file_name"))));
+        HttpReply reply =
+            HttpReply::bytes(QByteArray::fromBase64(QByteArray::fromStdString(stored->document.value("content_base64", ""))),
+                             "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+        reply.headers.append(
+            qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(readString(stored->document, "file_name"))));
         reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
         return reply;
     }
@@ -157,7 +171,8 @@ public:
             tests.push_back(row.document);
         }
         std::vector<Json> samples;
-        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, caller.facility))) samples.push_back(row.document);
+        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, caller.facility)))
+            samples.push_back(row.document);
 
         std::vector<double> turnaround;
         qint64 withinDue = 0;
@@ -174,8 +189,10 @@ public:
             entry.first = test;
             entry.second.push_back(hours);
         }
-        const qint64 rejected = std::count_if(samples.begin(), samples.end(), [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
-        const qint64 received = std::count_if(samples.begin(), samples.end(), [&](const Json& s) { return inRange(s, "received_at"); });
+        const qint64 rejected = std::count_if(samples.begin(), samples.end(),
+                                              [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
+        const qint64 received =
+            std::count_if(samples.begin(), samples.end(), [&](const Json& s) { return inRange(s, "received_at"); });
 
         QMap<QDate, std::array<qint64, 3>> buckets;
         for (const Json& r : requests) buckets[bucketOf(instant(r, "created_at"), readString(body, "granularity"))][0] += 1;
@@ -195,7 +212,8 @@ public:
                               {"completed_tests", it.value()[2]}});
         }
         Json distribution = Json::array();
-        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) distribution.push_back({{"status", utf8(it.key())}, {"count", it.value()}});
+        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
+            distribution.push_back({{"status", utf8(it.key())}, {"count", it.value()}});
         Json performance = Json::array();
         for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
             performance.push_back({{"code", utf8(it.key())},
@@ -315,7 +333,8 @@ public:
 private:
     void requireReportingRight(const Caller& caller) const {
         for (const char* right : {"laboratory.report.view", "laboratory.dashboard.view"}) {
-            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right))) return;
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right)))
+                return;
         }
         throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.view."));
     }
@@ -359,14 +378,16 @@ void registerReportingEndpoints(SandboxServer& server) {
     const QString reports = QStringLiteral("/api/v1/laboratory/reports/");
     const ScopeRule facilityWide = ScopeRule::facilityWide();
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", versions, facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->templateFields(c, id(p)); });
+    routes.addHandler("GET", versions, facilityWide, [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
+        return lab->templateFields(c, id(p));
+    });
     routes.addHandler(
         "POST", versions, facilityWide,
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->uploadTemplate(r, c, id(p)); },
         kMaxTemplateBytes + 64 * 1024);
-    routes.addHandler("GET", versions + "download/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->downloadTemplate(c, id(p)); });
+    routes.addHandler(
+        "GET", versions + "download/", facilityWide,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->downloadTemplate(c, id(p)); });
     routes.addHandler("POST", reports + "analytics-query/", facilityWide,
                       [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->analytics(r, c); });
     routes.addHandler("GET", reports + "command-center/", facilityWide,

@@ -76,7 +76,8 @@ public:
         const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
         const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
         Json results = Json::array();
-        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i) results.push_back(matching[size_t(i)]);
+        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
+            results.push_back(matching[size_t(i)]);
         const qint64 count = qint64(matching.size());
         return HttpReply::envelope({{"results", results},
                                     {"count", count},
@@ -107,14 +108,28 @@ public:
 
     // Only the tenant names the scope here: the test's own facility decides the right.
     HttpReply runtimeSchema(const Caller& caller, const QString& id) const {
-        const ResourceRow row = rowIn(server_, kTests, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt},
-                                      "Laboratory test");
+        const ResourceRow row = rowIn(
+            server_, kTests, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Laboratory test");
         requireRight(server_, caller, row.facility, "laboratory.test.view");
-        const Json fields = Json::array({{{"field_code", "load_kn"}, {"name_en", "Failure load"}, {"field_role", "INPUT"}, {"unit", "kN"}, {"display_order", 1}},
-                                         {{"field_code", "area_mm2"}, {"name_en", "Loaded area"}, {"field_role", "INPUT"}, {"unit", "mm2"}, {"display_order", 2}},
-                                         {{"field_code", "strength_mpa"}, {"name_en", "Compressive strength"}, {"field_role", "OUTPUT"}, {"unit", "MPa"}, {"display_order", 3}}});
-        const Json formulas = Json::array({{{"target_field_code", "strength_mpa"}, {"expression_str", "load_kn * 1000 / area_mm2"}, {"precision", 2}}});
-        const Json rules = Json::array({{{"target_field_code", "strength_mpa"}, {"evaluation_type", "RANGE"}, {"min_value", "25"}, {"unit", "MPa"}}});
+        const Json fields = Json::array({{{"field_code", "load_kn"},
+                                          {"name_en", "Failure load"},
+                                          {"field_role", "INPUT"},
+                                          {"unit", "kN"},
+                                          {"display_order", 1}},
+                                         {{"field_code", "area_mm2"},
+                                          {"name_en", "Loaded area"},
+                                          {"field_role", "INPUT"},
+                                          {"unit", "mm2"},
+                                          {"display_order", 2}},
+                                         {{"field_code", "strength_mpa"},
+                                          {"name_en", "Compressive strength"},
+                                          {"field_role", "OUTPUT"},
+                                          {"unit", "MPa"},
+                                          {"display_order", 3}}});
+        const Json formulas = Json::array(
+            {{{"target_field_code", "strength_mpa"}, {"expression_str", "load_kn * 1000 / area_mm2"}, {"precision", 2}}});
+        const Json rules = Json::array(
+            {{{"target_field_code", "strength_mpa"}, {"evaluation_type", "RANGE"}, {"min_value", "25"}, {"unit", "MPa"}}});
         return HttpReply::envelope({{"schema", {{"fields", fields}, {"formulas", formulas}, {"reference_rules", rules}}},
                                     {"version", 1},
                                     {"fingerprint", "cube-v1"}});
@@ -130,7 +145,8 @@ public:
         }
         const Json measurements = test.value("preliminary_measurements", Json::object());
         Json values = Json::array();
-        for (const auto& [code, value] : measurements.items()) values.push_back({{"parameter_code", code}, {"value", value}, {"unit", nullptr}});
+        for (const auto& [code, value] : measurements.items())
+            values.push_back({{"parameter_code", code}, {"value", value}, {"unit", nullptr}});
         return HttpReply::envelope({{"preliminary_values", values}, {"measurements", measurements}});
     }
 
@@ -139,7 +155,9 @@ public:
         const ResourceRow row = testRow(caller, id, write ? "laboratory.result.enter" : "laboratory.test.view");
         if (!write) {
             auto set = resultSetOf(row.document);
-            if (!set) return HttpReply::envelope({{"status", "SUCCESS"}, {"final_draft_values", Json::array()}, {"result_set_uuid", nullptr}});
+            if (!set)
+                return HttpReply::envelope(
+                    {{"status", "SUCCESS"}, {"final_draft_values", Json::array()}, {"result_set_uuid", nullptr}});
             return HttpReply::envelope(draftView(set->document));
         }
         requireInProgress(row.document);
@@ -225,7 +243,8 @@ public:
         const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
         const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
         Json pageRows = Json::array();
-        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i) pageRows.push_back(matching[size_t(i)]);
+        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
+            pageRows.push_back(matching[size_t(i)]);
         const qint64 count = qint64(matching.size());
         return HttpReply::envelope({{"results", pageRows},
                                     {"count", count},
@@ -255,21 +274,22 @@ public:
             throw invalidTransition(QStringLiteral("Reports are issued for approved results."));
         }
         const Json document = issueDocument(caller, set);
-        return HttpReply::envelope({{"document_number", document.value("document_number", "")},
-                                    {"document_uuid", document.value("uuid", "")}});
+        return HttpReply::envelope(
+            {{"document_number", document.value("document_number", "")}, {"document_uuid", document.value("uuid", "")}});
     }
 
     HttpReply download(const Caller& caller, const QString& id, bool pdf) const {
-        const ResourceRow row = rowIn(server_, kDocuments, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt},
-                                      "Document");
+        const ResourceRow row = rowIn(server_, kDocuments, id,
+                                      ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Document");
         requireRight(server_, caller, row.facility, "laboratory.result.view");
         const QStringList lines{readString(row.document, "document_number"), readString(row.document, "request_number"),
                                 readString(row.document, "test_code"), readString(row.document, "issued_at")};
         HttpReply reply = pdf ? HttpReply::bytes(onePagePdf(lines), "application/pdf")
                               : HttpReply::bytes(docxWithParagraphs(lines),
                                                  "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
-        reply.headers.append(qMakePair(QByteArray("Content-Disposition"),
-                                       attachmentDisposition(readString(row.document, "document_number") + (pdf ? ".pdf" : ".docx"))));
+        reply.headers.append(
+            qMakePair(QByteArray("Content-Disposition"),
+                      attachmentDisposition(readString(row.document, "document_number") + (pdf ? ".pdf" : ".docx"))));
         return reply;
     }
 
@@ -335,14 +355,17 @@ private:
         Json values = Json::array();
         if (!revisions.empty()) {
             for (const Json& value : readArray(revisions.back(), "result_values")) {
-                values.push_back({{"parameter_code", value.value("parameter_code", "")},
-                                  {"value", value.value("numeric_value", Json(nullptr)).is_null() ? value.value("text_value", Json(nullptr))
-                                                                                                   : value.at("numeric_value")},
-                                  {"evaluation_source", value.value("evaluation_source", "AUTOMATIC")},
-                                  {"evaluation_status", value.value("evaluation_status", "EXPECTED")}});
+                values.push_back(
+                    {{"parameter_code", value.value("parameter_code", "")},
+                     {"value", value.value("numeric_value", Json(nullptr)).is_null() ? value.value("text_value", Json(nullptr))
+                                                                                     : value.at("numeric_value")},
+                     {"evaluation_source", value.value("evaluation_source", "AUTOMATIC")},
+                     {"evaluation_status", value.value("evaluation_status", "EXPECTED")}});
             }
         }
-        return {{"result_status", set.value("status", "DRAFT")}, {"final_draft_values", values}, {"result_set_uuid", set.value("id", "")}};
+        return {{"result_status", set.value("status", "DRAFT")},
+                {"final_draft_values", values},
+                {"result_set_uuid", set.value("id", "")}};
     }
 
     bool allApproved(const Caller& caller, const ResourceRow& testRow) const {
@@ -355,7 +378,8 @@ private:
     }
 
     Json issueDocument(const Caller& caller, const ResourceRow& set) const {
-        const qint64 issued = qint64(rowsIn(server_, kDocuments, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}).size());
+        const qint64 issued = qint64(
+            rowsIn(server_, kDocuments, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}).size());
         Json document{{"uuid", utf8(newUuid())},
                       {"document_number", utf8(QStringLiteral("RPT-2026-%1").arg(issued + 1, 4, 10, QLatin1Char('0')))},
                       {"request_number", set.document.value("request_number", "")},
@@ -394,7 +418,8 @@ private:
         };
         const Seeded seeded[] = {
             {"t-6f1c2a10-0000-4000-8000-00000000a005-CONC-CUBE", "rs-demo-1", "DRAFT", "IN_PROGRESS", "2026-03-03T12:00:00Z"},
-            {"t-6f1c2a10-0000-4000-8000-00000000a005-SLUMP", "rs-demo-2", "READY_FOR_REVIEW", "IN_PROGRESS", "2099-03-10T12:00:00Z"},
+            {"t-6f1c2a10-0000-4000-8000-00000000a005-SLUMP", "rs-demo-2", "READY_FOR_REVIEW", "IN_PROGRESS",
+             "2099-03-10T12:00:00Z"},
             {"t-6f1c2a10-0000-4000-8000-00000000a006-SLUMP", "rs-demo-3", "VERIFIED", "IN_PROGRESS", "2099-03-10T12:00:00Z"},
             {"t-6f1c2a10-0000-4000-8000-00000000a006-CONC-CUBE", "rs-demo-4", "APPROVED", "COMPLETED", "2026-03-08T12:00:00Z"},
         };
@@ -448,13 +473,15 @@ void registerResultEndpoints(SandboxServer& server) {
     const ScopeRule facilityWide = ScopeRule::facilityWide();
     const ScopeRule tenantOnly = ScopeRule::organizationWide();
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", tests, facilityWide, [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->tests(r, c); });
+    routes.addHandler("GET", tests, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->tests(r, c); });
     routes.addHandler("GET", tests + "{id}/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->test(c, id(p)); });
     routes.addHandler("POST", tests + "{id}/start/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->start(c, id(p)); });
-    routes.addHandler("GET", tests + "{id}/runtime-schema/", tenantOnly,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->runtimeSchema(c, id(p)); });
+    routes.addHandler(
+        "GET", tests + "{id}/runtime-schema/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->runtimeSchema(c, id(p)); });
     for (const char* method : {"GET", "POST"}) {
         routes.addHandler(method, tests + "{id}/preliminary-draft/", facilityWide,
                           [lab, id, method](const SandboxRequest& r, const Caller& c, const PathParams& p) {
@@ -467,34 +494,43 @@ void registerResultEndpoints(SandboxServer& server) {
                               return lab->finalDraft(r, c, id(p), QLatin1String(method));
                           });
     }
-    for (const auto& [verb, step] : {std::pair{"submit-for-review/", &kSubmit}, std::pair{"verify/", &kVerify}, std::pair{"approve/", &kApprove}}) {
+    for (const auto& [verb, step] :
+         {std::pair{"submit-for-review/", &kSubmit}, std::pair{"verify/", &kVerify}, std::pair{"approve/", &kApprove}}) {
         routes.addHandler("POST", tests + "{id}/" + verb, facilityWide,
-                          [lab, id, step](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->review(c, id(p), *step); });
+                          [lab, id, step](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                              return lab->review(c, id(p), *step);
+                          });
     }
-    routes.addHandler("GET", results, facilityWide, [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->results(r, c); });
-    routes.addHandler("GET", results + "{id}/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->result(r, c, id(p)); });
-    routes.addHandler("GET", results + "{id}/staged-values/", facilityWide,
-                      [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->stagedValues(r, c, id(p)); });
-    routes.addHandler("POST", results + "{id}/generate-report/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->generateReport(c, id(p)); });
-    routes.addHandler("GET", documents + "{id}/pdf/", tenantOnly,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), true); });
-    routes.addHandler("GET", documents + "{id}/docx/", tenantOnly,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), false); });
+    routes.addHandler("GET", results, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->results(r, c); });
+    routes.addHandler(
+        "GET", results + "{id}/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->result(r, c, id(p)); });
+    routes.addHandler(
+        "GET", results + "{id}/staged-values/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->stagedValues(r, c, id(p)); });
+    routes.addHandler(
+        "POST", results + "{id}/generate-report/", facilityWide,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->generateReport(c, id(p)); });
+    routes.addHandler(
+        "GET", documents + "{id}/pdf/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), true); });
+    routes.addHandler(
+        "GET", documents + "{id}/docx/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), false); });
 }
 
 QByteArray onePagePdf(const QStringList& lines) {
     QByteArray text = "BT /F1 14 Tf 72 760 Td 18 TL";
     for (const QString& line : lines) {
         QByteArray ascii;
-        for (const QChar c : line) ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
+        for (const QChar c : line)
+            ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
         text += " (" + ascii + ") '";
     }
     text += " ET";
     const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
         "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
@@ -507,7 +543,8 @@ QByteArray onePagePdf(const QStringList& lines) {
     const qsizetype xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }
 

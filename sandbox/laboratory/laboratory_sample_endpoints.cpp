@@ -33,8 +33,8 @@ const Move kAccept{"ACCEPTED", {"RECEIVED", "COLLECTED"}, "ACCEPTED", "laborator
 const Move kReject{"REJECTED", {"COLLECTED", "RECEIVED"}, "REJECTED", "laboratory.sample.reject"};
 const Move kRetain{"RETAINED", {"ACCEPTED"}, "STORED", "laboratory.sample.retain"};
 const Move kConsume{"CONSUMED", {"ACCEPTED", "STORED"}, "CONSUMED", "laboratory.sample.consume"};
-const Move kDispose{"DISPOSED", {"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "STORED"}, "DISPOSED",
-                    "laboratory.sample.dispose"};
+const Move kDispose{
+    "DISPOSED", {"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "STORED"}, "DISPOSED", "laboratory.sample.dispose"};
 
 class SampleStandIn {
 public:
@@ -59,8 +59,8 @@ public:
         }
         const auto page = request.queryValue(QStringLiteral("page"));
         if (!page) return HttpReply::envelope(matching);
-        return HttpReply::envelope(pageOf(matching, page->toLongLong(),
-                                          request.queryValue(QStringLiteral("page_size")).value_or("25").toLongLong()));
+        return HttpReply::envelope(
+            pageOf(matching, page->toLongLong(), request.queryValue(QStringLiteral("page_size")).value_or("25").toLongLong()));
     }
 
     HttpReply readyForReception(const SandboxRequest& request, const Caller& caller) const {
@@ -130,7 +130,8 @@ public:
         const QString facility = facilityOf(request, caller, body);
         requireRight(server_, caller, facility, kAccept.right);
         QSet<QString> wanted;
-        for (const Json& id : readArray(body, "sample_uuids")) wanted.insert(toQString(id.is_string() ? id.get<std::string>() : ""));
+        for (const Json& id : readArray(body, "sample_uuids"))
+            wanted.insert(toQString(id.is_string() ? id.get<std::string>() : ""));
         wanted.remove(QString());
         const QString requestUuid = readString(body, "request_uuid");
         // An empty selection would otherwise accept every sample of the facility.
@@ -140,7 +141,8 @@ public:
         Json accepted = Json::array();
         Json skipped = Json::array();
         for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, facility))) {
-            const bool chosen = wanted.contains(row.id) || (!requestUuid.isEmpty() && readString(row.document, "request_uuid") == requestUuid);
+            const bool chosen =
+                wanted.contains(row.id) || (!requestUuid.isEmpty() && readString(row.document, "request_uuid") == requestUuid);
             if (!chosen) continue;
             if (!kAccept.from.contains(readString(row.document, "status"))) {
                 skipped.push_back(utf8(row.id));
@@ -150,7 +152,8 @@ public:
             accepted.push_back(utf8(row.id));
         }
         for (const QString& id : wanted) {
-            if (!server_.resources().find(QLatin1String(kSamples), id, facilityScope(caller, facility))) skipped.push_back(utf8(id));
+            if (!server_.resources().find(QLatin1String(kSamples), id, facilityScope(caller, facility)))
+                skipped.push_back(utf8(id));
         }
         return HttpReply::envelope({{"accepted_count", accepted.size()},
                                     {"skipped_count", skipped.size()},
@@ -166,7 +169,8 @@ public:
             rowIn(server_, kRequests, readString(body, "request_uuid"), facilityScope(caller, facility), "Laboratory request");
         const Json& labRequest = requestRow.document;
         if (readString(labRequest, "intake_status") != QLatin1String("APPROVED")) {
-            throw ApiError(409, QStringLiteral("REQUEST_NOT_APPROVED"), QStringLiteral("Samples are taken for approved requests."));
+            throw ApiError(409, QStringLiteral("REQUEST_NOT_APPROVED"),
+                           QStringLiteral("Samples are taken for approved requests."));
         }
         const QString task = readString(body, "source_collection_task_uuid");
         if (readString(labRequest, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION") && task.isEmpty()) {
@@ -178,12 +182,14 @@ public:
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("sample_count is 1 to 50."));
         }
         QStringList items;
-        for (const Json& item : readArray(body, "request_item_uuids")) items.append(toQString(item.is_string() ? item.get<std::string>() : ""));
+        for (const Json& item : readArray(body, "request_item_uuids"))
+            items.append(toQString(item.is_string() ? item.get<std::string>() : ""));
         const std::vector<ResourceRow> tests = testsOfRequest(caller, facility, requestRow);
         qint64 number = qint64(readArray(labRequest, "samples").size());
         Json created = Json::array();
         for (qint64 i = 0; i < count; ++i) {
-            const QString barcode = readString(labRequest, "request_number") + QStringLiteral("-S%1").arg(++number, 2, 10, QLatin1Char('0'));
+            const QString barcode =
+                readString(labRequest, "request_number") + QStringLiteral("-S%1").arg(++number, 2, 10, QLatin1Char('0'));
             Json sample{{"uuid", utf8(newUuid())},
                         {"barcode", utf8(barcode)},
                         {"request_uuid", labRequest.value("id", "")},
@@ -203,9 +209,11 @@ public:
             mirrorIntoRequest(server_, requestRow.id, "samples", sample);
             for (const ResourceRow& test : tests) {
                 if (!allocated(sample, test.document)) continue;
-                Json updated = test.document;
+                // Read again: an earlier sample of this intake changed it.
+                const ResourceRow current = server_.resources().find(QLatin1String(kTests), test.id, ResourceScope{}).value();
+                Json updated = current.document;
                 updated["sample_barcodes"].push_back(utf8(barcode));
-                saveTest(server_.resources().find(QLatin1String(kTests), test.id, ResourceScope{}).value(), updated);
+                saveTest(current, updated);
             }
             created.push_back(sample);
         }
@@ -386,20 +394,18 @@ void registerSampleEndpoints(SandboxServer& server) {
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
     routes.addHandler("GET", base, facilityWide,
                       [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->list(r, c); });
-    routes.addHandler("GET", base + "ready-for-reception/", facilityWide,
-                      [samples](const SandboxRequest& r, const Caller& c, const PathParams&) {
-                          return samples->readyForReception(r, c);
-                      });
-    routes.addHandler("POST", base + "bulk-accept/", facilityWide,
-                      [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->bulkAccept(r, c); });
-    routes.addHandler("POST", base + "direct-intake/", facilityWide,
-                      [samples](const SandboxRequest& r, const Caller& c, const PathParams&) {
-                          return samples->directIntake(r, c);
-                      });
-    routes.addHandler("GET", base + "{id}/", facilityWide,
-                      [samples, id](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return samples->detail(r, c, id(p));
-                      });
+    routes.addHandler(
+        "GET", base + "ready-for-reception/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->readyForReception(r, c); });
+    routes.addHandler(
+        "POST", base + "bulk-accept/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->bulkAccept(r, c); });
+    routes.addHandler(
+        "POST", base + "direct-intake/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->directIntake(r, c); });
+    routes.addHandler(
+        "GET", base + "{id}/", facilityWide,
+        [samples, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return samples->detail(r, c, id(p)); });
     for (const Move* step : {&kReceive, &kAccept, &kReject, &kRetain, &kConsume, &kDispose}) {
         static const QHash<const Move*, QString> verbs{{&kReceive, "receive"}, {&kAccept, "accept"},   {&kReject, "reject"},
                                                        {&kRetain, "retain"},   {&kConsume, "consume"}, {&kDispose, "dispose"}};

@@ -1,5 +1,5 @@
-#include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/contracts/report_templates/lab_report_template_records.h"
+#include "modules/laboratory/contracts/common/lab_json_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ TEST(LabReportTemplateRecordsTest, VerdictReadsWithAndWithoutEnvelope) {
     EXPECT_FALSE(LabReportTemplateValidationDTO::fromJson(Json::parse(R"({"can_publish":"true"})")).canPublish);
     EXPECT_EQ(LabReportTemplateValidationDTO::fromJson(Json::parse(R"({"detected_placeholders":[1,"x"]})")).detectedPlaceholders,
               (QStringList{"1", "x"}));
-    EXPECT_THROW(LabReportTemplateValidationDTO::fromJson(Json::parse(R"({"invalid_placeholders":"x"})")),
-                 LabRecordReadError);
+    EXPECT_THROW(LabReportTemplateValidationDTO::fromJson(Json::parse(R"({"invalid_placeholders":"x"})")), LabRecordReadError);
 }
 
 TEST(LabReportTemplateRecordsTest, FieldCatalogReadsPlaceholdersAndStoredTemplate) {

@@ -24,8 +24,7 @@ class ILabReportTemplateRepository {
 public:
     virtual ~ILabReportTemplateRepository() = default;
 
-    virtual QCoro::Task<LabReportFieldCatalogDTO> fetchFieldCatalog(QString facilityId, QString tenantId,
-                                                                    QString versionId) = 0;
+    virtual QCoro::Task<LabReportFieldCatalogDTO> fetchFieldCatalog(QString facilityId, QString tenantId, QString versionId) = 0;
     virtual QCoro::Task<LabReportTemplateValidationDTO> uploadTemplate(LabReportTemplateUpload upload) = 0;
     virtual QCoro::Task<QByteArray> downloadTemplate(QString facilityId, QString tenantId, QString versionId) = 0;
 };

@@ -42,8 +42,7 @@ Json LabResultValueDTO::toJson() const {
 LabResultRevisionDTO LabResultRevisionDTO::fromJson(const Json& json) {
     LabResultRevisionDTO revision;
     revision.revisionNumber = numberCount(json, "revision_number", 1);
-    revision.resultValues =
-        recordList<LabResultValueDTO>(json, "result_values", ListRule::strict, &LabResultValueDTO::fromJson);
+    revision.resultValues = recordList<LabResultValueDTO>(json, "result_values", ListRule::strict, &LabResultValueDTO::fromJson);
     revision.authorUserId = text(json, "author_user_id");
     revision.reasonCode = optionalText(json, "reason_code");
     revision.notes = optionalText(json, "notes");

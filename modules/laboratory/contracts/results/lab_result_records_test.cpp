@@ -1,5 +1,5 @@
-#include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/contracts/results/lab_result_records.h"
+#include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/contracts/results/lab_tests_page.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ TEST(LabResultRecordsTest, CountsListsAndFlagsFollowTheWireRules) {
     EXPECT_TRUE(readSet(R"({"report_is_outdated":true})").reportIsOutdated);
     EXPECT_EQ(readSet(R"({"current_revision_number":3.7})").currentRevisionNumber, 3);
 
-    for (const char* broken : {R"({"current_revision_number":"2"})", R"({"revisions":{}})", R"({"revisions":[1]})",
-                               R"({"sample_codes":"S-1"})", R"({"revisions":[{"revision_number":"1"}]})",
-                               R"({"revisions":[{"result_values":[{"numeric_value":"4"}]}]})"}) {
+    for (const char* broken :
+         {R"({"current_revision_number":"2"})", R"({"revisions":{}})", R"({"revisions":[1]})", R"({"sample_codes":"S-1"})",
+          R"({"revisions":[{"revision_number":"1"}]})", R"({"revisions":[{"result_values":[{"numeric_value":"4"}]}]})"}) {
         SCOPED_TRACE(broken);
         EXPECT_THROW(readSet(broken), LabRecordReadError);
     }
@@ -105,8 +105,8 @@ TEST(LabTestsPageTest, ReadsEveryAnswerShape) {
 }
 
 TEST(LabTestsPageTest, StatusCountsAreStrictNumbers) {
-    const auto page = LabTestsPage::fromAnswer(
-        Json::parse(R"({"results":[],"status_counts":{"IN_PROGRESS":2.9,"WAITING_SAMPLE":4}})"), 25);
+    const auto page =
+        LabTestsPage::fromAnswer(Json::parse(R"({"results":[],"status_counts":{"IN_PROGRESS":2.9,"WAITING_SAMPLE":4}})"), 25);
     EXPECT_EQ(page.countOf(LabTestStatus::inProgress), 2);
     EXPECT_EQ(page.countOf(LabTestStatus::completed), 0);
     EXPECT_EQ(page.countOfAll(), 6);

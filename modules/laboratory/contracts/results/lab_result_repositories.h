@@ -45,13 +45,11 @@ public:
     virtual ~ILaboratoryTestRepository() = default;
 
     virtual QCoro::Task<LabTestsPage> fetchLaboratoryTestsPage(LabTestsPageQuery query, QString tenantId) = 0;
-    virtual QCoro::Task<LaboratoryTestDTO> fetchLaboratoryTestDetail(QString facilityId, QString testId,
-                                                                     QString tenantId) = 0;
+    virtual QCoro::Task<LaboratoryTestDTO> fetchLaboratoryTestDetail(QString facilityId, QString testId, QString tenantId) = 0;
     virtual QCoro::Task<LaboratoryTestDTO> startExecution(QString facilityId, QString testId, QString tenantId) = 0;
     virtual QCoro::Task<dynamic_runtime::RuntimeSchemaDataDto> fetchRuntimeSchema(QString testId, QString tenantId) = 0;
     virtual QCoro::Task<Json> fetchPreliminaryDraft(QString facilityId, QString testId, QString tenantId) = 0;
-    virtual QCoro::Task<Json> savePreliminaryDraft(QString facilityId, QString testId, Json measurements,
-                                                   QString tenantId) = 0;
+    virtual QCoro::Task<Json> savePreliminaryDraft(QString facilityId, QString testId, Json measurements, QString tenantId) = 0;
     virtual QCoro::Task<Json> fetchFinalDraft(QString facilityId, QString testId, QString tenantId) = 0;
     virtual QCoro::Task<Json> ensureFinalDraft(QString facilityId, QString testId, QString tenantId) = 0;
     virtual QCoro::Task<Json> saveFinalDraft(QString facilityId, QString testId, Json measurements, Json evaluationOverrides,

@@ -1,5 +1,5 @@
-#include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/infrastructure/mappers/lab_page_readers.h"
+#include "modules/laboratory/contracts/common/lab_json_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@ namespace nuvra::lab {
 ApiLabReportTemplateRepository::ApiLabReportTemplateRepository(PlatformApiClient client) : client_(std::move(client)) {}
 
 QCoro::Task<LabReportFieldCatalogDTO> ApiLabReportTemplateRepository::fetchFieldCatalog(QString facilityId, QString tenantId,
-                                                                                       QString versionId) {
+                                                                                        QString versionId) {
     RequestArgs args;
     args.headers = labHeaders(tenantId, facilityId);
     ResponseMapper<LabReportFieldCatalogDTO> read = [](const Json& data) {

@@ -10,8 +10,7 @@ public:
     explicit ApiLabReportingRepository(PlatformApiClient client = PlatformApiClient());
 
     QCoro::Task<LabAnalyticsSnapshotDTO> queryAnalytics(LabAnalyticsQuery query) override;
-    QCoro::Task<LabCommandCenterSnapshotDTO> fetchCommandCenterSnapshot(QString facilityId,
-                                                                        std::optional<QString> organizationId,
+    QCoro::Task<LabCommandCenterSnapshotDTO> fetchCommandCenterSnapshot(QString facilityId, std::optional<QString> organizationId,
                                                                         QString tenantId) override;
 
     // The query's body: the range in UTC ("…T21:00:00.000Z") and only the given filters.

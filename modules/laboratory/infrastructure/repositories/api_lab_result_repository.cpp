@@ -43,13 +43,13 @@ QCoro::Task<LabResultSetDTO> ApiLabResultRepository::getResultSetDetail(QString 
     ResponseMapper<LabResultSetDTO> read = [](const Json& data) { return LabResultSetDTO::fromJson(objectAnswer(data)); };
     return labCall<LabResultSetDTO>(
         client_, [resultSetId] { return LaboratoryEndpoints::getResultSetDetail(resultSetId); },
-        facilityQueryArgs(tenantId, facilityId), std::move(read), [](const QString& failure) {
+        facilityQueryArgs(tenantId, facilityId), std::move(read),
+        [](const QString& failure) {
             throw LabNotFoundException(QStringLiteral("Result set not found: ") + failure, QStringLiteral("NOT_FOUND"));
         });
 }
 
-QCoro::Task<std::vector<LabResultValueDTO>> ApiLabResultRepository::fetchStagedValues(QString facilityId,
-                                                                                      QString resultSetId,
+QCoro::Task<std::vector<LabResultValueDTO>> ApiLabResultRepository::fetchStagedValues(QString facilityId, QString resultSetId,
                                                                                       QString tenantId) {
     ResponseMapper<std::vector<LabResultValueDTO>> read = [](const Json& data) {
         if (!data.is_array()) throw LabRecordReadError("staged values must be a list");

@@ -10,8 +10,7 @@ class ApiLabResultRepository final : public ILabResultRepository {
 public:
     explicit ApiLabResultRepository(PlatformApiClient client = PlatformApiClient());
 
-    QCoro::Task<PaginationResponse<LabResultSetDTO>> fetchResultSetsPage(LabResultSetsPageQuery query,
-                                                                         QString tenantId) override;
+    QCoro::Task<PaginationResponse<LabResultSetDTO>> fetchResultSetsPage(LabResultSetsPageQuery query, QString tenantId) override;
     QCoro::Task<LabResultSetDTO> getResultSetDetail(QString facilityId, QString resultSetId, QString tenantId) override;
     QCoro::Task<std::vector<LabResultValueDTO>> fetchStagedValues(QString facilityId, QString resultSetId,
                                                                   QString tenantId) override;

@@ -65,18 +65,18 @@ QCoro::Task<PaginationResponse<LabSampleDTO>> ApiLabSampleRepository::fetchFacil
     ResponseMapper<PaginationResponse<LabSampleDTO>> read = [page = query.page, size = query.pageSize](const Json& data) {
         return readSamplesPage(data, page, size);
     };
-    return labCall<PaginationResponse<LabSampleDTO>>(client_, &LaboratoryEndpoints::listSamples, std::move(args),
-                                                     std::move(read), failedTo("Failed to list facility samples page"));
+    return labCall<PaginationResponse<LabSampleDTO>>(client_, &LaboratoryEndpoints::listSamples, std::move(args), std::move(read),
+                                                     failedTo("Failed to list facility samples page"));
 }
 
-QCoro::Task<std::vector<FieldCollectionReceptionTaskDTO>> ApiLabSampleRepository::fetchTasksReadyForReception(
-    QString facilityId, QString tenantId) {
+QCoro::Task<std::vector<FieldCollectionReceptionTaskDTO>> ApiLabSampleRepository::fetchTasksReadyForReception(QString facilityId,
+                                                                                                              QString tenantId) {
     ResponseMapper<std::vector<FieldCollectionReceptionTaskDTO>> read = [](const Json& data) {
         return LabSampleDtoMapper::receptionTasksFromJsonList(data);
     };
-    return labCall<std::vector<FieldCollectionReceptionTaskDTO>>(
-        client_, &LaboratoryEndpoints::samplesReadyForReception, facilityQueryArgs(tenantId, facilityId), std::move(read),
-        failedTo("Failed to fetch tasks ready for reception"));
+    return labCall<std::vector<FieldCollectionReceptionTaskDTO>>(client_, &LaboratoryEndpoints::samplesReadyForReception,
+                                                                 facilityQueryArgs(tenantId, facilityId), std::move(read),
+                                                                 failedTo("Failed to fetch tasks ready for reception"));
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::getSampleDetail(QString facilityId, QString sampleId, QString tenantId) {
@@ -86,8 +86,7 @@ QCoro::Task<LabSampleDTO> ApiLabSampleRepository::getSampleDetail(QString facili
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::receiveSample(QString facilityId, QString sampleId,
-                                                                std::optional<QString> storageLocationCode,
-                                                                QString tenantId) {
+                                                                std::optional<QString> storageLocationCode, QString tenantId) {
     Json body = facilityBody(facilityId);
     putIfSet(body, "storage_location_code", storageLocationCode);
     return labCall<LabSampleDTO>(
@@ -95,8 +94,8 @@ QCoro::Task<LabSampleDTO> ApiLabSampleRepository::receiveSample(QString facility
         bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to receive sample"));
 }
 
-QCoro::Task<LabSampleDTO> ApiLabSampleRepository::acceptSample(QString facilityId, QString sampleId,
-                                                               std::optional<QString> notes, QString tenantId) {
+QCoro::Task<LabSampleDTO> ApiLabSampleRepository::acceptSample(QString facilityId, QString sampleId, std::optional<QString> notes,
+                                                               QString tenantId) {
     Json body = facilityBody(facilityId);
     putIfSet(body, "notes", notes);
     return labCall<LabSampleDTO>(
@@ -104,8 +103,8 @@ QCoro::Task<LabSampleDTO> ApiLabSampleRepository::acceptSample(QString facilityI
         bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to accept sample"));
 }
 
-QCoro::Task<LabSampleDTO> ApiLabSampleRepository::rejectSample(QString facilityId, QString sampleId,
-                                                               QString rejectionReasonCode, QString tenantId) {
+QCoro::Task<LabSampleDTO> ApiLabSampleRepository::rejectSample(QString facilityId, QString sampleId, QString rejectionReasonCode,
+                                                               QString tenantId) {
     Json body = facilityBody(facilityId);
     body["rejection_reason_code"] = textJson(rejectionReasonCode);
     return labCall<LabSampleDTO>(

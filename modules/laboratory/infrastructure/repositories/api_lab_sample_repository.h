@@ -12,8 +12,7 @@ public:
 
     QCoro::Task<std::vector<LabSampleDTO>> fetchFacilitySamples(QString facilityId, QString requestUuid,
                                                                 QString tenantId) override;
-    QCoro::Task<PaginationResponse<LabSampleDTO>> fetchFacilitySamplesPage(LabSamplesPageQuery query,
-                                                                           QString tenantId) override;
+    QCoro::Task<PaginationResponse<LabSampleDTO>> fetchFacilitySamplesPage(LabSamplesPageQuery query, QString tenantId) override;
     QCoro::Task<std::vector<FieldCollectionReceptionTaskDTO>> fetchTasksReadyForReception(QString facilityId,
                                                                                           QString tenantId) override;
     QCoro::Task<LabSampleDTO> getSampleDetail(QString facilityId, QString sampleId, QString tenantId) override;
@@ -23,16 +22,13 @@ public:
                                            QString tenantId) override;
     QCoro::Task<LabSampleDTO> rejectSample(QString facilityId, QString sampleId, QString rejectionReasonCode,
                                            QString tenantId) override;
-    QCoro::Task<Json> retainSample(QString facilityId, QString sampleId, LabSampleRetention retention,
-                                   QString tenantId) override;
+    QCoro::Task<Json> retainSample(QString facilityId, QString sampleId, LabSampleRetention retention, QString tenantId) override;
     QCoro::Task<Json> consumeSample(QString facilityId, QString sampleId, bool destructiveAuthorization,
                                     std::optional<QString> notes, QString tenantId) override;
-    QCoro::Task<Json> disposeSample(QString facilityId, QString sampleId, LabSampleDisposal disposal,
-                                    QString tenantId) override;
+    QCoro::Task<Json> disposeSample(QString facilityId, QString sampleId, LabSampleDisposal disposal, QString tenantId) override;
     QCoro::Task<LabSampleBulkAcceptResultDTO> bulkAcceptSamples(QString facilityId, LabBulkAcceptSelection selection,
                                                                 QString tenantId) override;
-    QCoro::Task<std::vector<LabSampleDTO>> directIntakeSamples(DirectSampleIntakeCommandDTO command,
-                                                               QString tenantId) override;
+    QCoro::Task<std::vector<LabSampleDTO>> directIntakeSamples(DirectSampleIntakeCommandDTO command, QString tenantId) override;
 
 private:
     PlatformApiClient client_;

@@ -65,12 +65,17 @@ TEST_F(SampleRepositoryTest, LifecycleBodiesCarryOnlyTheirKeys) {
          R"({"facility_id":"fac-1","notes":"ok"})"},
         {"reject/", [&](auto& r) { return discard(r.rejectSample("fac-1", "s/1", "DAMAGED", "ten-1")); },
          R"({"facility_id":"fac-1","rejection_reason_code":"DAMAGED"})"},
-        {"retain/", [&](auto& r) { return discard(r.retainSample("fac-1", "s/1", {"Room 2", "2026-06-01", {}}, "ten-1")); },
+        {"retain/",
+         [&](auto& r) {
+             return discard(r.retainSample("fac-1", "s/1", {"Room 2", "2026-06-01", {}}, "ten-1"));
+         },
          R"({"storage_location":"Room 2","retention_until":"2026-06-01"})"},
         {"consume/", [&](auto& r) { return discard(r.consumeSample("fac-1", "s/1", false, std::nullopt, "ten-1")); },
          R"({"destructive_authorization":false})"},
         {"dispose/",
-         [&](auto& r) { return discard(r.disposeSample("fac-1", "s/1", {"EXPIRED", QStringLiteral("D-9"), {}}, "ten-1")); },
+         [&](auto& r) {
+             return discard(r.disposeSample("fac-1", "s/1", {"EXPIRED", QStringLiteral("D-9"), {}}, "ten-1"));
+         },
          R"({"reason":"EXPIRED","document_reference":"D-9"})"},
     };
     backend.onMatch("POST", QRegularExpression(".*")).reply(200, envelope(sampleJson("s/1", "ACCEPTED")));
@@ -94,7 +99,8 @@ TEST_F(SampleRepositoryTest, BulkAcceptNeedsASelection) {
         failureOf(repo.bulkAcceptSamples("fac-1", {QStringList{}, QStringLiteral(""), QStringLiteral("n")}, "ten-1")),
         "VALIDATION_ERROR", "Bulk accept needs");
     EXPECT_EQ(backend.requestCount(), 0);
-    const auto result = runTask(repo.bulkAcceptSamples("fac-1", {QStringList{"a", "b"}, std::nullopt, QStringLiteral("  ok  ")}, "t"));
+    const auto result =
+        runTask(repo.bulkAcceptSamples("fac-1", {QStringList{"a", "b"}, std::nullopt, QStringLiteral("  ok  ")}, "t"));
     EXPECT_EQ(result.acceptedCount, 2);
     EXPECT_EQ(backend.lastRequest().json().dump(), R"({"sample_uuids":["a","b"],"notes":"ok"})");
     runTask(repo.bulkAcceptSamples("fac-1", {std::nullopt, QStringLiteral("r1"), QStringLiteral("  ")}, "t"));
@@ -127,8 +133,8 @@ TEST_F(SampleRepositoryTest, FailuresMapToLaboratoryExceptions) {
     backend.on("GET", kSamples + "s1/").reply(404, errorBody("NOT_FOUND", "gone"));
     expectLabFailure<LabNotFoundException>(failureOf(repo.getSampleDetail("fac-1", "s1", "t")), "NOT_FOUND", "gone");
     backend.on("POST", kSamples + "s1/accept/").reply(409, errorBody("INVALID_TRANSITION", "not received"));
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.acceptSample("fac-1", "s1", std::nullopt, "t")),
-                                             "INVALID_TRANSITION", "not received");
+    expectLabFailure<LabDomainRuleException>(failureOf(repo.acceptSample("fac-1", "s1", std::nullopt, "t")), "INVALID_TRANSITION",
+                                             "not received");
     backend.on("GET", kSamples + "s1/").reply(200, envelope(Json::array()));
     expectLabFailure<LabDomainRuleException>(failureOf(repo.getSampleDetail("fac-1", "s1", "t")), "NETWORK_ERROR", "");
     backend.clearRequests();

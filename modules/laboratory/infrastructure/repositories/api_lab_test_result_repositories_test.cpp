@@ -32,8 +32,8 @@ TEST_F(TestResultRepositoriesTest, TestsPageSendsOnlyGivenFilters) {
     const auto page = runTask(repo.fetchLaboratoryTestsPage({"fac-1", 1, 25, "", {}, {}, {}, {}, false}, "ten-1"));
     EXPECT_EQ(page.totalPages, 0);
     EXPECT_EQ(backend.lastRequest().rawQuery, "facility_id=fac-1&page=1&page_size=25");
-    runTask(repo.fetchLaboratoryTestsPage(
-        {"fac-1", 2, 10, "IN_PROGRESS", "2026-01-01", "2026-01-31", " cube ", "-due_at", true}, "ten-1"));
+    runTask(repo.fetchLaboratoryTestsPage({"fac-1", 2, 10, "IN_PROGRESS", "2026-01-01", "2026-01-31", " cube ", "-due_at", true},
+                                          "ten-1"));
     const auto& sent = backend.lastRequest();
     EXPECT_EQ(sent.queryValue("status"), QStringLiteral("IN_PROGRESS"));
     EXPECT_EQ(sent.queryValue("search"), QStringLiteral(" cube "));
@@ -52,15 +52,21 @@ TEST_F(TestResultRepositoriesTest, TestOperationsUseTheirMethodsPathsAndBodies) 
     const std::vector<Row> rows{
         {"GET", "preliminary-draft/", [](auto& r) { return r.fetchPreliminaryDraft("fac-1", "t/1", "ten"); }, ""},
         {"POST", "preliminary-draft/",
-         [](auto& r) { return r.savePreliminaryDraft("fac-1", "t/1", Json{{"load", 250.5}}, "ten"); },
+         [](auto& r) {
+             return r.savePreliminaryDraft("fac-1", "t/1", Json{{"load", 250.5}}, "ten");
+         },
          R"({"measurements":{"load":250.5}})"},
         {"GET", "final-draft/", [](auto& r) { return r.fetchFinalDraft("fac-1", "t/1", "ten"); }, ""},
         {"POST", "final-draft/", [](auto& r) { return r.ensureFinalDraft("fac-1", "t/1", "ten"); }, ""},
         {"PUT", "final-draft/",
-         [](auto& r) { return r.saveFinalDraft("fac-1", "t/1", Json{{"load", "x"}}, Json::object(), "ten"); },
+         [](auto& r) {
+             return r.saveFinalDraft("fac-1", "t/1", Json{{"load", "x"}}, Json::object(), "ten");
+         },
          R"({"measurements":{"load":"x"}})"},
         {"PUT", "final-draft/",
-         [](auto& r) { return r.saveFinalDraft("fac-1", "t/1", Json::object(), Json{{"load", "PASS"}}, "ten"); },
+         [](auto& r) {
+             return r.saveFinalDraft("fac-1", "t/1", Json::object(), Json{{"load", "PASS"}}, "ten");
+         },
          R"({"measurements":{},"evaluation_overrides":{"load":"PASS"}})"},
         {"POST", "submit-for-review/", [](auto& r) { return r.submitForReview("fac-1", "t/1", "ten"); }, ""},
         {"POST", "verify/", [](auto& r) { return r.verifyResult("fac-1", "t/1", "ten"); }, ""},

@@ -60,17 +60,15 @@ QCoro::Task<LabTestsPage> ApiLaboratoryTestRepository::fetchLaboratoryTestsPage(
 
 QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::fetchLaboratoryTestDetail(QString facilityId, QString testId,
                                                                                       QString tenantId) {
-    auto call = labCall<LaboratoryTestDTO>(client_, endpointFor(&LaboratoryEndpoints::getLaboratoryTestDetail, testId),
-                                           headerArgs(tenantId, facilityId), kTest,
-                                           failedTo("Failed to fetch laboratory test detail"));
+    auto call =
+        labCall<LaboratoryTestDTO>(client_, endpointFor(&LaboratoryEndpoints::getLaboratoryTestDetail, testId),
+                                   headerArgs(tenantId, facilityId), kTest, failedTo("Failed to fetch laboratory test detail"));
     co_return co_await std::move(call);
 }
 
-QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::startExecution(QString facilityId, QString testId,
-                                                                           QString tenantId) {
+QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::startExecution(QString facilityId, QString testId, QString tenantId) {
     auto call = labCall<LaboratoryTestDTO>(client_, endpointFor(&LaboratoryEndpoints::startLaboratoryTestExecution, testId),
-                                           headerArgs(tenantId, facilityId), kTest,
-                                           failedTo("Failed to start test execution"));
+                                           headerArgs(tenantId, facilityId), kTest, failedTo("Failed to start test execution"));
     co_return co_await std::move(call);
 }
 

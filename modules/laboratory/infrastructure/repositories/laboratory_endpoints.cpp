@@ -46,7 +46,6 @@ EndpointDescriptor transitionCollectionVisitTask(const QString& id) {
     return withId("/collection-visits/", id, "transition-task/", HttpMethod::post);
 }
 
-
 EndpointDescriptor listSamples() { return at(QStringLiteral("/samples/")); }
 EndpointDescriptor samplesReadyForReception() { return at(QStringLiteral("/samples/ready-for-reception/")); }
 EndpointDescriptor bulkAcceptSamples() { return at(QStringLiteral("/samples/bulk-accept/"), HttpMethod::post); }
@@ -61,9 +60,7 @@ EndpointDescriptor disposeSample(const QString& id) { return withId("/samples/",
 
 EndpointDescriptor listLaboratoryTests() { return at(QStringLiteral("/tests/")); }
 EndpointDescriptor getLaboratoryTestDetail(const QString& id) { return withId("/tests/", id, "", HttpMethod::get); }
-EndpointDescriptor startLaboratoryTestExecution(const QString& id) {
-    return withId("/tests/", id, "start/", HttpMethod::post);
-}
+EndpointDescriptor startLaboratoryTestExecution(const QString& id) { return withId("/tests/", id, "start/", HttpMethod::post); }
 EndpointDescriptor getTestRuntimeSchema(const QString& id) { return withId("/tests/", id, "runtime-schema/", HttpMethod::get); }
 EndpointDescriptor getTestPreliminaryDraft(const QString& id) {
     return withId("/tests/", id, "preliminary-draft/", HttpMethod::get);

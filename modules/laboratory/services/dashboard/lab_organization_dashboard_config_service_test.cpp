@@ -35,14 +35,10 @@ TEST(LabDashboardConfigTest, OrganizationRecordReadsSettingsBeforeSettingsJson) 
         bool found;
     };
     const std::vector<Row> rows{
-        {Json{{"settings", nullptr}, {"settings_json", "{}"}}, false},
-        {Json{{"settings_json", stored}}, true},
-        {Json{{"settings_json", Json::parse(stored)}}, true},
-        {Json{{"settings", Json::parse(stored)}}, true},
-        {Json{{"settings", "text"}, {"settings_json", stored}}, false},
-        {Json{{"settings_json", "{broken"}}, false},
-        {Json{{"settings", {{"lab_dashboard_config", "x"}}}}, false},
-        {Json{{"settings", Json::object()}}, false},
+        {Json{{"settings", nullptr}, {"settings_json", "{}"}}, false},  {Json{{"settings_json", stored}}, true},
+        {Json{{"settings_json", Json::parse(stored)}}, true},           {Json{{"settings", Json::parse(stored)}}, true},
+        {Json{{"settings", "text"}, {"settings_json", stored}}, false}, {Json{{"settings_json", "{broken"}}, false},
+        {Json{{"settings", {{"lab_dashboard_config", "x"}}}}, false},   {Json{{"settings", Json::object()}}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.organization.dump());
