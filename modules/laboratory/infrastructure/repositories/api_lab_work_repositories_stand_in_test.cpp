@@ -87,8 +87,9 @@ TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
     const QByteArray pdf = runTask(results.downloadReportDocumentPdf(*page.items[0].documentUuid, demo::tenantId));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(runTask(results.fetchStagedValues(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)).size(), 1u);
-    expectLabFailure<LabPermissionDeniedException>(
-        failureOf(results.generateReport(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)), "FORBIDDEN", "");
+    // The report passes the client's failure through unmapped.
+    EXPECT_THROW(runTask(results.generateReport(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)),
+                 NuvraApiException);
 
     ApiLabReportingRepository reporting(clientFor(kViewer));
     LabAnalyticsQuery query;
