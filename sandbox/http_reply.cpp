@@ -2,6 +2,8 @@
 
 #include "sandbox/api_error.h"
 
+#include <QUrl>
+
 namespace nuvra::sandbox {
 
 Json envelopeBody(const Json& data, const Json& meta) {
@@ -40,6 +42,17 @@ HttpReply HttpReply::deferred(std::function<void(Delivery)> start) {
     HttpReply r;
     r.later = std::move(start);
     return r;
+}
+
+// Quoted file names keep only printable ASCII; the full name goes in filename*.
+QByteArray attachmentDisposition(const QString& fileName) {
+    QByteArray fallback;
+    for (const QChar c : fileName) {
+        const char16_t u = c.unicode();
+        fallback += (u >= 0x20 && u < 0x7f && u != '"' && u != '\\') ? char(u) : '_';
+    }
+    if (fallback.isEmpty()) fallback = "file";
+    return "attachment; filename=\"" + fallback + "\"; filename*=UTF-8''" + QUrl::toPercentEncoding(fileName);
 }
 
 }  // namespace nuvra::sandbox

@@ -37,4 +37,7 @@ struct HttpReply {
 
 Json envelopeBody(const Json& data, const Json& meta = nullptr);
 
+// "attachment" with the name: printable ASCII quoted, the full name in filename*.
+QByteArray attachmentDisposition(const QString& fileName);
+
 }  // namespace nuvra::sandbox

@@ -105,6 +105,10 @@ Json patchedOrganization(const Json& organization, const Json& body) {
     }
     if (const Json* settings = findMember(body, "settings")) {
         if (!settings->is_object()) throw wrongKind("settings", "an object");
+        // The laboratory dashboard's entry replaces its stored value whole.
+        if (const Json* dashboard = findMember(*settings, "lab_dashboard_config"); dashboard && !dashboard->is_object()) {
+            throw wrongKind("settings.lab_dashboard_config", "an object");
+        }
         const auto stored = parseJson(readString(out, "settings_json").toStdString());
         Json merged = stored && stored->is_object() ? *stored : Json::object();
         merged.update(*settings);

@@ -10,7 +10,6 @@
 #include "sandbox/security/security_store.h"
 
 #include <QSqlQuery>
-#include <QUrl>
 #include <QUuid>
 
 #include <memory>
@@ -23,17 +22,6 @@ const QString kForeignTenant = QStringLiteral("6f1c2a10-0000-4000-8000-000000000
 const QString kForeignOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-0000000000fe");
 
 QString downloadUrl(const QString& uuid) { return kBase + uuid + QStringLiteral("/download/"); }
-
-// Quoted file names keep only printable ASCII; the full name goes in filename*.
-QByteArray contentDisposition(const QString& fileName) {
-    QByteArray fallback;
-    for (const QChar c : fileName) {
-        const char16_t u = c.unicode();
-        fallback += (u >= 0x20 && u < 0x7f && u != '"' && u != '\\') ? char(u) : '_';
-    }
-    if (fallback.isEmpty()) fallback = "file";
-    return "attachment; filename=\"" + fallback + "\"; filename*=UTF-8''" + QUrl::toPercentEncoding(fileName);
-}
 
 // Minimal but well-formed demo contents.
 QByteArray demoPng() {
@@ -123,7 +111,7 @@ public:
             throw ApiError::notFound(QStringLiteral("Unknown attachment."));
         }
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
-        reply.headers.append(qMakePair(QByteArray("Content-Disposition"), contentDisposition(row.value(0).toString())));
+        reply.headers.append(qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(row.value(0).toString())));
         reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
         return reply;
     }

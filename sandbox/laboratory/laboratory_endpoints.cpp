@@ -4,6 +4,9 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/laboratory/laboratory_reporting_endpoints.h"
+#include "sandbox/laboratory/laboratory_result_endpoints.h"
+#include "sandbox/laboratory/laboratory_sample_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -429,6 +432,9 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
     routes.addHandler(
         "POST", visits + "{id}/transition-task/", facilityWide,
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->transition(r, c, id(p)); });
+    laboratory::registerSampleEndpoints(server);
+    laboratory::registerResultEndpoints(server);
+    laboratory::registerReportingEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

@@ -4,8 +4,9 @@ namespace nuvra::sandbox {
 
 class SandboxServer;
 
-// The laboratory requests and collection visits of the stand-in, with their
-// demo data. Every call checks its right at the named facility.
+// The laboratory family of the stand-in (requests, collection visits,
+// samples, tests, results, report templates and reporting) with its demo
+// data. Every call checks its right at the named facility.
 void registerLaboratoryEndpoints(SandboxServer& server);
 
 }  // namespace nuvra::sandbox

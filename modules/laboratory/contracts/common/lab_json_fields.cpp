@@ -77,6 +77,13 @@ std::optional<double> optionalRealFromText(const Json& json, std::string_view ke
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+std::optional<double> strictReal(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    if (member == nullptr) return std::nullopt;
+    if (!member->is_number()) fail(key, "a number");
+    return member->get<double>();
+}
+
 Json objectOrEmpty(const Json& json, std::string_view key) { return readObject(json, key); }
 
 std::optional<Json> optionalObject(const Json& json, std::string_view key) {

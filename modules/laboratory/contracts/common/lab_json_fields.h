@@ -47,6 +47,8 @@ qint64 integerOnly(const Json& json, std::string_view key, qint64 fallback);
 std::optional<qint64> optionalIntegerFromText(const Json& json, std::string_view key);
 // A JSON number unchanged, else the text form parsed as a decimal number.
 std::optional<double> optionalRealFromText(const Json& json, std::string_view key);
+// A JSON number as a real; absent for missing or null; anything else fails the read.
+std::optional<double> strictReal(const Json& json, std::string_view key);
 
 // A copy of the object under the key, an empty object for anything else.
 Json objectOrEmpty(const Json& json, std::string_view key);

@@ -46,4 +46,62 @@ EndpointDescriptor transitionCollectionVisitTask(const QString& id) {
     return withId("/collection-visits/", id, "transition-task/", HttpMethod::post);
 }
 
+EndpointDescriptor listSamples() { return at(QStringLiteral("/samples/")); }
+EndpointDescriptor samplesReadyForReception() { return at(QStringLiteral("/samples/ready-for-reception/")); }
+EndpointDescriptor bulkAcceptSamples() { return at(QStringLiteral("/samples/bulk-accept/"), HttpMethod::post); }
+EndpointDescriptor directIntakeSamples() { return at(QStringLiteral("/samples/direct-intake/"), HttpMethod::post); }
+EndpointDescriptor getSample(const QString& id) { return withId("/samples/", id, "", HttpMethod::get); }
+EndpointDescriptor receiveSample(const QString& id) { return withId("/samples/", id, "receive/", HttpMethod::post); }
+EndpointDescriptor acceptSample(const QString& id) { return withId("/samples/", id, "accept/", HttpMethod::post); }
+EndpointDescriptor rejectSample(const QString& id) { return withId("/samples/", id, "reject/", HttpMethod::post); }
+EndpointDescriptor retainSample(const QString& id) { return withId("/samples/", id, "retain/", HttpMethod::post); }
+EndpointDescriptor consumeSample(const QString& id) { return withId("/samples/", id, "consume/", HttpMethod::post); }
+EndpointDescriptor disposeSample(const QString& id) { return withId("/samples/", id, "dispose/", HttpMethod::post); }
+
+EndpointDescriptor listLaboratoryTests() { return at(QStringLiteral("/tests/")); }
+EndpointDescriptor getLaboratoryTestDetail(const QString& id) { return withId("/tests/", id, "", HttpMethod::get); }
+EndpointDescriptor startLaboratoryTestExecution(const QString& id) { return withId("/tests/", id, "start/", HttpMethod::post); }
+EndpointDescriptor getTestRuntimeSchema(const QString& id) { return withId("/tests/", id, "runtime-schema/", HttpMethod::get); }
+EndpointDescriptor getTestPreliminaryDraft(const QString& id) {
+    return withId("/tests/", id, "preliminary-draft/", HttpMethod::get);
+}
+EndpointDescriptor saveTestPreliminaryDraft(const QString& id) {
+    return withId("/tests/", id, "preliminary-draft/", HttpMethod::post);
+}
+EndpointDescriptor getTestFinalDraft(const QString& id) { return withId("/tests/", id, "final-draft/", HttpMethod::get); }
+EndpointDescriptor ensureTestFinalDraft(const QString& id) { return withId("/tests/", id, "final-draft/", HttpMethod::post); }
+EndpointDescriptor saveTestFinalDraft(const QString& id) { return withId("/tests/", id, "final-draft/", HttpMethod::put); }
+EndpointDescriptor submitTestResultForReview(const QString& id) {
+    return withId("/tests/", id, "submit-for-review/", HttpMethod::post);
+}
+EndpointDescriptor verifyTestResult(const QString& id) { return withId("/tests/", id, "verify/", HttpMethod::post); }
+EndpointDescriptor approveTestResult(const QString& id) { return withId("/tests/", id, "approve/", HttpMethod::post); }
+EndpointDescriptor listResultSets() { return at(QStringLiteral("/results/")); }
+EndpointDescriptor getResultSetDetail(const QString& id) { return withId("/results/", id, "", HttpMethod::get); }
+EndpointDescriptor getStagedValues(const QString& id) { return withId("/results/", id, "staged-values/", HttpMethod::get); }
+EndpointDescriptor generateResultReport(const QString& id) {
+    return withId("/results/", id, "generate-report/", HttpMethod::post);
+}
+EndpointDescriptor downloadDmsDocumentPdf(const QString& id) {
+    return {QStringLiteral("/api/v1/document_management/documents/") + ApiPath::segment(id) + QStringLiteral("/pdf/"),
+            HttpMethod::get, true, std::nullopt};
+}
+EndpointDescriptor downloadDmsDocumentDocx(const QString& id) {
+    return {QStringLiteral("/api/v1/document_management/documents/") + ApiPath::segment(id) + QStringLiteral("/docx/"),
+            HttpMethod::get, true, std::nullopt};
+}
+
+EndpointDescriptor getReportTemplateFields(const QString& versionId) {
+    return withId("/catalog/versions/", versionId, "report-template/", HttpMethod::get);
+}
+EndpointDescriptor uploadReportTemplate(const QString& versionId) {
+    return withId("/catalog/versions/", versionId, "report-template/", HttpMethod::post);
+}
+EndpointDescriptor downloadReportTemplate(const QString& versionId) {
+    return withId("/catalog/versions/", versionId, "report-template/download/", HttpMethod::get);
+}
+
+EndpointDescriptor analyticsQuery() { return at(QStringLiteral("/reports/analytics-query/"), HttpMethod::post); }
+EndpointDescriptor commandCenterSnapshot() { return at(QStringLiteral("/reports/command-center/")); }
+
 }  // namespace nuvra::lab::LaboratoryEndpoints

@@ -1,0 +1,108 @@
+#include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
+#include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
+#include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
+
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_endpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+using nuvra::testing::runTask;
+using test::expectLabFailure;
+using test::failureOf;
+namespace demo = sandbox::demo;
+
+const QString kFacilityAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+
+// The repositories' readers against the stand-in's own answers.
+class LabWorkOnStandIn : public ::testing::Test {
+protected:
+    LabWorkOnStandIn() : server(sandbox::testsupport::quickSettings()) {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerEnterpriseEndpoints(server);
+        sandbox::registerSecurityEndpoints(server);
+        sandbox::registerLaboratoryEndpoints(server);
+        port = server.listen();
+    }
+
+    PlatformApiClient clientFor(const QString& userId) {
+        QUrl url;
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(port);
+        return test::clientOn(url, server.mintAccessToken(userId), demo::organizationId);
+    }
+
+    sandbox::SandboxServer server;
+    quint16 port = 0;
+};
+
+TEST_F(LabWorkOnStandIn, IntakeStartAndReviewReadBackThroughTheRepositories) {
+    ApiLabSampleRepository samples(clientFor(kFacilityAdmin));
+    ApiLaboratoryTestRepository tests(clientFor(kFacilityAdmin));
+    DirectSampleIntakeCommandDTO command;
+    command.facilityId = demo::laboratoryFacilityId;
+    command.requestUuid = "6f1c2a10-0000-4000-8000-00000000a003";
+    command.sampleCount = 1;
+    command.sampleTypeCode = "CONCRETE_CUBE";
+    command.containerTypeCode = "MOULD";
+    const auto created = runTask(samples.directIntakeSamples(command, demo::tenantId));
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].barcode, "LAB-2026-0003-S01");
+    EXPECT_EQ(runTask(samples.acceptSample(demo::laboratoryFacilityId, created[0].uuid, std::nullopt, demo::tenantId)).status,
+              LabSampleStatus::accepted);
+    const auto detail = runTask(samples.getSampleDetail(demo::laboratoryFacilityId, created[0].uuid, demo::tenantId));
+    EXPECT_EQ(detail.custodyLogs.size(), 2u);
+
+    const auto page =
+        runTask(tests.fetchLaboratoryTestsPage({demo::laboratoryFacilityId, 1, 50, "READY_FOR_EXECUTION"}, demo::tenantId));
+    ASSERT_FALSE(page.tests.empty());
+    EXPECT_GT(page.countOfAll(), page.count);
+    const QString testId = page.tests.front().id;
+    EXPECT_EQ(runTask(tests.startExecution(demo::laboratoryFacilityId, testId, demo::tenantId)).status,
+              LabTestStatus::inProgress);
+    EXPECT_FALSE(runTask(tests.fetchRuntimeSchema(testId, demo::tenantId)).schema.fields.isEmpty());
+    runTask(tests.ensureFinalDraft(demo::laboratoryFacilityId, testId, demo::tenantId));
+    runTask(tests.saveFinalDraft(demo::laboratoryFacilityId, testId, Json{{"strength_mpa", 30}}, Json::object(), demo::tenantId));
+    runTask(tests.submitForReview(demo::laboratoryFacilityId, testId, demo::tenantId));
+    expectLabFailure<LabDomainRuleException>(failureOf(tests.approveResult(demo::laboratoryFacilityId, testId, demo::tenantId)),
+                                             "INVALID_TRANSITION", "The result is not VERIFIED");
+}
+
+TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
+    ApiLabResultRepository results(clientFor(kViewer));
+    const auto page = runTask(results.fetchResultSetsPage({demo::laboratoryFacilityId, 1, 25, "APPROVED"}, demo::tenantId));
+    ASSERT_EQ(page.items.size(), 1u);
+    ASSERT_TRUE(page.items[0].documentUuid);
+    const QByteArray pdf = runTask(results.downloadReportDocumentPdf(*page.items[0].documentUuid, demo::tenantId));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(runTask(results.fetchStagedValues(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)).size(), 1u);
+    // The report passes the client's failure through unmapped.
+    EXPECT_THROW(runTask(results.generateReport(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)),
+                 NuvraApiException);
+
+    ApiLabReportingRepository reporting(clientFor(kViewer));
+    LabAnalyticsQuery query;
+    query.from = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    query.to = QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC);
+    query.facilityId = demo::laboratoryFacilityId;
+    query.tenantId = demo::tenantId;
+    EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 8);
+    const auto center =
+        runTask(reporting.fetchCommandCenterSnapshot(demo::laboratoryFacilityId, demo::organizationId, demo::tenantId));
+    EXPECT_EQ(center.operationalKpis.organizationApprovalPendingRequests, 1);
+    ASSERT_EQ(center.stagePerformance.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nuvra::lab

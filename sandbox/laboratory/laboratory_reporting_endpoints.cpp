@@ -1,0 +1,397 @@
+#include "sandbox/laboratory/laboratory_reporting_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/multipart_form.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+#include <QDateTime>
+#include <QMap>
+
+#include <algorithm>
+#include <memory>
+
+namespace nuvra::sandbox::laboratory {
+namespace {
+
+std::string utf8(const QString& text) { return toStdString(text); }
+
+constexpr qint64 kMaxTemplateBytes = 5 * 1024 * 1024;
+
+QDateTime instant(const Json& json, std::string_view key) {
+    return QDateTime::fromString(readString(json, key), Qt::ISODateWithMs).toUTC();
+}
+
+double hoursBetween(const QDateTime& from, const QDateTime& to) { return double(from.secsTo(to)) / 3600.0; }
+
+// The value at `share` (0..1) of the sorted list; null when it is empty.
+Json percentile(std::vector<double> values, double share) {
+    if (values.empty()) return nullptr;
+    std::sort(values.begin(), values.end());
+    return values[size_t(std::min<double>(double(values.size() - 1), share * double(values.size() - 1) + 0.5))];
+}
+
+Json ratio(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : Json(double(part) / double(whole)); }
+
+const Json& kPlaceholders() {
+    static const Json placeholders = Json::array({
+        {{"path", "request.number"}, {"token", "{{request.number}}"}, {"label", "Request number"}, {"kind", "scalar"}},
+        {{"path", "test.code"}, {"token", "{{test.code}}"}, {"label", "Test code"}, {"kind", "scalar"}},
+        {{"path", "test.name"}, {"token", "{{test.name}}"}, {"label", "Test name"}, {"kind", "scalar"}},
+        {{"path", "result.strength_mpa"},
+         {"token", "{{result.strength_mpa}}"},
+         {"label", "Compressive strength"},
+         {"kind", "scalar"}},
+        {{"path", "samples"},
+         {"token", "{{#samples}}"},
+         {"label", "Samples"},
+         {"kind", "loop"},
+         {"closing_token", "{{/samples}}"}},
+        {{"path", "samples.barcode"},
+         {"token", "{{barcode}}"},
+         {"label", "Sample barcode"},
+         {"kind", "scalar"},
+         {"collection", "samples"}},
+    });
+    return placeholders;
+}
+
+class ReportingStandIn {
+public:
+    explicit ReportingStandIn(SandboxServer& server) : server_(server) {}
+
+    HttpReply templateFields(const Caller& caller, const QString& versionId) const {
+        requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        const auto stored = storedTemplate(caller, versionId);
+        Json existing = nullptr;
+        if (stored) {
+            const Json& t = stored->document;
+            existing = {{"template_uuid", utf8(stored->id)},
+                        {"template_name", t.value("template_name", "")},
+                        {"version_number", t.value("version_number", 1)},
+                        {"status", "PUBLISHED"},
+                        {"file_name", t.value("file_name", "")},
+                        {"file_size", t.value("file_size", 0)},
+                        {"has_file", true},
+                        {"detected_placeholders", t.value("detected_placeholders", Json::array())}};
+        }
+        return HttpReply::envelope(
+            {{"test_version_uuid", utf8(versionId)}, {"placeholders", kPlaceholders()}, {"existing_template", existing}});
+    }
+
+    HttpReply uploadTemplate(const SandboxRequest& request, const Caller& caller, const QString& versionId) const {
+        requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        const MultipartForm form = parseMultipartForm(request.header("content-type"), request.body);
+        const FormPart* file = form.file(QStringLiteral("template_file"));
+        if (file == nullptr || file->data.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("template_file is required."));
+        }
+        const auto detected = docxPlaceholders(file->data);
+        if (!detected)
+            throw ApiError::badRequest(QStringLiteral("INVALID_TEMPLATE"), QStringLiteral("The file is no Word document."));
+        Json known = Json::array();
+        QStringList offered;
+        for (const Json& placeholder : kPlaceholders()) offered.append(readString(placeholder, "token"));
+        offered.append(QStringLiteral("{{/samples}}"));
+        Json found = Json::array();
+        Json invalid = Json::array();
+        for (const QString& token : *detected) {
+            found.push_back(utf8(token));
+            if (!offered.contains(token)) invalid.push_back(utf8(token));
+        }
+        const bool canPublish = !found.empty() && invalid.empty();
+        if (canPublish) {
+            const auto previous = storedTemplate(caller, versionId);
+            // Stored under an id of ours; the client's file name is metadata only.
+            Json document{{"uuid", utf8(newUuid())},
+                          {"version_id", utf8(versionId)},
+                          {"template_name", utf8(form.field(QStringLiteral("name")).value_or(QStringLiteral("Report template")))},
+                          {"file_name", utf8(file->fileName.value_or(QStringLiteral("template.docx")))},
+                          {"file_size", file->data.size()},
+                          {"version_number", previous ? previous->document.value("version_number", 1) + 1 : 1},
+                          {"detected_placeholders", found},
+                          {"content_base64", file->data.toBase64().toStdString()},
+                          {"created_at", utf8(server_.resources().timestampNow())}};
+            if (previous)
+                server_.resources().remove(QLatin1String(kTemplates), previous->id, facilityScope(caller, caller.facility));
+            insertRow(server_, kTemplates, caller, caller.facility, document);
+        }
+        return HttpReply::envelope({{"status", canPublish ? "VALID" : "INVALID"},
+                                    {"detected_placeholders", found},
+                                    {"invalid_placeholders", invalid},
+                                    {"can_publish", canPublish},
+                                    {"suggestions", Json::object()}});
+    }
+
+    HttpReply downloadTemplate(const Caller& caller, const QString& versionId) const {
+        requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        const auto stored = storedTemplate(caller, versionId);
+        if (!stored) throw ApiError::notFound(QStringLiteral("No template is stored for this version."));
+        HttpReply reply =
+            HttpReply::bytes(QByteArray::fromBase64(QByteArray::fromStdString(stored->document.value("content_base64", ""))),
+                             "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+        reply.headers.append(
+            qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(readString(stored->document, "file_name"))));
+        reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
+        return reply;
+    }
+
+    HttpReply analytics(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        requireReportingRight(caller);
+        if (readString(body, "dataset") != QLatin1String("laboratory.overview")) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown dataset."));
+        }
+        const QDateTime from = instant(body, "date_from");
+        const QDateTime to = instant(body, "date_to");
+        if (!from.isValid() || !to.isValid() || to < from) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("date_from and date_to form a range."));
+        }
+        const Json filters = readObject(body, "filters");
+        const QString project = readString(filters, "project_name");
+        const QString code = readString(filters, "test_definition_code");
+        const auto inRange = [&](const Json& row, std::string_view key) {
+            const QDateTime at = instant(row, key);
+            return at.isValid() && at >= from && at <= to;
+        };
+        std::vector<Json> requests;
+        for (const ResourceRow& row : rowsIn(server_, kRequests, facilityScope(caller, caller.facility))) {
+            if (!project.isEmpty() && readString(row.document, "project_name") != project) continue;
+            if (inRange(row.document, "created_at")) requests.push_back(row.document);
+        }
+        std::vector<Json> tests;
+        for (const ResourceRow& row : rowsIn(server_, kTests, facilityScope(caller, caller.facility))) {
+            if (!code.isEmpty() && readString(row.document, "laboratory_test_code") != code) continue;
+            tests.push_back(row.document);
+        }
+        std::vector<Json> samples;
+        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, caller.facility)))
+            samples.push_back(row.document);
+
+        std::vector<double> turnaround;
+        qint64 withinDue = 0;
+        QMap<QString, qint64> statuses;
+        QMap<QString, std::pair<Json, std::vector<double>>> perTest;
+        for (const Json& test : tests) {
+            statuses[readString(test, "status")] += 1;
+            if (readString(test, "status") != QLatin1String("COMPLETED") || !inRange(test, "completed_at")) continue;
+            const double hours = hoursBetween(instant(test, "created_at"), instant(test, "completed_at"));
+            turnaround.push_back(hours);
+            const QDateTime due = instant(test, "due_at");
+            if (!due.isValid() || instant(test, "completed_at") <= due) ++withinDue;
+            auto& entry = perTest[readString(test, "laboratory_test_code")];
+            entry.first = test;
+            entry.second.push_back(hours);
+        }
+        const qint64 rejected = std::count_if(samples.begin(), samples.end(),
+                                              [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
+        const qint64 received =
+            std::count_if(samples.begin(), samples.end(), [&](const Json& s) { return inRange(s, "received_at"); });
+
+        QMap<QDate, std::array<qint64, 3>> buckets;
+        for (const Json& r : requests) buckets[bucketOf(instant(r, "created_at"), readString(body, "granularity"))][0] += 1;
+        for (const Json& s : samples) {
+            if (inRange(s, "received_at")) buckets[bucketOf(instant(s, "received_at"), readString(body, "granularity"))][1] += 1;
+        }
+        for (const Json& t : tests) {
+            if (readString(t, "status") == QLatin1String("COMPLETED") && inRange(t, "completed_at")) {
+                buckets[bucketOf(instant(t, "completed_at"), readString(body, "granularity"))][2] += 1;
+            }
+        }
+        Json series = Json::array();
+        for (auto it = buckets.cbegin(); it != buckets.cend(); ++it) {
+            series.push_back({{"period", utf8(it.key().toString(Qt::ISODate))},
+                              {"requests", it.value()[0]},
+                              {"received_samples", it.value()[1]},
+                              {"completed_tests", it.value()[2]}});
+        }
+        Json distribution = Json::array();
+        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
+            distribution.push_back({{"status", utf8(it.key())}, {"count", it.value()}});
+        Json performance = Json::array();
+        for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
+            performance.push_back({{"code", utf8(it.key())},
+                                   {"name_ar", it.value().first.value("test_name_ar", "")},
+                                   {"name_en", it.value().first.value("test_name_en", "")},
+                                   {"completed_count", it.value().second.size()},
+                                   {"median_tat_hours", percentile(it.value().second, 0.5)}});
+        }
+        return HttpReply::envelope({{"as_of", utf8(server_.resources().timestampNow())},
+                                    {"summary",
+                                     {{"request_count", requests.size()},
+                                      {"completed_test_count", turnaround.size()},
+                                      {"median_tat_hours", percentile(turnaround, 0.5)},
+                                      {"p90_tat_hours", percentile(turnaround, 0.9)},
+                                      {"sla_compliance_rate", ratio(withinDue, qint64(turnaround.size()))},
+                                      {"sample_rejection_rate", ratio(rejected, qint64(samples.size()))},
+                                      {"received_sample_count", received}}},
+                                    {"comparison_percent", Json::object()},
+                                    {"series", series},
+                                    {"status_distribution", distribution},
+                                    {"test_performance", performance}});
+    }
+
+    HttpReply commandCenter(const SandboxRequest& request, const Caller& caller) const {
+        requireReportingRight(caller);
+        const auto organization = request.queryValue(QStringLiteral("organization_id"));
+        if (organization && !organization->isEmpty() && *organization != caller.organization) {
+            throw ApiError::forbidden(QStringLiteral("Only the organization of the session."));
+        }
+        const ResourceScope scope = facilityScope(caller, caller.facility);
+        QMap<QString, qint64> requests;
+        qint64 approvedWithoutSamples = 0;
+        for (const ResourceRow& row : rowsIn(server_, kRequests, scope)) {
+            requests[readString(row.document, "intake_status")] += 1;
+            if (readString(row.document, "intake_status") == QLatin1String("APPROVED") &&
+                readString(row.document, "processing_status") == QLatin1String("NOT_RECEIVED")) {
+                ++approvedWithoutSamples;
+            }
+        }
+        QMap<QString, qint64> samples;
+        std::vector<double> receptionToAcceptance;
+        for (const ResourceRow& row : rowsIn(server_, kSamples, scope)) {
+            samples[readString(row.document, "status")] += 1;
+            QDateTime accepted;
+            for (const Json& log : readArray(row.document, "custody_logs")) {
+                if (readString(log, "action") == QLatin1String("ACCEPTED")) accepted = instant(log, "timestamp");
+            }
+            const QDateTime receivedAt = instant(row.document, "received_at");
+            if (accepted.isValid() && receivedAt.isValid()) receptionToAcceptance.push_back(hoursBetween(receivedAt, accepted));
+        }
+        QMap<QString, qint64> tests;
+        qint64 overdue = 0;
+        const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs).toUTC();
+        for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
+            tests[readString(row.document, "status")] += 1;
+            const QDateTime due = instant(row.document, "due_at");
+            if (due.isValid() && due < now && readString(row.document, "status") != QLatin1String("COMPLETED")) ++overdue;
+        }
+        QMap<QString, qint64> results;
+        std::vector<double> entryToVerification;
+        for (const ResourceRow& row : rowsIn(server_, kResultSets, scope)) {
+            results[readString(row.document, "status")] += 1;
+            const QDateTime entered = instant(row.document, "entered_at");
+            const QDateTime verified = instant(row.document, "verified_at");
+            if (entered.isValid() && verified.isValid()) entryToVerification.push_back(hoursBetween(entered, verified));
+        }
+        const auto average = [](const std::vector<double>& values) {
+            if (values.empty()) return 0.0;
+            double sum = 0;
+            for (const double v : values) sum += v;
+            return sum / double(values.size());
+        };
+        const qint64 current = countCreatedBetween(scope, now.addDays(-7), now);
+        const qint64 previous = countCreatedBetween(scope, now.addDays(-14), now.addDays(-7));
+        const double change = previous == 0 ? 0.0 : 100.0 * double(current - previous) / double(previous);
+        const QString asOf = server_.resources().timestampNow();
+        return HttpReply::envelope(
+            {{"operational_kpis",
+              {{"as_of", utf8(asOf)},
+               {"organization_approval_pending_requests", requests.value("PENDING_APPROVAL")},
+               {"approved_requests_pending_sample", approvedWithoutSamples},
+               {"samples_awaiting_reception_count", samples.value("COLLECTED")},
+               {"samples_rejected_count", samples.value("REJECTED")},
+               {"scheduled_work_items_count", tests.value("WAITING_SAMPLE")},
+               {"pending_work_items_count", tests.value("READY_FOR_EXECUTION")},
+               {"in_progress_work_items_count", tests.value("IN_PROGRESS")},
+               {"measured_work_items_count", results.value("READY_FOR_REVIEW")},
+               {"overdue_work_items_count", overdue},
+               {"results_awaiting_verification_count", results.value("READY_FOR_REVIEW")},
+               {"corrected_results_count", 0}}},
+             {"turnaround_times",
+              {{"collection_to_reception_avg_hours", 0.0},
+               {"reception_to_acceptance_avg_hours", average(receptionToAcceptance)},
+               {"acceptance_to_measurement_avg_hours", 0.0},
+               {"scheduled_to_measurement_avg_hours", 0.0},
+               {"result_entry_to_verification_avg_hours", average(entryToVerification)}}},
+             {"stage_performance", Json::array({{{"stage_code", "TESTING"},
+                                                 {"stage_name_ar", "الفحص"},
+                                                 {"stage_name_en", "Testing"},
+                                                 {"scheduled_count", tests.value("WAITING_SAMPLE")},
+                                                 {"pending_count", tests.value("READY_FOR_EXECUTION")},
+                                                 {"in_progress_count", tests.value("IN_PROGRESS")},
+                                                 {"measured_count", results.value("READY_FOR_REVIEW")},
+                                                 {"verified_count", results.value("VERIFIED") + results.value("APPROVED")},
+                                                 {"rejected_count", 0},
+                                                 {"overdue_count", overdue},
+                                                 {"avg_execution_delay_hours", 0.0}}})},
+             {"trends",
+              {{"current_period_value", current},
+               {"previous_period_value", previous},
+               {"change_absolute", current - previous},
+               {"change_percent", change},
+               {"trend_direction", current > previous ? "UP" : (current < previous ? "DOWN" : "FLAT")}}},
+             {"as_of", utf8(asOf)}});
+    }
+
+private:
+    void requireReportingRight(const Caller& caller) const {
+        for (const char* right : {"laboratory.report.view", "laboratory.dashboard.view"}) {
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right)))
+                return;
+        }
+        throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.view."));
+    }
+
+    std::optional<ResourceRow> storedTemplate(const Caller& caller, const QString& versionId) const {
+        ListQuery query;
+        query.collection = QLatin1String(kTemplates);
+        query.scope = facilityScope(caller, caller.facility);
+        query.conditions = {{QStringLiteral("$.version_id"), versionId}};
+        query.limit = 1;
+        const auto rows = server_.resources().list(query).rows;
+        if (rows.empty()) return std::nullopt;
+        return rows.front();
+    }
+
+    static QDate bucketOf(const QDateTime& at, const QString& granularity) {
+        const QDate day = at.date();
+        if (granularity == QLatin1String("MONTH")) return QDate(day.year(), day.month(), 1);
+        if (granularity == QLatin1String("WEEK")) return day.addDays(-(day.dayOfWeek() - 1));
+        return day;
+    }
+
+    qint64 countCreatedBetween(const ResourceScope& scope, const QDateTime& from, const QDateTime& to) const {
+        qint64 count = 0;
+        for (const ResourceRow& row : rowsIn(server_, kRequests, scope)) {
+            const QDateTime created = instant(row.document, "created_at");
+            if (created.isValid() && created >= from && created < to) ++count;
+        }
+        return count;
+    }
+
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerReportingEndpoints(SandboxServer& server) {
+    auto lab = std::make_shared<ReportingStandIn>(server);
+    auto& routes = server.routes();
+    const QString versions = QStringLiteral("/api/v1/laboratory/catalog/versions/{id}/report-template/");
+    const QString reports = QStringLiteral("/api/v1/laboratory/reports/");
+    const ScopeRule facilityWide = ScopeRule::facilityWide();
+    const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
+    routes.addHandler("GET", versions, facilityWide, [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
+        return lab->templateFields(c, id(p));
+    });
+    routes.addHandler(
+        "POST", versions, facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->uploadTemplate(r, c, id(p)); },
+        kMaxTemplateBytes + 64 * 1024);
+    routes.addHandler(
+        "GET", versions + "download/", facilityWide,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->downloadTemplate(c, id(p)); });
+    routes.addHandler("POST", reports + "analytics-query/", facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->analytics(r, c); });
+    routes.addHandler("GET", reports + "command-center/", facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->commandCenter(r, c); });
+}
+
+}  // namespace nuvra::sandbox::laboratory

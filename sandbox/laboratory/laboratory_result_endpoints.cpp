@@ -1,0 +1,551 @@
+#include "sandbox/laboratory/laboratory_result_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace nuvra::sandbox::laboratory {
+namespace {
+
+std::string utf8(const QString& text) { return toStdString(text); }
+
+ApiError invalidTransition(const QString& what) { return ApiError(409, QStringLiteral("INVALID_TRANSITION"), what); }
+
+// Review steps: the result set's status before, after, and the right.
+struct ReviewStep {
+    const char* from;
+    const char* to;
+    const char* right;
+    const char* stamp;  // "<stamp>_at" and "<stamp>_by_name"
+};
+const ReviewStep kSubmit{"DRAFT", "READY_FOR_REVIEW", "laboratory.result.enter", "entered"};
+const ReviewStep kVerify{"READY_FOR_REVIEW", "VERIFIED", "laboratory.result.verify", "verified"};
+const ReviewStep kApprove{"VERIFIED", "APPROVED", "laboratory.result.approve", "approved"};
+
+const QStringList kOrderings{"created_at", "due_at", "status", "request_number", "laboratory_test_code"};
+
+class ResultStandIn {
+public:
+    explicit ResultStandIn(SandboxServer& server) : server_(server) { seed(); }
+
+    HttpReply tests(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.test.view");
+        const QString status = request.queryValue(QStringLiteral("status")).value_or(QString());
+        const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
+        const bool overdueOnly = request.queryValue(QStringLiteral("overdue")) == QStringLiteral("true");
+        QString ordering = request.queryValue(QStringLiteral("ordering")).value_or(QStringLiteral("-created_at"));
+        const bool descending = ordering.startsWith(QLatin1Char('-'));
+        if (descending) ordering.remove(0, 1);
+        if (!kOrderings.contains(ordering)) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown ordering."));
+        }
+        std::vector<Json> matching;
+        Json counts = Json::object();
+        qint64 overdue = 0;
+        for (const ResourceRow& row : rowsIn(server_, kTests, facilityScope(caller, facility))) {
+            const Json& t = row.document;
+            if (!search.isEmpty() && !readString(t, "request_number").toLower().contains(search) &&
+                !readString(t, "laboratory_test_code").toLower().contains(search)) {
+                continue;
+            }
+            const std::string s = t.value("status", "");
+            counts[s] = counts.value(s, 0) + 1;
+            if (isOverdue(t)) ++overdue;
+            if (!status.isEmpty() && toQString(s) != status) continue;
+            if (overdueOnly && !isOverdue(t)) continue;
+            matching.push_back(t);
+        }
+        const std::string key = utf8(ordering);
+        std::stable_sort(matching.begin(), matching.end(), [&](const Json& a, const Json& b) {
+            const QString left = readString(a, key);
+            const QString right = readString(b, key);
+            return descending ? right < left : left < right;
+        });
+        const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
+        const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
+        Json results = Json::array();
+        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
+            results.push_back(matching[size_t(i)]);
+        const qint64 count = qint64(matching.size());
+        return HttpReply::envelope({{"results", results},
+                                    {"count", count},
+                                    {"page", page},
+                                    {"page_size", size},
+                                    {"total_pages", (count + size - 1) / size},
+                                    {"status_counts", counts},
+                                    {"overdue_count", overdue}});
+    }
+
+    HttpReply test(const Caller& caller, const QString& id) const {
+        return HttpReply::envelope(testRow(caller, id, "laboratory.test.view").document);
+    }
+
+    HttpReply start(const Caller& caller, const QString& id) const {
+        const ResourceRow row = testRow(caller, id, "laboratory.test.execute");
+        if (readString(row.document, "status") != QLatin1String("READY_FOR_EXECUTION")) {
+            throw invalidTransition(QStringLiteral("Only a test ready for execution starts."));
+        }
+        Json test = row.document;
+        test["status"] = "IN_PROGRESS";
+        test["started_at"] = utf8(server_.resources().timestampNow());
+        test["started_by_display_name"] = utf8(caller.user.displayName);
+        saveTest(row, test);
+        setProcessingStatus(server_, readString(test, "request_uuid"), QStringLiteral("IN_PROGRESS"));
+        return HttpReply::envelope(test);
+    }
+
+    // Only the tenant names the scope here: the test's own facility decides the right.
+    HttpReply runtimeSchema(const Caller& caller, const QString& id) const {
+        const ResourceRow row = rowIn(
+            server_, kTests, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Laboratory test");
+        requireRight(server_, caller, row.facility, "laboratory.test.view");
+        const Json fields = Json::array({{{"field_code", "load_kn"},
+                                          {"name_en", "Failure load"},
+                                          {"field_role", "INPUT"},
+                                          {"unit", "kN"},
+                                          {"display_order", 1}},
+                                         {{"field_code", "area_mm2"},
+                                          {"name_en", "Loaded area"},
+                                          {"field_role", "INPUT"},
+                                          {"unit", "mm2"},
+                                          {"display_order", 2}},
+                                         {{"field_code", "strength_mpa"},
+                                          {"name_en", "Compressive strength"},
+                                          {"field_role", "OUTPUT"},
+                                          {"unit", "MPa"},
+                                          {"display_order", 3}}});
+        const Json formulas = Json::array(
+            {{{"target_field_code", "strength_mpa"}, {"expression_str", "load_kn * 1000 / area_mm2"}, {"precision", 2}}});
+        const Json rules = Json::array(
+            {{{"target_field_code", "strength_mpa"}, {"evaluation_type", "RANGE"}, {"min_value", "25"}, {"unit", "MPa"}}});
+        return HttpReply::envelope({{"schema", {{"fields", fields}, {"formulas", formulas}, {"reference_rules", rules}}},
+                                    {"version", 1},
+                                    {"fingerprint", "cube-v1"}});
+    }
+
+    HttpReply preliminaryDraft(const SandboxRequest& request, const Caller& caller, const QString& id, bool write) const {
+        const ResourceRow row = testRow(caller, id, write ? "laboratory.result.enter" : "laboratory.test.view");
+        Json test = row.document;
+        if (write) {
+            requireInProgress(test);
+            test["preliminary_measurements"] = measurementsOf(request.jsonObjectBody());
+            saveTest(row, test);
+        }
+        const Json measurements = test.value("preliminary_measurements", Json::object());
+        Json values = Json::array();
+        for (const auto& [code, value] : measurements.items())
+            values.push_back({{"parameter_code", code}, {"value", value}, {"unit", nullptr}});
+        return HttpReply::envelope({{"preliminary_values", values}, {"measurements", measurements}});
+    }
+
+    HttpReply finalDraft(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& method) const {
+        const bool write = method != QLatin1String("GET");
+        const ResourceRow row = testRow(caller, id, write ? "laboratory.result.enter" : "laboratory.test.view");
+        if (!write) {
+            auto set = resultSetOf(row.document);
+            if (!set)
+                return HttpReply::envelope(
+                    {{"status", "SUCCESS"}, {"final_draft_values", Json::array()}, {"result_set_uuid", nullptr}});
+            return HttpReply::envelope(draftView(set->document));
+        }
+        requireInProgress(row.document);
+        ResourceRow set = ensureResultSet(caller, row);
+        if (method == QLatin1String("PUT")) {
+            if (readString(set.document, "status") != QLatin1String("DRAFT")) {
+                throw invalidTransition(QStringLiteral("Only a draft result is edited."));
+            }
+            const Json body = request.jsonObjectBody();
+            Json document = set.document;
+            Json values = Json::array();
+            const Json overrides = body.value("evaluation_overrides", Json::object());
+            const Json measurements = measurementsOf(body);
+            for (const auto& [code, value] : measurements.items()) {
+                const bool numeric = value.is_number();
+                const Json override = overrides.is_object() && overrides.contains(code) ? overrides.at(code) : Json(nullptr);
+                values.push_back({{"parameter_code", code},
+                                  {"value_type", numeric ? "NUMERIC" : "TEXT"},
+                                  {"numeric_value", numeric ? value : Json(nullptr)},
+                                  {"text_value", numeric ? Json(nullptr) : value},
+                                  {"unit_code", nullptr},
+                                  {"evaluation_status", override.is_string() ? override : Json("EXPECTED")},
+                                  {"evaluation_source", override.is_string() ? "MANUAL" : "AUTOMATIC"},
+                                  {"reference_range_summary", nullptr}});
+            }
+            document["revisions"] = Json::array({{{"revision_number", 1},
+                                                  {"result_values", values},
+                                                  {"author_user_id", utf8(caller.user.id)},
+                                                  {"reason_code", nullptr},
+                                                  {"notes", nullptr},
+                                                  {"timestamp", utf8(server_.resources().timestampNow())}}});
+            set = server_.resources().update(set, document);
+        }
+        return HttpReply::envelope(draftView(set.document));
+    }
+
+    HttpReply review(const Caller& caller, const QString& id, const ReviewStep& step) const {
+        const ResourceRow row = testRow(caller, id, step.right);
+        auto set = resultSetOf(row.document);
+        if (!set || readString(set->document, "status") != QLatin1String(step.from)) {
+            throw invalidTransition(QStringLiteral("The result is not ") + QLatin1String(step.from) + QLatin1Char('.'));
+        }
+        Json document = set->document;
+        const QString now = server_.resources().timestampNow();
+        document["status"] = step.to;
+        document[std::string(step.stamp) + "_at"] = utf8(now);
+        document[std::string(step.stamp) + "_by_name"] = utf8(caller.user.displayName);
+        if (&step == &kVerify) document["verifier_user_id"] = utf8(caller.user.id);
+        if (&step == &kApprove) {
+            document["approver_user_id"] = utf8(caller.user.id);
+            document["report_action"] = "GENERATE";
+        }
+        server_.resources().update(*set, document);
+        Json test = row.document;
+        test["result_status"] = step.to;
+        test["result_set_status"] = step.to;
+        if (&step == &kApprove) {
+            test["status"] = "COMPLETED";
+            test["completed_at"] = utf8(now);
+            test["completed_by_display_name"] = utf8(caller.user.displayName);
+        }
+        saveTest(row, test);
+        if (&step == &kApprove && allApproved(caller, row)) {
+            setProcessingStatus(server_, readString(test, "request_uuid"), QStringLiteral("COMPLETED"));
+        }
+        return HttpReply::envelope({{"result_set_uuid", document.value("id", "")}, {"status", step.to}});
+    }
+
+    HttpReply results(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.result.view");
+        const QString status = request.queryValue(QStringLiteral("status")).value_or(QString());
+        const QString stage = request.queryValue(QStringLiteral("stage_code")).value_or(QString());
+        const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
+        Json matching = Json::array();
+        for (const ResourceRow& row : rowsIn(server_, kResultSets, facilityScope(caller, facility))) {
+            const Json& r = row.document;
+            if (!status.isEmpty() && readString(r, "status") != status) continue;
+            if (!stage.isEmpty() && readString(r, "stage_code") != stage) continue;
+            if (!search.isEmpty() && !readString(r, "request_number").toLower().contains(search)) continue;
+            matching.push_back(r);
+        }
+        const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
+        const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
+        Json pageRows = Json::array();
+        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
+            pageRows.push_back(matching[size_t(i)]);
+        const qint64 count = qint64(matching.size());
+        return HttpReply::envelope({{"results", pageRows},
+                                    {"count", count},
+                                    {"page", page},
+                                    {"page_size", size},
+                                    {"total_pages", std::max<qint64>(1, (count + size - 1) / size)}});
+    }
+
+    HttpReply result(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.result.view");
+        return HttpReply::envelope(rowIn(server_, kResultSets, id, facilityScope(caller, facility), "Result set").document);
+    }
+
+    HttpReply stagedValues(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.result.view");
+        const Json set = rowIn(server_, kResultSets, id, facilityScope(caller, facility), "Result set").document;
+        const Json revisions = readArray(set, "revisions");
+        return HttpReply::envelope(revisions.empty() ? Json::array() : readArray(revisions.back(), "result_values"));
+    }
+
+    HttpReply generateReport(const Caller& caller, const QString& id) const {
+        requireRight(server_, caller, caller.facility, "laboratory.result.report");
+        const ResourceRow set = rowIn(server_, kResultSets, id, facilityScope(caller, caller.facility), "Result set");
+        if (readString(set.document, "status") != QLatin1String("APPROVED")) {
+            throw invalidTransition(QStringLiteral("Reports are issued for approved results."));
+        }
+        const Json document = issueDocument(caller, set);
+        return HttpReply::envelope(
+            {{"document_number", document.value("document_number", "")}, {"document_uuid", document.value("uuid", "")}});
+    }
+
+    HttpReply download(const Caller& caller, const QString& id, bool pdf) const {
+        const ResourceRow row = rowIn(server_, kDocuments, id,
+                                      ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Document");
+        requireRight(server_, caller, row.facility, "laboratory.result.view");
+        const QStringList lines{readString(row.document, "document_number"), readString(row.document, "request_number"),
+                                readString(row.document, "test_code"), readString(row.document, "issued_at")};
+        HttpReply reply = pdf ? HttpReply::bytes(onePagePdf(lines), "application/pdf")
+                              : HttpReply::bytes(docxWithParagraphs(lines),
+                                                 "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+        reply.headers.append(
+            qMakePair(QByteArray("Content-Disposition"),
+                      attachmentDisposition(readString(row.document, "document_number") + (pdf ? ".pdf" : ".docx"))));
+        return reply;
+    }
+
+private:
+    ResourceRow testRow(const Caller& caller, const QString& id, const char* right) const {
+        requireRight(server_, caller, caller.facility, right);
+        return rowIn(server_, kTests, id, facilityScope(caller, caller.facility), "Laboratory test");
+    }
+
+    bool isOverdue(const Json& test) const {
+        const QDateTime due = QDateTime::fromString(readString(test, "due_at"), Qt::ISODateWithMs);
+        const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs);
+        return due.isValid() && due < now && readString(test, "status") != QLatin1String("COMPLETED");
+    }
+
+    static void requireInProgress(const Json& test) {
+        if (readString(test, "status") != QLatin1String("IN_PROGRESS")) {
+            throw invalidTransition(QStringLiteral("Results are entered while the test is in progress."));
+        }
+    }
+
+    static Json measurementsOf(const Json& body) {
+        const Json* measurements = findMember(body, "measurements");
+        if (measurements == nullptr || !measurements->is_object()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("measurements must be an object."));
+        }
+        return *measurements;
+    }
+
+    std::optional<ResourceRow> resultSetOf(const Json& test) const {
+        const QString id = readString(test, "result_set_uuid");
+        if (id.isEmpty()) return std::nullopt;
+        return server_.resources().find(QLatin1String(kResultSets), id, ResourceScope{});
+    }
+
+    ResourceRow ensureResultSet(const Caller& caller, const ResourceRow& testRow) const {
+        if (auto existing = resultSetOf(testRow.document)) return *existing;
+        const Json& test = testRow.document;
+        Json set{{"id", utf8(newUuid())},
+                 {"work_item_id", test.value("uuid", "")},
+                 {"laboratory_test_uuid", test.value("uuid", "")},
+                 {"status", "DRAFT"},
+                 {"current_revision_number", 1},
+                 {"revisions", Json::array()},
+                 {"laboratory_test_code", test.value("laboratory_test_code", "")},
+                 {"test_name_en", test.value("test_name_en", "")},
+                 {"request_number", test.value("request_number", "")},
+                 {"request_uuid", test.value("request_uuid", "")},
+                 {"sample_codes", test.value("sample_barcodes", Json::array())},
+                 {"stage_code", "TESTING"},
+                 {"report_is_outdated", false},
+                 {"created_at", utf8(server_.resources().timestampNow())}};
+        ResourceRow saved = insertRow(server_, kResultSets, caller, testRow.facility, set);
+        Json updated = test;
+        updated["result_set_uuid"] = set.at("id");
+        updated["result_status"] = "DRAFT";
+        saveTest(testRow, updated);
+        return saved;
+    }
+
+    static Json draftView(const Json& set) {
+        const Json revisions = readArray(set, "revisions");
+        Json values = Json::array();
+        if (!revisions.empty()) {
+            for (const Json& value : readArray(revisions.back(), "result_values")) {
+                values.push_back(
+                    {{"parameter_code", value.value("parameter_code", "")},
+                     {"value", value.value("numeric_value", Json(nullptr)).is_null() ? value.value("text_value", Json(nullptr))
+                                                                                     : value.at("numeric_value")},
+                     {"evaluation_source", value.value("evaluation_source", "AUTOMATIC")},
+                     {"evaluation_status", value.value("evaluation_status", "EXPECTED")}});
+            }
+        }
+        return {{"result_status", set.value("status", "DRAFT")},
+                {"final_draft_values", values},
+                {"result_set_uuid", set.value("id", "")}};
+    }
+
+    bool allApproved(const Caller& caller, const ResourceRow& testRow) const {
+        const QString request = readString(testRow.document, "request_uuid");
+        for (const ResourceRow& row : rowsIn(server_, kTests, facilityScope(caller, testRow.facility))) {
+            if (readString(row.document, "request_uuid") != request) continue;
+            if (readString(row.document, "result_status") != QLatin1String("APPROVED")) return false;
+        }
+        return true;
+    }
+
+    Json issueDocument(const Caller& caller, const ResourceRow& set) const {
+        const qint64 issued = qint64(
+            rowsIn(server_, kDocuments, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}).size());
+        Json document{{"uuid", utf8(newUuid())},
+                      {"document_number", utf8(QStringLiteral("RPT-2026-%1").arg(issued + 1, 4, 10, QLatin1Char('0')))},
+                      {"request_number", set.document.value("request_number", "")},
+                      {"test_code", set.document.value("laboratory_test_code", "")},
+                      {"issued_at", utf8(server_.resources().timestampNow())}};
+        insertRow(server_, kDocuments, caller, set.facility, document);
+        Json updated = set.document;
+        updated["document_uuid"] = document.at("uuid");
+        updated["document_code"] = document.at("document_number");
+        updated["report_action"] = "VIEW_ISSUED";
+        server_.resources().update(set, updated);
+        setProcessingStatus(server_, readString(set.document, "request_uuid"), QStringLiteral("REPORT_ISSUED"));
+        return document;
+    }
+
+    void saveTest(const ResourceRow& row, const Json& test) const {
+        server_.resources().update(row, test);
+        mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
+    }
+
+    // Result sets of the seeded tests in each review state, an overdue test
+    // and an issued report.
+    void seed() {
+        if (server_.resources().find(QLatin1String(kResultSets), QStringLiteral("rs-demo-1"), ResourceScope{})) return;
+        Caller system;
+        system.tenant = demo::tenantId;
+        system.organization = demo::organizationId;
+        system.user.id = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+        system.user.displayName = QStringLiteral("Laboratory Director");
+        struct Seeded {
+            const char* test;
+            const char* set;
+            const char* status;
+            const char* testStatus;
+            const char* due;
+        };
+        const Seeded seeded[] = {
+            {"t-6f1c2a10-0000-4000-8000-00000000a005-CONC-CUBE", "rs-demo-1", "DRAFT", "IN_PROGRESS", "2026-03-03T12:00:00Z"},
+            {"t-6f1c2a10-0000-4000-8000-00000000a005-SLUMP", "rs-demo-2", "READY_FOR_REVIEW", "IN_PROGRESS",
+             "2099-03-10T12:00:00Z"},
+            {"t-6f1c2a10-0000-4000-8000-00000000a006-SLUMP", "rs-demo-3", "VERIFIED", "IN_PROGRESS", "2099-03-10T12:00:00Z"},
+            {"t-6f1c2a10-0000-4000-8000-00000000a006-CONC-CUBE", "rs-demo-4", "APPROVED", "COMPLETED", "2026-03-08T12:00:00Z"},
+        };
+        for (const Seeded& s : seeded) {
+            auto row = server_.resources().find(QLatin1String(kTests), QLatin1String(s.test), ResourceScope{});
+            if (!row) continue;
+            Json test = row->document;
+            test["status"] = s.testStatus;
+            test["due_at"] = s.due;
+            test["result_set_uuid"] = s.set;
+            test["result_status"] = s.status;
+            saveTest(*row, test);
+            Json set{{"id", s.set},
+                     {"work_item_id", s.test},
+                     {"laboratory_test_uuid", s.test},
+                     {"status", s.status},
+                     {"current_revision_number", 1},
+                     {"revisions", Json::array({{{"revision_number", 1},
+                                                 {"result_values", Json::array({{{"parameter_code", "strength_mpa"},
+                                                                                 {"value_type", "NUMERIC"},
+                                                                                 {"numeric_value", 31.4},
+                                                                                 {"unit_code", "MPa"},
+                                                                                 {"evaluation_status", "EXPECTED"},
+                                                                                 {"reference_range_summary", ">= 25 MPa"}}})},
+                                                 {"author_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
+                                                 {"timestamp", "2026-03-04T10:00:00Z"}}})},
+                     {"laboratory_test_code", test.value("laboratory_test_code", "")},
+                     {"test_name_en", test.value("test_name_en", "")},
+                     {"request_number", test.value("request_number", "")},
+                     {"request_uuid", test.value("request_uuid", "")},
+                     {"sample_codes", test.value("sample_barcodes", Json::array())},
+                     {"stage_code", "TESTING"},
+                     {"report_is_outdated", false},
+                     {"created_at", "2026-03-04T10:00:00Z"}};
+            const ResourceRow saved = insertRow(server_, kResultSets, system, row->facility, set);
+            if (std::string_view(s.status) == "APPROVED") issueDocument(system, saved);
+        }
+    }
+
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerResultEndpoints(SandboxServer& server) {
+    auto lab = std::make_shared<ResultStandIn>(server);
+    auto& routes = server.routes();
+    const QString tests = QStringLiteral("/api/v1/laboratory/tests/");
+    const QString results = QStringLiteral("/api/v1/laboratory/results/");
+    const QString documents = QStringLiteral("/api/v1/document_management/documents/");
+    const ScopeRule facilityWide = ScopeRule::facilityWide();
+    const ScopeRule tenantOnly = ScopeRule::organizationWide();
+    const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
+    routes.addHandler("GET", tests, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->tests(r, c); });
+    routes.addHandler("GET", tests + "{id}/", facilityWide,
+                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->test(c, id(p)); });
+    routes.addHandler("POST", tests + "{id}/start/", facilityWide,
+                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->start(c, id(p)); });
+    routes.addHandler(
+        "GET", tests + "{id}/runtime-schema/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->runtimeSchema(c, id(p)); });
+    for (const char* method : {"GET", "POST"}) {
+        routes.addHandler(method, tests + "{id}/preliminary-draft/", facilityWide,
+                          [lab, id, method](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                              return lab->preliminaryDraft(r, c, id(p), std::string_view(method) == "POST");
+                          });
+    }
+    for (const char* method : {"GET", "POST", "PUT"}) {
+        routes.addHandler(method, tests + "{id}/final-draft/", facilityWide,
+                          [lab, id, method](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                              return lab->finalDraft(r, c, id(p), QLatin1String(method));
+                          });
+    }
+    for (const auto& [verb, step] :
+         {std::pair{"submit-for-review/", &kSubmit}, std::pair{"verify/", &kVerify}, std::pair{"approve/", &kApprove}}) {
+        routes.addHandler("POST", tests + "{id}/" + verb, facilityWide,
+                          [lab, id, step](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                              return lab->review(c, id(p), *step);
+                          });
+    }
+    routes.addHandler("GET", results, facilityWide,
+                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->results(r, c); });
+    routes.addHandler(
+        "GET", results + "{id}/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->result(r, c, id(p)); });
+    routes.addHandler(
+        "GET", results + "{id}/staged-values/", facilityWide,
+        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->stagedValues(r, c, id(p)); });
+    routes.addHandler(
+        "POST", results + "{id}/generate-report/", facilityWide,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->generateReport(c, id(p)); });
+    routes.addHandler(
+        "GET", documents + "{id}/pdf/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), true); });
+    routes.addHandler(
+        "GET", documents + "{id}/docx/", tenantOnly,
+        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), false); });
+}
+
+QByteArray onePagePdf(const QStringList& lines) {
+    QByteArray text = "BT /F1 14 Tf 72 760 Td 18 TL";
+    for (const QString& line : lines) {
+        QByteArray ascii;
+        for (const QChar c : line)
+            ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
+        text += " (" + ascii + ") '";
+    }
+    text += " ET";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+}  // namespace nuvra::sandbox::laboratory

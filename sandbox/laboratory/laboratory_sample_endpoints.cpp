@@ -1,0 +1,419 @@
+#include "sandbox/laboratory/laboratory_sample_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace nuvra::sandbox::laboratory {
+namespace {
+
+std::string utf8(const QString& text) { return toStdString(text); }
+
+// Allowed moves: action -> (from states, to state, right).
+struct Move {
+    const char* action;
+    QStringList from;
+    const char* to;
+    const char* right;
+};
+
+const Move kReceive{"RECEIVED", {"COLLECTED"}, "RECEIVED", "laboratory.sample.receive"};
+const Move kAccept{"ACCEPTED", {"RECEIVED", "COLLECTED"}, "ACCEPTED", "laboratory.sample.accept"};
+const Move kReject{"REJECTED", {"COLLECTED", "RECEIVED"}, "REJECTED", "laboratory.sample.reject"};
+const Move kRetain{"RETAINED", {"ACCEPTED"}, "STORED", "laboratory.sample.retain"};
+const Move kConsume{"CONSUMED", {"ACCEPTED", "STORED"}, "CONSUMED", "laboratory.sample.consume"};
+const Move kDispose{
+    "DISPOSED", {"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "STORED"}, "DISPOSED", "laboratory.sample.dispose"};
+
+class SampleStandIn {
+public:
+    explicit SampleStandIn(SandboxServer& server) : server_(server) { seed(); }
+
+    HttpReply list(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.sample.view");
+        const QString requestUuid = request.queryValue(QStringLiteral("request_uuid")).value_or(QString());
+        const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
+        const QString stage = request.queryValue(QStringLiteral("stage")).value_or(QString());
+        Json matching = Json::array();
+        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, facility))) {
+            const Json& s = row.document;
+            if (!requestUuid.isEmpty() && readString(s, "request_uuid") != requestUuid) continue;
+            if (!stage.isEmpty() && readString(s, "status") != stage) continue;
+            if (!search.isEmpty() && !readString(s, "barcode").toLower().contains(search) &&
+                !readString(s, "request_number").toLower().contains(search)) {
+                continue;
+            }
+            matching.push_back(s);
+        }
+        const auto page = request.queryValue(QStringLiteral("page"));
+        if (!page) return HttpReply::envelope(matching);
+        return HttpReply::envelope(
+            pageOf(matching, page->toLongLong(), request.queryValue(QStringLiteral("page_size")).value_or("25").toLongLong()));
+    }
+
+    HttpReply readyForReception(const SandboxRequest& request, const Caller& caller) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.sample.view");
+        Json tasks = Json::array();
+        for (const ResourceRow& row : rowsIn(server_, kRequests, facilityScope(caller, facility))) {
+            const Json& r = row.document;
+            for (const Json& task : readArray(r, "collection_tasks")) {
+                if (readString(task, "status") == QLatin1String("RECEIVED")) continue;
+                const qint64 expected = task.value("expected_samples_count", 1);
+                const qint64 received = qint64(samplesOfTask(caller, facility, readString(task, "uuid")));
+                Json items = Json::array();
+                for (const Json& item : readArray(r, "items")) {
+                    items.push_back({{"request_item_uuid", item.value("uuid", "")},
+                                     {"test_definition_code", item.value("laboratory_test_code", "")},
+                                     {"test_name_ar", item.value("test_name_ar", "")},
+                                     {"test_name_en", item.value("test_name_en", "")},
+                                     {"expected_samples_count", item.value("expected_samples_count", 1)},
+                                     {"received_samples_count", 0},
+                                     {"remaining_samples_count", item.value("expected_samples_count", 1)},
+                                     {"can_allocate", true}});
+                }
+                tasks.push_back({{"task_uuid", task.value("uuid", "")},
+                                 {"task_number", task.value("task_number", "")},
+                                 {"status", task.value("status", "")},
+                                 {"request_uuid", r.value("id", "")},
+                                 {"request_number", r.value("request_number", "")},
+                                 {"project_name", r.value("project_name", "")},
+                                 {"customer_organization_name", r.value("customer_organization_name", "")},
+                                 {"expected_samples_count", expected},
+                                 {"received_samples_count", received},
+                                 {"remaining_samples_count", std::max<qint64>(0, expected - received)},
+                                 {"can_receive", received < expected},
+                                 {"scheduled_date", task.value("scheduled_date", Json(nullptr))},
+                                 {"location_address", task.value("location_address", "")},
+                                 {"items", items}});
+            }
+        }
+        return HttpReply::envelope(tasks);
+    }
+
+    HttpReply detail(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const QString facility = facilityOf(request, caller);
+        requireRight(server_, caller, facility, "laboratory.sample.view");
+        return HttpReply::envelope(rowIn(server_, kSamples, id, facilityScope(caller, facility), "Sample").document);
+    }
+
+    HttpReply move(const SandboxRequest& request, const Caller& caller, const QString& id, const Move& step) const {
+        const Json body = request.jsonObjectBody();
+        const QString facility = facilityOf(request, caller, body);
+        requireRight(server_, caller, facility, step.right);
+        if (&step == &kReject && readString(body, "rejection_reason_code").isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("rejection_reason_code is required."));
+        }
+        if (&step == &kConsume && !body.value("destructive_authorization", false)) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("Consuming a sample needs destructive_authorization."));
+        }
+        const ResourceRow row = rowIn(server_, kSamples, id, facilityScope(caller, facility), "Sample");
+        Json sample = applyMove(caller, row.document, step, body);
+        return HttpReply::envelope(save(row, sample).document);
+    }
+
+    HttpReply bulkAccept(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        const QString facility = facilityOf(request, caller, body);
+        requireRight(server_, caller, facility, kAccept.right);
+        QSet<QString> wanted;
+        for (const Json& id : readArray(body, "sample_uuids"))
+            wanted.insert(toQString(id.is_string() ? id.get<std::string>() : ""));
+        wanted.remove(QString());
+        const QString requestUuid = readString(body, "request_uuid");
+        // An empty selection would otherwise accept every sample of the facility.
+        if (wanted.isEmpty() && requestUuid.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Name sample_uuids or request_uuid."));
+        }
+        Json accepted = Json::array();
+        Json skipped = Json::array();
+        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, facility))) {
+            const bool chosen =
+                wanted.contains(row.id) || (!requestUuid.isEmpty() && readString(row.document, "request_uuid") == requestUuid);
+            if (!chosen) continue;
+            if (!kAccept.from.contains(readString(row.document, "status"))) {
+                skipped.push_back(utf8(row.id));
+                continue;
+            }
+            save(row, applyMove(caller, row.document, kAccept, body));
+            accepted.push_back(utf8(row.id));
+        }
+        for (const QString& id : wanted) {
+            if (!server_.resources().find(QLatin1String(kSamples), id, facilityScope(caller, facility)))
+                skipped.push_back(utf8(id));
+        }
+        return HttpReply::envelope({{"accepted_count", accepted.size()},
+                                    {"skipped_count", skipped.size()},
+                                    {"accepted_sample_uuids", accepted},
+                                    {"skipped_sample_uuids", skipped}});
+    }
+
+    HttpReply directIntake(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        const QString facility = facilityOf(request, caller, body);
+        requireRight(server_, caller, facility, "laboratory.sample.register");
+        const ResourceRow requestRow =
+            rowIn(server_, kRequests, readString(body, "request_uuid"), facilityScope(caller, facility), "Laboratory request");
+        const Json& labRequest = requestRow.document;
+        if (readString(labRequest, "intake_status") != QLatin1String("APPROVED")) {
+            throw ApiError(409, QStringLiteral("REQUEST_NOT_APPROVED"),
+                           QStringLiteral("Samples are taken for approved requests."));
+        }
+        const QString task = readString(body, "source_collection_task_uuid");
+        if (readString(labRequest, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION") && task.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("source_collection_task_uuid is required for FIELD_COLLECTION"));
+        }
+        const qint64 count = body.value("sample_count", Json(1)).is_number_integer() ? body.value("sample_count", 1) : 0;
+        if (count < 1 || count > 50) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("sample_count is 1 to 50."));
+        }
+        QStringList items;
+        for (const Json& item : readArray(body, "request_item_uuids"))
+            items.append(toQString(item.is_string() ? item.get<std::string>() : ""));
+        const std::vector<ResourceRow> tests = testsOfRequest(caller, facility, requestRow);
+        qint64 number = qint64(readArray(labRequest, "samples").size());
+        Json created = Json::array();
+        for (qint64 i = 0; i < count; ++i) {
+            const QString barcode =
+                readString(labRequest, "request_number") + QStringLiteral("-S%1").arg(++number, 2, 10, QLatin1Char('0'));
+            Json sample{{"uuid", utf8(newUuid())},
+                        {"barcode", utf8(barcode)},
+                        {"request_uuid", labRequest.value("id", "")},
+                        {"request_number", labRequest.value("request_number", "")},
+                        {"receiving_facility_name", labRequest.value("facility_name", "")},
+                        {"sample_type_code", body.value("sample_type_code", "")},
+                        {"container_type_code", body.value("container_type_code", "")},
+                        {"storage_condition_code", body.value("storage_condition_code", Json(nullptr))},
+                        {"status", "COLLECTED"},
+                        {"collected_at", utf8(server_.resources().timestampNow())},
+                        {"source_collection_task_uuid", task.isEmpty() ? Json(nullptr) : Json(utf8(task))},
+                        {"allocations", allocationsFor(labRequest, items, tests)},
+                        {"custody_logs", Json::array()}};
+            appendCustody(sample, QStringLiteral("REGISTERED"), caller.user.id, caller.user.displayName,
+                          server_.resources().timestampNow(), {{"location_code", body.value("location_code", Json(nullptr))}});
+            insertRow(server_, kSamples, caller, facility, sample);
+            mirrorIntoRequest(server_, requestRow.id, "samples", sample);
+            for (const ResourceRow& test : tests) {
+                if (!allocated(sample, test.document)) continue;
+                // Read again: an earlier sample of this intake changed it.
+                const ResourceRow current = server_.resources().find(QLatin1String(kTests), test.id, ResourceScope{}).value();
+                Json updated = current.document;
+                updated["sample_barcodes"].push_back(utf8(barcode));
+                saveTest(current, updated);
+            }
+            created.push_back(sample);
+        }
+        setProcessingStatus(server_, requestRow.id, QStringLiteral("RECEIVED"));
+        return HttpReply::envelope({{"samples", created}}, 201);
+    }
+
+private:
+    static Json pageOf(const Json& all, qint64 page, qint64 size) {
+        page = std::max<qint64>(1, page);
+        size = std::clamp<qint64>(size, 1, 200);
+        Json results = Json::array();
+        for (qint64 i = (page - 1) * size; i < qint64(all.size()) && i < page * size; ++i) results.push_back(all[size_t(i)]);
+        const qint64 count = qint64(all.size());
+        return {{"results", results},
+                {"count", count},
+                {"page", page},
+                {"page_size", size},
+                {"total_pages", std::max<qint64>(1, (count + size - 1) / size)}};
+    }
+
+    size_t samplesOfTask(const Caller& caller, const QString& facility, const QString& task) const {
+        size_t count = 0;
+        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, facility))) {
+            if (readString(row.document, "source_collection_task_uuid") == task) ++count;
+        }
+        return count;
+    }
+
+    // The request's tests, copied into the test collection when the request
+    // made them at its intake decision.
+    std::vector<ResourceRow> testsOfRequest(const Caller& caller, const QString& facility, const ResourceRow& request) const {
+        std::vector<ResourceRow> tests;
+        for (const Json& test : readArray(request.document, "tests")) {
+            const QString id = readString(test, "uuid");
+            auto row = server_.resources().find(QLatin1String(kTests), id, ResourceScope{});
+            if (!row) {
+                Json document = test;
+                document["request_uuid"] = request.document.value("id", "");
+                if (!document.contains("created_at")) document["created_at"] = request.document.value("created_at", "");
+                row = insertRow(server_, kTests, caller, facility, document);
+            }
+            tests.push_back(*row);
+        }
+        return tests;
+    }
+
+    static Json allocationsFor(const Json& request, const QStringList& items, const std::vector<ResourceRow>& tests) {
+        Json allocations = Json::array();
+        for (const Json& item : readArray(request, "items")) {
+            if (!items.isEmpty() && !items.contains(readString(item, "uuid"))) continue;
+            const QString code = readString(item, "laboratory_test_code");
+            QString status = QStringLiteral("WAITING_SAMPLE");
+            for (const ResourceRow& test : tests) {
+                if (readString(test.document, "laboratory_test_code") == code) status = readString(test.document, "status");
+            }
+            allocations.push_back({{"uuid", utf8(newUuid())},
+                                   {"request_uuid", request.value("id", "")},
+                                   {"request_number", request.value("request_number", "")},
+                                   {"request_item_uuid", item.value("uuid", "")},
+                                   {"status", "ALLOCATED"},
+                                   {"laboratory_test_code", utf8(code)},
+                                   {"test_name_ar", item.value("test_name_ar", "")},
+                                   {"test_name_en", item.value("test_name_en", "")},
+                                   {"laboratory_test_status", utf8(status)}});
+        }
+        return allocations;
+    }
+
+    static bool allocated(const Json& sample, const Json& test) {
+        for (const Json& allocation : readArray(sample, "allocations")) {
+            if (readString(allocation, "laboratory_test_code") == readString(test, "laboratory_test_code")) return true;
+        }
+        return false;
+    }
+
+    Json applyMove(const Caller& caller, const Json& current, const Move& step, const Json& body) const {
+        const QString status = readString(current, "status");
+        if (!step.from.contains(status)) {
+            throw ApiError(409, QStringLiteral("INVALID_SAMPLE_TRANSITION"),
+                           QStringLiteral("A sample in status ") + status + QStringLiteral(" cannot be ") +
+                               QString::fromLatin1(step.action).toLower() + QLatin1Char('.'));
+        }
+        Json sample = current;
+        const QString now = server_.resources().timestampNow();
+        sample["status"] = step.to;
+        if (&step == &kReceive) sample["received_at"] = utf8(now);
+        if (&step == &kReject) sample["rejection_reason_code"] = body.value("rejection_reason_code", "");
+        if (&step == &kRetain) {
+            sample["storage_location"] = body.value("storage_location", "");
+            sample["retention_until"] = body.value("retention_until", "");
+        }
+        if (&step == &kDispose) sample["disposition"] = {{"disposition_type", "DISPOSED"}, {"reason", body.value("reason", "")}};
+        Json extra{{"notes", body.value("notes", Json(nullptr))}};
+        if (const Json* location = findMember(body, "storage_location_code")) extra["location_code"] = *location;
+        appendCustody(sample, QLatin1String(step.action), caller.user.id, caller.user.displayName, now, extra);
+        if (&step == &kAccept) readyTestsOf(sample);
+        return sample;
+    }
+
+    // An accepted sample lets its allocated tests start.
+    void readyTestsOf(Json& sample) const {
+        for (Json& allocation : sample["allocations"]) {
+            for (const Json& listed : readArray(requestOf(sample), "tests")) {
+                if (readString(listed, "laboratory_test_code") != readString(allocation, "laboratory_test_code")) continue;
+                auto row = server_.resources().find(QLatin1String(kTests), readString(listed, "uuid"), ResourceScope{});
+                if (!row || readString(row->document, "status") != QLatin1String("WAITING_SAMPLE")) continue;
+                Json test = row->document;
+                test["status"] = "READY_FOR_EXECUTION";
+                saveTest(*row, test);
+                allocation["laboratory_test_status"] = "READY_FOR_EXECUTION";
+            }
+        }
+    }
+
+    Json requestOf(const Json& sample) const {
+        auto row = server_.resources().find(QLatin1String(kRequests), readString(sample, "request_uuid"), ResourceScope{});
+        return row ? row->document : Json::object();
+    }
+
+    ResourceRow save(const ResourceRow& row, const Json& sample) const {
+        ResourceRow saved = server_.resources().update(row, sample);
+        mirrorIntoRequest(server_, readString(sample, "request_uuid"), "samples", sample);
+        return saved;
+    }
+
+    void saveTest(const ResourceRow& row, const Json& test) const {
+        server_.resources().update(row, test);
+        mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
+    }
+
+    // The seeded requests' samples and tests as rows of their own, with a
+    // custody chain this stand-in computes.
+    void seed() {
+        if (server_.resources().find(QLatin1String(kSamples), QStringLiteral("s-6f1c2a10-0000-4000-8000-00000000a004"),
+                                     ResourceScope{})) {
+            return;
+        }
+        Caller system;
+        system.tenant = demo::tenantId;
+        system.organization = demo::organizationId;
+        system.user.id = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+        system.user.displayName = QStringLiteral("Laboratory Technician");
+        for (const ResourceRow& request : rowsIn(server_, kRequests, ResourceScope{})) {
+            Json document = request.document;
+            for (Json& test : document["tests"]) {
+                test["request_uuid"] = request.id.toStdString();
+                test["created_at"] = document.value("created_at", "");
+                insertRow(server_, kTests, system, request.facility, test);
+            }
+            for (Json& sample : document["samples"]) {
+                sample["custody_logs"] = Json::array();
+                sample["status"] = "COLLECTED";
+                Json accepted = sample;
+                appendCustody(accepted, QStringLiteral("RECEIVED"), system.user.id, system.user.displayName,
+                              QStringLiteral("2026-03-02T09:00:00Z"));
+                appendCustody(accepted, QStringLiteral("ACCEPTED"), system.user.id, system.user.displayName,
+                              QStringLiteral("2026-03-02T09:30:00Z"));
+                accepted["status"] = "ACCEPTED";
+                accepted["received_at"] = "2026-03-02T09:00:00Z";
+                sample = accepted;
+                insertRow(server_, kSamples, system, request.facility, sample);
+            }
+            server_.resources().update(request, document);
+        }
+    }
+
+    SandboxServer& server_;
+};
+
+}  // namespace
+
+void registerSampleEndpoints(SandboxServer& server) {
+    auto samples = std::make_shared<SampleStandIn>(server);
+    auto& routes = server.routes();
+    const QString base = QStringLiteral("/api/v1/laboratory/samples/");
+    const ScopeRule facilityWide = ScopeRule::facilityWide();
+    const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
+    routes.addHandler("GET", base, facilityWide,
+                      [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->list(r, c); });
+    routes.addHandler(
+        "GET", base + "ready-for-reception/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->readyForReception(r, c); });
+    routes.addHandler(
+        "POST", base + "bulk-accept/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->bulkAccept(r, c); });
+    routes.addHandler(
+        "POST", base + "direct-intake/", facilityWide,
+        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->directIntake(r, c); });
+    routes.addHandler(
+        "GET", base + "{id}/", facilityWide,
+        [samples, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return samples->detail(r, c, id(p)); });
+    for (const Move* step : {&kReceive, &kAccept, &kReject, &kRetain, &kConsume, &kDispose}) {
+        static const QHash<const Move*, QString> verbs{{&kReceive, "receive"}, {&kAccept, "accept"},   {&kReject, "reject"},
+                                                       {&kRetain, "retain"},   {&kConsume, "consume"}, {&kDispose, "dispose"}};
+        routes.addHandler("POST", base + "{id}/" + verbs.value(step) + "/", facilityWide,
+                          [samples, id, step](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                              return samples->move(r, c, id(p), *step);
+                          });
+    }
+}
+
+}  // namespace nuvra::sandbox::laboratory

@@ -1,0 +1,261 @@
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+
+#include "sandbox/security/security_test_support.h"
+
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kLab = QStringLiteral("/api/v1/laboratory/");
+const QString kReceivedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a004");
+const QString kApprovedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a003");
+const QString kFieldRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a008");
+const QString kReadyTest = QStringLiteral("t-6f1c2a10-0000-4000-8000-00000000a004-CONC-CUBE");
+const QString kSeededSample = QStringLiteral("s-6f1c2a10-0000-4000-8000-00000000a004");
+
+std::string text(const Json& json, const char* key) { return json.value(key, std::string()); }
+
+class LaboratoryWorkStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    LaboratoryWorkStandIn() { registerLaboratoryEndpoints(server); }
+
+    void at(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+
+    HttpResult post(const QString& path, const Json& body = Json::object()) { return client.post(kLab + path, body); }
+    Json data(const HttpResult& answer) {
+        EXPECT_LT(answer.status, 300) << answer.body.toStdString();
+        return answer.json()["data"];
+    }
+
+    Json intake(const QString& requestId, const Json& extra = Json::object()) {
+        Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)},
+                  {"request_uuid", toStdString(requestId)},
+                  {"sample_count", 2},
+                  {"sample_type_code", "CONCRETE_CUBE"},
+                  {"container_type_code", "MOULD"}};
+        body.update(extra);
+        return data(post("samples/direct-intake/", body));
+    }
+};
+
+TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
+    at(users::labAdmin);
+    const QString test = "tests/" + kReadyTest + "/";
+    EXPECT_EQ(post(test + "submit-for-review/").status, 409);
+    EXPECT_EQ(post(test + "final-draft/").status, 409);  // not started yet
+    EXPECT_EQ(text(data(post(test + "start/")), "status"), "IN_PROGRESS");
+    EXPECT_EQ(post(test + "start/").status, 409);
+    const Json ensured = data(post(test + "final-draft/"));
+    EXPECT_EQ(text(ensured, "result_status"), "DRAFT");
+    const HttpResult saved = client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 31.5}}}});
+    EXPECT_EQ(data(saved)["final_draft_values"][0]["value"], 31.5);
+
+    EXPECT_EQ(post(test + "verify/").status, 409);
+    EXPECT_EQ(post(test + "approve/").status, 409);
+    EXPECT_EQ(text(data(post(test + "submit-for-review/")), "status"), "READY_FOR_REVIEW");
+    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", Json::object()}}).status, 409);
+    EXPECT_EQ(post(test + "submit-for-review/").status, 409);
+    EXPECT_EQ(text(data(post(test + "verify/")), "status"), "VERIFIED");
+    EXPECT_EQ(text(data(post(test + "approve/")), "status"), "APPROVED");
+    EXPECT_EQ(post(test + "approve/").status, 409);
+
+    const Json completed = data(client.get(kLab + test));
+    EXPECT_EQ(text(completed, "status"), "COMPLETED");
+    const QString setId = QString::fromStdString(text(completed, "result_set_uuid"));
+    const Json report = data(post("results/" + setId + "/generate-report/"));
+    EXPECT_FALSE(text(report, "document_number").empty());
+    const Json request = data(client.get(kLab + "requests/" + kReceivedRequest + "/"));
+    EXPECT_EQ(text(request, "processing_status"), "REPORT_ISSUED");
+
+    const QString documents = "/api/v1/document_management/documents/" + QString::fromStdString(text(report, "document_uuid"));
+    const HttpResult pdf = client.get(documents + "/pdf/");
+    EXPECT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.body.startsWith("%PDF-1.4"));
+    EXPECT_TRUE(pdf.body.contains(QByteArray::fromStdString(text(report, "document_number"))));
+    const HttpResult docx = client.get(documents + "/docx/");
+    EXPECT_EQ(docx.status, 200);
+    EXPECT_TRUE(laboratory::docxPlaceholders(docx.body).has_value());
+}
+
+TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadiesTests) {
+    at(users::labAdmin);
+    const Json created = intake(kApprovedRequest);
+    ASSERT_EQ(created["samples"].size(), 2u);
+    EXPECT_EQ(text(created["samples"][0], "barcode"), "LAB-2026-0003-S01");
+    EXPECT_EQ(text(created["samples"][1], "barcode"), "LAB-2026-0003-S02");
+    EXPECT_EQ(text(created["samples"][0], "status"), "COLLECTED");
+    EXPECT_EQ(created["samples"][0]["allocations"].size(), 2u);
+    const Json request = data(client.get(kLab + "requests/" + kApprovedRequest + "/"));
+    EXPECT_EQ(text(request, "processing_status"), "RECEIVED");
+    EXPECT_EQ(request["samples"].size(), 2u);
+
+    const QString test = QString::fromStdString(text(request["tests"][0], "uuid"));
+    EXPECT_EQ(text(data(client.get(kLab + "tests/" + test + "/")), "status"), "WAITING_SAMPLE");
+    EXPECT_EQ(data(client.get(kLab + "tests/" + test + "/"))["sample_barcodes"].size(), 2u);
+    const QString sample = QString::fromStdString(text(created["samples"][0], "uuid"));
+    EXPECT_EQ(text(data(post("samples/" + sample + "/accept/", {{"notes", "ok"}})), "status"), "ACCEPTED");
+    EXPECT_EQ(text(data(client.get(kLab + "tests/" + test + "/")), "status"), "READY_FOR_EXECUTION");
+    EXPECT_EQ(post("samples/" + sample + "/accept/").status, 409);
+
+    const HttpResult field = post("samples/direct-intake/", Json{{"facility_id", toStdString(demo::laboratoryFacilityId)},
+                                                                 {"request_uuid", toStdString(kFieldRequest)},
+                                                                 {"sample_count", 1}});
+    EXPECT_EQ(field.status, 400);
+    EXPECT_EQ(field.json()["message"], "source_collection_task_uuid is required for FIELD_COLLECTION");
+    EXPECT_EQ(post("samples/bulk-accept/", Json::object()).status, 400);
+    const Json bulk = data(post("samples/bulk-accept/", {{"request_uuid", toStdString(kApprovedRequest)}}));
+    EXPECT_EQ(bulk["accepted_count"], 1);
+    EXPECT_EQ(bulk["skipped_count"], 1);
+}
+
+TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
+    at(users::labAdmin);
+    const QString sample = QString::fromStdString(text(intake(kApprovedRequest)["samples"][0], "uuid"));
+    post("samples/" + sample + "/receive/", {{"storage_location_code", "R-1"}});
+    post("samples/" + sample + "/accept/");
+    post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2026-06-01"}});
+    EXPECT_EQ(post("samples/" + sample + "/consume/", {{"destructive_authorization", false}}).status, 400);
+    const Json stored = data(client.get(kLab + "samples/" + sample + "/"));
+    EXPECT_EQ(text(stored, "status"), "STORED");
+    const Json& logs = stored["custody_logs"];
+    ASSERT_EQ(logs.size(), 4u);
+    QString previous;
+    for (const Json& entry : logs) {
+        Json bare = entry;
+        bare.erase("entry_hash");
+        EXPECT_EQ(text(entry, "entry_hash"), toStdString(laboratory::custodyHash(previous, bare)));
+        EXPECT_EQ(text(entry, "actor_user_id"), toStdString(users::labAdmin));
+        previous = QString::fromStdString(text(entry, "entry_hash"));
+    }
+    EXPECT_EQ(text(logs[1], "location_code"), "R-1");
+    const Json seeded = data(client.get(kLab + "samples/" + kSeededSample + "/"));
+    EXPECT_EQ(seeded["custody_logs"].size(), 2u);
+}
+
+TEST_F(LaboratoryWorkStandIn, EachRightIsRefusedWithoutIt) {
+    struct Row {
+        const char* name;
+        QString user;
+        QString path;
+        Json body;
+    };
+    const std::vector<Row> rows{
+        {"viewer cannot receive", users::labViewer, "samples/" + kSeededSample + "/receive/", Json::object()},
+        {"viewer cannot accept", users::labViewer, "samples/bulk-accept/", {{"request_uuid", "x"}}},
+        {"viewer cannot reject", users::labViewer, "samples/" + kSeededSample + "/reject/", {{"rejection_reason_code", "X"}}},
+        {"technician cannot retain", users::technician, "samples/" + kSeededSample + "/retain/", Json::object()},
+        {"technician cannot consume", users::technician, "samples/" + kSeededSample + "/consume/", Json::object()},
+        {"technician cannot dispose", users::technician, "samples/" + kSeededSample + "/dispose/", Json::object()},
+        {"reviewer cannot register", users::labReviewer, "samples/direct-intake/", {{"request_uuid", "x"}}},
+        {"reviewer cannot start", users::labReviewer, "tests/" + kReadyTest + "/start/", Json::object()},
+        {"reviewer cannot enter", users::labReviewer, "tests/" + kReadyTest + "/final-draft/", Json::object()},
+        {"technician cannot verify", users::technician, "tests/" + kReadyTest + "/verify/", Json::object()},
+        {"reviewer cannot approve", users::labReviewer, "tests/" + kReadyTest + "/approve/", Json::object()},
+        {"technician cannot report", users::technician, "results/rs-demo-4/generate-report/", Json::object()},
+        {"director cannot upload templates", users::labDirector, "catalog/versions/v1/report-template/", Json::object()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        at(row.user);
+        EXPECT_EQ(post(row.path, row.body).status, 403);
+    }
+    at(users::labViewer);
+    EXPECT_EQ(client.get(kLab + "samples/?facility_id=" + demo::laboratoryFacilityId).status, 200);
+    EXPECT_EQ(client.get(kLab + "reports/command-center/").status, 200);
+    EXPECT_EQ(client.get(kLab + "catalog/versions/v1/report-template/").status, 403);
+    at(users::student);
+    EXPECT_EQ(client.get(kLab + "tests/?page=1&page_size=10").status, 403);
+}
+
+TEST_F(LaboratoryWorkStandIn, TestPagesCountAndOrderOnTheServer) {
+    now = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+    at(users::labViewer);
+    const Json page = data(client.get(kLab + "tests/?page=1&page_size=3&ordering=-request_number"));
+    EXPECT_EQ(page["page_size"], 3);
+    EXPECT_EQ(page["results"].size(), 3u);
+    EXPECT_EQ(text(page["results"][0], "request_number"), "LAB-2026-0008");
+    EXPECT_GE(page["status_counts"]["IN_PROGRESS"].get<int>(), 1);
+    EXPECT_GE(page["overdue_count"].get<int>(), 1);
+    const Json overdue = data(client.get(kLab + "tests/?page=1&page_size=50&overdue=true"));
+    EXPECT_EQ(overdue["count"], overdue["overdue_count"]);
+    EXPECT_EQ(client.get(kLab + "tests/?ordering=id;drop").status, 400);
+    const Json results = data(client.get(kLab + "results/?page=1&page_size=10&status=VERIFIED"));
+    EXPECT_EQ(results["count"], 1);
+    const Json staged = data(client.get(kLab + "results/rs-demo-2/staged-values/"));
+    ASSERT_TRUE(staged.is_array());
+    EXPECT_EQ(text(staged[0], "parameter_code"), "strength_mpa");
+}
+
+TEST_F(LaboratoryWorkStandIn, TemplatesAreStoredUnderOurIdAndDownloadedWithASafeName) {
+    at(users::labAdmin);
+    const QByteArray docx = laboratory::docxWithParagraphs({"Report {{request.number}}", "{{unknown}}"});
+    const QByteArray boundary = "b0undary";
+    const auto multipart = [&](const QByteArray& file, const QByteArray& name) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"template_file\"; filename=\"" + name +
+               "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file + "\r\n--" + boundary +
+               "\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\nCube report\r\n--" + boundary + "--\r\n";
+    };
+    const QString path = kLab + "catalog/versions/v1/report-template/";
+    const QByteArray type = "multipart/form-data; boundary=" + boundary;
+    const Json refused = client.send("POST", path, multipart(docx, "a.docx"), type).json()["data"];
+    EXPECT_EQ(refused["can_publish"], false);
+    EXPECT_EQ(refused["invalid_placeholders"][0], "{{unknown}}");
+
+    const QByteArray valid = laboratory::docxWithParagraphs({"Report {{request.number}} {{test.code}}"});
+    const Json accepted = client.send("POST", path, multipart(valid, "../../evil name.docx"), type).json()["data"];
+    EXPECT_EQ(accepted["can_publish"], true);
+    const Json fields = data(client.get(path));
+    EXPECT_EQ(text(fields["existing_template"], "template_name"), "Cube report");
+    EXPECT_EQ(text(fields["existing_template"], "file_name"), "../../evil name.docx");
+    EXPECT_FALSE(QUuid::fromString(QString::fromStdString(text(fields["existing_template"], "template_uuid"))).isNull());
+    const HttpResult download = client.get(path + "download/");
+    EXPECT_EQ(download.body, valid);
+    EXPECT_TRUE(download.header("Content-Disposition").startsWith("attachment; filename=\"../../evil name.docx\""));
+    EXPECT_TRUE(download.header("Content-Disposition").contains("filename*=UTF-8''..%2F..%2Fevil%20name.docx"));
+    EXPECT_EQ(client.send("POST", path, multipart("not a zip", "x.docx"), type).status, 400);
+}
+
+TEST_F(LaboratoryWorkStandIn, ReportingAnswersNumbersOnly) {
+    at(users::labViewer);
+    const Json snapshot = data(post("reports/analytics-query/", {{"dataset", "laboratory.overview"},
+                                                                 {"date_from", "2026-01-01T00:00:00.000Z"},
+                                                                 {"date_to", "2026-12-31T23:59:59.999Z"},
+                                                                 {"granularity", "DAY"},
+                                                                 {"filters", Json::object()}}));
+    EXPECT_EQ(snapshot["summary"]["request_count"], 8);
+    EXPECT_TRUE(snapshot["summary"]["received_sample_count"].is_number());
+    for (const Json& row : snapshot["status_distribution"]) EXPECT_TRUE(row["count"].is_number());
+    EXPECT_EQ(post("reports/analytics-query/", {{"dataset", "other"}}).status, 400);
+    const Json center = data(client.get(kLab + "reports/command-center/?organization_id=" + demo::organizationId));
+    EXPECT_EQ(center["operational_kpis"]["organization_approval_pending_requests"], 1);
+    EXPECT_TRUE(center["trends"]["change_percent"].is_number());
+    EXPECT_EQ(client.get(kLab + "reports/command-center/?organization_id=other").status, 403);
+}
+
+TEST_F(LaboratoryWorkStandIn, DashboardSettingsNeedTheOrganizationRight) {
+    const QString path = "/api/v1/organizations/organizations/" + demo::organizationId + "/";
+    const Json body{{"settings", {{"lab_dashboard_config", {{"palette_id", "calm"}}}}}};
+    at(users::labAdmin);
+    EXPECT_EQ(client.patch(path, body).status, 403);
+    at(users::admin);
+    EXPECT_EQ(client.patch(path, Json{{"settings", {{"lab_dashboard_config", "calm"}}}}).status, 400);
+    EXPECT_EQ(client.patch(path, body).status, 200);
+    const Json organization = data(client.get(path));
+    const Json settings = Json::parse(organization.value("settings_json", std::string("{}")));
+    EXPECT_EQ(settings["lab_dashboard_config"]["palette_id"], "calm");
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
