@@ -88,7 +88,9 @@ void TaskDetailPage::setAdvancedAssignmentPanelFactory(PanelFactory factory) { p
 
 TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)),
-      service_(params_.taskService ? params_.taskService : std::make_shared<PlatformTaskService>()),
+      service_(params_.taskService   ? params_.taskService
+               : params_.makeService ? params_.makeService()
+                                     : std::make_shared<PlatformTaskService>()),
       clock_(params_.clock ? params_.clock : &SystemClock::instance()),
       fileDialogs_(params_.fileDialogs ? params_.fileDialogs : std::make_shared<WidgetFileDialogService>(this)) {
     setObjectName(QStringLiteral("task_detail_page"));
@@ -272,7 +274,12 @@ void TaskDetailPage::rebuildHeader() {
     title_->setText(title_->fontMetrics().elidedText(titleText(), Qt::ElideRight, qMax(title_->width(), 120)));
     title_->setToolTip(titleText());
     while (QLayoutItem* item = actions_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Later: the pressed button may be the one still running its click.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
     QWidget* box = actions_->parentWidget();

@@ -35,6 +35,8 @@ struct TaskDetailPageParams {
     QString taskUuid;
     // None: the page makes its own and polls; a given service (My Work) never polls.
     std::shared_ptr<PlatformTaskService> taskService;
+    // How the page makes its own service; a default service when empty.
+    std::function<std::shared_ptr<PlatformTaskService>()> makeService{};
     bool embedded = false;
     std::function<void()> onBack;
     Clock* clock = nullptr;                            // the system clock when null
