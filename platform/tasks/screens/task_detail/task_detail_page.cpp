@@ -78,10 +78,12 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-void TaskDetailPage::registerRoutedPage() {
-    PlatformRoutingService::registerRoutedPage(QString::fromLatin1(kPageId), [](QWidget*, const QVariantMap& args) -> QWidget* {
-        return new TaskDetailPage({.taskUuid = args.value(QStringLiteral("taskUuid")).toString()});
-    });
+void TaskDetailPage::registerRoutedPage(std::function<std::shared_ptr<PlatformTaskService>()> makeService) {
+    PlatformRoutingService::registerRoutedPage(
+        QString::fromLatin1(kPageId), [makeService](QWidget*, const QVariantMap& args) -> QWidget* {
+            return new TaskDetailPage(
+                {.taskUuid = args.value(QStringLiteral("taskUuid")).toString(), .makeService = makeService});
+        });
 }
 
 void TaskDetailPage::setAdvancedAssignmentPanelFactory(PanelFactory factory) { panelFactory() = std::move(factory); }

@@ -53,8 +53,9 @@ public:
     explicit TaskDetailPage(TaskDetailPageParams params, QWidget* parent = nullptr);
     ~TaskDetailPage() override;
 
-    // Lets the routing service push the page for "/my-work/tasks/{uuid}".
-    static void registerRoutedPage();
+    // Lets the routing service push the page for "/my-work/tasks/{uuid}";
+    // each page makes its own service with `makeService` (a default one when empty).
+    static void registerRoutedPage(std::function<std::shared_ptr<PlatformTaskService>()> makeService = {});
     // The advanced-assignment panel, once its form exists: given the task and
     // the saved and cancelled callbacks.
     using PanelFactory = std::function<QWidget*(const PlatformTaskModel&, std::shared_ptr<PlatformTaskService>,
