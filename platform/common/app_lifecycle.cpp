@@ -23,14 +23,10 @@ AppLifecycle::AppLifecycle() {
 
 AppLifecycleState AppLifecycle::fromApplicationState(Qt::ApplicationState state) {
     switch (state) {
-    case Qt::ApplicationActive:
-        return AppLifecycleState::resumed;
-    case Qt::ApplicationInactive:
-        return AppLifecycleState::inactive;
-    case Qt::ApplicationHidden:
-        return AppLifecycleState::hidden;
-    case Qt::ApplicationSuspended:
-        return AppLifecycleState::paused;
+    case Qt::ApplicationActive: return AppLifecycleState::resumed;
+    case Qt::ApplicationInactive: return AppLifecycleState::inactive;
+    case Qt::ApplicationHidden: return AppLifecycleState::hidden;
+    case Qt::ApplicationSuspended: return AppLifecycleState::paused;
     }
     return AppLifecycleState::inactive;
 }

@@ -38,7 +38,10 @@ QString TaskCompletionDialog::translate(const QString& key, const QMap<QString, 
 
 TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional<TaskParticipantModel> participant,
                                            QWidget* parent)
-    : QDialog(parent), task_(std::move(task)), participant_(std::move(participant)), fields_(taskCompletionFields(task_)),
+    : QDialog(parent),
+      task_(std::move(task)),
+      participant_(std::move(participant)),
+      fields_(taskCompletionFields(task_)),
       inputs_(initialTaskCompletionInputs(fields_)) {
     setObjectName(QStringLiteral("taskCompletionDialog"));
     setModal(true);
@@ -126,8 +129,8 @@ QWidget* TaskCompletionDialog::buildFieldInput(const TaskCompletionField& field)
 QCoro::Task<> TaskCompletionDialog::pickDate(QString key, QPointer<design::NuvraButton> button) {
     QPointer<TaskCompletionDialog> self(this);
     const QDate initial = inputs_.dates.value(key, QDate::currentDate());
-    auto* picker = new design::NuvraDateDialog(initial, QDate(1900, 1, 1), QDate(2100, 12, 31),
-                                               layoutDirection() == Qt::RightToLeft, this);
+    auto* picker =
+        new design::NuvraDateDialog(initial, QDate(1900, 1, 1), QDate(2100, 12, 31), layoutDirection() == Qt::RightToLeft, this);
     QPointer<design::NuvraDateDialog> pickerGuard(picker);
     connect(picker, &QDialog::accepted, this, [this, key, picker] { inputs_.dates.insert(key, picker->selectedDate()); });
     auto opening = design::openDialog(picker);

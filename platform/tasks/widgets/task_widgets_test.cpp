@@ -77,23 +77,43 @@ TEST(TaskCompletionChecks, ContractCases) {
     };
     const std::vector<Row> rows{
         {"open checklist first", openItem, std::nullopt, [](auto&) {}, "taskCompletionErrorChecklistIncomplete", {}},
-        {"sequential for the task itself", sequential, std::nullopt, texts({{"summary", "ok"}}),
-         "taskCompletionErrorChecklistIncomplete", {}},
+        {"sequential for the task itself",
+         sequential,
+         std::nullopt,
+         texts({{"summary", "ok"}}),
+         "taskCompletionErrorChecklistIncomplete",
+         {}},
         {"sequential, waiting participant skips", sequential, participantIn("PENDING"), texts({{"summary", " ok "}}), "",
          Json{{"summary", "ok"}}},
-        {"sequential, active participant checks", sequential, participantIn("ACTIVE"), texts({{"summary", "ok"}}),
-         "taskCompletionErrorChecklistIncomplete", {}},
+        {"sequential, active participant checks",
+         sequential,
+         participantIn("ACTIVE"),
+         texts({{"summary", "ok"}}),
+         "taskCompletionErrorChecklistIncomplete",
+         {}},
         {"a role missing", roles, std::nullopt, [](auto&) {}, "taskCompletionErrorAttachmentRoleMissing", {}},
         {"integer", contractTask(numberContract), std::nullopt, texts({{"reading", " 12 "}}), "", Json{{"reading", 12}}},
         {"real", contractTask(numberContract), std::nullopt, texts({{"reading", "12.5"}}), "", Json{{"reading", 12.5}}},
-        {"not a number", contractTask(numberContract), std::nullopt, texts({{"reading", "12a"}}),
-         "taskCompletionErrorFieldInvalid", {}},
+        {"not a number",
+         contractTask(numberContract),
+         std::nullopt,
+         texts({{"reading", "12a"}}),
+         "taskCompletionErrorFieldInvalid",
+         {}},
         {"nan", contractTask(numberContract), std::nullopt, texts({{"reading", "nan"}}), "taskCompletionErrorFieldInvalid", {}},
         {"inf", contractTask(numberContract), std::nullopt, texts({{"reading", "inf"}}), "taskCompletionErrorFieldInvalid", {}},
-        {"overflow", contractTask(numberContract), std::nullopt, texts({{"reading", "1e999"}}),
-         "taskCompletionErrorFieldInvalid", {}},
-        {"required number empty", contractTask(numberContract), std::nullopt, texts({{"reading", "  "}}),
-         "taskCompletionErrorFieldRequired", {}},
+        {"overflow",
+         contractTask(numberContract),
+         std::nullopt,
+         texts({{"reading", "1e999"}}),
+         "taskCompletionErrorFieldInvalid",
+         {}},
+        {"required number empty",
+         contractTask(numberContract),
+         std::nullopt,
+         texts({{"reading", "  "}}),
+         "taskCompletionErrorFieldRequired",
+         {}},
         {"optional number given", contractTask(numberContract), std::nullopt, texts({{"reading", "1"}, {"extra", "-2"}}), "",
          Json{{"reading", 1}, {"extra", -2}}},
         {"date missing", contractTask(dateContract), std::nullopt, [](auto&) {}, "taskCompletionErrorFieldRequired", {}},
@@ -103,8 +123,12 @@ TEST(TaskCompletionChecks, ContractCases) {
         {"boolean untouched", contractTask(boolContract), std::nullopt, [](auto&) {}, "", Json{{"verified", false}}},
         {"other type is text, optional empty text sent", contractTask(otherTypeContract), std::nullopt,
          texts({{"colour", "red"}}), "", Json{{"colour", "red"}, {"hint", ""}}},
-        {"absent required counts as required", contractTask(otherTypeContract), std::nullopt, [](auto&) {},
-         "taskCompletionErrorFieldRequired", {}},
+        {"absent required counts as required",
+         contractTask(otherTypeContract),
+         std::nullopt,
+         [](auto&) {},
+         "taskCompletionErrorFieldRequired",
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -143,9 +167,9 @@ protected:
 };
 
 TEST_F(TaskCompletionForm, SubmitShowsTheFirstErrorThenCloses) {
-    PlatformTaskModel task = contractTask(Json{{"require_checklist_complete", true},
-                                               {"required_fields", Json::array({field("reading", "number"),
-                                                                                field("verified", "boolean")})}});
+    PlatformTaskModel task =
+        contractTask(Json{{"require_checklist_complete", true},
+                          {"required_fields", Json::array({field("reading", "number"), field("verified", "boolean")})}});
     task.checklist = {TaskChecklistItemModel{QStringLiteral("i1"), QStringLiteral("Check"), 0, false}};
     QWidget context;
     std::optional<std::optional<TaskCompletionResult>> outcome;
@@ -251,7 +275,9 @@ protected:
         tasks_test::resetTaskWorld("ten-1");
     }
     void TearDown() override { tasks_test::resetTaskWorld(nullptr); }
-    PlatformTaskService service() { return PlatformTaskService({tasks_test::clientOn(backend.baseUrl()), [] { return false; }}); }
+    PlatformTaskService service() {
+        return PlatformTaskService({tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
+    }
 
     testing::TestBackend backend;
 };

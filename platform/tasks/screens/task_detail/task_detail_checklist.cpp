@@ -67,10 +67,9 @@ void TaskDetailChecklist::render() {
     const bool picked = row >= 0 && row < int(task_.checklist.size());
     add_->setEnabled(!busy_);
     remove_->setParams(remove_->params().copyWith(
-        {.onPressed = !busy_ && picked && actions_.remove ? std::function<void()>([this, row] {
-            actions_.remove(task_.checklist[std::size_t(row)]);
-        })
-                                                          : std::function<void()>()}));
+        {.onPressed = !busy_ && picked && actions_.remove
+                          ? std::function<void()>([this, row] { actions_.remove(task_.checklist[std::size_t(row)]); })
+                          : std::function<void()>()}));
 }
 
 }  // namespace nuvra

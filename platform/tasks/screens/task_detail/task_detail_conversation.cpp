@@ -96,22 +96,20 @@ void TaskDetailConversation::onTextChanged(const QString& text) {
 
 void TaskDetailConversation::renderComposer() {
     const bool idle = !busy_;
-    send_->setParams(send_->params().copyWith(
-        {.onPressed = idle && hasText_ ? std::function<void()>([this] {
-            fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
-        })
-                                       : std::function<void()>()}));
-    attach_->setParams(attach_->params().copyWith(
-        {.onPressed = idle && actions_.addFileComment ? std::function<void()>([this] {
-            fireAndForget(run(actions_.addFileComment), QStringLiteral("file comment"));
-        })
-                                                      : std::function<void()>()}));
+    send_->setParams(send_->params().copyWith({.onPressed = idle && hasText_ ? std::function<void()>([this] {
+                                                   fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
+                                               })
+                                                                             : std::function<void()>()}));
+    attach_->setParams(attach_->params().copyWith({.onPressed = idle && actions_.addFileComment ? std::function<void()>([this] {
+                                                       fireAndForget(run(actions_.addFileComment),
+                                                                     QStringLiteral("file comment"));
+                                                   })
+                                                                                                : std::function<void()>()}));
     const bool selected = !messages_->selectedItems().isEmpty();
-    delete_->setParams(delete_->params().copyWith(
-        {.onPressed = idle && selected ? std::function<void()>([this] {
-            fireAndForget(deleteSelected(), QStringLiteral("delete comments"));
-        })
-                                       : std::function<void()>()}));
+    delete_->setParams(delete_->params().copyWith({.onPressed = idle && selected ? std::function<void()>([this] {
+                                                       fireAndForget(deleteSelected(), QStringLiteral("delete comments"));
+                                                   })
+                                                                                 : std::function<void()>()}));
 }
 
 QCoro::Task<> TaskDetailConversation::run(std::function<QCoro::Task<>()> call) {
@@ -170,9 +168,9 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     for (const TaskCommentModel& comment : task.comments) {
         if (comment.isDeleted) continue;
         const bool mine = currentUserId_ && comment.authorUserUuid == *currentUserId_;
-        auto* item = new QListWidgetItem(comment.authorDisplaySnapshot + QStringLiteral(" · ") +
-                                         shortDate(comment.createdAt.value_or(QString())) + QLatin1Char('\n') +
-                                         bodyText(comment));
+        auto* item =
+            new QListWidgetItem(comment.authorDisplaySnapshot + QStringLiteral(" · ") +
+                                shortDate(comment.createdAt.value_or(QString())) + QLatin1Char('\n') + bodyText(comment));
         item->setData(Qt::UserRole, comment.uuid);
         item->setTextAlignment(mine ? Qt::AlignTrailing : Qt::AlignLeading);
         messages_->addItem(item);

@@ -61,10 +61,9 @@ void TaskDetailFiles::render() {
     const int row = files_->currentRow();
     const bool picked = row >= 0 && row < int(task_.attachments.size());
     remove_->setParams(remove_->params().copyWith(
-        {.onPressed = !busy_ && picked && actions_.remove ? std::function<void()>([this, row] {
-            actions_.remove(task_.attachments[std::size_t(row)]);
-        })
-                                                          : std::function<void()>()}));
+        {.onPressed = !busy_ && picked && actions_.remove
+                          ? std::function<void()>([this, row] { actions_.remove(task_.attachments[std::size_t(row)]); })
+                          : std::function<void()>()}));
 }
 
 }  // namespace nuvra

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
@@ -18,8 +19,7 @@ using namespace task_detail_text;
 namespace {
 
 QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = startAlignedLabel(text, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -77,7 +77,8 @@ void TaskDetailOverview::setTask(const PlatformTaskModel& task, bool busy) {
     addField(QStringLiteral("taskDetailStatus"), PlatformLocalizationEngine::trCode(task.status, task.status));
     addField(QStringLiteral("taskDetailPriority"), PlatformLocalizationEngine::trCode(task.priority, task.priority));
     addField(QStringLiteral("taskDetailDueAt"), shortDate(task.dueAt.value_or(QString())));
-    addField(QStringLiteral("taskDetailAssignee"), task.activeAssignment ? task.activeAssignment->assigneeDisplayName : QString());
+    addField(QStringLiteral("taskDetailAssignee"),
+             task.activeAssignment ? task.activeAssignment->assigneeDisplayName : QString());
     addField(QStringLiteral("taskDetailSource"), task.sourceDisplayCode);
     addField(QStringLiteral("taskDetailDescription"), task.description);
     addField(QStringLiteral("taskDetailNotes"), task.notes);
@@ -108,18 +109,18 @@ QWidget* TaskDetailOverview::participantRow(const PlatformTaskModel& task, const
                     1);
     if (task.isCompleted()) return row;
     const auto addAction = [&](const char* key, const char* name, const ParticipantAction& action) {
-        auto* button = new design::NuvraButton({.label = t(QString::fromLatin1(key)),
-                                                .onPressed = busy || !action ? std::function<void()>()
-                                                                             : [action, participant] { action(participant); },
-                                                .variant = design::NuvraButtonVariant::outlined,
-                                                .isCompact = true},
-                                               row);
+        auto* button = new design::NuvraButton(
+            {.label = t(QString::fromLatin1(key)),
+             .onPressed = busy || !action ? std::function<void()>() : [action, participant] { action(participant); },
+             .variant = design::NuvraButtonVariant::outlined,
+             .isCompact = true},
+            row);
         button->setObjectName(QString::fromLatin1(name) + participant.uuid);
         line->addWidget(button);
     };
     if (participant.canClaim) addAction("taskHubClaim", "btn_participant_claim_", actions_.claim);
-    const bool sharedAssignee = participant.assigneeType == QLatin1String("WORK_GROUP") ||
-                                participant.assigneeType == QLatin1String("QUEUE");
+    const bool sharedAssignee =
+        participant.assigneeType == QLatin1String("WORK_GROUP") || participant.assigneeType == QLatin1String("QUEUE");
     if (sharedAssignee && participant.isClaimed() && participant.isClaimedByMe) {
         addAction("taskHubRelease", "btn_participant_release_", actions_.release);
     }

@@ -18,6 +18,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_checklist.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_refresh.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
@@ -70,12 +71,6 @@ bool isQueuedCompletion(const PlatformTaskModel& task) {
     return false;
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
 
 void TaskDetailPage::registerRoutedPage(std::function<std::shared_ptr<PlatformTaskService>()> makeService) {
@@ -89,7 +84,8 @@ void TaskDetailPage::registerRoutedPage(std::function<std::shared_ptr<PlatformTa
 void TaskDetailPage::setAdvancedAssignmentPanelFactory(PanelFactory factory) { panelFactory() = std::move(factory); }
 
 TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)),
+    : QWidget(parent),
+      params_(std::move(params)),
       service_(params_.taskService   ? params_.taskService
                : params_.makeService ? params_.makeService()
                                      : std::make_shared<PlatformTaskService>()),
@@ -106,12 +102,14 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(12, 8, 12, 8);
     if (params_.embedded) {
-        auto* back = new design::NuvraIconButton(
-            {.icon = QStringLiteral("arrow_back"), .tooltip = t(QStringLiteral("tooltip_navigate_back")), .onPressed = params_.onBack}, header_);
+        auto* back = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"),
+                                                  .tooltip = t(QStringLiteral("tooltip_navigate_back")),
+                                                  .onPressed = params_.onBack},
+                                                 header_);
         back->setObjectName(QStringLiteral("btn_task_detail_back"));
         headerRow->addWidget(back);
     }
-    title_ = plainLabel(QString(), header_);
+    title_ = startAlignedLabel(QString(), header_);
     title_->setObjectName(QStringLiteral("task_detail_title"));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
@@ -139,13 +137,12 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     tabs_->setUsesScrollButtons(true);
     tabs_->tabBar()->setExpanding(false);
     tabs_->setDocumentMode(true);
-    overview_ = new TaskDetailOverview(service_,
-                                       {[this](const TaskParticipantModel& p) { run(claimParticipant(p), "claim participant"); },
-                                        [this](const TaskParticipantModel& p) { run(releaseParticipant(p), "release participant"); },
-                                        [this](const TaskParticipantModel& p) {
-                                            run(completeParticipant(p), "complete participant");
-                                        }},
-                                       tabs_);
+    overview_ =
+        new TaskDetailOverview(service_,
+                               {[this](const TaskParticipantModel& p) { run(claimParticipant(p), "claim participant"); },
+                                [this](const TaskParticipantModel& p) { run(releaseParticipant(p), "release participant"); },
+                                [this](const TaskParticipantModel& p) { run(completeParticipant(p), "complete participant"); }},
+                               tabs_);
     conversation_ = new TaskDetailConversation(
         commentField_,
         {[this] { return addComment(); }, [this] { return addFileComment(); },
@@ -158,14 +155,13 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
          [this](const TaskChecklistItemModel& item, bool done) { run(toggleChecklist(item, done), "toggle checklist item"); },
          [this](const TaskChecklistItemModel& item) { run(removeChecklist(item), "remove checklist item"); }},
         tabs_);
-    files_ = new TaskDetailFiles({[this] { run(pickAndUploadFile(), "upload file"); },
-                                  [this](std::vector<design::DroppedFile> dropped) {
-                                      run(uploadDroppedFiles(std::move(dropped)), "upload dropped files");
-                                  },
-                                  [this](const TaskAttachmentModel& attachment) {
-                                      run(removeAttachment(attachment), "remove attachment");
-                                  }},
-                                 tabs_);
+    files_ = new TaskDetailFiles(
+        {[this] { run(pickAndUploadFile(), "upload file"); },
+         [this](std::vector<design::DroppedFile> dropped) {
+             run(uploadDroppedFiles(std::move(dropped)), "upload dropped files");
+         },
+         [this](const TaskAttachmentModel& attachment) { run(removeAttachment(attachment), "remove attachment"); }},
+        tabs_);
     activity_ = new TaskDetailActivity(tabs_);
     tabs_->addTab(overview_, t(QStringLiteral("taskDetailOverview")));
     tabs_->addTab(conversation_, t(QStringLiteral("taskDetailConversation")));
@@ -193,15 +189,15 @@ QWidget* TaskDetailPage::buildErrorView() {
     auto* icon = new design::NuvraIconButton({.icon = QStringLiteral("error_outline"), .color = QColor(0xB3, 0x26, 0x1E)}, view);
     icon->setIconSize(QSize(48, 48));
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    errorText_ = plainLabel(QString(), view);
+    errorText_ = startAlignedLabel(QString(), view);
     errorText_->setObjectName(QStringLiteral("task_detail_error"));
     errorText_->setAlignment(Qt::AlignCenter);
     errorText_->setWordWrap(true);
     column->addWidget(errorText_);
-    auto* retry = new design::NuvraButton(
-        {.label = t(QStringLiteral("taskHubRefresh")), .onPressed = [this] { run(load(), "reload task"); },
-         .icon = QStringLiteral("refresh")},
-        view);
+    auto* retry = new design::NuvraButton({.label = t(QStringLiteral("taskHubRefresh")),
+                                           .onPressed = [this] { run(load(), "reload task"); },
+                                           .icon = QStringLiteral("refresh")},
+                                          view);
     retry->setObjectName(QStringLiteral("btn_task_detail_retry"));
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -248,7 +244,10 @@ void TaskDetailPage::rebuildBody() {
         }
         QPointer<TaskDetailPage> self(this);
         host->addWidget(panelFactory()(
-            *task_, service_, [self](PlatformTaskModel saved) { if (self) self->participantsSaved(saved); },
+            *task_, service_,
+            [self](PlatformTaskModel saved) {
+                if (self) self->participantsSaved(saved);
+            },
             [self] {
                 if (self) self->participantsCancelled();
             }));
@@ -348,6 +347,10 @@ void TaskDetailPage::rebuildHeader() {
     }
     iconButton("btn_task_detail_refresh", "refresh", "taskHubRefresh",
                loading_ ? std::function<void()>() : std::function<void()>([this] { run(load(), "reload task"); }));
+    // At once, not on the layout's queued show: the header never flickers empty.
+    for (int i = 0; i < actions_->count(); ++i) {
+        if (QWidget* widget = actions_->itemAt(i)->widget()) widget->show();
+    }
 }
 
 void TaskDetailPage::resizeEvent(QResizeEvent* event) {
@@ -448,11 +451,8 @@ void TaskDetailPage::handleLifecycle(AppLifecycleState state) {
         return;
     case AppLifecycleState::paused:
     case AppLifecycleState::inactive:
-    case AppLifecycleState::hidden:
-        stopLiveRefresh();
-        return;
-    case AppLifecycleState::detached:
-        return;
+    case AppLifecycleState::hidden: stopLiveRefresh(); return;
+    case AppLifecycleState::detached: return;
     }
 }
 
@@ -593,9 +593,9 @@ QCoro::Task<> TaskDetailPage::releaseTask() {
 QCoro::Task<> TaskDetailPage::restoreTask() {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
-    auto asking = design::NuvraConfirmationDialog::show(this, t(QStringLiteral("taskRestoreTitle")),
-                                                        t(QStringLiteral("taskRestoreConfirm")),
-                                                        t(QStringLiteral("taskRestoreTitle")), t(QStringLiteral("taskHubCancel")));
+    auto asking = design::NuvraConfirmationDialog::show(
+        this, t(QStringLiteral("taskRestoreTitle")), t(QStringLiteral("taskRestoreConfirm")),
+        t(QStringLiteral("taskRestoreTitle")), t(QStringLiteral("taskHubCancel")));
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!self || confirmed != true) co_return;
     auto restoring = mutateTask(
@@ -708,8 +708,7 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
     }
     if (!self || !result) co_return;
     const QString id = participant.uuid;
-    const std::optional<Json> data =
-        task.hasCompletionContract() ? std::optional<Json>(result->completionData) : std::nullopt;
+    const std::optional<Json> data = task.hasCompletionContract() ? std::optional<Json>(result->completionData) : std::nullopt;
     const QString remarks = result->remarks;
     auto completing = mutateTask(
         [id, remarks, data](PlatformTaskService& service, PlatformTaskModel shown) -> QCoro::Task<> {
@@ -757,7 +756,8 @@ QCoro::Task<std::optional<PickedFile>> TaskDetailPage::pickOneFile() {
     auto picking = dialogs->openFiles({.title = t(QStringLiteral("taskDetailAttachFile"))});
     std::vector<PickedFile> picked = co_await std::move(picking);
     if (picked.empty()) co_return std::nullopt;
-    if (picked.front().bytes.isEmpty()) throw TaskServiceStateError(t(QStringLiteral("taskDetailFileBytesUnavailable")).toStdString());
+    if (picked.front().bytes.isEmpty())
+        throw TaskServiceStateError(t(QStringLiteral("taskDetailFileBytesUnavailable")).toStdString());
     co_return std::move(picked.front());
 }
 

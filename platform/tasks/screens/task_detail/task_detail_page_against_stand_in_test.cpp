@@ -12,7 +12,9 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/theme/typography/bundled_fonts.h"
@@ -104,9 +106,10 @@ protected:
     }
 
     std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(PlatformTaskService::Options{
-            tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization), QString::fromLatin1(kTenant)),
-            [] { return false; }});
+        return std::make_shared<PlatformTaskService>(
+            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
+                                                              QString::fromLatin1(kTenant)),
+                                         [] { return false; }});
     }
 
     // The page the routing service pushes for the task's route.
@@ -124,7 +127,11 @@ protected:
         host = new design::NuvraToastHost(page);
         page->resize(980, 680);
         page->show();
-        EXPECT_TRUE(waitUntil([&] { return page->task().has_value() && !page->isBusy() && !page->isLoading(); }));
+        EXPECT_TRUE(waitUntil([&] {
+            return page->task().has_value() && !page->isBusy() && !page->isLoading() &&
+                   !page->overview()->reminders()->isLoading();
+        }));
+        QCoreApplication::processEvents();
     }
 
     QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
@@ -147,13 +154,13 @@ protected:
     // An evidence attachment, which the client itself never adds.
     void attachEvidence(const QString& taskId) {
         QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(standIn.origin() + QStringLiteral("/api/v1/assignments/tasks/") + taskId +
-                                     QStringLiteral("/attachments/")));
+        QNetworkRequest request(
+            QUrl(standIn.origin() + QStringLiteral("/api/v1/assignments/tasks/") + taskId + QStringLiteral("/attachments/")));
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         request.setRawHeader("X-Tenant-Id", kTenant);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        QNetworkReply* reply = network.post(request, QByteArray(R"({"file_uuid":")") + kEvidenceFile.toUtf8() +
-                                                         QByteArray(R"(","role":"EVIDENCE"})"));
+        QNetworkReply* reply = network.post(
+            request, QByteArray(R"({"file_uuid":")") + kEvidenceFile.toUtf8() + QByteArray(R"(","role":"EVIDENCE"})"));
         ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, std::chrono::seconds(10)));
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << reply->readAll().toStdString();
         reply->deleteLater();
@@ -266,10 +273,8 @@ TEST_F(TaskDetailAgainstStandIn, EmbeddedWithABackCallbackInBothLanguages) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
         int backs = 0;
-        auto page = std::make_unique<TaskDetailPage>(TaskDetailPageParams{.taskUuid = kContractTask,
-                                                                          .taskService = serviceFor(token),
-                                                                          .embedded = true,
-                                                                          .onBack = [&backs] { ++backs; }});
+        auto page = std::make_unique<TaskDetailPage>(TaskDetailPageParams{
+            .taskUuid = kContractTask, .taskService = serviceFor(token), .embedded = true, .onBack = [&backs] { ++backs; }});
         showPage(page.get());
         EXPECT_EQ(page->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(page->titleText(), QStringLiteral("Approve the result set"));

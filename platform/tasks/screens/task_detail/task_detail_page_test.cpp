@@ -1,6 +1,7 @@
 // The task detail page on the scripted loopback back end: polling, lifecycle,
 // change detection, the mutation runner, the tabs' state and the header.
 
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -9,7 +10,6 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
-#include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -288,14 +288,16 @@ TEST_F(TaskDetailPageTest, RemindersLoadForOpenTasksAndReloadOnChanges) {
     backend.on("GET", kTask).reply(200, envelope(taskJson(2)));
     runTask(page->load());
     TaskDetailReminders* reminders = page->overview()->reminders();
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 1 && !reminders->isLoading(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 1 && !reminders->isLoading(); }));
     EXPECT_FALSE(reminders->errorText().isEmpty());
 
     backend.on("GET", kTask + "reminders/")
         .reply(200, envelope(Json::array({Json{{"uuid", "r1"}, {"task_uuid", "t1"}, {"status", "SENT"}}})));
     backend.on("GET", kTask).reply(200, envelope(taskJson(3, {{"due_at", "2026-12-31T12:00:00Z"}})));
     runTask(page->load());
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 2 && !reminders->isLoading(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 2 && !reminders->isLoading(); }));
     EXPECT_TRUE(reminders->errorText().isEmpty());
     ASSERT_EQ(reminders->reminders().size(), 1u);
     // Same uuid, due time and status: no new load.
@@ -326,8 +328,11 @@ TEST_F(TaskDetailPageTest, ClaimAndCompleteBecomeIconButtonsBelow560) {
 
 TEST_F(TaskDetailPageTest, TheEmbeddedTitleIsTheTaskTitleAndBackCallsBack) {
     int backs = 0;
-    TaskDetailPageParams params{
-        .taskUuid = QStringLiteral("t1"), .taskService = service(), .embedded = true, .onBack = [&backs] { ++backs; }, .clock = &clock};
+    TaskDetailPageParams params{.taskUuid = QStringLiteral("t1"),
+                                .taskService = service(),
+                                .embedded = true,
+                                .onBack = [&backs] { ++backs; },
+                                .clock = &clock};
     page = std::make_unique<TaskDetailPage>(std::move(params));
     host = new design::NuvraToastHost(page.get(), &clock);
     page->show();

@@ -86,8 +86,14 @@ TEST(TaskDetailRules, PollIntervals) {
         int tab;
         std::chrono::milliseconds interval;
     };
-    for (const Row& row : std::vector<Row>{{false, 0, 12000ms}, {false, 1, 4000ms}, {false, 2, 12000ms}, {false, 3, 12000ms},
-                                           {false, 4, 12000ms}, {true, 0, 0ms}, {true, 1, 0ms}, {true, 4, 0ms}}) {
+    for (const Row& row : std::vector<Row>{{false, 0, 12000ms},
+                                           {false, 1, 4000ms},
+                                           {false, 2, 12000ms},
+                                           {false, 3, 12000ms},
+                                           {false, 4, 12000ms},
+                                           {true, 0, 0ms},
+                                           {true, 1, 0ms},
+                                           {true, 4, 0ms}}) {
         SCOPED_TRACE(row.tab);
         EXPECT_EQ(refresh::activeInterval(refresh::baseInterval(row.givenService), row.tab), row.interval);
     }

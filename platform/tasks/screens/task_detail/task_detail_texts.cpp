@@ -8,7 +8,9 @@
 
 namespace nuvra::task_detail_text {
 
-QString t(const QString& key, const TranslationArgs& args) { return PlatformLocalizationEngine::translate(key, u"platform", args); }
+QString t(const QString& key, const TranslationArgs& args) {
+    return PlatformLocalizationEngine::translate(key, u"platform", args);
+}
 
 QString shortDate(const QString& text) {
     if (text.isEmpty()) return t(QStringLiteral("taskDetailNotSet"));
