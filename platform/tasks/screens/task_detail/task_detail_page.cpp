@@ -180,7 +180,13 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     startLiveRefresh();
 }
 
-TaskDetailPage::~TaskDetailPage() { stopLiveRefresh(); }
+TaskDetailPage::~TaskDetailPage() {
+    // Before the children go: removing the tabs would report tab changes to
+    // a page that is half destroyed.
+    stopLiveRefresh();
+    disconnect(&AppLifecycle::instance(), nullptr, this, nullptr);
+    disconnect(tabs_, nullptr, this, nullptr);
+}
 
 QWidget* TaskDetailPage::buildErrorView() {
     auto* view = new QWidget(body_);

@@ -342,5 +342,17 @@ TEST_F(TaskDetailPageTest, TheEmbeddedTitleIsTheTaskTitleAndBackCallsBack) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(TaskDetailPageTest, ARecordTheServerDoesNotAllowShowsTheFailure) {
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(1, {{"object_links", Json::array({Json{{"relation_type", "PRIMARY"}}})}})));
+    backend.on("GET", kTask + "open-target/")
+        .reply(200, envelope(Json{{"allowed", false}, {"resource_key", "laboratory.sample"}}));
+    open(true);
+    ASSERT_NE(find("btn_task_detail_open_record"), nullptr);
+    runTask(page->openLinkedRecord());
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    EXPECT_FALSE(page->isBusy());
+}
+
 }  // namespace
 }  // namespace nuvra
