@@ -51,7 +51,7 @@ QStringList iconNamesInSources() {
     static const QRegularExpression fieldType(QStringLiteral("builtIn\\(\"[^\"]*\", \"[^\"]*\", \"([a-z0-9_]+)\""));
     static const QRegularExpression mentionsIcon(QStringLiteral("icon"), QRegularExpression::CaseInsensitiveOption);
     // Literals that share a line with the word "icon" without being icon names.
-    const QSet<QString> notIcons = {"application_code", "icon"};
+    const QSet<QString> notIcons = {"application_code", "icon", "logo_url", "dark_logo_url"};
     // Keys and fields that name an icon rather than being one.
     const auto namesAnIcon = [](const QString& name) {
         return name.endsWith(QLatin1String("_icon")) || name.startsWith(QLatin1String("favicon"));

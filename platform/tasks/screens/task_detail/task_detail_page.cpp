@@ -293,14 +293,14 @@ void TaskDetailPage::rebuildHeader() {
     const auto enabledUnlessBusy = [this](std::function<void()> action) {
         return busy_ ? std::function<void()>() : std::move(action);
     };
-    const auto iconButton = [&](const char* name, const char* icon, const char* tooltip, std::function<void()> action) {
+    const auto toolButton = [&](const char* name, const char* icon, const char* tooltip, std::function<void()> action) {
         auto* button = new design::NuvraIconButton(
             {.icon = QString::fromLatin1(icon), .tooltip = t(QString::fromLatin1(tooltip)), .onPressed = std::move(action)}, box);
         button->setObjectName(QString::fromLatin1(name));
         actions_->addWidget(button);
     };
-    const auto labelledOrIcon = [&](const char* name, const char* icon, const char* label, design::NuvraButtonVariant variant,
-                                    std::function<void()> action) {
+    const auto actionButton = [&](const char* name, const char* icon, const char* label, design::NuvraButtonVariant variant,
+                                  std::function<void()> action) {
         auto* button = new design::NuvraButton({.label = t(QString::fromLatin1(label)),
                                                 .onPressed = std::move(action),
                                                 .variant = variant,
@@ -314,15 +314,15 @@ void TaskDetailPage::rebuildHeader() {
     if (task_) {
         const PlatformTaskModel& task = *task_;
         if (task.canClaim()) {
-            labelledOrIcon("btn_task_detail_claim", "pan_tool", "taskHubClaim", design::NuvraButtonVariant::secondary,
-                           enabledUnlessBusy([this] { run(claimTask(), "claim task"); }));
+            actionButton("btn_task_detail_claim", "pan_tool", "taskHubClaim", design::NuvraButtonVariant::secondary,
+                         enabledUnlessBusy([this] { run(claimTask(), "claim task"); }));
         }
         if (task.canComplete()) {
-            labelledOrIcon("btn_task_detail_complete", "check_circle", "taskHubComplete", design::NuvraButtonVariant::primary,
-                           enabledUnlessBusy([this] { run(completeTask(), "complete task"); }));
+            actionButton("btn_task_detail_complete", "check_circle", "taskHubComplete", design::NuvraButtonVariant::primary,
+                         enabledUnlessBusy([this] { run(completeTask(), "complete task"); }));
         }
         if (task.hasPrimaryObjectLink()) {
-            iconButton("btn_task_detail_open_record", "open_in_new", "taskHubOpenRecord",
+            toolButton("btn_task_detail_open_record", "open_in_new", "taskHubOpenRecord",
                        [this] { run(openLinkedRecord(), "open linked record"); });
         }
         if (!task.isTerminal()) {
@@ -344,14 +344,14 @@ void TaskDetailPage::rebuildHeader() {
             }
         }
         if (task.canRestore()) {
-            iconButton("btn_task_detail_restore", "restore", "taskRestoreTitle",
+            toolButton("btn_task_detail_restore", "restore", "taskRestoreTitle",
                        enabledUnlessBusy([this] { run(restoreTask(), "restore task"); }));
         }
-        iconButton("btn_task_detail_watch", task.isWatching ? "visibility_off" : "visibility",
+        toolButton("btn_task_detail_watch", task.isWatching ? "visibility_off" : "visibility",
                    task.isWatching ? "taskDetailUnwatch" : "taskDetailWatch",
                    enabledUnlessBusy([this] { run(toggleWatch(), "watch task"); }));
     }
-    iconButton("btn_task_detail_refresh", "refresh", "taskHubRefresh",
+    toolButton("btn_task_detail_refresh", "refresh", "taskHubRefresh",
                loading_ ? std::function<void()>() : std::function<void()>([this] { run(load(), "reload task"); }));
     // At once, not on the layout's queued show: the header never flickers empty.
     for (int i = 0; i < actions_->count(); ++i) {
