@@ -6,12 +6,16 @@
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
 #include "platform/tasks/contracts/task_platform_onboarding.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
 
 namespace nuvra {
 
 void installUnifiedModuleHooks() {
     auto& hooks = StartupHooks::instance();
-    hooks.registerMyWorkScreen = &TaskPlatformOnboarding::registerScreen;
+    hooks.registerMyWorkScreen = [] {
+        TaskPlatformOnboarding::registerScreen();
+        TaskDetailPage::registerRoutedPage();
+    };
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;

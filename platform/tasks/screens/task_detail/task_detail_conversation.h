@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/design_system/components/files/file_drop_bridge.h"
+#include "platform/tasks/models/platform_task_model.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QVariantAnimation;
+
+namespace nuvra {
+
+namespace design {
+class NuvraButton;
+class NuvraFileDropZone;
+}  // namespace design
+
+// What the conversation asks its page to do. The calls that pass failures
+// on throw them back to the tab.
+struct TaskConversationActions {
+    std::function<QCoro::Task<>()> addComment;
+    std::function<QCoro::Task<>()> addFileComment;
+    std::function<QCoro::Task<>(QStringList)> deleteComments;
+    std::function<QCoro::Task<>(std::vector<design::DroppedFile>)> addDroppedFileComments;
+};
+
+// The conversation tab: the comments as plain text and the composer, bound
+// to the page's comment field so a typed message outlives the tab.
+class TaskDetailConversation : public QWidget {
+    Q_OBJECT
+public:
+    TaskDetailConversation(QLineEdit* commentField, TaskConversationActions actions, std::optional<QString> currentUserId,
+                           QWidget* parent = nullptr);
+
+    void setTask(const PlatformTaskModel& task, bool busy);
+
+    bool hasText() const { return hasText_; }
+    // Composer changes that flipped the has-text flag.
+    int composerRebuilds() const { return composerRebuilds_; }
+    // Replaces the selection with `text`, or appends it; the caret follows it.
+    void insertPastedText(const QString& text);
+    void scrollToBottom();
+
+    QListWidget* messages() const { return messages_; }
+    design::NuvraButton* sendButton() const { return send_; }
+    design::NuvraFileDropZone* dropZone() const { return dropZone_; }
+    QString lastFailure() const { return lastFailure_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onTextChanged(const QString& text);
+    void renderComposer();
+    QCoro::Task<> run(std::function<QCoro::Task<>()> call);
+    QCoro::Task<> deleteSelected();
+    QString bodyText(const TaskCommentModel& comment) const;
+
+    QLineEdit* commentField_;
+    TaskConversationActions actions_;
+    std::optional<QString> currentUserId_;
+    QListWidget* messages_;
+    design::NuvraFileDropZone* dropZone_;
+    design::NuvraButton* send_;
+    design::NuvraButton* attach_;
+    design::NuvraButton* delete_;
+    QVariantAnimation* pulse_;
+    bool hasText_ = false;
+    bool busy_ = false;
+    bool scrollPending_ = true;
+    int composerRebuilds_ = 0;
+    std::optional<std::size_t> shownComments_;
+    QString lastFailure_;
+};
+
+}  // namespace nuvra

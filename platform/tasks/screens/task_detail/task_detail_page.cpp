@@ -1,0 +1,916 @@
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+
+#include "platform/common/async.h"
+#include "platform/common/ui/widget_file_dialog_service.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/errors/nuvra_api_exception.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/tasks/contracts/task_navigation_registry.h"
+#include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
+#include "platform/tasks/screens/task_detail/task_detail_activity.h"
+#include "platform/tasks/screens/task_detail/task_detail_checklist.h"
+#include "platform/tasks/screens/task_detail/task_detail_conversation.h"
+#include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/screens/task_detail/task_detail_label.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
+#include "platform/tasks/screens/task_detail/task_detail_refresh.h"
+#include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_text_prompt_dialog.h"
+#include "platform/tasks/service/platform_task_service.h"
+#include "platform/tasks/widgets/task_completion_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using namespace task_detail_text;
+namespace refresh = task_detail_refresh;
+namespace tokens = task_comment_tokens;
+
+namespace {
+
+constexpr int kCompactWidth = 560;
+
+TaskDetailPage::PanelFactory& panelFactory() {
+    static TaskDetailPage::PanelFactory factory;
+    return factory;
+}
+
+bool isRevisionConflict(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NuvraApiException& error) {
+        return error.error().statusCode == 409 || error.error().code == QLatin1String("REVISION_CONFLICT");
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isQueuedCompletion(const PlatformTaskModel& task) {
+    const Json* pending = findMember(task.metadata, kOfflinePendingActionsKey);
+    if (pending == nullptr || !pending->is_array()) return false;
+    for (const Json& action : *pending) {
+        if (action.is_string() && action.get<std::string>() == "COMPLETE") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TaskDetailPage::registerRoutedPage(std::function<std::shared_ptr<PlatformTaskService>()> makeService) {
+    PlatformRoutingService::registerRoutedPage(
+        QString::fromLatin1(kPageId), [makeService](QWidget*, const QVariantMap& args) -> QWidget* {
+            return new TaskDetailPage(
+                {.taskUuid = args.value(QStringLiteral("taskUuid")).toString(), .makeService = makeService});
+        });
+}
+
+void TaskDetailPage::setAdvancedAssignmentPanelFactory(PanelFactory factory) { panelFactory() = std::move(factory); }
+
+TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
+    : QWidget(parent),
+      params_(std::move(params)),
+      service_(params_.taskService   ? params_.taskService
+               : params_.makeService ? params_.makeService()
+                                     : std::make_shared<PlatformTaskService>()),
+      clock_(params_.clock ? params_.clock : &SystemClock::instance()),
+      fileDialogs_(params_.fileDialogs ? params_.fileDialogs : std::make_shared<WidgetFileDialogService>(this)) {
+    setObjectName(QStringLiteral("task_detail_page"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    header_ = new QWidget(this);
+    header_->setObjectName(params_.embedded ? QStringLiteral("task_detail_embedded_header")
+                                            : QStringLiteral("task_detail_app_bar"));
+    auto* headerRow = new QHBoxLayout(header_);
+    headerRow->setContentsMargins(12, 8, 12, 8);
+    if (params_.embedded) {
+        auto* back = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"),
+                                                  .tooltip = t(QStringLiteral("tooltip_navigate_back")),
+                                                  .onPressed = params_.onBack},
+                                                 header_);
+        back->setObjectName(QStringLiteral("btn_task_detail_back"));
+        headerRow->addWidget(back);
+    }
+    title_ = startAlignedLabel(QString(), header_);
+    title_->setObjectName(QStringLiteral("task_detail_title"));
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    if (!params_.embedded) titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    title_->setFont(titleFont);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    headerRow->addWidget(title_, 1);
+    auto* actionsBox = new QWidget(header_);
+    actions_ = new QHBoxLayout(actionsBox);
+    actions_->setContentsMargins(0, 0, 0, 0);
+    headerRow->addWidget(actionsBox);
+    layout->addWidget(header_);
+
+    body_ = new QStackedWidget(this);
+    layout->addWidget(body_, 1);
+    spinner_ = new QWidget(body_);
+    auto* spinnerLayout = new QVBoxLayout(spinner_);
+    spinnerLayout->addWidget(new design::NuvraSpinner(36, spinner_), 0, Qt::AlignCenter);
+    errorView_ = buildErrorView();
+    empty_ = new QWidget(body_);
+    commentField_ = new QLineEdit;
+    checklistField_ = new QLineEdit;
+    tabs_ = new QTabWidget(body_);
+    tabs_->setObjectName(QStringLiteral("task_detail_tabs"));
+    tabs_->setUsesScrollButtons(true);
+    tabs_->tabBar()->setExpanding(false);
+    tabs_->setDocumentMode(true);
+    overview_ =
+        new TaskDetailOverview(service_,
+                               {[this](const TaskParticipantModel& p) { run(claimParticipant(p), "claim participant"); },
+                                [this](const TaskParticipantModel& p) { run(releaseParticipant(p), "release participant"); },
+                                [this](const TaskParticipantModel& p) { run(completeParticipant(p), "complete participant"); }},
+                               tabs_);
+    conversation_ = new TaskDetailConversation(
+        commentField_,
+        {[this] { return addComment(); }, [this] { return addFileComment(); },
+         [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
+         [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); }},
+        currentUserId(), tabs_);
+    checklist_ = new TaskDetailChecklist(
+        checklistField_,
+        {[this] { run(addChecklistItem(), "add checklist item"); },
+         [this](const TaskChecklistItemModel& item, bool done) { run(toggleChecklist(item, done), "toggle checklist item"); },
+         [this](const TaskChecklistItemModel& item) { run(removeChecklist(item), "remove checklist item"); }},
+        tabs_);
+    files_ = new TaskDetailFiles(
+        {[this] { run(pickAndUploadFile(), "upload file"); },
+         [this](std::vector<design::DroppedFile> dropped) {
+             run(uploadDroppedFiles(std::move(dropped)), "upload dropped files");
+         },
+         [this](const TaskAttachmentModel& attachment) { run(removeAttachment(attachment), "remove attachment"); }},
+        tabs_);
+    activity_ = new TaskDetailActivity(tabs_);
+    tabs_->addTab(overview_, t(QStringLiteral("taskDetailOverview")));
+    tabs_->addTab(conversation_, t(QStringLiteral("taskDetailConversation")));
+    tabs_->addTab(checklist_, t(QStringLiteral("taskDetailChecklist")));
+    tabs_->addTab(files_, t(QStringLiteral("taskDetailFiles")));
+    tabs_->addTab(activity_, t(QStringLiteral("taskDetailActivity")));
+    panelHost_ = new QWidget(body_);
+    new QVBoxLayout(panelHost_);
+    for (QWidget* page : {spinner_, errorView_, empty_, static_cast<QWidget*>(tabs_), panelHost_}) body_->addWidget(page);
+
+    // Start-up: follow the lifecycle and the tabs, load, then poll.
+    connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, &TaskDetailPage::handleLifecycle);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { onTabChanged(index); });
+    rebuild();
+    run(load(), "load task");
+    startLiveRefresh();
+}
+
+TaskDetailPage::~TaskDetailPage() {
+    // Before the children go: removing the tabs would report tab changes to
+    // a page that is half destroyed.
+    stopLiveRefresh();
+    disconnect(&AppLifecycle::instance(), nullptr, this, nullptr);
+    disconnect(tabs_, nullptr, this, nullptr);
+}
+
+QWidget* TaskDetailPage::buildErrorView() {
+    auto* view = new QWidget(body_);
+    auto* column = new QVBoxLayout(view);
+    column->addStretch(1);
+    auto* icon = new design::NuvraIconButton({.icon = QStringLiteral("error_outline"), .color = QColor(0xB3, 0x26, 0x1E)}, view);
+    icon->setIconSize(QSize(48, 48));
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    errorText_ = startAlignedLabel(QString(), view);
+    errorText_->setObjectName(QStringLiteral("task_detail_error"));
+    errorText_->setAlignment(Qt::AlignCenter);
+    errorText_->setWordWrap(true);
+    column->addWidget(errorText_);
+    auto* retry = new design::NuvraButton({.label = t(QStringLiteral("taskHubRefresh")),
+                                           .onPressed = [this] { run(load(), "reload task"); },
+                                           .icon = QStringLiteral("refresh")},
+                                          view);
+    retry->setObjectName(QStringLiteral("btn_task_detail_retry"));
+    column->addWidget(retry, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return view;
+}
+
+std::optional<QString> TaskDetailPage::currentUserId() const {
+    auto& identity = PlatformIdentityRuntime::instance();
+    if (identity.activeUserId() && !identity.activeUserId()->isEmpty()) return identity.activeUserId();
+    if (const auto& context = identity.currentContext(); context && !context->identity.userId.isEmpty()) {
+        return context->identity.userId;
+    }
+    return std::nullopt;
+}
+
+void TaskDetailPage::run(QCoro::Task<> task, const char* what) { fireAndForget(std::move(task), QString::fromLatin1(what)); }
+
+void TaskDetailPage::toast(int type, const QString& key) {
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType(type), t(key));
+}
+
+// ---- view ----
+
+QString TaskDetailPage::titleText() const {
+    if (!task_) return t(QStringLiteral("taskDetailTitle"));
+    if (params_.embedded || task_->taskNumber.isEmpty()) return task_->title;
+    return task_->taskNumber;
+}
+
+void TaskDetailPage::rebuild() {
+    ++rebuilds_;
+    rebuildHeader();
+    rebuildBody();
+}
+
+void TaskDetailPage::rebuildBody() {
+    const bool panel = showAdvancedAssignment_ && task_ && panelFactory();
+    header_->setVisible(!panel);
+    if (panel) {
+        QLayout* host = panelHost_->layout();
+        while (QLayoutItem* item = host->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        QPointer<TaskDetailPage> self(this);
+        host->addWidget(panelFactory()(
+            *task_, service_,
+            [self](PlatformTaskModel saved) {
+                if (self) self->participantsSaved(saved);
+            },
+            [self] {
+                if (self) self->participantsCancelled();
+            }));
+        body_->setCurrentWidget(panelHost_);
+        return;
+    }
+    if (loading_) {
+        body_->setCurrentWidget(spinner_);
+    } else if (error_) {
+        errorText_->setText(*error_);
+        body_->setCurrentWidget(errorView_);
+    } else if (!task_) {
+        body_->setCurrentWidget(empty_);
+    } else {
+        overview_->setTask(*task_, busy_);
+        conversation_->setTask(*task_, busy_);
+        checklist_->setTask(*task_, busy_);
+        files_->setTask(*task_, busy_);
+        activity_->setTask(*task_);
+        body_->setCurrentWidget(tabs_);
+    }
+}
+
+void TaskDetailPage::rebuildHeader() {
+    title_->setText(title_->fontMetrics().elidedText(titleText(), Qt::ElideRight, qMax(title_->width(), 120)));
+    title_->setToolTip(titleText());
+    while (QLayoutItem* item = actions_->takeAt(0)) {
+        // Later: the pressed button may be the one still running its click.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    QWidget* box = actions_->parentWidget();
+    const auto enabledUnlessBusy = [this](std::function<void()> action) {
+        return busy_ ? std::function<void()>() : std::move(action);
+    };
+    const auto toolButton = [&](const char* name, const char* icon, const char* tooltip, std::function<void()> action) {
+        auto* button = new design::NuvraIconButton(
+            {.icon = QString::fromLatin1(icon), .tooltip = t(QString::fromLatin1(tooltip)), .onPressed = std::move(action)}, box);
+        button->setObjectName(QString::fromLatin1(name));
+        actions_->addWidget(button);
+    };
+    const auto actionButton = [&](const char* name, const char* icon, const char* label, design::NuvraButtonVariant variant,
+                                  std::function<void()> action) {
+        auto* button = new design::NuvraButton({.label = t(QString::fromLatin1(label)),
+                                                .onPressed = std::move(action),
+                                                .variant = variant,
+                                                .icon = QString::fromLatin1(icon),
+                                                .tooltip = t(QString::fromLatin1(label)),
+                                                .isIconOnly = compact_},
+                                               box);
+        button->setObjectName(QString::fromLatin1(name));
+        actions_->addWidget(button);
+    };
+    if (task_) {
+        const PlatformTaskModel& task = *task_;
+        if (task.canClaim()) {
+            actionButton("btn_task_detail_claim", "pan_tool", "taskHubClaim", design::NuvraButtonVariant::secondary,
+                         enabledUnlessBusy([this] { run(claimTask(), "claim task"); }));
+        }
+        if (task.canComplete()) {
+            actionButton("btn_task_detail_complete", "check_circle", "taskHubComplete", design::NuvraButtonVariant::primary,
+                         enabledUnlessBusy([this] { run(completeTask(), "complete task"); }));
+        }
+        if (task.hasPrimaryObjectLink()) {
+            toolButton("btn_task_detail_open_record", "open_in_new", "taskHubOpenRecord",
+                       [this] { run(openLinkedRecord(), "open linked record"); });
+        }
+        if (!task.isTerminal()) {
+            const std::map<QString, std::function<void()>> handlers{
+                {QStringLiteral("start"), enabledUnlessBusy([this] { run(startTask(), "start task"); })},
+                {QStringLiteral("release"), enabledUnlessBusy([this] { run(releaseTask(), "release task"); })},
+                {QStringLiteral("revoke_delegate"), enabledUnlessBusy([this] { run(revokeDelegation(), "revoke delegation"); })},
+                {QStringLiteral("participants"),
+                 panelFactory() ? std::function<void()>([this] { manageAdvancedAssignment(); }) : std::function<void()>()}};
+            if (QMenu* menu = buildTaskDetailActionMenu(task, handlers, box)) {
+                auto* more = new QToolButton(box);
+                more->setObjectName(QStringLiteral("btn_task_detail_menu"));
+                more->setText(QStringLiteral("⋮"));
+                more->setToolTip(t(QStringLiteral("taskRoutingActions")));
+                more->setPopupMode(QToolButton::InstantPopup);
+                more->setAutoRaise(true);
+                more->setMenu(menu);
+                actions_->addWidget(more);
+            }
+        }
+        if (task.canRestore()) {
+            toolButton("btn_task_detail_restore", "restore", "taskRestoreTitle",
+                       enabledUnlessBusy([this] { run(restoreTask(), "restore task"); }));
+        }
+        toolButton("btn_task_detail_watch", task.isWatching ? "visibility_off" : "visibility",
+                   task.isWatching ? "taskDetailUnwatch" : "taskDetailWatch",
+                   enabledUnlessBusy([this] { run(toggleWatch(), "watch task"); }));
+    }
+    toolButton("btn_task_detail_refresh", "refresh", "taskHubRefresh",
+               loading_ ? std::function<void()>() : std::function<void()>([this] { run(load(), "reload task"); }));
+    // At once, not on the layout's queued show: the header never flickers empty.
+    for (int i = 0; i < actions_->count(); ++i) {
+        if (QWidget* widget = actions_->itemAt(i)->widget()) widget->show();
+    }
+}
+
+void TaskDetailPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool compact = window()->width() < kCompactWidth;
+    if (compact != compact_) {
+        compact_ = compact;
+        rebuildHeader();
+    } else {
+        title_->setText(title_->fontMetrics().elidedText(titleText(), Qt::ElideRight, qMax(title_->width(), 120)));
+    }
+}
+
+// ---- loading and live refresh ----
+
+QCoro::Task<> TaskDetailPage::load(bool silent) {
+    QPointer<TaskDetailPage> self(this);
+    if (!silent) {
+        loading_ = true;
+        error_.reset();
+        rebuild();
+    }
+    const std::shared_ptr<PlatformTaskService> service = service_;
+    try {
+        auto reading = service->getTaskDetail(params_.taskUuid);
+        PlatformTaskModel fresh = co_await std::move(reading);
+        if (!self) co_return;
+        task_ = std::move(fresh);
+        loading_ = false;
+        error_.reset();
+        rebuild();
+    } catch (const std::exception& failure) {
+        if (!self) co_return;
+        if (silent && task_) co_return;
+        loading_ = false;
+        error_ = t(loadErrorKey(failure));
+        rebuild();
+    }
+}
+
+QCoro::Task<> TaskDetailPage::silentRefresh() {
+    QPointer<TaskDetailPage> self(this);
+    if (loading_ || busy_ || refreshing_ || showAdvancedAssignment_) co_return;
+    refreshing_ = true;
+    const std::shared_ptr<PlatformTaskService> service = service_;
+    try {
+        auto reading = service->getTaskDetail(params_.taskUuid);
+        PlatformTaskModel fresh = co_await std::move(reading);
+        if (!self) co_return;
+        const bool changed = !task_ || refresh::hasTaskChanged(*task_, fresh);
+        if (changed) task_ = std::move(fresh);
+        if (changed || error_) {
+            error_.reset();
+            rebuild();
+        }
+    } catch (const std::exception&) {
+        if (!self) co_return;
+    }
+    refreshing_ = false;
+}
+
+std::chrono::milliseconds TaskDetailPage::baseLiveRefreshInterval() const {
+    return refresh::baseInterval(params_.taskService != nullptr);
+}
+
+std::chrono::milliseconds TaskDetailPage::activePollInterval() const {
+    return refresh::activeInterval(baseLiveRefreshInterval(), tabs_->currentIndex());
+}
+
+void TaskDetailPage::startLiveRefresh() {
+    stopLiveRefresh();
+    if (activePollInterval().count() > 0) armTick();
+}
+
+void TaskDetailPage::armTick() {
+    timer_ = clock_->callAfter(activePollInterval(), this, [this] {
+        armTick();
+        run(silentRefresh(), "poll task");
+    });
+}
+
+void TaskDetailPage::stopLiveRefresh() {
+    if (timer_) clock_->cancelCall(*timer_);
+    timer_.reset();
+}
+
+void TaskDetailPage::onTabChanged(int index, bool changing) {
+    if (changing) return;
+    startLiveRefresh();
+    if (index == refresh::kConversationTab) run(silentRefresh(), "poll task");
+}
+
+void TaskDetailPage::handleLifecycle(AppLifecycleState state) {
+    switch (state) {
+    case AppLifecycleState::resumed:
+        startLiveRefresh();
+        run(silentRefresh(), "poll task");
+        return;
+    case AppLifecycleState::paused:
+    case AppLifecycleState::inactive:
+    case AppLifecycleState::hidden: stopLiveRefresh(); return;
+    case AppLifecycleState::detached: return;
+    }
+}
+
+// ---- the mutation runner ----
+
+QCoro::Task<bool> TaskDetailPage::runMutation(std::function<QCoro::Task<>()> action, bool rethrowOnError) {
+    QPointer<TaskDetailPage> self(this);
+    if (busy_) co_return false;
+    busy_ = true;
+    rebuild();
+    std::exception_ptr failure;
+    try {
+        auto acting = action();
+        co_await std::move(acting);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A conflict means the shown revision is stale: fetch the current one
+    // quietly, so that a retry can succeed (pages inside My Work never poll).
+    const bool conflict = failure && isRevisionConflict(failure);
+    if (self && (!failure || conflict)) {
+        auto reloading = load(conflict || task_.has_value());
+        co_await std::move(reloading);
+    }
+    if (self) {
+        busy_ = false;
+        rebuild();
+    }
+    if (failure) {
+        if (rethrowOnError) std::rethrow_exception(failure);
+        if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));
+        co_return false;
+    }
+    co_return true;
+}
+
+// ---- task actions ----
+
+QCoro::Task<> TaskDetailPage::claimTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    const PlatformTaskModel task = *task_;
+    if (task.advancedAssignmentEnabled) {
+        for (const auto& participant : task.participants) {
+            if (!participant.canClaim) continue;
+            auto claiming = claimParticipant(participant);
+            co_await std::move(claiming);
+            MyWorkController::invalidateCache();
+            co_return;
+        }
+    }
+    const auto service = service_;
+    auto running = runMutation([service, task]() -> QCoro::Task<> {
+        auto claiming = service->claimTask(task.uuid, task.revision);
+        co_await std::move(claiming);
+        MyWorkController::invalidateCache();
+    });
+    const bool done = co_await std::move(running);
+    if (self && done) toast(int(design::NuvraSnackBarType::success), QStringLiteral("taskActionClaimSuccess"));
+}
+
+QCoro::Task<std::optional<QString>> TaskDetailPage::askCompletionRemarks() {
+    auto asking = promptForText(this, t(QStringLiteral("taskHubCompleteTitle")), t(QStringLiteral("taskHubCompletionNotes")),
+                                t(QStringLiteral("taskHubConfirm")), t(QStringLiteral("taskHubCancel")));
+    co_return co_await std::move(asking);
+}
+
+QCoro::Task<> TaskDetailPage::completeTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    const PlatformTaskModel task = *task_;
+    if (task.advancedAssignmentEnabled) {
+        for (const auto& participant : task.participants) {
+            if (!participant.canComplete) continue;
+            auto completing = completeParticipant(participant);
+            co_await std::move(completing);
+            MyWorkController::invalidateCache();
+            co_return;
+        }
+    }
+    std::optional<TaskCompletionResult> result;
+    if (task.hasCompletionContract()) {
+        auto asking = TaskCompletionDialog::show(this, task);
+        result = co_await std::move(asking);
+    } else {
+        auto asking = askCompletionRemarks();
+        const std::optional<QString> remarks = co_await std::move(asking);
+        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
+    }
+    if (!self || !result) co_return;
+    const auto service = service_;
+    const bool withData = task.hasCompletionContract();
+    auto queued = std::make_shared<bool>(false);
+    auto running = runMutation([service, task, result, withData, queued]() -> QCoro::Task<> {
+        auto completing = service->completeTask(task.uuid, result->remarks,
+                                                withData ? std::optional<Json>(result->completionData) : std::nullopt);
+        const PlatformTaskModel completed = co_await std::move(completing);
+        *queued = isQueuedCompletion(completed);
+        MyWorkController::invalidateCache();
+    });
+    const bool done = co_await std::move(running);
+    // A completion queued while offline has not happened yet.
+    if (self && done && !*queued) toast(int(design::NuvraSnackBarType::success), QStringLiteral("taskActionCompleteSuccess"));
+}
+
+QCoro::Task<> TaskDetailPage::mutateTask(TaskCall call, QString successKey, bool clearsMyWork) {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    const auto service = service_;
+    const PlatformTaskModel task = *task_;
+    auto running = runMutation([service, task, call, clearsMyWork]() -> QCoro::Task<> {
+        auto calling = call(*service, task);
+        co_await std::move(calling);
+        if (clearsMyWork) MyWorkController::invalidateCache();
+    });
+    const bool done = co_await std::move(running);
+    if (self && done && !successKey.isEmpty()) toast(int(design::NuvraSnackBarType::success), successKey);
+}
+
+QCoro::Task<> TaskDetailPage::startTask() {
+    return mutateTask(
+        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto starting = service.startTask(task.uuid, task.revision);
+            co_await std::move(starting);
+        },
+        QStringLiteral("taskActionStartSuccess"), true);
+}
+
+QCoro::Task<> TaskDetailPage::releaseTask() {
+    return mutateTask(
+        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto releasing = service.releaseClaim(task.uuid);
+            co_await std::move(releasing);
+        },
+        QStringLiteral("taskActionReleaseSuccess"), true);
+}
+
+QCoro::Task<> TaskDetailPage::restoreTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    auto asking = design::NuvraConfirmationDialog::show(
+        this, t(QStringLiteral("taskRestoreTitle")), t(QStringLiteral("taskRestoreConfirm")),
+        t(QStringLiteral("taskRestoreTitle")), t(QStringLiteral("taskHubCancel")));
+    const std::optional<bool> confirmed = co_await std::move(asking);
+    if (!self || confirmed != true) co_return;
+    auto restoring = mutateTask(
+        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.restoreTask(task.uuid, task.revision);
+            co_await std::move(call);
+        },
+        QStringLiteral("taskRestoreSuccess"), false);
+    co_await std::move(restoring);
+}
+
+QCoro::Task<> TaskDetailPage::revokeDelegation() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_ || !task_->activeDelegation) co_return;
+    auto asking = promptForText(this, t(QStringLiteral("taskRevokeDelegation")), t(QStringLiteral("taskRevokeDelegationReason")),
+                                t(QStringLiteral("taskRevokeDelegationSubmit")), t(QStringLiteral("taskHubCancel")));
+    const std::optional<QString> reason = co_await std::move(asking);
+    if (!self || !reason) co_return;
+    const QString trimmed = reason->trimmed();
+    auto revoking = mutateTask(
+        [trimmed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.revokeDelegation(task.uuid, trimmed);
+            co_await std::move(call);
+        },
+        {}, false);
+    co_await std::move(revoking);
+}
+
+QCoro::Task<> TaskDetailPage::toggleWatch() {
+    return mutateTask(
+        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            if (task.isWatching) {
+                auto call = service.unwatchTask(task.uuid);
+                co_await std::move(call);
+            } else {
+                auto call = service.watchTask(task.uuid);
+                co_await std::move(call);
+            }
+        },
+        {}, false);
+}
+
+QCoro::Task<> TaskDetailPage::openLinkedRecord() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_ || !task_->hasPrimaryObjectLink()) co_return;
+    const PlatformTaskModel task = *task_;
+    const auto service = service_;
+    try {
+        auto resolving = service->resolveOpenTarget(task.uuid);
+        const TaskOpenTargetModel target = co_await std::move(resolving);
+        if (!self) co_return;
+        auto opening = TaskNavigationRegistry::navigateToResolvedTarget(this, task, target);
+        co_await std::move(opening);
+    } catch (const std::exception&) {
+        if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));
+    }
+}
+
+void TaskDetailPage::manageAdvancedAssignment() {
+    if (!task_ || !panelFactory()) return;
+    showAdvancedAssignment_ = true;
+    rebuild();
+}
+
+void TaskDetailPage::participantsSaved(const PlatformTaskModel& task) {
+    Q_UNUSED(task);
+    showAdvancedAssignment_ = false;
+    run(load(), "reload task");
+}
+
+void TaskDetailPage::participantsCancelled() {
+    showAdvancedAssignment_ = false;
+    rebuild();
+}
+
+// ---- participants ----
+
+QCoro::Task<> TaskDetailPage::claimParticipant(TaskParticipantModel participant) {
+    const QString id = participant.uuid;
+    return mutateTask(
+        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.claimTaskParticipant(task.uuid, id);
+            co_await std::move(call);
+        },
+        {}, false);
+}
+
+QCoro::Task<> TaskDetailPage::releaseParticipant(TaskParticipantModel participant) {
+    const QString id = participant.uuid;
+    return mutateTask(
+        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.releaseTaskParticipant(task.uuid, id);
+            co_await std::move(call);
+        },
+        {}, false);
+}
+
+QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participant) {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    const PlatformTaskModel task = *task_;
+    std::optional<TaskCompletionResult> result;
+    if (task.hasCompletionContract()) {
+        auto asking = TaskCompletionDialog::show(this, task, participant);
+        result = co_await std::move(asking);
+    } else {
+        auto asking = askCompletionRemarks();
+        const std::optional<QString> remarks = co_await std::move(asking);
+        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
+    }
+    if (!self || !result) co_return;
+    const QString id = participant.uuid;
+    const std::optional<Json> data = task.hasCompletionContract() ? std::optional<Json>(result->completionData) : std::nullopt;
+    const QString remarks = result->remarks;
+    auto completing = mutateTask(
+        [id, remarks, data](PlatformTaskService& service, PlatformTaskModel shown) -> QCoro::Task<> {
+            auto call = service.completeTaskParticipant(shown.uuid, id, remarks, data);
+            co_await std::move(call);
+        },
+        {}, false);
+    co_await std::move(completing);
+}
+
+// ---- conversation ----
+
+QCoro::Task<> TaskDetailPage::addComment() {
+    QPointer<TaskDetailPage> self(this);
+    const QString text = commentField_->text().trimmed();
+    if (text.isEmpty()) co_return;
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    QPointer<QLineEdit> field(commentField_);
+    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
+        auto call = service->addComment(uuid, text);
+        co_await std::move(call);
+        if (field) field->clear();
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addVoiceComment(QByteArray bytes, int seconds) {
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    const QString name = tokens::voiceFileName(clock_->now().toMSecsSinceEpoch());
+    auto running = runMutation(
+        [service, uuid, bytes, seconds, name]() -> QCoro::Task<> {
+            auto uploading = service->uploadAndAttachFile(uuid, bytes, name);
+            const TaskAttachmentModel attachment = co_await std::move(uploading);
+            auto commenting = service->addComment(uuid, tokens::voice(seconds, attachment.fileUuid));
+            co_await std::move(commenting);
+        },
+        true);
+    co_await std::move(running);
+}
+
+QCoro::Task<std::optional<PickedFile>> TaskDetailPage::pickOneFile() {
+    const std::shared_ptr<FileDialogService> dialogs = fileDialogs_;
+    auto picking = dialogs->openFiles({.title = t(QStringLiteral("taskDetailAttachFile"))});
+    std::vector<PickedFile> picked = co_await std::move(picking);
+    if (picked.empty()) co_return std::nullopt;
+    if (picked.front().bytes.isEmpty())
+        throw TaskServiceStateError(t(QStringLiteral("taskDetailFileBytesUnavailable")).toStdString());
+    co_return std::move(picked.front());
+}
+
+QCoro::Task<> TaskDetailPage::addFileComment() {
+    auto picking = pickOneFile();
+    const std::optional<PickedFile> file = co_await std::move(picking);
+    if (!file) co_return;
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    const PickedFile picked = *file;
+    auto running = runMutation(
+        [service, uuid, picked]() -> QCoro::Task<> {
+            auto uploading = service->uploadAndAttachFile(uuid, picked.bytes, picked.name);
+            const TaskAttachmentModel attachment = co_await std::move(uploading);
+            auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, picked.name));
+            co_await std::move(commenting);
+        },
+        true);
+    co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addLocationComment(double latitude, double longitude) {
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    const QString body = tokens::location(latitude, longitude);
+    auto running = runMutation(
+        [service, uuid, body]() -> QCoro::Task<> {
+            auto call = service->addComment(uuid, body);
+            co_await std::move(call);
+        },
+        true);
+    co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::deleteTaskComments(QStringList commentUuids) {
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    auto running = runMutation(
+        [service, uuid, commentUuids]() -> QCoro::Task<> {
+            if (commentUuids.isEmpty()) co_return;
+            auto call = service->deleteComments(uuid, commentUuids);
+            co_await std::move(call);
+        },
+        true);
+    co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addDroppedFileComments(std::vector<design::DroppedFile> files) {
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    auto running = runMutation(
+        [service, uuid, files]() -> QCoro::Task<> {
+            for (const design::DroppedFile& file : files) {
+                auto uploading = service->uploadAndAttachFile(uuid, file.bytes, file.name);
+                const TaskAttachmentModel attachment = co_await std::move(uploading);
+                auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, file.name));
+                co_await std::move(commenting);
+            }
+        },
+        true);
+    co_await std::move(running);
+}
+
+// ---- checklist and files ----
+
+QCoro::Task<> TaskDetailPage::addChecklistItem() {
+    const QString text = checklistField_->text().trimmed();
+    if (text.isEmpty()) co_return;
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    QPointer<QLineEdit> field(checklistField_);
+    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
+        auto call = service->addChecklistItem(uuid, text);
+        co_await std::move(call);
+        if (field) field->clear();
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::toggleChecklist(TaskChecklistItemModel item, bool completed) {
+    const QString id = item.uuid;
+    return mutateTask(
+        [id, completed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.setChecklistItemCompleted(task.uuid, id, completed);
+            co_await std::move(call);
+        },
+        {}, false);
+}
+
+QCoro::Task<> TaskDetailPage::removeChecklist(TaskChecklistItemModel item) {
+    const QString id = item.uuid;
+    return mutateTask(
+        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.removeChecklistItem(task.uuid, id);
+            co_await std::move(call);
+        },
+        {}, false);
+}
+
+QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
+    QPointer<TaskDetailPage> self(this);
+    std::optional<PickedFile> file;
+    try {
+        auto picking = pickOneFile();
+        file = co_await std::move(picking);
+    } catch (const std::exception&) {
+        if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));
+        co_return;
+    }
+    if (!self || !file) co_return;
+    const PickedFile picked = *file;
+    auto uploading = mutateTask(
+        [picked](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.uploadAndAttachFile(task.uuid, picked.bytes, picked.name);
+            co_await std::move(call);
+        },
+        {}, false);
+    co_await std::move(uploading);
+}
+
+QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile> files) {
+    QPointer<TaskDetailPage> self(this);
+    const auto service = service_;
+    const QString uuid = params_.taskUuid;
+    try {
+        auto running = runMutation(
+            [service, uuid, files]() -> QCoro::Task<> {
+                for (const design::DroppedFile& file : files) {
+                    auto call = service->uploadAndAttachFile(uuid, file.bytes, file.name);
+                    co_await std::move(call);
+                }
+            },
+            true);
+        co_await std::move(running);
+    } catch (const std::exception&) {
+        if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));
+    }
+}
+
+QCoro::Task<> TaskDetailPage::removeAttachment(TaskAttachmentModel attachment) {
+    const QString id = attachment.uuid;
+    return mutateTask(
+        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto call = service.removeAttachment(task.uuid, id);
+            co_await std::move(call);
+        },
+        {}, false);
+}
+
+}  // namespace nuvra

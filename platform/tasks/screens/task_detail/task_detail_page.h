@@ -1,0 +1,182 @@
+#pragma once
+
+#include "platform/common/app_lifecycle.h"
+#include "platform/common/clock.h"
+#include "platform/common/file_dialog_service.h"
+#include "platform/design_system/components/files/file_drop_bridge.h"
+#include "platform/tasks/models/platform_task_model.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+class QHBoxLayout;
+
+namespace nuvra {
+
+class PlatformTaskService;
+class TaskDetailActivity;
+class TaskDetailChecklist;
+class TaskDetailConversation;
+class TaskDetailFiles;
+class TaskDetailOverview;
+
+struct TaskDetailPageParams {
+    QString taskUuid;
+    // None: the page makes its own and polls; a given service (My Work) never polls.
+    std::shared_ptr<PlatformTaskService> taskService;
+    // How the page makes its own service; a default service when empty.
+    std::function<std::shared_ptr<PlatformTaskService>()> makeService{};
+    bool embedded = false;
+    std::function<void()> onBack;
+    Clock* clock = nullptr;                            // the system clock when null
+    std::shared_ptr<FileDialogService> fileDialogs{};  // the widget dialogs when null
+};
+
+// One task: a header with what the server allows, five tabs, live refresh
+// while on screen, and every change through one mutation runner.
+class TaskDetailPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr char kPageId[] = "platform.task_detail";
+
+    explicit TaskDetailPage(TaskDetailPageParams params, QWidget* parent = nullptr);
+    ~TaskDetailPage() override;
+
+    // Lets the routing service push the page for "/my-work/tasks/{uuid}";
+    // each page makes its own service with `makeService` (a default one when empty).
+    static void registerRoutedPage(std::function<std::shared_ptr<PlatformTaskService>()> makeService = {});
+    // The advanced-assignment panel, once its form exists: given the task and
+    // the saved and cancelled callbacks.
+    using PanelFactory = std::function<QWidget*(const PlatformTaskModel&, std::shared_ptr<PlatformTaskService>,
+                                                std::function<void(PlatformTaskModel)>, std::function<void()>)>;
+    static void setAdvancedAssignmentPanelFactory(PanelFactory factory);
+
+    const QString& taskUuid() const { return params_.taskUuid; }
+    const std::optional<PlatformTaskModel>& task() const { return task_; }
+    bool isLoading() const { return loading_; }
+    bool isBusy() const { return busy_; }
+    bool isRefreshing() const { return refreshing_; }
+    bool showsAdvancedAssignment() const { return showAdvancedAssignment_; }
+    const std::optional<QString>& error() const { return error_; }
+    int rebuildCount() const { return rebuilds_; }
+    bool isCompactHeader() const { return compact_; }
+    QString titleText() const;
+    std::chrono::milliseconds baseLiveRefreshInterval() const;
+    std::chrono::milliseconds activePollInterval() const;
+    bool hasRefreshTimer() const { return timer_.has_value(); }
+    QTabWidget* tabs() const { return tabs_; }
+    QLineEdit* commentField() const { return commentField_; }
+    QLineEdit* checklistField() const { return checklistField_; }
+    TaskDetailConversation* conversation() const { return conversation_; }
+    TaskDetailOverview* overview() const { return overview_; }
+    TaskDetailChecklist* checklist() const { return checklist_; }
+    TaskDetailFiles* files() const { return files_; }
+    PlatformTaskService& taskService() const { return *service_; }
+    std::optional<QString> currentUserId() const;
+
+    QCoro::Task<> load(bool silent = false);
+    QCoro::Task<> silentRefresh();
+    // False when the action did not run or failed.
+    QCoro::Task<bool> runMutation(std::function<QCoro::Task<>()> action, bool rethrowOnError = false);
+    void handleLifecycle(AppLifecycleState state);
+    // A change still in progress is ignored; the tab widget reports only settled ones.
+    void onTabChanged(int index, bool changing = false);
+
+    // Task actions.
+    QCoro::Task<> claimTask();
+    QCoro::Task<> completeTask();
+    QCoro::Task<> startTask();
+    QCoro::Task<> releaseTask();
+    QCoro::Task<> restoreTask();
+    QCoro::Task<> revokeDelegation();
+    QCoro::Task<> toggleWatch();
+    QCoro::Task<> openLinkedRecord();
+    void manageAdvancedAssignment();
+    void participantsSaved(const PlatformTaskModel& task);
+    void participantsCancelled();
+    // Participant actions.
+    QCoro::Task<> claimParticipant(TaskParticipantModel participant);
+    QCoro::Task<> releaseParticipant(TaskParticipantModel participant);
+    QCoro::Task<> completeParticipant(TaskParticipantModel participant);
+    // Conversation actions; all but addComment throw their failures back.
+    QCoro::Task<> addComment();
+    QCoro::Task<> addVoiceComment(QByteArray bytes, int seconds);
+    QCoro::Task<> addFileComment();
+    QCoro::Task<> addLocationComment(double latitude, double longitude);
+    QCoro::Task<> deleteTaskComments(QStringList commentUuids);
+    QCoro::Task<> addDroppedFileComments(std::vector<design::DroppedFile> files);
+    // Checklist and file actions.
+    QCoro::Task<> addChecklistItem();
+    QCoro::Task<> toggleChecklist(TaskChecklistItemModel item, bool completed);
+    QCoro::Task<> removeChecklist(TaskChecklistItemModel item);
+    QCoro::Task<> pickAndUploadFile();
+    QCoro::Task<> uploadDroppedFiles(std::vector<design::DroppedFile> files);
+    QCoro::Task<> removeAttachment(TaskAttachmentModel attachment);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void startLiveRefresh();
+    void stopLiveRefresh();
+    void armTick();
+    void rebuild();
+    void rebuildHeader();
+    void rebuildBody();
+    QWidget* buildErrorView();
+    void toast(int type, const QString& key);
+    void run(QCoro::Task<> task, const char* what);
+    // Completion remarks for a task without a contract; none when declined.
+    QCoro::Task<std::optional<QString>> askCompletionRemarks();
+    // The picked file, or none when cancelled; throws on an empty file.
+    QCoro::Task<std::optional<PickedFile>> pickOneFile();
+    // A service call on the shown task through the runner; `successKey`
+    // (when given) is shown only when it succeeded.
+    using TaskCall = std::function<QCoro::Task<>(PlatformTaskService&, PlatformTaskModel)>;
+    QCoro::Task<> mutateTask(TaskCall call, QString successKey, bool clearsMyWork);
+
+    TaskDetailPageParams params_;
+    std::shared_ptr<PlatformTaskService> service_;
+    Clock* clock_;
+    std::shared_ptr<FileDialogService> fileDialogs_;
+    std::optional<PlatformTaskModel> task_;
+    bool loading_ = true;
+    bool busy_ = false;
+    bool refreshing_ = false;
+    bool showAdvancedAssignment_ = false;
+    std::optional<QString> error_;
+    std::optional<Clock::CallId> timer_;
+    int rebuilds_ = 0;
+    bool compact_ = false;
+
+    QWidget* header_;
+    QHBoxLayout* actions_;
+    QLabel* title_;
+    QStackedWidget* body_;
+    QWidget* spinner_;
+    QWidget* errorView_;
+    QLabel* errorText_;
+    QWidget* empty_;
+    QTabWidget* tabs_;
+    QWidget* panelHost_;
+    QLineEdit* commentField_;
+    QLineEdit* checklistField_;
+    TaskDetailOverview* overview_;
+    TaskDetailConversation* conversation_;
+    TaskDetailChecklist* checklist_;
+    TaskDetailFiles* files_;
+    TaskDetailActivity* activity_;
+};
+
+}  // namespace nuvra

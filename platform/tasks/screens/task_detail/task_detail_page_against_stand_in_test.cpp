@@ -1,0 +1,302 @@
+// The task detail page against the stand-in back end run as its own process:
+// pushed for "/my-work/tasks/{uuid}" and embedded, working the demo tasks as
+// the technician (and the administrator for restore), with screenshots of
+// both layouts in Arabic and English.
+
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/tasks/contracts/task_navigation_registry.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_completion_dialog.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+#include "testing/stand_in_process.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
+const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
+const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
+const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
+const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
+const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
+const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
+const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f002");
+const QString kMyWorkKey = QStringLiteral("tasks.my_work|inbox");
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskDetailAgainstStandIn : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        theme::registerBundledFonts(
+            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        tasks_test::resetTaskWorld(kTenant, kLaboratory);
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        useLanguage(QStringLiteral("en"));
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            pushed.reset(page);
+            co_return;
+        });
+        TaskNavigationRegistry::resetForTesting();
+        setTaskRoutePusher([this](QWidget*, QString route) -> QCoro::Task<> {
+            routes << route;
+            co_return;
+        });
+        setTaskErrorHandler([](const QString&, std::exception_ptr) {});
+    }
+
+    void TearDown() override {
+        pushed.reset();
+        setTaskErrorHandler({});
+        setTaskRoutePusher({});
+        TaskNavigationRegistry::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(QFont());
+        tasks_test::resetTaskWorld(nullptr);
+        standIn.stop();
+    }
+
+    static void useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        const bool arabic = language == QLatin1String("ar");
+        QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(arabic ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    }
+
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
+        return std::make_shared<PlatformTaskService>(
+            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
+                                                              QString::fromLatin1(kTenant)),
+                                         [] { return false; }});
+    }
+
+    // The page the routing service pushes for the task's route.
+    TaskDetailPage* openRouted(const QString& taskId, const QString& bearer) {
+        TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
+        QWidget origin;
+        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + taskId));
+        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        if (page == nullptr) return nullptr;
+        showPage(page);
+        return page;
+    }
+
+    void showPage(TaskDetailPage* page) {
+        host = new design::NuvraToastHost(page);
+        page->resize(980, 680);
+        page->show();
+        EXPECT_TRUE(waitUntil([&] {
+            return page->task().has_value() && !page->isBusy() && !page->isLoading() &&
+                   !page->overview()->reminders()->isLoading();
+        }));
+        QCoreApplication::processEvents();
+    }
+
+    QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
+    bool toastShows(const char* key) {
+        return waitUntil([&] { return toastText() == tr(key); });
+    }
+    template <typename T>
+    static T* child(QWidget* page, const char* name) {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+    // The pressed header button, with the My Work cache marked before.
+    void press(QWidget* page, const char* name) {
+        PlatformCacheManager::instance().put(kMyWorkKey, 1);
+        auto* button = child<QAbstractButton>(page, name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    static bool myWorkCached() { return PlatformCacheManager::instance().contains(kMyWorkKey); }
+
+    // An evidence attachment, which the client itself never adds.
+    void attachEvidence(const QString& taskId) {
+        QNetworkAccessManager network;
+        QNetworkRequest request(
+            QUrl(standIn.origin() + QStringLiteral("/api/v1/assignments/tasks/") + taskId + QStringLiteral("/attachments/")));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setRawHeader("X-Tenant-Id", kTenant);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = network.post(
+            request, QByteArray(R"({"file_uuid":")") + kEvidenceFile.toUtf8() + QByteArray(R"(","role":"EVIDENCE"})"));
+        ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, std::chrono::seconds(10)));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << reply->readAll().toStdString();
+        reply->deleteLater();
+    }
+
+    QTemporaryDir data;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    QString password;
+    QString token;
+    std::unique_ptr<QWidget> pushed;
+    QPointer<design::NuvraToastHost> host;
+    QStringList routes;
+};
+
+TEST_F(TaskDetailAgainstStandIn, TheRoutedPageClaimsWatchesAndOpensTheRecord) {
+    TaskDetailPage* page = openRouted(kOpenTask, token);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleText(), QStringLiteral("TSK-0001"));
+    EXPECT_TRUE(page->hasRefreshTimer());
+    testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("task_detail_standalone_en"));
+
+    press(page, "btn_task_detail_claim");
+    ASSERT_TRUE(toastShows("taskActionClaimSuccess"));
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+    EXPECT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
+    EXPECT_FALSE(myWorkCached());
+
+    press(page, "btn_task_detail_watch");
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy() && page->task()->isWatching; }));
+    EXPECT_EQ(child<design::NuvraIconButton>(page, "btn_task_detail_watch")->iconParams().tooltip, tr("taskDetailUnwatch"));
+    press(page, "btn_task_detail_watch");
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy() && !page->task()->isWatching; }));
+    EXPECT_TRUE(myWorkCached());  // watching is no change of the work
+
+    page->tabs()->setCurrentIndex(1);
+    page->commentField()->setText(QStringLiteral("Received at the bench"));
+    runTask(page->addComment());
+    EXPECT_EQ(page->task()->comments.back().body, QStringLiteral("Received at the bench"));
+    EXPECT_TRUE(page->commentField()->text().isEmpty());
+
+    press(page, "btn_task_detail_open_record");
+    ASSERT_TRUE(waitUntil([&] { return !routes.isEmpty(); }));
+    EXPECT_EQ(routes.front(), QStringLiteral("/laboratory/sample/6f1c2a10-0000-4000-8000-00000000a002"));
+}
+
+TEST_F(TaskDetailAgainstStandIn, ReleaseStartAndCompleteWithAContract) {
+    TaskDetailPage* page = openRouted(kWorkingTask, token);
+    ASSERT_NE(page, nullptr);
+    runTask(page->releaseTask());
+    EXPECT_EQ(toastText(), tr("taskActionReleaseSuccess"));
+    EXPECT_EQ(page->task()->status, QStringLiteral("OPEN"));
+    PlatformCacheManager::instance().put(kMyWorkKey, 1);
+    runTask(page->startTask());
+    EXPECT_EQ(toastText(), tr("taskActionStartSuccess"));
+    EXPECT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
+    EXPECT_FALSE(myWorkCached());
+
+    attachEvidence(kContractTask);
+    page = openRouted(kContractTask, token);
+    ASSERT_NE(page, nullptr);
+    press(page, "btn_task_detail_complete");
+    TaskCompletionDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<TaskCompletionDialog*>()) != nullptr; }));
+    dialog->textInput(QStringLiteral("summary"))->setText(QStringLiteral("All controls passed"));
+    dialog->textInput(QStringLiteral("reading"))->setText(QStringLiteral("5.4"));
+    dialog->inputs().booleans.insert(QStringLiteral("verified"), true);
+    dialog->inputs().dates.insert(QStringLiteral("checked_on"), QDate(2026, 12, 19));
+    dialog->submitButton()->click();
+    EXPECT_EQ(dialog->errorMessage(), tr("taskCompletionErrorChecklistIncomplete"));
+    dialog->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<TaskCompletionDialog*>() == nullptr; }));
+
+    runTask(page->toggleChecklist(page->task()->checklist.front(), true));
+    ASSERT_TRUE(page->task()->checklist.front().isCompleted);
+    press(page, "btn_task_detail_complete");
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<TaskCompletionDialog*>()) != nullptr; }));
+    dialog->textInput(QStringLiteral("summary"))->setText(QStringLiteral("All controls passed"));
+    dialog->textInput(QStringLiteral("reading"))->setText(QStringLiteral("5.4"));
+    dialog->inputs().booleans.insert(QStringLiteral("verified"), true);
+    dialog->inputs().dates.insert(QStringLiteral("checked_on"), QDate(2026, 12, 19));
+    dialog->submitButton()->click();
+    ASSERT_TRUE(toastShows("taskActionCompleteSuccess"));
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+    EXPECT_EQ(page->task()->status, QStringLiteral("COMPLETED"));
+    EXPECT_EQ(page->task()->completionData["reading"], 5.4);
+    EXPECT_EQ(page->task()->completionData["checked_on"], "2026-12-19");
+    EXPECT_FALSE(myWorkCached());
+}
+
+TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {
+    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+    ASSERT_FALSE(admin.isEmpty());
+    TaskDetailPage* page = openRouted(kVoidedTask, admin);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(child<QWidget>(page, "btn_task_detail_menu"), nullptr);  // no menu on a voided task
+    for (const bool confirm : {false, true}) {
+        press(page, "btn_task_detail_restore");
+        design::NuvraConfirmationDialog* question = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (question = page->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+        EXPECT_EQ(question->titleLabel()->text(), tr("taskRestoreTitle"));
+        (confirm ? question->confirmButton() : question->cancelButton())->click();
+        ASSERT_TRUE(waitUntil([&] { return page->findChild<design::NuvraConfirmationDialog*>() == nullptr && !page->isBusy(); }));
+    }
+    ASSERT_TRUE(toastShows("taskRestoreSuccess"));
+    EXPECT_EQ(page->task()->status, QStringLiteral("OPEN"));
+}
+
+TEST_F(TaskDetailAgainstStandIn, EmbeddedWithABackCallbackInBothLanguages) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        int backs = 0;
+        auto page = std::make_unique<TaskDetailPage>(TaskDetailPageParams{
+            .taskUuid = kContractTask, .taskService = serviceFor(token), .embedded = true, .onBack = [&backs] { ++backs; }});
+        showPage(page.get());
+        EXPECT_EQ(page->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(page->titleText(), QStringLiteral("Approve the result set"));
+        EXPECT_FALSE(page->hasRefreshTimer());
+        EXPECT_EQ(page->tabs()->tabText(1), tr("taskDetailConversation"));
+        testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_detail_embedded_") + language);
+        page->tabs()->setCurrentIndex(3);
+        testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_detail_files_") + language);
+        child<design::NuvraIconButton>(page.get(), "btn_task_detail_back")->click();
+        EXPECT_EQ(backs, 1);
+
+        TaskDetailPage* routed = openRouted(kOpenTask, token);
+        ASSERT_NE(routed, nullptr);
+        routed->tabs()->setCurrentIndex(1);
+        testing::saveScreenshot(routed, QStringLiteral("tasks"), QStringLiteral("task_detail_conversation_") + language);
+        routed->tabs()->setCurrentIndex(0);
+        testing::saveScreenshot(routed, QStringLiteral("tasks"), QStringLiteral("task_detail_standalone_") + language);
+        routed->resize(520, 680);
+        ASSERT_TRUE(waitUntil([&] { return routed->isCompactHeader(); }));
+        testing::saveScreenshot(routed, QStringLiteral("tasks"), QStringLiteral("task_detail_compact_") + language);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

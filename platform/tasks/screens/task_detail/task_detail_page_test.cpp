@@ -1,0 +1,358 @@
+// The task detail page on the scripted loopback back end: polling, lifecycle,
+// change detection, the mutation runner, the tabs' state and the header.
+
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/common/async.h"
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/screens/task_detail/task_detail_conversation.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
+#include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::runTask;
+using testing::waitUntil;
+
+const QString kTask = QStringLiteral("/api/v1/assignments/tasks/t1/");
+
+Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+Json taskJson(int revision, Json extra = Json::object()) {
+    Json task{{"uuid", "t1"},
+              {"tenant_id", "ten-1"},
+              {"task_number", "TSK-1"},
+              {"title", "Receive the sample"},
+              {"revision", revision},
+              {"status", "OPEN"},
+              {"available_actions", Json::array({"CLAIM", "COMPLETE", "START"})},
+              {"comments", Json::array()}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) task[it.key()] = it.value();
+    return task;
+}
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskDetailPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        backend.start();
+        tasks_test::resetTaskWorld("ten-1");
+        backend.on("GET", kTask).reply(200, envelope(taskJson(1)));
+        backend.on("GET", kTask + "reminders/").reply(200, envelope(Json::array()));
+        setTaskErrorHandler([](const QString&, std::exception_ptr) {});
+    }
+    void TearDown() override {
+        page.reset();
+        setTaskErrorHandler({});
+        tasks_test::resetTaskWorld(nullptr);
+        PlatformLocalizationEngine::resetForTesting();
+    }
+
+    std::shared_ptr<PlatformTaskService> service() {
+        return std::make_shared<PlatformTaskService>(
+            PlatformTaskService::Options{tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
+    }
+
+    // A page with its own service (it polls) or with a given one (it does not).
+    void open(bool givenService = false, bool embedded = false) {
+        TaskDetailPageParams params{.taskUuid = QStringLiteral("t1"), .embedded = embedded, .clock = &clock};
+        if (givenService) {
+            params.taskService = service();
+        } else {
+            params.makeService = [this] { return service(); };
+        }
+        page = std::make_unique<TaskDetailPage>(std::move(params));
+        host = new design::NuvraToastHost(page.get(), &clock);
+        page->resize(900, 640);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->task().has_value() || page->error().has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return !page->isBusy() && !page->isRefreshing(); }));
+    }
+
+    int detailReads() const { return int(backend.requestsTo("GET", kTask).size()); }
+    bool settledAfter(int reads) {
+        return waitUntil([&] { return detailReads() >= reads && !page->isRefreshing() && !page->isBusy(); });
+    }
+    QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
+    template <typename T = QWidget>
+    T* find(const char* name) const {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    testing::TestBackend backend;
+    ManualClock clock;
+    std::unique_ptr<TaskDetailPage> page;
+    QPointer<design::NuvraToastHost> host;  // owned by the page
+};
+
+TEST_F(TaskDetailPageTest, PollsOnlyWithoutAServicePerTabAndLifecycle) {
+    open();
+    EXPECT_EQ(page->baseLiveRefreshInterval(), 4000ms);
+    EXPECT_EQ(page->activePollInterval(), 12000ms);
+    ASSERT_TRUE(page->hasRefreshTimer());
+    const int loaded = detailReads();
+    clock.advance(11999ms);
+    EXPECT_EQ(detailReads(), loaded);
+    clock.advance(1ms);
+    ASSERT_TRUE(settledAfter(loaded + 1));
+
+    page->tabs()->setCurrentIndex(1);  // the conversation polls at once, then every 4 s
+    ASSERT_TRUE(settledAfter(loaded + 2));
+    EXPECT_EQ(page->activePollInterval(), 4000ms);
+    clock.advance(4000ms);
+    ASSERT_TRUE(settledAfter(loaded + 3));
+
+    page->onTabChanged(2, true);  // still settling: nothing changes
+    EXPECT_EQ(page->activePollInterval(), 4000ms);
+    EXPECT_EQ(detailReads(), loaded + 3);
+
+    for (const AppLifecycleState pause : {AppLifecycleState::paused, AppLifecycleState::inactive, AppLifecycleState::hidden}) {
+        AppLifecycle::instance().emitState(pause);
+        EXPECT_FALSE(page->hasRefreshTimer());
+        clock.advance(30000ms);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(detailReads(), loaded + 3);
+        AppLifecycle::instance().emitState(AppLifecycleState::detached);
+        EXPECT_FALSE(page->hasRefreshTimer());
+    }
+    AppLifecycle::instance().emitState(AppLifecycleState::resumed);
+    EXPECT_TRUE(page->hasRefreshTimer());
+    ASSERT_TRUE(settledAfter(loaded + 4));
+    clock.advance(4000ms);
+    ASSERT_TRUE(settledAfter(loaded + 5));
+}
+
+TEST_F(TaskDetailPageTest, AGivenServiceNeverPollsButRefreshesOnResumeAndConversation) {
+    open(true);
+    EXPECT_EQ(page->baseLiveRefreshInterval(), 0ms);
+    const int loaded = detailReads();
+    for (int tab = 0; tab < 5; ++tab) {
+        page->tabs()->setCurrentIndex(tab);
+        EXPECT_FALSE(page->hasRefreshTimer()) << tab;
+    }
+    ASSERT_TRUE(settledAfter(loaded + 1));  // the conversation tab was selected once
+    clock.advance(60000ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detailReads(), loaded + 1);
+    AppLifecycle::instance().emitState(AppLifecycleState::resumed);
+    EXPECT_FALSE(page->hasRefreshTimer());
+    ASSERT_TRUE(settledAfter(loaded + 2));
+}
+
+TEST_F(TaskDetailPageTest, AnUnchangedPollDoesNotRebuild) {
+    open(true);
+    const int rebuilds = page->rebuildCount();
+    backend.on("GET", kTask).reply(200, envelope(taskJson(1, {{"title", "Other title"}})));
+    runTask(page->silentRefresh());
+    EXPECT_EQ(page->rebuildCount(), rebuilds);
+    EXPECT_EQ(page->task()->title, QStringLiteral("Receive the sample"));
+    backend.on("GET", kTask).reply(200, envelope(taskJson(2, {{"title", "Other title"}})));
+    runTask(page->silentRefresh());
+    EXPECT_EQ(page->rebuildCount(), rebuilds + 1);
+    EXPECT_EQ(page->task()->title, QStringLiteral("Other title"));
+}
+
+TEST_F(TaskDetailPageTest, LoadErrorsAndAPollThatClearsThem) {
+    backend.on("GET", kTask).reply(404, Json{{"detail", "Task gone"}});
+    open(true);
+    EXPECT_EQ(page->error(), tr("taskDetailNotFound"));
+    EXPECT_EQ(find<QLabel>("task_detail_error")->text(), tr("taskDetailNotFound"));
+    // Without a task the header has only the refresh button and the title.
+    EXPECT_EQ(page->titleText(), tr("taskDetailTitle"));
+    EXPECT_EQ(find("btn_task_detail_claim"), nullptr);
+    EXPECT_NE(find("btn_task_detail_refresh"), nullptr);
+
+    backend.on("GET", kTask).reply(403, Json{{"detail", "No access"}});
+    runTask(page->load());
+    EXPECT_EQ(page->error(), tr("taskDetailUnauthorized"));
+
+    backend.on("GET", kTask).reply(200, envelope(taskJson(1)));
+    runTask(page->silentRefresh());
+    EXPECT_FALSE(page->error());
+    EXPECT_EQ(page->tabs()->isVisible(), true);
+}
+
+TEST_F(TaskDetailPageTest, TheRunnerLocksSkipsPollsAndToastsOnlyOnSuccess) {
+    open(true);
+    testing::Route& claim = backend.on("POST", kTask + "claim/").reply(200, envelope(taskJson(2))).hold();
+    backend.on("POST", kTask + "start/").reply(200, envelope(taskJson(2)));
+    fireAndForget(page->claimTask());
+    ASSERT_TRUE(waitUntil([&] { return claim.heldCount() == 1; }));
+    EXPECT_TRUE(page->isBusy());
+    EXPECT_FALSE(find<design::NuvraButton>("btn_task_detail_claim")->params().isEnabled());
+    EXPECT_FALSE(find<design::NuvraButton>("btn_task_detail_complete")->params().isEnabled());
+    const int reads = detailReads();
+    runTask(page->silentRefresh());  // skipped while busy
+    runTask(page->startTask());      // ignored while busy, no toast
+    EXPECT_EQ(detailReads(), reads);
+    EXPECT_TRUE(backend.requestsTo("POST", kTask + "start/").empty());
+    EXPECT_TRUE(toastText().isEmpty());
+
+    claim.release();
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+    EXPECT_EQ(detailReads(), reads + 1);  // the silent reload
+    EXPECT_EQ(toastText(), tr("taskActionClaimSuccess"));
+    EXPECT_EQ(page->task()->revision, 1);  // the reload answer
+
+    backend.on("POST", kTask + "start/").reply(400, Json{{"detail", "Not now"}, {"code", "INVALID"}});
+    runTask(page->startTask());
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    EXPECT_EQ(detailReads(), reads + 1);  // no reload after a plain failure
+    EXPECT_FALSE(page->isBusy());
+
+    // A stale revision: the task is fetched again quietly.
+    backend.on("POST", kTask + "start/").reply(409, Json{{"detail", "Stale"}, {"code", "REVISION_CONFLICT"}});
+    backend.on("GET", kTask).reply(200, envelope(taskJson(5)));
+    runTask(page->startTask());
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    EXPECT_EQ(detailReads(), reads + 2);
+    EXPECT_EQ(page->task()->revision, 5);
+    EXPECT_FALSE(page->isLoading());
+}
+
+TEST_F(TaskDetailPageTest, ConversationCallsPassFailuresBackAndKeepTheText) {
+    open(true);
+    backend.on("POST", kTask + "comments/").reply(500, Json{{"detail", "Down"}});
+    EXPECT_THROW(runTask(page->addLocationComment(33.3, 44.4)), std::exception);
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_EQ(backend.lastRequest().json()["body"], "\xF0\x9F\x93\x8D [loc:33.300000,44.400000]");
+
+    page->commentField()->setText(QStringLiteral("   "));
+    const int before = int(backend.requests().size());
+    runTask(page->addComment());
+    EXPECT_EQ(int(backend.requests().size()), before);
+    page->commentField()->setText(QStringLiteral(" Received "));
+    runTask(page->addComment());
+    EXPECT_EQ(page->commentField()->text(), QStringLiteral(" Received "));
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c1"}, {"body", "Received"}}));
+    runTask(page->addComment());
+    EXPECT_EQ(backend.lastRequest().path == kTask, true);  // the reload followed
+    EXPECT_TRUE(page->commentField()->text().isEmpty());
+
+    // An empty list deletes nothing but still reloads.
+    const int reads = detailReads();
+    runTask(page->deleteTaskComments({}));
+    EXPECT_TRUE(backend.requestsTo("POST", kTask + "comments/bulk-delete/").empty());
+    EXPECT_EQ(detailReads(), reads + 1);
+}
+
+TEST_F(TaskDetailPageTest, TheComposerFlagFlipsOnlyBetweenEmptyAndText) {
+    open(true);
+    TaskDetailConversation* conversation = page->conversation();
+    EXPECT_FALSE(conversation->hasText());
+    page->commentField()->setText(QStringLiteral("a"));
+    page->commentField()->setText(QStringLiteral("ab"));
+    EXPECT_TRUE(conversation->hasText());
+    EXPECT_EQ(conversation->composerRebuilds(), 1);
+    page->commentField()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(conversation->hasText());
+    EXPECT_EQ(conversation->composerRebuilds(), 2);
+
+    page->commentField()->setText(QStringLiteral("Hello world"));
+    page->commentField()->setSelection(6, 5);
+    conversation->insertPastedText(QStringLiteral("there"));
+    EXPECT_EQ(page->commentField()->text(), QStringLiteral("Hello there"));
+    page->commentField()->deselect();
+    page->commentField()->setCursorPosition(0);
+    conversation->insertPastedText(QStringLiteral("!"));
+    EXPECT_EQ(page->commentField()->text(), QStringLiteral("Hello there!"));
+    EXPECT_EQ(page->commentField()->cursorPosition(), 12);
+}
+
+TEST_F(TaskDetailPageTest, RemindersLoadForOpenTasksAndReloadOnChanges) {
+    backend.on("GET", kTask).reply(200, envelope(taskJson(1, {{"status", "COMPLETED"}})));
+    open(true);
+    EXPECT_TRUE(backend.requestsTo("GET", kTask + "reminders/").empty());
+
+    backend.on("GET", kTask + "reminders/").reply(500, Json{{"detail", "Reminders down"}});
+    backend.on("GET", kTask).reply(200, envelope(taskJson(2)));
+    runTask(page->load());
+    TaskDetailReminders* reminders = page->overview()->reminders();
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 1 && !reminders->isLoading(); }));
+    EXPECT_FALSE(reminders->errorText().isEmpty());
+
+    backend.on("GET", kTask + "reminders/")
+        .reply(200, envelope(Json::array({Json{{"uuid", "r1"}, {"task_uuid", "t1"}, {"status", "SENT"}}})));
+    backend.on("GET", kTask).reply(200, envelope(taskJson(3, {{"due_at", "2026-12-31T12:00:00Z"}})));
+    runTask(page->load());
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo("GET", kTask + "reminders/").size() == 2 && !reminders->isLoading(); }));
+    EXPECT_TRUE(reminders->errorText().isEmpty());
+    ASSERT_EQ(reminders->reminders().size(), 1u);
+    // Same uuid, due time and status: no new load.
+    backend.on("GET", kTask).reply(200, envelope(taskJson(4, {{"due_at", "2026-12-31T12:00:00Z"}})));
+    runTask(page->load());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(backend.requestsTo("GET", kTask + "reminders/").size(), 2u);
+}
+
+TEST_F(TaskDetailPageTest, ClaimAndCompleteBecomeIconButtonsBelow560) {
+    open(true);
+    auto* claim = find<design::NuvraButton>("btn_task_detail_claim");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->params().showsIconOnly());
+    EXPECT_EQ(page->titleText(), QStringLiteral("TSK-1"));
+    page->resize(500, 640);
+    ASSERT_TRUE(waitUntil([&] { return page->isCompactHeader(); }));
+    claim = find<design::NuvraButton>("btn_task_detail_claim");
+    auto* complete = find<design::NuvraButton>("btn_task_detail_complete");
+    ASSERT_TRUE(claim && complete);
+    EXPECT_TRUE(claim->params().showsIconOnly());
+    EXPECT_TRUE(complete->params().showsIconOnly());
+    EXPECT_EQ(claim->params().effectiveTooltip(), tr("taskHubClaim"));
+    page->resize(800, 640);
+    ASSERT_TRUE(waitUntil([&] { return !page->isCompactHeader(); }));
+    EXPECT_FALSE(find<design::NuvraButton>("btn_task_detail_claim")->params().showsIconOnly());
+}
+
+TEST_F(TaskDetailPageTest, TheEmbeddedTitleIsTheTaskTitleAndBackCallsBack) {
+    int backs = 0;
+    TaskDetailPageParams params{.taskUuid = QStringLiteral("t1"),
+                                .taskService = service(),
+                                .embedded = true,
+                                .onBack = [&backs] { ++backs; },
+                                .clock = &clock};
+    page = std::make_unique<TaskDetailPage>(std::move(params));
+    host = new design::NuvraToastHost(page.get(), &clock);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return page->task().has_value(); }));
+    EXPECT_EQ(page->titleText(), QStringLiteral("Receive the sample"));
+    find<design::NuvraIconButton>("btn_task_detail_back")->click();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(TaskDetailPageTest, ARecordTheServerDoesNotAllowShowsTheFailure) {
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(1, {{"object_links", Json::array({Json{{"relation_type", "PRIMARY"}}})}})));
+    backend.on("GET", kTask + "open-target/")
+        .reply(200, envelope(Json{{"allowed", false}, {"resource_key", "laboratory.sample"}}));
+    open(true);
+    ASSERT_NE(find("btn_task_detail_open_record"), nullptr);
+    runTask(page->openLinkedRecord());
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    EXPECT_FALSE(page->isBusy());
+}
+
+}  // namespace
+}  // namespace nuvra
