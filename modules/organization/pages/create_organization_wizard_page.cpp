@@ -211,15 +211,12 @@ QWidget* CreateOrganizationWizardPage::buildRegistryStep() {
     };
     auto textOf = [](const QString& value) { return value; };
     entityCaption_ = caption("lblLegalEntityType");
-    entityChoice_ = new design::NuvraDropdown<QString>(
-        {std::nullopt, legalEntityType_, optionsOf(legalEntityTypes()),
-         [this](const QString& value) { legalEntityType_ = value; }},
-        textOf, page);
+    entityChoice_ = new design::NuvraDropdown<QString>({}, textOf, page);
     entityChoice_->setObjectName(QStringLiteral("legalEntityTypeChoice"));
     sectorCaption_ = caption("lblSector");
-    sectorChoice_ = new design::NuvraDropdown<QString>(
-        {std::nullopt, sector_, optionsOf(organizationSectors()), [this](const QString& value) { sector_ = value; }}, textOf,
-        page);
+    sectorChoice_ = new design::NuvraDropdown<QString>({}, textOf, page);
+    sectorChoice_->setObjectName(QStringLiteral("sectorChoice"));
+    showChoices();
     sectorChoice_->setObjectName(QStringLiteral("sectorChoice"));
     for (QWidget* widget : std::initializer_list<QWidget*>{entityCaption_, entityChoice_, sectorCaption_, sectorChoice_}) {
         column->addWidget(widget);
@@ -286,6 +283,19 @@ QWidget* CreateOrganizationWizardPage::buildConfirmationStep() {
     column->addWidget(note);
     column->addStretch(1);
     return page;
+}
+
+void CreateOrganizationWizardPage::showChoices() {
+    // Redrawn after the drop-down's own handler has returned.
+    auto later = [this] { QMetaObject::invokeMethod(this, &CreateOrganizationWizardPage::showChoices, Qt::QueuedConnection); };
+    entityChoice_->setParams({std::nullopt, legalEntityType_, optionsOf(legalEntityTypes()), [this, later](const QString& value) {
+                                  legalEntityType_ = value;
+                                  later();
+                              }});
+    sectorChoice_->setParams({std::nullopt, sector_, optionsOf(organizationSectors()), [this, later](const QString& value) {
+                                  sector_ = value;
+                                  later();
+                              }});
 }
 
 void CreateOrganizationWizardPage::retranslate() {

@@ -62,6 +62,8 @@ private:
     QWidget* buildConfirmationStep();
     void showStep(int step);
     void refreshSummary();
+    // The drop-downs show the stored legal entity type and sector.
+    void showChoices();
     void refreshActions();
     void retranslate();
     QCoro::Task<> runSubmit();
