@@ -162,7 +162,15 @@ CreateOrganizationWizardPage::CreateOrganizationWizardPage(Params params, QWidge
     card.padding = QMargins(24, 24, 24, 24);
     auto* surface = new design::NuvraCard(body, card, this);
     surface->setMaximumSize(820, 720);
-    outer->addWidget(surface, 1, Qt::AlignCenter);
+    surface->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Centred, as wide and high as the limits allow.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(surface, 100);
+    centred->addStretch(1);
+    outer->addStretch(1);
+    outer->addLayout(centred, 100);
+    outer->addStretch(1);
 
     retranslate();
     showStep(1);
@@ -241,13 +249,17 @@ QWidget* CreateOrganizationWizardPage::buildConfirmationStep() {
     headingFont.setPixelSize(15);
     headingFont.setWeight(QFont::Bold);
     headingText->setFont(headingFont);
+    summaryLabels_.push_back(headingText);
     heading->addWidget(headingText, 1);
     rows->addLayout(heading);
     const char* const labels[] = {"رمز المؤسسة:",   "اسم المؤسسة:", "السجل التجاري:",
                                   "الرقم الضريبي:", "نوع الكيان:",  "القطاع:"};
     for (int i = 0; i < 6; ++i) {
         auto* line = new QHBoxLayout;
-        line->addWidget(plainLabel(QString::fromUtf8(labels[i]), summary));
+        QLabel* caption = plainLabel(QString::fromUtf8(labels[i]), summary);
+        caption->setWordWrap(false);
+        summaryLabels_.push_back(caption);
+        line->addWidget(caption);
         QLabel* value = plainLabel({}, summary);
         value->setObjectName(QStringLiteral("wizardSummaryValue%1").arg(i + 1));
         QFont bold = value->font();
@@ -355,7 +367,15 @@ void CreateOrganizationWizardPage::refreshSummary() {
                               orUnspecified(tax_->text().trimmed()),
                               legalEntityType_,
                               sector_};
-    for (int i = 0; i < 6; ++i) summaryValues_[i]->setText(values[i]);
+    // Arabic and Latin values alike sit at the row's end.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (int i = 0; i < 6; ++i) {
+        summaryValues_[i]->setText(values[i]);
+        summaryValues_[i]->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight));
+    }
+    for (QLabel* label : summaryLabels_) {
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+    }
 }
 
 void CreateOrganizationWizardPage::refreshActions() {

@@ -87,6 +87,7 @@ private:
     design::NuvraDropdown<QString>* sectorChoice_ = nullptr;
     QLabel* entityCaption_ = nullptr;
     QLabel* sectorCaption_ = nullptr;
+    std::vector<QLabel*> summaryLabels_;
     std::vector<QLabel*> summaryValues_;
     design::NuvraButton* backButton_ = nullptr;
     design::NuvraButton* cancelButton_ = nullptr;
