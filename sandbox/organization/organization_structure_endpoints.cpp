@@ -20,9 +20,9 @@ namespace {
 using enterprise::organizationRecord;
 
 const QStringList& orderings() {
-    static const QStringList list{QStringLiteral("-created_at"), QStringLiteral("created_at"),
-                                  QStringLiteral("name"),        QStringLiteral("-name"),
-                                  QStringLiteral("organization_code"), QStringLiteral("-organization_code")};
+    static const QStringList list{
+        QStringLiteral("-created_at"), QStringLiteral("created_at"),        QStringLiteral("name"),
+        QStringLiteral("-name"),       QStringLiteral("organization_code"), QStringLiteral("-organization_code")};
     return list;
 }
 
@@ -32,9 +32,9 @@ int positiveNumber(const SandboxRequest& request, const char* name, int fallback
     bool ok = false;
     const int value = text->toInt(&ok);
     if (!ok || value < 1 || value > maximum) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"),
-                                   QLatin1String(name) + QStringLiteral(" must be a whole number from 1 to ") +
-                                       QString::number(maximum) + u'.');
+        throw ApiError::badRequest(
+            QStringLiteral("INVALID_QUERY"),
+            QLatin1String(name) + QStringLiteral(" must be a whole number from 1 to ") + QString::number(maximum) + u'.');
     }
     return value;
 }
@@ -227,14 +227,12 @@ void registerOrganizationStructureEndpoints(SandboxServer& server) {
     seedOrganizationStructure(server);
     SandboxServer* s = &server;
     const QString organizations = QStringLiteral("/api/v1/organizations/organizations/");
-    server.routes().addHandler(QStringLiteral("GET"), organizations, ScopeRule::userOnly(),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams&) {
-                                   return listOrganizations(*s, r, c);
-                               });
-    server.routes().addHandler(QStringLiteral("POST"), organizations, ScopeRule::userOnly(),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams&) {
-                                   return createOrganization(*s, r, c);
-                               });
+    server.routes().addHandler(
+        QStringLiteral("GET"), organizations, ScopeRule::userOnly(),
+        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listOrganizations(*s, r, c); });
+    server.routes().addHandler(
+        QStringLiteral("POST"), organizations, ScopeRule::userOnly(),
+        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createOrganization(*s, r, c); });
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/units/"),
                                ScopeRule::organizationWide(),
                                [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listUnits(*s, c); });

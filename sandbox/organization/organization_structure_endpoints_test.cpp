@@ -31,8 +31,8 @@ TEST_F(OrganizationStandIn, ListsOnlyTheCallersOrganizationsWithStrictKindsAndFi
     const Json data = answer.json()["data"];
     EXPECT_EQ(data["count"], 2);
     EXPECT_EQ(data["total_pages"], 1);
-    const Json demoOrganization = data["results"][0]["id"] == demo::organizationId.toStdString() ? data["results"][0]
-                                                                                                 : data["results"][1];
+    const Json demoOrganization =
+        data["results"][0]["id"] == demo::organizationId.toStdString() ? data["results"][0] : data["results"][1];
     EXPECT_EQ(demoOrganization["organization_code"], "DEMO-ORG");
     EXPECT_EQ(demoOrganization["legal_name"], "Nuvra Demo Organization LLC");
     EXPECT_EQ(demoOrganization["organization_type"], "LLC");
@@ -68,14 +68,13 @@ TEST_F(OrganizationStandIn, CreatingNeedsCodeAndNameRefusesATakenCodeAndMakesThe
         Json body;
         int status;
     };
-    for (const Row& row : std::vector<Row>{{"no code", Json{{"name", "X"}}, 400},
-                                           {"blank code", Json{{"organization_code", "  "}, {"name", "X"}}, 400},
-                                           {"numeric code", Json{{"organization_code", 7}, {"name", "X"}}, 400},
-                                           {"no name", Json{{"organization_code", "NEW-1"}}, 400},
-                                           {"identifiers not an object",
-                                            Json{{"organization_code", "NEW-1"}, {"name", "X"}, {"identifiers", "x"}},
-                                            400},
-                                           {"taken code", Json{{"organization_code", "demo-org"}, {"name", "X"}}, 409}}) {
+    for (const Row& row : std::vector<Row>{
+             {"no code", Json{{"name", "X"}}, 400},
+             {"blank code", Json{{"organization_code", "  "}, {"name", "X"}}, 400},
+             {"numeric code", Json{{"organization_code", 7}, {"name", "X"}}, 400},
+             {"no name", Json{{"organization_code", "NEW-1"}}, 400},
+             {"identifiers not an object", Json{{"organization_code", "NEW-1"}, {"name", "X"}, {"identifiers", "x"}}, 400},
+             {"taken code", Json{{"organization_code", "demo-org"}, {"name", "X"}}, 409}}) {
         EXPECT_EQ(client.post(listPath, row.body).status, row.status) << row.name;
     }
     const Json body{{"organization_code", " NEW-1 "},

@@ -130,8 +130,8 @@ TEST(OrganizationFilterTest, QueryParametersInOrderWithoutBlankValues) {
 }
 
 TEST(CreateOrganizationCommandTest, BodyRepeatsTheNameAndAlwaysCarriesBothIdentifiers) {
-    CreateOrganizationCommand command{QStringLiteral("ORG-1"), QStringLiteral("Clinic"), {}, {}, QStringLiteral("LLC"),
-                                      QStringLiteral("HEALTHCARE"), {}};
+    CreateOrganizationCommand command{QStringLiteral("ORG-1"), QStringLiteral("Clinic"),     {}, {},
+                                      QStringLiteral("LLC"),   QStringLiteral("HEALTHCARE"), {}};
     EXPECT_EQ(command.toJson().dump(),
               R"({"organization_code":"ORG-1","name":"Clinic","legal_name":"Clinic","organization_type":"LLC",)"
               R"("organization_category":"HEALTHCARE","identifiers":{"commercial_register":"","tax_number":""}})");

@@ -9,8 +9,7 @@ ApiDepartmentReadRepository::ApiDepartmentReadRepository(PlatformApiClient clien
 
 EndpointDescriptor ApiDepartmentReadRepository::listEndpoint() const { return DepartmentEndpoints::list(); }
 
-ApiUnitReadRepository::ApiUnitReadRepository(PlatformApiClient client)
-    : ApiStructureListRepository(std::move(client)) {}
+ApiUnitReadRepository::ApiUnitReadRepository(PlatformApiClient client) : ApiStructureListRepository(std::move(client)) {}
 
 EndpointDescriptor ApiUnitReadRepository::listEndpoint() const { return DepartmentEndpoints::list(); }
 

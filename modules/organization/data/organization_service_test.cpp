@@ -1,5 +1,5 @@
-#include "modules/organization/data/organization_api_client.h"
 #include "modules/organization/data/organization_service.h"
+#include "modules/organization/data/organization_api_client.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -79,8 +79,13 @@ TEST_F(OrganizationCallsTest, CreateSendsTheCommandOnceAndReadsTheAnswerStrictly
         .replySequence({ScriptedResponse::json(201, envelope({{"id", "n1"}, {"organization_code", "NEW"}, {"name", "New"}})),
                         ScriptedResponse::json(409, Json{{"code", "ORGANIZATION_CODE_TAKEN"}, {"detail", "taken"}})});
     OrganizationService service(client());
-    CreateOrganizationCommand command{QStringLiteral("NEW"), QStringLiteral("New"), QStringLiteral("CR"), {},
-                                      QStringLiteral("LLC"), QStringLiteral("HEALTHCARE"), {}};
+    CreateOrganizationCommand command{QStringLiteral("NEW"),
+                                      QStringLiteral("New"),
+                                      QStringLiteral("CR"),
+                                      {},
+                                      QStringLiteral("LLC"),
+                                      QStringLiteral("HEALTHCARE"),
+                                      {}};
     const auto created = runTask(service.createOrganization(command));
     EXPECT_EQ(created.name, "New");
     EXPECT_EQ(created.code, "NEW");

@@ -3,8 +3,8 @@
 namespace nuvra {
 
 OrganizationLookupItem OrganizationLookupItem::fromResult(const OrganizationResultDTO& result) {
-    return {result.id,         result.organizationCode, result.name, result.legalName, result.organizationType,
-            result.status,     result.isActive};
+    return {result.id,     result.organizationCode, result.name, result.legalName, result.organizationType,
+            result.status, result.isActive};
 }
 
 Json OrganizationLookupItem::toJson() const {

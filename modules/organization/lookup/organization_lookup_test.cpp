@@ -31,13 +31,12 @@ class OrganizationLookupTest : public testsupport::LocalizationTest {
 protected:
     void SetUp() override {
         LocalizationTest::SetUp();
-        CatalogStore::instance().install(testsupport::snapshotText(
-            QStringLiteral("ar"), 1,
-            Json{{"organization",
-                  {{"org_type_non_profit", "غير ربحية"},
-                   {"org_type_healthcare", "شبكة رعاية صحية"},
-                   {"org_type_corporation", "شركة"},
-                   {"status_suspended", "موقوفة"}}}}));
+        CatalogStore::instance().install(testsupport::snapshotText(QStringLiteral("ar"), 1,
+                                                                   Json{{"organization",
+                                                                         {{"org_type_non_profit", "غير ربحية"},
+                                                                          {"org_type_healthcare", "شبكة رعاية صحية"},
+                                                                          {"org_type_corporation", "شركة"},
+                                                                          {"status_suspended", "موقوفة"}}}}));
         backend.start();
     }
     OrganizationApiClient api() { return OrganizationApiClient(nuvra::testing::clientOn(backend.baseUrl())); }
@@ -75,13 +74,14 @@ TEST_F(OrganizationLookupTest, SubtitlesAndBadges) {
 }
 
 TEST_F(OrganizationLookupTest, SearchAsksForTheNewestTwentyWithTextFiltersOnly) {
-    backend.on("GET", kList).reply(200, envelope({{"results",
-                                                   {{{"id", "o1"}, {"name", "One"}, {"legal_name", "One LLC"}},
-                                                    {{"id", "o2"}, {"name", "Two"}, {"status", "SUSPENDED"}}}},
-                                                  {"count", 45},
-                                                  {"page", 1},
-                                                  {"page_size", 20},
-                                                  {"total_pages", 3}}));
+    backend.on("GET", kList)
+        .reply(200, envelope({{"results",
+                               {{{"id", "o1"}, {"name", "One"}, {"legal_name", "One LLC"}},
+                                {{"id", "o2"}, {"name", "Two"}, {"status", "SUSPENDED"}}}},
+                              {"count", 45},
+                              {"page", 1},
+                              {"page_size", 20},
+                              {"total_pages", 3}}));
     OrganizationLookupProvider provider(api());
     NuvraLookupQuery query;
     query.text = QStringLiteral("   ");

@@ -79,9 +79,8 @@ QLabel* glyphLabel(const QString& icon, int size, const QColor& color, QWidget* 
 CreateOrganizationCommand wizardCommand(const QString& code, const QString& name, const QString& commercialRegister,
                                         const QString& taxNumber, const QString& legalEntityType, const QString& sector,
                                         const QString& description) {
-    return CreateOrganizationCommand{code.trimmed(), name.trimmed(), commercialRegister.trimmed(),
-                                     taxNumber.trimmed(), legalEntityType,   sector,
-                                     description.trimmed()};
+    return CreateOrganizationCommand{code.trimmed(),  name.trimmed(), commercialRegister.trimmed(), taxNumber.trimmed(),
+                                     legalEntityType, sector,         description.trimmed()};
 }
 
 void CreateOrganizationWizardPage::leave(QWidget* wizard) {
@@ -252,8 +251,7 @@ QWidget* CreateOrganizationWizardPage::buildConfirmationStep() {
     summaryLabels_.push_back(headingText);
     heading->addWidget(headingText, 1);
     rows->addLayout(heading);
-    const char* const labels[] = {"رمز المؤسسة:",   "اسم المؤسسة:", "السجل التجاري:",
-                                  "الرقم الضريبي:", "نوع الكيان:",  "القطاع:"};
+    const char* const labels[] = {"رمز المؤسسة:", "اسم المؤسسة:", "السجل التجاري:", "الرقم الضريبي:", "نوع الكيان:", "القطاع:"};
     for (int i = 0; i < 6; ++i) {
         auto* line = new QHBoxLayout;
         QLabel* caption = plainLabel(QString::fromUtf8(labels[i]), summary);
@@ -419,9 +417,8 @@ QCoro::Task<> CreateOrganizationWizardPage::runSubmit() {
     const QPointer<CreateOrganizationWizardPage> self(this);
     submitting_ = true;
     refreshActions();
-    const CreateOrganizationCommand command =
-        wizardCommand(code_->text(), name_->text(), register_->text(), tax_->text(), legalEntityType_, sector_,
-                      description_->text());
+    const CreateOrganizationCommand command = wizardCommand(code_->text(), name_->text(), register_->text(), tax_->text(),
+                                                            legalEntityType_, sector_, description_->text());
     // The service stays alive for the call even when the page goes.
     const std::shared_ptr<OrganizationService> service = params_.service;
     std::optional<OrganizationDTO> created;
@@ -436,8 +433,8 @@ QCoro::Task<> CreateOrganizationWizardPage::runSubmit() {
     submitting_ = false;
     refreshActions();
     if (!created) {
-        PlatformNotificationService::showError(this, nuvra::tr("msgErrorFailedToCreateOrganization") +
-                                                         QStringLiteral(": ") + failure);
+        PlatformNotificationService::showError(this,
+                                               nuvra::tr("msgErrorFailedToCreateOrganization") + QStringLiteral(": ") + failure);
         co_return;
     }
     PlatformNotificationService::showSuccess(this,

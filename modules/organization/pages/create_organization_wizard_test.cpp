@@ -134,8 +134,7 @@ TEST_F(WizardTest, AFailureStaysOnTheLastStepWithAToastAndMayBeSentAgain) {
 }
 
 TEST_F(WizardTest, ALateAnswerAfterClosingShowsNothing) {
-    nuvra::testing::Route& route =
-        backend.on("POST", kCreate).reply(201, envelope({{"id", "n1"}, {"name", "Late"}})).hold();
+    nuvra::testing::Route& route = backend.on("POST", kCreate).reply(201, envelope({{"id", "n1"}, {"name", "Late"}})).hold();
     QPointer<CreateOrganizationWizardPage> wizard = makeWizard();
     type(wizard, "lblOrganizationCode", QStringLiteral("LATE"));
     type(wizard, "lblOrganizationName", QStringLiteral("Late"));

@@ -13,15 +13,12 @@ void EnterpriseOrganizationRegistrar::registerPages() {
     PageRegistry& pages = PageRegistry::instance();
     pages.registerPage(QStringLiteral("enterprise.organization.create"),
                        [](QWidget*) -> QWidget* { return new CreateOrganizationWizardPage(); });
-    pages.registerPage(QStringLiteral("enterprise.organization.tree"), [](QWidget*) -> QWidget* {
-        return new OrgTreePage(std::make_shared<OrganizationService>());
-    });
-    pages.registerPage(QStringLiteral("enterprise.organization.departments"), [](QWidget*) -> QWidget* {
-        return new OrgDepartmentsPage(std::make_shared<OrganizationService>());
-    });
-    pages.registerPage(QStringLiteral("enterprise.organization.units"), [](QWidget*) -> QWidget* {
-        return new OrgUnitsPage(std::make_shared<OrganizationService>());
-    });
+    pages.registerPage(QStringLiteral("enterprise.organization.tree"),
+                       [](QWidget*) -> QWidget* { return new OrgTreePage(std::make_shared<OrganizationService>()); });
+    pages.registerPage(QStringLiteral("enterprise.organization.departments"),
+                       [](QWidget*) -> QWidget* { return new OrgDepartmentsPage(std::make_shared<OrganizationService>()); });
+    pages.registerPage(QStringLiteral("enterprise.organization.units"),
+                       [](QWidget*) -> QWidget* { return new OrgUnitsPage(std::make_shared<OrganizationService>()); });
     pages.registerPage(QStringLiteral("enterprise.organization.positions"),
                        [](QWidget*) -> QWidget* { return new OrgPositionsPage(); });
     // Gated, and gone back from, like the units page the platform seeds.

@@ -43,7 +43,8 @@ QCoro::Task<> OrgListPage::load() {
     delete view_;
     if (!failure.isEmpty()) {
         failure_ = failure;
-        view_ = OrgPageParts::failure(failure, [this] { reload(); }, this);
+        view_ = OrgPageParts::failure(
+            failure, [this] { reload(); }, this);
         layout_->addWidget(view_);
         co_return;
     }

@@ -118,15 +118,16 @@ void OrgTreePage::render() {
     column->setSpacing(16);
     auto* header = new QHBoxLayout;
     header->addWidget(OrgPageParts::headline(orgTr(QStringLiteral("titleOrgHierarchy")), view_), 1);
-    auto* refreshButton = new design::NuvraButton(
-        {orgTr(QStringLiteral("lblRefresh")), [this] { refresh(); }, design::NuvraButtonVariant::primary, QStringLiteral("refresh")},
-        view_);
+    auto* refreshButton = new design::NuvraButton({orgTr(QStringLiteral("lblRefresh")), [this] { refresh(); },
+                                                   design::NuvraButtonVariant::primary, QStringLiteral("refresh")},
+                                                  view_);
     refreshButton->setObjectName(QStringLiteral("lblRefresh"));
     header->addWidget(refreshButton);
     column->addLayout(header);
     QWidget* content = nullptr;
     if (!root_) {
-        content = OrgPageParts::failure(failure_, [this] { refresh(); }, view_);
+        content = OrgPageParts::failure(
+            failure_, [this] { refresh(); }, view_);
     } else {
         tree_ = new QTreeWidget(view_);
         tree_->setObjectName(QStringLiteral("orgTree"));

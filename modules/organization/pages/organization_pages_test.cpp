@@ -126,10 +126,10 @@ TEST_F(StructurePagesTest, WithoutAnyTreeTheCardShowsTheErrorAndTheRegistrarBuil
     PageRegistry::resetForTesting();
     NuvraNavigationHierarchyRegistry::resetForTesting();
     EnterpriseOrganizationRegistrar::registerPages();
-    EXPECT_EQ(PageRegistry::instance().pageIds(),
-              (QStringList{"enterprise.organization.create", "enterprise.organization.tree",
-                           "enterprise.organization.departments", "enterprise.organization.units",
-                           "enterprise.organization.positions"}));
+    EXPECT_EQ(
+        PageRegistry::instance().pageIds(),
+        (QStringList{"enterprise.organization.create", "enterprise.organization.tree", "enterprise.organization.departments",
+                     "enterprise.organization.units", "enterprise.organization.positions"}));
     for (const QString& id : PageRegistry::instance().pageIds()) {
         std::unique_ptr<QWidget> built(PageRegistry::instance().build(id, &window));
         ASSERT_NE(built, nullptr) << id.toStdString();

@@ -51,8 +51,7 @@ WizardStepHeader::WizardStepHeader(QWidget* parent) : QWidget(parent) {
     }
     retranslate();
     restyle();
-    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
-            &WizardStepHeader::restyle);
+    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, &WizardStepHeader::restyle);
 }
 
 void WizardStepHeader::setStep(int step) {
