@@ -52,9 +52,11 @@ QStringList iconNamesInSources() {
     static const QRegularExpression mentionsIcon(QStringLiteral("icon"), QRegularExpression::CaseInsensitiveOption);
     // Literals that share a line with the word "icon" without being icon names.
     const QSet<QString> notIcons = {"application_code", "icon"};
-    // Keys and fields that name an icon rather than being one.
+    // Keys and fields that name an icon rather than being one, and addresses
+    // that share a line with them.
     const auto namesAnIcon = [](const QString& name) {
-        return name.endsWith(QLatin1String("_icon")) || name.startsWith(QLatin1String("favicon"));
+        return name.endsWith(QLatin1String("_icon")) || name.startsWith(QLatin1String("favicon")) ||
+               name.endsWith(QLatin1String("_url"));
     };
     QSet<QString> names;
     for (const char* area : {"platform", "modules", "apps"}) {
