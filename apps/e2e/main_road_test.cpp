@@ -165,6 +165,35 @@ protected:
 
     void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
 
+    // Opens enterprise administration from home and waits for its ready frame.
+    QPointer<QWidget> openEnterpriseFrame() {
+        QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
+        if (open.isNull()) return nullptr;
+        open->click();
+        QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
+        waitUntil(
+            [&] {
+                return frame &&
+                       frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
+            },
+            20s);
+        return frame;
+    }
+
+    // The frame's content shows the page of this id.
+    bool frameShows(const QString& pageId) {
+        return waitUntil(
+            [&] {
+                QWidget* content = waitFor("enterpriseShellContent", 100ms);
+                if (content == nullptr) return false;
+                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (child->property("enterprisePageKey").toString().startsWith(pageId + u'_')) return true;
+                }
+                return false;
+            },
+            10s);
+    }
+
     // Types as a person would, so the field's own handlers run.
     static void type(QWidget* field, const QString& text) {
         ASSERT_NE(field, nullptr);
@@ -172,6 +201,75 @@ protected:
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
         QTest::keyClicks(edit, text);
+    }
+
+    // Creates an organization from home's action, sees it on home, then
+    // opens the demo organization's tree and departments in the frame.
+    void createOrganizationAndVisitItsStructure() {
+        auto* create = waitFor<QAbstractButton>("homeCreateOrganization");
+        ASSERT_NE(create, nullptr);
+        create->click();
+        ASSERT_NE(waitFor("createOrganizationWizard"), nullptr);
+        type(waitFor("lblOrganizationCode"), QStringLiteral("E2E-CLINIC"));
+        type(waitFor("lblOrganizationName"), QStringLiteral("E2E Clinics"));
+        screenshot("09c_create_organization");
+        waitFor<QAbstractButton>("btnNext")->click();
+        ASSERT_NE(waitFor("lblCrNumber"), nullptr);
+        waitFor<QAbstractButton>("btnNext")->click();
+        auto* finish = waitFor<QAbstractButton>("btnCreateOrganization");
+        ASSERT_NE(finish, nullptr);
+        screenshot("09d_create_organization_confirm");
+        finish->click();
+
+        // Home again, with the success toast and the new organization.
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* w : root()->window()->findChildren<QWidget*>()) {
+                    if (w->isVisible() &&
+                        QLatin1String(w->metaObject()->className()) == QLatin1String("nuvra::design::NuvraToast"))
+                        return true;
+                }
+                return false;
+            },
+            10s));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (QLabel* title : root()->findChildren<QLabel*>(QStringLiteral("homeOrgTitle"))) {
+                    if (title->text() == QLatin1String("E2E Clinics")) return true;
+                }
+                return false;
+            },
+            15s));
+        screenshot("09e_home_with_new_organization");
+
+        // The structure pages of the demo organization in the frame.
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        // A collapsed rail lists every entry; the full sidebar opens the group first.
+        auto* treeEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.tree", 2s);
+        if (treeEntry == nullptr) {
+            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.organization");
+            ASSERT_NE(group, nullptr);
+            group->click();
+            treeEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.tree");
+        }
+        ASSERT_NE(treeEntry, nullptr);
+        treeEntry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.tree")));
+        ASSERT_NE(waitFor("orgTree"), nullptr);
+        screenshot("09f_organization_tree");
+        auto* departmentsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.departments");
+        ASSERT_NE(departmentsEntry, nullptr);
+        departmentsEntry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.departments")));
+        ASSERT_NE(waitFor("orgStructureRow"), nullptr);
+        screenshot("09g_organization_departments");
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
 
     void screenshot(const char* step) {
@@ -320,6 +418,9 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_TRUE(chooseLanguage("ar"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
     visitEnterpriseFrame("09a_enterprise_frame_arabic", "09b_back_home_arabic");
+    if (HasFatalFailure()) return;
+
+    createOrganizationAndVisitItsStructure();
     if (HasFatalFailure()) return;
 
     // Log out: back to the sign-in screen.

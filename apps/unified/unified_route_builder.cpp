@@ -2,6 +2,7 @@
 
 #include "apps/common/scaffold/page_host.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/organization/pages/create_organization_wizard_page.h"
 
 namespace nuvra {
 
@@ -23,6 +24,10 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
     return new EnterpriseAdminShell(std::move(params), request.parent);
 }
 
+QWidget* createOrganizationWizard(const UnifiedWorkspaceRequest& request) {
+    return new organization::CreateOrganizationWizardPage({}, request.parent);
+}
+
 }  // namespace
 
 void installEnterpriseAdminPagePusher() {
@@ -42,6 +47,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     // Each module shell takes its place here when it joins the build.
     static const UnifiedWorkspaceMakers makers{
         {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
+        {UnifiedWorkspace::createOrganization, createOrganizationWizard},
     };
     return makers;
 }

@@ -80,14 +80,8 @@ HttpReply dashboardStats(SandboxServer& server, const SandboxRequest& request, c
                                     {"recent_activities", recentActivities(server, organization.id)}});
 }
 
-Json organizationJson(const ResourceRow& row) {
-    Json out{{"id", row.id.toStdString()}};
-    for (const auto& [key, value] : row.document.items()) out[key] = value;
-    return out;
-}
-
 HttpReply detail(SandboxServer& server, const Caller& caller, const QString& id) {
-    return HttpReply::envelope(organizationJson(organizationOf(server, caller, id)));
+    return HttpReply::envelope(organizationRecord(organizationOf(server, caller, id)));
 }
 
 HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
@@ -96,7 +90,7 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
     const Json patched = patchedOrganization(organization.document, request.jsonObjectBody());
     const ResourceRow saved = server.resources().update(organization, patched);
     security::recordAudit(server, caller, QStringLiteral("ORGANIZATION_UPDATED"), Json{{"resource_key", "organization"}});
-    return HttpReply::envelope(organizationJson(saved));
+    return HttpReply::envelope(organizationRecord(saved));
 }
 
 }  // namespace

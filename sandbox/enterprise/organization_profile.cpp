@@ -6,8 +6,8 @@ namespace nuvra::sandbox::enterprise {
 
 namespace {
 
-const char* const identifierTexts[] = {"cr_number",     "tax_number", "primary_email", "primary_phone",
-                                       "support_phone", "website",    "address"};
+const char* const identifierTexts[] = {"cr_number",     "commercial_register", "tax_number", "primary_email",
+                                       "primary_phone", "support_phone",       "website",    "address"};
 const char* const businessKeys[] = {"sub_sector",        "isic_code",           "business_type",  "enterprise_size",
                                     "established_year",  "geographical_scope",  "workforce_size", "business_model",
                                     "core_competencies", "key_offerings",       "target_market",  "vendor_grade",
@@ -64,6 +64,26 @@ Json profileOf(const QString& organizationId, const Json& organization) {
     profile["target_market"] = businessValue("target_market", Json::array());
     for (const char* key : {"vendor_grade", "investment_sector", "project_budget_range"}) profile[key] = businessValue(key, "");
     return profile;
+}
+
+Json organizationRecord(const ResourceRow& row) {
+    const Json& stored = row.document;
+    Json out{{"id", row.id.toStdString()}};
+    for (const auto& [key, value] : stored.items()) out[key] = value;
+    const QString status = readString(stored, "status", QStringLiteral("ACTIVE"));
+    const QString legalName = readString(stored, "description");
+    out["organization_code"] = readString(stored, "code").toStdString();
+    out["legal_name"] = legalName.isEmpty() ? Json(nullptr) : Json(legalName.toStdString());
+    out["organization_type"] = readString(stored, "legal_entity", QStringLiteral("CORPORATION")).toStdString();
+    out["organization_category"] = readString(stored, "sector", QStringLiteral("GENERAL")).toStdString();
+    out["status"] = status.toStdString();
+    out["is_active"] = status == QLatin1String("ACTIVE");
+    out["identifiers"] = readObject(stored, "identifiers");
+    const auto settings = parseJson(readString(stored, "settings_json").toStdString());
+    out["settings"] = settings && settings->is_object() ? *settings : Json::object();
+    out["created_at"] = row.createdAt.toStdString();
+    out["updated_at"] = row.updatedAt.toStdString();
+    return out;
 }
 
 Json patchedOrganization(const Json& organization, const Json& body) {

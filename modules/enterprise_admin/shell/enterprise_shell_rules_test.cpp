@@ -38,8 +38,10 @@ TEST(EnterpriseNavigationTree, ScreenCodesResolveThroughGroupsAndHiddenEntries) 
         EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QString::fromLatin1(row.pageId)), row.code) << row.pageId;
     }
     const auto tree = EnterpriseNavigationProvider::buildNavigationTree();
-    ASSERT_EQ(tree.size(), 8u);
-    EXPECT_EQ(allTreeCodes().size(), 31);
+    ASSERT_EQ(tree.size(), 9u);
+    EXPECT_EQ(allTreeCodes().size(), 36);
+    EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")),
+              QStringLiteral("enterprise_dashboard"));
 }
 
 TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
@@ -54,15 +56,18 @@ TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
     const std::vector<Row> rows{
         {"everything allowed",
          bypass,
-         {"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security", "enterprise.assets",
-          "enterprise.studios", "enterprise.document_registry"},
+         {"enterprise.core", "enterprise.organization", "enterprise.facilities", "enterprise.people", "enterprise.security",
+          "enterprise.assets", "enterprise.studios", "enterprise.document_registry"},
          {"enterprise.security.roles", "enterprise.security.matrix", "enterprise.security.ui_matrix",
           "enterprise.security.overrides", "enterprise.security.policies", "enterprise.security.audit"}},
         {"one security entry",
          resolverFor({"enterprise_dashboard", "security_audit"}),
-         {"enterprise.core", "enterprise.security"},
+         {"enterprise.core", "enterprise.organization", "enterprise.security"},
          {"enterprise.security.audit"}},
-        {"security denied", resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}), {"enterprise.core"}, {}},
+        {"security denied",
+         resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}),
+         {"enterprise.core", "enterprise.organization"},
+         {}},
         {"no context", UiAccessResolver::fromRuntimeContext(std::nullopt), {}, {}},
     };
     for (const Row& row : rows) {

@@ -1,0 +1,161 @@
+#include "modules/organization/pages/org_structure_pages.h"
+
+#include "modules/organization/pages/org_page_parts.h"
+#include "modules/organization/pages/organization_localization.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
+#include "platform/services/error_presentation_service.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace nuvra::organization {
+
+OrgRow departmentRow(const DepartmentDTO& department) {
+    const QString manager = department.managerName.value_or(QString());
+    return {QStringLiteral("business"), department.name,
+            OrgPageParts::subtitle(department.code, manager.isEmpty() ? orgTr(QStringLiteral("lblNoManager")) : manager),
+            QString::number(department.staffCount) + u' ' + orgTr(QStringLiteral("lblStaff"))};
+}
+
+OrgRow unitRow(const UnitDTO& unit) {
+    return {QStringLiteral("hub"), unit.name, OrgPageParts::subtitle(unit.code, unit.unitType), QString()};
+}
+
+OrgDepartmentsPage::OrgDepartmentsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)
+    : OrgListPage(QStringLiteral("titleDepartments"), parent), service_(std::move(service)) {
+    setObjectName(QStringLiteral("orgDepartmentsPage"));
+    start();
+}
+
+QCoro::Task<std::vector<OrgRow>> OrgDepartmentsPage::fetchRows() {
+    const QPointer<OrgDepartmentsPage> self(this);
+    const std::shared_ptr<OrganizationService> service = service_;
+    auto fetching = service->getDepartments();
+    std::vector<DepartmentDTO> departments = co_await std::move(fetching);
+    std::vector<OrgRow> rows;
+    for (const DepartmentDTO& department : departments) rows.push_back(departmentRow(department));
+    if (self) departments_ = std::move(departments);
+    co_return rows;
+}
+
+OrgUnitsPage::OrgUnitsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)
+    : OrgListPage(QStringLiteral("titleOrganizationalUnits"), parent), service_(std::move(service)) {
+    setObjectName(QStringLiteral("orgUnitsPage"));
+    start();
+}
+
+QCoro::Task<std::vector<OrgRow>> OrgUnitsPage::fetchRows() {
+    const QPointer<OrgUnitsPage> self(this);
+    const std::shared_ptr<OrganizationService> service = service_;
+    auto fetching = service->getUnits();
+    std::vector<UnitDTO> units = co_await std::move(fetching);
+    std::vector<OrgRow> rows;
+    for (const UnitDTO& unit : units) rows.push_back(unitRow(unit));
+    if (self) units_ = std::move(units);
+    co_return rows;
+}
+
+namespace {
+
+QTreeWidgetItem* treeItem(const OrgNodeDTO& node, const QColor& color) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, node.name + u'\n' + OrgPageParts::subtitle(node.code, node.type));
+    const bool branch = !node.children.empty();
+    item->setIcon(0, design::themedIcon(branch ? QStringLiteral("account_tree") : QStringLiteral("work_outline"), 24, color));
+    item->setData(0, Qt::UserRole, node.id.value_or(QString()));
+    for (const OrgNodeDTO& child : node.children) item->addChild(treeItem(child, color));
+    return item;
+}
+
+}  // namespace
+
+OrgTreePage::OrgTreePage(std::shared_ptr<OrganizationService> service, QWidget* parent)
+    : QWidget(parent), service_(std::move(service)) {
+    setObjectName(QStringLiteral("orgTreePage"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    view_ = OrgPageParts::loading(this);
+    layout_->addWidget(view_);
+    refresh();
+}
+
+void OrgTreePage::refresh() { fireAndForget(load(), QStringLiteral("organization tree")); }
+
+QCoro::Task<> OrgTreePage::load() {
+    const QPointer<OrgTreePage> self(this);
+    const int generation = ++generation_;
+    const std::shared_ptr<OrganizationService> service = service_;
+    std::optional<OrgNodeDTO> root;
+    QString failure;
+    try {
+        auto fetching = service->getTree();
+        root = co_await std::move(fetching);
+    } catch (...) {
+        failure = ErrorPresentationService::instance().getLocalizedErrorMessage(std::current_exception());
+    }
+    // An older answer that ends after a newer request changes nothing.
+    if (!self || generation != generation_) co_return;
+    loading_ = false;
+    failure_ = failure;
+    if (root) root_ = std::move(root);
+    render();
+}
+
+void OrgTreePage::render() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    delete view_;
+    tree_ = nullptr;
+    view_ = new QWidget(this);
+    auto* column = new QVBoxLayout(view_);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    auto* header = new QHBoxLayout;
+    header->addWidget(OrgPageParts::headline(orgTr(QStringLiteral("titleOrgHierarchy")), view_), 1);
+    auto* refreshButton = new design::NuvraButton({orgTr(QStringLiteral("lblRefresh")), [this] { refresh(); },
+                                                   design::NuvraButtonVariant::primary, QStringLiteral("refresh")},
+                                                  view_);
+    refreshButton->setObjectName(QStringLiteral("lblRefresh"));
+    header->addWidget(refreshButton);
+    column->addLayout(header);
+    QWidget* content = nullptr;
+    if (!root_) {
+        content = OrgPageParts::failure(
+            failure_, [this] { refresh(); }, view_);
+    } else {
+        tree_ = new QTreeWidget(view_);
+        tree_->setObjectName(QStringLiteral("orgTree"));
+        tree_->setHeaderHidden(true);
+        tree_->setColumnCount(1);
+        tree_->setIconSize(QSize(24, 24));
+        tree_->setFrameShape(QFrame::NoFrame);
+        tree_->setMinimumHeight(320);
+        tree_->addTopLevelItem(treeItem(*root_, theme.primary));
+        tree_->collapseAll();
+        content = tree_;
+    }
+    column->addWidget(OrgPageParts::raisedCard(content, view_), 1);
+    layout_->addWidget(view_);
+}
+
+OrgPositionsPage::OrgPositionsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("orgPositionsPage"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    column->addWidget(OrgPageParts::headline(orgTr(QStringLiteral("titlePositionsAndRoles")), this));
+    auto* text = new QLabel(orgTr(QStringLiteral("msgPositionsInstruction")));
+    text->setObjectName(QStringLiteral("msgPositionsInstruction"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    column->addWidget(OrgPageParts::raisedCard(text, this));
+    column->addStretch(1);
+}
+
+}  // namespace nuvra::organization

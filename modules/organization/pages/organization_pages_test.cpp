@@ -1,0 +1,145 @@
+#include "modules/organization/pages/create_organization_wizard_page.h"
+#include "modules/organization/pages/enterprise_organization_registrar.h"
+#include "modules/organization/pages/org_structure_pages.h"
+#include "modules/organization/pages/organization_localization.h"
+#include "modules/organization/pages/organization_pages_test_support.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/localization_test_support.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace nuvra::organization {
+namespace {
+
+using nuvra::testing::ScriptedResponse;
+using nuvra::testing::waitUntil;
+using organization_test::envelope;
+
+const QString kUnits = QStringLiteral("/api/v1/organizations/units/");
+const QString kTree = QStringLiteral("/api/v1/organizations/tree/");
+
+class OrgTrTest : public testsupport::LocalizationTest {};
+
+TEST_F(OrgTrTest, PrefixMissingEntriesCaseOnlyAnswersAndUnderscores) {
+    CatalogStore::instance().install(testsupport::snapshotText(
+        QStringLiteral("ar"), 1,
+        Json{{"organization", {{"titleDepartments", "الأقسام"}, {"titleUnits", "titleunits"}, {"lbl_x", "Lbl x"}}}}));
+    struct Row {
+        const char* key;
+        const char* expected;
+    };
+    for (const Row& row : std::vector<Row>{{"organization.titleDepartments", "الأقسام"},
+                                           {"titleDepartments", "الأقسام"},
+                                           {"titleMissing", "titleMissing"},
+                                           {"titleUnits", "titleUnits"},
+                                           {"lbl_x", "lbl x"},
+                                           {"org.status-pending_now", "status pending now"},
+                                           {"organization.", ""}}) {
+        EXPECT_EQ(orgTr(QString::fromLatin1(row.key)), QString::fromUtf8(row.expected)) << row.key;
+    }
+}
+
+class StructurePagesTest : public organization_test::PagesTest {};
+
+TEST_F(StructurePagesTest, DepartmentAndUnitRowsAsDrawn) {
+    DepartmentDTO department;
+    department.code = QStringLiteral("ADM");
+    department.name = QStringLiteral("Administration");
+    const OrgRow noManager = departmentRow(department);
+    EXPECT_EQ(noManager.subtitle, QStringLiteral("ADM • ") + orgTr(QStringLiteral("lblNoManager")));
+    EXPECT_EQ(noManager.chip, QStringLiteral("0 ") + orgTr(QStringLiteral("lblStaff")));
+    department.managerName = QStringLiteral("Rana");
+    department.staffCount = 12;
+    EXPECT_EQ(departmentRow(department).subtitle, QStringLiteral("ADM • Rana"));
+    UnitDTO unit;
+    unit.code = QStringLiteral("QC");
+    unit.name = QStringLiteral("Quality");
+    EXPECT_EQ(unitRow(unit).subtitle, QStringLiteral("QC • UNIT"));
+    EXPECT_TRUE(unitRow(unit).chip.isEmpty());
+}
+
+TEST_F(StructurePagesTest, AFailedListShowsTheErrorWithARetryThatLoadsAgain) {
+    backend.on("GET", kUnits)
+        .replySequence({ScriptedResponse::json(500, Json{{"code", "BROKEN"}, {"message", "down"}}),
+                        ScriptedResponse::json(200, envelope(Json::array({{{"unit_code", "A"}, {"name", "Alpha"}}})))});
+    OrgDepartmentsPage page(service(), &window);
+    window.show();
+    EXPECT_TRUE(page.isLoading());
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+    ASSERT_TRUE(page.hasFailed());
+    ASSERT_NE(page.findChild<QLabel*>(QStringLiteral("lblError")), nullptr);
+    qobject_cast<QAbstractButton*>(page.findChild<QWidget*>(QStringLiteral("btnRetry")))->click();
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading() && !page.hasFailed(); }));
+    EXPECT_EQ(page.rowCount(), 1);
+    EXPECT_EQ(page.departments().front().name, "Alpha");
+}
+
+TEST_F(StructurePagesTest, TheTreeStartsCollapsedKeepsItsOldRootOnAFailedRefreshAndShowsOnlyTheNewestAnswer) {
+    const Json deep{{"code", "ROOT"},
+                    {"name", "Root"},
+                    {"children", {{{"code", "A"}, {"name", "A"}, {"children", {{{"code", "A1"}, {"name", "A1"}}}}}}}};
+    nuvra::testing::Route& route = backend.on("GET", kTree);
+    route.replySequence({ScriptedResponse::json(200, envelope(deep)),
+                         ScriptedResponse::json(500, Json{{"code", "BROKEN"}, {"message", "down"}})});
+    OrgTreePage page(service(), &window);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+    QTreeWidget* tree = page.treeWidget();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_FALSE(root->isExpanded());
+    EXPECT_EQ(root->text(0), QStringLiteral("Root\nROOT • UNIT"));
+    ASSERT_EQ(root->child(0)->childCount(), 1);
+    EXPECT_EQ(root->child(0)->child(0)->text(0), QStringLiteral("A1\nA1 • UNIT"));
+
+    page.refresh();
+    ASSERT_TRUE(backend.waitForRequests(2));
+    QTest::qWait(50);
+    ASSERT_TRUE(page.root());
+    EXPECT_EQ(page.root()->code, "ROOT");
+    EXPECT_NE(page.treeWidget(), nullptr);
+
+    // A slow first answer that ends after a quicker second one is dropped.
+    route.replySequence({ScriptedResponse::json(200, envelope({{"code", "OLD"}})).withDelay(300),
+                         ScriptedResponse::json(200, envelope({{"code", "NEW"}}))});
+    page.refresh();
+    page.refresh();
+    ASSERT_TRUE(waitUntil([&] { return page.root()->code == QLatin1String("NEW"); }));
+    QTest::qWait(400);
+    EXPECT_EQ(page.root()->code, "NEW");
+    EXPECT_EQ(page.treeWidget()->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(StructurePagesTest, WithoutAnyTreeTheCardShowsTheErrorAndTheRegistrarBuildsEveryPage) {
+    backend.on("GET", kTree).reply(200, envelope({{"code", 5}}));
+    OrgTreePage page(service(), &window);
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+    EXPECT_FALSE(page.root());
+    EXPECT_NE(page.findChild<QLabel*>(QStringLiteral("lblError")), nullptr);
+    EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("btnRetry")), nullptr);
+
+    PageRegistry::resetForTesting();
+    NuvraNavigationHierarchyRegistry::resetForTesting();
+    EnterpriseOrganizationRegistrar::registerPages();
+    EXPECT_EQ(
+        PageRegistry::instance().pageIds(),
+        (QStringList{"enterprise.organization.create", "enterprise.organization.tree", "enterprise.organization.departments",
+                     "enterprise.organization.units", "enterprise.organization.positions"}));
+    for (const QString& id : PageRegistry::instance().pageIds()) {
+        std::unique_ptr<QWidget> built(PageRegistry::instance().build(id, &window));
+        ASSERT_NE(built, nullptr) << id.toStdString();
+        EXPECT_EQ(NuvraNavigationHierarchyRegistry::instance().parentOf(id), QStringLiteral("enterprise.dashboard"));
+    }
+    std::unique_ptr<QWidget> twice(PageRegistry::instance().build(QStringLiteral("enterprise.organization.positions"), nullptr));
+    EXPECT_NE(twice->findChild<QLabel*>(QStringLiteral("msgPositionsInstruction")), nullptr);
+    PageRegistry::resetForTesting();
+    NuvraNavigationHierarchyRegistry::resetForTesting();
+}
+
+}  // namespace
+}  // namespace nuvra::organization
