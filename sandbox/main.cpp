@@ -6,6 +6,7 @@
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
+#include "sandbox/facilities/facility_node_endpoints.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         registerTaskEndpoints(server);
         registerFacilityEndpoints(server);
         registerOrganizationStructureEndpoints(server);
+        registerFacilityNodeEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

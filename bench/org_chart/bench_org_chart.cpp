@@ -1,0 +1,80 @@
+// The org chart over 5,000 units of a seeded random tree: building the
+// graph and laying it out, set against adding the same number of rectangle
+// and path items to a bare QGraphicsScene in the same run (counter ratio).
+
+#include "bench/run_benchmarks.h"
+#include "modules/facilities/org_chart/org_chart_graph.h"
+#include "platform/tree_layout/tidy_tree_layout.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QPainterPath>
+
+#include <random>
+
+namespace {
+
+using namespace nuvra;
+
+constexpr int kUnits = 5000;
+
+std::vector<FacilityOrgNodeDTO> randomUnits() {
+    std::mt19937 random(20261219);
+    std::vector<FacilityOrgNodeDTO> units(kUnits);
+    for (int i = 0; i < kUnits; ++i) {
+        units[i].id = QStringLiteral("unit-%1").arg(i);
+        units[i].code = QStringLiteral("U-%1").arg(i);
+        units[i].name = units[i].code;
+        if (i > 0)
+            units[i].parentId =
+                QStringLiteral("unit-%1").arg(std::uniform_int_distribution<int>(std::max(0, i - 40), i - 1)(random));
+    }
+    return units;
+}
+
+double bareSceneMs(int boxes) {
+    QElapsedTimer timer;
+    timer.start();
+    QGraphicsScene scene;
+    for (int i = 0; i < boxes; ++i) {
+        scene.addRect(QRectF(i * 3.0, (i % 50) * 90.0, 160, 48));
+        QPainterPath path(QPointF(i * 3.0, 0));
+        path.cubicTo(QPointF(i * 3.0, 30), QPointF(i * 3.0 + 10, 30), QPointF(i * 3.0 + 10, 60));
+        scene.addPath(path);
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_OrgChart(benchmark::State& state) {
+    const std::vector<FacilityOrgNodeDTO> units = randomUnits();
+    double graphMs = 0, layoutMs = 0, sceneMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const OrgChartGraph graph = buildOrgChartGraph(units, QStringLiteral("f1"), QStringLiteral("Facility"));
+        graphMs = double(timer.nsecsElapsed()) / 1e6;
+
+        timer.restart();
+        const std::vector<int> parents = graph.parentIndexes();
+        std::vector<TidyTreeNode> nodes(parents.size());
+        for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = {QSizeF(120 + double(i % 7) * 10, 48), parents[i]};
+        const std::vector<QRectF> boxes = layoutTidyTree(nodes, TidyTreeSettings{28, 36, 60});
+        benchmark::DoNotOptimize(boxes.data());
+        layoutMs = double(timer.nsecsElapsed()) / 1e6;
+
+        sceneMs = bareSceneMs(int(graph.nodeKeys.size()));
+    }
+    state.counters["graph_ms"] = graphMs;
+    state.counters["layout_ms"] = layoutMs;
+    state.counters["scene_ms"] = sceneMs;
+    state.counters["ratio"] = sceneMs > 0 ? (graphMs + layoutMs) / sceneMs : 0;
+}
+BENCHMARK(BM_OrgChart)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    return nuvra::bench::runBenchmarks<QApplication>(argc, argv);
+}

@@ -1,0 +1,192 @@
+#include "modules/facilities/org_chart/interactive_org_chart_view.h"
+
+#include "modules/facilities/org_chart/org_unit_card_item.h"
+#include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/tree_layout/tidy_tree_layout.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsPathItem>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace nuvra {
+
+namespace {
+
+const TidyTreeSettings kLayoutSettings{28, 36, 60};
+constexpr double kSceneMargin = 40;
+
+OrgUnitCardItem::Look lookFor(const QWidget* widget) {
+    const design::ControlTheme theme = design::controlThemeFor(widget);
+    OrgUnitCardItem::Look look;
+    look.fill = theme.cardBackground;
+    look.border = theme.outlineVariant;
+    look.title = theme.onSurface;
+    look.subtitle = theme.muted;
+    look.highlight = theme.primary;
+    look.titleFont = widget->font();
+    look.titleFont.setBold(true);
+    look.subtitleFont = widget->font();
+    look.subtitleFont.setPointSizeF(std::max(7.0, widget->font().pointSizeF() - 1));
+    return look;
+}
+
+// A curved connection from the bottom centre of the parent to the top centre of the child.
+QPainterPath connection(const QRectF& from, const QRectF& to) {
+    const QPointF start(from.center().x(), from.bottom());
+    const QPointF end(to.center().x(), to.top());
+    const double bend = (end.y() - start.y()) / 2;
+    QPainterPath path(start);
+    path.cubicTo(start + QPointF(0, bend), end - QPointF(0, bend), end);
+    return path;
+}
+
+}  // namespace
+
+InteractiveOrgChartView::InteractiveOrgChartView(FacilityOrgNodeRegistryUiService* service, QString facilityName, QWidget* parent)
+    : QGraphicsView(parent), facilityName_(std::move(facilityName)) {
+    setObjectName(QStringLiteral("interactiveOrgChartView"));
+    setAccessibleName(QStringLiteral("org chart"));
+    setScene(new QGraphicsScene(this));
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    setFrameShape(QFrame::NoFrame);
+    setService(service);
+}
+
+void InteractiveOrgChartView::setService(FacilityOrgNodeRegistryUiService* service) {
+    if (service_) disconnect(service_, nullptr, this, nullptr);
+    service_ = service;
+    if (service_) connect(service_, &FacilityOrgNodeRegistryUiService::changed, this, &InteractiveOrgChartView::rebuildGraph);
+    rebuildGraph();
+}
+
+void InteractiveOrgChartView::setFacilityName(const QString& name) {
+    if (name == facilityName_) return;
+    facilityName_ = name;
+    rebuildGraph();
+}
+
+void InteractiveOrgChartView::rebuildGraph() {
+    graph_ = service_ ? buildOrgChartGraph(service_->treeNodes(), service_->facilityId(), facilityName_) : OrgChartGraph{};
+    layoutPending_ = true;
+    viewport()->update();
+}
+
+void InteractiveOrgChartView::ensureLayout() {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    scene()->clear();
+    cardRects_.clear();
+    if (graph_.isEmpty()) {
+        scene()->setSceneRect(QRectF());
+        return;
+    }
+    const OrgUnitCardItem::Look look = lookFor(this);
+    const QString selected = service_ && service_->selectedNode() ? service_->selectedNode()->id : QString();
+    std::vector<OrgUnitCardItem*> cards;
+    std::vector<TidyTreeNode> nodes;
+    const std::vector<int> parents = graph_.parentIndexes();
+    cards.reserve(graph_.nodeKeys.size());
+    nodes.reserve(graph_.nodeKeys.size());
+    for (size_t i = 0; i < graph_.nodeKeys.size(); ++i) {
+        const QString& key = graph_.nodeKeys[i];
+        const FacilityOrgNodeDTO record = graph_.records.value(key);
+        auto* card = new OrgUnitCardItem(key, record.name, record.code, look, key == selected, !record.isActive);
+        cards.push_back(card);
+        nodes.push_back({card->boundingRect().size(), parents[i]});
+    }
+    const std::vector<QRectF> boxes = layoutTidyTree(nodes, kLayoutSettings);
+    double width = 0;
+    for (const QRectF& box : boxes) width = std::max(width, box.right());
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    QRectF bounds;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        QRectF box = boxes[i];
+        if (mirrored) box.moveLeft(width - box.right());
+        cards[i]->setPos(box.topLeft());
+        cards[i]->setZValue(1);
+        scene()->addItem(cards[i]);
+        cardRects_.insert(graph_.nodeKeys[i], box);
+        bounds |= box;
+    }
+    const QPen edgePen(look.border, 1.5);
+    for (const auto& [from, to] : graph_.edges) {
+        scene()->addPath(connection(cardRects_.value(graph_.nodeKeys[from]), cardRects_.value(graph_.nodeKeys[to])), edgePen);
+    }
+    scene()->setSceneRect(bounds.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin));
+}
+
+QRectF InteractiveOrgChartView::cardRect(const QString& key) {
+    ensureLayout();
+    return cardRects_.value(key);
+}
+
+void InteractiveOrgChartView::zoomBy(double factor) {
+    const double target = std::clamp(zoom() * factor, kMinZoom, kMaxZoom);
+    const QPointF centre = mapToScene(viewport()->rect().center());
+    setTransform(QTransform::fromScale(target, target));
+    centerOn(centre);
+}
+
+void InteractiveOrgChartView::resetView() {
+    setTransform(QTransform());
+    ensureLayout();
+    centerOn(scene()->sceneRect().center());
+}
+
+void InteractiveOrgChartView::paintEvent(QPaintEvent* event) {
+    ensureLayout();
+    QGraphicsView::paintEvent(event);
+}
+
+void InteractiveOrgChartView::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0) return QGraphicsView::wheelEvent(event);
+    const double target = std::clamp(zoom() * std::pow(1.15, steps), kMinZoom, kMaxZoom);
+    scale(target / zoom(), target / zoom());
+    event->accept();
+}
+
+void InteractiveOrgChartView::mousePressEvent(QMouseEvent* event) {
+    pressPosition_ = event->position().toPoint();
+    QGraphicsView::mousePressEvent(event);
+}
+
+void InteractiveOrgChartView::mouseReleaseEvent(QMouseEvent* event) {
+    QGraphicsView::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && (at - pressPosition_).manhattanLength() < QApplication::startDragDistance()) {
+        tapAt(at);
+    }
+}
+
+void InteractiveOrgChartView::tapAt(const QPoint& viewPosition) {
+    ensureLayout();
+    const QPointF scenePosition = mapToScene(viewPosition);
+    for (auto it = cardRects_.cbegin(); it != cardRects_.cend(); ++it) {
+        if (!it.value().contains(scenePosition)) continue;
+        // The facility root stands for the facility, not a unit.
+        if (it.key() == kFacilityRootId || !service_) return;
+        service_->selectNode(graph_.records.value(it.key()));
+        return;
+    }
+}
+
+void InteractiveOrgChartView::changeEvent(QEvent* event) {
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::PaletteChange) {
+        layoutPending_ = true;
+        viewport()->update();
+    }
+}
+
+}  // namespace nuvra

@@ -1,0 +1,161 @@
+#include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+
+#include "platform/network/client_test_support.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
+const QString kTree = kRegistry + QStringLiteral("tree/");
+
+Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+Json page(Json results, int count, int totalPages = 1) {
+    return envelope(
+        {{"results", std::move(results)}, {"count", count}, {"page", 1}, {"page_size", 20}, {"total_pages", totalPages}});
+}
+
+class OrgNodeService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend.start();
+        backend.on("GET", kRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 1));
+        backend.on("GET", kTree)
+            .reply(200,
+                   envelope({{"facility_id", "f1"},
+                             {"nodes", {{{"id", "a"}}, {{"id", "b"}, {"parent_id", "a"}}, {{"id", "c"}, {"parent_id", ""}}}}}));
+    }
+
+    std::unique_ptr<FacilityOrgNodeRegistryUiService> make(const QString& facility) {
+        return std::make_unique<FacilityOrgNodeRegistryUiService>(FacilityOrgNodeApiClient(testing::clientOn(backend.baseUrl())),
+                                                                  facility);
+    }
+    static bool idle(const FacilityOrgNodeRegistryUiService& s) { return !s.isLoading(); }
+
+    testing::TestBackend backend;
+};
+
+TEST_F(OrgNodeService, AnEmptyFacilitySendsNothingUntilOneIsSet) {
+    auto service = make(QString());
+    QSignalSpy spy(service.get(), &FacilityOrgNodeRegistryUiService::changed);
+    QCoreApplication::processEvents();
+    runTask(service->loadNodes());
+    runTask(service->loadTree());
+    EXPECT_EQ(backend.requestCount(), 0);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(service->registry().totalPages, 0);
+    EXPECT_EQ(service->filter(), FacilityOrgNodeFilterDTO{});
+
+    service->setFacility(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    EXPECT_EQ(backend.requestsTo("GET", kTree).front().rawQuery, QStringLiteral("facility_id=f1"));
+    EXPECT_EQ(backend.requestsTo("GET", kRegistry).front().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f1"));
+    EXPECT_EQ(service->registry().items.size(), 1u);
+    ASSERT_EQ(service->treeNodes().size(), 3u);
+    // Only units without a parent id are expanded; an empty parent id counts as a parent.
+    EXPECT_EQ(service->expandedIds(), QSet<QString>{QStringLiteral("a")});
+
+    const int before = spy.count();
+    service->setFacility(QStringLiteral("f1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), before);
+    EXPECT_EQ(backend.requestCount(), 2);
+}
+
+TEST_F(OrgNodeService, AFacilityChangeGoesBackToPageOneAndClearsTheSelection) {
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    service->selectNode(service->treeNodes().front());
+    ASSERT_TRUE(service->selectedNode());
+    // The page changes through the filter's copy; the registry is read with it.
+    backend.clearRequests();
+    runTask(service->loadNodes());
+
+    service->setFacility(QStringLiteral("f2"));
+    EXPECT_FALSE(service->selectedNode());
+    EXPECT_TRUE(service->expandedIds().isEmpty());
+    EXPECT_EQ(service->filter().page, 1);
+    EXPECT_EQ(service->filter().facilityId, "f2");
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kRegistry).size() == 2 && idle(*service); }));
+    EXPECT_EQ(backend.requestsTo("GET", kRegistry).back().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f2"));
+}
+
+TEST_F(OrgNodeService, SelectionNotifiesEveryTime) {
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return idle(*service) && service->treeNodes().size() == 3; }));
+    QSignalSpy spy(service.get(), &FacilityOrgNodeRegistryUiService::changed);
+    const FacilityOrgNodeDTO unit = service->treeNodes()[1];
+    service->selectNode(unit);
+    service->selectNode(unit);
+    service->selectNode(std::nullopt);
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_FALSE(service->selectedNode());
+}
+
+TEST_F(OrgNodeService, FailuresKeepTheDataAndAWrongKindFailsTheWholeRead) {
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return idle(*service) && service->treeNodes().size() == 3; }));
+    backend.on("GET", kTree).reply(200, envelope({{"facility_id", "f1"}, {"nodes", {{{"id", 5}}}}}));
+    backend.on("GET", kRegistry).reply(500, Json{{"detail", "down"}});
+    runTask(service->loadTree());
+    EXPECT_TRUE(service->errorMessage());
+    EXPECT_EQ(service->treeNodes().size(), 3u);
+    runTask(service->loadNodes());
+    ASSERT_TRUE(service->errorMessage());
+    EXPECT_EQ(service->registry().items.size(), 1u);
+    EXPECT_FALSE(service->isLoading());
+}
+
+TEST_F(OrgNodeService, OverlappingLoadsKeepTheNewestAnswerAndCountWhatRuns) {
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return idle(*service) && service->treeNodes().size() == 3; }));
+    auto answer = [](Json data, int delayMs) { return testing::ScriptedResponse::json(200, std::move(data)).withDelay(delayMs); };
+    backend.on("GET", kRegistry).replySequence({answer(page({{{"id", "old"}}}, 1), 400), answer(page({{{"id", "new"}}}, 1), 0)});
+    auto first = service->loadNodes();
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kRegistry, 2));
+    // A tree load ends while the registry load still runs: still loading.
+    runTask(service->loadTree());
+    EXPECT_TRUE(service->isLoading());
+    runTask(service->loadNodes());
+    runTask(std::move(first));
+    EXPECT_FALSE(service->isLoading());
+    ASSERT_EQ(service->registry().items.size(), 1u);
+    EXPECT_EQ(service->registry().items[0].id, "new");
+
+    // A late tree answer for a facility no longer selected is dropped.
+    backend.on("GET", kTree)
+        .replySequence({answer(envelope({{"facility_id", "f1"}, {"nodes", Json::array()}}), 400),
+                        answer(envelope({{"facility_id", "f2"}, {"nodes", {{{"id", "z"}}}}}), 0)});
+    auto late = service->loadTree();
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kTree, 3));
+    service->setFacility(QStringLiteral("f2"));
+    runTask(std::move(late));
+    ASSERT_TRUE(waitUntil([&] { return idle(*service); }));
+    ASSERT_EQ(service->treeNodes().size(), 1u);
+    EXPECT_EQ(service->treeNodes()[0].id, "z");
+}
+
+TEST_F(OrgNodeService, TheActivityFilterReachesBothRequests) {
+    FacilityOrgNodeApiClient client(testing::clientOn(backend.baseUrl()));
+    FacilityOrgNodeFilterDTO filter;
+    filter.facilityId = "f1";
+    filter.isActive = false;
+    runTask(client.getNodesRegistry(filter));
+    EXPECT_EQ(backend.lastRequest().queryValue("is_active"), "false");
+    runTask(client.getFacilityTree(QStringLiteral("f1"), false));
+    EXPECT_EQ(backend.lastRequest().rawQuery, QStringLiteral("facility_id=f1&is_active=false"));
+    runTask(client.getFacilityTree(QStringLiteral("f1"), std::nullopt));
+    EXPECT_FALSE(backend.lastRequest().queryValue("is_active"));
+}
+
+}  // namespace
+}  // namespace nuvra

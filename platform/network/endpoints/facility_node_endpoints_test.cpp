@@ -1,0 +1,35 @@
+#include "platform/network/endpoints/facility_node_endpoints.h"
+
+#include "platform/common/api_path.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+TEST(FacilityNodeEndpoints, PathsAndVerbs) {
+    struct Case {
+        EndpointDescriptor endpoint;
+        const char* path;
+        HttpMethod method;
+    };
+    ApiQuery query;
+    query.add(QStringLiteral("facility_id"), QStringLiteral("f 1"));
+    const Case cases[] = {
+        {FacilityNodeEndpoints::registry({}), "/api/v1/facilities/nodes/registry/", HttpMethod::get},
+        {FacilityNodeEndpoints::tree(query), "/api/v1/facilities/nodes/registry/tree/?facility_id=f%201", HttpMethod::get},
+        {FacilityNodeEndpoints::create(), "/api/v1/facilities/nodes/registry/", HttpMethod::post},
+        {FacilityNodeEndpoints::update("a/b"), "/api/v1/facilities/nodes/registry/a%2Fb/", HttpMethod::patch},
+        {FacilityNodeEndpoints::move("u1"), "/api/v1/facilities/nodes/registry/u1/move/", HttpMethod::post},
+        {FacilityNodeEndpoints::remove("u1"), "/api/v1/facilities/nodes/registry/u1/", HttpMethod::delete_},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.endpoint.path, QString::fromUtf8(c.path));
+        EXPECT_EQ(c.endpoint.method, c.method);
+        EXPECT_TRUE(c.endpoint.requiresAuth);
+    }
+    EXPECT_THROW(FacilityNodeEndpoints::update(QString()), InvalidPathSegment);
+}
+
+}  // namespace
+}  // namespace nuvra

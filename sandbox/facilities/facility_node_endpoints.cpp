@@ -1,0 +1,170 @@
+#include "sandbox/facilities/facility_node_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/facilities/facility_node_demo_data.h"
+#include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
+constexpr int kMaxUnits = 10000;
+
+// The facility the query names, when the caller belongs to it.
+ResourceRow namedFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const QString id = request.queryValue(QStringLiteral("facility_id")).value_or(QString()).trimmed();
+    if (id.isEmpty()) throw ApiError::badRequest(QStringLiteral("FACILITY_REQUIRED"), QStringLiteral("facility_id is required."));
+    for (const ResourceRow& row : visibleFacilities(server, caller.user.id, caller.organization)) {
+        if (row.id == id) return row;
+    }
+    throw ApiError::forbidden(QStringLiteral("The caller does not belong to this facility."));
+}
+
+std::optional<bool> activityFilter(const SandboxRequest& request) {
+    const auto value = request.queryValue(QStringLiteral("is_active"));
+    if (!value || value->isEmpty()) return std::nullopt;
+    if (*value == QLatin1String("true")) return true;
+    if (*value == QLatin1String("false")) return false;
+    throw ApiError::badRequest(QStringLiteral("INVALID_FILTER"), QStringLiteral("is_active must be true or false."));
+}
+
+int positiveNumber(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
+    const auto value = request.queryValue(name);
+    if (!value) return fallback;
+    bool ok = false;
+    const int number = value->toInt(&ok);
+    if (!ok || number < 1 || number > maximum) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_PAGE"),
+                                   QStringLiteral("%1 must be a number from 1 to %2.").arg(name).arg(maximum));
+    }
+    return number;
+}
+
+QString text(const Json& document, const char* key) { return QString::fromStdString(document.value(key, std::string())); }
+
+// Every unit of the facility, for depths, child counts and parent names.
+class FacilityUnits {
+public:
+    FacilityUnits(SandboxServer& server, const ResourceRow& facility) : facility_(facility) {
+        ListQuery query;
+        query.collection = QLatin1String(facilityNodesCollection);
+        query.scope.facility = facility.id;
+        query.order = ListQuery::Order{QStringLiteral("$.code"), false};
+        query.limit = kMaxUnits;
+        rows_ = server.resources().list(query).rows;
+        for (const ResourceRow& row : rows_) {
+            byId_.insert(row.id, &row);
+            if (!row.parent.isEmpty()) ++children_[row.parent];
+        }
+    }
+
+    const std::vector<ResourceRow>& rows() const { return rows_; }
+
+    // Ids and texts as strings, counts as numbers, is_active a boolean.
+    Json item(const ResourceRow& row) const {
+        const ResourceRow* parent = byId_.value(row.parent, nullptr);
+        Json out{{"id", row.id.toStdString()},
+                 {"facility_id", facility_.id.toStdString()},
+                 {"node_type", text(row.document, "node_type").toStdString()},
+                 {"code", text(row.document, "code").toStdString()},
+                 {"name", text(row.document, "name").toStdString()},
+                 {"facility_name", text(facility_.document, "name").toStdString()},
+                 {"facility_code", text(facility_.document, "code").toStdString()},
+                 {"parent_id", row.parent.isEmpty() ? Json(nullptr) : Json(row.parent.toStdString())},
+                 {"parent_name", parent ? Json(text(parent->document, "name").toStdString()) : Json(nullptr)},
+                 {"description", row.document.value("description", Json(nullptr))},
+                 {"depth", depth(row)},
+                 {"children_count", children_.value(row.id, 0)},
+                 {"metadata", row.document.value("metadata", Json::object())},
+                 {"is_active", row.document.value("is_active", true)},
+                 {"created_at", row.createdAt.toStdString()},
+                 {"updated_at", row.updatedAt.toStdString()}};
+        return out;
+    }
+
+    // Levels above the unit; a chain that loops or leaves the facility stops.
+    int depth(const ResourceRow& row) const {
+        int levels = 0;
+        for (const ResourceRow* at = byId_.value(row.parent, nullptr); at && levels < int(rows_.size());
+             at = byId_.value(at->parent, nullptr)) {
+            ++levels;
+        }
+        return levels;
+    }
+
+private:
+    const ResourceRow& facility_;
+    std::vector<ResourceRow> rows_;
+    QHash<QString, const ResourceRow*> byId_;
+    QHash<QString, int> children_;
+};
+
+HttpReply registry(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const ResourceRow facility = namedFacility(server, request, caller);
+    const int page = positiveNumber(request, QStringLiteral("page"), 1, 100000);
+    const int pageSize = positiveNumber(request, QStringLiteral("page_size"), 20, 100);
+    ListQuery query;
+    query.collection = QLatin1String(facilityNodesCollection);
+    query.scope.facility = facility.id;
+    if (const auto type = request.queryValue(QStringLiteral("node_type")); type && !type->isEmpty()) {
+        query.conditions.push_back({QStringLiteral("$.node_type"), *type});
+    }
+    if (const auto active = activityFilter(request)) query.conditions.push_back({QStringLiteral("$.is_active"), *active ? 1 : 0});
+    query.searchPaths = {QStringLiteral("$.code"), QStringLiteral("$.name")};
+    query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
+    query.order = ListQuery::Order{QStringLiteral("$.code"), false};
+    query.limit = pageSize;
+    query.offset = (page - 1) * pageSize;
+    const ListResult found = server.resources().list(query);
+    const FacilityUnits units(server, facility);
+    Json results = Json::array();
+    for (const ResourceRow& row : found.rows) results.push_back(units.item(row));
+    const qint64 pages = std::max<qint64>(1, (found.total + pageSize - 1) / pageSize);
+    return HttpReply::envelope(
+        Json{{"results", results}, {"count", found.total}, {"page", page}, {"page_size", pageSize}, {"total_pages", pages}});
+}
+
+HttpReply tree(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const ResourceRow facility = namedFacility(server, request, caller);
+    const std::optional<bool> active = activityFilter(request);
+    const FacilityUnits units(server, facility);
+    std::vector<const ResourceRow*> chosen;
+    for (const ResourceRow& row : units.rows()) {
+        if (!active || row.document.value("is_active", true) == *active) chosen.push_back(&row);
+    }
+    // Shallow units first, then by code, so parents tend to come before children.
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](const ResourceRow* a, const ResourceRow* b) { return units.depth(*a) < units.depth(*b); });
+    Json nodes = Json::array();
+    for (const ResourceRow* row : chosen) nodes.push_back(units.item(*row));
+    return HttpReply::envelope(Json{{"facility_id", facility.id.toStdString()},
+                                    {"facility_name", text(facility.document, "name").toStdString()},
+                                    {"nodes", nodes},
+                                    {"total_nodes", nodes.size()}});
+}
+
+}  // namespace
+
+void registerFacilityNodeEndpoints(SandboxServer& server) {
+    seedFacilityNodeDemoData(server);
+    auto& routes = server.routes();
+    const ScopeRule scope = ScopeRule::organizationWide();
+    routes.addHandler(QStringLiteral("GET"), kRegistry, scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return registry(server, request, caller);
+                      });
+    routes.addHandler(QStringLiteral("GET"), kRegistry + QStringLiteral("tree/"), scope,
+                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                          return tree(server, request, caller);
+                      });
+}
+
+}  // namespace nuvra::sandbox
