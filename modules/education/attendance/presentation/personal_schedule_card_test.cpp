@@ -182,6 +182,7 @@ TEST_F(PersonalScheduleCardTest, Screenshots) {
         card.resize(620, 560);
         card.show();
         settle();
+        QCoreApplication::processEvents();
         const QImage shot = nuvra::testing::saveScreenshot(&card, "education", QStringLiteral("personal_schedule_") + language);
         EXPECT_FALSE(shot.isNull());
     }
