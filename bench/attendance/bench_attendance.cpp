@@ -3,11 +3,14 @@
 // Counter append_ms: the mean time of one append (goal: under 50 ms).
 // Counter flush_ratio: keeping the verdicts of one 200-event sync answer on
 // that log (one write), against one append in the same run (goal: at most 3).
+// Counter sort_ratio: the roster order of 1,000 Arabic names against a plain
+// sort of the same names (goal: at most 4).
 
 #include "bench/run_benchmarks.h"
 #include "modules/education/attendance/crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
+#include "modules/education/attendance/domain/roster_ordering.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>
@@ -62,6 +65,34 @@ void appendToAThousandEventLog(benchmark::State& state) {
 }
 
 BENCHMARK(appendToAThousandEventLog)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void sortAThousandArabicNames(benchmark::State& state) {
+    const QStringList given{"محمد", "أحمد", "إبراهيم", "فاطمة", "عائشة", "يوسف", "آمنة", "مريم", "علي", "حسن"};
+    const QStringList family{"العبيدي", "الجبوري", "الحسيني", "التميمي", "الدليمي", "الربيعي", "الزبيدي", "الكبيسي"};
+    QStringList names;
+    for (int i = 0; i < 1000; ++i)
+        names << given[(i * 7) % given.size()] + u' ' + family[(i * 3) % family.size()] + u' ' + QString::number(i);
+    const std::function<double(const QString&)> absence = [](const QString&) { return 0.0; };
+    const std::function<QString(const QString&)> name = [](const QString& n) { return n; };
+    double rosterNs = 0;
+    double plainNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto sorted =
+            nuvra::attendance::sortRosterItems(names, absence, nuvra::attendance::RosterSortMode::alphabetical, name, name);
+        rosterNs += double(timer.nsecsElapsed());
+        benchmark::DoNotOptimize(sorted);
+        QStringList plain = names;
+        timer.restart();
+        std::sort(plain.begin(), plain.end(), [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        plainNs += double(timer.nsecsElapsed());
+        benchmark::DoNotOptimize(plain);
+    }
+    state.counters["sort_ratio"] = rosterNs / plainNs;
+}
+
+BENCHMARK(sortAThousandArabicNames)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,4 +69,39 @@ QString requiredText(const Json& json, const char* key) {
     return toQString(it->get<std::string>());
 }
 
+QString strictText(const Json& json, const char* key, const QString& fallback) {
+    const Json* value = present(json, key);
+    if (value == nullptr) return fallback;
+    if (!value->is_string()) throw FormatError(std::string("\"") + key + "\" is not a text");
+    return toQString(value->get<std::string>());
+}
+
+std::optional<QDateTime> dateTime(const Json& json, const char* key) {
+    const Json* value = present(json, key);
+    if (value == nullptr) return std::nullopt;
+    const QString source = textOf(*value);
+    QDateTime time = QDateTime::fromString(source, Qt::ISODateWithMs);
+    if (!time.isValid()) time = QDateTime::fromString(source, Qt::ISODate);
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+const Json* member(const Json& json, const char* key) { return present(json, key); }
+
+void requireObject(const Json& json, const char* what) {
+    if (!json.is_object()) throw FormatError(std::string(what) + " is not an object");
+}
+
+FormatError listError(const char* key) { return FormatError(std::string("\"") + key + "\" is not a list"); }
+
+FormatError elementError(const char* key) { return FormatError(std::string("an element of \"") + key + "\" is not an object"); }
+
+QStringList texts(const Json& json, const char* key) {
+    QStringList items;
+    const Json* list = present(json, key);
+    if (list == nullptr) return items;
+    if (!list->is_array()) throw listError(key);
+    for (const Json& item : *list) items.append(textOf(item));
+    return items;
+}
+
 }  // namespace nuvra::attendance::recordfields

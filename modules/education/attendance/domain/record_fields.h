@@ -1,14 +1,21 @@
 #pragma once
 
+#include "modules/education/attendance/crypto/attendance_errors.h"
 #include "platform/common/json.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // Reading rules shared by the education wire records. Failures are
 // FormatError.
 namespace nuvra::attendance::recordfields {
+
+FormatError listError(const char* key);
+FormatError elementError(const char* key);
 
 // The member's text form (numbers in decimal, booleans as "true"/"false");
 // absent or null gives the fallback.
@@ -26,5 +33,31 @@ double real(const Json& json, const char* key, double fallback);
 bool flag(const Json& json, const char* key);
 // A member that must be a text.
 QString requiredText(const Json& json, const char* key);
+// A text member; absent or null gives the fallback, another kind fails.
+QString strictText(const Json& json, const char* key, const QString& fallback = {});
+// The member's text as an ISO 8601 date and time; absent, null or
+// unparsable gives nothing.
+std::optional<QDateTime> dateTime(const Json& json, const char* key);
+
+// The member, or nullptr when absent or null.
+const Json* member(const Json& json, const char* key);
+void requireObject(const Json& json, const char* what);
+// An array member (absent or null: empty) whose elements are texts, other
+// values in their text form.
+QStringList texts(const Json& json, const char* key);
+
+// An array member (absent or null: empty) of objects read by `read`.
+template <typename T, typename Read>
+QList<T> objects(const Json& json, const char* key, Read read) {
+    QList<T> items;
+    const Json* list = member(json, key);
+    if (list == nullptr) return items;
+    if (!list->is_array()) throw listError(key);
+    for (const Json& item : *list) {
+        if (!item.is_object()) throw elementError(key);
+        items.append(read(item));
+    }
+    return items;
+}
 
 }  // namespace nuvra::attendance::recordfields

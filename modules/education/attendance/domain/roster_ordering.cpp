@@ -8,27 +8,14 @@ namespace nuvra::attendance {
 
 namespace {
 
-const QRegularExpression& marks() {
-    static const QRegularExpression pattern(QStringLiteral("[\\x{064B}-\\x{065F}\\x{0670}\\x{0640}]"));
-    return pattern;
-}
+bool isMark(char16_t u) { return (u >= 0x064B && u <= 0x065F) || u == 0x0670 || u == 0x0640; }
 
-const QRegularExpression& whitespaceRun() {
-    static const QRegularExpression pattern(QStringLiteral("\\s+"));
-    return pattern;
-}
+// The whitespace a regular expression's \s means without Unicode properties.
+bool isAsciiSpace(char16_t u) { return u == u' ' || (u >= 9 && u <= 13); }
 
 // Only ASCII digits form a digit run, so the pattern spells them out.
 const QRegularExpression& naturalTokens() {
     static const QRegularExpression pattern(QStringLiteral("([0-9]+|[^0-9]+)"));
-    return pattern;
-}
-
-// عبد at a word start, whitespace, then ال: the whitespace goes.
-const QRegularExpression& compoundName() {
-    static const QRegularExpression pattern(
-        QStringLiteral("(^|[^\\p{L}\\p{N}_])(\\x{0639}\\x{0628}\\x{062F})\\s+(?=\\x{0627}\\x{0644})"),
-        QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
 
@@ -70,13 +57,32 @@ int sign(int value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
 
 }  // namespace
 
+// One pass without regular expressions: rosters normalise every name on
+// each sort and each search keystroke.
 QString normalizeArabicText(const QString& text) {
     if (text.isEmpty()) return text;
-    QString out = text.trimmed().toLower();
-    out.remove(marks());
-    for (QChar& c : out) c = mapped(c);
-    out.replace(whitespaceRun(), QStringLiteral(" "));
-    out.replace(compoundName(), QStringLiteral("\\1\\2"));
+    const QString lowered = text.trimmed().toLower();
+    QString out;
+    out.reserve(lowered.size());
+    bool pendingSpace = false;
+    for (const QChar c : lowered) {
+        const char16_t u = c.unicode();
+        if (isMark(u)) continue;
+        if (isAsciiSpace(u)) {
+            pendingSpace = true;
+            continue;
+        }
+        if (pendingSpace) out += u' ';
+        pendingSpace = false;
+        out += mapped(c);
+    }
+    if (pendingSpace) out += u' ';
+    // عبد at a word start, a space, then ال: the space goes.
+    static const QString compound = QStringLiteral("\u0639\u0628\u062F \u0627\u0644");
+    for (qsizetype at = out.indexOf(compound); at >= 0; at = out.indexOf(compound, at + 1)) {
+        const bool wordStart = at == 0 || !(out[at - 1].isLetterOrNumber() || out[at - 1] == u'_');
+        if (wordStart) out.remove(at + 3, 1);
+    }
     return out;
 }
 
@@ -98,12 +104,36 @@ int compareNaturalId(const QString& a, const QString& b) {
     return 0;
 }
 
-int compareArabicAlpha(const QString& nameA, const QString& idA, const QString& nameB, const QString& idB) {
-    const QString a = normalizeArabicText(nameA);
-    const QString b = normalizeArabicText(nameB);
+namespace {
+
+int compareNormalizedAlpha(const QString& a, const QString& idA, const QString& b, const QString& idB) {
     if (a.isEmpty() != b.isEmpty()) return a.isEmpty() ? 1 : -1;
     const int byName = sign(QString::compare(a, b, Qt::CaseSensitive));
     return byName != 0 ? byName : compareNaturalId(idA, idB);
+}
+
+}  // namespace
+
+int compareArabicAlpha(const QString& nameA, const QString& idA, const QString& nameB, const QString& idB) {
+    return compareNormalizedAlpha(normalizeArabicText(nameA), idA, normalizeArabicText(nameB), idB);
+}
+
+int compareRosterKeys(const RosterSortKey& a, const RosterSortKey& b, RosterSortMode mode) {
+    const auto alpha = [&] { return compareNormalizedAlpha(a.normalizedName, a.id, b.normalizedName, b.id); };
+    switch (mode) {
+    case RosterSortMode::alphabetical: return alpha();
+    case RosterSortMode::universityId: {
+        const int byId = compareNaturalId(a.id, b.id);
+        return byId != 0 ? byId : alpha();
+    }
+    case RosterSortMode::highestAbsence:
+        if (a.absence != b.absence) return b.absence < a.absence ? -1 : 1;
+        return alpha();
+    case RosterSortMode::statusFirst:
+        if (a.statusRank != b.statusRank) return a.statusRank < b.statusRank ? -1 : 1;
+        return alpha();
+    }
+    return 0;
 }
 
 bool matchesNormalizedQuery(const QString& text, const QString& query) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 // Sorting and searching of rosters by Arabic personal names and by
 // university ids that mix letters and digits.
@@ -22,36 +23,35 @@ int compareArabicAlpha(const QString& nameA, const QString& idA, const QString& 
 // An empty normalised query matches everything.
 bool matchesNormalizedQuery(const QString& text, const QString& query);
 
-// A new list of the items in the chosen order; `items` is left alone.
+// What one item is sorted by, its name already normalised.
+struct RosterSortKey {
+    QString normalizedName;
+    QString id;
+    double absence = 0;
+    int statusRank = 0;
+};
+// The order of two keys in the mode; every tie falls back to name, then id.
+int compareRosterKeys(const RosterSortKey& a, const RosterSortKey& b, RosterSortMode mode);
+
+// A new list of the items in the chosen order; `items` is left alone. Each
+// name is normalised once per sort, not once per comparison.
 template <typename T>
 QList<T> sortRosterItems(const QList<T>& items, const std::function<double(const T&)>& absenceOf, RosterSortMode mode,
                          const std::function<QString(const T&)>& nameOf, const std::function<QString(const T&)>& idOf,
                          const std::function<int(const T&)>& statusRankOf = {}) {
-    QList<T> sorted = items;
-    const auto alpha = [&](const T& a, const T& b) { return compareArabicAlpha(nameOf(a), idOf(a), nameOf(b), idOf(b)); };
-    const auto compare = [&](const T& a, const T& b) -> int {
-        switch (mode) {
-        case RosterSortMode::alphabetical: return alpha(a, b);
-        case RosterSortMode::universityId: {
-            const int byId = compareNaturalId(idOf(a), idOf(b));
-            return byId != 0 ? byId : alpha(a, b);
-        }
-        case RosterSortMode::highestAbsence: {
-            const double x = absenceOf(a);
-            const double y = absenceOf(b);
-            if (x != y) return y < x ? -1 : 1;
-            return alpha(a, b);
-        }
-        case RosterSortMode::statusFirst: {
-            const int x = statusRankOf ? statusRankOf(a) : 0;
-            const int y = statusRankOf ? statusRankOf(b) : 0;
-            if (x != y) return x < y ? -1 : 1;
-            return alpha(a, b);
-        }
-        }
-        return 0;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const T& a, const T& b) { return compare(a, b) < 0; });
+    std::vector<RosterSortKey> keys;
+    keys.reserve(std::size_t(items.size()));
+    for (const T& item : items) {
+        keys.push_back({normalizeArabicText(nameOf(item)), idOf(item), absenceOf(item), statusRankOf ? statusRankOf(item) : 0});
+    }
+    std::vector<qsizetype> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = qsizetype(i);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return compareRosterKeys(keys[std::size_t(a)], keys[std::size_t(b)], mode) < 0;
+    });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : order) sorted.append(items[i]);
     return sorted;
 }
 

@@ -9,38 +9,6 @@ using namespace recordfields;
 
 namespace {
 
-const Json* member(const Json& json, const char* key) {
-    const auto it = json.find(key);
-    return it == json.end() || it->is_null() ? nullptr : &*it;
-}
-
-void requireObject(const Json& json, const char* what) {
-    if (!json.is_object()) throw FormatError(std::string(what) + " is not an object");
-}
-
-// An array member (absent or null: empty) of objects read by `read`.
-template <typename T, typename Read>
-QList<T> objects(const Json& json, const char* key, Read read) {
-    QList<T> items;
-    const Json* list = member(json, key);
-    if (list == nullptr) return items;
-    if (!list->is_array()) throw FormatError(std::string("\"") + key + "\" is not a list");
-    for (const Json& item : *list) {
-        if (!item.is_object()) throw FormatError(std::string("an element of \"") + key + "\" is not an object");
-        items.append(read(item));
-    }
-    return items;
-}
-
-QStringList texts(const Json& json, const char* key) {
-    QStringList items;
-    const Json* list = member(json, key);
-    if (list == nullptr) return items;
-    if (!list->is_array()) throw FormatError(std::string("\"") + key + "\" is not a list");
-    for (const Json& item : *list) items.append(item.is_string() ? toQString(item.get<std::string>()) : toQString(item.dump()));
-    return items;
-}
-
 // An object member, or nothing when it is anything else.
 const Json* optionalObject(const Json& json, const char* key) {
     const Json* value = member(json, key);

@@ -37,6 +37,13 @@ void NuvraChip::setSelected(bool selected) {
     update();
 }
 
+void NuvraChip::setLeadingIcon(const QString& name, const QColor& color) {
+    leadingIcon_ = name;
+    leadingIconColor_ = color;
+    updateGeometry();
+    update();
+}
+
 void NuvraChip::updateAccessibleName() {
     setAccessibleName(text());
     if (kind_ == NuvraChipKind::choice || kind_ == NuvraChipKind::filter) {
@@ -53,7 +60,7 @@ QSize NuvraChip::sizeHint() const {
     const QFontMetrics metrics(chipFont());
     int width = kPadding * 2 + metrics.horizontalAdvance(text());
     if (kind_ == NuvraChipKind::tag) width += kGap + kMarkSize;
-    if (selected_ && kind_ == NuvraChipKind::filter) width += kGap + kMarkSize;
+    if ((selected_ && kind_ == NuvraChipKind::filter) || !leadingIcon_.isEmpty()) width += kGap + kMarkSize;
     return {width, kHeight};
 }
 
@@ -120,10 +127,11 @@ void NuvraChip::paintEvent(QPaintEvent*) {
             textRect.setLeft(mark.right() + kGap);
         else
             textRect.setRight(mark.left() - kGap);
-    } else if (selected_ && kind_ == NuvraChipKind::filter) {
+    } else if ((selected_ && kind_ == NuvraChipKind::filter) || !leadingIcon_.isEmpty()) {
         const int y = (height() - kMarkSize) / 2;
         const QRect mark(rtl ? width() - kPadding - kMarkSize : kPadding, y, kMarkSize, kMarkSize);
-        paintIcon(painter, mark, QStringLiteral("check"), theme.primary);
+        const bool checked = selected_ && kind_ == NuvraChipKind::filter;
+        paintIcon(painter, mark, checked ? QStringLiteral("check") : leadingIcon_, checked ? theme.primary : leadingIconColor_);
         if (rtl)
             textRect.setRight(mark.left() - kGap);
         else

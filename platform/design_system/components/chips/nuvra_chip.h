@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QString>
 
 namespace nuvra::design {
@@ -23,6 +24,11 @@ public:
     NuvraChipKind kind() const { return kind_; }
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
+    // A Material icon at the reading start; a selected filter chip shows its
+    // check mark in its place. An empty name removes it.
+    void setLeadingIcon(const QString& name, const QColor& color);
+    const QString& leadingIcon() const { return leadingIcon_; }
+    const QColor& leadingIconColor() const { return leadingIconColor_; }
     // The delete mark's area, in widget coordinates (empty unless a tag).
     QRect deleteMarkRect() const;
 
@@ -44,6 +50,8 @@ private:
     NuvraChipKind kind_;
     bool selected_ = false;
     bool hovered_ = false;
+    QString leadingIcon_;
+    QColor leadingIconColor_;
 };
 
 }  // namespace nuvra::design
