@@ -14,6 +14,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
+#include "sandbox/people/people_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         registerLaboratoryEndpoints(server);
         registerTaskEndpoints(server);
         registerFacilityEndpoints(server);
+        registerPeopleEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {
