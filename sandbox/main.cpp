@@ -16,6 +16,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
+#include "sandbox/people/people_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         registerFacilityEndpoints(server);
         registerOrganizationStructureEndpoints(server);
         registerFacilityNodeEndpoints(server);
+        registerPeopleEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -29,8 +29,8 @@ UserAccountFilterDTO UserAccountLookupProvider::filterFor(const NuvraLookupQuery
     filter.status = filterText(query, QStringLiteral("status"));
     if (query.scope) {
         filter.scopeType = design::lookupScopeName(*query.scope).toUpper();
-        filter.scopeId = filterText(query, QStringLiteral("scope_uuid"));
-        if (!filter.scopeId) filter.scopeId = filterText(query, QStringLiteral("scope_id"));
+        filter.scopeUuid = filterText(query, QStringLiteral("scope_uuid"));
+        if (!filter.scopeUuid) filter.scopeUuid = filterText(query, QStringLiteral("scope_id"));
     } else {
         filter.scopeType = filterText(query, QStringLiteral("scope_type"));
     }
@@ -44,7 +44,7 @@ UserAccountLookupItem UserAccountLookupProvider::itemOf(const UserAccountDTO& ac
     item.userCode = account.userCode;
     item.personUuid = account.personUuid;
     item.personName = account.personName;
-    item.email = account.email;
+    if (!account.email.isEmpty()) item.email = account.email;
     item.status = account.status;
     item.isLocked = account.isLocked;
     return item;
