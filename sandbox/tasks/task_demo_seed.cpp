@@ -158,7 +158,16 @@ std::vector<Json> demoTasks() {
 
     Json other = baseTask(demo_tasks::otherFacility, "TSK-0007", "Task of another facility", "OPEN", kOtherFacility);
     other["candidate_user_uuids"] = Json::array({kAdmin});
-    return {open, working, contract, sequential, voided, completed, other};
+    // A task someone wrote by hand: its creator may edit and void it.
+    Json manual = baseTask(demo_tasks::manualByTechnician, "TSK-0008", "Order new pipette tips", "OPEN", lab);
+    manual["task_kind"] = "MANUAL";
+    manual["description"] = "The 200 µl tips run out next week.";
+    manual["created_by_user_uuid"] = kTechnician;
+    manual["assignee_user_uuid"] = kTechnician;
+    manual["source_resource"] = "";
+    manual["source_uuid"] = "";
+    manual["route_key"] = "";
+    return {open, working, contract, sequential, voided, completed, other, manual};
 }
 
 std::vector<Json> demoQueues() {

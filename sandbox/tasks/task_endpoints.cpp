@@ -5,8 +5,10 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/tasks/task_rules.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -30,6 +32,23 @@ Json& elementOf(Json& list, const QString& id, const char* what) {
     }
     throw ApiError::notFound(QLatin1String(what) + QStringLiteral(" not found."));
 }
+
+ApiError invalid(const QString& detail) { return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), detail); }
+
+// A moment with its zone ("Z" or an offset); a zoneless time is refused so
+// that a client sending local wall-clock times shows at once.
+QDateTime zonedMoment(const Json& body, const char* key) {
+    const QString text = readString(body, key);
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime) {
+        throw invalid(QLatin1String(key) + QStringLiteral(" must be an ISO-8601 moment with its zone."));
+    }
+    return moment.toUTC();
+}
+
+std::string isoUtc(const QDateTime& moment) { return toStdString(moment.toUTC().toString(Qt::ISODateWithMs)); }
+
+bool isResourceTask(const Json& task) { return readString(task, "task_kind") == QLatin1String("RESOURCE"); }
 
 class TaskStandIn {
 public:
@@ -368,6 +387,303 @@ public:
         return HttpReply::envelope(list);
     }
 
+    // 403 unless the caller may assign at the task's facility; assigning
+    // to oneself needs no right.
+    void requireAssign(const Caller& caller, const QString& facility, const QString& assigneeType,
+                       const QString& assigneeUuid) const {
+        if (assigneeType == QLatin1String("USER_ACCOUNT") && assigneeUuid == caller.user.id) return;
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
+                                       QStringLiteral("assignments.task.assign"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
+        }
+    }
+
+    bool assignableAt(const QString& userId, const QString& tenant, const QString& facility) const {
+        for (const Membership& m : server_.users().memberships(userId)) {
+            if (m.tenantId == tenant && (m.facilityId.isEmpty() || m.facilityId == facility)) return true;
+        }
+        return false;
+    }
+
+    // The assignment the task now has, shown in `active_assignment`.
+    void assign(Json& task, const QString& type, const QString& uuid, const QString& display, const QString& notes) const {
+        task["status"] = "OPEN";
+        task.erase("claimed_by_user_uuid");
+        task["assignee_type"] = utf8(type);
+        if (type == QLatin1String("USER_ACCOUNT")) {
+            task["assignee_user_uuid"] = utf8(uuid);
+            task["candidate_user_uuids"] = Json::array({utf8(uuid)});
+        } else {
+            task.erase("assignee_user_uuid");
+        }
+        task["active_assignment"] = {{"tenant_id", task.value("tenant_id", "")},
+                                     {"assignee_type", utf8(type)},
+                                     {"assignee_uuid", utf8(uuid)},
+                                     {"assignee_display_name", utf8(display)},
+                                     {"notes", utf8(notes)}};
+    }
+
+    QString displayOf(const QString& type, const QString& uuid) const {
+        if (type == QLatin1String("USER_ACCOUNT")) {
+            if (const auto user = server_.users().findById(uuid)) return user->displayName;
+        }
+        return uuid;
+    }
+
+    HttpReply createTask(const SandboxRequest& request, const Caller& caller) const {
+        const Json body = request.jsonObjectBody();
+        if (readString(body, "tenant_id") != caller.tenant) throw ApiError::forbidden(QStringLiteral("Another tenant."));
+        const QString scopeType = readString(body, "scope_type", QStringLiteral("FACILITY"));
+        const QString facility =
+            scopeType == QLatin1String("FACILITY") ? readString(body, "scope_uuid", caller.facility) : caller.facility;
+        if (facility.isEmpty() || !memberAt(caller, facility)) throw ApiError::forbidden(QStringLiteral("Not a member here."));
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
+                                       QStringLiteral("assignments.task.create"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
+        }
+        QString type = readString(body, "assignee_type");
+        QString assignee = readString(body, "assignee_uuid");
+        const QString policyId = readString(body, "routing_policy_uuid");
+        Json task{{"uuid", utf8(newUuid())},
+                  {"tenant_id", utf8(caller.tenant)},
+                  {"task_number", "TSK-" + utf8(newUuid().left(6).toUpper())},
+                  {"task_kind", body.value("task_kind", "MANUAL")},
+                  {"revision", 1},
+                  {"priority", body.value("priority", "NORMAL")},
+                  {"title", body.value("title", "")},
+                  {"description", body.value("description", "")},
+                  {"notes", body.value("notes", "")},
+                  {"scope_type", utf8(scopeType)},
+                  {"scope_uuid", utf8(facility)},
+                  {"source_resource", body.value("source_resource", "")},
+                  {"source_uuid", body.value("source_uuid", "")},
+                  {"advanced_assignment_enabled", false},
+                  {"assignment_mode", "ANY_ONE"},
+                  {"completion_contract", Json::object()},
+                  {"completion_data", Json::object()},
+                  {"metadata", Json::object()},
+                  {"participants", Json::array()},
+                  {"active_delegation", nullptr},
+                  {"object_links", Json::array()},
+                  {"comments", Json::array()},
+                  {"checklist", Json::array()},
+                  {"attachments", Json::array()},
+                  {"activity", Json::array()},
+                  {"watchers", Json::array()},
+                  {"watcher_user_uuids", Json::array()},
+                  {"reminders", Json::array()},
+                  {"created_by_user_uuid", utf8(caller.user.id)}};
+        if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
+        if (!policyId.isEmpty()) {
+            const Json policy = activePolicy(caller, policyId);
+            type = readString(policy, "target_assignee_type");
+            assignee = readString(policy, "target_assignee_uuid");
+        } else if (type == QLatin1String("USER_ACCOUNT") && assignee.isEmpty()) {
+            assignee = caller.user.id;
+        }
+        if (type.isEmpty()) throw invalid(QStringLiteral("assignee_type is required."));
+        requireAssign(caller, facility, type, assignee);
+        assign(task, type, assignee, displayOf(type, assignee), readString(body, "notes"));
+        const QString now = server_.resources().timestampNow();
+        task["created_at"] = utf8(now);
+        task["updated_at"] = utf8(now);
+        ResourceRow row;
+        row.collection = QLatin1String(kTasks);
+        row.id = readString(task, "uuid");
+        row.tenant = caller.tenant;
+        row.organization = caller.organization;
+        row.facility = facility;
+        row.document = task;
+        server_.resources().insert(row);
+        return HttpReply::envelope(viewOf(task, viewerOf(caller)), 201);
+    }
+
+    Json activePolicy(const Caller& caller, const QString& policyId) const {
+        const ResourceScope scope{caller.tenant, std::nullopt, std::nullopt, std::nullopt};
+        const auto row = server_.resources().find(QLatin1String(kPolicies), policyId, scope);
+        if (!row) throw ApiError::notFound(QStringLiteral("Routing policy not found."));
+        if (!readBool(row->document, "is_active", true)) {
+            throw ApiError(409, QStringLiteral("POLICY_INACTIVE"), QStringLiteral("The routing policy is not active."));
+        }
+        return row->document;
+    }
+
+    HttpReply reassign(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const QString type = readString(body, "new_assignee_type");
+        const QString uuid = readString(body, "new_assignee_uuid");
+        if (type.isEmpty() || uuid.isEmpty()) throw invalid(QStringLiteral("The new assignee is required."));
+        const ResourceRow row = load(caller, id);
+        requireAssign(caller, row.facility, type, uuid);
+        return change(caller, id, nullptr, "REASSIGNED", [&](Json& task, const Viewer&) {
+            checkRevision(body, task);
+            assign(task, type, uuid, displayOf(type, uuid), readString(body, "notes"));
+            return Json();
+        });
+    }
+
+    HttpReply routeByPolicy(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const Json policy = activePolicy(caller, readString(body, "routing_policy_uuid"));
+        const QString type = readString(policy, "target_assignee_type");
+        const QString uuid = readString(policy, "target_assignee_uuid");
+        const ResourceRow row = load(caller, id);
+        requireAssign(caller, row.facility, type, uuid);
+        return change(caller, id, nullptr, "ROUTED", [&](Json& task, const Viewer&) {
+            assign(task, type, uuid, readString(policy, "target_display", uuid), readString(body, "notes"));
+            task["routing_policy_uuid"] = policy.value("uuid", "");
+            return Json();
+        });
+    }
+
+    HttpReply update(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        return change(caller, id, "UPDATE", "UPDATED", [&](Json& task, const Viewer&) {
+            checkRevision(body, task);
+            if (isResourceTask(task) && (body.contains("title") || body.contains("description"))) {
+                throw invalid(QStringLiteral("The title and description of a record task come from its record."));
+            }
+            for (const char* key : {"title", "description", "notes"}) {
+                if (body.contains(key)) task[key] = readString(body, key).toStdString();
+            }
+            if (body.contains("priority")) {
+                const QString priority = readString(body, "priority");
+                if (!QStringList{"LOW", "NORMAL", "HIGH", "URGENT"}.contains(priority))
+                    throw invalid(QStringLiteral("Unknown priority."));
+                task["priority"] = utf8(priority);
+            }
+            if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
+            return Json();
+        });
+    }
+
+    HttpReply voidTask(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const QString reason = readString(body, "reason").trimmed();
+        return change(caller, id, "VOID", "VOIDED", [&](Json& task, const Viewer&) {
+            if (isResourceTask(task)) throw invalid(QStringLiteral("A record task ends with its record."));
+            checkRevision(body, task);
+            if (reason.isEmpty()) throw invalid(QStringLiteral("A reason is required."));
+            task["previous_status"] = task.value("status", "OPEN");
+            task["status"] = "VOIDED";
+            task["void_reason"] = utf8(reason);
+            return Json();
+        });
+    }
+
+    HttpReply delegate(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const QString delegatee = readString(body, "delegatee_uuid");
+        const ResourceRow row = load(caller, id);
+        if (delegatee.isEmpty() || delegatee == caller.user.id || !assignableAt(delegatee, caller.tenant, row.facility)) {
+            throw invalid(QStringLiteral("The delegatee cannot take tasks in this facility."));
+        }
+        std::optional<QDateTime> expires;
+        if (body.contains("expires_at")) expires = zonedMoment(body, "expires_at");
+        const Viewer viewer = viewerOf(caller);
+        const Json& stored = row.document;
+        const bool holder = readString(stored, "assignee_user_uuid") == caller.user.id ||
+                            readString(stored, "claimed_by_user_uuid") == caller.user.id;
+        if (!holder && !availableActions(stored, viewer).contains(QStringLiteral("UPDATE"))) throw actionRefused("DELEGATE");
+        return change(caller, id, nullptr, "DELEGATED", [&](Json& task, const Viewer&) {
+            const auto user = server_.users().findById(delegatee);
+            Json delegation{{"uuid", utf8(newUuid())},
+                            {"delegator_user_uuid", utf8(caller.user.id)},
+                            {"delegatee_id", utf8(delegatee)},
+                            {"delegatee_display", utf8(user ? user->displayName : delegatee)},
+                            {"reason", body.value("reason", "")},
+                            {"is_active", true},
+                            {"starts_at", utf8(server_.resources().timestampNow())}};
+            if (expires) delegation["expires_at"] = isoUtc(*expires);
+            task["active_delegation"] = delegation;
+            Json candidates = readArray(task, "candidate_user_uuids");
+            candidates.push_back(utf8(delegatee));
+            task["candidate_user_uuids"] = candidates;
+            return delegation;
+        });
+    }
+
+    HttpReply assignmentPolicy(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const Json participants = readArray(body, "participants");
+        if (participants.empty()) throw invalid(QStringLiteral("At least one participant is required."));
+        const QString mode = readString(body, "mode");
+        if (!QStringList{"ANY_ONE", "ALL", "PARALLEL", "SEQUENTIAL"}.contains(mode))
+            throw invalid(QStringLiteral("Unknown mode."));
+        const ResourceRow row = load(caller, id);
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                       QStringLiteral("assignments.task.assign"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
+        }
+        return change(caller, id, "UPDATE", "ASSIGNMENT_CONFIGURED", [&](Json& task, const Viewer&) {
+            Json list = Json::array();
+            bool first = true;
+            for (const Json& entry : participants) {
+                Json p = entry;
+                p["uuid"] = utf8(newUuid());
+                p["state"] = mode != QLatin1String("SEQUENTIAL") || first ? "ACTIVE" : "PENDING";
+                first = false;
+                list.push_back(p);
+            }
+            task["advanced_assignment_enabled"] = true;
+            task["assignment_mode"] = utf8(mode);
+            task["participants"] = list;
+            return Json();
+        });
+    }
+
+    HttpReply addReminder(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        const Json* offset = findMember(body, "offset_minutes");
+        const bool hasMoment = body.contains("remind_at");
+        if (offset != nullptr && (!offset->is_number_integer() || offset->get<qint64>() < 0)) {
+            throw invalid(QStringLiteral("offset_minutes must be a whole number of 0 or more."));
+        }
+        if (offset == nullptr && !hasMoment) throw invalid(QStringLiteral("An offset or a moment is required."));
+        return change(caller, id, nullptr, "REMINDER_ADDED", [&](Json& task, const Viewer& viewer) {
+            Json reminders = readArray(task, "reminders");
+            if (reminders.size() >= 5) {
+                throw ApiError(409, QStringLiteral("REMINDER_LIMIT"), QStringLiteral("A task has at most 5 reminders."));
+            }
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            Json reminder{{"id", static_cast<qint64>(reminders.size()) + 100},
+                          {"uuid", utf8(newUuid())},
+                          {"task_uuid", utf8(id)},
+                          {"status", "PENDING"},
+                          {"user_uuid", utf8(viewer.userId)},
+                          {"created_at", isoUtc(now)}};
+            QDateTime fire;
+            if (hasMoment) {
+                fire = zonedMoment(body, "remind_at");
+                if (fire <= now) throw invalid(QStringLiteral("remind_at must lie in the future."));
+                reminder["remind_at"] = isoUtc(fire);
+            }
+            if (offset != nullptr) {
+                const QDateTime due = QDateTime::fromString(readString(task, "due_at"), Qt::ISODateWithMs);
+                if (!due.isValid()) throw invalid(QStringLiteral("The task has no due moment to count from."));
+                reminder["offset_minutes"] = offset->get<qint64>();
+                if (!hasMoment) fire = due.addSecs(-60 * offset->get<qint64>());
+            }
+            reminder["fire_at"] = isoUtc(fire);
+            reminders.push_back(reminder);
+            task["reminders"] = reminders;
+            return reminder;
+        });
+    }
+
+    HttpReply deleteReminder(const Caller& caller, const QString& id, const QString& reminder) const {
+        return change(caller, id, nullptr, "REMINDER_CANCELLED", [&](Json& task, const Viewer&) {
+            Json reminders = readArray(task, "reminders");
+            elementOf(reminders, reminder, "Reminder");
+            Json kept = Json::array();
+            for (const Json& entry : reminders) {
+                if (readString(entry, "uuid") != reminder) kept.push_back(entry);
+            }
+            task["reminders"] = kept;
+            return Json{{"cancelled", true}};
+        });
+    }
+
 private:
     SandboxServer& server_;
 };
@@ -433,6 +749,17 @@ void registerTaskEndpoints(SandboxServer& server) {
                       [s, t](R, C c, P p) { return s->removeAttachment(c, t(p), p.value(QStringLiteral("attachment"))); });
     routes.addHandler("GET", task + "open-target/", scope, [s, t](R, C c, P p) { return s->openTarget(c, t(p)); });
     routes.addHandler("GET", task + "reminders/", scope, [s, t](R, C c, P p) { return s->reminders(c, t(p)); });
+    routes.addHandler("POST", task + "reminders/", scope, [s, t](R r, C c, P p) { return s->addReminder(r, c, t(p)); });
+    routes.addHandler("DELETE", task + "reminders/{reminder}/", scope,
+                      [s, t](R, C c, P p) { return s->deleteReminder(c, t(p), p.value(QStringLiteral("reminder"))); });
+    routes.addHandler("POST", base + "tasks/", scope, [s](R r, C c, P) { return s->createTask(r, c); });
+    routes.addHandler("PATCH", task, scope, [s, t](R r, C c, P p) { return s->update(r, c, t(p)); });
+    routes.addHandler("POST", task + "void/", scope, [s, t](R r, C c, P p) { return s->voidTask(r, c, t(p)); });
+    routes.addHandler("POST", task + "delegate/", scope, [s, t](R r, C c, P p) { return s->delegate(r, c, t(p)); });
+    routes.addHandler("POST", task + "reassign/", scope, [s, t](R r, C c, P p) { return s->reassign(r, c, t(p)); });
+    routes.addHandler("POST", task + "route-by-policy/", scope, [s, t](R r, C c, P p) { return s->routeByPolicy(r, c, t(p)); });
+    routes.addHandler("POST", task + "assignment-policy/", scope,
+                      [s, t](R r, C c, P p) { return s->assignmentPolicy(r, c, t(p)); });
     routes.addHandler("GET", base + "routing-policies/", scope, [s](R r, C c, P) { return s->routingPolicies(r, c); });
     routes.addHandler("GET", base + "queues/", scope, [s](R, C c, P) { return s->queues(c, false); });
     routes.addHandler("GET", base + "queues/eligible/", scope, [s](R, C c, P) { return s->queues(c, true); });

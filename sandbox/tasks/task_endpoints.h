@@ -21,6 +21,7 @@ inline const QString sequential = QStringLiteral("6f1c2a10-0000-4000-8000-000000
 inline const QString voided = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
 inline const QString completed = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e006");
 inline const QString otherFacility = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e007");
+inline const QString manualByTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
 }  // namespace demo_tasks
 
 // The task API under /api/v1/assignments/: every call names its tenant,

@@ -11,6 +11,17 @@ const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
 
 EndpointDescriptor get(const QString& path) { return {path, HttpMethod::get, true, std::nullopt}; }
 EndpointDescriptor post(const QString& path) { return {path, HttpMethod::post, true, std::nullopt}; }
+EndpointDescriptor patch(const QString& path) { return {path, HttpMethod::patch, true, std::nullopt}; }
+EndpointDescriptor remove(const QString& path) { return {path, HttpMethod::delete_, true, std::nullopt}; }
+
+const QString kBase = QStringLiteral("/api/v1/assignments/");
+
+// "/api/v1/assignments/<collection>/<id>/" followed by `verb/` when given.
+QString itemPath(const char* collection, const QString& id, const char* verb = nullptr) {
+    QString path = kBase + QLatin1String(collection) + QLatin1Char('/') + ApiPath::segment(id) + QLatin1Char('/');
+    if (verb != nullptr) path += QLatin1String(verb) + QLatin1Char('/');
+    return path;
+}
 
 // ".../tasks/<task>/" followed by `rest` ("claim/", "participants/<p>/claim/").
 QString taskPath(const QString& task, std::initializer_list<QString> rest = {}) {
@@ -59,5 +70,28 @@ EndpointDescriptor routingPolicies() { return get(QStringLiteral("/api/v1/assign
 EndpointDescriptor queues() { return get(QStringLiteral("/api/v1/assignments/queues/")); }
 EndpointDescriptor eligibleQueues() { return get(QStringLiteral("/api/v1/assignments/queues/eligible/")); }
 EndpointDescriptor fileUpload() { return post(QStringLiteral("/api/v1/files/attachments/")); }
+
+EndpointDescriptor createTask() { return post(kTasks); }
+EndpointDescriptor reassign(const QString& task) { return post(taskPath(task, {"reassign"})); }
+EndpointDescriptor routeByPolicy(const QString& task) { return post(taskPath(task, {"route-by-policy"})); }
+EndpointDescriptor delegate(const QString& task) { return post(taskPath(task, {"delegate"})); }
+EndpointDescriptor update(const QString& task) { return patch(taskPath(task)); }
+EndpointDescriptor voidTask(const QString& task) { return post(taskPath(task, {"void"})); }
+EndpointDescriptor assignmentPolicy(const QString& task) { return post(taskPath(task, {"assignment-policy"})); }
+EndpointDescriptor createReminder(const QString& task) { return post(taskPath(task, {"reminders"})); }
+EndpointDescriptor deleteReminder(const QString& task, const QString& reminder) {
+    return remove(taskPath(task, {"reminders", ApiPath::segment(reminder)}));
+}
+EndpointDescriptor createRoutingPolicy() { return post(kBase + QStringLiteral("routing-policies/")); }
+EndpointDescriptor routingPolicyUpdate(const QString& policy) { return patch(itemPath("routing-policies", policy)); }
+EndpointDescriptor createQueue() { return post(kBase + QStringLiteral("queues/")); }
+EndpointDescriptor queueUpdate(const QString& queue) { return patch(itemPath("queues", queue)); }
+EndpointDescriptor taskTemplateUpdate(const QString& templateId) { return patch(itemPath("templates", templateId)); }
+EndpointDescriptor taskSlaPolicyUpdate(const QString& policy) { return patch(itemPath("sla-policies", policy)); }
+EndpointDescriptor taskEscalationRuleUpdate(const QString& rule) { return patch(itemPath("escalation-rules", rule)); }
+EndpointDescriptor taskRecurrenceRuleUpdate(const QString& rule) { return patch(itemPath("recurrence-rules", rule)); }
+EndpointDescriptor createSavedView() { return post(kBase + QStringLiteral("saved-views/")); }
+EndpointDescriptor deleteSavedView(const QString& view) { return remove(itemPath("saved-views", view)); }
+EndpointDescriptor setDefaultSavedView(const QString& view) { return post(itemPath("saved-views", view, "set-default")); }
 
 }  // namespace nuvra::AssignmentEndpoints

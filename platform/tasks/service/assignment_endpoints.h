@@ -34,4 +34,28 @@ EndpointDescriptor queues();
 EndpointDescriptor eligibleQueues();
 EndpointDescriptor fileUpload();
 
+// Writes of the task dialogs and the administration console.
+EndpointDescriptor createTask();
+EndpointDescriptor reassign(const QString& task);
+EndpointDescriptor routeByPolicy(const QString& task);
+EndpointDescriptor delegate(const QString& task);
+EndpointDescriptor update(const QString& task);
+EndpointDescriptor voidTask(const QString& task);
+EndpointDescriptor assignmentPolicy(const QString& task);
+EndpointDescriptor createReminder(const QString& task);
+// An empty reminder id throws (as every empty segment does): a DELETE on
+// the collection would be another request.
+EndpointDescriptor deleteReminder(const QString& task, const QString& reminder);
+EndpointDescriptor createRoutingPolicy();
+EndpointDescriptor routingPolicyUpdate(const QString& policy);
+EndpointDescriptor createQueue();
+EndpointDescriptor queueUpdate(const QString& queue);
+EndpointDescriptor taskTemplateUpdate(const QString& templateId);
+EndpointDescriptor taskSlaPolicyUpdate(const QString& policy);
+EndpointDescriptor taskEscalationRuleUpdate(const QString& rule);
+EndpointDescriptor taskRecurrenceRuleUpdate(const QString& rule);
+EndpointDescriptor createSavedView();
+EndpointDescriptor deleteSavedView(const QString& view);
+EndpointDescriptor setDefaultSavedView(const QString& view);
+
 }  // namespace nuvra::AssignmentEndpoints

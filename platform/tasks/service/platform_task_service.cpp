@@ -53,6 +53,32 @@ Json stringArray(const QStringList& texts) {
     return list;
 }
 
+bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
+bool present(const QString& text) { return !text.isEmpty(); }
+
+void putWhenPresent(Json& body, const char* key, const std::optional<QString>& text) {
+    if (present(text)) body[key] = toStdString(*text);
+}
+void putWhenPresent(Json& body, const char* key, const QString& text) {
+    if (present(text)) body[key] = toStdString(text);
+}
+
+void validateCreate(const TaskCreateRequest& r) {
+    if (present(r.sourceResource) != present(r.sourceUuid)) {
+        throw std::invalid_argument("sourceResource and sourceUuid must either both be provided or both omitted.");
+    }
+    const bool policy = r.routingPolicyUuid && !r.routingPolicyUuid->trimmed().isEmpty();
+    if (policy && (present(r.assigneeType) || present(r.assigneeUuid))) {
+        throw std::invalid_argument("Use either routingPolicyUuid or explicit assignee fields, not both.");
+    }
+    if (policy) return;
+    if (!present(r.assigneeType)) throw std::invalid_argument("assigneeType is required without routingPolicyUuid.");
+    if (*r.assigneeType != QLatin1String("USER_ACCOUNT") && !present(r.assigneeUuid)) {
+        throw std::invalid_argument(
+            toStdString(QStringLiteral("assigneeUuid is required for assigneeType ") + *r.assigneeType + QLatin1Char('.')));
+    }
+}
+
 // The path a download may take: one leading "/", so no scheme and no host.
 bool isRelativeApiPath(const QString& path) {
     return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")) && !path.contains(QLatin1Char('\\'));
@@ -84,7 +110,18 @@ QString PlatformTaskService::taskCacheKey(const QString& tenantId, const QString
 }
 
 std::optional<PlatformTaskModel> PlatformTaskService::findCachedTask(const QString& taskId) {
-    return PlatformCacheManager::instance().get<PlatformTaskModel>(taskCacheKey(contextTenant(), taskId));
+    return findCachedTask(contextTenant(), taskId);
+}
+
+std::optional<PlatformTaskModel> PlatformTaskService::findCachedTask(const QString& tenantId, const QString& taskId) {
+    return PlatformCacheManager::instance().get<PlatformTaskModel>(taskCacheKey(tenantId, taskId));
+}
+
+Json TaskParticipantEntry::toJson() const {
+    return Json{{"assignee_type", toStdString(assigneeType)},
+                {"assignee_uuid", toStdString(assigneeUuid)},
+                {"sequence_order", sequenceOrder},
+                {"is_required", isRequired}};
 }
 
 void PlatformTaskService::cacheTask(const PlatformTaskModel& task) {
@@ -370,6 +407,152 @@ QCoro::Task<std::vector<TaskQueueModel>> PlatformTaskService::getTaskQueues(bool
     auto listing = sendList(eligibleOnly ? AssignmentEndpoints::eligibleQueues() : AssignmentEndpoints::queues(), {});
     const Json list = co_await std::move(listing);
     co_return readList<TaskQueueModel>(list);
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::createTask(TaskCreateRequest r) {
+    validateCreate(r);
+    Json body{{"tenant_id", toStdString(r.tenantId)}, {"task_kind", toStdString(r.taskKind)}};
+    putWhenPresent(body, "scope_type", r.scopeType);
+    putWhenPresent(body, "scope_uuid", r.scopeUuid);
+    putWhenPresent(body, "source_resource", r.sourceResource);
+    putWhenPresent(body, "source_uuid", r.sourceUuid);
+    if (r.routingPolicyUuid && !r.routingPolicyUuid->trimmed().isEmpty()) {
+        body["routing_policy_uuid"] = toStdString(*r.routingPolicyUuid);
+    } else {
+        body["assignee_type"] = toStdString(*r.assigneeType);
+        putWhenPresent(body, "assignee_uuid", r.assigneeUuid);
+    }
+    putWhenPresent(body, "title", r.title);
+    putWhenPresent(body, "description", r.description);
+    putWhenPresent(body, "priority", r.priority);
+    putWhenPresent(body, "due_at", r.dueAt);
+    putWhenPresent(body, "notes", r.notes);
+    auto sending = send(AssignmentEndpoints::createTask(), withBody(std::move(body)), true, r.tenantId);
+    const Json data = co_await std::move(sending);
+    co_return PlatformTaskModel::fromJson(data);
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::reassignTask(QString taskId, TaskReassignRequest r) {
+    const QString tenant = requireTenant(r.tenantId);
+    Json body{{"new_assignee_type", toStdString(r.newAssigneeType)},
+              {"new_assignee_uuid", toStdString(r.newAssigneeUuid)},
+              {"reason", toStdString(r.reason)},
+              {"notes", toStdString(r.notes)}};
+    if (const auto cached = findCachedTask(tenant, taskId)) body["expected_revision"] = cached->revision;
+    auto sending = send(AssignmentEndpoints::reassign(taskId), withBody(std::move(body)), true, tenant);
+    const Json data = co_await std::move(sending);
+    PlatformTaskModel task = PlatformTaskModel::fromJson(data);
+    cacheTask(task);
+    co_return task;
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::routeTaskByPolicy(QString taskId, QString routingPolicyUuid, QString reason,
+                                                                      QString notes, std::optional<QString> tenantId) {
+    Json body{{"routing_policy_uuid", toStdString(routingPolicyUuid)}};
+    putWhenPresent(body, "reason", reason);
+    putWhenPresent(body, "notes", notes);
+    auto sending = send(AssignmentEndpoints::routeByPolicy(taskId), withBody(std::move(body)), true, tenantId);
+    const Json data = co_await std::move(sending);
+    co_return PlatformTaskModel::fromJson(data);
+}
+
+QCoro::Task<TaskDelegationModel> PlatformTaskService::delegateTask(QString taskId, QString delegateeUuid,
+                                                                   std::optional<QString> expiresAt, QString reason) {
+    Json body{{"delegatee_uuid", toStdString(delegateeUuid)}};
+    putWhenPresent(body, "expires_at", expiresAt);
+    putWhenPresent(body, "reason", reason);
+    auto sending = send(AssignmentEndpoints::delegate(taskId), withBody(std::move(body)));
+    const Json data = co_await std::move(sending);
+    co_return TaskDelegationModel::fromJson(data);
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::updateTask(QString taskId, TaskUpdateRequest r) {
+    Json body{{"expected_revision", r.expectedRevision}};
+    if (r.title) body["title"] = toStdString(*r.title);
+    if (r.description) body["description"] = toStdString(*r.description);
+    body["priority"] = toStdString(r.priority);
+    if (r.dueAt) body["due_at"] = toStdString(*r.dueAt);
+    body["notes"] = toStdString(r.notes);
+    auto sending = sendForTask(AssignmentEndpoints::update(taskId), withBody(std::move(body)), true);
+    co_return co_await std::move(sending);
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::voidTask(QString taskId, qint64 expectedRevision, QString reason) {
+    Json body{{"reason", toStdString(reason)}, {"expected_revision", expectedRevision}};
+    auto sending = sendForTask(AssignmentEndpoints::voidTask(taskId), withBody(std::move(body)), true);
+    co_return co_await std::move(sending);
+}
+
+QCoro::Task<PlatformTaskModel> PlatformTaskService::configureAdvancedAssignment(QString taskId, QString mode,
+                                                                                std::vector<TaskParticipantEntry> participants) {
+    Json list = Json::array();
+    for (const TaskParticipantEntry& entry : participants) list.push_back(entry.toJson());
+    Json body{{"mode", toStdString(mode)}, {"participants", std::move(list)}};
+    auto sending = sendForTask(AssignmentEndpoints::assignmentPolicy(taskId), withBody(std::move(body)), true);
+    co_return co_await std::move(sending);
+}
+
+QCoro::Task<TaskReminderModel> PlatformTaskService::createTaskReminder(QString taskId, std::optional<int> offsetMinutes,
+                                                                       std::optional<QDateTime> remindAt,
+                                                                       std::optional<QString> tenantId) {
+    Json body = Json::object();
+    if (offsetMinutes) body["offset_minutes"] = *offsetMinutes;
+    if (remindAt) body["remind_at"] = toStdString(remindAt->toUTC().toString(Qt::ISODateWithMs));
+    auto sending = send(AssignmentEndpoints::createReminder(taskId), withBody(std::move(body)), true, tenantId);
+    const Json data = co_await std::move(sending);
+    co_return TaskReminderModel::fromJson(data);
+}
+
+QCoro::Task<bool> PlatformTaskService::deleteTaskReminder(QString taskId, QString reminderId) {
+    EndpointDescriptor endpoint = AssignmentEndpoints::deleteReminder(taskId, reminderId);
+    auto sending = send(std::move(endpoint), withBody(Json{{"reminder_uuid", toStdString(reminderId)}}), false);
+    const Json data = co_await std::move(sending);
+    const Json* cancelled = findMember(data, "cancelled");
+    co_return cancelled != nullptr && cancelled->is_boolean() && cancelled->get<bool>();
+}
+
+QCoro::Task<TaskRoutingPolicyModel> PlatformTaskService::createRoutingPolicy(TaskRoutingPolicyCreateRequest r) {
+    Json body{{"tenant_id", toStdString(r.tenantId)},
+              {"policy_code", toStdString(r.policyCode)},
+              {"name", toStdString(r.name)},
+              {"description", toStdString(r.description)},
+              {"strategy", toStdString(r.strategy)}};
+    putWhenPresent(body, "source_resource", r.sourceResource);
+    body["scope_type"] = toStdString(r.scopeType);
+    body["scope_uuid"] = toStdString(r.scopeUuid);
+    body["target_assignee_type"] = toStdString(r.targetAssigneeType);
+    body["target_assignee_uuid"] = toStdString(r.targetAssigneeUuid);
+    body["precedence"] = 100;
+    body["auto_apply"] = r.autoApply;
+    auto sending = send(AssignmentEndpoints::createRoutingPolicy(), withBody(std::move(body)), true, r.tenantId);
+    const Json data = co_await std::move(sending);
+    co_return TaskRoutingPolicyModel::fromJson(data);
+}
+
+QCoro::Task<TaskRoutingPolicyModel> PlatformTaskService::updateRoutingPolicy(QString policyId, bool active) {
+    auto sending = send(AssignmentEndpoints::routingPolicyUpdate(policyId), withBody(Json{{"is_active", active}}));
+    const Json data = co_await std::move(sending);
+    co_return TaskRoutingPolicyModel::fromJson(data);
+}
+
+QCoro::Task<TaskQueueModel> PlatformTaskService::createTaskQueue(TaskQueueCreateRequest r) {
+    Json body{{"tenant_id", toStdString(r.tenantId)},
+              {"queue_code", toStdString(r.queueCode)},
+              {"name", toStdString(r.name)},
+              {"description", toStdString(r.description)},
+              {"scope_type", toStdString(r.scopeType)},
+              {"scope_uuid", toStdString(r.scopeUuid)}};
+    putWhenPresent(body, "eligibility_workgroup_uuid", r.eligibilityWorkgroupUuid);
+    putWhenPresent(body, "required_permission_code", r.requiredPermissionCode);
+    auto sending = send(AssignmentEndpoints::createQueue(), withBody(std::move(body)), true, r.tenantId);
+    const Json data = co_await std::move(sending);
+    co_return TaskQueueModel::fromJson(data);
+}
+
+QCoro::Task<TaskQueueModel> PlatformTaskService::updateTaskQueue(QString queueId, bool active) {
+    auto sending = send(AssignmentEndpoints::queueUpdate(queueId), withBody(Json{{"is_active", active}}));
+    const Json data = co_await std::move(sending);
+    co_return TaskQueueModel::fromJson(data);
 }
 
 }  // namespace nuvra

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,74 @@ public:
 };
 
 inline constexpr char kTaskTenantRequired[] = "Active tenant context is required for task operations.";
+
+struct TaskCreateRequest {
+    std::optional<QString> assigneeType;
+    std::optional<QString> assigneeUuid;
+    std::optional<QString> routingPolicyUuid;
+    std::optional<QString> scopeType;
+    std::optional<QString> scopeUuid;
+    std::optional<QString> sourceResource;
+    std::optional<QString> sourceUuid;
+    std::optional<QString> dueAt;
+    QString description;
+    QString notes;
+    QString priority;
+    QString taskKind;
+    QString tenantId;
+    QString title;
+};
+
+struct TaskReassignRequest {
+    QString newAssigneeType;
+    QString newAssigneeUuid;
+    QString notes;
+    QString reason;
+    std::optional<QString> tenantId;
+};
+
+struct TaskUpdateRequest {
+    std::optional<QString> description;
+    std::optional<QString> dueAt;
+    qint64 expectedRevision = 0;
+    QString notes;
+    QString priority;
+    std::optional<QString> title;
+};
+
+struct TaskRoutingPolicyCreateRequest {
+    bool autoApply = false;
+    QString description;
+    QString name;
+    QString policyCode;
+    QString scopeType;
+    QString scopeUuid;
+    QString sourceResource;
+    QString strategy;
+    QString targetAssigneeType;
+    QString targetAssigneeUuid;
+    QString tenantId;
+};
+
+struct TaskQueueCreateRequest {
+    QString description;
+    std::optional<QString> eligibilityWorkgroupUuid;
+    QString name;
+    QString queueCode;
+    QString requiredPermissionCode;
+    QString scopeType;
+    QString scopeUuid;
+    QString tenantId;
+};
+
+// One participant of an advanced assignment.
+struct TaskParticipantEntry {
+    QString assigneeType;
+    QString assigneeUuid;
+    int sequenceOrder = 1;
+    bool isRequired = true;
+    Json toJson() const;
+};
 
 // The client of the back end's task API. Tasks it receives are kept in the
 // process-wide cache (under their own tenant) so that writes know the
@@ -75,11 +144,36 @@ public:
     QCoro::Task<std::vector<TaskRoutingPolicyModel>> getRoutingPolicies(std::optional<QString> sourceResource = std::nullopt);
     QCoro::Task<std::vector<TaskQueueModel>> getTaskQueues(bool eligibleOnly = false);
 
+    // Throws std::invalid_argument (nothing sent) when the arguments do not
+    // name exactly one way of assigning. Not cached.
+    QCoro::Task<PlatformTaskModel> createTask(TaskCreateRequest request);
+    QCoro::Task<PlatformTaskModel> reassignTask(QString taskId, TaskReassignRequest request);
+    QCoro::Task<PlatformTaskModel> routeTaskByPolicy(QString taskId, QString routingPolicyUuid, QString reason = {},
+                                                     QString notes = {}, std::optional<QString> tenantId = std::nullopt);
+    // `expiresAt` is an ISO-8601 moment with its zone.
+    QCoro::Task<TaskDelegationModel> delegateTask(QString taskId, QString delegateeUuid,
+                                                  std::optional<QString> expiresAt = std::nullopt, QString reason = {});
+    QCoro::Task<PlatformTaskModel> updateTask(QString taskId, TaskUpdateRequest request);
+    QCoro::Task<PlatformTaskModel> voidTask(QString taskId, qint64 expectedRevision, QString reason);
+    QCoro::Task<PlatformTaskModel> configureAdvancedAssignment(QString taskId, QString mode,
+                                                               std::vector<TaskParticipantEntry> participants);
+    // `remindAt` is sent in UTC.
+    QCoro::Task<TaskReminderModel> createTaskReminder(QString taskId, std::optional<int> offsetMinutes,
+                                                      std::optional<QDateTime> remindAt = std::nullopt,
+                                                      std::optional<QString> tenantId = std::nullopt);
+    // Throws std::invalid_argument for an empty reminder id, before sending.
+    QCoro::Task<bool> deleteTaskReminder(QString taskId, QString reminderId);
+    QCoro::Task<TaskRoutingPolicyModel> createRoutingPolicy(TaskRoutingPolicyCreateRequest request);
+    QCoro::Task<TaskRoutingPolicyModel> updateRoutingPolicy(QString policyId, bool active);
+    QCoro::Task<TaskQueueModel> createTaskQueue(TaskQueueCreateRequest request);
+    QCoro::Task<TaskQueueModel> updateTaskQueue(QString queueId, bool active);
+
     // "X-Tenant-Id" and the facility scope's headers; throws without a tenant.
     static HttpHeaders tenantHeaders(const std::optional<QString>& tenantId = std::nullopt);
     static QString taskCacheKey(const QString& tenantId, const QString& taskId);
     // The cached task for the context's tenant.
     static std::optional<PlatformTaskModel> findCachedTask(const QString& taskId);
+    static std::optional<PlatformTaskModel> findCachedTask(const QString& tenantId, const QString& taskId);
     static void cacheTask(const PlatformTaskModel& task);
 
 private:

@@ -124,5 +124,47 @@ TEST_F(TaskServiceAgainstStandIn, ParticipantsAndRefusals) {
     }
 }
 
+TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
+    auto calls = service();
+    const QString manual = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
+    const PlatformTaskModel read = runTask(calls.getTaskDetail(manual));
+    TaskUpdateRequest edit;
+    edit.expectedRevision = read.revision;
+    edit.title = QStringLiteral("Order tips");
+    edit.description = QString();
+    edit.priority = QStringLiteral("HIGH");
+    edit.dueAt = QStringLiteral("2027-01-05T20:59:59Z");
+    const PlatformTaskModel edited = runTask(calls.updateTask(manual, edit));
+    EXPECT_EQ(edited.title, "Order tips");
+    EXPECT_EQ(edited.revision, read.revision + 1);
+    try {
+        runTask(calls.updateTask(manual, edit));
+        FAIL() << "a stale edit was saved";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().code, "REVISION_CONFLICT");
+    }
+
+    const TaskReminderModel reminder = runTask(calls.createTaskReminder(manual, 60));
+    EXPECT_EQ(reminder.offsetMinutes, 60);
+    EXPECT_TRUE(runTask(calls.deleteTaskReminder(manual, reminder.uuid)));
+
+    const TaskDelegationModel delegation = runTask(calls.delegateTask(
+        manual, QStringLiteral("6f1c2a10-0000-4000-8000-000000001002"), QStringLiteral("2027-01-02T20:59:59Z"), "away"));
+    EXPECT_EQ(delegation.delegateeDisplay, "Laboratory Administrator");
+
+    TaskReassignRequest toSelf{
+        QStringLiteral("USER_ACCOUNT"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"), {}, {}, std::nullopt};
+    // Reminders and delegations move the revision without refreshing the
+    // cached copy, which a reassign would send: the stale copy is refused.
+    EXPECT_THROW(runTask(calls.reassignTask(manual, toSelf)), NuvraApiException);
+    runTask(calls.getTaskDetail(manual));
+    const PlatformTaskModel reassigned = runTask(calls.reassignTask(manual, toSelf));
+    EXPECT_THROW(runTask(calls.routeTaskByPolicy(manual, QStringLiteral("6f1c2a10-0000-4000-8000-00000000e601"))),
+                 NuvraApiException);
+
+    const PlatformTaskModel voided = runTask(calls.voidTask(manual, reassigned.revision, QStringLiteral("Ordered already")));
+    EXPECT_EQ(voided.status, "VOIDED");
+}
+
 }  // namespace
 }  // namespace nuvra

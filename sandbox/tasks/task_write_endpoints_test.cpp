@@ -1,0 +1,182 @@
+#include "sandbox/files/file_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/tasks/task_endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+namespace nuvra::sandbox {
+namespace {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+namespace ids = tasks::demo_tasks;
+
+const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
+const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
+
+class TaskWriteStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    TaskWriteStandIn() {
+        registerFileEndpoints(server);
+        registerTaskEndpoints(server);
+    }
+
+    void as(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+    HttpResult send(const char* method, const QString& path, const Json& body = Json::object()) {
+        return client.send(method, path, QByteArray::fromStdString(body.dump()));
+    }
+    qint64 revisionOf(const QString& id) { return client.get(kTasks + id + "/").json()["data"].value("revision", qint64(-1)); }
+    static std::string future(int days) {
+        return toStdString(QDateTime::currentDateTimeUtc().addDays(days).toString(Qt::ISODateWithMs));
+    }
+};
+
+TEST_F(TaskWriteStandIn, EditAndVoidFollowTheRevision) {
+    as(users::technician);
+    const QString manual = ids::manualByTechnician;
+    const qint64 revision = revisionOf(manual);
+    HttpResult answer = send("PATCH", kTasks + manual + "/",
+                             {{"expected_revision", revision},
+                              {"title", "Order tips"},
+                              {"priority", "HIGH"},
+                              {"due_at", "2027-01-05T20:59:59Z"},
+                              {"notes", "n"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["title"], "Order tips");
+    EXPECT_EQ(answer.json()["data"]["revision"], revision + 1);
+
+    struct Row {
+        const char* name;
+        const char* method;
+        QString path;
+        Json body;
+        int status;
+    };
+    const std::vector<Row> rows{
+        {"stale revision", "PATCH", kTasks + manual + "/", {{"expected_revision", revision}, {"priority", "LOW"}}, 409},
+        {"zoneless due",
+         "PATCH",
+         kTasks + manual + "/",
+         {{"expected_revision", revision + 1}, {"due_at", "2027-01-05T23:59:59"}},
+         400},
+        {"title of a record task", "PATCH", kTasks + ids::openForTechnician + "/", {{"title", "x"}}, 403},
+        {"void a record task", "POST", kTasks + ids::inProgressForTechnician + "/void/", {{"reason", "x"}}, 403},
+        {"void without reason", "POST", kTasks + manual + "/void/", {{"reason", " "}}, 400},
+        {"void stale", "POST", kTasks + manual + "/void/", {{"reason", "dup"}, {"expected_revision", 1}}, 409},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(send(row.method, row.path, row.body).status, row.status);
+    }
+    answer = send("POST", kTasks + manual + "/void/", {{"reason", "dup"}, {"expected_revision", revisionOf(manual)}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["status"], "VOIDED");
+
+    // The manager meets the record-task rule itself, not the action check.
+    as(users::labAdmin);
+    answer = send("PATCH", kTasks + ids::openForTechnician + "/", {{"title", "x"}, {"priority", "LOW"}});
+    EXPECT_EQ(answer.status, 400);
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/void/", {{"reason", "x"}}).status, 400);
+}
+
+TEST_F(TaskWriteStandIn, RemindersCountFromTheDueMoment) {
+    as(users::technician);
+    const QString path = kTasks + ids::openForTechnician + "/reminders/";
+    HttpResult answer = send("POST", path, {{"offset_minutes", 15}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["fire_at"], "2026-12-31T11:45:00.000Z");
+    const QString created = readString(answer.json()["data"], "uuid");
+    EXPECT_EQ(send("POST", path, {{"remind_at", "2020-01-01T00:00:00Z"}}).status, 400);
+    EXPECT_EQ(send("POST", path, {{"remind_at", "2030-01-01T00:00:00"}}).status, 400);
+    EXPECT_EQ(send("POST", path, {{"offset_minutes", -1}}).status, 400);
+    EXPECT_EQ(send("POST", path).status, 400);
+    EXPECT_EQ(send("POST", path, {{"remind_at", future(2)}}).status, 200);
+    EXPECT_EQ(send("POST", path, {{"remind_at", future(3)}}).status, 200);
+    // With the two demo reminders that makes five: a sixth is refused.
+    EXPECT_EQ(send("POST", path, {{"offset_minutes", 0}}).status, 409);
+
+    answer = send("DELETE", path + created + "/", {{"reminder_uuid", toStdString(created)}});
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.json()["data"], Json({{"cancelled", true}}));
+    EXPECT_EQ(client.get(path).json()["data"].size(), 4u);
+    EXPECT_EQ(send("DELETE", path + created + "/").status, 404);
+}
+
+TEST_F(TaskWriteStandIn, AssigningNeedsTheRight) {
+    const Json toTechnician{{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", toStdString(users::technician)}};
+    const QString reassign = kTasks + ids::openForTechnician + "/reassign/";
+    // The technician may only take work on themself.
+    as(users::technician);
+    EXPECT_EQ(send("POST", reassign, toTechnician).status, 200);
+    EXPECT_EQ(send("POST", reassign, {{"new_assignee_type", "QUEUE"}, {"new_assignee_uuid", "q"}}).status, 403);
+    const Json create{{"tenant_id", toStdString(demo::tenantId)},
+                      {"task_kind", "MANUAL"},
+                      {"scope_type", "FACILITY"},
+                      {"scope_uuid", toStdString(demo::laboratoryFacilityId)},
+                      {"assignee_type", "USER_ACCOUNT"},
+                      {"title", "Mine"}};
+    HttpResult answer = send("POST", kTasks, create);
+    ASSERT_EQ(answer.status, 201) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["active_assignment"]["assignee_uuid"], toStdString(users::technician));
+    Json toAdmin = create;
+    toAdmin["assignee_uuid"] = toStdString(users::labAdmin);
+    EXPECT_EQ(send("POST", kTasks, toAdmin).status, 403);
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/route-by-policy/",
+                   {{"routing_policy_uuid", "6f1c2a10-0000-4000-8000-00000000e601"}})
+                  .status,
+              403);
+
+    as(users::labAdmin);
+    EXPECT_EQ(send("POST", kTasks, toAdmin).status, 201);
+    answer = send("POST", kTasks + ids::openForTechnician + "/route-by-policy/",
+                  {{"routing_policy_uuid", "6f1c2a10-0000-4000-8000-00000000e601"}, {"reason", "r"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["active_assignment"]["assignee_type"], "QUEUE");
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/route-by-policy/",
+                   {{"routing_policy_uuid", "6f1c2a10-0000-4000-8000-00000000e604"}})
+                  .status,
+              409);
+    EXPECT_EQ(send("POST", reassign,
+                   {{"new_assignee_type", "USER_ACCOUNT"},
+                    {"new_assignee_uuid", toStdString(users::technician)},
+                    {"expected_revision", 1}})
+                  .status,
+              409);
+    EXPECT_EQ(
+        send("POST", kTasks + ids::openForTechnician + "/assignment-policy/", {{"mode", "ALL"}, {"participants", Json::array()}})
+            .status,
+        400);
+    answer = send("POST", kTasks + ids::openForTechnician + "/assignment-policy/",
+                  {{"mode", "SEQUENTIAL"},
+                   {"participants", Json::array({{{"assignee_type", "USER_ACCOUNT"},
+                                                  {"assignee_uuid", toStdString(users::technician)},
+                                                  {"sequence_order", 1},
+                                                  {"is_required", true}}})}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["participants"][0]["state"], "ACTIVE");
+}
+
+TEST_F(TaskWriteStandIn, DelegationGoesToSomeoneOfTheFacility) {
+    as(users::technician);
+    const QString path = kTasks + ids::inProgressForTechnician + "/delegate/";
+    EXPECT_EQ(send("POST", path, {{"delegatee_uuid", toStdString(users::teacher)}}).status, 400);
+    EXPECT_EQ(
+        send("POST", path, {{"delegatee_uuid", toStdString(users::labAdmin)}, {"expires_at", "2027-01-01T23:59:59"}}).status,
+        400);
+    HttpResult answer =
+        send("POST", path,
+             {{"delegatee_uuid", toStdString(users::labAdmin)}, {"expires_at", "2027-01-01T20:59:59Z"}, {"reason", "away"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(answer.json()["data"]["expires_at"], "2027-01-01T20:59:59.000Z");
+    EXPECT_EQ(client.get(kTasks + ids::inProgressForTechnician + "/").json()["data"]["active_delegation"]["delegatee_id"],
+              toStdString(users::labAdmin));
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
