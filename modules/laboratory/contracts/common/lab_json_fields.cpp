@@ -41,6 +41,11 @@ bool trueOnly(const Json& json, std::string_view key) {
     return member != nullptr && member->is_boolean() && member->get<bool>();
 }
 
+bool trueUnlessFalse(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    return member == nullptr || !member->is_boolean() || member->get<bool>();
+}
+
 qint64 numberCount(const Json& json, std::string_view key, qint64 fallback) {
     const Json* member = findMember(json, key);
     if (member == nullptr) return fallback;

@@ -35,6 +35,8 @@ std::optional<QString> firstText(const Json& json, std::initializer_list<std::st
 
 // True only when the key holds JSON true.
 bool trueOnly(const Json& json, std::string_view key);
+// True unless the key holds JSON false.
+bool trueUnlessFalse(const Json& json, std::string_view key);
 
 // A count that must be a JSON number (truncated); null or missing: fallback.
 qint64 numberCount(const Json& json, std::string_view key, qint64 fallback);

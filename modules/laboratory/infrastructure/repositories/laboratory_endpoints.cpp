@@ -91,6 +91,31 @@ EndpointDescriptor downloadDmsDocumentDocx(const QString& id) {
             HttpMethod::get, true, std::nullopt};
 }
 
+EndpointDescriptor listCatalogDefinitions() { return at(QStringLiteral("/catalog/definitions/")); }
+EndpointDescriptor saveCatalogDraft() { return at(QStringLiteral("/catalog/definitions/draft/"), HttpMethod::post); }
+EndpointDescriptor importCatalogTemplate() { return at(QStringLiteral("/catalog/import-template/"), HttpMethod::post); }
+EndpointDescriptor getCatalogVersion(const QString& versionId) {
+    return withId("/catalog/versions/", versionId, "", HttpMethod::get);
+}
+EndpointDescriptor publishCatalogVersion(const QString& versionId) {
+    return withId("/catalog/versions/", versionId, "publish/", HttpMethod::post);
+}
+EndpointDescriptor reactivateCatalogDefinition(const QString& definitionId) {
+    return withId("/catalog/definitions/", definitionId, "reactivate/", HttpMethod::post);
+}
+EndpointDescriptor deprecateCatalogDefinition(const QString& definitionId) {
+    return withId("/catalog/definitions/", definitionId, "deprecate/", HttpMethod::post);
+}
+EndpointDescriptor renameCatalogDefinition(const QString& definitionId) {
+    return withId("/catalog/definitions/", definitionId, "rename/", HttpMethod::post);
+}
+EndpointDescriptor checkCanDeleteCatalogDefinition(const QString& definitionId) {
+    return withId("/catalog/definitions/", definitionId, "can-delete/", HttpMethod::get);
+}
+EndpointDescriptor deleteCatalogDefinition(const QString& definitionId) {
+    return withId("/catalog/definitions/", definitionId, "", HttpMethod::delete_);
+}
+
 EndpointDescriptor getReportTemplateFields(const QString& versionId) {
     return withId("/catalog/versions/", versionId, "report-template/", HttpMethod::get);
 }

@@ -58,6 +58,17 @@ EndpointDescriptor generateResultReport(const QString& id);
 EndpointDescriptor downloadDmsDocumentPdf(const QString& id);
 EndpointDescriptor downloadDmsDocumentDocx(const QString& id);
 
+EndpointDescriptor listCatalogDefinitions();
+EndpointDescriptor saveCatalogDraft();
+EndpointDescriptor importCatalogTemplate();
+EndpointDescriptor getCatalogVersion(const QString& versionId);
+EndpointDescriptor publishCatalogVersion(const QString& versionId);
+EndpointDescriptor reactivateCatalogDefinition(const QString& definitionId);
+EndpointDescriptor deprecateCatalogDefinition(const QString& definitionId);
+EndpointDescriptor renameCatalogDefinition(const QString& definitionId);
+EndpointDescriptor checkCanDeleteCatalogDefinition(const QString& definitionId);
+EndpointDescriptor deleteCatalogDefinition(const QString& definitionId);
+
 EndpointDescriptor getReportTemplateFields(const QString& versionId);
 EndpointDescriptor uploadReportTemplate(const QString& versionId);
 EndpointDescriptor downloadReportTemplate(const QString& versionId);
