@@ -15,6 +15,8 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server) {
     registerStudentEndpoints(server, access);
     registerStudentDataEndpoints(server, access);
     registerClaimEndpoints(server, access);
+    registerTeacherSessionEndpoints(server, access);
+    registerTeacherDataEndpoints(server, access);
     return codes;
 }
 

@@ -20,5 +20,9 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
 void registerStudentDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
 // Linking an account to a student record: state, directory, search, claims and join requests.
 void registerClaimEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// The instructor's sessions: open, kit, server frame, live roster, methods, extend, close, NFC copies and manual marks.
+void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// The instructor's sections, alerts, timetable and course history.
+void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
 
 }  // namespace nuvra::sandbox::education

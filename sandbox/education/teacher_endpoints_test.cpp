@@ -1,0 +1,208 @@
+#include "modules/education/attendance/crypto/qr_token.h"
+#include "modules/education/attendance/crypto/secret_store.h"
+#include "modules/education/attendance/data/teacher_session_service.h"
+#include "modules/education/attendance/infrastructure/education_api.h"
+#include "platform/common/clock.h"
+#include "platform/common/crypto.h"
+#include "platform/common/secure_store.h"
+#include "platform/errors/nuvra_api_exception.h"
+#include "platform/network/client_test_support.h"
+#include "sandbox/education/education_family.h"
+#include "sandbox/education/education_seed.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "testing/run_task.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox::education {
+namespace {
+
+namespace att = nuvra::attendance;
+using namespace educationdemo;
+using nuvra::testing::runTask;
+
+// The server code a failed call carries, or "" when it succeeded.
+template <typename T>
+QString failureCode(QCoro::Task<T> task, int* status = nullptr) {
+    try {
+        (void)runTask(std::move(task));
+    } catch (const NuvraApiException& error) {
+        if (status != nullptr) *status = error.error().statusCode;
+        return error.error().code;
+    }
+    return {};
+}
+
+struct TeacherClient {
+    TeacherClient(SandboxServer& server, const QString& userId, quint16 port) {
+        session->token = server.mintAccessToken(userId);
+        session->organization = demo::organizationId;
+        PlatformApiClientOptions options;
+        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        options.session = session;
+        options.clock = &clock;
+        options.retryDelay = nuvra::testing::recordingDelay(&delays);
+        api = std::make_unique<att::EducationApi>(PlatformApiClient(std::move(options)));
+        service = std::make_unique<att::TeacherSessionService>(*api, secrets, clock);
+    }
+
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
+    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
+    std::vector<std::chrono::milliseconds> delays;
+    MemorySecureStore keychain;
+    att::PlatformSecretStore secrets{keychain};
+    std::unique_ptr<att::EducationApi> api;
+    std::unique_ptr<att::TeacherSessionService> service;
+};
+
+class TeacherEndpoints : public ::testing::Test {
+protected:
+    TeacherEndpoints() : server(testsupport::quickSettings()) {
+        registerEducation(server);
+        port = server.listen();
+    }
+    att::LiveRosterStudent firstStudent(TeacherClient& teacher, const QString& sessionId) {
+        const auto roster = runTask(teacher.service->liveRoster(sessionId));
+        return roster && !roster->students.isEmpty() ? roster->students.first() : att::LiveRosterStudent{};
+    }
+
+    SandboxServer server;
+    quint16 port = 0;
+};
+
+TEST_F(TeacherEndpoints, SectionsAlertsAndCourseHistoryOfTheInstructor) {
+    TeacherClient teacher(server, teacherId, port);
+    const QList<att::TeacherSection> sections = runTask(teacher.service->sections());
+    ASSERT_EQ(sections.size(), 3);
+    const auto withOpen =
+        std::find_if(sections.begin(), sections.end(), [](const att::TeacherSection& s) { return s.openSessionId.has_value(); });
+    ASSERT_NE(withOpen, sections.end());
+    EXPECT_EQ(*withOpen->openSessionId, openSessionId);
+    EXPECT_EQ(withOpen->maxSessionMinutes, 120);
+    EXPECT_GT(withOpen->enrolledCount, 0);
+    EXPECT_GT(withOpen->criticalCount, 0);
+
+    const QList<att::TeacherAlertItem> alerts = runTask(teacher.service->alerts());
+    ASSERT_FALSE(alerts.isEmpty());
+    for (const att::TeacherAlertItem& alert : alerts) EXPECT_GE(alert.absencePct, 15);
+
+    const att::CourseHistory history = runTask(teacher.service->courseHistory(sectionIds[0]));
+    EXPECT_FALSE(history.sessions.isEmpty());
+    ASSERT_FALSE(history.students.isEmpty());
+    EXPECT_EQ(history.students.first().entries.size(), history.sessions.size());
+    const QString one = history.students.first().studentId;
+    const att::CourseHistory single = runTask(teacher.service->courseHistory(sectionIds[0], one));
+    ASSERT_EQ(single.students.size(), 1);
+    EXPECT_EQ(single.students.first().studentId, one);
+}
+
+TEST_F(TeacherEndpoints, ANonInstructorIsRefusedAndUnknownIdsAreNotFound) {
+    // The demo student shares the department but teaches nothing.
+    TeacherClient other(server, studentUserId, port);
+    EXPECT_TRUE(runTask(other.service->sections()).isEmpty());
+    int status = 0;
+    EXPECT_EQ(failureCode(other.api->liveRoster(openSessionId), &status), "NOT_SECTION_INSTRUCTOR");
+    EXPECT_EQ(status, 403);
+    TeacherClient teacher(server, teacherId, port);
+    EXPECT_EQ(failureCode(teacher.api->liveRoster(QStringLiteral("6f1c2a10-0000-4000-8000-00000000ffff")), &status), "NOT_FOUND");
+    EXPECT_EQ(status, 404);
+}
+
+TEST_F(TeacherEndpoints, OpenRunAndCloseASessionThroughTheService) {
+    TeacherClient teacher(server, teacherId, port);
+    EXPECT_EQ(failureCode(teacher.service->open(sectionIds[0], {QStringLiteral("qr")})), "SESSION_ALREADY_OPEN");
+    EXPECT_EQ(failureCode(teacher.service->open(sectionIds[1], {})), "POLICY_VIOLATION");
+    EXPECT_EQ(failureCode(teacher.service->open(sectionIds[1], {QStringLiteral("ble")})), "POLICY_VIOLATION");
+
+    const QString sessionId = runTask(teacher.service->open(sectionIds[1], {QStringLiteral("qr"), QStringLiteral("code")}, 500));
+    QSqlQuery ends = server.database().run("SELECT opened_at, ends_at FROM edu_sessions WHERE id = ?", {sessionId});
+    ASSERT_TRUE(ends.next());
+    const QDateTime opened = QDateTime::fromString(ends.value(0).toString(), Qt::ISODateWithMs);
+    EXPECT_EQ(opened.secsTo(QDateTime::fromString(ends.value(1).toString(), Qt::ISODateWithMs)), 120 * 60);  // capped
+
+    // The kit's frames and the server's frame verify with the kit's public key.
+    const att::SessionChallengeGenerator generator = runTask(teacher.service->generator(sessionId));
+    const Json kit = runTask(teacher.api->teacherBundle(sessionId));
+    const QByteArray publicKey = QByteArray::fromBase64(QByteArray::fromStdString(kit["session_public_key"].get<std::string>()));
+    const att::ChallengeFrame local = generator.frameAt(QDateTime::currentDateTimeUtc());
+    EXPECT_TRUE(runTask(att::verifyQr(local.qrToken, publicKey)));
+    const att::ChallengeFrame remote = runTask(teacher.service->serverChallenge(sessionId, QDateTime::currentDateTimeUtc()));
+    const auto scanned = runTask(att::verifyQr(remote.qrToken, publicKey));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->slot, remote.slot);
+    ASSERT_TRUE(remote.code);
+    EXPECT_EQ(remote.code->size(), 6);
+    EXPECT_FALSE(runTask(att::verifyQr(remote.qrToken, crypto::ed25519Generate().publicKey)));
+
+    EXPECT_EQ(runTask(teacher.service->updateMethods(sessionId, {QStringLiteral("qr")})), QStringList{QStringLiteral("qr")});
+    EXPECT_FALSE(runTask(teacher.service->serverChallenge(sessionId, QDateTime::currentDateTimeUtc())).code);
+    EXPECT_EQ(failureCode(teacher.api->updateSessionMethods(sessionId, {QStringLiteral("nfc")})), "POLICY_VIOLATION");
+    const auto extended = runTask(teacher.service->extend(sessionId));
+    ASSERT_TRUE(extended);
+    EXPECT_EQ(opened.secsTo(*extended), 125 * 60);
+
+    const att::LiveRosterStudent student = firstStudent(teacher, sessionId);
+    ASSERT_FALSE(student.studentId.isEmpty());
+    EXPECT_EQ(student.status, "ABSENT");
+    const att::ManualMarkResult marked =
+        runTask(teacher.service->markStudent(sessionId, student, QStringLiteral("PRESENT"), false, QStringLiteral("CE201-B")));
+    EXPECT_TRUE(marked.applied);
+    EXPECT_TRUE(marked.synced);
+    const auto tally = runTask(teacher.service->tally(sessionId));
+    ASSERT_TRUE(tally);
+    EXPECT_EQ(tally->value(QStringLiteral("PRESENT")), 1);
+
+    const auto roster = runTask(teacher.service->liveRoster(sessionId));
+    ASSERT_TRUE(roster);
+    const att::BulkMarkResult bulk =
+        runTask(teacher.service->markAllPresent(sessionId, roster->students, false, QStringLiteral("CE201-B")));
+    EXPECT_TRUE(bulk.synced);
+    const auto after = runTask(teacher.service->liveRoster(sessionId));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->present, after->enrolled);
+
+    runTask(teacher.service->close(sessionId));
+    runTask(teacher.service->close(sessionId));  // repeatable
+    EXPECT_EQ(failureCode(teacher.api->extendSession(sessionId)), "SESSION_CLOSED");
+    // A correction of the closed session is held, not applied.
+    EXPECT_FALSE(runTask(teacher.service->markSessionRecord(sessionId, student.studentId, QStringLiteral("EXCUSED"))));
+}
+
+TEST_F(TeacherEndpoints, ManualMarksAreCheckedItemByItem) {
+    TeacherClient teacher(server, teacherId, port);
+    const att::LiveRosterStudent student = firstStudent(teacher, openSessionId);
+    ASSERT_FALSE(student.studentId.isEmpty());
+    const QString stranger = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fffe");
+    EXPECT_EQ(
+        failureCode(teacher.api->manualRecord(openSessionId, student.studentId, QStringLiteral("ABSENT"), QStringLiteral("x"))),
+        "VALIDATION_ERROR");
+    EXPECT_EQ(
+        failureCode(teacher.api->manualRecord(openSessionId, student.studentId, QStringLiteral("PRESENT"), QStringLiteral("  "))),
+        "JUSTIFICATION_REQUIRED");
+    EXPECT_EQ(failureCode(teacher.api->manualRecord(openSessionId, stranger, QStringLiteral("PRESENT"), QStringLiteral("x"))),
+              "NOT_ENROLLED");
+
+    const auto item = [](const QString& session, const QString& id, const char* status) {
+        return Json{{"session_id", session.toStdString()},
+                    {"student_id", id.toStdString()},
+                    {"status", status},
+                    {"justification", "Roll-call"}};
+    };
+    const QList<Json> results = runTask(teacher.api->manualRecordBulk(
+        {item(openSessionId, student.studentId, "EXCUSED"), item(openSessionId, stranger, "PRESENT")}));
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0]["applied"], true);
+    EXPECT_EQ(results[1]["applied"], false);
+    const QList<Json> records = runTask(teacher.api->records(openSessionId));
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const Json& r) {
+        return r["student_id"] == student.studentId.toStdString() && r["status"] == "EXCUSED";
+    }));
+    EXPECT_EQ(runTask(teacher.api->submitNfcCopies(openSessionId, {Json{{"uid", "04a1"}}})).size(), 1);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::education
