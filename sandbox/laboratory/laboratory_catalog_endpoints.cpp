@@ -222,13 +222,19 @@ public:
     }
 
 private:
-    // The catalog belongs to the organization: the rights are read without a
-    // facility when the call names none.
+    // The catalog belongs to the organization: a call that names no
+    // facility needs the right at one of the organization's facilities.
     void requireCatalogRight(const Caller& caller, const char* right) const {
-        const security::Access access = security::accessAt(server_, caller.user.id, caller.organization, caller.facility);
-        if (!access.bypass && !access.holds(QLatin1String(right))) {
-            throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
+        QStringList facilities{caller.facility};
+        if (caller.facility.isEmpty()) {
+            facilities.clear();
+            const ResourceScope organization{std::nullopt, caller.organization, std::nullopt, std::nullopt};
+            for (const ResourceRow& row : rowsIn(server_, facilitiesCollection, organization)) facilities << row.id;
         }
+        for (const QString& facility : facilities) {
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right))) return;
+        }
+        throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
     }
 
     std::optional<ResourceRow> definitionByCode(const Caller& caller, const QString& code) const {
