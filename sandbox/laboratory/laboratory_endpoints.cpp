@@ -3,6 +3,7 @@
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_catalog_endpoints.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
 #include "sandbox/laboratory/laboratory_result_endpoints.h"
@@ -435,6 +436,7 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
     laboratory::registerSampleEndpoints(server);
     laboratory::registerResultEndpoints(server);
     laboratory::registerReportingEndpoints(server);
+    laboratory::registerCatalogEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

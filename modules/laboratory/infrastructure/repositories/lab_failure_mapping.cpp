@@ -6,7 +6,8 @@
 
 namespace nuvra::lab {
 
-void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<void(const QString&)>& fallback) {
+void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<void(const QString&)>& fallback,
+                         LabStatusMapping mapping) {
     try {
         std::rethrow_exception(failure);
     } catch (const LabDomainException&) {
@@ -17,6 +18,9 @@ void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<
             throw LabPermissionDeniedException(error.detail, error.code);
         }
         if (error.statusCode == 404) throw LabNotFoundException(error.detail, error.code);
+        if (error.statusCode == 400 && mapping == LabStatusMapping::catalog) {
+            throw LabValidationException(error.detail, error.code);
+        }
         throw LabDomainRuleException(error.detail, error.code);
     } catch (...) {
         fallback(errorText(std::current_exception()));

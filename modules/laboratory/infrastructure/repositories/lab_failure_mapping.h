@@ -13,7 +13,13 @@ namespace nuvra::lab {
 // exceptions unchanged, API failures by status (401/403 permission,
 // 404 not found, anything else domain rule), other failures through
 // `fallback` (which receives the failure's text).
-[[noreturn]] void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<void(const QString&)>& fallback);
+enum class LabStatusMapping {
+    standard,
+    // The catalog calls: 400 is a validation failure.
+    catalog,
+};
+[[noreturn]] void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<void(const QString&)>& fallback,
+                                      LabStatusMapping mapping = LabStatusMapping::standard);
 
 // Whether the failure came from the client call or is a laboratory exception.
 bool isClientOrLabFailure(const std::exception_ptr& failure);

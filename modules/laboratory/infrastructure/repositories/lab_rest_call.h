@@ -15,14 +15,15 @@ namespace nuvra::lab {
 // failure leaves through rethrowAsLabFailure with `fallback`.
 template <typename T>
 QCoro::Task<T> labCall(PlatformApiClient client, std::function<EndpointDescriptor()> endpoint, RequestArgs args,
-                       ResponseMapper<T> read, std::function<void(const QString&)> fallback) {
+                       ResponseMapper<T> read, std::function<void(const QString&)> fallback,
+                       LabStatusMapping mapping = LabStatusMapping::standard) {
     std::optional<T> result;
     try {
         auto call = client.request(endpoint(), std::move(args), std::move(read));
         auto response = co_await std::move(call);
         result.emplace(std::move(response.data));
     } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), fallback);
+        rethrowAsLabFailure(std::current_exception(), fallback, mapping);
     }
     co_return std::move(*result);
 }

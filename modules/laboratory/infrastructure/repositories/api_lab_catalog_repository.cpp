@@ -1,0 +1,113 @@
+#include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
+
+#include "modules/laboratory/contracts/common/lab_json_fields.h"
+#include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
+#include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
+#include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
+
+namespace nuvra::lab {
+
+namespace {
+
+// Runs inside the failure handler, so a bare throw passes the original on:
+// an unreadable save or publish answer reaches the caller as it is.
+void passFailureOn(const QString&) { throw; }
+
+RequestArgs argsFor(const QString& tenantId, const std::optional<QString>& facilityId = std::nullopt) {
+    RequestArgs args;
+    args.headers = labHeaders(tenantId, facilityId.value_or(QString()));
+    return args;
+}
+
+const ResponseMapper<Json> kObject = [](const Json& data) { return objectAnswer(data); };
+const ResponseMapper<LabTestVersionDTO> kLifecycle = [](const Json& data) {
+    return LabCatalogMapper::fromLifecycleJson(objectAnswer(data));
+};
+
+}  // namespace
+
+ApiLabCatalogRepository::ApiLabCatalogRepository(PlatformApiClient client) : client_(std::move(client)) {}
+
+template <typename T>
+QCoro::Task<T> ApiLabCatalogRepository::call(std::function<EndpointDescriptor()> endpoint, RequestArgs args,
+                                             ResponseMapper<T> read) {
+    return labCall<T>(client_, std::move(endpoint), std::move(args), std::move(read), passFailureOn, LabStatusMapping::catalog);
+}
+
+QCoro::Task<std::vector<LabTestVersionDTO>> ApiLabCatalogRepository::fetchDefinitions(QString tenantId,
+                                                                                      std::optional<QString> search) {
+    RequestArgs args = argsFor(tenantId);
+    putQueryIfPresent(args.queryParameters, "search", search);
+    ResponseMapper<std::vector<LabTestVersionDTO>> read = LabCatalogMapper::versionsFromDefinitions;
+    return call<std::vector<LabTestVersionDTO>>(&LaboratoryEndpoints::listCatalogDefinitions, std::move(args), std::move(read));
+}
+
+QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::fetchVersion(QString tenantId, QString versionId) {
+    ResponseMapper<LabTestVersionDTO> read = [](const Json& data) { return LabTestVersionDTO::fromJson(objectAnswer(data)); };
+    return call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::getCatalogVersion(versionId); }, argsFor(tenantId),
+                                   std::move(read));
+}
+
+QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::saveDraftDefinition(LabTestVersionDTO draft, QString tenantId) {
+    RequestArgs args = argsFor(tenantId);
+    args.data = LabCatalogMapper::draftBody(draft);
+    return call<LabTestVersionDTO>(&LaboratoryEndpoints::saveCatalogDraft, std::move(args), kLifecycle);
+}
+
+QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::publishDraftDefinition(QString tenantId, QString versionId) {
+    RequestArgs args = argsFor(tenantId);
+    args.data = Json::object();
+    return call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::publishCatalogVersion(versionId); }, std::move(args),
+                                   kLifecycle);
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointDescriptor (*endpoint)(const QString&), QString definitionId,
+                                                          QString tenantId, std::optional<QString> facilityId, Json body) {
+    RequestArgs args = argsFor(tenantId, facilityId);
+    if (!body.is_null()) args.data = std::move(body);
+    return call<Json>([endpoint, definitionId] { return endpoint(definitionId); }, std::move(args), kObject);
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::reactivateDefinition(QString definitionId, QString tenantId,
+                                                                std::optional<QString> facilityId) {
+    return definitionCall(&LaboratoryEndpoints::reactivateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::deprecateDefinition(QString definitionId, QString tenantId,
+                                                               std::optional<QString> facilityId) {
+    return definitionCall(&LaboratoryEndpoints::deprecateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::renameDefinition(QString definitionId, QString nameAr, QString nameEn,
+                                                            QString tenantId, std::optional<QString> facilityId) {
+    Json body = Json::object();
+    body["name_ar"] = textJson(nameAr.trimmed());
+    body["name_en"] = textJson(nameEn.trimmed());
+    return definitionCall(&LaboratoryEndpoints::renameCatalogDefinition, definitionId, tenantId, facilityId, std::move(body));
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::importTemplate(std::optional<QString> facilityId, QString targetScope,
+                                                          QString templateId, QString tenantId) {
+    RequestArgs args;
+    args.headers = labHeaders(tenantId);
+    // Unlike the definition calls, a given facility id is sent even when empty.
+    if (facilityId) args.headers.set(QStringLiteral("X-Facility-Id"), *facilityId);
+    Json body = Json::object();
+    body["template_uuid"] = textJson(templateId);
+    body["target_scope"] = textJson(targetScope);
+    if (facilityId) body["facility_id"] = textJson(*facilityId);
+    args.data = std::move(body);
+    return call<Json>(&LaboratoryEndpoints::importCatalogTemplate, std::move(args), kObject);
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::checkCanDeleteDefinition(QString definitionId, std::optional<QString> facilityId,
+                                                                    QString tenantId) {
+    return definitionCall(&LaboratoryEndpoints::checkCanDeleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+}
+
+QCoro::Task<Json> ApiLabCatalogRepository::deleteDefinition(QString definitionId, std::optional<QString> facilityId,
+                                                            QString tenantId) {
+    return definitionCall(&LaboratoryEndpoints::deleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+}
+
+}  // namespace nuvra::lab
