@@ -71,7 +71,8 @@ TEST(TaskCompletionChecks, ContractCases) {
         Json data;
     };
     const auto texts = [](std::initializer_list<std::pair<const char*, const char*>> values) {
-        return [values](TaskCompletionInputs& in) {
+        // An initializer_list's array ends with the full expression: the rows keep a copy.
+        return [values = std::vector<std::pair<const char*, const char*>>(values)](TaskCompletionInputs& in) {
             for (const auto& [k, v] : values) in.texts.insert(QString::fromLatin1(k), QString::fromLatin1(v));
         };
     };
