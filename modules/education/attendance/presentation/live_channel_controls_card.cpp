@@ -1,6 +1,6 @@
 #include "modules/education/attendance/presentation/live_channel_controls_card.h"
 
-#include "modules/education/attendance/presentation/attendance_channel_spec.h"
+#include "modules/education/attendance/presentation/attendance_channel.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -59,15 +59,15 @@ void LiveChannelControlsCard::build() {
     auto* chipRow = new QWidget;
     auto* chipFlow = new design::FlowLayout(chipRow);
     chipFlow->setContentsMargins(0, 0, 0, 0);
-    for (const AttendanceChannelSpec& spec : attendanceChannels()) {
-        if (!inputs_.allowedMethods.isEmpty() && !inputs_.allowedMethods.contains(spec.method)) continue;
-        const bool active = inputs_.activeMethods.contains(spec.method);
-        auto* chip = new NuvraChip(EducationText::et(spec.labelKey), design::NuvraChipKind::filter);
-        chip->setLeadingIcon(spec.icon, active ? theme.primary : theme.muted);
+    for (const AttendanceChannel& channel : attendanceChannels()) {
+        if (!inputs_.allowedMethods.isEmpty() && !inputs_.allowedMethods.contains(channel.method)) continue;
+        const bool active = inputs_.activeMethods.contains(channel.method);
+        auto* chip = new NuvraChip(EducationText::et(channel.labelKey), design::NuvraChipKind::filter);
+        chip->setLeadingIcon(channel.icon, active ? theme.primary : theme.muted);
         chip->setSelected(active);
         chip->setEnabled(!inputs_.switching);
-        chip->setObjectName(spec.method);
-        connect(chip, &NuvraChip::clicked, this, [this, method = spec.method] {
+        chip->setObjectName(channel.method);
+        connect(chip, &NuvraChip::clicked, this, [this, method = channel.method] {
             if (!inputs_.switching && inputs_.toggle) inputs_.toggle(method);
         });
         chipFlow->addWidget(chip);

@@ -1,4 +1,4 @@
-#include "modules/education/attendance/presentation/attendance_channel_spec.h"
+#include "modules/education/attendance/presentation/attendance_channel.h"
 #include "modules/education/attendance/presentation/attendance_qr_image.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/live_channel_controls_card.h"

@@ -7,15 +7,15 @@ namespace nuvra::attendance {
 
 // One attendance channel: its method key, label key (education namespace)
 // and Material icon.
-struct AttendanceChannelSpec {
+struct AttendanceChannel {
     QString method;
     QString labelKey;
     QString icon;
 };
 
 // The five channels in their fixed order.
-const QList<AttendanceChannelSpec>& attendanceChannels();
+const QList<AttendanceChannel>& attendanceChannels();
 // The table's entry for the method, or nullptr; callers pick their own fallback.
-const AttendanceChannelSpec* findAttendanceChannel(const QString& method);
+const AttendanceChannel* findAttendanceChannel(const QString& method);
 
 }  // namespace nuvra::attendance

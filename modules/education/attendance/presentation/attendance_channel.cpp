@@ -1,9 +1,9 @@
-#include "modules/education/attendance/presentation/attendance_channel_spec.h"
+#include "modules/education/attendance/presentation/attendance_channel.h"
 
 namespace nuvra::attendance {
 
-const QList<AttendanceChannelSpec>& attendanceChannels() {
-    static const QList<AttendanceChannelSpec> channels{
+const QList<AttendanceChannel>& attendanceChannels() {
+    static const QList<AttendanceChannel> channels{
         {QStringLiteral("qr"), QStringLiteral("edu_method_qr"), QStringLiteral("qr_code")},
         {QStringLiteral("code"), QStringLiteral("edu_method_code"), QStringLiteral("dialpad")},
         {QStringLiteral("wifi_local"), QStringLiteral("edu_method_wifi_local"), QStringLiteral("wifi_tethering")},
@@ -13,9 +13,9 @@ const QList<AttendanceChannelSpec>& attendanceChannels() {
     return channels;
 }
 
-const AttendanceChannelSpec* findAttendanceChannel(const QString& method) {
-    for (const AttendanceChannelSpec& spec : attendanceChannels()) {
-        if (spec.method == method) return &spec;
+const AttendanceChannel* findAttendanceChannel(const QString& method) {
+    for (const AttendanceChannel& channel : attendanceChannels()) {
+        if (channel.method == method) return &channel;
     }
     return nullptr;
 }
