@@ -17,7 +17,6 @@
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_endpoints.h"
@@ -25,6 +24,8 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,29 +42,6 @@ namespace {
 
 using testing::runTask;
 using testing::waitUntil;
-
-QString artifactsFolder(const QString& area = QStringLiteral("home")) {
-    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(area);
-    QDir().mkpath(folder);
-    return folder;
-}
-
-QPalette paletteFor(const design::ControlTheme& t) {
-    QPalette p;
-    p.setColor(QPalette::Window, t.canvas);
-    p.setColor(QPalette::WindowText, t.onSurface);
-    p.setColor(QPalette::Base, t.surface);
-    p.setColor(QPalette::AlternateBase, t.cardBackground);
-    p.setColor(QPalette::Text, t.onSurface);
-    p.setColor(QPalette::PlaceholderText, t.muted);
-    p.setColor(QPalette::Button, t.surface);
-    p.setColor(QPalette::ButtonText, t.onSurface);
-    p.setColor(QPalette::Highlight, t.primary);
-    p.setColor(QPalette::HighlightedText, t.onPrimary);
-    return p;
-}
 
 class HomeScreenshots : public ::testing::Test {
 protected:
@@ -84,9 +62,6 @@ protected:
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(port);
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
 
         PlatformRoutingService::resetForTesting();
         PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
@@ -104,8 +79,6 @@ protected:
     void TearDown() override {
         design::setControlThemeSource({});
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(previousFont);
-        QApplication::setPalette(QPalette());
         PlatformIdentityRuntime::resetForTesting();
         PlatformRoutingService::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
@@ -122,7 +95,7 @@ protected:
         EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), language);
         const bool rtl = language == QLatin1String("ar");
         QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        testing::ScreenshotLook::useFontFor(language);
         PlatformApiClient client;
         RequestArgs args;
         args.data = Json{{"language", toStdString(language)}};
@@ -140,7 +113,7 @@ protected:
     void useTheme(bool dark) {
         const design::ControlTheme t = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
         design::setControlThemeSource([t](const QWidget*) { return t; });
-        QApplication::setPalette(paletteFor(t));
+        QApplication::setPalette(testing::screenshotPalette(t));
         design::notifyControlThemeChanged();
     }
 
@@ -149,7 +122,7 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = screen->grab().toImage();
         ASSERT_FALSE(image.isNull());
-        const QString path = QDir(artifactsFolder(area)).filePath(name + QStringLiteral(".png"));
+        const QString path = QDir(testing::artifactsDir(area)).filePath(name + QStringLiteral(".png"));
         ASSERT_TRUE(image.save(path)) << path.toStdString();
     }
 
@@ -169,7 +142,7 @@ protected:
     sandbox::SandboxServer server;
     QString origin;
     QByteArray previousOrigin;
-    QFont previousFont;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
@@ -269,7 +242,7 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
                 QPainter painter(&shot);
                 painter.drawImage(popup.topLeft() - window.topLeft(), menu->grab().toImage());
             }
-            const QString path = QDir(artifactsFolder(QStringLiteral("core")))
+            const QString path = QDir(testing::artifactsDir(QStringLiteral("core")))
                                      .filePath(QStringLiteral("avatar_menu_") + suffix + QStringLiteral(".png"));
             ASSERT_TRUE(shot.save(path)) << path.toStdString();
             menu->close();

@@ -5,8 +5,6 @@
 #include "modules/organization/pages/organization_pages_test_support.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/design_system/support/control_theme.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/home/home_endpoints.h"
@@ -14,6 +12,7 @@
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QDir>
@@ -30,19 +29,6 @@ using nuvra::testing::waitUntil;
 const QString kArea = QStringLiteral("organization");
 const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 
-QPalette paletteFor(const design::ControlTheme& t) {
-    QPalette p;
-    p.setColor(QPalette::Window, t.canvas);
-    p.setColor(QPalette::WindowText, t.onSurface);
-    p.setColor(QPalette::Base, t.surface);
-    p.setColor(QPalette::Text, t.onSurface);
-    p.setColor(QPalette::Button, t.surface);
-    p.setColor(QPalette::ButtonText, t.onSurface);
-    p.setColor(QPalette::Highlight, t.primary);
-    p.setColor(QPalette::HighlightedText, t.onPrimary);
-    return p;
-}
-
 class OrganizationScreenshots : public organization_test::PagesTest {
 protected:
     OrganizationScreenshots() : server(sandbox::testsupport::quickSettings()) {}
@@ -55,21 +41,12 @@ protected:
         sandbox::registerSecurityEndpoints(server);
         sandbox::registerOrganizationStructureEndpoints(server);
         origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        QApplication::setPalette(paletteFor(design::controlThemeFor(nullptr)));
     }
-    void TearDown() override {
-        QApplication::setFont(previousFont);
-        QApplication::setPalette(QPalette());
-        PagesTest::TearDown();
-    }
+    void TearDown() override { PagesTest::TearDown(); }
 
     void useInterface(const QString& language) {
         useLanguage(language);
-        QApplication::setFont(
-            QFont(language == QLatin1String("ar") ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        nuvra::testing::ScreenshotLook::useFontFor(language);
     }
 
     std::shared_ptr<OrganizationService> standInService() {
@@ -98,7 +75,7 @@ protected:
 
     sandbox::SandboxServer server;
     QUrl origin;
-    QFont previousFont;
+    nuvra::testing::ScreenshotLook look;
 };
 
 TEST_F(OrganizationScreenshots, WizardStepsAndStructurePagesInBothLanguages) {

@@ -13,12 +13,12 @@
 #include "platform/notifications/ui/notification_channel_card.h"
 #include "platform/notifications/ui/notification_switch_row.h"
 #include "platform/notifications/ui/notification_ui_test_support.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/backend/test_backend.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -35,19 +35,6 @@ using testing::waitUntil;
 const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString kArea = QStringLiteral("notifications");
 
-QPalette paletteFor(const design::ControlTheme& t) {
-    QPalette p;
-    p.setColor(QPalette::Window, t.canvas);
-    p.setColor(QPalette::WindowText, t.onSurface);
-    p.setColor(QPalette::Base, t.surface);
-    p.setColor(QPalette::Text, t.onSurface);
-    p.setColor(QPalette::Button, t.surface);
-    p.setColor(QPalette::ButtonText, t.onSurface);
-    p.setColor(QPalette::Highlight, t.primary);
-    p.setColor(QPalette::HighlightedText, t.onPrimary);
-    return p;
-}
-
 class NotificationScreenshots : public notifications_test::ScreenTest {
 protected:
     NotificationScreenshots() : server(sandbox::testsupport::quickSettings()) {}
@@ -61,22 +48,13 @@ protected:
         session->token = server.mintAccessToken(kAdmin);
         notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
                                        sandbox::demo::organizationId.toUtf8().constData());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        QApplication::setPalette(paletteFor(design::controlThemeFor(nullptr)));
     }
 
-    void TearDown() override {
-        QApplication::setFont(previousFont);
-        QApplication::setPalette(QPalette());
-        ScreenTest::TearDown();
-    }
+    void TearDown() override { ScreenTest::TearDown(); }
 
     void useInterface(const QString& language) {
         useLanguage(language);
-        QApplication::setFont(
-            QFont(language == QLatin1String("ar") ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     std::unique_ptr<NotificationCenterPage> inbox(const QUrl& base) {
@@ -106,7 +84,7 @@ protected:
     QUrl origin;
     std::shared_ptr<testing::FakeSession> session;
     ManualClock clock;
-    QFont previousFont;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(NotificationScreenshots, InboxStatesInArabicAndEnglish) {
