@@ -28,9 +28,12 @@ QString accountText(const PersonDTO& person) {
     return QStringLiteral("مرتبط (ID: ") + person.userAccountId.value_or(QString()) + u')';
 }
 
+// Aligned by the view's direction, not by the text's own (a Latin name in
+// an Arabic sheet still starts at the right).
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (parent->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 }  // namespace
