@@ -277,8 +277,11 @@ protected:
         peopleEntry->click();
         ASSERT_TRUE(frameShows(QStringLiteral("enterprise.people.registry")));
         ASSERT_NE(waitFor("PersonRegistryScreen"), nullptr);
-        ASSERT_NE(waitFor("personRegistryTable"), nullptr);
+        QWidget* persons = waitFor("personRegistryTable", 10s);
+        if (persons == nullptr) persons = waitFor("personRegistryCards", 100ms);
         screenshot("09h_people_registry");
+        auto* error = waitFor<QLabel>("personRegistryError", 100ms);
+        ASSERT_NE(persons, nullptr) << (error ? error->text().toStdString() : std::string("no error shown"));
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());

@@ -20,6 +20,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/localization_extension.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -78,6 +79,7 @@ PersonRegistryScreen::PersonRegistryScreen(std::shared_ptr<PersonApiClient> clie
     layout->addWidget(buildContent(), 1);
     layout->addWidget(buildPagination());
     scroll_->setWidget(column);
+    scroll_->viewport()->installEventFilter(this);
 
     // The service starts its first load as it is made: listen before.
     service_ = new PersonRegistryUiService(client_, this);
@@ -328,14 +330,17 @@ void PersonRegistryScreen::arrange() {
     }
     stack_->setCurrentIndex(int(shown));
     // The table fills the height left; the cards scroll with the whole screen.
-    const bool table = shown == Content::table;
-    scroll_->setVerticalScrollBarPolicy(table ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    scroll_->widget()->setMaximumHeight(table ? scroll_->viewport()->height() : QWIDGETSIZE_MAX);
+    // (The table keeps its minimum height: a short window still scrolls.)
+    QWidget* column = scroll_->widget();
+    const int needed = column->layout()->heightForWidth(scroll_->viewport()->width());
+    column->setMaximumHeight(shown == Content::table ? std::max(scroll_->viewport()->height(), needed) : QWIDGETSIZE_MAX);
 }
 
-void PersonRegistryScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange();
+bool PersonRegistryScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The width rules follow the scroll area's viewport, which is resized
+    // after the screen itself when the screen was laid out while hidden.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) arrange();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PersonRegistryScreen::openPersonDetailsSheet(const PersonDTO& person) {

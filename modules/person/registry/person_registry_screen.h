@@ -50,7 +50,7 @@ public:
     void openEditPersonModal(const PersonDTO& person);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildHeader();

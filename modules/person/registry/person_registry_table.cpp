@@ -103,9 +103,9 @@ design::NuvraDataTableParams<PersonDTO> personTableParams(const std::vector<Pers
                    return badgeCell([status = p.status](const ControlTheme& t) { return statusBadgeLook(status, t); });
                }),
     };
+    // The details button shows its eye alone, so the menu fits beside it.
     params.primaryActionBuilder = [showDetails = actions.showDetails](const PersonDTO& p) -> std::optional<NuvraRowAction> {
         return NuvraRowAction{.id = QStringLiteral("details"),
-                              .label = QString::fromUtf8(kShowDetails),
                               .icon = QStringLiteral("visibility"),
                               .variant = design::NuvraButtonVariant::text,
                               .onSelected = [showDetails, p] { showDetails(p); }};
