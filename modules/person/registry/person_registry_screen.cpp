@@ -329,6 +329,12 @@ void PersonRegistryScreen::arrange() {
         shown = Content::table;
     }
     stack_->setCurrentIndex(int(shown));
+    // Only the page shown counts for the stack's size: the cards would
+    // otherwise keep their height under the spinner, error and empty views.
+    for (int i = 0; i < stack_->count(); ++i) {
+        const auto policy = i == int(shown) ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack_->widget(i)->setSizePolicy(policy, policy);
+    }
     // The table fills the height left; the cards scroll with the whole screen.
     // (The table keeps its minimum height: a short window still scrolls.)
     QWidget* column = scroll_->widget();

@@ -215,7 +215,10 @@ TEST_F(PersonRegistryScreenTest, TableCardsSheetAndFormInBothLanguages) {
 
 TEST_F(PersonRegistryScreenTest, PagingTilesAndSearchReloadInPlace) {
     PersonRegistryScreen& s = open();
+    EXPECT_EQ(s.table()->config().tableId, "person.registry");
+    EXPECT_EQ(s.table()->config().minTableWidth, 950);
     s.nextPageButton()->click();
+    EXPECT_EQ(s.content(), Content::spinner) << "the list hides behind the spinner while loading";
     settle();
     EXPECT_EQ(s.service().pagination().page, 2);
     EXPECT_TRUE(s.previousPageButton()->isEnabled());
