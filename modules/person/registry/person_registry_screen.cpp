@@ -298,13 +298,33 @@ void PersonRegistryScreen::render() {
     arrange();
 }
 
+PersonActions PersonRegistryScreen::rowActions() {
+    return {.showDetails = [this](const PersonDTO& p) { openPersonDetailsSheet(p); },
+            .edit = [this](const PersonDTO& p) { openEditPersonModal(p); }};
+}
+
 void PersonRegistryScreen::renderRows() {
-    const PersonActions actions{.showDetails = [this](const PersonDTO& p) { openPersonDetailsSheet(p); },
-                                .edit = [this](const PersonDTO& p) { openEditPersonModal(p); }};
-    table_->setParams(personTableParams(service_->persons(), actions));
-    // Deleting a tile takes it out of the flow.
-    qDeleteAll(cards_->findChildren<PersonCardTile*>(Qt::FindDirectChildrenOnly));
-    for (const PersonDTO& person : service_->persons()) cardFlow_->addWidget(new PersonCardTile(person, actions, cards_));
+    table_->setParams(personTableParams(service_->persons(), rowActions()));
+    showCards(false);
+}
+
+void PersonRegistryScreen::showCards(bool shown) {
+    // The tiles exist only while the cards are shown: the stack is as tall
+    // as its tallest page, and the cards would stretch the spinner, error
+    // and empty views. Deleting a tile takes it out of the flow.
+    const auto tiles = cards_->findChildren<PersonCardTile*>(Qt::FindDirectChildrenOnly);
+    if (!shown) {
+        qDeleteAll(tiles);
+        return;
+    }
+    if (!tiles.isEmpty()) return;
+    const PersonActions actions = rowActions();
+    const int width = cardTileWidth(scroll_->viewport()->width() - 2 * kMargin, kGap);
+    for (const PersonDTO& person : service_->persons()) {
+        auto* tile = new PersonCardTile(person, actions, cards_);
+        tile->setFixedWidth(width);
+        cardFlow_->addWidget(tile);
+    }
 }
 
 void PersonRegistryScreen::arrange() {
@@ -329,12 +349,7 @@ void PersonRegistryScreen::arrange() {
         shown = Content::table;
     }
     stack_->setCurrentIndex(int(shown));
-    // Only the page shown counts for the stack's size: the cards would
-    // otherwise keep their height under the spinner, error and empty views.
-    for (int i = 0; i < stack_->count(); ++i) {
-        const auto policy = i == int(shown) ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        stack_->widget(i)->setSizePolicy(policy, policy);
-    }
+    showCards(shown == Content::cards);
     // The table fills the height left; the cards scroll with the whole screen.
     // (The table keeps its minimum height: a short window still scrolls.)
     QWidget* column = scroll_->widget();

@@ -60,6 +60,8 @@ private:
     QWidget* buildPagination();
     void render();
     void renderRows();
+    void showCards(bool shown);
+    person_registry::PersonActions rowActions();
     void arrange();
     void updateSearchClear();
     QCoro::Task<> create(PersonCreateDTO person);
