@@ -265,6 +265,23 @@ protected:
         ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.departments")));
         ASSERT_NE(waitFor("orgStructureRow"), nullptr);
         screenshot("09g_organization_departments");
+        // The people registry from its sidebar entry, with the demo organization's persons.
+        auto* peopleEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.people.registry", 2s);
+        if (peopleEntry == nullptr) {
+            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.people");
+            ASSERT_NE(group, nullptr);
+            group->click();
+            peopleEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.people.registry");
+        }
+        ASSERT_NE(peopleEntry, nullptr);
+        peopleEntry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.people.registry")));
+        ASSERT_NE(waitFor("PersonRegistryScreen"), nullptr);
+        QWidget* persons = waitFor("personRegistryTable", 10s);
+        if (persons == nullptr) persons = waitFor("personRegistryCards", 100ms);
+        screenshot("09h_people_registry");
+        auto* error = waitFor<QLabel>("personRegistryError", 100ms);
+        ASSERT_NE(persons, nullptr) << (error ? error->text().toStdString() : std::string("no error shown"));
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());

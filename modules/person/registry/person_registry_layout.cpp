@@ -16,4 +16,11 @@ bool showsTable(NuvraWorkbenchViewMode mode, int contentWidth) {
     return mode == NuvraWorkbenchViewMode::table || (mode == NuvraWorkbenchViewMode::automatic && contentWidth >= 900);
 }
 
+int cardTileWidth(int rowWidth, int spacing) {
+    constexpr int kMaxTileWidth = 380;
+    if (rowWidth <= kMaxTileWidth) return rowWidth;
+    const int columns = (rowWidth + spacing + kMaxTileWidth + spacing - 1) / (kMaxTileWidth + spacing);
+    return (rowWidth - (columns - 1) * spacing) / columns;
+}
+
 }  // namespace nuvra::person_registry

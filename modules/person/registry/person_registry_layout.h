@@ -13,5 +13,8 @@ bool headerStacksButtons(int width);
 bool toolbarStacksSelector(int width);
 // The table in table mode, or in auto mode from 900 wide; else the cards.
 bool showsTable(NuvraWorkbenchViewMode mode, int contentWidth);
+// The card tiles' width in a row `rowWidth` wide: as many columns as tiles
+// of at most 380 need, `spacing` apart.
+int cardTileWidth(int rowWidth, int spacing);
 
 }  // namespace nuvra::person_registry
