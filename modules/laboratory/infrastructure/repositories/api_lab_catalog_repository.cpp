@@ -2,8 +2,10 @@
 
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
+#include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
+#include "platform/errors/nuvra_api_exception.h"
 
 namespace nuvra::lab {
 
@@ -24,6 +26,18 @@ const ResponseMapper<LabTestVersionDTO> kLifecycle = [](const Json& data) {
     return LabCatalogMapper::fromLifecycleJson(objectAnswer(data));
 };
 
+// A failure without an HTTP answer (no connection, an unreadable answer);
+// refusals and other answers are the caller's to see.
+bool isWithoutAnswer(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NuvraApiException& api) {
+        return api.error().statusCode == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 ApiLabCatalogRepository::ApiLabCatalogRepository(PlatformApiClient client) : client_(std::move(client)) {}
@@ -36,10 +50,26 @@ QCoro::Task<T> ApiLabCatalogRepository::call(std::function<EndpointDescriptor()>
 
 QCoro::Task<std::vector<LabTestVersionDTO>> ApiLabCatalogRepository::fetchDefinitions(QString tenantId,
                                                                                       std::optional<QString> search) {
+    LabCustomDefinitionStore& store = LabCustomDefinitionStore::instance();
+    auto loading = store.ensureLoaded();
+    co_await std::move(loading);
     RequestArgs args = argsFor(tenantId);
     putQueryIfPresent(args.queryParameters, "search", search);
     ResponseMapper<std::vector<LabTestVersionDTO>> read = LabCatalogMapper::versionsFromDefinitions;
-    return call<std::vector<LabTestVersionDTO>>(&LaboratoryEndpoints::listCatalogDefinitions, std::move(args), std::move(read));
+    PlatformApiClient client = client_;
+    std::exception_ptr failure;
+    try {
+        auto listing = client.request(LaboratoryEndpoints::listCatalogDefinitions(), std::move(args), std::move(read));
+        auto response = co_await std::move(listing);
+        co_return std::move(response.data);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (isWithoutAnswer(failure)) {
+        std::vector<LabTestVersionDTO> local = LabCustomDefinitionStore::instance().versions(tenantId);
+        if (!local.empty()) co_return local;
+    }
+    rethrowAsLabFailure(failure, passFailureOn, LabStatusMapping::catalog);
 }
 
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::fetchVersion(QString tenantId, QString versionId) {
@@ -51,14 +81,22 @@ QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::fetchVersion(QString ten
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::saveDraftDefinition(LabTestVersionDTO draft, QString tenantId) {
     RequestArgs args = argsFor(tenantId);
     args.data = LabCatalogMapper::draftBody(draft);
-    return call<LabTestVersionDTO>(&LaboratoryEndpoints::saveCatalogDraft, std::move(args), kLifecycle);
+    auto saving = call<LabTestVersionDTO>(&LaboratoryEndpoints::saveCatalogDraft, std::move(args), kLifecycle);
+    LabTestVersionDTO saved = co_await std::move(saving);
+    auto keeping = LabCustomDefinitionStore::instance().putSaved(tenantId, saved);
+    co_await std::move(keeping);
+    co_return saved;
 }
 
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::publishDraftDefinition(QString tenantId, QString versionId) {
     RequestArgs args = argsFor(tenantId);
     args.data = Json::object();
-    return call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::publishCatalogVersion(versionId); }, std::move(args),
-                                   kLifecycle);
+    auto publishing = call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::publishCatalogVersion(versionId); },
+                                              std::move(args), kLifecycle);
+    LabTestVersionDTO published = co_await std::move(publishing);
+    auto keeping = LabCustomDefinitionStore::instance().putPublished(tenantId, published);
+    co_await std::move(keeping);
+    co_return published;
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointDescriptor (*endpoint)(const QString&), QString definitionId,
@@ -75,7 +113,12 @@ QCoro::Task<Json> ApiLabCatalogRepository::reactivateDefinition(QString definiti
 
 QCoro::Task<Json> ApiLabCatalogRepository::deprecateDefinition(QString definitionId, QString tenantId,
                                                                std::optional<QString> facilityId) {
-    return definitionCall(&LaboratoryEndpoints::deprecateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+    auto deprecating =
+        definitionCall(&LaboratoryEndpoints::deprecateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+    Json answer = co_await std::move(deprecating);
+    auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId);
+    co_await std::move(forgetting);
+    co_return answer;
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::renameDefinition(QString definitionId, QString nameAr, QString nameEn,
@@ -83,7 +126,12 @@ QCoro::Task<Json> ApiLabCatalogRepository::renameDefinition(QString definitionId
     Json body = Json::object();
     body["name_ar"] = textJson(nameAr.trimmed());
     body["name_en"] = textJson(nameEn.trimmed());
-    return definitionCall(&LaboratoryEndpoints::renameCatalogDefinition, definitionId, tenantId, facilityId, std::move(body));
+    auto renaming =
+        definitionCall(&LaboratoryEndpoints::renameCatalogDefinition, definitionId, tenantId, facilityId, std::move(body));
+    Json answer = co_await std::move(renaming);
+    auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId);
+    co_await std::move(forgetting);
+    co_return answer;
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::importTemplate(std::optional<QString> facilityId, QString targetScope,
@@ -107,7 +155,13 @@ QCoro::Task<Json> ApiLabCatalogRepository::checkCanDeleteDefinition(QString defi
 
 QCoro::Task<Json> ApiLabCatalogRepository::deleteDefinition(QString definitionId, std::optional<QString> facilityId,
                                                             QString tenantId) {
-    return definitionCall(&LaboratoryEndpoints::deleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+    auto deleting = definitionCall(&LaboratoryEndpoints::deleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+    Json answer = co_await std::move(deleting);
+    // The stored copy is written in the background.
+    auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId,
+                                                                            LabCustomDefinitionStore::SaveWait::started);
+    co_await std::move(forgetting);
+    co_return answer;
 }
 
 }  // namespace nuvra::lab

@@ -1,6 +1,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 
 #include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
+#include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
@@ -35,6 +36,7 @@ protected:
         sandbox::registerSecurityEndpoints(server);
         sandbox::registerLaboratoryEndpoints(server);
         port = server.listen();
+        LabCustomDefinitionStore::resetForTesting();
     }
 
     ApiLabCatalogRepository repositoryFor(const QString& userId) {

@@ -1,6 +1,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
+#include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,11 @@ LabTestVersionDTO draftWithId(const QString& id) {
 
 class CatalogRepositoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { backend.start(); }
+    void SetUp() override {
+        // Nobody signed in: the local store keeps nothing.
+        LabCustomDefinitionStore::resetForTesting();
+        backend.start();
+    }
     ApiLabCatalogRepository repository() { return ApiLabCatalogRepository(test::clientFor(backend)); }
     testing::TestBackend backend;
 };
