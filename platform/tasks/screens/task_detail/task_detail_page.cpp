@@ -278,7 +278,7 @@ void TaskDetailPage::rebuildBody() {
         conversation_->setTask(*task_, busy_);
         checklist_->setTask(*task_, busy_);
         files_->setTask(*task_, busy_);
-        activity_->setTask(*task_);
+        activity_->setTask(*task_, currentUserId());
         body_->setCurrentWidget(tabs_);
     }
 }
@@ -820,19 +820,26 @@ QCoro::Task<> TaskDetailPage::addComment() {
     co_await std::move(running);
 }
 
-QCoro::Task<> TaskDetailPage::addVoiceComment(QByteArray bytes, int seconds) {
+QCoro::Task<> TaskDetailPage::mutateRethrowing(UuidCall call) {
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    const QString name = tokens::voiceFileName(clock_->now().toMSecsSinceEpoch());
     auto running = runMutation(
-        [service, uuid, bytes, seconds, name]() -> QCoro::Task<> {
-            auto uploading = service->uploadAndAttachFile(uuid, bytes, name);
-            const TaskAttachmentModel attachment = co_await std::move(uploading);
-            auto commenting = service->addComment(uuid, tokens::voice(seconds, attachment.fileUuid));
-            co_await std::move(commenting);
+        [service, uuid, call]() -> QCoro::Task<> {
+            auto calling = call(*service, uuid);
+            co_await std::move(calling);
         },
         true);
     co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addVoiceComment(QByteArray bytes, int seconds) {
+    const QString name = tokens::voiceFileName(clock_->now().toMSecsSinceEpoch());
+    return mutateRethrowing([bytes, seconds, name](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto uploading = service.uploadAndAttachFile(uuid, bytes, name);
+        const TaskAttachmentModel attachment = co_await std::move(uploading);
+        auto commenting = service.addComment(uuid, tokens::voice(seconds, attachment.fileUuid));
+        co_await std::move(commenting);
+    });
 }
 
 QCoro::Task<std::optional<PickedFile>> TaskDetailPage::pickOneFile() {
@@ -849,60 +856,41 @@ QCoro::Task<> TaskDetailPage::addFileComment() {
     auto picking = pickOneFile();
     const std::optional<PickedFile> file = co_await std::move(picking);
     if (!file) co_return;
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     const PickedFile picked = *file;
-    auto running = runMutation(
-        [service, uuid, picked]() -> QCoro::Task<> {
-            auto uploading = service->uploadAndAttachFile(uuid, picked.bytes, picked.name);
-            const TaskAttachmentModel attachment = co_await std::move(uploading);
-            auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, picked.name));
-            co_await std::move(commenting);
-        },
-        true);
+    auto running = mutateRethrowing([picked](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto uploading = service.uploadAndAttachFile(uuid, picked.bytes, picked.name);
+        const TaskAttachmentModel attachment = co_await std::move(uploading);
+        auto commenting = service.addComment(uuid, tokens::file(attachment.fileUuid, picked.name));
+        co_await std::move(commenting);
+    });
     co_await std::move(running);
 }
 
 QCoro::Task<> TaskDetailPage::addLocationComment(double latitude, double longitude) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     const QString body = tokens::location(latitude, longitude);
-    auto running = runMutation(
-        [service, uuid, body]() -> QCoro::Task<> {
-            auto call = service->addComment(uuid, body);
-            co_await std::move(call);
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([body](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto call = service.addComment(uuid, body);
+        co_await std::move(call);
+    });
 }
 
 QCoro::Task<> TaskDetailPage::deleteTaskComments(QStringList commentUuids) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    auto running = runMutation(
-        [service, uuid, commentUuids]() -> QCoro::Task<> {
-            if (commentUuids.isEmpty()) co_return;
-            auto call = service->deleteComments(uuid, commentUuids);
-            co_await std::move(call);
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([commentUuids](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        if (commentUuids.isEmpty()) co_return;
+        auto call = service.deleteComments(uuid, commentUuids);
+        co_await std::move(call);
+    });
 }
 
 QCoro::Task<> TaskDetailPage::addDroppedFileComments(std::vector<design::DroppedFile> files) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    auto running = runMutation(
-        [service, uuid, files]() -> QCoro::Task<> {
-            for (const design::DroppedFile& file : files) {
-                auto uploading = service->uploadAndAttachFile(uuid, file.bytes, file.name);
-                const TaskAttachmentModel attachment = co_await std::move(uploading);
-                auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, file.name));
-                co_await std::move(commenting);
-            }
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([files](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        for (const design::DroppedFile& file : files) {
+            auto uploading = service.uploadAndAttachFile(uuid, file.bytes, file.name);
+            const TaskAttachmentModel attachment = co_await std::move(uploading);
+            auto commenting = service.addComment(uuid, tokens::file(attachment.fileUuid, file.name));
+            co_await std::move(commenting);
+        }
+    });
 }
 
 // ---- checklist and files ----
@@ -964,17 +952,13 @@ QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
 
 QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile> files) {
     QPointer<TaskDetailPage> self(this);
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     try {
-        auto running = runMutation(
-            [service, uuid, files]() -> QCoro::Task<> {
-                for (const design::DroppedFile& file : files) {
-                    auto call = service->uploadAndAttachFile(uuid, file.bytes, file.name);
-                    co_await std::move(call);
-                }
-            },
-            true);
+        auto running = mutateRethrowing([files](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+            for (const design::DroppedFile& file : files) {
+                auto call = service.uploadAndAttachFile(uuid, file.bytes, file.name);
+                co_await std::move(call);
+            }
+        });
         co_await std::move(running);
     } catch (const std::exception&) {
         if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));

@@ -157,6 +157,10 @@ private:
     // (when given) is shown only when it succeeded.
     using TaskCall = std::function<QCoro::Task<>(PlatformTaskService&, PlatformTaskModel)>;
     QCoro::Task<> mutateTask(TaskCall call, QString successKey, bool clearsMyWork);
+    // A call on the page's task uuid through the runner; its failure is
+    // passed back to the caller.
+    using UuidCall = std::function<QCoro::Task<>(PlatformTaskService&, QString uuid)>;
+    QCoro::Task<> mutateRethrowing(UuidCall call);
 
     TaskDetailPageParams params_;
     std::shared_ptr<PlatformTaskService> service_;
