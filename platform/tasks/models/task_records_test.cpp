@@ -162,7 +162,7 @@ TEST(TaskReminder, StrictTypesAndDefaults) {
     EXPECT_EQ(r.id, 3);
     EXPECT_FALSE(r.offsetMinutes);
     EXPECT_FALSE(r.remindAt);
-    EXPECT_EQ(r.fireAt, now);
+    EXPECT_FALSE(r.fireAt.has_value());  // shown as not set, never as the moment of reading
     EXPECT_EQ(r.createdAt, now);
     EXPECT_TRUE(r.isSent());
     ASSERT_TRUE(r.sentAt);
@@ -179,8 +179,9 @@ TEST(TaskReminder, ToJsonWritesOptionalKeysOnlyWhenPresent) {
     TaskReminderModel r = TaskReminderModel::fromJson(Json{{"uuid", "r1"}}, now);
     Json json = r.toJson();
     EXPECT_FALSE(json.contains("id") || json.contains("offset_minutes") || json.contains("remind_at") ||
-                 json.contains("sent_at"));
-    EXPECT_EQ(json["fire_at"], "2026-03-01T10:00:00.000");
+                 json.contains("sent_at") || json.contains("fire_at"));
+    r.fireAt = now;
+    EXPECT_EQ(r.toJson()["fire_at"], "2026-03-01T10:00:00.000");
     r.id = 9;
     r.offsetMinutes = 15;
     json = r.toJson();

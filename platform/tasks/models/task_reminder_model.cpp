@@ -45,7 +45,7 @@ TaskReminderModel TaskReminderModel::fromJson(const Json& json, const QDateTime&
     r.taskUuid = textMember(json, "task_uuid").value_or(QString());
     r.offsetMinutes = integerMember(json, "offset_minutes");
     r.remindAt = timeMember(json, "remind_at");
-    r.fireAt = timeMember(json, "fire_at").value_or(now);
+    r.fireAt = timeMember(json, "fire_at");
     r.status = textMember(json, "status").value_or(r.status);
     r.sentAt = timeMember(json, "sent_at");
     r.createdAt = timeMember(json, "created_at").value_or(now);
@@ -59,7 +59,7 @@ Json TaskReminderModel::toJson() const {
     json["task_uuid"] = toStdString(taskUuid);
     if (offsetMinutes) json["offset_minutes"] = *offsetMinutes;
     if (remindAt) json["remind_at"] = isoText(*remindAt);
-    json["fire_at"] = isoText(fireAt);
+    if (fireAt) json["fire_at"] = isoText(*fireAt);
     json["status"] = toStdString(status);
     if (sentAt) json["sent_at"] = isoText(*sentAt);
     json["created_at"] = isoText(createdAt);

@@ -24,13 +24,13 @@ struct TaskReminderModel {
     QString taskUuid;
     std::optional<qint64> offsetMinutes;
     std::optional<QDateTime> remindAt;
-    QDateTime fireAt;
+    std::optional<QDateTime> fireAt;  // none when absent or unreadable
     QString status = QStringLiteral("PENDING");
     std::optional<QDateTime> sentAt;
     QDateTime createdAt;
 
-    // Throws TaskReminderTypeError. A missing or unreadable `fire_at` or
-    // `created_at` is `now`.
+    // Throws TaskReminderTypeError. A missing or unreadable `created_at` is
+    // `now`; a firing moment is never made up.
     static TaskReminderModel fromJson(const Json& json, const QDateTime& now = QDateTime::currentDateTime());
     Json toJson() const;
     bool isSent() const { return status == QLatin1String("SENT"); }

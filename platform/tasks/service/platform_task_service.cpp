@@ -463,7 +463,10 @@ QCoro::Task<TaskDelegationModel> PlatformTaskService::delegateTask(QString taskI
     putWhenPresent(body, "reason", reason);
     auto sending = send(AssignmentEndpoints::delegate(taskId), withBody(std::move(body)));
     const Json data = co_await std::move(sending);
-    co_return TaskDelegationModel::fromJson(data);
+    TaskDelegationModel delegation = TaskDelegationModel::fromJson(data);
+    auto refreshing = refreshCachedTask(taskId, std::nullopt);
+    co_await std::move(refreshing);
+    co_return delegation;
 }
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::updateTask(QString taskId, TaskUpdateRequest r) {
@@ -500,7 +503,10 @@ QCoro::Task<TaskReminderModel> PlatformTaskService::createTaskReminder(QString t
     if (remindAt) body["remind_at"] = toStdString(remindAt->toUTC().toString(Qt::ISODateWithMs));
     auto sending = send(AssignmentEndpoints::createReminder(taskId), withBody(std::move(body)), true, tenantId);
     const Json data = co_await std::move(sending);
-    co_return TaskReminderModel::fromJson(data);
+    TaskReminderModel reminder = TaskReminderModel::fromJson(data);
+    auto refreshing = refreshCachedTask(taskId, tenantId);
+    co_await std::move(refreshing);
+    co_return reminder;
 }
 
 QCoro::Task<bool> PlatformTaskService::deleteTaskReminder(QString taskId, QString reminderId) {
@@ -508,7 +514,24 @@ QCoro::Task<bool> PlatformTaskService::deleteTaskReminder(QString taskId, QStrin
     auto sending = send(std::move(endpoint), withBody(Json{{"reminder_uuid", toStdString(reminderId)}}), false);
     const Json data = co_await std::move(sending);
     const Json* cancelled = findMember(data, "cancelled");
-    co_return cancelled != nullptr && cancelled->is_boolean() && cancelled->get<bool>();
+    const bool done = cancelled != nullptr && cancelled->is_boolean() && cancelled->get<bool>();
+    auto refreshing = refreshCachedTask(taskId, std::nullopt);
+    co_await std::move(refreshing);
+    co_return done;
+}
+
+QCoro::Task<> PlatformTaskService::refreshCachedTask(QString taskId, std::optional<QString> tenantId) {
+    const QString tenant = requireTenant(tenantId);
+    if (!findCachedTask(tenant, taskId)) co_return;
+    try {
+        auto reading = send(AssignmentEndpoints::detail(taskId), {}, true, tenant);
+        const Json data = co_await std::move(reading);
+        cacheTask(PlatformTaskModel::fromJson(data));
+    } catch (const std::exception&) {
+        // The write went through; a copy that is known to be stale must not
+        // lend its revision to the next write.
+        PlatformCacheManager::instance().invalidate(taskCacheKey(tenant, taskId));
+    }
 }
 
 QCoro::Task<TaskRoutingPolicyModel> PlatformTaskService::createRoutingPolicy(TaskRoutingPolicyCreateRequest r) {

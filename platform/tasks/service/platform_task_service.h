@@ -180,6 +180,10 @@ private:
     QCoro::Task<Json> send(EndpointDescriptor endpoint, RequestArgs args, bool objectRequired = true,
                            std::optional<QString> tenantId = std::nullopt);
     QCoro::Task<PlatformTaskModel> sendForTask(EndpointDescriptor endpoint, RequestArgs args, bool cache);
+    // Reminder and delegation writes raise the task's revision without
+    // answering with the task: a cached copy is read again (dropped when that
+    // fails) so that a later write does not send a stale revision.
+    QCoro::Task<> refreshCachedTask(QString taskId, std::optional<QString> tenantId);
     QCoro::Task<Json> sendList(EndpointDescriptor endpoint, RequestArgs args);
     PlatformTaskModel enqueueOfflineCompletion(const QString& taskId, const QString& tenant, const Json& body);
 

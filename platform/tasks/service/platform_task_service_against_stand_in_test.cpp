@@ -154,11 +154,10 @@ TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
 
     TaskReassignRequest toSelf{
         QStringLiteral("USER_ACCOUNT"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"), {}, {}, std::nullopt};
-    // Reminders and delegations move the revision without refreshing the
-    // cached copy, which a reassign would send: the stale copy is refused.
-    EXPECT_THROW(runTask(calls.reassignTask(manual, toSelf)), NuvraApiException);
-    runTask(calls.getTaskDetail(manual));
+    // Reminders and delegations move the revision; the cached copy, whose
+    // revision a reassign sends, was read again after each.
     const PlatformTaskModel reassigned = runTask(calls.reassignTask(manual, toSelf));
+    EXPECT_EQ(reassigned.revision, edited.revision + 4);
     EXPECT_THROW(runTask(calls.routeTaskByPolicy(manual, QStringLiteral("6f1c2a10-0000-4000-8000-00000000e601"))),
                  NuvraApiException);
 

@@ -244,6 +244,43 @@ TEST_F(TaskWrites, ReassignTakesTheRevisionOfACachedCopy) {
     EXPECT_TRUE(backend.requests().empty());
 }
 
+// Reminder and delegation writes move the task's revision on the server
+// without answering with the task: a later reassign must not send the old one.
+TEST_F(TaskWrites, RemindersAndDelegationsRefreshTheCachedRevision) {
+    backend.on("DELETE", kTasks + "t1/reminders/r1/").reply(200, envelope(Json{{"cancelled", true}}));
+    struct Row {
+        const char* name;
+        std::function<QCoro::Task<>(PlatformTaskService&)> write;
+    };
+    const auto ignore = [](auto task) -> QCoro::Task<> { co_await std::move(task); };
+    const std::vector<Row> rows{
+        {"reminder added", [&](auto& s) { return ignore(s.createTaskReminder("t1", 15)); }},
+        {"reminder deleted", [&](auto& s) { return ignore(s.deleteTaskReminder("t1", "r1")); }},
+        {"delegated", [&](auto& s) { return ignore(s.delegateTask("t1", "u7")); }},
+    };
+    auto calls = service();
+    const TaskReassignRequest reassign{"USER_ACCOUNT", "u2", "", "", std::nullopt};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlatformTaskService::cacheTask(PlatformTaskModel::fromJson(taskJson("t1", 8)));
+        backend.on("GET", kTasks + "t1/").reply(200, envelope(taskJson("t1", 9)));
+        runTask(row.write(calls));
+        runTask(calls.reassignTask("t1", reassign));
+        EXPECT_EQ(backend.lastRequest().json()["expected_revision"], 9);
+
+        // When the copy cannot be read again it is dropped, not kept stale.
+        PlatformTaskService::cacheTask(PlatformTaskModel::fromJson(taskJson("t1", 8)));
+        backend.on("GET", kTasks + "t1/").reply(500, Json{{"success", false}});
+        runTask(row.write(calls));
+        EXPECT_FALSE(PlatformTaskService::findCachedTask("ten-1", "t1").has_value());
+    }
+    // Without a cached copy nothing is read.
+    PlatformCacheManager::instance().clear();
+    backend.clearRequests();
+    runTask(calls.createTaskReminder("t1", 15));
+    EXPECT_EQ(backend.requestCount(), 1);
+}
+
 TEST_F(TaskWrites, ReminderMomentsGoInUtc) {
     auto calls = service();
     const QDateTime local(QDate(2026, 12, 20), QTime(9, 30), QTimeZone(3 * 3600));

@@ -7,12 +7,12 @@
 #include <functional>
 
 class QLineEdit;
-class QListWidget;
+class QVBoxLayout;
 
 namespace nuvra {
 
 namespace design {
-class NuvraButton;
+class NuvraIconButton;
 }
 
 struct TaskChecklistActions {
@@ -21,27 +21,23 @@ struct TaskChecklistActions {
     std::function<void(const TaskChecklistItemModel&)> remove;
 };
 
-// The checklist tab: the items with their done marks, and the page's
-// new-item field.
+// The checklist tab: one card per item with its tick and removal, and below
+// the page's new-item field (it outlives the tab) with the add button.
 class TaskDetailChecklist : public QWidget {
     Q_OBJECT
 public:
     TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistActions actions, QWidget* parent = nullptr);
     void setTask(const PlatformTaskModel& task, bool busy);
-    QListWidget* items() const { return items_; }
-    design::NuvraButton* addButton() const { return add_; }
+    design::NuvraIconButton* addButton() const { return add_; }
 
 private:
-    void render();
+    QWidget* rowFor(const TaskChecklistItemModel& item);
 
     QLineEdit* field_;
     TaskChecklistActions actions_;
-    PlatformTaskModel task_;
     bool busy_ = false;
-    bool rendering_ = false;
-    QListWidget* items_;
-    design::NuvraButton* add_;
-    design::NuvraButton* remove_;
+    QVBoxLayout* rows_;
+    design::NuvraIconButton* add_;
 };
 
 }  // namespace nuvra

@@ -1,11 +1,18 @@
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
 
+#include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
+#include "platform/tasks/screens/task_detail/task_detail_label.h"
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -14,56 +21,111 @@ using task_detail_text::t;
 
 TaskDetailFiles::TaskDetailFiles(TaskFilesActions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("task_detail_files"));
-    auto* layout = new QVBoxLayout(this);
-    files_ = new QListWidget;
-    files_->setObjectName(QStringLiteral("task_files_list"));
-    design::NuvraFileDropZoneParams drop;
-    drop.onFilesDropped = [this](const std::vector<design::DroppedFile>& files) {
-        if (!busy_ && actions_.uploadDropped) actions_.uploadDropped(files);
-    };
-    drop.onAttach = [this] {
-        if (!busy_ && actions_.pickAndUpload) actions_.pickAndUpload();
-    };
-    drop.dropHint = t(QStringLiteral("taskDetailDropHint"));
-    drop.pasteLabel = t(QStringLiteral("taskDetailPaste"));
-    drop.attachLabel = t(QStringLiteral("taskDetailAttachFile"));
-    layout->addWidget(new design::NuvraFileDropZone(files_, drop, this), 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    remove_ = new design::NuvraButton(
-        {.label = t(QStringLiteral("taskDetailRemoveFile")), .variant = design::NuvraButtonVariant::secondary}, this);
-    upload_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailUploadFile")), .icon = QStringLiteral("upload_file")},
-                                      this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* top = new QHBoxLayout;
+    QLabel* help = startAlignedLabel(t(QStringLiteral("taskDetailFilesHelp")), content);
+    help->setWordWrap(true);
+    top->addWidget(help, 1);
+    upload_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailAddFile")), .icon = QStringLiteral("upload_file")},
+                                      content);
     upload_->setObjectName(QStringLiteral("btn_task_files_upload"));
-    row->addWidget(remove_);
-    row->addWidget(upload_);
-    layout->addLayout(row);
-    connect(files_, &QListWidget::currentRowChanged, this, &TaskDetailFiles::render);
+    top->addWidget(upload_);
+    layout->addLayout(top);
+    auto* scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    rows_ = new QVBoxLayout(list);
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+    dropZone_ = new design::NuvraFileDropZone(content, {}, this);
+    outer->addWidget(dropZone_);
+}
+
+std::vector<TaskAttachmentModel> TaskDetailFiles::shownFiles(const PlatformTaskModel& task) {
+    std::vector<TaskAttachmentModel> shown;
+    for (const TaskAttachmentModel& attachment : task.attachments) {
+        // A removed attachment stays on the task, marked inactive.
+        if (attachment.isActive && !attachment.filenameSnapshot.startsWith(QLatin1String("task_voice_"))) {
+            shown.push_back(attachment);
+        }
+    }
+    return shown;
+}
+
+QString TaskDetailFiles::subtitle(const TaskAttachmentModel& attachment) {
+    QStringList parts;
+    if (!attachment.role.isEmpty()) parts << attachment.role;
+    if (attachment.fileSizeBytesSnapshot > 0) parts << QString::number(attachment.fileSizeBytesSnapshot) + QStringLiteral(" B");
+    return parts.join(QStringLiteral(" • "));
 }
 
 void TaskDetailFiles::setTask(const PlatformTaskModel& task, bool busy) {
-    task_ = task;
     busy_ = busy;
-    files_->clear();
-    for (const auto& attachment : task.attachments) {
-        const QVariantMap map = attachment.toViewerMap();
-        QString line = map.value(QStringLiteral("name")).toString();
-        if (const QString size = map.value(QStringLiteral("size")).toString(); !size.isEmpty()) {
-            line += QStringLiteral(" · ") + size;
-        }
-        files_->addItem(line + QStringLiteral(" · ") + attachment.role);
+    upload_->setParams(upload_->params().copyWith({.onPressed = busy ? std::function<void()>() : actions_.pickAndUpload}));
+    dropZone_->setParams({.onFilesDropped =
+                              [this](const std::vector<design::DroppedFile>& files) {
+                                  if (!busy_ && actions_.uploadDropped) actions_.uploadDropped(files);
+                              },
+                          .onAttach =
+                              [this] {
+                                  if (!busy_ && actions_.pickAndUpload) actions_.pickAndUpload();
+                              },
+                          .enabled = !busy,
+                          .dropHint = t(QStringLiteral("taskDropFilesHere")),
+                          .pasteLabel = t(QStringLiteral("taskPasteFromClipboard")),
+                          .attachLabel = t(QStringLiteral("taskDetailAddFile"))});
+    clearRows(rows_);
+    const std::vector<TaskAttachmentModel> files = shownFiles(task);
+    if (files.empty()) {
+        rows_->addWidget(centredNote(QStringLiteral("taskDetailNoFiles"), rows_->parentWidget()), 1);
+        return;
     }
-    render();
+    for (const TaskAttachmentModel& attachment : files) rows_->addWidget(rowFor(attachment));
+    rows_->addStretch(1);
 }
 
-void TaskDetailFiles::render() {
-    upload_->setParams(upload_->params().copyWith({.onPressed = busy_ ? std::function<void()>() : actions_.pickAndUpload}));
-    const int row = files_->currentRow();
-    const bool picked = row >= 0 && row < int(task_.attachments.size());
-    remove_->setParams(remove_->params().copyWith(
-        {.onPressed = !busy_ && picked && actions_.remove
-                          ? std::function<void()>([this, row] { actions_.remove(task_.attachments[std::size_t(row)]); })
-                          : std::function<void()>()}));
+void TaskDetailFiles::download(const TaskAttachmentModel& attachment) {
+    if (actions_.download) {
+        actions_.download(attachment);
+        return;
+    }
+    Json map = Json::object();
+    const QVariantMap viewer = attachment.toViewerMap();
+    for (auto it = viewer.constBegin(); it != viewer.constEnd(); ++it)
+        map[toStdString(it.key())] = toStdString(it.value().toString());
+    fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, map), QStringLiteral("download a task file"));
+}
+
+QWidget* TaskDetailFiles::rowFor(const TaskAttachmentModel& attachment) {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("task_file_") + attachment.uuid);
+    auto* line = new QHBoxLayout(content);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new design::NuvraIconButton({.icon = QStringLiteral("insert_drive_file")}, content));
+    auto* texts = new QVBoxLayout;
+    QLabel* name = startAlignedLabel(attachment.filenameSnapshot, content);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    texts->addWidget(name);
+    QLabel* sub = startAlignedLabel(subtitle(attachment), content);
+    sub->setObjectName(QStringLiteral("task_file_subtitle"));
+    texts->addWidget(sub);
+    line->addLayout(texts, 1);
+    auto* remove = new design::NuvraIconButton(
+        {.icon = QStringLiteral("link_off"),
+         .tooltip = t(QStringLiteral("taskDetailRemove")),
+         .onPressed = busy_ || !actions_.remove ? std::function<void()>() : [this, attachment] { actions_.remove(attachment); }},
+        content);
+    remove->setObjectName(QStringLiteral("task_file_remove"));
+    line->addWidget(remove);
+    auto* card = taskRowCard(content, [this, attachment] { download(attachment); });
+    card->setObjectName(QStringLiteral("task_file_card"));
+    return card;
 }
 
 }  // namespace nuvra

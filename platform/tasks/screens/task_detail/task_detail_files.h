@@ -8,37 +8,47 @@
 #include <functional>
 #include <vector>
 
-class QListWidget;
+class QVBoxLayout;
 
 namespace nuvra {
 
 namespace design {
 class NuvraButton;
-}
+class NuvraFileDropZone;
+}  // namespace design
 
 struct TaskFilesActions {
     std::function<void()> pickAndUpload;
     std::function<void(std::vector<design::DroppedFile>)> uploadDropped;
     std::function<void(const TaskAttachmentModel&)> remove;
+    // Tapping a row; the design system's download when empty.
+    std::function<void(const TaskAttachmentModel&)> download{};
 };
 
-// The files tab: the task's attachments, upload and removal.
+// The files tab, inside a drop zone: the task's attachments other than voice
+// notes, each a card that downloads when tapped, with upload and removal.
 class TaskDetailFiles : public QWidget {
     Q_OBJECT
 public:
     TaskDetailFiles(TaskFilesActions actions, QWidget* parent = nullptr);
     void setTask(const PlatformTaskModel& task, bool busy);
-    QListWidget* files() const { return files_; }
+    design::NuvraFileDropZone* dropZone() const { return dropZone_; }
+
+    // The attachments the tab lists: active ones, but no voice notes (they
+    // belong to the conversation).
+    static std::vector<TaskAttachmentModel> shownFiles(const PlatformTaskModel& task);
+    // The role and, above 0 bytes, the size, joined with " • ".
+    static QString subtitle(const TaskAttachmentModel& attachment);
 
 private:
-    void render();
+    QWidget* rowFor(const TaskAttachmentModel& attachment);
+    void download(const TaskAttachmentModel& attachment);
 
     TaskFilesActions actions_;
-    PlatformTaskModel task_;
     bool busy_ = false;
-    QListWidget* files_;
+    design::NuvraFileDropZone* dropZone_;
     design::NuvraButton* upload_;
-    design::NuvraButton* remove_;
+    QVBoxLayout* rows_;
 };
 
 }  // namespace nuvra

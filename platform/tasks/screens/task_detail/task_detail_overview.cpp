@@ -1,22 +1,31 @@
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 
-#include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/localization/platform_localization_engine.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_overview_rules.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra {
 
 using namespace task_detail_text;
+namespace rules = task_overview_rules;
 
 namespace {
+
+constexpr int kGap = 12;
+
+QString translateKey(const QString& key) { return t(key); }
 
 QLabel* plain(const QString& text, QWidget* parent) {
     QLabel* label = startAlignedLabel(text, parent);
@@ -24,19 +33,77 @@ QLabel* plain(const QString& text, QWidget* parent) {
     return label;
 }
 
-QLabel* heading(const QString& text, QWidget* parent) {
+QLabel* styled(const QString& text, QWidget* parent, bool bold, double scale = 1.0, const char* color = nullptr) {
     QLabel* label = plain(text, parent);
     QFont font = label->font();
-    font.setBold(true);
+    font.setBold(bold);
+    font.setPointSizeF(font.pointSizeF() * scale);
     label->setFont(font);
+    if (color != nullptr) label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
     return label;
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+QWidget* chip(const QString& text, QWidget* parent, const QString& icon = {}) {
+    auto* chip = new design::NuvraChip(text, design::NuvraChipKind::choice, parent);
+    if (!icon.isEmpty()) chip->setLeadingIcon(icon, chip->palette().color(QPalette::WindowText));
+    chip->setEnabled(false);
+    return chip;
+}
+
+// A card's body: a column whose first row may be a heading with an icon.
+struct CardBody {
+    QWidget* widget;
+    QVBoxLayout* column;
+};
+CardBody cardBody(const QString& headingKey = {}, const QString& icon = {}) {
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!headingKey.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        if (!icon.isEmpty()) row->addWidget(new design::NuvraIconButton({.icon = icon}, widget));
+        row->addWidget(styled(t(headingKey), widget, true), 1);
+        column->addLayout(row);
     }
+    return {widget, column};
+}
+
+design::NuvraCard* raised(QWidget* body, const char* name) {
+    auto* card = new design::NuvraCard(body, {.style = {.variant = design::NuvraCardVariant::raised}});
+    card->setObjectName(QString::fromLatin1(name));
+    return card;
+}
+
+// An icon, a small label and a semi-bold value.
+QWidget* infoItem(const QString& icon, const QString& labelKey, const QString& value, QWidget* parent) {
+    auto* item = new QWidget(parent);
+    auto* row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 12, 0);
+    row->addWidget(new design::NuvraIconButton({.icon = icon}, item));
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(styled(t(labelKey), item, false, 0.85, "#6B6B6B"));
+    QLabel* shown = styled(value, item, true);
+    shown->setObjectName(QStringLiteral("info_value_") + labelKey);
+    texts->addWidget(shown);
+    row->addLayout(texts);
+    return item;
+}
+
+// Rows of items that wrap to the next line when they do not fit.
+QWidget* wrapRow(const std::vector<QWidget*>& items, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* grid = new QVBoxLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* row = nullptr;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i % 2 == 0) {
+            row = new QHBoxLayout;
+            grid->addLayout(row);
+        }
+        items[i]->setParent(box);
+        row->addWidget(items[i], 1);
+    }
+    return box;
 }
 
 }  // namespace
@@ -51,81 +118,265 @@ TaskDetailOverview::TaskDetailOverview(std::shared_ptr<PlatformTaskService> serv
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    fields_ = new QWidget(content);
-    form_ = new QFormLayout(fields_);
-    column->addWidget(fields_);
-    participants_ = new QWidget(content);
-    participantRows_ = new QVBoxLayout(participants_);
-    participantRows_->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(participants_);
-    reminders_ = new TaskDetailReminders(std::move(service), content);
-    column->addWidget(reminders_);
-    column->addStretch(1);
-    scroll->setWidget(content);
-}
-
-void TaskDetailOverview::addField(const QString& labelKey, const QString& value) {
-    form_->addRow(plain(t(labelKey), fields_), plain(value.isEmpty() ? t(QStringLiteral("taskDetailNotSet")) : value, fields_));
+    content_ = new QWidget(scroll);
+    root_ = new QVBoxLayout(content_);
+    root_->setSpacing(kGap);
+    scroll->setWidget(content_);
+    reminders_ = new TaskDetailReminders(std::move(service));
+    remindersCard_ = raised(reminders_, "overview_reminders_card");
+    remindersCard_->setParent(content_);
 }
 
 void TaskDetailOverview::setTask(const PlatformTaskModel& task, bool busy) {
-    while (form_->rowCount() > 0) form_->removeRow(0);
-    addField(QStringLiteral("taskDetailNumber"), task.taskNumber);
-    addField(QStringLiteral("taskDetailFieldTitle"), task.title);
-    addField(QStringLiteral("taskDetailStatus"), PlatformLocalizationEngine::trCode(task.status, task.status));
-    addField(QStringLiteral("taskDetailPriority"), PlatformLocalizationEngine::trCode(task.priority, task.priority));
-    addField(QStringLiteral("taskDetailDueAt"), shortDate(task.dueAt.value_or(QString())));
-    addField(QStringLiteral("taskDetailAssignee"),
-             task.activeAssignment ? task.activeAssignment->assigneeDisplayName : QString());
-    addField(QStringLiteral("taskDetailSource"), task.sourceDisplayCode);
-    addField(QStringLiteral("taskDetailDescription"), task.description);
-    addField(QStringLiteral("taskDetailNotes"), task.notes);
-    if (task.advancedAssignmentEnabled) {
-        addField(QStringLiteral("taskHubAssignmentMode"), assignmentModeLabel(task.assignmentMode));
-    }
-
-    clearLayout(participantRows_);
-    participants_->setVisible(!task.participants.empty());
-    if (!task.participants.empty()) {
-        participantRows_->addWidget(heading(t(QStringLiteral("taskDetailParticipants")), participants_));
-        for (const auto& participant : task.participants) {
-            participantRows_->addWidget(participantRow(task, participant, busy));
-        }
-    }
+    task_ = task;
+    busy_ = busy;
     reminders_->setTask(task, busy);
+    rebuild();
 }
 
-QWidget* TaskDetailOverview::participantRow(const PlatformTaskModel& task, const TaskParticipantModel& participant, bool busy) {
-    auto* row = new QWidget(participants_);
+void TaskDetailOverview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (rules::isWide(event->size().width()) != wide_) rebuild();
+}
+
+QStringList TaskDetailOverview::cardNames() const {
+    QStringList names;
+    std::function<void(QLayout*)> walk = [&](QLayout* layout) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() && !item->widget()->objectName().isEmpty()) names << item->widget()->objectName();
+            if (item->layout()) walk(item->layout());
+        }
+    };
+    walk(root_);
+    return names;
+}
+
+void TaskDetailOverview::rebuild() {
+    wide_ = rules::isWide(width());
+    // The reminders card survives; everything else is made anew.
+    remindersCard_->setParent(nullptr);
+    std::function<void(QLayout*)> clear = [&](QLayout* layout) {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->layout()) clear(item->layout());
+            delete item->widget();
+            delete item;
+        }
+    };
+    clear(root_);
+    remindersCard_->setParent(content_);
+    if (!task_) {
+        remindersCard_->hide();
+        return;
+    }
+    const PlatformTaskModel& task = *task_;
+    const rules::OverviewCards shown = rules::overviewCards(task);
+    if (shown.voidedNotice) {
+        QLabel* notice =
+            plain(QStringLiteral("⊘  ") + t(QStringLiteral("taskVoidedNotice"), {{QStringLiteral("reason"), task.voidReason}}),
+                  content_);
+        notice->setObjectName(QStringLiteral("overview_voided_notice"));
+        notice->setStyleSheet(
+            QStringLiteral("background: #F9DEDC; color: #410E0B; border: 1px solid #B3261E; border-radius: 8px; padding: 10px;"));
+        root_->addWidget(notice);
+    }
+    std::vector<QWidget*> left{descriptionCard(task)};
+    std::vector<QWidget*> right{infoCard(task)};
+    QWidget* participants = shown.participants ? participantsCard(task) : nullptr;
+    QWidget* delegation = shown.delegation ? delegationCard(task) : nullptr;
+    QWidget* links = shown.links ? linksCard(task) : nullptr;
+    QWidget* watchers = shown.watchers ? watchersCard(task) : nullptr;
+    QWidget* reminders = shown.reminders ? remindersCard_ : nullptr;
+    remindersCard_->setVisible(shown.reminders);
+    std::vector<QWidget*> single;
+    if (wide_) {
+        for (QWidget* card : {links, participants})
+            if (card) left.push_back(card);
+        for (QWidget* card : {reminders, delegation, watchers})
+            if (card) right.push_back(card);
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(kGap);
+        for (const auto* cards : {&left, &right}) {
+            auto* column = new QVBoxLayout;
+            column->setSpacing(kGap);
+            for (QWidget* card : *cards) column->addWidget(card);
+            column->addStretch(1);
+            columns->addLayout(column, 1);
+        }
+        root_->addLayout(columns);
+    } else {
+        single = {left.front(), right.front()};
+        for (QWidget* card : {participants, delegation, links, watchers, reminders})
+            if (card) single.push_back(card);
+        for (QWidget* card : single) root_->addWidget(card);
+    }
+    root_->addStretch(1);
+}
+
+QWidget* TaskDetailOverview::descriptionCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody();
+    auto* chips = new QHBoxLayout;
+    chips->addWidget(chip(TaskUiLabels::status(translateKey, task.status), body.widget));
+    chips->addWidget(chip(TaskUiLabels::priority(translateKey, task.priority), body.widget));
+    chips->addWidget(chip(TaskUiLabels::kind(translateKey, task.taskKind), body.widget));
+    if (!task.taskNumber.isEmpty()) chips->addWidget(chip(task.taskNumber, body.widget));
+    chips->addStretch(1);
+    body.column->addLayout(chips);
+    QLabel* title = styled(task.title, body.widget, true, wide_ ? 1.1 : 1.2);
+    title->setObjectName(QStringLiteral("overview_title"));
+    body.column->addWidget(title);
+    QLabel* description = task.description.isEmpty()
+                              ? styled(t(QStringLiteral("taskDetailNoDescription")), body.widget, false, 1.0, "#6B6B6B")
+                              : plain(task.description, body.widget);
+    description->setObjectName(QStringLiteral("overview_description"));
+    body.column->addWidget(description);
+    const QString assignmentNotes = task.activeAssignment ? task.activeAssignment->notes : QString();
+    for (const QString& notes : {task.notes, assignmentNotes != task.notes ? assignmentNotes : QString()}) {
+        if (notes.isEmpty()) continue;
+        body.column->addWidget(styled(t(QStringLiteral("taskNotesLabel")), body.widget, true));
+        QLabel* shown = plain(notes, body.widget);
+        shown->setObjectName(QStringLiteral("overview_notes"));
+        body.column->addWidget(shown);
+    }
+    if (wide_) body.column->setSpacing(4);
+    return raised(body.widget, "overview_description_card");
+}
+
+QWidget* TaskDetailOverview::infoCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody();
+    QWidget* first = nullptr;
+    if (task.advancedAssignmentEnabled) {
+        first = infoItem(
+            QStringLiteral("groups"), QStringLiteral("taskHubParticipants"),
+            t(QStringLiteral("taskHubParticipantsCount"), {{QStringLiteral("count"), QString::number(task.participants.size())}}),
+            body.widget);
+    } else {
+        first =
+            infoItem(QStringLiteral("person"), QStringLiteral("taskDetailAssignee"),
+                     task.activeAssignment ? task.activeAssignment->assigneeDisplayName : t(QStringLiteral("taskDetailNotSet")),
+                     body.widget);
+    }
+    body.column->addWidget(wrapRow(
+        {first,
+         infoItem(QStringLiteral("event"), QStringLiteral("taskDetailDue"), shortDate(task.dueAt.value_or(QString())),
+                  body.widget),
+         infoItem(QStringLiteral("history"), QStringLiteral("taskDetailRevision"), QString::number(task.revision), body.widget),
+         infoItem(QStringLiteral("visibility"), QStringLiteral("taskDetailWatchers"), QString::number(task.watchers.size()),
+                  body.widget)},
+        body.widget));
+    return raised(body.widget, "overview_info_card");
+}
+
+QWidget* TaskDetailOverview::participantsCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody(QStringLiteral("taskHubParticipants"), QStringLiteral("groups"));
+    static_cast<QHBoxLayout*>(body.column->itemAt(0)->layout())
+        ->addWidget(chip(assignmentModeLabel(task.assignmentMode), body.widget));
+    auto* progress = new QHBoxLayout;
+    auto* bar = new design::NuvraProgressBar(body.widget);
+    bar->setObjectName(QStringLiteral("overview_participant_progress"));
+    bar->setValue(rules::progressFraction(task.participantProgress));
+    progress->addWidget(bar, 1);
+    const rules::ProgressArgs args = rules::progressArgs(task.participantProgress);
+    QLabel* text = plain(t(QStringLiteral("taskHubParticipantProgress"),
+                           {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}),
+                         body.widget);
+    text->setObjectName(QStringLiteral("overview_participant_progress_text"));
+    progress->addWidget(text);
+    body.column->addLayout(progress);
+    for (const TaskParticipantModel& participant : task.participants) {
+        body.column->addWidget(participantRow(task, participant, body.widget));
+    }
+    return raised(body.widget, "overview_participants_card");
+}
+
+QWidget* TaskDetailOverview::participantRow(const PlatformTaskModel& task, const TaskParticipantModel& participant,
+                                            QWidget* parent) {
+    auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("task_participant_") + participant.uuid);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(plain(QStringLiteral("%1. %2 · %3")
-                              .arg(participant.sequenceOrder)
-                              .arg(participant.displayName, participantStateLabel(participant.state)),
-                          row),
-                    1);
+    const QString icon = participant.assigneeType == QLatin1String("WORK_GROUP") ? QStringLiteral("groups")
+                         : participant.assigneeType == QLatin1String("QUEUE")    ? QStringLiteral("inbox")
+                                                                                 : QStringLiteral("person");
+    line->addWidget(new design::NuvraIconButton({.icon = icon}, row));
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(styled(participant.displayName.isEmpty() ? participant.assigneeUuid : participant.displayName, row, true));
+    QStringList details{participantStateLabel(participant.state)};
+    if (task.assignmentMode == QLatin1String("SEQUENTIAL")) {
+        details << t(QStringLiteral("taskHubParticipantStage"),
+                     {{QStringLiteral("stage"), QString::number(participant.sequenceOrder)}});
+    }
+    details << t(participant.isRequired ? QStringLiteral("taskHubParticipantRequired")
+                                        : QStringLiteral("taskHubParticipantOptional"));
+    QLabel* detail = plain(details.join(QStringLiteral("  ·  ")), row);
+    detail->setObjectName(QStringLiteral("participant_details"));
+    texts->addWidget(detail);
+    line->addLayout(texts, 1);
     if (task.isCompleted()) return row;
-    const auto addAction = [&](const char* key, const char* name, const ParticipantAction& action) {
-        auto* button = new design::NuvraButton(
-            {.label = t(QString::fromLatin1(key)),
-             .onPressed = busy || !action ? std::function<void()>() : [action, participant] { action(participant); },
-             .variant = design::NuvraButtonVariant::outlined,
-             .isCompact = true},
+    const auto addAction = [&](const char* key, const char* icon, const char* name, const ParticipantAction& action) {
+        auto* button = new design::NuvraIconButton(
+            {.icon = QString::fromLatin1(icon),
+             .tooltip = t(QString::fromLatin1(key)),
+             .onPressed = busy_ || !action ? std::function<void()>() : [action, participant] { action(participant); }},
             row);
         button->setObjectName(QString::fromLatin1(name) + participant.uuid);
         line->addWidget(button);
     };
-    if (participant.canClaim) addAction("taskHubClaim", "btn_participant_claim_", actions_.claim);
+    if (participant.canClaim) addAction("taskHubClaim", "handshake", "btn_participant_claim_", actions_.claim);
     const bool sharedAssignee =
         participant.assigneeType == QLatin1String("WORK_GROUP") || participant.assigneeType == QLatin1String("QUEUE");
     if (sharedAssignee && participant.isClaimed() && participant.isClaimedByMe) {
-        addAction("taskHubRelease", "btn_participant_release_", actions_.release);
+        addAction("taskHubRelease", "undo", "btn_participant_release_", actions_.release);
     }
-    if (participant.canComplete) addAction("taskHubComplete", "btn_participant_complete_", actions_.complete);
+    if (participant.canComplete) addAction("taskHubComplete", "check", "btn_participant_complete_", actions_.complete);
     return row;
+}
+
+QWidget* TaskDetailOverview::delegationCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody(QStringLiteral("taskDelegationActive"), QStringLiteral("forward_to_inbox"));
+    const TaskDelegationModel& delegation = *task.activeDelegation;
+    std::vector<QWidget*> items{
+        infoItem(QStringLiteral("person"), QStringLiteral("taskDelegateUser"),
+                 delegation.delegateeDisplay.isEmpty() ? delegation.delegateeId : delegation.delegateeDisplay, body.widget),
+        infoItem(QStringLiteral("event"), QStringLiteral("taskDelegationExpires"),
+                 delegation.expiresAt ? shortDate(*delegation.expiresAt) : t(QStringLiteral("taskDelegateNoExpiry")),
+                 body.widget)};
+    if (!delegation.reason.isEmpty()) {
+        items.push_back(
+            infoItem(QStringLiteral("notes"), QStringLiteral("taskDelegationReason"), delegation.reason, body.widget));
+    }
+    body.column->addWidget(wrapRow(items, body.widget));
+    return raised(body.widget, "overview_delegation_card");
+}
+
+QWidget* TaskDetailOverview::linksCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody(QStringLiteral("taskDetailLinkedObjects"), QStringLiteral("link"));
+    for (const TaskObjectLinkModel& link : task.objectLinks) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new design::NuvraIconButton({.icon = QStringLiteral("link")}, body.widget));
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(
+            styled(link.displayTitleSnapshot.isEmpty() ? link.resourceKey : link.displayTitleSnapshot, body.widget, true));
+        texts->addWidget(styled(link.displayCodeSnapshot.isEmpty() ? link.resourceUuid : link.displayCodeSnapshot, body.widget,
+                                false, 0.9, "#6B6B6B"));
+        row->addLayout(texts, 1);
+        row->addWidget(chip(TaskUiLabels::relationType(translateKey, link.relationType), body.widget));
+        body.column->addLayout(row);
+    }
+    return raised(body.widget, "overview_links_card");
+}
+
+QWidget* TaskDetailOverview::watchersCard(const PlatformTaskModel& task) {
+    CardBody body = cardBody(QStringLiteral("taskDetailWatchers"));
+    std::vector<QWidget*> chips;
+    for (const TaskWatcherModel& watcher : task.watchers) {
+        QWidget* shown = chip(watcher.userDisplaySnapshot.isEmpty() ? watcher.userUuid : watcher.userDisplaySnapshot, body.widget,
+                              QStringLiteral("person"));
+        shown->setObjectName(QStringLiteral("overview_watcher"));
+        chips.push_back(shown);
+    }
+    body.column->addWidget(wrapRow(chips, body.widget));
+    return raised(body.widget, "overview_watchers_card");
 }
 
 }  // namespace nuvra

@@ -6,11 +6,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QFormLayout;
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace nuvra {
+
+namespace design {
+class NuvraCard;
+}
 
 class PlatformTaskService;
 class TaskDetailReminders;
@@ -21,8 +26,10 @@ struct TaskParticipantActions {
     ParticipantAction claim, release, complete;
 };
 
-// The overview tab: the task's fields, its participants with their actions,
-// and the reminders card.
+// The overview tab: the task as cards (voided notice, description, facts,
+// participants, delegation, linked records, watchers, reminders), in two
+// columns from 1000 logical pixels on and one below. It is rebuilt from the
+// page's values; only the reminders card keeps state of its own.
 class TaskDetailOverview : public QWidget {
     Q_OBJECT
 public:
@@ -30,17 +37,32 @@ public:
 
     void setTask(const PlatformTaskModel& task, bool busy);
     TaskDetailReminders* reminders() const { return reminders_; }
+    bool isWide() const { return wide_; }
+    // The object names of the cards shown, in layout order (columns left
+    // then right).
+    QStringList cardNames() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addField(const QString& labelKey, const QString& value);
-    QWidget* participantRow(const PlatformTaskModel& task, const TaskParticipantModel& participant, bool busy);
+    void rebuild();
+    QWidget* descriptionCard(const PlatformTaskModel& task);
+    QWidget* infoCard(const PlatformTaskModel& task);
+    QWidget* participantsCard(const PlatformTaskModel& task);
+    QWidget* participantRow(const PlatformTaskModel& task, const TaskParticipantModel& participant, QWidget* parent);
+    QWidget* delegationCard(const PlatformTaskModel& task);
+    QWidget* linksCard(const PlatformTaskModel& task);
+    QWidget* watchersCard(const PlatformTaskModel& task);
 
     TaskParticipantActions actions_;
-    QWidget* fields_;
-    QFormLayout* form_;
-    QWidget* participants_;
-    QVBoxLayout* participantRows_;
+    std::optional<PlatformTaskModel> task_;
+    bool busy_ = false;
+    bool wide_ = false;
+    QWidget* content_;
+    QVBoxLayout* root_;
     TaskDetailReminders* reminders_;
+    design::NuvraCard* remindersCard_;
 };
 
 }  // namespace nuvra

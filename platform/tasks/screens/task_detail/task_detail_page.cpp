@@ -7,12 +7,12 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
-#include "platform/errors/nuvra_api_exception.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
 #include "platform/tasks/screens/task_detail/task_detail_checklist.h"
@@ -21,8 +21,12 @@
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_refresh.h"
+#include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_edit_dialog.h"
+#include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
 #include "platform/tasks/screens/task_detail/task_text_prompt_dialog.h"
+#include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 
@@ -52,11 +56,11 @@ TaskDetailPage::PanelFactory& panelFactory() {
     return factory;
 }
 
-bool isRevisionConflict(const std::exception_ptr& failure) {
+bool isConflict(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const NuvraApiException& error) {
-        return error.error().statusCode == 409 || error.error().code == QLatin1String("REVISION_CONFLICT");
+    } catch (const std::exception& error) {
+        return isRevisionConflict(error);
     } catch (...) {
         return false;
     }
@@ -90,6 +94,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
                : params_.makeService ? params_.makeService()
                                      : std::make_shared<PlatformTaskService>()),
       clock_(params_.clock ? params_.clock : &SystemClock::instance()),
+      pickers_(params_.pickers ? *params_.pickers : TaskMomentPickers::standard()),
       fileDialogs_(params_.fileDialogs ? params_.fileDialogs : std::make_shared<WidgetFileDialogService>(this)) {
     setObjectName(QStringLiteral("task_detail_page"));
     auto* layout = new QVBoxLayout(this);
@@ -162,6 +167,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
          },
          [this](const TaskAttachmentModel& attachment) { run(removeAttachment(attachment), "remove attachment"); }},
         tabs_);
+    overview_->reminders()->setDialogInputs(*clock_, pickers_);
     activity_ = new TaskDetailActivity(tabs_);
     tabs_->addTab(overview_, t(QStringLiteral("taskDetailOverview")));
     tabs_->addTab(conversation_, t(QStringLiteral("taskDetailConversation")));
@@ -272,7 +278,7 @@ void TaskDetailPage::rebuildBody() {
         conversation_->setTask(*task_, busy_);
         checklist_->setTask(*task_, busy_);
         files_->setTask(*task_, busy_);
-        activity_->setTask(*task_);
+        activity_->setTask(*task_, currentUserId());
         body_->setCurrentWidget(tabs_);
     }
 }
@@ -325,8 +331,15 @@ void TaskDetailPage::rebuildHeader() {
             toolButton("btn_task_detail_open_record", "open_in_new", "taskHubOpenRecord",
                        [this] { run(openLinkedRecord(), "open linked record"); });
         }
+        if (task.canUpdate()) {
+            toolButton("btn_task_detail_edit", "edit", "taskEditTitle",
+                       enabledUnlessBusy([this] { run(editTask(), "edit task"); }));
+        }
         if (!task.isTerminal()) {
             const std::map<QString, std::function<void()>> handlers{
+                {QStringLiteral("delegate"), [this] { run(delegateTask(), "delegate task"); }},
+                {QStringLiteral("route"), [this] { run(routeByPolicy(), "route task"); }},
+                {QStringLiteral("void"), [this] { run(voidTask(), "void task"); }},
                 {QStringLiteral("start"), enabledUnlessBusy([this] { run(startTask(), "start task"); })},
                 {QStringLiteral("release"), enabledUnlessBusy([this] { run(releaseTask(), "release task"); })},
                 {QStringLiteral("revoke_delegate"), enabledUnlessBusy([this] { run(revokeDelegation(), "revoke delegation"); })},
@@ -478,7 +491,7 @@ QCoro::Task<bool> TaskDetailPage::runMutation(std::function<QCoro::Task<>()> act
     }
     // A conflict means the shown revision is stale: fetch the current one
     // quietly, so that a retry can succeed (pages inside My Work never poll).
-    const bool conflict = failure && isRevisionConflict(failure);
+    const bool conflict = failure && isConflict(failure);
     if (self && (!failure || conflict)) {
         auto reloading = load(conflict || task_.has_value());
         co_await std::move(reloading);
@@ -630,6 +643,71 @@ QCoro::Task<> TaskDetailPage::revokeDelegation() {
     co_await std::move(revoking);
 }
 
+TaskDialogInputs TaskDetailPage::dialogInputs() {
+    QPointer<TaskDetailPage> self(this);
+    return {service_, clock_, pickers_, [self] { return reloadShown(self); }};
+}
+
+QCoro::Task<std::optional<PlatformTaskModel>> TaskDetailPage::reloadShown(QPointer<TaskDetailPage> page) {
+    if (!page) co_return std::nullopt;
+    auto reloading = page->load(true);
+    co_await std::move(reloading);
+    if (!page) co_return std::nullopt;
+    co_return page->task_;
+}
+
+QCoro::Task<> TaskDetailPage::takeDialogResult(std::optional<PlatformTaskModel> answered, QString successKey) {
+    if (!answered) co_return;
+    MyWorkController::invalidateCache();
+    task_ = std::move(*answered);
+    rebuild();
+    if (!successKey.isEmpty()) toast(int(design::NuvraSnackBarType::success), successKey);
+    auto reloading = load();
+    co_await std::move(reloading);
+}
+
+QCoro::Task<> TaskDetailPage::editTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    auto asking = TaskEditDialog::show(this, *task_, dialogInputs());
+    std::optional<PlatformTaskModel> edited = co_await std::move(asking);
+    if (!self) co_return;
+    auto taking = takeDialogResult(std::move(edited), QStringLiteral("taskEditSuccess"));
+    co_await std::move(taking);
+}
+
+QCoro::Task<> TaskDetailPage::voidTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    auto asking = TaskVoidDialog::show(this, *task_, dialogInputs());
+    std::optional<PlatformTaskModel> voided = co_await std::move(asking);
+    if (!self) co_return;
+    auto taking = takeDialogResult(std::move(voided), QStringLiteral("taskVoidSuccess"));
+    co_await std::move(taking);
+}
+
+QCoro::Task<> TaskDetailPage::delegateTask() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    auto asking = TaskDelegationDialog::show(this, task_->uuid, dialogInputs());
+    const std::optional<TaskDelegationModel> delegation = co_await std::move(asking);
+    if (!self || !delegation) co_return;
+    MyWorkController::invalidateCache();
+    auto reloading = load();
+    co_await std::move(reloading);
+}
+
+QCoro::Task<> TaskDetailPage::routeByPolicy() {
+    QPointer<TaskDetailPage> self(this);
+    if (!task_) co_return;
+    auto asking = TaskRouteByPolicyDialog::show(this, *task_, dialogInputs());
+    const std::optional<PlatformTaskModel> routed = co_await std::move(asking);
+    if (!self || !routed) co_return;
+    MyWorkController::invalidateCache();
+    auto reloading = load();
+    co_await std::move(reloading);
+}
+
 QCoro::Task<> TaskDetailPage::toggleWatch() {
     return mutateTask(
         [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
@@ -742,19 +820,26 @@ QCoro::Task<> TaskDetailPage::addComment() {
     co_await std::move(running);
 }
 
-QCoro::Task<> TaskDetailPage::addVoiceComment(QByteArray bytes, int seconds) {
+QCoro::Task<> TaskDetailPage::mutateRethrowing(UuidCall call) {
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    const QString name = tokens::voiceFileName(clock_->now().toMSecsSinceEpoch());
     auto running = runMutation(
-        [service, uuid, bytes, seconds, name]() -> QCoro::Task<> {
-            auto uploading = service->uploadAndAttachFile(uuid, bytes, name);
-            const TaskAttachmentModel attachment = co_await std::move(uploading);
-            auto commenting = service->addComment(uuid, tokens::voice(seconds, attachment.fileUuid));
-            co_await std::move(commenting);
+        [service, uuid, call]() -> QCoro::Task<> {
+            auto calling = call(*service, uuid);
+            co_await std::move(calling);
         },
         true);
     co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addVoiceComment(QByteArray bytes, int seconds) {
+    const QString name = tokens::voiceFileName(clock_->now().toMSecsSinceEpoch());
+    return mutateRethrowing([bytes, seconds, name](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto uploading = service.uploadAndAttachFile(uuid, bytes, name);
+        const TaskAttachmentModel attachment = co_await std::move(uploading);
+        auto commenting = service.addComment(uuid, tokens::voice(seconds, attachment.fileUuid));
+        co_await std::move(commenting);
+    });
 }
 
 QCoro::Task<std::optional<PickedFile>> TaskDetailPage::pickOneFile() {
@@ -771,60 +856,41 @@ QCoro::Task<> TaskDetailPage::addFileComment() {
     auto picking = pickOneFile();
     const std::optional<PickedFile> file = co_await std::move(picking);
     if (!file) co_return;
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     const PickedFile picked = *file;
-    auto running = runMutation(
-        [service, uuid, picked]() -> QCoro::Task<> {
-            auto uploading = service->uploadAndAttachFile(uuid, picked.bytes, picked.name);
-            const TaskAttachmentModel attachment = co_await std::move(uploading);
-            auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, picked.name));
-            co_await std::move(commenting);
-        },
-        true);
+    auto running = mutateRethrowing([picked](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto uploading = service.uploadAndAttachFile(uuid, picked.bytes, picked.name);
+        const TaskAttachmentModel attachment = co_await std::move(uploading);
+        auto commenting = service.addComment(uuid, tokens::file(attachment.fileUuid, picked.name));
+        co_await std::move(commenting);
+    });
     co_await std::move(running);
 }
 
 QCoro::Task<> TaskDetailPage::addLocationComment(double latitude, double longitude) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     const QString body = tokens::location(latitude, longitude);
-    auto running = runMutation(
-        [service, uuid, body]() -> QCoro::Task<> {
-            auto call = service->addComment(uuid, body);
-            co_await std::move(call);
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([body](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        auto call = service.addComment(uuid, body);
+        co_await std::move(call);
+    });
 }
 
 QCoro::Task<> TaskDetailPage::deleteTaskComments(QStringList commentUuids) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    auto running = runMutation(
-        [service, uuid, commentUuids]() -> QCoro::Task<> {
-            if (commentUuids.isEmpty()) co_return;
-            auto call = service->deleteComments(uuid, commentUuids);
-            co_await std::move(call);
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([commentUuids](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        if (commentUuids.isEmpty()) co_return;
+        auto call = service.deleteComments(uuid, commentUuids);
+        co_await std::move(call);
+    });
 }
 
 QCoro::Task<> TaskDetailPage::addDroppedFileComments(std::vector<design::DroppedFile> files) {
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    auto running = runMutation(
-        [service, uuid, files]() -> QCoro::Task<> {
-            for (const design::DroppedFile& file : files) {
-                auto uploading = service->uploadAndAttachFile(uuid, file.bytes, file.name);
-                const TaskAttachmentModel attachment = co_await std::move(uploading);
-                auto commenting = service->addComment(uuid, tokens::file(attachment.fileUuid, file.name));
-                co_await std::move(commenting);
-            }
-        },
-        true);
-    co_await std::move(running);
+    return mutateRethrowing([files](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+        for (const design::DroppedFile& file : files) {
+            auto uploading = service.uploadAndAttachFile(uuid, file.bytes, file.name);
+            const TaskAttachmentModel attachment = co_await std::move(uploading);
+            auto commenting = service.addComment(uuid, tokens::file(attachment.fileUuid, file.name));
+            co_await std::move(commenting);
+        }
+    });
 }
 
 // ---- checklist and files ----
@@ -886,17 +952,13 @@ QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
 
 QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile> files) {
     QPointer<TaskDetailPage> self(this);
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
     try {
-        auto running = runMutation(
-            [service, uuid, files]() -> QCoro::Task<> {
-                for (const design::DroppedFile& file : files) {
-                    auto call = service->uploadAndAttachFile(uuid, file.bytes, file.name);
-                    co_await std::move(call);
-                }
-            },
-            true);
+        auto running = mutateRethrowing([files](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+            for (const design::DroppedFile& file : files) {
+                auto call = service.uploadAndAttachFile(uuid, file.bytes, file.name);
+                co_await std::move(call);
+            }
+        });
         co_await std::move(running);
     } catch (const std::exception&) {
         if (self) toast(int(design::NuvraSnackBarType::error), QStringLiteral("taskDetailActionFailed"));

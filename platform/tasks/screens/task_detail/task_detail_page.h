@@ -5,6 +5,7 @@
 #include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/files/file_drop_bridge.h"
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
 
 #include <QCoro/QCoroTask>
 
@@ -41,6 +42,7 @@ struct TaskDetailPageParams {
     std::function<void()> onBack;
     Clock* clock = nullptr;                            // the system clock when null
     std::shared_ptr<FileDialogService> fileDialogs{};  // the widget dialogs when null
+    std::optional<TaskMomentPickers> pickers{};        // the design system's pickers when none
 };
 
 // One task: a header with what the server allows, five tabs, live refresh
@@ -100,6 +102,11 @@ public:
     QCoro::Task<> releaseTask();
     QCoro::Task<> restoreTask();
     QCoro::Task<> revokeDelegation();
+    // The dialog-based actions: the dialog writes, the page takes the answer.
+    QCoro::Task<> editTask();
+    QCoro::Task<> voidTask();
+    QCoro::Task<> delegateTask();
+    QCoro::Task<> routeByPolicy();
     QCoro::Task<> toggleWatch();
     QCoro::Task<> openLinkedRecord();
     void manageAdvancedAssignment();
@@ -136,6 +143,11 @@ private:
     void rebuildBody();
     QWidget* buildErrorView();
     void toast(int type, const QString& key);
+    TaskDialogInputs dialogInputs();
+    // Reloads quietly and gives the task shown then (a conflict's retry).
+    static QCoro::Task<std::optional<PlatformTaskModel>> reloadShown(QPointer<TaskDetailPage> page);
+    // Takes a task a dialog answered with, shows `successKey`, then reloads.
+    QCoro::Task<> takeDialogResult(std::optional<PlatformTaskModel> answered, QString successKey);
     void run(QCoro::Task<> task, const char* what);
     // Completion remarks for a task without a contract; none when declined.
     QCoro::Task<std::optional<QString>> askCompletionRemarks();
@@ -145,10 +157,15 @@ private:
     // (when given) is shown only when it succeeded.
     using TaskCall = std::function<QCoro::Task<>(PlatformTaskService&, PlatformTaskModel)>;
     QCoro::Task<> mutateTask(TaskCall call, QString successKey, bool clearsMyWork);
+    // A call on the page's task uuid through the runner; its failure is
+    // passed back to the caller.
+    using UuidCall = std::function<QCoro::Task<>(PlatformTaskService&, QString uuid)>;
+    QCoro::Task<> mutateRethrowing(UuidCall call);
 
     TaskDetailPageParams params_;
     std::shared_ptr<PlatformTaskService> service_;
     Clock* clock_;
+    TaskMomentPickers pickers_;
     std::shared_ptr<FileDialogService> fileDialogs_;
     std::optional<PlatformTaskModel> task_;
     bool loading_ = true;

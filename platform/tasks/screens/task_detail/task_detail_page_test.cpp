@@ -11,12 +11,14 @@
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -352,6 +354,73 @@ TEST_F(TaskDetailPageTest, ARecordTheServerDoesNotAllowShowsTheFailure) {
     runTask(page->openLinkedRecord());
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
     EXPECT_FALSE(page->isBusy());
+}
+
+}  // namespace
+}  // namespace nuvra
+
+namespace nuvra {
+namespace {
+
+TEST_F(TaskDetailPageTest, TheEditButtonAndTheDialogMenuEntries) {
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(3, {{"task_kind", "MANUAL"}, {"available_actions", Json::array({"UPDATE", "VOID"})}})));
+    open(true);
+    ASSERT_NE(find("btn_task_detail_edit"), nullptr);
+    auto* menu = find<QToolButton>("btn_task_detail_menu");
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->menu()->actions()) entries << action->objectName();
+    EXPECT_EQ(entries, QStringList({"task_menu_delegate", "task_menu_route", "task_menu_void"}));
+
+    // The edit dialog's conflict: the page reloads, the dialog takes the new revision.
+    backend.on("PATCH", kTask).reply(409, Json{{"code", "REVISION_CONFLICT"}, {"detail", "changed"}});
+    find<design::NuvraIconButton>("btn_task_detail_edit")->click();
+    TaskEditDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<TaskEditDialog*>()) != nullptr; }));
+    EXPECT_EQ(dialog->expectedRevision(), 3);
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(7, {{"task_kind", "MANUAL"}, {"available_actions", Json::array({"UPDATE", "VOID"})}})));
+    dialog->titleInput()->setText(QStringLiteral("Receive both samples"));
+    dialog->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !dialog->isSaving() && dialog->expectedRevision() == 7; }));
+    EXPECT_EQ(dialog->errorText(), tr("taskEditConflict"));
+    EXPECT_EQ(dialog->titleInput()->text(), QStringLiteral("Receive both samples"));
+    EXPECT_EQ(page->task()->revision, 7);
+
+    backend.on("PATCH", kTask).reply(200, envelope(taskJson(8, {{"title", "Receive both samples"}})));
+    dialog->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<TaskEditDialog*>() == nullptr; }));
+    EXPECT_EQ(backend.requestsTo("PATCH", kTask).back().json()["expected_revision"], 7);
+    ASSERT_TRUE(waitUntil([&] { return toastText() == tr("taskEditSuccess"); }));
+}
+
+TEST_F(TaskDetailPageTest, TheOverviewCardsByWidth) {
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(2, {{"notes", "Bench 3"},
+                                          {"active_assignment", {{"notes", "Bench 3"}}},
+                                          {"watchers", Json::array({Json{{"user_uuid", "u9"}}})},
+                                          {"object_links", Json::array({Json{{"resource_key", "laboratory.sample"},
+                                                                             {"resource_uuid", "s1"},
+                                                                             {"relation_type", "PRIMARY"}}})}})));
+    open(true);
+    TaskDetailOverview* overview = page->overview();
+    overview->resize(1000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(overview->isWide());
+    EXPECT_EQ(overview->cardNames(), QStringList({"overview_description_card", "overview_links_card", "overview_info_card",
+                                                  "overview_reminders_card", "overview_watchers_card"}));
+    overview->resize(999, 600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(overview->isWide());
+    EXPECT_EQ(overview->cardNames(), QStringList({"overview_description_card", "overview_info_card", "overview_links_card",
+                                                  "overview_watchers_card", "overview_reminders_card"}));
+    // Equal notes show once; the assignment has no display name: empty, not "not set".
+    EXPECT_EQ(overview->findChildren<QLabel*>(QStringLiteral("overview_notes")).size(), 1);
+    EXPECT_EQ(overview->findChild<QLabel*>(QStringLiteral("info_value_taskDetailAssignee"))->text(), QString());
+    auto* watcher = overview->findChild<QAbstractButton*>(QStringLiteral("overview_watcher"));
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(watcher->text(), QStringLiteral("u9"));
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ QWidget* TaskDetailReminders::rowFor(const TaskReminderModel& reminder) {
     auto* texts = new QVBoxLayout;
     auto* label = new QLabel(reminderLabel(reminder), row);
     label->setTextFormat(Qt::PlainText);
-    auto* when = new QLabel(shortDate(reminder.fireAt.toString(Qt::ISODateWithMs)), row);
+    auto* when = new QLabel(shortDate(reminder.fireAt ? reminder.fireAt->toString(Qt::ISODateWithMs) : QString()), row);
     when->setTextFormat(Qt::PlainText);
     texts->addWidget(label);
     texts->addWidget(when);

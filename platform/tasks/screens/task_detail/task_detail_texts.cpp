@@ -69,4 +69,16 @@ QString actionFailureText(const std::exception& error) {
     return t(QStringLiteral("taskDetailActionFailed")) + QStringLiteral(": ") + detail;
 }
 
+bool isRevisionConflict(const std::exception& error) {
+    const auto* api = dynamic_cast<const NuvraApiException*>(&error);
+    return api != nullptr && (api->error().statusCode == 409 || api->error().code == QLatin1String("REVISION_CONFLICT"));
+}
+
+QString saveFailureText(const std::exception& error) {
+    if (isRevisionConflict(error)) return t(QStringLiteral("taskEditConflict"));
+    const auto* api = dynamic_cast<const NuvraApiException*>(&error);
+    if (api != nullptr && !api->error().detail.isEmpty()) return api->error().detail;
+    return t(QStringLiteral("taskDetailActionFailed"));
+}
+
 }  // namespace nuvra::task_detail_text

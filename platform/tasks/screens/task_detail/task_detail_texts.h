@@ -24,6 +24,11 @@ QString participantStateLabel(const QString& code);
 QString loadErrorKey(const std::exception& error);
 // "taskDetailActionFailed: " and the back end's detail, or the failure's text.
 QString actionFailureText(const std::exception& error);
+// A back-end refusal with status 409 or the code "REVISION_CONFLICT".
+bool isRevisionConflict(const std::exception& error);
+// What the edit and void dialogs show for a failed save: "taskEditConflict"
+// for a conflict, else the back end's detail, else "taskDetailActionFailed".
+QString saveFailureText(const std::exception& error);
 
 }  // namespace task_detail_text
 

@@ -1,0 +1,36 @@
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
+
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/tasks/screens/task_detail/task_detail_texts.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace nuvra {
+
+design::NuvraCard* taskRowCard(QWidget* content, std::function<void()> onTap) {
+    return new design::NuvraCard(content, {.onTap = std::move(onTap), .style = {.variant = design::NuvraCardVariant::raised}});
+}
+
+QLabel* centredNote(const QString& key, QWidget* parent) {
+    auto* note = new QLabel(task_detail_text::t(key), parent);
+    note->setObjectName(QStringLiteral("task_tab_empty"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet(QStringLiteral("color: #6B6B6B;"));
+    return note;
+}
+
+void clearRows(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->layout()) clearRows(item->layout());
+        // Later: the pressed control may be the one still running its click.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+}  // namespace nuvra

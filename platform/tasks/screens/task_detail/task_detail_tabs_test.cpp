@@ -1,0 +1,168 @@
+// The checklist, files and activity tabs: what they list, the "new" rule,
+// and their calls, headless.
+
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/files/nuvra_file_drop_zone.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/screens/task_detail/task_detail_activity.h"
+#include "platform/tasks/screens/task_detail/task_detail_checklist.h"
+#include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "testing/run_task.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskDetailTabs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    }
+    void TearDown() override { PlatformLocalizationEngine::resetForTesting(); }
+};
+
+TEST_F(TaskDetailTabs, NewActivity) {
+    const std::optional<QString> seen = QStringLiteral("2026-12-18T10:00:00Z");
+    struct Row {
+        const char* name;
+        const char* occurredAt;
+        std::optional<QString> actor;
+        std::optional<QString> lastSeen;
+        std::optional<QString> viewer;
+        bool isNew;
+    };
+    const std::vector<Row> rows{
+        {"another's after the visit", "2026-12-18T10:00:01Z", "u2", seen, "u1", true},
+        {"own after the visit", "2026-12-18T12:00:00Z", "u1", seen, "u1", false},
+        {"before the visit", "2026-12-18T09:59:59Z", "u2", seen, "u1", false},
+        {"at the same instant in another zone", "2026-12-18T13:00:00+03:00", "u2", seen, "u1", false},
+        {"later in another zone", "2026-12-18T13:30:00+03:00", "u2", seen, "u1", true},
+        {"no last visit", "2026-12-18T12:00:00Z", "u2", std::nullopt, "u1", false},
+        {"unreadable last visit", "2026-12-18T12:00:00Z", "u2", QStringLiteral("yesterday"), "u1", false},
+        {"unreadable entry", "soon", "u2", seen, "u1", false},
+        {"viewer unknown", "2026-12-18T12:00:00Z", "u1", seen, std::nullopt, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TaskActivityModel entry;
+        entry.occurredAt = QString::fromLatin1(row.occurredAt);
+        entry.actorUserUuid = row.actor;
+        EXPECT_EQ(isNewActivity(entry, row.lastSeen, row.viewer), row.isNew);
+    }
+}
+
+TEST_F(TaskDetailTabs, TheActivityTabMarksWhatIsNew) {
+    TaskDetailActivity tab;
+    PlatformTaskModel task;
+    tab.setTask(task, QStringLiteral("u1"));
+    ASSERT_NE(tab.findChild<QLabel*>(QStringLiteral("task_tab_empty")), nullptr);
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("task_tab_empty"))->text(), tr("taskDetailNoActivity"));
+    task.viewerLastSeenAt = QStringLiteral("2026-12-18T10:00:00Z");
+    task.activity = {TaskActivityModel{"COMMENT", "commented", QStringLiteral("u1"), "", "2026-12-18T11:00:00Z"},
+                     TaskActivityModel{"CHECKLIST", "ticked", QStringLiteral("u2"), "Centrifuge", "2026-12-18T11:00:00Z"}};
+    tab.setTask(task, QStringLiteral("u1"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(tab.findChild<QWidget*>(QStringLiteral("activity_event_1")), nullptr);
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("activity_new_0")), nullptr);
+    ASSERT_NE(tab.findChild<QLabel*>(QStringLiteral("activity_new_1")), nullptr);
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("activity_new_1"))->text(), tr("taskActivityNew"));
+}
+
+TEST_F(TaskDetailTabs, TheFilesTabListsFilesNotVoiceNotes) {
+    std::vector<QString> removed, downloaded;
+    int picks = 0;
+    TaskDetailFiles tab({[&] { ++picks; },
+                         {},
+                         [&](const TaskAttachmentModel& a) { removed.push_back(a.uuid); },
+                         [&](const TaskAttachmentModel& a) { downloaded.push_back(a.uuid); }});
+    PlatformTaskModel task;
+    tab.setTask(task, false);
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("task_tab_empty"))->text(), tr("taskDetailNoFiles"));
+    TaskAttachmentModel voice;
+    voice.uuid = QStringLiteral("a0");
+    voice.filenameSnapshot = QStringLiteral("task_voice_1700000000.m4a");
+    TaskAttachmentModel empty;
+    empty.uuid = QStringLiteral("a1");
+    empty.role = QStringLiteral("EVIDENCE");
+    empty.filenameSnapshot = QStringLiteral("blank.txt");
+    TaskAttachmentModel sized = empty;
+    sized.uuid = QStringLiteral("a2");
+    sized.fileSizeBytesSnapshot = 2048;
+    TaskAttachmentModel removedOne = sized;
+    removedOne.uuid = QStringLiteral("a3");
+    removedOne.isActive = false;
+    task.attachments = {voice, empty, sized, removedOne};
+    const auto shown = TaskDetailFiles::shownFiles(task);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(TaskDetailFiles::subtitle(empty), QStringLiteral("EVIDENCE"));
+    EXPECT_EQ(TaskDetailFiles::subtitle(sized), QStringLiteral("EVIDENCE • 2048 B"));
+
+    tab.setTask(task, false);
+    QCoreApplication::processEvents();
+    const auto cards = tab.findChildren<QWidget*>(QStringLiteral("task_file_card"));
+    ASSERT_EQ(cards.size(), 2);
+    tab.findChildren<design::NuvraIconButton*>(QStringLiteral("task_file_remove")).front()->click();
+    EXPECT_EQ(removed, std::vector<QString>{QStringLiteral("a1")});
+    EXPECT_TRUE(tab.dropZone()->params().enabled);
+    EXPECT_EQ(tab.dropZone()->params().dropHint, tr("taskDropFilesHere"));
+    EXPECT_FALSE(tab.dropZone()->params().onPasteText);
+    tab.dropZone()->params().onAttach();
+    EXPECT_EQ(picks, 1);
+
+    // While busy nothing starts.
+    tab.setTask(task, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab.dropZone()->params().enabled);
+    tab.findChildren<design::NuvraIconButton*>(QStringLiteral("task_file_remove")).front()->click();
+    tab.dropZone()->params().onAttach();
+    EXPECT_EQ(removed.size(), 1u);
+    EXPECT_EQ(picks, 1);
+}
+
+TEST_F(TaskDetailTabs, TheChecklistTicksRemovesAndAdds) {
+    auto* fieldOwnedByTheTab = new QLineEdit;  // the page's field, which the tab adopts
+    QLineEdit& field = *fieldOwnedByTheTab;
+    std::vector<std::pair<QString, bool>> toggled;
+    std::vector<QString> removed;
+    int adds = 0;
+    TaskDetailChecklist tab(
+        &field, {[&] { ++adds; }, [&](const TaskChecklistItemModel& item, bool done) { toggled.emplace_back(item.uuid, done); },
+                 [&](const TaskChecklistItemModel& item) { removed.push_back(item.uuid); }});
+    PlatformTaskModel task;
+    tab.setTask(task, false);
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("task_tab_empty"))->text(), tr("taskDetailNoChecklist"));
+    TaskChecklistItemModel item;
+    item.uuid = QStringLiteral("c1");
+    item.title = QStringLiteral("Calibrate");
+    task.checklist = {item};
+    tab.setTask(task, false);
+    QCoreApplication::processEvents();
+    tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"))->click();
+    EXPECT_EQ(toggled, (std::vector<std::pair<QString, bool>>{{QStringLiteral("c1"), true}}));
+    tab.findChild<design::NuvraIconButton*>(QStringLiteral("checklist_remove"))->click();
+    EXPECT_EQ(removed, std::vector<QString>{QStringLiteral("c1")});
+    emit field.returnPressed();
+    tab.addButton()->click();
+    EXPECT_EQ(adds, 2);
+    EXPECT_EQ(tab.addButton()->iconParams().tooltip, tr("taskDetailAdd"));
+
+    tab.setTask(task, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_FALSE(tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"))->isEnabled());
+    tab.addButton()->click();
+    EXPECT_EQ(adds, 2);
+}
+
+}  // namespace
+}  // namespace nuvra

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+namespace nuvra {
+
+namespace design {
+class NuvraButton;
+}
+
+// The frame of the task dialogs that write: a title, a scrollable form of a
+// fixed width, an error line, cancel, and a submit button that turns into a
+// spinner while a save runs. Neither a press outside nor Escape during a
+// save closes it.
+class TaskWriteDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Runs the dialog's save; the submit button calls it.
+    virtual QCoro::Task<> save() = 0;
+
+    QString errorText() const;
+    bool isSaving() const { return saving_; }
+    design::NuvraButton* submitButton() const { return submit_; }
+    design::NuvraButton* cancelButton() const { return cancel_; }
+    void reject() override;
+
+protected:
+    // The error shows as a banner above the form, or as a line below it.
+    enum class ErrorPlace { banner, below };
+    TaskWriteDialog(const QString& objectName, const QString& titleKey, int width, ErrorPlace place, QWidget* parent);
+
+    QVBoxLayout* form() const { return form_; }
+    // The submit button; without a label the dialog offers cancel only.
+    void setSubmit(const QString& labelKey, const QString& icon, bool destructive);
+    void setError(const std::optional<QString>& text);
+    void setSaving(bool saving);
+    // Each dialog enables its own inputs.
+    virtual void savingChanged() {}
+    // A caption over the next input of the form.
+    void addCaption(const QString& key);
+    // A multi-line input between `minLines` and `maxLines` high.
+    QPlainTextEdit* addMultiLine(const QString& labelKey, int minLines, int maxLines);
+    // A write that carries the task's revision: closes with the answer
+    // (`taskResult`), or shows the failure and, after a conflict, asks for
+    // the task again and keeps its revision for the next attempt.
+    using RevisionedWrite = std::function<QCoro::Task<PlatformTaskModel>(qint64 revision)>;
+    QCoro::Task<> saveRevisioned(RevisionedWrite write, TaskDialogInputs::Reload reload);
+    qint64 revision_ = 0;
+    std::optional<PlatformTaskModel> taskResult_;
+
+private:
+    bool saving_ = false;
+    QVBoxLayout* form_;
+    QLabel* error_;
+    design::NuvraButton* cancel_;
+    design::NuvraButton* submit_ = nullptr;
+    QString submitLabel_;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,288 @@
+// The task page's writes against the stand-in back end run as its own
+// process, on the technician's hand-made demo task opened through
+// "/my-work/tasks/{uuid}": the overview in both layouts, a reminder, the
+// checklist, a file, an edit with a conflict, a delegation, a route by
+// policy (the administrator) and a void, with screenshots in both languages.
+
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
+#include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_edit_dialog.h"
+#include "platform/tasks/screens/task_detail/task_reminder_add_dialog.h"
+#include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
+#include "platform/tasks/screens/task_detail/task_void_dialog.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+#include "testing/stand_in_process.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
+const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
+const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
+const QString kManualTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
+const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() {
+        theme::registerBundledFonts(
+            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
+        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
+        tasks_test::resetTaskWorld(kTenant, kLaboratory);
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(GetParam())));
+        QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(arabic() ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            pushed.reset(page);
+            co_return;
+        });
+        setTaskErrorHandler([](const QString&, std::exception_ptr) {});
+        // The user lookup belongs to the identity module; a plain field stands in.
+        design::NuvraLookupFieldRegistry::registerBuilder(
+            QStringLiteral("identity.user_account"), [](QWidget* parent, const design::NuvraLookupFieldRequest& request) {
+                auto* field = new QLineEdit(parent);
+                field->setObjectName(QStringLiteral("user_lookup_stand_in"));
+                QObject::connect(field, &QLineEdit::textChanged, field, [request](const QString& text) {
+                    if (request.onChanged) request.onChanged(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+                });
+                return field;
+            });
+    }
+
+    void TearDown() override {
+        pushed.reset();
+        design::NuvraLookupFieldRegistry::resetForTesting();
+        setTaskErrorHandler({});
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(QFont());
+        tasks_test::resetTaskWorld(nullptr);
+        standIn.stop();
+    }
+
+    bool arabic() const { return QLatin1String(GetParam()) == QLatin1String("ar"); }
+    QString shot(const char* name) const { return QString::fromLatin1(name) + QLatin1Char('_') + QLatin1String(GetParam()); }
+
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
+        return std::make_shared<PlatformTaskService>(
+            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
+                                                              QString::fromLatin1(kTenant)),
+                                         [] { return false; }});
+    }
+
+    TaskDetailPage* openRouted(const QString& bearer) {
+        TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
+        QWidget origin;
+        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + kManualTask));
+        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        if (page == nullptr) return nullptr;
+        host = new design::NuvraToastHost(page);
+        page->resize(1180, 760);
+        page->show();
+        settle(page);
+        return page;
+    }
+    static void settle(TaskDetailPage* page) {
+        EXPECT_TRUE(waitUntil([&] {
+            return page->task().has_value() && !page->isBusy() && !page->isLoading() &&
+                   !page->overview()->reminders()->isLoading();
+        }));
+        QCoreApplication::processEvents();
+    }
+    bool toastShows(const char* key) {
+        return waitUntil([&] { return host && host->current() && host->current()->message() == tr(key); });
+    }
+    template <typename T>
+    static T* waitForChild(QWidget* page) {
+        T* found = nullptr;
+        waitUntil([&] { return (found = page->window()->findChild<T*>()) != nullptr && found->isVisible(); });
+        return found;
+    }
+
+    QTemporaryDir data;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    QString password, technician, administrator;
+    std::unique_ptr<QWidget> pushed;
+    QPointer<design::NuvraToastHost> host;
+};
+
+TEST_P(TaskWritesAgainstStandIn, TheTechnicianWorksTheTaskAndTheAdministratorRoutesIt) {
+    TaskDetailPage* page = openRouted(technician);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->overview()->isWide());
+    testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_overview_wide"));
+
+    // A reminder at a picked moment, then deleted.
+    TaskDetailReminders* reminders = page->overview()->reminders();
+    reminders->setDialogInputs(
+        SystemClock::instance(),
+        {[](QWidget*, QDate, QDate, QDate) -> QCoro::Task<std::optional<QDate>> { co_return QDate::currentDate().addDays(2); },
+         [](QWidget*, QTime) -> QCoro::Task<std::optional<QTime>> { co_return QTime(9, 30); }});
+    fireAndForget(reminders->showAddReminderDialog(), QStringLiteral("add reminder"));
+    auto* add = waitForChild<TaskReminderAddDialog>(page);
+    ASSERT_NE(add, nullptr);
+    runTask(add->pickDate());
+    runTask(add->pickTime());
+    add->submit();
+    ASSERT_TRUE(waitUntil([&] { return reminders->reminders().size() == 1 && !reminders->isLoading(); }));
+    testing::saveScreenshot(reminders, QStringLiteral("tasks"), shot("task_overview_reminders"));
+    runTask(reminders->deleteReminder(reminders->reminders().front()));
+    ASSERT_TRUE(waitUntil([&] { return !reminders->isLoading(); }));
+    EXPECT_TRUE(reminders->reminders().empty());
+
+    // The checklist: an item added and ticked.
+    page->tabs()->setCurrentIndex(2);
+    page->checklistField()->setText(QStringLiteral("Count the boxes"));
+    runTask(page->addChecklistItem());
+    ASSERT_EQ(page->task()->checklist.size(), 1u);
+    runTask(page->toggleChecklist(page->task()->checklist.front(), true));
+    EXPECT_TRUE(page->task()->checklist.front().isCompleted);
+    testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_detail_checklist_tab"));
+
+    // A file attached and removed.
+    page->tabs()->setCurrentIndex(3);
+    runTask(page->uploadDroppedFiles({{QStringLiteral("order.txt"), {}, QByteArray("200 µl tips, 10 boxes")}}));
+    ASSERT_EQ(page->task()->attachments.size(), 1u);
+    QCoreApplication::processEvents();
+    testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_detail_files_tab"));
+    runTask(page->removeAttachment(page->task()->attachments.front()));
+    EXPECT_TRUE(TaskDetailFiles::shownFiles(*page->task()).empty());  // kept on the task, inactive
+    page->tabs()->setCurrentIndex(4);
+    testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_detail_activity_tab"));
+    page->tabs()->setCurrentIndex(0);
+
+    // An edit saved, then one after the revision moved behind the page's back.
+    page->findChild<design::NuvraIconButton*>(QStringLiteral("btn_task_detail_edit"))->click();
+    auto* edit = waitForChild<TaskEditDialog>(page);
+    ASSERT_NE(edit, nullptr);
+    edit->titleInput()->setText(QStringLiteral("Order new pipette tips, 10 boxes"));
+    edit->submitButton()->click();
+    ASSERT_TRUE(toastShows("taskEditSuccess"));
+    ASSERT_TRUE(waitUntil([&] { return page->task()->title == QStringLiteral("Order new pipette tips, 10 boxes"); }));
+    settle(page);
+    const qint64 shownRevision = page->task()->revision;
+    TaskUpdateRequest meanwhile;
+    meanwhile.expectedRevision = shownRevision;
+    meanwhile.priority = QStringLiteral("URGENT");
+    meanwhile.title = QStringLiteral("Order tips");
+    runTask(serviceFor(technician)->updateTask(kManualTask, meanwhile));
+    page->findChild<design::NuvraIconButton*>(QStringLiteral("btn_task_detail_edit"))->click();
+    ASSERT_NE(edit = waitForChild<TaskEditDialog>(page), nullptr);
+    edit->notesInput()->setPlainText(QStringLiteral("Ask for the blue ones"));
+    edit->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return edit->errorText() == tr("taskEditConflict") && !edit->isSaving(); }));
+    EXPECT_EQ(edit->expectedRevision(), shownRevision + 1);
+    testing::saveScreenshot(edit, QStringLiteral("tasks"), shot("task_edit_dialog_conflict"));
+    edit->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->task()->notes == QStringLiteral("Ask for the blue ones"); }));
+    settle(page);
+
+    // The menu, then a delegation to the administrator.
+    auto* menuButton = page->findChild<QToolButton*>(QStringLiteral("btn_task_detail_menu"));
+    ASSERT_NE(menuButton, nullptr);
+    QMenu* menu = menuButton->menu();
+    menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
+    QCoreApplication::processEvents();
+    testing::saveScreenshot(menu, QStringLiteral("tasks"), shot("task_detail_action_menu"));
+    menu->hide();
+    menu->findChild<QAction*>(QStringLiteral("task_menu_delegate"))->trigger();
+    auto* delegation = waitForChild<TaskDelegationDialog>(page);
+    ASSERT_NE(delegation, nullptr);
+    delegation->findChild<QLineEdit*>(QStringLiteral("user_lookup_stand_in"))->setText(kAdministrator);
+    delegation->reasonInput()->setPlainText(QStringLiteral("On leave"));
+    testing::saveScreenshot(delegation, QStringLiteral("tasks"), shot("task_delegation_dialog_filled"));
+    QPointer<TaskDelegationDialog> open(delegation);
+    delegation->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->task()->activeDelegation.has_value() && !page->isLoading(); }))
+        << (open ? open->errorText().toStdString() : std::string("closed"));
+    settle(page);
+    page->resize(900, 760);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return !page->overview()->isWide(); }));
+    EXPECT_TRUE(page->overview()->cardNames().contains(QStringLiteral("overview_delegation_card")));
+    testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_overview_narrow"));
+
+    // The administrator routes the task by policy.
+    TaskDetailPage* adminPage = openRouted(administrator);
+    ASSERT_NE(adminPage, nullptr);
+    adminPage->findChild<QToolButton*>(QStringLiteral("btn_task_detail_menu"))
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("task_menu_route"))
+        ->trigger();
+    auto* route = waitForChild<TaskRouteByPolicyDialog>(adminPage);
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !route->isLoading(); }));
+    ASSERT_FALSE(route->policies().empty());
+    route->reasonInput()->setText(QStringLiteral("Reception takes orders"));
+    testing::saveScreenshot(route, QStringLiteral("tasks"), shot("task_route_by_policy_dialog_stand_in"));
+    const qint64 before = adminPage->task()->revision;
+    route->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return adminPage->task()->revision > before && !adminPage->isLoading(); }));
+
+    // And voids it.
+    settle(adminPage);
+    adminPage->findChild<QToolButton*>(QStringLiteral("btn_task_detail_menu"))
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("task_menu_void"))
+        ->trigger();
+    auto* voiding = waitForChild<TaskVoidDialog>(adminPage);
+    ASSERT_NE(voiding, nullptr);
+    voiding->reasonInput()->setPlainText(QStringLiteral("Ordered by phone"));
+    testing::saveScreenshot(voiding, QStringLiteral("tasks"), shot("task_void_dialog_stand_in"));
+    voiding->submitButton()->click();
+    ASSERT_TRUE(toastShows("taskVoidSuccess"));
+    settle(adminPage);
+    EXPECT_EQ(adminPage->task()->status, QStringLiteral("VOIDED"));
+    EXPECT_EQ(adminPage->task()->voidReason, QStringLiteral("Ordered by phone"));
+    testing::saveScreenshot(adminPage, QStringLiteral("tasks"), shot("task_overview_voided"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TaskWritesAgainstStandIn, ::testing::Values("en", "ar"));
+
+}  // namespace
+}  // namespace nuvra
