@@ -3,6 +3,7 @@
 #include "apps/common/startup/startup_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
@@ -19,6 +20,7 @@ void installUnifiedModuleHooks() {
     };
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
+    hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
