@@ -4,6 +4,7 @@
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
 #include "modules/facilities/presentation/facility_categories_page.h"
 #include "modules/facilities/presentation/facility_dashboard_page.h"
+#include "modules/facilities/presentation/facility_details_page.h"
 #include "modules/facilities/presentation/facility_page_arguments.h"
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
@@ -57,9 +58,8 @@ void EnterpriseFacilitiesRegistrar::registerPages() {
         const NodesArguments arguments = nodesArguments(takeArguments());
         return new FacilityOrgNodeRegistryScreen(arguments.facilityId, arguments.facilityName);
     });
-    pages.registerPage(QStringLiteral("enterprise.facilities.details"), [](QWidget*) -> QWidget* {
-        return placeholder("enterprise.facilities.details", "titleFacilityDetails", detailsArguments(takeArguments()).facilityId);
-    });
+    pages.registerPage(QStringLiteral("enterprise.facilities.details"),
+                       [](QWidget*) -> QWidget* { return new FacilityDetailsPage(detailsArguments(takeArguments())); });
     pages.registerPage(QStringLiteral("enterprise.facilities.create"), [](QWidget*) -> QWidget* {
         return placeholder("enterprise.facilities.create", "titleCreateFacility", std::nullopt);
     });
