@@ -19,13 +19,8 @@ using namespace design;
 namespace {
 
 QLabel* textLabel(const QString& text, int pointDelta = 0, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = facilityTextLabel(text, pointDelta, bold);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSize(font.pointSize() + pointDelta);
-    font.setBold(bold);
-    label->setFont(font);
     return label;
 }
 

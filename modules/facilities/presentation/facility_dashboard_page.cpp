@@ -22,13 +22,7 @@ using namespace design;
 namespace {
 
 QLabel* textLabel(const QString& text, int pointDelta = 0, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSize(font.pointSize() + pointDelta);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
+    return facilityTextLabel(text, pointDelta, bold);
 }
 
 QWidget* raised(QWidget* body) {

@@ -186,11 +186,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
     row->addWidget(avatar);
     auto* texts = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    QLabel* name = plain(f.name);
-    QFont bold = name->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    name->setFont(bold);
+    QLabel* name = facilityTextLabel(f.name, 3, true);
     top->addWidget(name);
     QLabel* status = plain(f.status);
     const ControlTheme theme = controlThemeFor(this);

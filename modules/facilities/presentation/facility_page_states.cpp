@@ -14,6 +14,20 @@ namespace nuvra::facilities {
 
 using namespace design;
 
+QLabel* facilityTextLabel(const QString& text, int delta, bool bold) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    if (font.pointSize() > 0) {
+        font.setPointSize(font.pointSize() + delta);
+    } else {
+        font.setPixelSize(font.pixelSize() + delta);
+    }
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
 QWidget* facilityLoadingView(const QString& text) {
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("facilityLoading"));

@@ -5,7 +5,13 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace nuvra::facilities {
+
+// A plain-text label, `delta` points larger (fonts set in pixels grow by
+// the same number of pixels) and bold when asked.
+QLabel* facilityTextLabel(const QString& text, int delta = 0, bool bold = false);
 
 // A centred progress indicator, with a text when one is given.
 QWidget* facilityLoadingView(const QString& text = {});
