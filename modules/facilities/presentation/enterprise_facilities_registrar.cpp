@@ -2,6 +2,7 @@
 
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
+#include "modules/facilities/presentation/create_facility_wizard_page.h"
 #include "modules/facilities/presentation/facility_categories_page.h"
 #include "modules/facilities/presentation/facility_dashboard_page.h"
 #include "modules/facilities/presentation/facility_details_page.h"
@@ -60,9 +61,8 @@ void EnterpriseFacilitiesRegistrar::registerPages() {
     });
     pages.registerPage(QStringLiteral("enterprise.facilities.details"),
                        [](QWidget*) -> QWidget* { return new FacilityDetailsPage(detailsArguments(takeArguments())); });
-    pages.registerPage(QStringLiteral("enterprise.facilities.create"), [](QWidget*) -> QWidget* {
-        return placeholder("enterprise.facilities.create", "titleCreateFacility", std::nullopt);
-    });
+    pages.registerPage(QStringLiteral("enterprise.facilities.create"),
+                       [](QWidget*) -> QWidget* { return new CreateFacilityWizardPage(); });
     pages.registerPage(QStringLiteral("enterprise.facilities.portal_studio"), [](QWidget*) -> QWidget* {
         return new FacilityPortalStudioEntryPage(portalStudioFacilityId(takeArguments()));
     });

@@ -3,6 +3,7 @@
 
 #include "core/config/nuvra_app_config.h"
 #include "modules/facilities/integration/facilities_facade.h"
+#include "modules/facilities/presentation/create_facility_wizard_page.h"
 #include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/facilities/presentation/facility_categories_page.h"
 #include "modules/facilities/presentation/facility_dashboard_page.h"
@@ -10,6 +11,7 @@
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
 #include "modules/facilities/presentation/facility_registry_rules.h"
+#include "modules/facilities/presentation/facility_wizard_types.h"
 #include "modules/facilities/presentation/registry_controls.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
@@ -26,6 +28,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_server.h"
+#include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
@@ -385,6 +388,47 @@ TEST_F(FacilityPages, DashboardFailureOffersARetryThatRecovers) {
     ASSERT_TRUE(waitUntil([&] { return !dashboard.loadError(); }));
     EXPECT_TRUE(dashboard.stats());
     EXPECT_EQ(dashboard.findChild<design::NuvraButton*>(QStringLiteral("facilityRetry")), nullptr);
+}
+
+TEST_F(FacilityPages, TheWizardTypesPreselectTheFirstAndShowAFailure) {
+    useLanguage(QStringLiteral("en"));
+    {
+        CreateFacilityWizardPage wizard;
+        ASSERT_TRUE(waitUntil([&] { return !wizard.types().isLoading(); }));
+        ASSERT_FALSE(wizard.types().types().empty());
+        EXPECT_EQ(wizard.types().selectedType(), wizard.types().types().front().id);
+        EXPECT_NE(wizard.findChild<QWidget*>(QStringLiteral("wizardFacilityType")), nullptr);
+    }
+    nuvra::testing::TestBackend scripted;
+    scripted.start();
+    const QByteArray origin = qgetenv(kApiOriginVariable);
+    qputenv(kApiOriginVariable, scripted.baseUrl().toString().toUtf8());
+    FacilitiesFacade::resetForTesting();
+    const QString path = QStringLiteral("/api/v1/facilities/facility_types/");
+    struct Case {
+        const char* name;
+        int status;
+        Json body;
+        bool failed;
+        QStringList choices;
+    };
+    const std::vector<Case> cases = {
+        {"an empty list", 200, Json{{"success", true}, {"data", Json::array()}}, false, {"HEALTHCARE", "LABORATORY"}},
+        {"a failure", 500, Json{{"success", false}, {"message", "down"}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.on("GET", path).reply(c.status, c.body);
+        FacilityWizardTypes types;
+        runTask(types.load());
+        EXPECT_EQ(types.loadError().has_value(), c.failed);
+        EXPECT_EQ(types.selectedType(), "HEALTHCARE");
+        QStringList values;
+        for (const auto& choice : types.choices()) values << choice.value;
+        EXPECT_EQ(values, c.choices);
+    }
+    qputenv(kApiOriginVariable, origin);
+    FacilitiesFacade::resetForTesting();
 }
 
 TEST_F(FacilityPages, RegistrationPutsTheTenPagesInOrderAndHandsThemTheirArguments) {
