@@ -8,11 +8,13 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -327,6 +329,33 @@ protected:
         if (HasFatalFailure()) return;
         waitFor<QTabWidget>("facilityDetailsTabs")->setCurrentIndex(1);
         EXPECT_EQ(waitFor("facilityPhone")->findChild<QLineEdit*>()->text(), QStringLiteral("+964 780 111 2233"));
+
+        // Two facilities checked in the table and exported.
+        waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry")->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.registry")));
+        auto* table = waitFor("facilityRegistryTable");
+        ASSERT_NE(table, nullptr);
+        auto* view = table->findChild<QTableView*>();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible() && view->model()->rowCount() > 1; }, 10s));
+        for (int row : {0, 1}) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        }
+        auto* exportButton = waitFor<QAbstractButton>("registryExportSelected", 5s);
+        ASSERT_NE(exportButton, nullptr);
+        screenshot("11c_facility_registry_selected");
+        exportButton->click();
+        QPlainTextEdit* exported = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (auto* dialog : root()->window()->findChildren<QDialog*>()) {
+                    if (dialog->isVisible()) exported = dialog->findChild<QPlainTextEdit*>();
+                }
+                return exported != nullptr;
+            },
+            5s));
+        EXPECT_EQ(exported->toPlainText().count(QStringLiteral("\"facility_code\"")), 2) << exported->toPlainText().toStdString();
+        screenshot("11d_facility_export");
+        qobject_cast<QDialog*>(exported->window())->accept();
 
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
