@@ -8,13 +8,17 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -289,6 +293,94 @@ protected:
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
 
+    // The demo organization's facility registry in the frame: search, open
+    // the laboratory, change its phone and save, and find it saved on return.
+    void editAFacilityFromTheRegistry() {
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* entry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry", 2s);
+        if (entry == nullptr) {
+            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.facilities");
+            ASSERT_NE(group, nullptr);
+            group->click();
+            entry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry");
+        }
+        ASSERT_NE(entry, nullptr);
+        entry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.registry")));
+        const auto openLaboratory = [&] {
+            auto* table = waitFor("facilityRegistryTable");
+            ASSERT_NE(table, nullptr);
+            auto* view = table->findChild<QTableView*>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return view->model()->rowCount() > 1; }, 10s));
+            type(waitFor("registrySearch"), QStringLiteral("LAB-01"));
+            ASSERT_TRUE(waitUntil([&] { return view->isVisible() && view->model()->rowCount() == 1; }, 10s));
+            screenshot("11a_facility_registry_search");
+            // The columns: the check box, the code, the name.
+            const QModelIndex name = view->model()->index(0, 2);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(name).center());
+            ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.details")));
+        };
+        openLaboratory();
+        if (HasFatalFailure()) return;
+        auto* tabs = waitFor<QTabWidget>("facilityDetailsTabs");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(1);
+        auto* phone = waitFor("facilityPhone")->findChild<QLineEdit*>();
+        ASSERT_NE(phone, nullptr);
+        phone->selectAll();
+        QTest::keyClicks(phone, QStringLiteral("+964 780 111 2233"));
+        auto* save = waitFor<QAbstractButton>("btnSaveContact");
+        ASSERT_NE(save, nullptr);
+        save->click();
+        ASSERT_TRUE(waitUntil([&] { return save->isEnabled(); }, 10s));
+        screenshot("11b_facility_details_saved");
+
+        // Back in the registry, the laboratory opens with the saved phone.
+        auto* registry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry");
+        ASSERT_NE(registry, nullptr);
+        registry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.registry")));
+        openLaboratory();
+        if (HasFatalFailure()) return;
+        waitFor<QTabWidget>("facilityDetailsTabs")->setCurrentIndex(1);
+        EXPECT_EQ(waitFor("facilityPhone")->findChild<QLineEdit*>()->text(), QStringLiteral("+964 780 111 2233"));
+
+        // Two facilities checked in the table and exported.
+        waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry")->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.registry")));
+        auto* table = waitFor("facilityRegistryTable");
+        ASSERT_NE(table, nullptr);
+        auto* view = table->findChild<QTableView*>();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible() && view->model()->rowCount() > 1; }, 10s));
+        for (int row : {0, 1}) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        }
+        auto* exportButton = waitFor<QAbstractButton>("registryExportSelected", 5s);
+        ASSERT_NE(exportButton, nullptr);
+        screenshot("11c_facility_registry_selected");
+        exportButton->click();
+        QPlainTextEdit* exported = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (auto* dialog : root()->window()->findChildren<QDialog*>()) {
+                    if (dialog->isVisible()) exported = dialog->findChild<QPlainTextEdit*>();
+                }
+                return exported != nullptr;
+            },
+            5s));
+        EXPECT_EQ(exported->toPlainText().count(QStringLiteral("\"facility_code\"")), 2) << exported->toPlainText().toStdString();
+        screenshot("11d_facility_export");
+        qobject_cast<QDialog*>(exported->window())->accept();
+
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
     void screenshot(const char* step) {
         QTest::qWait(300);  // let the screen settle (layouts, images, theme)
         const QString path = QDir(artifacts).filePath(QString::fromLatin1(step) + QStringLiteral(".png"));
@@ -438,6 +530,9 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     if (HasFatalFailure()) return;
 
     createOrganizationAndVisitItsStructure();
+    if (HasFatalFailure()) return;
+
+    editAFacilityFromTheRegistry();
     if (HasFatalFailure()) return;
 
     // Log out: back to the sign-in screen.

@@ -3,6 +3,7 @@
 #include "apps/common/startup/startup_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
 #include "modules/person/registry/enterprise_people_registrar.h"
@@ -20,6 +21,7 @@ void installUnifiedModuleHooks() {
     };
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
+    hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
     hooks.registerEnterprisePeoplePages = &EnterprisePeopleRegistrar::registerPages;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;

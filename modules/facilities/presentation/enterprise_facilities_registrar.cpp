@@ -1,0 +1,81 @@
+#include "modules/facilities/presentation/enterprise_facilities_registrar.h"
+
+#include "modules/facilities/integration/facilities_facade.h"
+#include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
+#include "modules/facilities/presentation/create_facility_wizard_page.h"
+#include "modules/facilities/presentation/facility_categories_page.h"
+#include "modules/facilities/presentation/facility_dashboard_page.h"
+#include "modules/facilities/presentation/facility_details_page.h"
+#include "modules/facilities/presentation/facility_page_arguments.h"
+#include "modules/facilities/presentation/facility_placeholder_pages.h"
+#include "modules/facilities/presentation/facility_registry_page.h"
+#include "platform/navigation/page_registry.h"
+
+namespace nuvra {
+
+using namespace facilities;
+using design::NuvraFacilityDirectory;
+using design::NuvraFacilityItem;
+using design::NuvraFacilityPage;
+
+namespace {
+
+// The frame passes no route arguments, so a page reads those of the last
+// navigation, once: a later page cannot act on an earlier facility.
+std::optional<QVariant> takeArguments() {
+    return pageArguments(std::nullopt, FacilitiesFacade::instance().navigationAdapter().takeLastArguments());
+}
+
+QWidget* placeholder(const char* pageId, const char* titleKey, std::optional<QString> facilityId) {
+    auto* page = new FacilityPlaceholderPage(QString::fromLatin1(titleKey), std::move(facilityId));
+    page->setObjectName(QString::fromLatin1(pageId));
+    return page;
+}
+
+}  // namespace
+
+NuvraFacilityDirectory::Loader EnterpriseFacilitiesRegistrar::directoryLoader() {
+    return NuvraFacilityDirectory::pagingLoader([](int page, int pageSize) -> QCoro::Task<NuvraFacilityPage> {
+        FacilityFilter filter = FacilityFilter::firstPage(pageSize);
+        filter.page = page;
+        const FacilityService service;
+        auto loading = service.load(filter);
+        const RegistryResult<FacilityDTO> result = co_await std::move(loading);
+        NuvraFacilityPage items;
+        for (const FacilityDTO& facility : result.items) items.items.push_back(NuvraFacilityItem{facility.id, facility.name});
+        items.hasMore = result.hasNext;
+        co_return items;
+    });
+}
+
+void EnterpriseFacilitiesRegistrar::registerPages() {
+    NuvraFacilityDirectory::setLoader(directoryLoader());
+    PageRegistry& pages = PageRegistry::instance();
+    pages.registerPage(QStringLiteral("enterprise.facilities.dashboard"),
+                       [](QWidget*) -> QWidget* { return new FacilityDashboardPage(); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.registry"),
+                       [](QWidget*) -> QWidget* { return new FacilityRegistryPage(); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.nodes"), [](QWidget*) -> QWidget* {
+        const NodesArguments arguments = nodesArguments(takeArguments());
+        return new FacilityOrgNodeRegistryScreen(arguments.facilityId, arguments.facilityName);
+    });
+    pages.registerPage(QStringLiteral("enterprise.facilities.details"),
+                       [](QWidget*) -> QWidget* { return new FacilityDetailsPage(detailsArguments(takeArguments())); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.create"),
+                       [](QWidget*) -> QWidget* { return new CreateFacilityWizardPage(); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.portal_studio"), [](QWidget*) -> QWidget* {
+        return new FacilityPortalStudioEntryPage(portalStudioFacilityId(takeArguments()));
+    });
+    pages.registerPage(QStringLiteral("enterprise.facilities.categories"),
+                       [](QWidget*) -> QWidget* { return new FacilityCategoriesPage(); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.lifecycle"), [](QWidget*) -> QWidget* {
+        return placeholder("enterprise.facilities.lifecycle", "titleFacilityLifecycle", std::nullopt);
+    });
+    const auto workLaunch = [](QWidget*) -> QWidget* {
+        return new FacilityWorkLaunchPolicyPage(workLaunchFacilityId(takeArguments()));
+    };
+    pages.registerPage(QStringLiteral("enterprise.facilities.work_launch"), workLaunch);
+    pages.registerPage(QStringLiteral("enterprise.facility.applications"), workLaunch);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,54 @@
+#include "modules/facilities/presentation/facility_details_rules.h"
+
+#include <QRegularExpression>
+
+namespace nuvra::facilities {
+
+FacilityFormValues FacilityFormValues::of(const FacilityDTO& f) {
+    FacilityFormValues values;
+    values.name = f.name;
+    values.typeCode = f.typeCode.isEmpty() ? f.type : f.typeCode;
+    values.status = f.status.isEmpty() ? QStringLiteral("ACTIVE") : f.status;
+    values.phone = f.phone;
+    values.email = f.email;
+    values.address = f.address.isEmpty() ? f.location : f.address;
+    values.city = f.city;
+    values.governorate = f.governorate;
+    values.country = f.country;
+    values.logoUrl = f.logoUrl;
+    values.faviconUrl = f.faviconUrl;
+    return values;
+}
+
+FacilityDTO::Changes facilityFormChanges(const FacilityFormValues& shown, const FacilityFormValues& now) {
+    FacilityDTO::Changes changes;
+    const auto edited = [](const QString& before, const QString& after) -> std::optional<QString> {
+        const QString trimmed = after.trimmed();
+        if (trimmed == before.trimmed()) return std::nullopt;
+        return trimmed;
+    };
+    changes.name = edited(shown.name, now.name);
+    changes.typeCode = edited(shown.typeCode, now.typeCode);
+    changes.type = changes.typeCode;
+    changes.status = edited(shown.status, now.status);
+    changes.phone = edited(shown.phone, now.phone);
+    changes.email = edited(shown.email, now.email);
+    changes.address = edited(shown.address, now.address);
+    changes.location = changes.address;
+    changes.city = edited(shown.city, now.city);
+    changes.governorate = edited(shown.governorate, now.governorate);
+    changes.country = edited(shown.country, now.country);
+    changes.logoUrl = edited(shown.logoUrl, now.logoUrl);
+    changes.faviconUrl = edited(shown.faviconUrl, now.faviconUrl);
+    return changes;
+}
+
+QString formatFacilityType(const QString& label, bool arabic) {
+    if (label.isEmpty() || !arabic) return label;
+    static const QRegularExpression latinInBrackets(QStringLiteral("\\s*\\([A-Za-z\\s]+\\)"));
+    QString shown = label;
+    shown.remove(latinInBrackets);
+    return shown.trimmed();
+}
+
+}  // namespace nuvra::facilities

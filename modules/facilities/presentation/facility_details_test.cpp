@@ -1,0 +1,307 @@
+// The details page: what it fills in, the body each save sends, and the
+// page against the in-process stand-in back end with its screenshots.
+
+#include "modules/facilities/presentation/facility_details_page.h"
+
+#include "core/config/nuvra_app_config.h"
+#include "modules/facilities/integration/facilities_facade.h"
+#include "modules/facilities/presentation/facility_contact_tab.h"
+#include "modules/facilities/presentation/facility_details_rules.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/files/image_reference.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/facilities/facility_endpoints.h"
+#include "sandbox/files/file_endpoints.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_server.h"
+#include "testing/run_task.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::facilities {
+namespace {
+
+using nuvra::testing::runTask;
+using nuvra::testing::waitUntil;
+
+FacilityDTO record(Json json) {
+    Json base = {{"id", "f1"}, {"facility_code", "F-1"}, {"name", "One"}, {"status", "ACTIVE"}};
+    for (auto it = json.begin(); it != json.end(); ++it) base[it.key()] = it.value();
+    return FacilityDTO::fromJson(base);
+}
+
+QStringList keysOf(const Json& body) {
+    QStringList keys;
+    for (auto it = body.begin(); it != body.end(); ++it) keys << QString::fromStdString(it.key());
+    keys.sort();
+    return keys;
+}
+
+TEST(FacilityDetailsRules, FillsFromTheRecordWithoutInventingValues) {
+    const FacilityFormValues empty = FacilityFormValues::of(record({{"icon_name", "local_hospital"}}));
+    EXPECT_EQ(empty.city, "");
+    EXPECT_EQ(empty.governorate, "");
+    EXPECT_EQ(empty.country, "");
+    EXPECT_EQ(empty.typeCode, "");
+    EXPECT_EQ(empty.faviconUrl, "");  // the icon name is not a favicon
+
+    const FacilityFormValues located = FacilityFormValues::of(record({{"location", "Old Town"}, {"type", "CLINIC"}}));
+    EXPECT_EQ(located.address, "Old Town");
+    EXPECT_EQ(located.typeCode, "CLINIC");
+    const FacilityFormValues typed =
+        FacilityFormValues::of(record({{"type_code", "LAB"}, {"type", "CLINIC"}, {"favicon_url", "https://x/f.ico"}}));
+    EXPECT_EQ(typed.typeCode, "LAB");
+    EXPECT_EQ(typed.faviconUrl, "https://x/f.ico");
+
+    EXPECT_EQ(formatFacilityType(QStringLiteral("مختبر (Laboratory)"), true), "مختبر");
+    EXPECT_EQ(formatFacilityType(QStringLiteral("مختبر (Laboratory)"), false), "مختبر (Laboratory)");
+    EXPECT_EQ(formatFacilityType(QString(), true), "");
+}
+
+TEST(FacilityDetailsRules, EachSaveSendsOnlyWhatTheUserChanged) {
+    const FacilityDTO loaded = record({{"phone", "1"},
+                                       {"city", ""},
+                                       {"location", "Old Town"},
+                                       {"logo_url", "https://x/logo.png"},
+                                       {"logo_base64", "AAAA"},
+                                       {"identifier_json", {{"registration_no", "REG-1"}, {"phone", "1"}}}});
+    const FacilityFormValues shown = FacilityFormValues::of(loaded);
+    struct Case {
+        const char* name;
+        std::function<void(FacilityFormValues&)> edit;
+        QStringList keys;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](FacilityFormValues&) {}, {}},
+        {"blanks around an unchanged value", [](FacilityFormValues& v) { v.phone = QStringLiteral(" 1 "); }, {}},
+        {"the phone", [](FacilityFormValues& v) { v.phone = QStringLiteral("2"); }, {"identifier_json", "phone"}},
+        {"the address",
+         [](FacilityFormValues& v) { v.address = QStringLiteral("New Street"); },
+         {"address", "identifier_json", "location"}},
+        {"the type", [](FacilityFormValues& v) { v.typeCode = QStringLiteral("CLINIC"); }, {"type_code"}},
+        {"a removed logo", [](FacilityFormValues& v) { v.logoUrl.clear(); }, {"identifier_json", "logo_url"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FacilityFormValues now = shown;
+        c.edit(now);
+        const Json body = facilityUpdateBody(loaded.copyWith(facilityFormChanges(shown, now)));
+        EXPECT_EQ(keysOf(body), c.keys);
+        EXPECT_FALSE(body.contains("logo_base64"));
+        if (body.contains("identifier_json")) {
+            EXPECT_EQ(body["identifier_json"]["registration_no"], "REG-1");
+        }
+    }
+    FacilityFormValues removed = shown;
+    removed.logoUrl.clear();
+    EXPECT_EQ(facilityUpdateBody(loaded.copyWith(facilityFormChanges(shown, removed)))["logo_url"], "");
+}
+
+class FacilityDetails : public ::testing::Test {
+protected:
+    static sandbox::SandboxServer::Settings settings() {
+        sandbox::SandboxServer::Settings s;
+        s.databasePath = QStringLiteral(":memory:");
+        s.demoPassword = QStringLiteral("facility-details-demo-pass");
+        s.passwordHashIterations = 1000;
+        return s;
+    }
+
+    FacilityDetails() : server(settings()) {}
+
+    void SetUp() override {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerFacilityEndpoints(server);
+        sandbox::registerFileEndpoints(server);
+        const quint16 port = server.listen();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        origin = (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8();
+        qputenv(kApiOriginVariable, origin);
+        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
+        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
+        previousFont = QApplication::font();
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
+            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
+        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        FacilitiesFacade::resetForTesting();
+    }
+
+    void TearDown() override {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(previousFont);
+        FacilitiesFacade::resetForTesting();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    void useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        const bool rtl = language == QLatin1String("ar");
+        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    }
+
+    // Points the module's calls at a port nobody listens on, or back.
+    void breakNetwork(bool broken) {
+        qputenv(kApiOriginVariable, broken ? QByteArrayLiteral("http://127.0.0.1:9") : origin);
+        FacilitiesFacade::resetForTesting();
+    }
+
+    FacilityDTO stored(const QString& id) { return *runTask(FacilitiesFacade::instance().facilityService().getFacility(id)); }
+
+    static void typeInto(design::NuvraTextField* field, const QString& text) {
+        field->lineEdit()->selectAll();
+        field->lineEdit()->insert(text);
+    }
+
+    sandbox::SandboxServer server;
+    QByteArray previousOrigin, origin;
+    QFont previousFont;
+};
+
+QString artifactsFolder() {
+    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
+    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
+    const QString folder = QDir(root).filePath(QStringLiteral("facilities"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QByteArray pngBytes() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(QColor(20, 90, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(FacilityDetails, OpensTheLaboratorySavesThePhoneAndTheLogoAndShowsEachTab) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        FacilityDetailsPage page(FacilityDetailsArguments{sandbox::demo::laboratoryFacilityId});
+        design::NuvraToastHost toasts(&page);
+        page.resize(1100, 860);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+        ASSERT_TRUE(page.facility());
+        EXPECT_EQ(page.nameField()->text(), "Central Laboratory");
+        EXPECT_EQ(page.selectedType(), "LABORATORY");
+        EXPECT_EQ(page.contactTab()->cityField()->text(), "Baghdad");
+        const FacilityDTO before = stored(sandbox::demo::laboratoryFacilityId);
+
+        const QString phone = QStringLiteral("+964 770 555 00") + QString::number(language.size());
+        typeInto(page.contactTab()->phoneField(), phone);
+        runTask(page.saveContact());
+        const FacilityDTO after = stored(sandbox::demo::laboratoryFacilityId);
+        EXPECT_EQ(after.phone, phone);
+        EXPECT_EQ(after.city, before.city);
+        EXPECT_EQ(after.name, before.name);
+        EXPECT_EQ(after.identifierMap.value("registration_no", std::string()),
+                  before.identifierMap.value("registration_no", std::string()));
+        ASSERT_NE(toasts.current(), nullptr);
+        EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::success);
+        EXPECT_FALSE(page.isSaving());
+
+        // An uploaded logo is stored only by a save.
+        runTask(page.uploadLogo(design::pickedImageData(QStringLiteral("logo.png"), pngBytes())));
+        ASSERT_TRUE(page.logo().url);
+        EXPECT_FALSE(page.logo().url->startsWith(QLatin1String("data:")));
+        EXPECT_EQ(stored(sandbox::demo::laboratoryFacilityId).logoUrl, before.logoUrl);
+        runTask(page.saveBranding());
+        EXPECT_EQ(stored(sandbox::demo::laboratoryFacilityId).logoUrl, *page.logo().url);
+
+        for (int tab = 0; tab < 3; ++tab) {
+            page.tabs()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QImage image = page.grab().toImage();
+            ASSERT_FALSE(image.isNull());
+            const QString path = QDir(artifactsFolder())
+                                     .filePath(QStringLiteral("details_tab%1_").arg(tab + 1) + language + QStringLiteral(".png"));
+            EXPECT_TRUE(image.save(path)) << path.toStdString();
+        }
+    }
+}
+
+TEST_F(FacilityDetails, AFailedSaveKeepsTheEditsAndAFailedUploadKeepsTheImage) {
+    useLanguage(QStringLiteral("en"));
+    FacilityDetailsPage page(FacilityDetailsArguments{sandbox::demo::laboratoryFacilityId});
+    design::NuvraToastHost toasts(&page);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading() && page.facility(); }));
+    const std::optional<QString> logo = page.logo().url;
+    typeInto(page.contactTab()->phoneField(), QStringLiteral("12345"));
+    breakNetwork(true);
+    runTask(page.saveContact());
+    EXPECT_EQ(page.contactTab()->phoneField()->text(), "12345");
+    EXPECT_FALSE(page.isSaving());
+    ASSERT_NE(toasts.current(), nullptr);
+    EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::error);
+    EXPECT_TRUE(toasts.current()->message().startsWith(QLatin1String("Save error: ")))
+        << toasts.current()->message().toStdString();
+
+    runTask(page.uploadLogo(design::pickedImageData(QStringLiteral("logo.png"), pngBytes())));
+    EXPECT_EQ(page.logo().url, logo);
+    EXPECT_FALSE(page.logo().uploading);
+    breakNetwork(false);
+    EXPECT_NE(stored(sandbox::demo::laboratoryFacilityId).phone, "12345");
+}
+
+TEST_F(FacilityDetails, AnEmptyIdOpensTheFirstFacilityAndAnUnknownOneIsNotFound) {
+    useLanguage(QStringLiteral("en"));
+    FacilityDetailsPage first{FacilityDetailsArguments{}};
+    ASSERT_TRUE(waitUntil([&] { return !first.isLoading(); }));
+    const RegistryResult<FacilityDTO> listed =
+        runTask(FacilitiesFacade::instance().facilityService().load(FacilityFilter::firstPage(10)));
+    ASSERT_TRUE(first.facility());
+    EXPECT_EQ(first.facility()->id, listed.items.front().id);
+
+    FacilityDetailsPage unknown{FacilityDetailsArguments{QStringLiteral("6f1c2a10-0000-4000-8000-000000001899")}};
+    ASSERT_TRUE(waitUntil([&] { return !unknown.isLoading(); }));
+    EXPECT_FALSE(unknown.facility());
+    EXPECT_NE(unknown.findChild<QWidget*>(QStringLiteral("facilityNotFound")), nullptr);
+}
+
+TEST_F(FacilityDetails, ASaveAnsweredAfterThePageWentShowsNothing) {
+    useLanguage(QStringLiteral("en"));
+    QWidget window;
+    design::NuvraToastHost toasts(&window);
+    auto* page = new FacilityDetailsPage(FacilityDetailsArguments{sandbox::demo::laboratoryFacilityId}, &window);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading() && page->facility(); }));
+    typeInto(page->contactTab()->phoneField(), QStringLiteral("+964 1"));
+    QCoro::Task<> saving = page->saveContact();
+    delete page;
+    runTask(std::move(saving));
+    EXPECT_EQ(toasts.current(), nullptr);
+}
+
+}  // namespace
+}  // namespace nuvra::facilities

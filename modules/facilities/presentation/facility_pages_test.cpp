@@ -1,0 +1,465 @@
+// The facilities pages against the in-process stand-in back end, with their
+// screenshots in Arabic and English; and the page registration.
+
+#include "core/config/nuvra_app_config.h"
+#include "modules/facilities/integration/facilities_facade.h"
+#include "modules/facilities/presentation/create_facility_wizard_page.h"
+#include "modules/facilities/presentation/enterprise_facilities_registrar.h"
+#include "modules/facilities/presentation/facility_categories_page.h"
+#include "modules/facilities/presentation/facility_dashboard_page.h"
+#include "modules/facilities/presentation/facility_page_arguments.h"
+#include "modules/facilities/presentation/facility_placeholder_pages.h"
+#include "modules/facilities/presentation/facility_registry_page.h"
+#include "modules/facilities/presentation/facility_registry_rules.h"
+#include "modules/facilities/presentation/facility_wizard_types.h"
+#include "modules/facilities/presentation/registry_controls.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/details/nuvra_export_dialog.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/facilities/facility_endpoints.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_server.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::facilities {
+namespace {
+
+using design::NuvraSortDirection;
+using design::NuvraTableSort;
+using nuvra::testing::runTask;
+using nuvra::testing::waitUntil;
+
+QString artifactsFolder() {
+    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
+    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
+    const QString folder = QDir(root).filePath(QStringLiteral("facilities"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void saveShot(QWidget& widget, const QString& name) {
+    QCoreApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString path = QDir(artifactsFolder()).filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+}
+
+TEST(FacilityPageArguments, EachPageReadsItsOwnShapeOfArguments) {
+    const QVariant both = QVariantMap{{"id", "A"}, {"facilityId", "B"}, {"facilityName", "Lab"}};
+    const QVariant bare = QStringLiteral("T");
+    const QVariant details = QVariant::fromValue(FacilityDetailsArguments{QStringLiteral("D")});
+    const QVariant number = 42;
+    EXPECT_EQ(detailsArguments(both).facilityId, "A");
+    EXPECT_EQ(detailsArguments(bare).facilityId, "T");
+    EXPECT_EQ(detailsArguments(details).facilityId, "D");
+    EXPECT_EQ(detailsArguments(number).facilityId, "");
+    EXPECT_EQ(detailsArguments(std::nullopt).facilityId, "");
+    EXPECT_EQ(detailsArguments(QVariant(QVariantMap{{"facilityId", "B"}})).facilityId, "B");
+
+    EXPECT_EQ(nodesArguments(both).facilityId, "B");
+    EXPECT_EQ(nodesArguments(both).facilityName, "Lab");
+    EXPECT_EQ(nodesArguments(details).facilityId, "D");
+    EXPECT_EQ(nodesArguments(details).facilityName, "");
+    EXPECT_EQ(nodesArguments(bare).facilityId, "");
+    EXPECT_EQ(nodesArguments(QVariant(QVariantMap{{"id", "X"}, {"name", "N"}})).facilityName, "N");
+
+    EXPECT_EQ(portalStudioFacilityId(bare), std::nullopt);
+    EXPECT_EQ(portalStudioFacilityId(both), "B");
+    EXPECT_EQ(portalStudioFacilityId(details), "D");
+    EXPECT_EQ(workLaunchFacilityId(bare), "T");
+    EXPECT_EQ(workLaunchFacilityId(both), "B");
+    EXPECT_EQ(workLaunchFacilityId(number), std::nullopt);
+
+    EXPECT_EQ(pageArguments(bare, details)->toString(), "T");
+    EXPECT_EQ(pageArguments(std::nullopt, details)->value<FacilityDetailsArguments>().facilityId, "D");
+}
+
+TEST(FacilityRegistryRules, ViewOrderingOrganizationStatusAndExport) {
+    using Mode = NuvraWorkbenchViewMode;
+    EXPECT_EQ(effectiveRegistryViewMode(Mode::automatic, 899), Mode::cards);
+    EXPECT_EQ(effectiveRegistryViewMode(Mode::automatic, 900), Mode::table);
+    EXPECT_EQ(effectiveRegistryViewMode(Mode::table, 300), Mode::table);
+    EXPECT_EQ(effectiveRegistryViewMode(Mode::cards, 1400), Mode::cards);
+
+    EXPECT_EQ(registryOrderingFor(NuvraTableSort{"code", NuvraSortDirection::ascending}), "facility_code");
+    EXPECT_EQ(registryOrderingFor(NuvraTableSort{"code", NuvraSortDirection::descending}), "-facility_code");
+    EXPECT_EQ(registryOrderingFor(NuvraTableSort{"name", NuvraSortDirection::descending}), "-name");
+    EXPECT_EQ(registryOrderingFor(NuvraTableSort{"status", NuvraSortDirection::ascending}), "status");
+    EXPECT_EQ(registryOrderingFor(NuvraTableSort{"type", NuvraSortDirection::ascending}), std::nullopt);
+    EXPECT_EQ(registryOrderingFor(std::nullopt), std::nullopt);
+
+    RuntimeContext context;
+    EXPECT_EQ(registryOrganizationId(std::nullopt), std::nullopt);
+    EXPECT_EQ(registryOrganizationId(context), std::nullopt);
+    context.execution.organizationId = QStringLiteral("org-main-group");
+    EXPECT_EQ(registryOrganizationId(context), std::nullopt);
+    context.execution.organizationId = QStringLiteral("org-7");
+    EXPECT_EQ(registryOrganizationId(context), "org-7");
+
+    EXPECT_TRUE(facilityStatusChip("ACTIVE").primary);
+    EXPECT_FALSE(facilityStatusChip("PENDING").primary);
+    EXPECT_EQ(facilityStatusChip("SUSPENDED").text, "SUSPENDED");
+    EXPECT_FALSE(facilityStatusChip("SUSPENDED").primary);
+
+    FacilityDTO facility;
+    facility.type = QStringLiteral("CLINIC");
+    EXPECT_EQ(facilityTypeText(facility), "CLINIC");
+    facility.typeName = QStringLiteral("Clinic");
+    EXPECT_EQ(facilityTypeText(facility), "Clinic");
+    facility.id = "f1";
+    facility.code = "C1";
+    facility.name = "One";
+    facility.status = "ACTIVE";
+    EXPECT_EQ(QString::fromStdString(facilityExportRecord(facility).dump()),
+              R"({"id":"f1","facility_code":"C1","name":"One","type":"CLINIC","status":"ACTIVE"})");
+}
+
+class FacilityPages : public ::testing::Test {
+protected:
+    static sandbox::SandboxServer::Settings settings() {
+        sandbox::SandboxServer::Settings s;
+        s.databasePath = QStringLiteral(":memory:");
+        s.demoPassword = QStringLiteral("facility-pages-demo-pass");
+        s.passwordHashIterations = 1000;
+        return s;
+    }
+
+    FacilityPages() : server(settings()) {}
+
+    void SetUp() override {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerFacilityEndpoints(server);
+        const quint16 port = server.listen();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8());
+        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
+        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
+        previousFont = QApplication::font();
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
+            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
+        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        FacilitiesFacade::resetForTesting();
+        PageRegistry::resetForTesting();
+    }
+
+    void TearDown() override {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(previousFont);
+        PageRegistry::resetForTesting();
+        FacilitiesFacade::resetForTesting();
+        design::NuvraFacilityDirectory::resetForTesting();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    void useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        const bool rtl = language == QLatin1String("ar");
+        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    }
+
+    static bool settled(const FacilityRegistryPage& page) {
+        return !page.controller().isLoading() && !page.controller().isSearchPending();
+    }
+
+    static QStringList shownIds(const FacilityRegistryPage& page) {
+        QStringList ids;
+        for (const FacilityDTO& f : page.controller().result().items) ids << f.id;
+        return ids;
+    }
+
+    sandbox::SandboxServer server;
+    QByteArray previousOrigin;
+    QFont previousFont;
+};
+
+TEST_F(FacilityPages, RegistryShowsTableAndCardsSortsFiltersAndSearches) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        FacilityRegistryPage page;
+        page.resize(1300, 760);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && !page.controller().isEmpty(); }));
+        EXPECT_EQ(page.shownMode(), NuvraWorkbenchViewMode::table);
+        EXPECT_TRUE(page.table()->isVisible());
+        EXPECT_EQ(page.controller().filter().pageSize, 10);
+        EXPECT_EQ(page.table()->rows().size(), int(page.controller().result().items.size()));
+        saveShot(page, QStringLiteral("registry_table_") + language);
+
+        // The header cycle: ascending, descending, none; each on page 1.
+        const char* expected[] = {"facility_code", "-facility_code", ""};
+        std::optional<NuvraTableSort> sort;
+        for (const char* ordering : expected) {
+            sort = design::nextSort(sort, QStringLiteral("code"));
+            page.sortBy(sort);
+            ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+            EXPECT_EQ(page.controller().filter().ordering.value_or(QString()), QLatin1String(ordering));
+            EXPECT_EQ(page.controller().filter().page, 1);
+        }
+        page.sortBy(NuvraTableSort{"name", NuvraSortDirection::descending});
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+        QStringList names;
+        for (const FacilityDTO& f : page.controller().result().items) names << f.name;
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        EXPECT_EQ(names, sorted);
+
+        // The status filter goes back to page 1 and keeps the search.
+        page.controller().updateFilter(page.controller().filter().copyWith({.page = 3, .search = QStringLiteral("a")}));
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+        page.chooseStatus(QStringLiteral("PENDING"));
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+        EXPECT_EQ(page.controller().filter().page, 1);
+        EXPECT_EQ(page.controller().filter().search, "a");
+        for (const FacilityDTO& f : page.controller().result().items) EXPECT_EQ(f.status, "PENDING");
+        page.chooseStatus(QStringLiteral("ALL"));
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+        page.controller().updateFilter(page.controller().filter().copyWith({.search = QString()}));
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }));
+        EXPECT_GT(page.controller().result().items.size(), 1u);
+        EXPECT_EQ(page.controller().filter().status, "ALL");
+
+        // Cards below 900 in the automatic mode; the table at any width when chosen.
+        page.resize(820, 760);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.shownMode(), NuvraWorkbenchViewMode::cards);
+        EXPECT_EQ(page.findChildren<QWidget*>(QStringLiteral("facilityCard")).size(),
+                  qsizetype(page.controller().result().items.size()));
+        saveShot(page, QStringLiteral("registry_cards_") + language);
+        page.setViewMode(NuvraWorkbenchViewMode::table);
+        EXPECT_EQ(page.shownMode(), NuvraWorkbenchViewMode::table);
+
+        // A search nothing matches shows the empty state and no pagination.
+        QTest::keyClicks(page.toolbar()->searchField()->lineEdit(), QStringLiteral("zz-no-such-facility"));
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().isEmpty(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(page.findChild<RegistryEmptyState*>(), nullptr);
+        EXPECT_EQ(page.findChild<RegistryPaginationBar*>(), nullptr);
+        saveShot(page, QStringLiteral("registry_empty_") + language);
+    }
+}
+
+TEST_F(FacilityPages, SelectedFacilitiesExportAndDeactivateAfterConfirmation) {
+    useLanguage(QStringLiteral("en"));
+    auto* page = new FacilityRegistryPage;
+    page->resize(1300, 760);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().result().items.size() >= 2; }));
+    EXPECT_FALSE(page->toolbar()->selectionBar()->isVisible());
+    const FacilityDTO first = page->controller().result().items[0];
+    const FacilityDTO second = page->controller().result().items[1];
+    page->toggleSelected(first.id);
+    page->toggleSelected(second.id);
+    EXPECT_TRUE(page->toolbar()->selectionBar()->isVisible());
+
+    // The export of the two selected rows, in page order.
+    fireAndForget(page->exportSelectedJson(), QStringLiteral("test export"));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() || page->findChild<design::NuvraExportDialog*>(); }));
+    auto* dialog = page->findChild<design::NuvraExportDialog*>();
+    if (!dialog) dialog = qobject_cast<design::NuvraExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const Json exported = Json::parse(dialog->text()->toPlainText().toStdString());
+    ASSERT_EQ(exported.size(), 2u);
+    EXPECT_EQ(exported[0]["id"], first.id.toStdString());
+    EXPECT_EQ(exported[1]["id"], second.id.toStdString());
+    EXPECT_EQ(exported[0].begin().key(), "id");
+    dialog->okButton()->click();
+
+    const auto answer = [&](bool confirm) {
+        fireAndForget(page->deactivateSelected(), QStringLiteral("test deactivation"));
+        design::NuvraConfirmationDialog* asking = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            asking = qobject_cast<design::NuvraConfirmationDialog*>(QApplication::activeModalWidget());
+            return asking != nullptr;
+        }));
+        (confirm ? asking->confirmButton() : asking->cancelButton())->click();
+    };
+    // Cancelled: nothing sent, the selection stays.
+    answer(false);
+    QTest::qWait(100);
+    EXPECT_EQ(page->controller().selectedCount(), 2);
+    EXPECT_EQ(page->controller().result().items[0].status, first.status);
+
+    // Confirmed: both deactivated, the selection cleared, the page reloaded.
+    answer(true);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().selectedCount() == 0; }));
+    for (const FacilityDTO& f : page->controller().result().items) {
+        if (f.id == first.id || f.id == second.id) {
+            EXPECT_EQ(f.status, "INACTIVE");
+        }
+    }
+    delete page;
+}
+
+TEST_F(FacilityPages, ARegistryLoadFailureShowsTheErrorAndRetries) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        useLanguage(language);
+        const QByteArray origin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, QByteArrayLiteral("http://127.0.0.1:9"));
+        FacilitiesFacade::resetForTesting();
+        FacilityRegistryPage page;
+        page.resize(1100, 600);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return page.controller().hasError(); }, std::chrono::seconds(10)));
+        auto* text = page.findChild<QLabel*>(QStringLiteral("facilityErrorText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        saveShot(page, QStringLiteral("registry_error_") + language);
+        qputenv(kApiOriginVariable, origin);
+        FacilitiesFacade::resetForTesting();
+    }
+}
+
+TEST_F(FacilityPages, DashboardAndCategoriesShowTheirFigures) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        useLanguage(language);
+        FacilityDashboardPage dashboard;
+        dashboard.resize(1100, 700);
+        dashboard.show();
+        ASSERT_TRUE(waitUntil([&] { return !dashboard.isLoading(); }));
+        ASSERT_TRUE(dashboard.stats());
+        EXPECT_FALSE(dashboard.loadError());
+        EXPECT_GT(dashboard.stats()->totalFacilities, 0);
+        auto* total = dashboard.findChild<QLabel*>(QStringLiteral("figureTotal"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->text(), QString::number(dashboard.stats()->totalFacilities));
+        saveShot(dashboard, QStringLiteral("dashboard_") + language);
+
+        FacilityCategoriesPage categories;
+        categories.resize(900, 600);
+        categories.show();
+        ASSERT_TRUE(waitUntil([&] { return !categories.isLoading(); }));
+        EXPECT_FALSE(categories.loadError());
+        EXPECT_FALSE(categories.categories().empty());
+        EXPECT_EQ(categories.findChildren<QWidget*>(QStringLiteral("facilityCategory")).size(),
+                  qsizetype(categories.categories().size()));
+        saveShot(categories, QStringLiteral("categories_") + language);
+    }
+}
+
+TEST_F(FacilityPages, DashboardFailureOffersARetryThatRecovers) {
+    useLanguage(QStringLiteral("en"));
+    const QByteArray origin = qgetenv(kApiOriginVariable);
+    qputenv(kApiOriginVariable, QByteArrayLiteral("http://127.0.0.1:9"));
+    FacilitiesFacade::resetForTesting();
+    FacilityDashboardPage dashboard;
+    dashboard.show();
+    ASSERT_TRUE(waitUntil([&] { return !dashboard.isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(dashboard.loadError());
+    auto* retry = dashboard.findChild<design::NuvraButton*>(QStringLiteral("facilityRetry"));
+    ASSERT_NE(retry, nullptr);
+    qputenv(kApiOriginVariable, origin);
+    FacilitiesFacade::resetForTesting();
+    retry->click();
+    ASSERT_TRUE(waitUntil([&] { return !dashboard.loadError(); }));
+    EXPECT_TRUE(dashboard.stats());
+    EXPECT_EQ(dashboard.findChild<design::NuvraButton*>(QStringLiteral("facilityRetry")), nullptr);
+}
+
+TEST_F(FacilityPages, TheWizardTypesPreselectTheFirstAndShowAFailure) {
+    useLanguage(QStringLiteral("en"));
+    {
+        CreateFacilityWizardPage wizard;
+        ASSERT_TRUE(waitUntil([&] { return !wizard.types().isLoading(); }));
+        ASSERT_FALSE(wizard.types().types().empty());
+        EXPECT_EQ(wizard.types().selectedType(), wizard.types().types().front().id);
+        EXPECT_NE(wizard.findChild<QWidget*>(QStringLiteral("wizardFacilityType")), nullptr);
+    }
+    nuvra::testing::TestBackend scripted;
+    scripted.start();
+    const QByteArray origin = qgetenv(kApiOriginVariable);
+    qputenv(kApiOriginVariable, scripted.baseUrl().toString().toUtf8());
+    FacilitiesFacade::resetForTesting();
+    const QString path = QStringLiteral("/api/v1/facilities/facility_types/");
+    struct Case {
+        const char* name;
+        int status;
+        Json body;
+        bool failed;
+        QStringList choices;
+    };
+    const std::vector<Case> cases = {
+        {"an empty list", 200, Json{{"success", true}, {"data", Json::array()}}, false, {"HEALTHCARE", "LABORATORY"}},
+        {"a failure", 500, Json{{"success", false}, {"message", "down"}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.on("GET", path).reply(c.status, c.body);
+        FacilityWizardTypes types;
+        runTask(types.load());
+        EXPECT_EQ(types.loadError().has_value(), c.failed);
+        EXPECT_EQ(types.selectedType(), "HEALTHCARE");
+        QStringList values;
+        for (const auto& choice : types.choices()) values << choice.value;
+        EXPECT_EQ(values, c.choices);
+    }
+    qputenv(kApiOriginVariable, origin);
+    FacilitiesFacade::resetForTesting();
+}
+
+TEST_F(FacilityPages, RegistrationPutsTheTenPagesInOrderAndHandsThemTheirArguments) {
+    EnterpriseFacilitiesRegistrar::registerPages();
+    EXPECT_EQ(PageRegistry::instance().pageIds(),
+              (QStringList{"enterprise.facilities.dashboard", "enterprise.facilities.registry", "enterprise.facilities.nodes",
+                           "enterprise.facilities.details", "enterprise.facilities.create", "enterprise.facilities.portal_studio",
+                           "enterprise.facilities.categories", "enterprise.facilities.lifecycle",
+                           "enterprise.facilities.work_launch", "enterprise.facility.applications"}));
+    NavigationAdapter& navigation = FacilitiesFacade::instance().navigationAdapter();
+    const auto build = [](const char* pageId) {
+        return std::unique_ptr<QWidget>(PageRegistry::instance().build(QString::fromLatin1(pageId), nullptr));
+    };
+    navigation.navigateTo(QStringLiteral("enterprise.facilities.portal_studio"), QStringLiteral("T"));
+    auto portal = build("enterprise.facilities.portal_studio");
+    EXPECT_EQ(static_cast<FacilityPortalStudioEntryPage*>(portal.get())->facilityId(), std::nullopt);
+    // Read once: a later page without a new navigation gets none.
+    EXPECT_FALSE(navigation.lastArguments());
+    navigation.navigateTo(QStringLiteral("enterprise.facilities.work_launch"), QStringLiteral("T"));
+    auto launch = build("enterprise.facilities.work_launch");
+    EXPECT_EQ(static_cast<FacilityWorkLaunchPolicyPage*>(launch.get())->facilityId(), "T");
+    auto again = build("enterprise.facility.applications");
+    EXPECT_EQ(static_cast<FacilityWorkLaunchPolicyPage*>(again.get())->facilityId(), std::nullopt);
+
+    // The directory reads every page, in list order.
+    const design::NuvraFacilityItems items = runTask(design::NuvraFacilityDirectory::load());
+    const RegistryResult<FacilityDTO> listed =
+        runTask(FacilitiesFacade::instance().facilityService().load(FacilityFilter::firstPage(100)));
+    ASSERT_EQ(items.size(), listed.items.size());
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].id, listed.items[i].id);
+}
+
+}  // namespace
+}  // namespace nuvra::facilities
