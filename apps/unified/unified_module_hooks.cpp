@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
+#include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
 #include "platform/tasks/contracts/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -20,6 +21,8 @@ void installUnifiedModuleHooks() {
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
+    hooks.registerWorkGroupsPages = &WorkGroupsRegistrar::registerPages;
+    hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
         NuvraRecentLookupStore::shared().setStorage(std::move(storage));
