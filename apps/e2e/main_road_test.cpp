@@ -265,6 +265,19 @@ protected:
         ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.departments")));
         ASSERT_NE(waitFor("orgStructureRow"), nullptr);
         screenshot("09g_organization_departments");
+        // The work groups of the organization's facilities.
+        auto* groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups", 2s);
+        if (groupsEntry == nullptr) {
+            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.facilities");
+            ASSERT_NE(group, nullptr);
+            group->click();
+            groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups");
+        }
+        ASSERT_NE(groupsEntry, nullptr);
+        groupsEntry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.work_groups")));
+        ASSERT_NE(waitFor("work_groups_registry_screen"), nullptr);
+        screenshot("09h_work_groups");
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());

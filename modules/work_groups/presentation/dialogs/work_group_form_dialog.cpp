@@ -127,7 +127,7 @@ QCoro::Task<> WorkGroupFormDialog::submit() {
     accept();
 }
 
-QCoro::Task<std::optional<WorkGroupDTO>> WorkGroupFormDialog::show(QWidget* context, QString tenantId, QString facilityId,
+QCoro::Task<std::optional<WorkGroupDTO>> WorkGroupFormDialog::present(QWidget* context, QString tenantId, QString facilityId,
                                                                    WorkGroupFacadeService service) {
     QPointer<QWidget> owner(context);
     QPointer<WorkGroupFormDialog> dialog(

@@ -391,7 +391,7 @@ QCoro::Task<> WorkGroupMembersDialog::runMenuEntry(WorkGroupMembershipDTO member
     fireAndForget(loadMembers(), QStringLiteral("work group members"));
 }
 
-QCoro::Task<> WorkGroupMembersDialog::show(QWidget* context, WorkGroupDTO group, QString tenantId,
+QCoro::Task<> WorkGroupMembersDialog::present(QWidget* context, WorkGroupDTO group, QString tenantId,
                                            WorkGroupFacadeService service) {
     auto* dialog = new WorkGroupMembersDialog(std::move(group), std::move(tenantId), std::move(service), context);
     auto opening = design::openDialog(dialog);

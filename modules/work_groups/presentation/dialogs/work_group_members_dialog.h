@@ -36,7 +36,7 @@ public:
                            QWidget* parent = nullptr);
 
     // Opens the dialog over `context` and completes when it closes.
-    static QCoro::Task<> show(QWidget* context, WorkGroupDTO group, QString tenantId,
+    static QCoro::Task<> present(QWidget* context, WorkGroupDTO group, QString tenantId,
                               WorkGroupFacadeService service = WorkGroupFacadeService());
 
     // Only the answer of the newest load is applied.

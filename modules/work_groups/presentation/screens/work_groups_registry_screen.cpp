@@ -389,7 +389,7 @@ void WorkGroupsRegistryScreen::render() {
 QCoro::Task<> WorkGroupsRegistryScreen::openCreateDialog() {
     if (context_.facilityId.isEmpty()) co_return;
     QPointer<WorkGroupsRegistryScreen> self(this);
-    auto showing = WorkGroupFormDialog::show(this, context_.tenantId, context_.facilityId, service_);
+    auto showing = WorkGroupFormDialog::present(this, context_.tenantId, context_.facilityId, service_);
     const std::optional<WorkGroupDTO> created = co_await std::move(showing);
     if (!self || !created) co_return;
     auto reloading = loadWorkGroups();
@@ -399,7 +399,7 @@ QCoro::Task<> WorkGroupsRegistryScreen::openCreateDialog() {
 QCoro::Task<> WorkGroupsRegistryScreen::runAction(WorkGroupDTO group, QString action) {
     QPointer<WorkGroupsRegistryScreen> self(this);
     if (action == QLatin1String("MEMBERS")) {
-        auto showing = WorkGroupMembersDialog::show(this, group, context_.tenantId, service_);
+        auto showing = WorkGroupMembersDialog::present(this, group, context_.tenantId, service_);
         co_await std::move(showing);
         if (!self) co_return;
         auto reloading = loadWorkGroups();

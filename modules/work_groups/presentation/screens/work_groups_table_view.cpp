@@ -98,7 +98,9 @@ void WorkGroupsTableView::show(const std::vector<WorkGroupDTO>& groups, const st
     };
     params.columns = {code, name, status, members};
     params.primaryActionBuilder = [this](const WorkGroupDTO& group) -> std::optional<design::NuvraRowAction> {
-        design::NuvraRowAction remove{QStringLiteral("DELETE"), wgTr("tooltip_delete_work_group"), QStringLiteral("delete")};
+        // The shared table has no icon-only row action: a text button in the danger sense.
+        design::NuvraRowAction remove{QStringLiteral("DELETE"), wgTr("btn_delete"), QStringLiteral("delete"),
+                                      design::NuvraButtonVariant::text};
         remove.destructive = true;
         remove.onSelected = [this, group] { onAction_(group, QStringLiteral("DELETE")); };
         return remove;
