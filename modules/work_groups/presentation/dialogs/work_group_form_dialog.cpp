@@ -128,7 +128,7 @@ QCoro::Task<> WorkGroupFormDialog::submit() {
 }
 
 QCoro::Task<std::optional<WorkGroupDTO>> WorkGroupFormDialog::present(QWidget* context, QString tenantId, QString facilityId,
-                                                                   WorkGroupFacadeService service) {
+                                                                      WorkGroupFacadeService service) {
     QPointer<QWidget> owner(context);
     QPointer<WorkGroupFormDialog> dialog(
         new WorkGroupFormDialog(std::move(tenantId), std::move(facilityId), std::move(service), context));

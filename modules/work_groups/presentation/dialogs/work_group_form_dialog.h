@@ -29,7 +29,7 @@ public:
     // Opens the dialog over `context`; a group that stayed in draft because
     // its activation failed is returned with a warning toast on `context`.
     static QCoro::Task<std::optional<WorkGroupDTO>> present(QWidget* context, QString tenantId, QString facilityId,
-                                                         WorkGroupFacadeService service = WorkGroupFacadeService());
+                                                            WorkGroupFacadeService service = WorkGroupFacadeService());
 
     // Validates, creates and activates; ignored while a submission runs.
     QCoro::Task<> submit();

@@ -392,7 +392,7 @@ QCoro::Task<> WorkGroupMembersDialog::runMenuEntry(WorkGroupMembershipDTO member
 }
 
 QCoro::Task<> WorkGroupMembersDialog::present(QWidget* context, WorkGroupDTO group, QString tenantId,
-                                           WorkGroupFacadeService service) {
+                                              WorkGroupFacadeService service) {
     auto* dialog = new WorkGroupMembersDialog(std::move(group), std::move(tenantId), std::move(service), context);
     auto opening = design::openDialog(dialog);
     co_await std::move(opening);

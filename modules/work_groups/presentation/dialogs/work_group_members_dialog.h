@@ -37,7 +37,7 @@ public:
 
     // Opens the dialog over `context` and completes when it closes.
     static QCoro::Task<> present(QWidget* context, WorkGroupDTO group, QString tenantId,
-                              WorkGroupFacadeService service = WorkGroupFacadeService());
+                                 WorkGroupFacadeService service = WorkGroupFacadeService());
 
     // Only the answer of the newest load is applied.
     QCoro::Task<> loadMembers();

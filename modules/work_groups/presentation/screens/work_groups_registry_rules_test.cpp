@@ -59,10 +59,9 @@ TEST(WorkGroupsRegistryRules, FacilityContext) {
 }
 
 TEST(WorkGroupsRegistryRules, SearchAndSort) {
-    const std::vector<WorkGroupDTO> groups{group("b-2", "beta", WorkGroupStatus::suspended),
-                                           group("A-1", "Alpha", WorkGroupStatus::draft, "Night cover"),
-                                           group("C-3", "alpha two", WorkGroupStatus::archived),
-                                           group("D-4", "Delta", WorkGroupStatus::active)};
+    const std::vector<WorkGroupDTO> groups{
+        group("b-2", "beta", WorkGroupStatus::suspended), group("A-1", "Alpha", WorkGroupStatus::draft, "Night cover"),
+        group("C-3", "alpha two", WorkGroupStatus::archived), group("D-4", "Delta", WorkGroupStatus::active)};
     using design::NuvraSortDirection;
     using design::NuvraTableSort;
     EXPECT_EQ(codes(displayedGroups(groups, {}, std::nullopt)), (QStringList{"b-2", "A-1", "C-3", "D-4"}));

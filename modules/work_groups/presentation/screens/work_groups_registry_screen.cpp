@@ -351,7 +351,10 @@ bool WorkGroupsRegistryScreen::isToolbarNarrow() const { return toolbarNarrow_.v
 
 void WorkGroupsRegistryScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    render();
+    arrangeHeader();
+    arrangeToolbar();
+    // Rows and cards are rebuilt only when the automatic view switches.
+    if (body_->currentIndex() != int(body())) render();
 }
 
 void WorkGroupsRegistryScreen::render() {

@@ -180,7 +180,8 @@ TEST_F(WorkGroupsScreen, TableCardsEmptyAndMembersInBothLanguages) {
         ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<WorkGroupMembersDialog>()) != nullptr; }));
         ASSERT_TRUE(waitUntil([&] { return !dialog->isLoading(); }));
         ASSERT_EQ(dialog->members().size(), 4u);
-        auto* leaderCard = dialog->findChild<QWidget*>(QStringLiteral("member_card_") + sandbox::workgroupdemo::technicianMembershipId);
+        auto* leaderCard =
+            dialog->findChild<QWidget*>(QStringLiteral("member_card_") + sandbox::workgroupdemo::technicianMembershipId);
         ASSERT_NE(leaderCard, nullptr);
         EXPECT_NE(leaderCard->findChild<QLabel*>(QStringLiteral("member_leader_chip")), nullptr);
         dialog->setAddFormShown(true);

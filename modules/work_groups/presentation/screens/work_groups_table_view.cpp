@@ -4,6 +4,7 @@
 #include "modules/work_groups/presentation/screens/work_groups_registry_rules.h"
 #include "platform/design_system/support/control_theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace nuvra {
@@ -21,16 +22,21 @@ NuvraTableCell nameCell(const WorkGroupDTO& group) {
     const QString description = group.description;
     return NuvraTableCell::painted(
         [name, description](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
-            painter.setPen(theme.onSurface);
-            painter.setFont(design::themeFont(theme, theme.type.bodyMedium, 600));
-            const QRectF top = description.isEmpty() ? rect : QRectF(rect.left(), rect.top(), rect.width(), rect.height() / 2);
             const int align = Qt::AlignVCenter | (painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-            painter.drawText(top, align, painter.fontMetrics().elidedText(name, Qt::ElideRight, int(rect.width())));
+            const QFont nameFont = design::themeFont(theme, theme.type.bodyMedium, 600);
+            const QFont noteFont = design::themeFont(theme, theme.type.bodySmall);
+            const qreal nameHeight = QFontMetricsF(nameFont).height();
+            const qreal noteHeight = description.isEmpty() ? 0 : QFontMetricsF(noteFont).height();
+            const qreal top = rect.center().y() - (nameHeight + noteHeight) / 2;
+            painter.setPen(theme.onSurface);
+            painter.setFont(nameFont);
+            painter.drawText(QRectF(rect.left(), top, rect.width(), nameHeight), align,
+                             painter.fontMetrics().elidedText(name, Qt::ElideRight, int(rect.width())));
             if (description.isEmpty()) return;
             painter.setPen(theme.muted);
-            painter.setFont(design::themeFont(theme, theme.type.bodySmall));
-            const QRectF bottom(rect.left(), rect.center().y(), rect.width(), rect.height() / 2);
-            painter.drawText(bottom, align, painter.fontMetrics().elidedText(description, Qt::ElideRight, int(rect.width())));
+            painter.setFont(noteFont);
+            painter.drawText(QRectF(rect.left(), top + nameHeight, rect.width(), noteHeight), align,
+                             painter.fontMetrics().elidedText(description, Qt::ElideRight, int(rect.width())));
         },
         QSizeF(160, 40));
 }
