@@ -30,7 +30,8 @@ QWidget* dialogHeader(const QString& icon, const QString& title, const QString& 
     }
     row->addLayout(texts, 1);
     if (trailing) row->addWidget(trailing);
-    auto* close = new design::NuvraIconButton({QStringLiteral("close"), platformTr("btn_close"), std::move(onClose)}, header);
+    const QString closeTooltip = platformTr("btn_close");
+    auto* close = new design::NuvraIconButton({QStringLiteral("close"), closeTooltip, std::move(onClose)}, header);
     close->setObjectName(QStringLiteral("dialog_close"));
     row->addWidget(close);
     return header;

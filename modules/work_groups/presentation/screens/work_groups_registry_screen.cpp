@@ -245,7 +245,8 @@ QWidget* WorkGroupsRegistryScreen::buildToolbar() {
     statusDropdown_ = new design::NuvraDropdown<QString>(
         std::move(status), [](const QString& v) { return v; }, content);
     statusDropdown_->setObjectName(QStringLiteral("work_groups_status_filter"));
-    refresh_ = new design::NuvraIconButton({QStringLiteral("refresh"), wgTr("btn_refresh"),
+    const QString refreshTooltip = wgTr("btn_refresh");
+    refresh_ = new design::NuvraIconButton({QStringLiteral("refresh"), refreshTooltip,
                                             [this] { fireAndForget(loadWorkGroups(), QStringLiteral("work groups load")); }},
                                            content);
     refresh_->setObjectName(QStringLiteral("btn_refresh"));
