@@ -22,6 +22,7 @@
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
+#include "sandbox/work_groups/work_group_endpoints.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         registerOrganizationStructureEndpoints(server);
         registerFacilityNodeEndpoints(server);
         registerPeopleEndpoints(server);
+        registerWorkGroupEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -286,6 +286,19 @@ protected:
         screenshot("09h_people_registry");
         auto* error = waitFor<QLabel>("personRegistryError", 100ms);
         ASSERT_NE(persons, nullptr) << (error ? error->text().toStdString() : std::string("no error shown"));
+        // The work groups of the organization's facilities.
+        auto* groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups", 2s);
+        if (groupsEntry == nullptr) {
+            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.facilities");
+            ASSERT_NE(group, nullptr);
+            group->click();
+            groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups");
+        }
+        ASSERT_NE(groupsEntry, nullptr);
+        groupsEntry->click();
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.work_groups")));
+        ASSERT_NE(waitFor("work_groups_registry_screen"), nullptr);
+        screenshot("09i_work_groups");
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());

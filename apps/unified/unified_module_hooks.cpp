@@ -7,6 +7,7 @@
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
 #include "modules/person/registry/enterprise_people_registrar.h"
+#include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
 #include "platform/tasks/contracts/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -24,6 +25,8 @@ void installUnifiedModuleHooks() {
     hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
     hooks.registerEnterprisePeoplePages = &EnterprisePeopleRegistrar::registerPages;
+    hooks.registerWorkGroupsPages = &WorkGroupsRegistrar::registerPages;
+    hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
         NuvraRecentLookupStore::shared().setStorage(std::move(storage));
