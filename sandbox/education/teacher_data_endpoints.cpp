@@ -1,11 +1,13 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/personal_schedule.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/user_directory.h"
 
 #include <QSqlQuery>
 
@@ -129,6 +131,7 @@ Json studentHistoryJson(SandboxDatabase& db, const StudentTally& t, const QStrin
 
 void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access) {
     SandboxDatabase& db = server.database();
+    UserDirectory& users = server.users();
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
 
@@ -140,6 +143,11 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                           Json sections = Json::array();
                           while (q.next()) sections.push_back(sectionJson(db, q));
                           return HttpReply::envelope(Json{{"sections", sections}});
+                      });
+
+    routes.addHandler(QStringLiteral("GET"), path("teacher/schedule/"), scope,
+                      [&db, &users](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return HttpReply::envelope(teacherSchedule(db, users, caller.user.id));
                       });
 
     routes.addHandler(

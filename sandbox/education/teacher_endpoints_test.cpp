@@ -100,6 +100,57 @@ TEST_F(TeacherEndpoints, SectionsAlertsAndCourseHistoryOfTheInstructor) {
     EXPECT_EQ(single.students.first().studentId, one);
 }
 
+TEST_F(TeacherEndpoints, TheTimetableTellsHowTodaysLecturesWent) {
+    // A Saturday: section 1 teaches 09:30-11:00, section 3 15:30-17:00; section 1's window opened at 10:00.
+    QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-19T12:00:00.000Z"), Qt::ISODateWithMs);
+    server.database().setClock([&now] { return now; });
+    server.database().run(
+        "UPDATE edu_sessions SET opened_at = ?, ends_at = ? WHERE id = ?",
+        {QStringLiteral("2026-12-19T10:00:00.000Z"), QStringLiteral("2026-12-19T13:00:00.000Z"), openSessionId});
+    TeacherClient teacher(server, teacherId, port);
+    const auto todayOf = [&](const QString& sectionId) {
+        const auto schedule = runTask(teacher.service->mySchedule());
+        EXPECT_TRUE(schedule);
+        for (const att::ScheduleSlotModel& slot : schedule ? schedule->todaySlots : QList<att::ScheduleSlotModel>{}) {
+            if (slot.sectionId == sectionId) return slot;
+        }
+        return att::ScheduleSlotModel{};
+    };
+    const auto schedule = runTask(teacher.service->mySchedule());
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->todayDay, 6);
+    EXPECT_EQ(schedule->allSlots.size(), 6);
+    EXPECT_EQ(schedule->todaySlots.size(), 2);
+    EXPECT_EQ(schedule->allSlots.first().dayOfWeek, 6);  // the teaching week starts on Saturday
+    ASSERT_TRUE(schedule->nextSlot);
+    EXPECT_EQ(schedule->nextSlot->sectionId, sectionIds[2]);
+
+    struct Case {
+        const char* when;
+        QString section;
+        const char* status;
+        qint64 windows;
+    };
+    const Case cases[] = {{"2026-12-19T12:00:00.000Z", sectionIds[0], "LIVE_OPEN", 1},
+                          {"2026-12-19T12:00:00.000Z", sectionIds[2], "UPCOMING", 0},
+                          {"2026-12-19T18:00:00.000Z", sectionIds[0], "TAKEN", 1},
+                          {"2026-12-19T18:00:00.000Z", sectionIds[2], "MISSED", 0}};
+    for (const Case& c : cases) {
+        now = QDateTime::fromString(QString::fromLatin1(c.when), Qt::ISODateWithMs);
+        teacher.session->token = server.mintAccessToken(teacherId);  // tokens expire by the server's clock
+        const att::ScheduleSlotModel slot = todayOf(c.section);
+        EXPECT_EQ(slot.todayStatus, c.status) << c.when;
+        EXPECT_EQ(slot.todayWindowsCount, c.windows) << c.when;
+        EXPECT_GT(slot.todayEnrolledCount, 0) << c.when;
+    }
+
+    // Only instructors' own sections: the demo student teaches nothing.
+    TeacherClient other(server, studentUserId, port);
+    const auto empty = runTask(other.service->mySchedule());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->allSlots.isEmpty());
+}
+
 TEST_F(TeacherEndpoints, ANonInstructorIsRefusedAndUnknownIdsAreNotFound) {
     // The demo student shares the department but teaches nothing.
     TeacherClient other(server, studentUserId, port);
