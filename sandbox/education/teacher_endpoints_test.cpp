@@ -14,7 +14,12 @@
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
 
+#include <QBuffer>
 #include <QSqlQuery>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,29 @@ QString failureCode(QCoro::Task<T> task, int* status = nullptr) {
         return error.error().code;
     }
     return {};
+}
+
+// One part of an xlsx file (a zip of XML parts), or "" when missing.
+QByteArray xlsxPart(const QByteArray& xlsx, const QString& name) {
+    QBuffer buffer;
+    buffer.setData(xlsx);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The texts of every element `tag` of an XML part, in document order.
+QStringList xmlTexts(const QByteArray& xml, const QString& tag) {
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == tag)
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
 }
 
 struct TeacherClient {
@@ -149,6 +177,39 @@ TEST_F(TeacherEndpoints, TheTimetableTellsHowTodaysLecturesWent) {
     const auto empty = runTask(other.service->mySchedule());
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->allSlots.isEmpty());
+}
+
+TEST_F(TeacherEndpoints, SessionAndSectionExportsReadBackAsWorkbooks) {
+    TeacherClient teacher(server, teacherId, port);
+    const att::LiveRosterStudent student = firstStudent(teacher, openSessionId);
+    ASSERT_FALSE(student.fullName.isEmpty());
+    runTask(teacher.service->markStudent(openSessionId, student, QStringLiteral("PRESENT"), false, QStringLiteral("CE201-A")));
+
+    const QByteArray session = runTask(teacher.service->exportSessionExcel(openSessionId));
+    const QStringList sessionTexts = xmlTexts(xlsxPart(session, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("t"));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("Student number")));
+    EXPECT_TRUE(sessionTexts.contains(student.fullName));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("PRESENT")));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("manual")));
+
+    const QByteArray section = runTask(teacher.service->exportCourseExcel(sectionIds[0]));
+    const QStringList sectionTexts = xmlTexts(xlsxPart(section, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("t"));
+    EXPECT_TRUE(sectionTexts.contains(QStringLiteral("Absence %")));
+    EXPECT_TRUE(sectionTexts.contains(student.fullName));
+    const att::CourseHistory history = runTask(teacher.service->courseHistory(sectionIds[0]));
+    // A header row and one row per student, each cell of the sheet a value.
+    const QByteArray sheet = xlsxPart(section, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(xmlTexts(sheet, QStringLiteral("row")).size(), history.students.size() + 1);
+    EXPECT_EQ(xmlTexts(sheet, QStringLiteral("v")).size(), (history.students.size() + 1) * (history.sessions.size() + 6));
+
+    TeacherClient other(server, studentUserId, port);
+    // Downloads report the status only.
+    int status = 0;
+    EXPECT_FALSE(failureCode(other.api->exportSessionExcel(openSessionId), &status).isEmpty());
+    EXPECT_EQ(status, 403);
+    status = 0;
+    EXPECT_FALSE(failureCode(other.api->exportCourseExcel(sectionIds[0]), &status).isEmpty());
+    EXPECT_EQ(status, 403);
 }
 
 TEST_F(TeacherEndpoints, ANonInstructorIsRefusedAndUnknownIdsAreNotFound) {
