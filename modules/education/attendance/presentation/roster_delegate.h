@@ -18,7 +18,7 @@ class LiveRosterModel;
 struct RosterPart {
     enum class Kind { text, icon, badge, chip };
     Kind kind = Kind::text;
-    QString name;  // which piece, for tests and accessibility: "status_icon", "chip_absent", ...
+    QString name;  // which piece of the row; tests and accessibility find parts by it
     QRect rect;
     QString text;
     QString icon;
