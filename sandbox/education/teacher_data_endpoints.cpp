@@ -1,11 +1,15 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/education/attendance_exports.h"
+#include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/personal_schedule.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/user_directory.h"
 
 #include <QSqlQuery>
 
@@ -125,10 +129,51 @@ Json studentHistoryJson(SandboxDatabase& db, const StudentTally& t, const QStrin
                 {"entries", entries}};
 }
 
+// The section's sessions and its students' entries (one student when `student` is given).
+Json sectionHistory(SandboxDatabase& db, const QString& sectionId, const QString& student) {
+    QSqlQuery q = db.run(QString::fromLatin1(kSectionSelect) + QStringLiteral("WHERE c.id = ?"), {sectionId});
+    q.next();
+    const int warningPct = q.value(8).toInt();
+    const int criticalPct = q.value(9).toInt();
+    QSqlQuery sessions = db.run(
+        "SELECT s.id, s.opened_at, s.status, "
+        "(SELECT COUNT(*) FROM edu_records r WHERE r.session_id = s.id AND r.status = 'PRESENT'), "
+        "(SELECT COUNT(*) FROM edu_records r WHERE r.session_id = s.id AND r.status = 'EXCUSED') "
+        "FROM edu_sessions s WHERE s.section_id = ? ORDER BY s.opened_at",
+        {sectionId});
+    const qint64 enrolledCount = q.value(10).toLongLong();
+    Json sessionList = Json::array();
+    while (sessions.next()) {
+        const qint64 present = sessions.value(3).toLongLong();
+        const qint64 excused = sessions.value(4).toLongLong();
+        sessionList.push_back(Json{{"id", toStdString(sessions.value(0).toString())},
+                                   {"starts_at", toStdString(sessions.value(1).toString())},
+                                   {"status", toStdString(sessions.value(2).toString())},
+                                   {"present_count", present},
+                                   {"excused_count", excused},
+                                   {"absent_count", enrolledCount - present - excused},
+                                   {"windows_count", 1}});
+    }
+    Json students = Json::array();
+    for (const StudentTally& t : talliesOf(db, sectionId, student))
+        students.push_back(studentHistoryJson(db, t, sectionId, warningPct, criticalPct));
+    return Json{{"section", Json{{"id", toStdString(sectionId)},
+                                 {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
+                                 {"course_code", toStdString(q.value(2).toString())},
+                                 {"course_name", toStdString(q.value(3).toString())},
+                                 {"term", toStdString(q.value(4).toString())},
+                                 {"department_name", toStdString(q.value(5).toString())},
+                                 {"absence_warning_pct", warningPct},
+                                 {"absence_critical_pct", criticalPct}}},
+                {"sessions", sessionList},
+                {"students", students}};
+}
+
 }  // namespace
 
 void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access) {
     SandboxDatabase& db = server.database();
+    UserDirectory& users = server.users();
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
 
@@ -140,6 +185,11 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                           Json sections = Json::array();
                           while (q.next()) sections.push_back(sectionJson(db, q));
                           return HttpReply::envelope(Json{{"sections", sections}});
+                      });
+
+    routes.addHandler(QStringLiteral("GET"), path("teacher/schedule/"), scope,
+                      [&db, &users](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          return HttpReply::envelope(teacherSchedule(db, users, caller.user.id));
                       });
 
     routes.addHandler(
@@ -180,44 +230,13 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                           const QString sectionId = access->instructedSection(caller, params.value(QStringLiteral("id")));
                           const QString student = request.queryValue(QStringLiteral("student")).value_or(QString());
                           if (!student.isEmpty()) EducationAccess::checkIdFormat(student);
-                          QSqlQuery q =
-                              db.run(QString::fromLatin1(kSectionSelect) + QStringLiteral("WHERE c.id = ?"), {sectionId});
-                          q.next();
-                          const int warningPct = q.value(8).toInt();
-                          const int criticalPct = q.value(9).toInt();
-                          QSqlQuery sessions = db.run(
-                              "SELECT s.id, s.opened_at, s.status, "
-                              "(SELECT COUNT(*) FROM edu_records r WHERE r.session_id = s.id AND r.status = 'PRESENT'), "
-                              "(SELECT COUNT(*) FROM edu_records r WHERE r.session_id = s.id AND r.status = 'EXCUSED') "
-                              "FROM edu_sessions s WHERE s.section_id = ? ORDER BY s.opened_at",
-                              {sectionId});
-                          const qint64 enrolledCount = q.value(10).toLongLong();
-                          Json sessionList = Json::array();
-                          while (sessions.next()) {
-                              const qint64 present = sessions.value(3).toLongLong();
-                              const qint64 excused = sessions.value(4).toLongLong();
-                              sessionList.push_back(Json{{"id", toStdString(sessions.value(0).toString())},
-                                                         {"starts_at", toStdString(sessions.value(1).toString())},
-                                                         {"status", toStdString(sessions.value(2).toString())},
-                                                         {"present_count", present},
-                                                         {"excused_count", excused},
-                                                         {"absent_count", enrolledCount - present - excused},
-                                                         {"windows_count", 1}});
-                          }
-                          Json students = Json::array();
-                          for (const StudentTally& t : talliesOf(db, sectionId, student))
-                              students.push_back(studentHistoryJson(db, t, sectionId, warningPct, criticalPct));
-                          return HttpReply::envelope(
-                              Json{{"section", Json{{"id", toStdString(sectionId)},
-                                                    {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
-                                                    {"course_code", toStdString(q.value(2).toString())},
-                                                    {"course_name", toStdString(q.value(3).toString())},
-                                                    {"term", toStdString(q.value(4).toString())},
-                                                    {"department_name", toStdString(q.value(5).toString())},
-                                                    {"absence_warning_pct", warningPct},
-                                                    {"absence_critical_pct", criticalPct}}},
-                                   {"sessions", sessionList},
-                                   {"students", students}});
+                          return HttpReply::envelope(sectionHistory(db, sectionId, student));
+                      });
+
+    routes.addHandler(QStringLiteral("GET"), path("sections/{id}/export/"), scope,
+                      [&db, access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                          const QString sectionId = access->instructedSection(caller, params.value(QStringLiteral("id")));
+                          return HttpReply::bytes(sectionExportBytes(sectionHistory(db, sectionId, {})), kXlsxContentType);
                       });
 }
 

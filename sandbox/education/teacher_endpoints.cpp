@@ -3,6 +3,8 @@
 #include "platform/common/crypto.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/education/attendance_exports.h"
+#include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
@@ -252,6 +254,11 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
     routes.addHandler(QStringLiteral("GET"), path("sessions/{id}/roster-live/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
                           return HttpReply::envelope(rosterOf(db, session));
+                      }));
+
+    routes.addHandler(QStringLiteral("GET"), path("sessions/{id}/export/"), scope,
+                      onSession([&db](const SandboxRequest&, const SessionRow& session) {
+                          return HttpReply::bytes(sessionExportBytes(rosterOf(db, session)), kXlsxContentType);
                       }));
 
     routes.addHandler(QStringLiteral("POST"), path("sessions/{id}/methods/"), scope,

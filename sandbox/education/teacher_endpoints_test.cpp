@@ -14,7 +14,12 @@
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
 
+#include <QBuffer>
 #include <QSqlQuery>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,29 @@ QString failureCode(QCoro::Task<T> task, int* status = nullptr) {
         return error.error().code;
     }
     return {};
+}
+
+// One part of an xlsx file (a zip of XML parts), or "" when missing.
+QByteArray xlsxPart(const QByteArray& xlsx, const QString& name) {
+    QBuffer buffer;
+    buffer.setData(xlsx);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The texts of every element `tag` of an XML part, in document order.
+QStringList xmlTexts(const QByteArray& xml, const QString& tag) {
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == tag)
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
 }
 
 struct TeacherClient {
@@ -98,6 +126,90 @@ TEST_F(TeacherEndpoints, SectionsAlertsAndCourseHistoryOfTheInstructor) {
     const att::CourseHistory single = runTask(teacher.service->courseHistory(sectionIds[0], one));
     ASSERT_EQ(single.students.size(), 1);
     EXPECT_EQ(single.students.first().studentId, one);
+}
+
+TEST_F(TeacherEndpoints, TheTimetableTellsHowTodaysLecturesWent) {
+    // A Saturday: section 1 teaches 09:30-11:00, section 3 15:30-17:00; section 1's window opened at 10:00.
+    QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-19T12:00:00.000Z"), Qt::ISODateWithMs);
+    server.database().setClock([&now] { return now; });
+    server.database().run(
+        "UPDATE edu_sessions SET opened_at = ?, ends_at = ? WHERE id = ?",
+        {QStringLiteral("2026-12-19T10:00:00.000Z"), QStringLiteral("2026-12-19T13:00:00.000Z"), openSessionId});
+    TeacherClient teacher(server, teacherId, port);
+    const auto todayOf = [&](const QString& sectionId) {
+        const auto schedule = runTask(teacher.service->mySchedule());
+        EXPECT_TRUE(schedule);
+        for (const att::ScheduleSlotModel& slot : schedule ? schedule->todaySlots : QList<att::ScheduleSlotModel>{}) {
+            if (slot.sectionId == sectionId) return slot;
+        }
+        return att::ScheduleSlotModel{};
+    };
+    const auto schedule = runTask(teacher.service->mySchedule());
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->todayDay, 6);
+    EXPECT_EQ(schedule->allSlots.size(), 6);
+    EXPECT_EQ(schedule->todaySlots.size(), 2);
+    EXPECT_EQ(schedule->allSlots.first().dayOfWeek, 6);  // the teaching week starts on Saturday
+    ASSERT_TRUE(schedule->nextSlot);
+    EXPECT_EQ(schedule->nextSlot->sectionId, sectionIds[2]);
+
+    struct Case {
+        const char* when;
+        QString section;
+        const char* status;
+        qint64 windows;
+    };
+    const Case cases[] = {{"2026-12-19T12:00:00.000Z", sectionIds[0], "LIVE_OPEN", 1},
+                          {"2026-12-19T12:00:00.000Z", sectionIds[2], "UPCOMING", 0},
+                          {"2026-12-19T18:00:00.000Z", sectionIds[0], "TAKEN", 1},
+                          {"2026-12-19T18:00:00.000Z", sectionIds[2], "MISSED", 0}};
+    for (const Case& c : cases) {
+        now = QDateTime::fromString(QString::fromLatin1(c.when), Qt::ISODateWithMs);
+        teacher.session->token = server.mintAccessToken(teacherId);  // tokens expire by the server's clock
+        const att::ScheduleSlotModel slot = todayOf(c.section);
+        EXPECT_EQ(slot.todayStatus, c.status) << c.when;
+        EXPECT_EQ(slot.todayWindowsCount, c.windows) << c.when;
+        EXPECT_GT(slot.todayEnrolledCount, 0) << c.when;
+    }
+
+    // Only instructors' own sections: the demo student teaches nothing.
+    TeacherClient other(server, studentUserId, port);
+    const auto empty = runTask(other.service->mySchedule());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->allSlots.isEmpty());
+}
+
+TEST_F(TeacherEndpoints, SessionAndSectionExportsReadBackAsWorkbooks) {
+    TeacherClient teacher(server, teacherId, port);
+    const att::LiveRosterStudent student = firstStudent(teacher, openSessionId);
+    ASSERT_FALSE(student.fullName.isEmpty());
+    runTask(teacher.service->markStudent(openSessionId, student, QStringLiteral("PRESENT"), false, QStringLiteral("CE201-A")));
+
+    const QByteArray session = runTask(teacher.service->exportSessionExcel(openSessionId));
+    const QStringList sessionTexts = xmlTexts(xlsxPart(session, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("t"));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("Student number")));
+    EXPECT_TRUE(sessionTexts.contains(student.fullName));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("PRESENT")));
+    EXPECT_TRUE(sessionTexts.contains(QStringLiteral("manual")));
+
+    const QByteArray section = runTask(teacher.service->exportCourseExcel(sectionIds[0]));
+    const QStringList sectionTexts = xmlTexts(xlsxPart(section, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("t"));
+    EXPECT_TRUE(sectionTexts.contains(QStringLiteral("Absence %")));
+    EXPECT_TRUE(sectionTexts.contains(student.fullName));
+    const att::CourseHistory history = runTask(teacher.service->courseHistory(sectionIds[0]));
+    // A header row and one row per student, each cell of the sheet a value.
+    const QByteArray sheet = xlsxPart(section, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(xmlTexts(sheet, QStringLiteral("row")).size(), history.students.size() + 1);
+    EXPECT_EQ(xmlTexts(sheet, QStringLiteral("v")).size(), (history.students.size() + 1) * (history.sessions.size() + 6));
+
+    TeacherClient other(server, studentUserId, port);
+    // Downloads report the status only.
+    int status = 0;
+    EXPECT_FALSE(failureCode(other.api->exportSessionExcel(openSessionId), &status).isEmpty());
+    EXPECT_EQ(status, 403);
+    status = 0;
+    EXPECT_FALSE(failureCode(other.api->exportCourseExcel(sectionIds[0]), &status).isEmpty());
+    EXPECT_EQ(status, 403);
 }
 
 TEST_F(TeacherEndpoints, ANonInstructorIsRefusedAndUnknownIdsAreNotFound) {

@@ -1,15 +1,12 @@
 #include "modules/education/attendance/student_runtime.h"
 
-#include "platform/common/async.h"
+#include "modules/education/attendance/user_runtime_slot.h"
 #include "platform/common/clock.h"
-#include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-
-#include <stdexcept>
 
 namespace nuvra::attendance {
 
@@ -17,15 +14,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRuntime, "nuvra.education.runtime")
 
-struct RuntimeSlot {
-    std::shared_ptr<StudentRuntime> runtime;
-    QString scope;
-    SharedTask<std::shared_ptr<StudentRuntime>> build;
-    bool watchingIdentity = false;
-};
-
-RuntimeSlot& slot() {
-    static RuntimeSlot instance;
+UserRuntimeSlot<StudentRuntime>& slot() {
+    static UserRuntimeSlot<StudentRuntime> instance([](StudentRuntime& runtime) { runtime.offline.stop(); });
     return instance;
 }
 
@@ -64,52 +54,30 @@ QCoro::Task<> StudentRuntime::open() {
     }
 }
 
-QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensureFor(StudentRuntimeSetup setup) {
-    RuntimeSlot& s = slot();
-    const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    if (s.runtime && s.scope != scope) drop();
-    if (s.runtime) {
-        // A named copy: the slot must keep its own reference.
-        std::shared_ptr<StudentRuntime> kept = s.runtime;
-        co_return kept;
-    }
-    auto building = s.build.run([setup = std::move(setup), scope]() -> QCoro::Task<std::shared_ptr<StudentRuntime>> {
-        auto runtime = std::make_shared<StudentRuntime>(setup);
-        auto opening = runtime->open();
-        co_await std::move(opening);  // a failure keeps nothing: the next call builds again
-        RuntimeSlot& current = slot();
-        current.runtime = runtime;
-        current.scope = scope;
-        co_return runtime;
-    });
-    std::shared_ptr<StudentRuntime> runtime = co_await std::move(building);
-    // A build for another user that was joined is not this caller's runtime.
-    if (runtime->scope() != scope) throw std::runtime_error("the signed-in user changed while the runtime was built");
+QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::build(StudentRuntimeSetup setup) {
+    auto runtime = std::make_shared<StudentRuntime>(std::move(setup));
+    auto opening = runtime->open();
+    co_await std::move(opening);
     co_return runtime;
 }
 
+QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensureFor(StudentRuntimeSetup setup) {
+    const QString scope = educationUserScope(setup.tenantId, setup.userId);
+    auto ensuring = slot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    co_return co_await std::move(ensuring);
+}
+
 QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensure() {
-    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
-    RuntimeSlot& s = slot();
-    if (!s.watchingIdentity) {
-        s.watchingIdentity = true;
-        QObject::connect(&identity, &PlatformIdentityRuntime::sessionCleared, [] { drop(); });
-        QObject::connect(&identity, &PlatformIdentityRuntime::signedInUserChanged, [] { drop(); });
-    }
-    const std::optional<QString> userId = identity.activeUserId();
-    if (!userId || userId->isEmpty()) throw std::runtime_error("no signed-in user");
-    static KeychainSecureStore keychain(QStringLiteral("nuvra.education"));
+    slot().watchIdentity();
+    const QString userId = signedInUserId();
     QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    StudentRuntimeSetup setup{&keychain, &SystemClock::instance(), appData, identity.tenantId(), *userId, PlatformApiClient()};
+    StudentRuntimeSetup setup{
+        &educationKeychain(), &SystemClock::instance(), appData, PlatformIdentityRuntime::instance().tenantId(), userId,
+        PlatformApiClient()};
     auto ensuring = ensureFor(std::move(setup));
     co_return co_await std::move(ensuring);
 }
 
-void StudentRuntime::drop() {
-    RuntimeSlot& s = slot();
-    if (s.runtime) s.runtime->offline.stop();
-    s.runtime.reset();
-    s.scope.clear();
-}
+void StudentRuntime::drop() { slot().drop(); }
 
 }  // namespace nuvra::attendance

@@ -69,6 +69,7 @@ public:
     OfflineCoordinator offline;
 
 private:
+    static QCoro::Task<std::shared_ptr<StudentRuntime>> build(StudentRuntimeSetup setup);
     QCoro::Task<> open();
 };
 

@@ -1,26 +1,16 @@
 #include "modules/education/attendance/teacher_runtime.h"
 
 #include "modules/education/attendance/methods/gateway_address.h"
-#include "platform/common/async.h"
+#include "modules/education/attendance/user_runtime_slot.h"
 #include "platform/common/clock.h"
-#include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
-
-#include <stdexcept>
 
 namespace nuvra::attendance {
 
 namespace {
 
-struct RuntimeSlot {
-    std::shared_ptr<TeacherRuntime> runtime;
-    QString scope;
-    SharedTask<std::shared_ptr<TeacherRuntime>> build;
-    bool watchingIdentity = false;
-};
-
-RuntimeSlot& slot() {
-    static RuntimeSlot instance;
+UserRuntimeSlot<TeacherRuntime>& slot() {
+    static UserRuntimeSlot<TeacherRuntime> instance;
     return instance;
 }
 
@@ -38,50 +28,35 @@ QCoro::Task<> TeacherRuntime::open(std::optional<QString> gatewayService) {
     if (GatewayAddress::tryParse(gatewayService)) co_await secrets.write(kTeacherGatewayKey, *gatewayService);
 }
 
-QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensureFor(TeacherRuntimeSetup setup) {
-    RuntimeSlot& s = slot();
-    const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    if (s.runtime && s.scope != scope) drop();
-    if (s.runtime) {
-        std::shared_ptr<TeacherRuntime> kept = s.runtime;
-        co_return kept;
-    }
-    auto building = s.build.run([setup = std::move(setup), scope]() -> QCoro::Task<std::shared_ptr<TeacherRuntime>> {
-        auto runtime = std::make_shared<TeacherRuntime>(setup);
-        auto opening = runtime->open(setup.gatewayService);
-        co_await std::move(opening);
-        RuntimeSlot& current = slot();
-        current.runtime = runtime;
-        current.scope = scope;
-        co_return runtime;
-    });
-    std::shared_ptr<TeacherRuntime> runtime = co_await std::move(building);
-    if (runtime->scope() != scope) throw std::runtime_error("the signed-in user changed while the runtime was built");
+QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::build(TeacherRuntimeSetup setup) {
+    const std::optional<QString> gatewayService = setup.gatewayService;
+    auto runtime = std::make_shared<TeacherRuntime>(std::move(setup));
+    auto opening = runtime->open(gatewayService);
+    co_await std::move(opening);
     co_return runtime;
 }
 
+QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensureFor(TeacherRuntimeSetup setup) {
+    const QString scope = educationUserScope(setup.tenantId, setup.userId);
+    auto ensuring = slot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    co_return co_await std::move(ensuring);
+}
+
 QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensure() {
-    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
-    RuntimeSlot& s = slot();
-    if (!s.watchingIdentity) {
-        s.watchingIdentity = true;
-        QObject::connect(&identity, &PlatformIdentityRuntime::sessionCleared, [] { drop(); });
-        QObject::connect(&identity, &PlatformIdentityRuntime::signedInUserChanged, [] { drop(); });
-    }
-    const std::optional<QString> userId = identity.activeUserId();
-    if (!userId || userId->isEmpty()) throw std::runtime_error("no signed-in user");
-    static KeychainSecureStore keychain(QStringLiteral("nuvra.education"));
+    slot().watchIdentity();
+    const QString userId = signedInUserId();
     std::optional<QString> gateway;
     if (qEnvironmentVariableIsSet(kTeacherGatewayEnvironment)) gateway = qEnvironmentVariable(kTeacherGatewayEnvironment);
-    TeacherRuntimeSetup setup{&keychain, &SystemClock::instance(), identity.tenantId(), *userId, PlatformApiClient(), gateway};
+    TeacherRuntimeSetup setup{&educationKeychain(),
+                              &SystemClock::instance(),
+                              PlatformIdentityRuntime::instance().tenantId(),
+                              userId,
+                              PlatformApiClient(),
+                              gateway};
     auto ensuring = ensureFor(std::move(setup));
     co_return co_await std::move(ensuring);
 }
 
-void TeacherRuntime::drop() {
-    RuntimeSlot& s = slot();
-    s.runtime.reset();
-    s.scope.clear();
-}
+void TeacherRuntime::drop() { slot().drop(); }
 
 }  // namespace nuvra::attendance

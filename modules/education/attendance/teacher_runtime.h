@@ -54,6 +54,7 @@ public:
     TeacherSessionService service;
 
 private:
+    static QCoro::Task<std::shared_ptr<TeacherRuntime>> build(TeacherRuntimeSetup setup);
     QCoro::Task<> open(std::optional<QString> gatewayService);
 };
 

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/attendance_channel.h"
 #include "modules/education/attendance/presentation/attendance_qr_image.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/live_channel_controls_card.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
@@ -22,21 +23,7 @@ namespace {
 
 const QString kArea = QStringLiteral("education");
 
-class LiveChannelWidgets : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        theme::registerBundledFonts(QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath("assets/fonts"));
-    }
-    void TearDown() override {
-        PlatformLocalizationEngine::resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
-    static void useLanguage(const QString& language) {
-        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(language == u"ar" ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
-    }
-};
+class LiveChannelWidgets : public EducationWidgetTest {};
 
 QStringList namesOf(const QList<design::NuvraChip*>& chips) {
     QStringList names;

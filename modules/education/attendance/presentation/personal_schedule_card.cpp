@@ -62,6 +62,10 @@ void PersonalScheduleCard::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool PersonalScheduleCard::hasHeightForWidth() const { return body_ != nullptr && body_->hasHeightForWidth(); }
+
+int PersonalScheduleCard::heightForWidth(int width) const { return body_ != nullptr ? body_->heightForWidth(width) : 0; }
+
 bool PersonalScheduleCard::canOpen(const ScheduleSlotModel& slot) const { return openSlot_ && !slot.sectionId.isEmpty(); }
 
 QWidget* PersonalScheduleCard::slotRow(const ScheduleSlotModel& slot) {

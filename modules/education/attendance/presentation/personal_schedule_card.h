@@ -22,6 +22,10 @@ public:
     bool isWeekExpanded() const { return weekExpanded_; }
     void toggleWeek();
 
+    // The frame's own height for a width: the layout's answer lags behind a rebuilt frame.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -179,11 +179,19 @@ TEST_F(PersonalScheduleCardTest, Screenshots) {
                      slotJson("b", 0, {{"lecture_type", "PRACTICAL"}, {"starts_at", "10:30"}, {"ends_at", "12:00"}})),
             [](const QString&, const QString&) {});
         card.toggleWeek();
-        card.resize(620, 560);
         card.show();
         settle();
+        card.resize(620, card.heightForWidth(620));  // what a scrolling page gives it
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const QImage shot = nuvra::testing::saveScreenshot(&card, "education", QStringLiteral("personal_schedule_") + language);
+        // The next lecture's box holds its open button whole, in either script.
+        const auto* box = card.findChild<QWidget*>(QStringLiteral("next_lecture"));
+        ASSERT_NE(box, nullptr);
+        const auto buttons = box->findChildren<design::NuvraButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_LE(buttons[0]->geometry().bottom(), box->contentsRect().bottom()) << language.toStdString();
+        EXPECT_GE(box->height(), box->minimumSizeHint().height()) << language.toStdString();
         EXPECT_FALSE(shot.isNull());
     }
 }

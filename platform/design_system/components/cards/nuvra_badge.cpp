@@ -39,6 +39,38 @@ NuvraBadgeVariant statusBadgeVariant(const QString& status) {
 
 QString statusBadgeText(const QString& status, const std::optional<QString>& label) { return label ? *label : status.toUpper(); }
 
+namespace {
+
+QFont badgeFont(const ControlTheme& theme) { return themeFont(theme, theme.type.labelSmall, 600); }
+
+QSize sizeFor(const QFont& font, const QString& label, double padH) {
+    const QFontMetrics fm(font);
+    return QSize(int(std::ceil(fm.horizontalAdvance(label) + 2 * padH)) + 2, fm.height() + 4 + 2);
+}
+
+void drawBadge(QPainter& p, const QRect& rect, const BadgeStyle& style, const QFont& font, const QString& label, double padH) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double r = std::min(style.radius, box.height() / 2);
+    p.setPen(QPen(style.outline, 1));
+    p.setBrush(style.fill);
+    p.drawRoundedRect(box, r, r);
+    p.setFont(font);
+    p.setPen(style.text);
+    p.drawText(box, Qt::AlignCenter, QFontMetrics(font).elidedText(label, Qt::ElideRight, int(box.width() - 2 * padH)));
+    p.restore();
+}
+
+}  // namespace
+
+QSize badgeSize(const ControlTheme& theme, const QString& label) { return sizeFor(badgeFont(theme), label, theme.spacing.sm); }
+
+void paintBadge(QPainter& painter, const QRect& rect, const ControlTheme& theme, const QString& label,
+                NuvraBadgeVariant variant) {
+    drawBadge(painter, rect, badgeStyle(theme, variant), badgeFont(theme), label, theme.spacing.sm);
+}
+
 NuvraBadge::NuvraBadge(QString label, NuvraBadgeVariant variant, QWidget* parent)
     : QWidget(parent), label_(std::move(label)), variant_(variant) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -55,29 +87,18 @@ void NuvraBadge::setBadge(QString label, NuvraBadgeVariant variant) {
 void NuvraBadge::restyle() {
     const ControlTheme theme = controlThemeFor(this);
     style_ = badgeStyle(theme, variant_);
-    font_ = themeFont(theme, theme.type.labelSmall, 600);
+    font_ = badgeFont(theme);
     padH_ = theme.spacing.sm;
     setAccessibleName(label_);
     updateGeometry();
     update();
 }
 
-QSize NuvraBadge::sizeHint() const {
-    const QFontMetrics fm(font_);
-    return QSize(int(std::ceil(fm.horizontalAdvance(label_) + 2 * padH_)) + 2, fm.height() + 4 + 2);
-}
+QSize NuvraBadge::sizeHint() const { return sizeFor(font_, label_, padH_); }
 
 void NuvraBadge::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double r = std::min(style_.radius, box.height() / 2);
-    p.setPen(QPen(style_.outline, 1));
-    p.setBrush(style_.fill);
-    p.drawRoundedRect(box, r, r);
-    p.setFont(font_);
-    p.setPen(style_.text);
-    p.drawText(box, Qt::AlignCenter, QFontMetrics(font_).elidedText(label_, Qt::ElideRight, int(box.width() - 2 * padH_)));
+    drawBadge(p, rect(), style_, font_, label_, padH_);
 }
 
 NuvraStatusBadge::NuvraStatusBadge(const QString& status, std::optional<QString> label, QWidget* parent)

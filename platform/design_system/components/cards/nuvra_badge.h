@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace nuvra::design {
 
 enum class NuvraBadgeVariant { success, warning, error, info };
@@ -22,6 +24,10 @@ BadgeStyle badgeStyle(const ControlTheme& theme, NuvraBadgeVariant variant);
 NuvraBadgeVariant statusBadgeVariant(const QString& status);
 // What a status badge shows: the label when given, else the upper-cased code.
 QString statusBadgeText(const QString& status, const std::optional<QString>& label);
+
+// Painting a badge where no widget stands (item delegates).
+QSize badgeSize(const ControlTheme& theme, const QString& label);
+void paintBadge(QPainter& painter, const QRect& rect, const ControlTheme& theme, const QString& label, NuvraBadgeVariant variant);
 
 // A small pill with a label.
 class NuvraBadge : public QWidget {

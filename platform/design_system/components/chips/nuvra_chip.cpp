@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace nuvra::design {
 
 namespace {
@@ -16,7 +18,82 @@ constexpr int kHeight = 32;
 constexpr int kPadding = 12;
 constexpr int kMarkSize = 18;
 constexpr int kGap = 6;
+
+QFont chipFont(const ControlTheme& theme, bool selected) {
+    return themeFont(theme, theme.type.labelLarge, selected ? std::optional<int>(600) : std::nullopt);
+}
+
+bool showsLeadingMark(const ChipFace& face) {
+    return (face.selected && face.kind == NuvraChipKind::filter) || !face.leadingIcon.isEmpty();
+}
+
+// The delete mark of a tag inside `box`.
+QRect deleteMark(const QRect& box, Qt::LayoutDirection direction) {
+    const int y = box.top() + (box.height() - kMarkSize) / 2;
+    const int x = direction == Qt::RightToLeft ? box.left() + kPadding - 4 : box.right() + 1 - kPadding + 4 - kMarkSize;
+    return {x, y, kMarkSize, kMarkSize};
+}
+
 }  // namespace
+
+QSize chipFaceSize(const ControlTheme& theme, const ChipFace& face) {
+    // Rounded up with a pixel to spare: a text exactly as wide as its room is elided.
+    const QFontMetricsF metrics(chipFont(theme, face.selected));
+    int width = kPadding * 2 + int(std::ceil(metrics.horizontalAdvance(face.text))) + 1;
+    if (face.kind == NuvraChipKind::tag) width += kGap + kMarkSize;
+    if (showsLeadingMark(face)) width += kGap + kMarkSize;
+    return {width, kHeight};
+}
+
+void paintChipFace(QPainter& painter, const QRect& rect, const ControlTheme& theme, const ChipFace& face) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(box, box.height() / 2, box.height() / 2);
+
+    QColor fill = theme.surface;
+    QColor border = theme.border;
+    QColor ink = theme.textPrimary;
+    if (face.selected) {
+        fill = theme.primary;
+        fill.setAlphaF(0.14);
+        border = theme.primary;
+        ink = theme.primary;
+    } else if (face.kind == NuvraChipKind::suggestion) {
+        ink = theme.primary;
+    }
+    if (face.hovered && face.enabled) fill = fill.darker(104);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(border, face.focused ? 2 : 1));
+    painter.drawPath(path);
+
+    const bool rtl = face.direction == Qt::RightToLeft;
+    QRect textRect = rect.adjusted(kPadding, 0, -kPadding, 0);
+    if (face.kind == NuvraChipKind::tag) {
+        const QRect mark = deleteMark(rect, face.direction);
+        paintIcon(painter, mark, QStringLiteral("cancel"), theme.muted);
+        if (rtl)
+            textRect.setLeft(mark.right() + kGap);
+        else
+            textRect.setRight(mark.left() - kGap);
+    } else if (showsLeadingMark(face)) {
+        const int y = rect.top() + (rect.height() - kMarkSize) / 2;
+        const QRect mark(rtl ? rect.right() + 1 - kPadding - kMarkSize : rect.left() + kPadding, y, kMarkSize, kMarkSize);
+        const bool checked = face.selected && face.kind == NuvraChipKind::filter;
+        paintIcon(painter, mark, checked ? QStringLiteral("check") : face.leadingIcon,
+                  checked ? theme.primary : face.leadingIconColor);
+        if (rtl)
+            textRect.setRight(mark.left() - kGap);
+        else
+            textRect.setLeft(mark.right() + kGap);
+    }
+    painter.setFont(chipFont(theme, face.selected));
+    painter.setPen(face.enabled ? ink : theme.muted);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(face.text, Qt::ElideRight, textRect.width()));
+    painter.restore();
+}
 
 NuvraChip::NuvraChip(const QString& text, NuvraChipKind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind) {
     setText(text);
@@ -51,24 +128,16 @@ void NuvraChip::updateAccessibleName() {
     }
 }
 
-QFont NuvraChip::chipFont() const {
-    const ControlTheme theme = controlThemeFor(this);
-    return themeFont(theme, theme.type.labelLarge, selected_ ? std::optional<int>(600) : std::nullopt);
+ChipFace NuvraChip::face() const {
+    return ChipFace{text(),     kind_,        selected_,         isEnabled(),      hovered_,
+                    hasFocus(), leadingIcon_, leadingIconColor_, layoutDirection()};
 }
 
-QSize NuvraChip::sizeHint() const {
-    const QFontMetrics metrics(chipFont());
-    int width = kPadding * 2 + metrics.horizontalAdvance(text());
-    if (kind_ == NuvraChipKind::tag) width += kGap + kMarkSize;
-    if ((selected_ && kind_ == NuvraChipKind::filter) || !leadingIcon_.isEmpty()) width += kGap + kMarkSize;
-    return {width, kHeight};
-}
+QSize NuvraChip::sizeHint() const { return chipFaceSize(controlThemeFor(this), face()); }
 
 QRect NuvraChip::deleteMarkRect() const {
     if (kind_ != NuvraChipKind::tag) return {};
-    const int y = (height() - kMarkSize) / 2;
-    const int x = layoutDirection() == Qt::RightToLeft ? kPadding - 4 : width() - kPadding + 4 - kMarkSize;
-    return {x, y, kMarkSize, kMarkSize};
+    return deleteMark(rect(), layoutDirection());
 }
 
 void NuvraChip::mouseReleaseEvent(QMouseEvent* event) {
@@ -95,52 +164,8 @@ void NuvraChip::leaveEvent(QEvent* event) {
 }
 
 void NuvraChip::paintEvent(QPaintEvent*) {
-    const ControlTheme theme = controlThemeFor(this);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, box.height() / 2, box.height() / 2);
-
-    QColor fill = theme.surface;
-    QColor border = theme.border;
-    QColor ink = theme.textPrimary;
-    if (selected_) {
-        fill = theme.primary;
-        fill.setAlphaF(0.14);
-        border = theme.primary;
-        ink = theme.primary;
-    } else if (kind_ == NuvraChipKind::suggestion) {
-        ink = theme.primary;
-    }
-    if (hovered_ && isEnabled()) fill = fill.darker(104);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(border, hasFocus() ? 2 : 1));
-    painter.drawPath(path);
-
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    QRect textRect = rect().adjusted(kPadding, 0, -kPadding, 0);
-    if (kind_ == NuvraChipKind::tag) {
-        const QRect mark = deleteMarkRect();
-        paintIcon(painter, mark, QStringLiteral("cancel"), theme.muted);
-        if (rtl)
-            textRect.setLeft(mark.right() + kGap);
-        else
-            textRect.setRight(mark.left() - kGap);
-    } else if ((selected_ && kind_ == NuvraChipKind::filter) || !leadingIcon_.isEmpty()) {
-        const int y = (height() - kMarkSize) / 2;
-        const QRect mark(rtl ? width() - kPadding - kMarkSize : kPadding, y, kMarkSize, kMarkSize);
-        const bool checked = selected_ && kind_ == NuvraChipKind::filter;
-        paintIcon(painter, mark, checked ? QStringLiteral("check") : leadingIcon_, checked ? theme.primary : leadingIconColor_);
-        if (rtl)
-            textRect.setRight(mark.left() - kGap);
-        else
-            textRect.setLeft(mark.right() + kGap);
-    }
-    painter.setFont(chipFont());
-    painter.setPen(isEnabled() ? ink : theme.muted);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    paintChipFace(painter, rect(), controlThemeFor(this), face());
 }
 
 }  // namespace nuvra::design

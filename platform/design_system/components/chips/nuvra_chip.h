@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+class QPainter;
+
 namespace nuvra::design {
 
 enum class NuvraChipKind {
@@ -12,6 +14,24 @@ enum class NuvraChipKind {
     choice,      // one of a group; shows its selected state
     filter       // toggles a filter; shows its selected state
 };
+
+struct ControlTheme;
+
+// What a chip shows, for painting one where no widget stands (item delegates
+// paint their rows' chips and hit-test them by rect).
+struct ChipFace {
+    QString text;
+    NuvraChipKind kind = NuvraChipKind::choice;
+    bool selected = false;
+    bool enabled = true;
+    bool hovered = false;
+    bool focused = false;
+    QString leadingIcon;
+    QColor leadingIconColor;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+QSize chipFaceSize(const ControlTheme& theme, const ChipFace& face);
+void paintChipFace(QPainter& painter, const QRect& rect, const ControlTheme& theme, const ChipFace& face);
 
 // A small rounded chip. clicked() reports every press, also on a chip that
 // is already selected (owners of an exclusive group decide what it means);
@@ -44,7 +64,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QFont chipFont() const;
+    ChipFace face() const;
     void updateAccessibleName();
 
     NuvraChipKind kind_;

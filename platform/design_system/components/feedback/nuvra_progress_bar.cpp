@@ -64,6 +64,12 @@ void NuvraProgressBar::updateAnimation() {
     if (!animate) animation_->stop();
 }
 
+void NuvraProgressBar::setColors(const QColor& bar, const QColor& track) {
+    bar_ = bar;
+    track_ = track;
+    update();
+}
+
 void NuvraProgressBar::paintEvent(QPaintEvent*) {
     const ControlTheme theme = controlThemeFor(this);
     QPainter painter(this);
@@ -71,7 +77,7 @@ void NuvraProgressBar::paintEvent(QPaintEvent*) {
     const QRectF track = QRectF(rect());
     QColor trackColor = theme.primary;
     trackColor.setAlphaF(0.16);
-    paintRoundedSpan(painter, track, trackColor);
+    paintRoundedSpan(painter, track, track_.isValid() ? track_ : trackColor);
     double start = 0;
     double span = 0;
     if (value_) {
@@ -87,7 +93,7 @@ void NuvraProgressBar::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double width = track.width();
     const double x = rtl ? track.right() - to * width : track.left() + from * width;
-    paintRoundedSpan(painter, QRectF(x, track.top(), (to - from) * width, track.height()), theme.primary);
+    paintRoundedSpan(painter, QRectF(x, track.top(), (to - from) * width, track.height()), bar_.isValid() ? bar_ : theme.primary);
 }
 
 }  // namespace nuvra::design

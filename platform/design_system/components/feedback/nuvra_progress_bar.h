@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -19,6 +20,8 @@ public:
     void setValue(std::optional<double> value);
     const std::optional<double>& value() const { return value_; }
     bool isRunning() const;
+    // Bar and track colours in place of the theme's primary ones; an invalid colour keeps the default.
+    void setColors(const QColor& bar, const QColor& track);
 
     QSize sizeHint() const override;
 
@@ -31,6 +34,8 @@ private:
     void updateAnimation();
 
     std::optional<double> value_;
+    QColor bar_;
+    QColor track_;
     double phase_ = 0;
     QVariantAnimation* animation_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "testing/run_task.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::attendance {
+
+// Education widget tests: the bundled fonts, and a language with its
+// direction and script font that is undone after each test.
+class EducationWidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        theme::registerBundledFonts(QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath("assets/fonts"));
+    }
+    void TearDown() override {
+        PlatformLocalizationEngine::resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    static void useLanguage(const QString& language) {
+        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setFont(QFont(language == u"ar" ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    }
+};
+
+}  // namespace nuvra::attendance

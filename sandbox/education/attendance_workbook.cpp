@@ -1,0 +1,137 @@
+#include "sandbox/education/attendance_workbook.h"
+
+#include "sandbox/api_error.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <QBuffer>
+#include <QHash>
+
+namespace nuvra::sandbox::education {
+
+namespace {
+
+// The package parts that never change: content types, relations and a style sheet whose
+// second cell format (s="1") is bold.
+constexpr char kContentTypes[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
+    R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
+    R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>)"
+    R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
+    R"(</Types>)";
+constexpr char kPackageRels[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
+    R"(</Relationships>)";
+constexpr char kWorkbookRels[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+    R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+    R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
+    R"(</Relationships>)";
+constexpr char kStyles[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<fonts count="2"><font><sz val="11"/><name val="Calibri"/></font><font><b/><sz val="11"/><name val="Calibri"/></font></fonts>)"
+    R"(<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>)"
+    R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+    R"(<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>)"
+    R"(<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1"/></cellXfs>)"
+    R"(</styleSheet>)";
+constexpr char kXmlHead[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+constexpr char kMainNamespace[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+ApiError writeFailure(const QString& part) {
+    return ApiError(500, QStringLiteral("EXPORT_FAILED"), QStringLiteral("The workbook could not be written: ") + part);
+}
+
+QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
+
+// "A", "B", ... "Z", "AA", ...
+QByteArray columnName(int column) {
+    QByteArray name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26) name.prepend(char('A' + (n - 1) % 26));
+    return name;
+}
+
+// Shared strings in first-use order.
+struct StringTable {
+    QList<QString> strings;
+    QHash<QString, int> index;
+    int add(const QString& text) {
+        const auto found = index.constFind(text);
+        if (found != index.constEnd()) return *found;
+        index.insert(text, int(strings.size()));
+        strings.append(text);
+        return int(strings.size() - 1);
+    }
+};
+
+QByteArray cellXml(const WorkbookCell& cell, int row, int column, StringTable& strings, bool bold) {
+    QByteArray xml = "<c r=\"" + columnName(column) + QByteArray::number(row + 1) + '"';
+    if (bold) xml += " s=\"1\"";
+    if (const auto* number = std::get_if<double>(&cell)) return xml + "><v>" + QByteArray::number(*number, 'g', 17) + "</v></c>";
+    return xml + " t=\"s\"><v>" + QByteArray::number(strings.add(std::get<QString>(cell))) + "</v></c>";
+}
+
+void addPart(QuaZip& zip, const QString& name, const QByteArray& data) {
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) throw writeFailure(name);
+    const bool written = file.write(data) == data.size();
+    file.close();
+    if (!written || file.getZipError() != UNZ_OK) throw writeFailure(name);
+}
+
+}  // namespace
+
+QByteArray workbookBytes(const QString& sheetName, const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
+    StringTable strings;
+    QByteArray sheet = QByteArray(kXmlHead) + "<worksheet xmlns=\"" + kMainNamespace + "\"><sheetData>";
+    QList<QList<WorkbookCell>> all{QList<WorkbookCell>(header.begin(), header.end())};
+    all.append(rows);
+    for (int row = 0; row < all.size(); ++row) {
+        sheet += "<row r=\"" + QByteArray::number(row + 1) + "\">";
+        for (int column = 0; column < all[row].size(); ++column)
+            sheet += cellXml(all[row][column], row, column, strings, row == 0);
+        sheet += "</row>";
+    }
+    sheet += "</sheetData></worksheet>";
+
+    QByteArray shared = QByteArray(kXmlHead) + "<sst xmlns=\"" + kMainNamespace + "\" count=\"" +
+                        QByteArray::number(strings.strings.size()) + "\" uniqueCount=\"" +
+                        QByteArray::number(strings.strings.size()) + "\">";
+    for (const QString& text : strings.strings) shared += "<si><t xml:space=\"preserve\">" + escaped(text) + "</t></si>";
+    shared += "</sst>";
+
+    // Sheet names are at most 31 characters and never empty.
+    const QString name = sheetName.trimmed().isEmpty() ? QStringLiteral("Sheet1") : sheetName.left(31);
+    const QByteArray workbook = QByteArray(kXmlHead) + "<workbook xmlns=\"" + kMainNamespace +
+                                "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                "<sheets><sheet name=\"" +
+                                escaped(name) + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate)) throw writeFailure(QStringLiteral("zip"));
+    addPart(zip, QStringLiteral("[Content_Types].xml"), kContentTypes);
+    addPart(zip, QStringLiteral("_rels/.rels"), kPackageRels);
+    addPart(zip, QStringLiteral("xl/workbook.xml"), workbook);
+    addPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRels);
+    addPart(zip, QStringLiteral("xl/styles.xml"), kStyles);
+    addPart(zip, QStringLiteral("xl/sharedStrings.xml"), shared);
+    addPart(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
+    zip.close();
+    if (zip.getZipError() != UNZ_OK) throw writeFailure(QStringLiteral("zip"));
+    return bytes;
+}
+
+}  // namespace nuvra::sandbox::education
