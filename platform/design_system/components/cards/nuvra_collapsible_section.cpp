@@ -75,7 +75,8 @@ bool NuvraCollapsibleSection::eventFilter(QObject* watched, QEvent* event) {
 void NuvraCollapsibleSection::restyle() {
     const ControlTheme theme = controlThemeFor(this);
     icon_->setIcon(iconName_, 24, theme.textSecondary);
-    if (chevron_ != nullptr) chevron_->setIcon(expanded_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"), 24, theme.textSecondary);
+    if (chevron_ != nullptr)
+        chevron_->setIcon(expanded_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"), 24, theme.textSecondary);
     applyLabelStyle(title_, themeFont(theme, theme.type.titleSmall), theme.textPrimary);
     applyLabelStyle(subtitle_, themeFont(theme, theme.type.bodySmall), theme.textSecondary);
 }

@@ -46,7 +46,7 @@ QLabel* NotificationAdminCardRow::addLine(const QString& text) {
 }
 
 design::NuvraButton* NotificationAdminCardRow::addTextButton(const QString& objectName, const QString& label,
-                                                            std::function<void()> action, bool enabled) {
+                                                             std::function<void()> action, bool enabled) {
     design::NuvraButtonParams params;
     params.label = label;
     params.variant = design::NuvraButtonVariant::text;
@@ -59,8 +59,8 @@ design::NuvraButton* NotificationAdminCardRow::addTextButton(const QString& obje
 }
 
 design::NuvraIconButton* NotificationAdminCardRow::addIconButton(const QString& objectName, const QString& icon,
-                                                                const QString& tooltip, std::function<void()> action,
-                                                                bool enabled) {
+                                                                 const QString& tooltip, std::function<void()> action,
+                                                                 bool enabled) {
     design::NuvraIconButtonParams params;
     params.icon = icon;
     params.tooltip = tooltip;

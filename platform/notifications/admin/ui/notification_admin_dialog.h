@@ -45,7 +45,8 @@ public:
 
     design::NuvraButton* addClose();
     // Runs `confirm` when pressed, as long as `canConfirm` holds (rechecked by refresh()).
-    design::NuvraButton* addConfirm(const QString& labelKey, std::function<void()> confirm, std::function<bool()> canConfirm = {});
+    design::NuvraButton* addConfirm(const QString& labelKey, std::function<void()> confirm,
+                                    std::function<bool()> canConfirm = {});
     // Re-reads the confirm button's condition.
     void refresh();
     design::NuvraButton* confirmButton() const { return confirm_; }

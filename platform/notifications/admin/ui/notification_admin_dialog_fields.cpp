@@ -12,8 +12,8 @@ void addProviderFields(NotificationAdminDialog* dialog, const ProviderFieldValue
     auto channel = std::make_shared<QString>(start.channel);
     auto provider = std::make_shared<QString>(start.provider);
     auto isDefault = std::make_shared<bool>(start.isDefault);
-    design::NuvraTextField* code =
-        dialog->addTextField(QStringLiteral("field_code"), QStringLiteral("code"), start.code, 1, 1, [dialog] { dialog->refresh(); });
+    design::NuvraTextField* code = dialog->addTextField(QStringLiteral("field_code"), QStringLiteral("code"), start.code, 1, 1,
+                                                        [dialog] { dialog->refresh(); });
     dialog->addChoice(QStringLiteral("field_channel"), QStringLiteral("channel"), NotificationAdminLabels::channels(), channel,
                       &NotificationAdminLabels::channel);
     if (withAdapter) {
@@ -64,9 +64,10 @@ void addVersionFields(NotificationAdminDialog* dialog, const NotificationVersion
     auto language = std::make_shared<QString>(start.languageCode);
     dialog->addChoice(QStringLiteral("field_channel"), QStringLiteral("channel"), NotificationAdminLabels::channels(), channel,
                       &NotificationAdminLabels::channel);
-    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(), language,
-                      &NotificationAdminLabels::language);
-    design::NuvraTextField* subject = dialog->addTextField(QStringLiteral("field_subject"), QStringLiteral("subject"), start.subject);
+    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(),
+                      language, &NotificationAdminLabels::language);
+    design::NuvraTextField* subject =
+        dialog->addTextField(QStringLiteral("field_subject"), QStringLiteral("subject"), start.subject);
     design::NuvraTextField* body = dialog->addTextField(QStringLiteral("field_body"), QStringLiteral("body"), start.body, 4, 8,
                                                         [dialog] { dialog->refresh(); });
     dialog->addConfirm(

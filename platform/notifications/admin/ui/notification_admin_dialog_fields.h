@@ -42,7 +42,8 @@ QCoro::Task<std::optional<T>> runNotificationAdminDialog(NotificationAdminDialog
 namespace nuvra {
 
 template <typename T>
-QCoro::Task<std::optional<T>> runNotificationAdminDialog(NotificationAdminDialog* dialog, std::shared_ptr<std::optional<T>> result) {
+QCoro::Task<std::optional<T>> runNotificationAdminDialog(NotificationAdminDialog* dialog,
+                                                         std::shared_ptr<std::optional<T>> result) {
     auto opening = design::openDialog(dialog);
     const int code = co_await std::move(opening);
     if (code != QDialog::Accepted) co_return std::nullopt;

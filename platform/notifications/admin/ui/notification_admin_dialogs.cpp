@@ -7,8 +7,8 @@ namespace nuvra {
 namespace {
 
 NotificationAdminDialog* shell(QWidget* context, NotificationAdminText t, const char* titleKey, int width, bool scrollable) {
-    auto* dialog = new NotificationAdminDialog(context, std::move(t), QLatin1String(titleKey), NotificationAdminDialog::Look::shell,
-                                               width, scrollable);
+    auto* dialog = new NotificationAdminDialog(context, std::move(t), QLatin1String(titleKey),
+                                               NotificationAdminDialog::Look::shell, width, scrollable);
     dialog->addClose();
     return dialog;
 }
@@ -36,10 +36,10 @@ QCoro::Task<std::optional<NotificationTemplateDraft>> showNotificationTemplateDi
     const auto refresh = [dialog] { dialog->refresh(); };
     design::NuvraTextField* code = dialog->addTextField(QStringLiteral("field_code"), QStringLiteral("code"), {}, 1, 1, refresh);
     design::NuvraTextField* name = dialog->addTextField(QStringLiteral("field_name"), QStringLiteral("name"), {}, 1, 1, refresh);
-    dialog->addChoice(QStringLiteral("field_category"), QStringLiteral("category"), NotificationAdminLabels::categories(), category,
-                      &NotificationAdminLabels::category);
-    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(), language,
-                      &NotificationAdminLabels::language);
+    dialog->addChoice(QStringLiteral("field_category"), QStringLiteral("category"), NotificationAdminLabels::categories(),
+                      category, &NotificationAdminLabels::category);
+    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(),
+                      language, &NotificationAdminLabels::language);
     dialog->addConfirm(
         QStringLiteral("create"),
         [=] {

@@ -18,16 +18,17 @@ int plainWidth(QWidget* context, double design::ControlTheme::Spacing::*gap) {
 }
 
 NotificationAdminDialog* plain(QWidget* context, NotificationAdminText t, const char* titleKey, int width, bool scrollable) {
-    auto* dialog = new NotificationAdminDialog(context, std::move(t), QLatin1String(titleKey), NotificationAdminDialog::Look::plain,
-                                               width, scrollable);
+    auto* dialog = new NotificationAdminDialog(context, std::move(t), QLatin1String(titleKey),
+                                               NotificationAdminDialog::Look::plain, width, scrollable);
     dialog->addClose();
     return dialog;
 }
 
 }  // namespace
 
-QCoro::Task<std::optional<NotificationProviderDraft>> showNotificationProviderEditDialog(QWidget* context, NotificationAdminText t,
-                                                                                        NotificationProviderRouteItem route) {
+QCoro::Task<std::optional<NotificationProviderDraft>> showNotificationProviderEditDialog(QWidget* context,
+                                                                                         NotificationAdminText t,
+                                                                                         NotificationProviderRouteItem route) {
     NotificationAdminDialog* dialog =
         plain(context, std::move(t), "editProvider", plainWidth(context, &design::ControlTheme::Spacing::lg), true);
     auto result = std::make_shared<std::optional<NotificationProviderDraft>>();
@@ -44,8 +45,8 @@ QCoro::Task<std::optional<NotificationProviderDraft>> showNotificationProviderEd
 }
 
 QCoro::Task<std::optional<NotificationTemplateEditDraft>> showNotificationTemplateEditDialog(QWidget* context,
-                                                                                            NotificationAdminText t,
-                                                                                            NotificationTemplateItem item) {
+                                                                                             NotificationAdminText t,
+                                                                                             NotificationTemplateItem item) {
     NotificationAdminDialog* dialog =
         plain(context, std::move(t), "editTemplate", plainWidth(context, &design::ControlTheme::Spacing::xxl), true);
     auto result = std::make_shared<std::optional<NotificationTemplateEditDraft>>();
@@ -54,13 +55,14 @@ QCoro::Task<std::optional<NotificationTemplateEditDraft>> showNotificationTempla
     const auto refresh = [dialog] { dialog->refresh(); };
     design::NuvraTextField* code =
         dialog->addTextField(QStringLiteral("field_code"), QStringLiteral("code"), item.templateCode, 1, 1, refresh);
-    design::NuvraTextField* name = dialog->addTextField(QStringLiteral("field_name"), QStringLiteral("name"), item.name, 1, 1, refresh);
+    design::NuvraTextField* name =
+        dialog->addTextField(QStringLiteral("field_name"), QStringLiteral("name"), item.name, 1, 1, refresh);
     design::NuvraTextField* description =
         dialog->addTextField(QStringLiteral("field_description"), QStringLiteral("description"), item.description, 2, 4);
-    dialog->addChoice(QStringLiteral("field_category"), QStringLiteral("category"), NotificationAdminLabels::categories(), category,
-                      &NotificationAdminLabels::category);
-    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(), language,
-                      &NotificationAdminLabels::language);
+    dialog->addChoice(QStringLiteral("field_category"), QStringLiteral("category"), NotificationAdminLabels::categories(),
+                      category, &NotificationAdminLabels::category);
+    dialog->addChoice(QStringLiteral("field_language"), QStringLiteral("language"), NotificationAdminLabels::languages(),
+                      language, &NotificationAdminLabels::language);
     dialog->addConfirm(
         QStringLiteral("save"),
         [=] {
@@ -74,7 +76,7 @@ QCoro::Task<std::optional<NotificationTemplateEditDraft>> showNotificationTempla
 }
 
 QCoro::Task<std::optional<NotificationVersionDraft>> showNotificationVersionEditDialog(QWidget* context, NotificationAdminText t,
-                                                                                      NotificationTemplateVersionItem version) {
+                                                                                       NotificationTemplateVersionItem version) {
     NotificationAdminDialog* dialog =
         plain(context, std::move(t), "editVersion", plainWidth(context, &design::ControlTheme::Spacing::lg), true);
     auto result = std::make_shared<std::optional<NotificationVersionDraft>>();
@@ -108,7 +110,8 @@ QCoro::Task<std::optional<Json>> showNotificationPreviewDataDialog(QWidget* cont
     co_return co_await std::move(running);
 }
 
-QCoro::Task<> showNotificationPreviewResultDialog(QWidget* context, NotificationAdminText t, NotificationTemplatePreviewResult result) {
+QCoro::Task<> showNotificationPreviewResultDialog(QWidget* context, NotificationAdminText t,
+                                                  NotificationTemplatePreviewResult result) {
     const int width = plainWidth(context, &design::ControlTheme::Spacing::lg);
     auto* dialog = new NotificationAdminDialog(context, t, QStringLiteral("previewResult"), NotificationAdminDialog::Look::plain,
                                                width, true);

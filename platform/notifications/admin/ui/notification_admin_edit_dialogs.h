@@ -13,15 +13,17 @@ class QWidget;
 
 namespace nuvra {
 
-QCoro::Task<std::optional<NotificationProviderDraft>> showNotificationProviderEditDialog(QWidget* context, NotificationAdminText t,
-                                                                                        NotificationProviderRouteItem route);
+QCoro::Task<std::optional<NotificationProviderDraft>> showNotificationProviderEditDialog(QWidget* context,
+                                                                                         NotificationAdminText t,
+                                                                                         NotificationProviderRouteItem route);
 QCoro::Task<std::optional<NotificationTemplateEditDraft>> showNotificationTemplateEditDialog(QWidget* context,
-                                                                                            NotificationAdminText t,
-                                                                                            NotificationTemplateItem item);
+                                                                                             NotificationAdminText t,
+                                                                                             NotificationTemplateItem item);
 QCoro::Task<std::optional<NotificationVersionDraft>> showNotificationVersionEditDialog(QWidget* context, NotificationAdminText t,
-                                                                                      NotificationTemplateVersionItem version);
+                                                                                       NotificationTemplateVersionItem version);
 // The sample variables as a JSON object.
 QCoro::Task<std::optional<Json>> showNotificationPreviewDataDialog(QWidget* context, NotificationAdminText t);
-QCoro::Task<> showNotificationPreviewResultDialog(QWidget* context, NotificationAdminText t, NotificationTemplatePreviewResult result);
+QCoro::Task<> showNotificationPreviewResultDialog(QWidget* context, NotificationAdminText t,
+                                                  NotificationTemplatePreviewResult result);
 
 }  // namespace nuvra

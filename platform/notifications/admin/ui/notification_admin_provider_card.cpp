@@ -19,7 +19,9 @@ QString NotificationAdminProviderCard::semanticStatus(const QString& healthStatu
     return QStringLiteral("INFO");
 }
 
-QString NotificationAdminProviderCard::t(const QString& key) const { return NotificationAdminStrings::get(params_.languageCode, key); }
+QString NotificationAdminProviderCard::t(const QString& key) const {
+    return NotificationAdminStrings::get(params_.languageCode, key);
+}
 
 NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminProviderCardParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
@@ -35,8 +37,8 @@ NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminPr
     row->subtitle()->addWidget(badge, 0, Qt::AlignLeading);
     const bool enabled = !params_.busy;
     if (route.scope == u"TENANT") {
-        row->addIconButton(QStringLiteral("btn_edit_provider"), QStringLiteral("edit_outlined"), t(QStringLiteral("editProvider")),
-                           params_.onEdit, enabled);
+        row->addIconButton(QStringLiteral("btn_edit_provider"), QStringLiteral("edit_outlined"),
+                           t(QStringLiteral("editProvider")), params_.onEdit, enabled);
         if (route.isActive) {
             row->addTextButton(QStringLiteral("btn_disable_provider"), t(QStringLiteral("disable")), params_.onDisable, enabled);
         } else {

@@ -19,7 +19,9 @@ QString NotificationAdminTemplateCard::semanticStatus(const QString& lifecycleSt
     return QStringLiteral("INFO");
 }
 
-QString NotificationAdminTemplateCard::t(const QString& key) const { return NotificationAdminStrings::get(params_.languageCode, key); }
+QString NotificationAdminTemplateCard::t(const QString& key) const {
+    return NotificationAdminStrings::get(params_.languageCode, key);
+}
 
 NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTemplateCardParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
@@ -52,8 +54,9 @@ NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTe
     for (const NotificationTemplateVersionItem& version : item.versions) column->addWidget(versionTile(version));
 
     section_ = new design::NuvraCollapsibleSection(QStringLiteral("article_outlined"), body, editButton);
-    section_->setTexts(item.name, notificationAdminJoined({item.templateCode, NotificationAdminLabels::category(item.category, text),
-                                                           NotificationAdminLabels::language(item.defaultLocale, text)}));
+    section_->setTexts(item.name,
+                       notificationAdminJoined({item.templateCode, NotificationAdminLabels::category(item.category, text),
+                                                NotificationAdminLabels::language(item.defaultLocale, text)}));
     design::NuvraCardParams cardParams;
     cardParams.padding = QMargins();
     cardParams.style.variant = design::NuvraCardVariant::outlined;
@@ -80,7 +83,8 @@ QWidget* NotificationAdminTemplateCard::versionTile(const NotificationTemplateVe
     if (version.lifecycleStatus == u"DRAFT") {
         tile->addIconButton(QStringLiteral("btn_edit_version"), QStringLiteral("edit_outlined"), t(QStringLiteral("editVersion")),
                             bound(params_.onEditVersion), enabled);
-        tile->addTextButton(QStringLiteral("btn_publish_version"), t(QStringLiteral("publish")), bound(params_.onPublish), enabled);
+        tile->addTextButton(QStringLiteral("btn_publish_version"), t(QStringLiteral("publish")), bound(params_.onPublish),
+                            enabled);
     } else if (version.lifecycleStatus == u"PUBLISHED") {
         tile->addTextButton(QStringLiteral("btn_retire_version"), t(QStringLiteral("retire")), bound(params_.onRetire), enabled);
     }

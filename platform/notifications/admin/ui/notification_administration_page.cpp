@@ -323,11 +323,10 @@ QCoro::Task<> NotificationAdministrationPage::previewVersion(NotificationTemplat
     auto showing = showNotificationPreviewDataDialog(this, text);
     const std::optional<Json> data = co_await std::move(showing);
     if (!data || !self) co_return;
-    auto running = self->run(
-        [data = *data, uuid = version.uuid, self, text](NotificationAdministrationService& service) {
-            return previewAndShow(service, data, uuid, self, text);
-        },
-        false);
+    auto running =
+        self->run([data = *data, uuid = version.uuid, self,
+                   text](NotificationAdministrationService& service) { return previewAndShow(service, data, uuid, self, text); },
+                  false);
     co_await std::move(running);
 }
 
@@ -388,14 +387,16 @@ QWidget* NotificationAdministrationPage::buildOverview() {
         banner->setObjectName(QStringLiteral("pipeline_alert"));
         const QColor fill = theme.errorContainer.value_or(theme.error.lighter(185));
         const QColor ink = theme.onErrorContainer.value_or(theme.error.darker(150));
-        banner->setStyleSheet(QStringLiteral("QFrame#pipeline_alert { background: %1; border: 1px solid %2; border-radius: %3px; }")
-                                  .arg(fill.name(), theme.error.name())
-                                  .arg(theme.radius.md));
+        banner->setStyleSheet(
+            QStringLiteral("QFrame#pipeline_alert { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                .arg(fill.name(), theme.error.name())
+                .arg(theme.radius.md));
         auto* row = new QHBoxLayout(banner);
         auto* icon = new design::IconView;
         icon->setIcon(QStringLiteral("warning"), 28, theme.error);
         QLabel* text = design::makePlainLabel(
-            t(QStringLiteral("pipelineAlert")).replace(QStringLiteral("{seconds}"), QString::number(operations.oldestPendingAgeSeconds)));
+            t(QStringLiteral("pipelineAlert"))
+                .replace(QStringLiteral("{seconds}"), QString::number(operations.oldestPendingAgeSeconds)));
         text->setObjectName(QStringLiteral("pipeline_alert_text"));
         text->setWordWrap(true);
         design::applyLabelStyle(text, design::themeFont(theme, theme.type.bodyMedium, 600), ink);
@@ -551,7 +552,8 @@ QWidget* NotificationAdministrationPage::dispatchCard(const NotificationDispatch
                       NotificationAdminLabels::provider(dispatch.providerAdapter, text)};
     if (!dispatch.failureCode.isEmpty()) parts << dispatch.failureCode;
     row->addLine(notificationAdminJoined(parts));
-    auto* badge = new design::NuvraStatusBadge(semanticStatus(dispatch.status), NotificationAdminLabels::status(dispatch.status, text));
+    auto* badge =
+        new design::NuvraStatusBadge(semanticStatus(dispatch.status), NotificationAdminLabels::status(dispatch.status, text));
     badge->setObjectName(QStringLiteral("dispatch_status"));
     row->subtitle()->addWidget(badge, 0, Qt::AlignLeading);
     if (dispatch.canRetry()) {
