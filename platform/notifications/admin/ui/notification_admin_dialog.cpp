@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvra {
 
 NotificationAdminDialog::NotificationAdminDialog(QWidget* parent, NotificationAdminText t, const QString& titleKey, Look look,
@@ -31,7 +33,7 @@ NotificationAdminDialog::NotificationAdminDialog(QWidget* parent, NotificationAd
     design::applyLabelStyle(title, design::themeFont(theme, theme.type.titleLarge, 600), theme.textPrimary);
     outer->addWidget(title);
 
-    auto* content = new QWidget;
+    auto* content = content_ = new QWidget;
     content->setObjectName(QStringLiteral("dialog_content"));
     content->setFixedWidth(contentWidth);
     fields_ = new QVBoxLayout(content);
@@ -42,8 +44,11 @@ NotificationAdminDialog::NotificationAdminDialog(QWidget* parent, NotificationAd
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
         scroll->setWidget(content);
         scroll->setMinimumWidth(contentWidth + 16);
+        scroll_ = scroll;
         outer->addWidget(scroll, 1);
     } else {
         outer->addWidget(content);
@@ -141,6 +146,12 @@ void NotificationAdminDialog::refresh() {
     params.variant = design::NuvraButtonVariant::primary;
     if (!canConfirm_ || canConfirm_()) params.onPressed = onConfirm_;
     confirm_->setParams(std::move(params));
+}
+
+void NotificationAdminDialog::showEvent(QShowEvent* event) {
+    // A scrolling content shows whole up to a comfortable height, then scrolls.
+    if (scroll_ != nullptr) scroll_->setMinimumHeight(std::min(content_->sizeHint().height(), 560));
+    QDialog::showEvent(event);
 }
 
 void NotificationAdminDialog::paintEvent(QPaintEvent* event) {

@@ -53,11 +53,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     NotificationAdminText t_;
     Look look_;
     QVBoxLayout* fields_;
+    QWidget* content_;
+    QWidget* scroll_ = nullptr;
     QWidget* actions_;
     design::NuvraButton* confirm_ = nullptr;
     QString confirmKey_;
