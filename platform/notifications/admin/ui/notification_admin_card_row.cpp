@@ -58,9 +58,9 @@ design::NuvraButton* NotificationAdminCardRow::addTextButton(const QString& obje
     return button;
 }
 
-design::NuvraIconButton* NotificationAdminCardRow::addIconButton(const QString& objectName, const QString& icon,
-                                                                 const QString& tooltip, std::function<void()> action,
-                                                                 bool enabled) {
+design::NuvraIconButton* NotificationAdminCardRow::addGlyphAction(const QString& objectName, const QString& icon,
+                                                                  const QString& tooltip, std::function<void()> action,
+                                                                  bool enabled) {
     design::NuvraIconButtonParams params;
     params.icon = icon;
     params.tooltip = tooltip;

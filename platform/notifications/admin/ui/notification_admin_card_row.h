@@ -30,8 +30,8 @@ public:
     QLabel* addLine(const QString& text);
     design::NuvraButton* addTextButton(const QString& objectName, const QString& label, std::function<void()> action,
                                        bool enabled);
-    design::NuvraIconButton* addIconButton(const QString& objectName, const QString& icon, const QString& tooltip,
-                                           std::function<void()> action, bool enabled);
+    design::NuvraIconButton* addGlyphAction(const QString& objectName, const QString& icon, const QString& tooltip,
+                                            std::function<void()> action, bool enabled);
 
 private:
     void restyle();

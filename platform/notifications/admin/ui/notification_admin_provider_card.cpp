@@ -37,8 +37,8 @@ NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminPr
     row->subtitle()->addWidget(badge, 0, Qt::AlignLeading);
     const bool enabled = !params_.busy;
     if (route.scope == u"TENANT") {
-        row->addIconButton(QStringLiteral("btn_edit_provider"), QStringLiteral("edit_outlined"),
-                           t(QStringLiteral("editProvider")), params_.onEdit, enabled);
+        row->addGlyphAction(QStringLiteral("btn_edit_provider"), QStringLiteral("edit_outlined"),
+                            t(QStringLiteral("editProvider")), params_.onEdit, enabled);
         if (route.isActive) {
             row->addTextButton(QStringLiteral("btn_disable_provider"), t(QStringLiteral("disable")), params_.onDisable, enabled);
         } else {

@@ -81,8 +81,8 @@ QWidget* NotificationAdminTemplateCard::versionTile(const NotificationTemplateVe
     const auto bound = [version](const NotificationVersionAction& action) { return [action, version] { action(version); }; };
     tile->addTextButton(QStringLiteral("btn_preview_version"), t(QStringLiteral("preview")), bound(params_.onPreview), enabled);
     if (version.lifecycleStatus == u"DRAFT") {
-        tile->addIconButton(QStringLiteral("btn_edit_version"), QStringLiteral("edit_outlined"), t(QStringLiteral("editVersion")),
-                            bound(params_.onEditVersion), enabled);
+        tile->addGlyphAction(QStringLiteral("btn_edit_version"), QStringLiteral("edit_outlined"),
+                             t(QStringLiteral("editVersion")), bound(params_.onEditVersion), enabled);
         tile->addTextButton(QStringLiteral("btn_publish_version"), t(QStringLiteral("publish")), bound(params_.onPublish),
                             enabled);
     } else if (version.lifecycleStatus == u"PUBLISHED") {
