@@ -368,7 +368,8 @@ void NotificationAdministrationPage::renderTabs() {
     const std::vector<QWidget*> built{buildOverview(), buildTemplates(), buildProviders(), buildDispatches()};
     for (int i = 0; i < int(built.size()); ++i) {
         auto* scroll = static_cast<QScrollArea*>(tabViews_->widget(i));
-        delete scroll->takeWidget();
+        // Later: the old lists may hold the button whose click is being handled.
+        if (QWidget* old = scroll->takeWidget()) old->deleteLater();
         scroll->setWidget(built[i]);
     }
     tabViews_->setCurrentIndex(tabs_->current());
