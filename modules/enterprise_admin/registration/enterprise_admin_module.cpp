@@ -2,6 +2,7 @@
 
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
@@ -119,6 +120,7 @@ void EnterpriseAdminModule::registerModule() {
     // The facade is made here, on its first use.
     EnterpriseAdminFacade::instance();
     EnterpriseSecurityRegistrar::registerPages();
+    EnterpriseNotificationAdministrationRegistrar::registerPages();
     // Detail pages are gated by the entries they belong to.
     NuvraNavigationHierarchyRegistry::instance().registerParents({
         {QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")},

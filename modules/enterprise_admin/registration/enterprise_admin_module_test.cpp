@@ -47,6 +47,8 @@ TEST_F(ModuleRegistration, RegistersTheFrameScreensRoutesAndNavigators) {
     }
     EXPECT_TRUE(PageRegistry::instance().resolve(QStringLiteral("enterprise_admin")).has_value());
     EXPECT_TRUE(PageRegistry::instance().resolve(QStringLiteral("enterprise.facility.applications")).has_value());
+    EXPECT_TRUE(PageRegistry::instance().resolve(QStringLiteral("enterprise.notifications.management")).has_value());
+    EXPECT_FALSE(PageRegistry::instance().resolve(QStringLiteral("notifications.management")).has_value());
     for (const QString& route : EnterpriseAdminModule::routes()) {
         EXPECT_TRUE(ModuleRouteRegistry::resolve(route).has_value()) << route.toStdString();
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace nuvra {
+
+namespace design {
+class IconView;
+class NuvraButton;
+class NuvraIconButton;
+}  // namespace design
+
+// One list row of the administration cards: a leading icon, a title, the
+// lines under it and the actions at the end.
+class NotificationAdminCardRow : public QWidget {
+public:
+    NotificationAdminCardRow(QString icon, const QString& title, bool dense = false, QWidget* parent = nullptr);
+
+    QVBoxLayout* subtitle() const { return subtitle_; }
+    QHBoxLayout* trailing() const { return trailing_; }
+    QLabel* titleLabel() const { return title_; }
+    // A plain-text line under the title.
+    QLabel* addLine(const QString& text);
+    design::NuvraButton* addTextButton(const QString& objectName, const QString& label, std::function<void()> action,
+                                       bool enabled);
+    design::NuvraIconButton* addGlyphAction(const QString& objectName, const QString& icon, const QString& tooltip,
+                                            std::function<void()> action, bool enabled);
+
+private:
+    void restyle();
+
+    QString iconName_;
+    design::IconView* icon_;
+    QLabel* title_;
+    QVBoxLayout* subtitle_;
+    QHBoxLayout* trailing_;
+};
+
+// " • " between the parts.
+QString notificationAdminJoined(const QStringList& parts);
+
+}  // namespace nuvra

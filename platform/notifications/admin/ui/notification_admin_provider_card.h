@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/notifications/admin/notification_admin_records.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace nuvra {
+
+struct NotificationAdminProviderCardParams {
+    NotificationProviderRouteItem route;
+    bool busy = false;
+    QString languageCode;
+    std::function<void()> onEdit;
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
+};
+
+// One provider route: its code, channel, adapter, scope and health. Only a
+// tenant's own route offers edit and enable or disable; any other shows a lock.
+class NotificationAdminProviderCard : public QWidget {
+public:
+    explicit NotificationAdminProviderCard(NotificationAdminProviderCardParams params, QWidget* parent = nullptr);
+
+    static QString semanticStatus(const QString& healthStatus);
+
+private:
+    QString t(const QString& key) const;
+
+    NotificationAdminProviderCardParams params_;
+};
+
+}  // namespace nuvra
