@@ -2,6 +2,7 @@
 
 #include "modules/person/registry/person_badge.h"
 #include "modules/person/registry/person_registry_texts.h"
+#include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/icon_view.h"
@@ -104,7 +105,7 @@ PersonCardTile::PersonCardTile(PersonDTO person, const PersonActions& actions, Q
         QStringLiteral("badge"), QString::fromUtf8(kNationalIdPrefix) + orDash(person_.nationalId),
         new PersonBadge([linked = person_.hasUserAccount](const ControlTheme& t) { return accountBadgeLook(linked, t); }, body),
         body));
-    auto* phoneRow = infoRow(QStringLiteral("phone"), orDash(person_.phone), nullptr, body);
+    auto* phoneRow = infoRow(QStringLiteral("phone"), leftToRightEmbedded(orDash(person_.phone)), nullptr, body);
     phoneRow->addWidget(icon(QString::fromLatin1(person_.gender == QLatin1String("M") ? "male" : "female"), body));
     phoneRow->addWidget(plainLabel(genderText(person_), body));
     column->addLayout(phoneRow);

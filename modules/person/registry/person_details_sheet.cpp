@@ -1,6 +1,7 @@
 #include "modules/person/registry/person_details_sheet.h"
 
 #include "modules/person/registry/person_registry_texts.h"
+#include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -77,7 +78,7 @@ PersonDetailsSheet::PersonDetailsSheet(const PersonDTO& person, QWidget* parent)
 
     const std::vector<std::pair<QString, QString>> rows = {
         {QStringLiteral("الهوية الوطنية / الإثبات:"), orNotSet(person.nationalId)},
-        {QStringLiteral("رقم الهاتف:"), orNotSet(person.phone)},
+        {QStringLiteral("رقم الهاتف:"), leftToRightEmbedded(orNotSet(person.phone))},
         {QStringLiteral("الجنس:"), genderText(person)},
         {QStringLiteral("تاريخ الميلاد:"), orNotSet(person.dateOfBirth)},
         {QStringLiteral("مكان الميلاد:"), orNotSet(person.placeOfBirth)},

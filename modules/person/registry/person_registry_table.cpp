@@ -2,6 +2,7 @@
 
 #include "modules/person/registry/person_badge_look.h"
 #include "modules/person/registry/person_registry_texts.h"
+#include "platform/common/ui/left_to_right_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -92,7 +93,8 @@ design::NuvraDataTableParams<PersonDTO> personTableParams(const std::vector<Pers
         column("name", "الاسم الكامل", 2.2, nameCell),
         column("nationalId", "الهوية الوطنية", 1.3,
                [](const PersonDTO& p) { return NuvraTableCell::plain(orDash(p.nationalId)); }),
-        column("phone", "الهاتف", 1.3, [](const PersonDTO& p) { return NuvraTableCell::plain(orDash(p.phone)); }),
+        column("phone", "الهاتف", 1.3,
+               [](const PersonDTO& p) { return NuvraTableCell::plain(leftToRightEmbedded(orDash(p.phone))); }),
         column("gender", "الجنس", 0.8, [](const PersonDTO& p) { return NuvraTableCell::plain(genderText(p)); }),
         column("account", "حالة الحساب", 1.8,
                [](const PersonDTO& p) {
