@@ -3,21 +3,17 @@
 
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
 
-#include "core/config/nuvra_app_config.h"
 #include "modules/facilities/org_chart/interactive_org_chart_view.h"
-#include "platform/common/preference_store.h"
-#include "platform/common/secure_store.h"
-#include "platform/identity/platform_identity_runtime.h"
-#include "platform/localization/platform_localization_engine.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_demo_data.h"
 #include "sandbox/facilities/facility_node_endpoints.h"
-#include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +21,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -34,65 +32,18 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-QString artifactsFolder() {
-    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(QStringLiteral("facilities"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
 class OrgNodeScreen : public ::testing::Test {
 protected:
-    static sandbox::SandboxServer::Settings settings() {
-        sandbox::SandboxServer::Settings s;
-        s.databasePath = QStringLiteral(":memory:");
-        s.demoPassword = QStringLiteral("org-units-demo-pass");
-        s.passwordHashIterations = 1000;
-        return s;
-    }
-
-    OrgNodeScreen() : server(settings()) {}
-
-    void SetUp() override {
+    OrgNodeScreen() : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerFacilityEndpoints(server);
         sandbox::registerFacilityNodeEndpoints(server);
-        const quint16 port = server.listen();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
-            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
-        // The organization header of every call comes from the runtime context.
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        session.emplace(server);
     }
 
-    void TearDown() override {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(previousFont);
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
-    }
-
-    void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     static bool settled(const FacilityOrgNodeRegistryScreen& screen) {
@@ -101,8 +52,8 @@ protected:
     }
 
     sandbox::SandboxServer server;
-    QByteArray previousOrigin;
-    QFont previousFont;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
@@ -168,10 +119,8 @@ TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
         EXPECT_EQ(screen.service()->selectedNode()->id, sandbox::unitdemo::qualityDivisionId);
 
         QCoreApplication::processEvents();
-        const QImage image = screen.grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        const QString path = QDir(artifactsFolder()).filePath(QStringLiteral("org_chart_") + language + QStringLiteral(".png"));
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_FALSE(
+            testing::saveScreenshot(&screen, QStringLiteral("facilities"), QStringLiteral("org_chart_") + language).isNull());
     }
 }
 

@@ -3,31 +3,26 @@
 
 #include "modules/work_groups/presentation/screens/work_groups_registry_screen.h"
 
-#include "core/config/nuvra_app_config.h"
 #include "modules/person/lookup/nuvra_person_autocomplete.h"
 #include "modules/work_groups/presentation/dialogs/work_group_form_dialog.h"
 #include "modules/work_groups/presentation/dialogs/work_group_members_dialog.h"
 #include "modules/work_groups/presentation/screens/work_groups_cards_view.h"
 #include "modules/work_groups/presentation/screens/work_groups_table_view.h"
 #include "platform/common/async.h"
-#include "platform/common/preference_store.h"
-#include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/identity/platform_identity_runtime.h"
-#include "platform/localization/platform_localization_engine.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
-#include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
-#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -37,6 +32,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -66,56 +63,18 @@ void shoot(QWidget* widget, const QString& name, const QString& language) {
 
 class WorkGroupsScreen : public ::testing::Test {
 protected:
-    static sandbox::SandboxServer::Settings settings() {
-        sandbox::SandboxServer::Settings s;
-        s.databasePath = QStringLiteral(":memory:");
-        s.demoPassword = QStringLiteral("work-groups-demo-pass");
-        s.passwordHashIterations = 1000;
-        return s;
-    }
-
-    WorkGroupsScreen() : server(settings()) {}
-
-    void SetUp() override {
+    WorkGroupsScreen() : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerFacilityEndpoints(server);
         sandbox::registerAccountLookupEndpoints(server);
         sandbox::registerPeopleEndpoints(server);
         sandbox::registerWorkGroupEndpoints(server);
-        const quint16 port = server.listen();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
-            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        session.emplace(server);
     }
 
-    void TearDown() override {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(previousFont);
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
-    }
-
-    void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     static bool settled(const WorkGroupsRegistryScreen& screen) {
@@ -129,8 +88,8 @@ protected:
     }
 
     sandbox::SandboxServer server;
-    QByteArray previousOrigin;
-    QFont previousFont;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(WorkGroupsScreen, TableCardsEmptyAndMembersInBothLanguages) {
