@@ -14,6 +14,7 @@
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/notifications/notification_administration.h"
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
         registerNotificationEndpoints(server);
+        registerNotificationAdministrationEndpoints(server, NotificationAdministrationSettings::fromEnvironment());
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
         registerTaskEndpoints(server);

@@ -1,0 +1,35 @@
+#include "sandbox/notifications/notification_administration.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+namespace nuvra::sandbox::notifications {
+
+NotificationAdministrationSettings NotificationAdministrationSettings::fromEnvironment() {
+    const QString lag = qEnvironmentVariable("NUVRA_SANDBOX_NOTIFICATION_LAG").trimmed().toLower();
+    return {lag == QLatin1String("1") || lag == QLatin1String("true")};
+}
+
+void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings) {
+    seedDemoNotificationAdministration(server);
+    registerDispatchEndpoints(server, settings);
+    registerProviderRouteEndpoints(server);
+    registerTemplateEndpoints(server);
+}
+
+ScopeRule administrationScope() {
+    return {true, ScopeRule::Need::Required, ScopeRule::Need::Optional, ScopeRule::Need::Ignored, {}};
+}
+
+void requireManageRight(SandboxServer& server, const Caller& caller) {
+    const QString right = QStringLiteral("notifications.manage");
+    for (const Membership& m : server.users().memberships(caller.user.id)) {
+        if (m.tenantId != caller.tenant) continue;
+        if (security::accessAt(server, caller.user.id, m.organizationId, m.facilityId).holds(right)) return;
+    }
+    throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(right));
+}
+
+}  // namespace nuvra::sandbox::notifications

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+struct Caller;
+struct ScopeRule;
+}  // namespace nuvra::sandbox
+
+namespace nuvra::sandbox::notifications {
+
+// How the delivery pipeline of the stand-in behaves.
+struct NotificationAdministrationSettings {
+    // The operations summary reports a stuck pipeline (oldest pending 420 s,
+    // 5 outbox entries), so the console's lag warning can be seen.
+    bool lagging = false;
+
+    // NUVRA_SANDBOX_NOTIFICATION_LAG=1 turns lagging on.
+    static NotificationAdministrationSettings fromEnvironment();
+};
+
+// Templates, provider routes, dispatches and the operations summary of the
+// X-Tenant-Id tenant, for callers holding "notifications.manage" there.
+void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings = {});
+
+void registerDispatchEndpoints(SandboxServer& server, NotificationAdministrationSettings settings);
+void registerProviderRouteEndpoints(SandboxServer& server);
+void registerTemplateEndpoints(SandboxServer& server);
+void seedDemoNotificationAdministration(SandboxServer& server);
+
+inline constexpr const char* templatesCollection = "notification_templates";
+inline constexpr const char* versionsCollection = "notification_template_versions";
+inline constexpr const char* routesCollection = "notification_provider_routes";
+inline constexpr const char* dispatchesCollection = "notification_dispatches";
+
+// The tenant header is required; the organization header optional.
+ScopeRule administrationScope();
+// 403 unless one of the caller's memberships in the tenant grants the right.
+void requireManageRight(SandboxServer& server, const Caller& caller);
+
+// "{{ name }}" placeholders replaced by the data's values; a placeholder
+// without a value stays as written. Values are inserted as text, never read
+// as template syntax again.
+QString substitutePlaceholders(const QString& text, const Json& data);
+
+}  // namespace nuvra::sandbox::notifications
+
+namespace nuvra::sandbox {
+using notifications::NotificationAdministrationSettings;
+using notifications::registerNotificationAdministrationEndpoints;
+}  // namespace nuvra::sandbox
