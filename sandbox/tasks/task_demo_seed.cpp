@@ -26,6 +26,30 @@ Json attachmentOf(const QString& fileId, const char* name, const char* mime, int
             {"is_active", true}};
 }
 
+Json commentOf(const char* uuid, const std::string& author, const char* name, const std::string& body, const char* at) {
+    return {{"uuid", uuid}, {"author_user_uuid", author}, {"author_display_snapshot", name},
+            {"body", body}, {"created_at", at},           {"is_deleted", false}};
+}
+
+// A conversation of every kind by two people, over the task's own files.
+Json demoConversation() {
+    const std::string image = utf8(demo_files::taskImage);
+    const std::string report = utf8(demo_files::taskReport);
+    const std::string voice = utf8(demo_files::taskVoiceNote);
+    return Json::array({commentOf("6f1c2a10-0000-4000-8000-000000002401", kLabAdmin, "Laboratory Administrator",
+                                  "The method is at https://lab.example/methods/glucose (page 4).", "2026-12-01T08:10:00.000Z"),
+                        commentOf("6f1c2a10-0000-4000-8000-000000002402", kTechnician, "Laboratory Technician",
+                                  "\U0001F4CE [file:" + image + ":sample-photo.png]", "2026-12-01T08:12:00.000Z"),
+                        commentOf("6f1c2a10-0000-4000-8000-000000002403", kLabAdmin, "Laboratory Administrator",
+                                  "\U0001F4CE [file:" + report + ":lab-report.pdf]", "2026-12-01T08:15:00.000Z"),
+                        commentOf("6f1c2a10-0000-4000-8000-000000002404", kTechnician, "Laboratory Technician",
+                                  "\U0001F399\uFE0F [voice:4:" + voice + "]", "2026-12-01T08:20:00.000Z"),
+                        commentOf("6f1c2a10-0000-4000-8000-000000002405", kTechnician, "Laboratory Technician",
+                                  "\U0001F4CD [loc:33.312805,44.361488]", "2026-12-01T08:25:00.000Z"),
+                        commentOf("6f1c2a10-0000-4000-8000-000000002406", kLabAdmin, "Laboratory Administrator",
+                                  "Thank you, the result is due by noon.", "2026-12-01T08:30:00.000Z")});
+}
+
 Json baseTask(const QString& id, const char* number, const char* title, const char* status, const QString& facility) {
     return {{"uuid", utf8(id)},
             {"tenant_id", utf8(demo::tenantId)},
@@ -105,8 +129,11 @@ std::vector<Json> demoTasks() {
     working["claimed_by_user_uuid"] = kTechnician;
     working["assignee_user_uuid"] = kTechnician;
     working["priority"] = "HIGH";
-    working["attachments"] = Json::array({attachmentOf(demo_files::taskImage, "sample-photo.png", "image/png", 68, "GENERAL"),
-                                          attachmentOf(demo_files::taskVoiceNote, "voice-note.m4a", "audio/mp4", 32, "GENERAL")});
+    working["attachments"] =
+        Json::array({attachmentOf(demo_files::taskImage, "sample-photo.png", "image/png", 68, "GENERAL"),
+                     attachmentOf(demo_files::taskVoiceNote, "voice-note.m4a", "audio/mp4", 32, "GENERAL"),
+                     attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "GENERAL")});
+    working["comments"] = demoConversation();
 
     Json contract = baseTask(demo_tasks::withContract, "TSK-0003", "Approve the result set", "IN_PROGRESS", lab);
     contract["claimed_by_user_uuid"] = kTechnician;

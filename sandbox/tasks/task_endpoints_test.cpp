@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -110,6 +112,43 @@ TEST_F(TaskStandIn, ActionsNotAvailableAreRefused) {
                   .status,
               403);
     EXPECT_EQ(task(ids::openForTechnician)["revision"], 1);
+}
+
+TEST_F(TaskStandIn, DemoConversationAndBulkDeleteRights) {
+    as(users::technician);
+    const Json demo = task(ids::inProgressForTechnician);
+    std::set<std::string> authors;
+    std::string bodies;
+    for (const Json& comment : demo["comments"]) {
+        authors.insert(comment["author_user_uuid"].get<std::string>());
+        bodies += comment["body"].get<std::string>() + "\n";
+    }
+    EXPECT_EQ(authors.size(), 2u);
+    for (const char* kind : {"[voice:", "[file:", "[loc:", "https://"}) EXPECT_NE(bodies.find(kind), std::string::npos) << kind;
+    // Every file a comment names is one of the task's attachments.
+    for (const Json& attachment : demo["attachments"])
+        EXPECT_NE(bodies.find(attachment["file_uuid"].get<std::string>()), std::string::npos);
+
+    const QString path = kTasks + ids::inProgressForTechnician + "/comments/bulk-delete/";
+    // Another person's comment in the batch refuses the whole batch.
+    EXPECT_EQ(post(path, Json{{"comment_uuids",
+                               Json::array({"6f1c2a10-0000-4000-8000-000000002402", "6f1c2a10-0000-4000-8000-000000002401"})}})
+                  .status,
+              403);
+    EXPECT_FALSE(task(ids::inProgressForTechnician)["comments"][1]["is_deleted"].get<bool>());
+    EXPECT_EQ(post(path, Json{{"comment_uuids", Json::array({"6f1c2a10-0000-4000-8000-0000000024ff"})}}).status, 404);
+    EXPECT_EQ(post(kTasks + ids::otherFacility + "/comments/bulk-delete/",
+                   Json{{"comment_uuids", Json::array({"6f1c2a10-0000-4000-8000-000000002402"})}})
+                  .status,
+              404);
+    EXPECT_EQ(post(path, Json{{"comment_uuids",
+                               Json::array({"6f1c2a10-0000-4000-8000-000000002402", "6f1c2a10-0000-4000-8000-000000002404"})}})
+                  .status,
+              200);
+    const Json after = task(ids::inProgressForTechnician);
+    EXPECT_TRUE(after["comments"][1]["is_deleted"].get<bool>());
+    EXPECT_TRUE(after["comments"][3]["is_deleted"].get<bool>());
+    EXPECT_FALSE(after["comments"][0]["is_deleted"].get<bool>());
 }
 
 TEST_F(TaskStandIn, RevisionChecksAndEveryChangeCounts) {

@@ -140,11 +140,12 @@ TEST(TaskRecord, AttachmentViewerMap) {
         SCOPED_TRACE(row.json);
         Json json = Json::parse(row.json);
         json.update(Json{{"uuid", "a1"},
+                         {"file_uuid", "f1"},
                          {"filename_snapshot", "r.pdf"},
                          {"mime_type_snapshot", "application/pdf"},
                          {"download_path", "/api/v1/files/attachments/f1/download/"}});
         const QVariantMap map = TaskAttachmentModel::fromJson(json).toViewerMap();
-        EXPECT_EQ(map.value("uuid").toString(), "a1");
+        EXPECT_EQ(map.value("uuid").toString(), "f1");
         EXPECT_EQ(map.value("name").toString(), "r.pdf");
         EXPECT_EQ(map.value("mime_type").toString(), "application/pdf");
         EXPECT_EQ(map.value("size").toString(), QString::fromLatin1(row.size));

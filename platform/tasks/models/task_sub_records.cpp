@@ -64,11 +64,19 @@ TaskAttachmentModel TaskAttachmentModel::fromJson(const Json& json) {
 
 QVariantMap TaskAttachmentModel::toViewerMap() const {
     const QString size = fileSizeBytesSnapshot > 0 ? QString::number(fileSizeBytesSnapshot) + QStringLiteral(" B") : QString();
-    return {{QStringLiteral("uuid"), uuid},
+    return {{QStringLiteral("uuid"), fileUuid},
             {QStringLiteral("name"), filenameSnapshot},
             {QStringLiteral("mime_type"), mimeTypeSnapshot},
             {QStringLiteral("size"), size},
             {QStringLiteral("download_url"), downloadPath}};
+}
+
+Json TaskAttachmentModel::toViewerJson() const {
+    Json map = Json::object();
+    const QVariantMap viewer = toViewerMap();
+    for (auto it = viewer.constBegin(); it != viewer.constEnd(); ++it)
+        map[toStdString(it.key())] = toStdString(it.value().toString());
+    return map;
 }
 
 TaskCommentModel TaskCommentModel::fromJson(const Json& json) {

@@ -97,9 +97,11 @@ struct TaskAttachmentModel {
     bool isActive = true;
 
     static TaskAttachmentModel fromJson(const Json& json);
-    // The map the attachment viewer downloads from: "uuid", "name",
-    // "mime_type", "size" ("<bytes> B", empty when unknown), "download_url".
+    // The map the attachment viewer downloads from: "uuid" (the file's uuid),
+    // "name", "mime_type", "size" ("<bytes> B", empty when unknown), "download_url".
     QVariantMap toViewerMap() const;
+    // The same map in the form the design system's download takes.
+    Json toViewerJson() const;
     bool operator==(const TaskAttachmentModel&) const = default;
 };
 

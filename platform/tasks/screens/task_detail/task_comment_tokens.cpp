@@ -1,6 +1,5 @@
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace nuvra::task_comment_tokens {
@@ -25,21 +24,5 @@ QString voice(int seconds, const QString& fileUuid) {
 }
 
 QString voiceFileName(qint64 epochMs) { return QStringLiteral("task_voice_%1.m4a").arg(epochMs); }
-
-std::optional<CommentToken> parse(const QString& body) {
-    static const QRegularExpression loc(QStringLiteral("\\[loc:(-?[0-9.]+),(-?[0-9.]+)\\]"));
-    static const QRegularExpression fileToken(QStringLiteral("\\[file:([^:\\]]+):([^\\]]*)\\]"));
-    static const QRegularExpression voiceToken(QStringLiteral("\\[voice:([0-9]+):([^\\]]+)\\]"));
-    if (const auto m = loc.match(body); m.hasMatch()) {
-        return CommentToken{CommentToken::Kind::location, m.captured(1), m.captured(2)};
-    }
-    if (const auto m = fileToken.match(body); m.hasMatch()) {
-        return CommentToken{CommentToken::Kind::file, m.captured(1), QUrl::fromPercentEncoding(m.captured(2).toUtf8())};
-    }
-    if (const auto m = voiceToken.match(body); m.hasMatch()) {
-        return CommentToken{CommentToken::Kind::voice, m.captured(1), m.captured(2)};
-    }
-    return std::nullopt;
-}
 
 }  // namespace nuvra::task_comment_tokens

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace nuvra::task_comment_tokens {
 
 // "📍 [loc:<lat>,<lng>]" with six decimals each.
@@ -14,13 +12,5 @@ QString file(const QString& fileUuid, const QString& fileName);
 QString voice(int seconds, const QString& fileUuid);
 // "task_voice_<ms since the epoch>.m4a".
 QString voiceFileName(qint64 epochMs);
-
-// What a comment body carries, for the conversation to draw.
-struct CommentToken {
-    enum class Kind { location, file, voice } kind;
-    QString first;   // latitude, file uuid, seconds
-    QString second;  // longitude, decoded file name, file uuid
-};
-std::optional<CommentToken> parse(const QString& body);
 
 }  // namespace nuvra::task_comment_tokens

@@ -1,15 +1,21 @@
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 
 #include "platform/common/async.h"
+#include "platform/common/external_opener.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
-#include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/external/platform_file_environment.h"
+#include "platform/services/platform_map_launcher.h"
+#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -22,17 +28,41 @@
 namespace nuvra {
 
 using namespace task_detail_text;
+namespace rules = task_conversation;
+
+namespace {
+
+design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, design::NuvraButtonVariant variant,
+                                QWidget* parent) {
+    return new design::NuvraButton({.variant = variant, .icon = icon, .tooltip = tooltip, .isIconOnly = true}, parent);
+}
+
+std::function<void()> when(bool enabled, std::function<void()> action) {
+    return enabled ? std::move(action) : std::function<void()>();
+}
+
+}  // namespace
 
 TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConversationActions actions,
                                                std::optional<QString> currentUserId, QWidget* parent)
-    : QWidget(parent), commentField_(commentField), actions_(std::move(actions)), currentUserId_(std::move(currentUserId)) {
+    : QWidget(parent), commentField_(commentField), actions_(std::move(actions)), myUserId_(currentUserId.value_or(QString())) {
     setObjectName(QStringLiteral("task_detail_conversation"));
     auto* layout = new QVBoxLayout(this);
+
+    auto* area = new QWidget;
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
     messages_ = new QListWidget;
     messages_->setObjectName(QStringLiteral("task_conversation_messages"));
-    messages_->setSelectionMode(QAbstractItemView::MultiSelection);
-    messages_->setWordWrap(true);
+    messages_->setSelectionMode(QAbstractItemView::NoSelection);
     messages_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    messages_->setSpacing(4);
+    areaLayout->addWidget(messages_, 1);
+    emptyCard_ = new QLabel(t(QStringLiteral("taskDetailNoComments")));
+    emptyCard_->setObjectName(QStringLiteral("task_conversation_empty"));
+    emptyCard_->setAlignment(Qt::AlignCenter);
+    areaLayout->addWidget(emptyCard_, 1);
+
     design::NuvraFileDropZoneParams drop;
     drop.onFilesDropped = [this](const std::vector<design::DroppedFile>& files) {
         if (busy_ || files.empty() || !actions_.addDroppedFileComments) return;
@@ -46,31 +76,41 @@ TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConv
     drop.dropHint = t(QStringLiteral("taskDetailDropHint"));
     drop.pasteLabel = t(QStringLiteral("taskDetailPaste"));
     drop.attachLabel = t(QStringLiteral("taskDetailAttachFile"));
-    dropZone_ = new design::NuvraFileDropZone(messages_, drop, this);
+    dropZone_ = new design::NuvraFileDropZone(area, drop, this);
     layout->addWidget(dropZone_, 1);
 
-    auto* composer = new QHBoxLayout;
-    commentField_->setParent(this);
+    composer_ = new QWidget(this);
+    composer_->setObjectName(QStringLiteral("task_conversation_composer"));
+    auto* composer = new QHBoxLayout(composer_);
+    composer->setContentsMargins(0, 0, 0, 0);
+    commentField_->setParent(composer_);
     commentField_->setObjectName(QStringLiteral("task_conversation_input"));
     commentField_->setPlaceholderText(t(QStringLiteral("taskDetailCommentHint")));
     composer->addWidget(commentField_, 1);
-    attach_ = new design::NuvraButton({.variant = design::NuvraButtonVariant::secondary,
-                                       .icon = QStringLiteral("attach_file"),
-                                       .tooltip = t(QStringLiteral("taskDetailAttachFile")),
-                                       .isIconOnly = true},
-                                      this);
-    delete_ = new design::NuvraButton({.variant = design::NuvraButtonVariant::secondary,
-                                       .icon = QStringLiteral("delete"),
-                                       .tooltip = t(QStringLiteral("taskDetailDeleteSelected")),
-                                       .isIconOnly = true},
-                                      this);
-    delete_->setObjectName(QStringLiteral("btn_task_conversation_delete"));
-    send_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailSend")), .icon = QStringLiteral("send")}, this);
+    attach_ = iconButton(QStringLiteral("attach_file"), t(QStringLiteral("taskDetailAttachFile")),
+                         design::NuvraButtonVariant::secondary, composer_);
+    send_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailSend")), .icon = QStringLiteral("send")}, composer_);
     send_->setObjectName(QStringLiteral("btn_task_conversation_send"));
     composer->addWidget(attach_);
-    composer->addWidget(delete_);
     composer->addWidget(send_);
-    layout->addLayout(composer);
+    layout->addWidget(composer_);
+
+    selectionBar_ = new QWidget(this);
+    selectionBar_->setObjectName(QStringLiteral("task_conversation_selection_bar"));
+    auto* bar = new QHBoxLayout(selectionBar_);
+    bar->setContentsMargins(16, 8, 16, 8);
+    cancelSelection_ = iconButton(QStringLiteral("close"), t(QStringLiteral("taskDetailCancel")),
+                                  design::NuvraButtonVariant::secondary, selectionBar_);
+    cancelSelection_->setObjectName(QStringLiteral("btn_task_conversation_cancel_selection"));
+    selectedCount_ = new QLabel(selectionBar_);
+    selectedCount_->setObjectName(QStringLiteral("task_conversation_selected_count"));
+    delete_ = iconButton(QStringLiteral("delete"), t(QStringLiteral("taskDetailDeleteSelected")),
+                         design::NuvraButtonVariant::primary, selectionBar_);
+    delete_->setObjectName(QStringLiteral("btn_task_conversation_delete"));
+    bar->addWidget(cancelSelection_);
+    bar->addWidget(selectedCount_, 1);
+    bar->addWidget(delete_);
+    layout->addWidget(selectionBar_);
 
     // Start-up: the flag from the text already typed, then follow the field.
     hasText_ = !commentField_->text().trimmed().isEmpty();
@@ -78,12 +118,13 @@ TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConv
     connect(commentField_, &QLineEdit::returnPressed, this, [this] {
         if (hasText_ && !busy_) fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
     });
-    connect(messages_, &QListWidget::itemSelectionChanged, this, &TaskDetailConversation::renderComposer);
     pulse_ = new QVariantAnimation(this);
     pulse_->setDuration(900);
     pulse_->setStartValue(0.8);
     pulse_->setEndValue(1.25);
+    emptyCard_->hide();
     renderComposer();
+    renderSelection();
 }
 
 void TaskDetailConversation::onTextChanged(const QString& text) {
@@ -96,20 +137,49 @@ void TaskDetailConversation::onTextChanged(const QString& text) {
 
 void TaskDetailConversation::renderComposer() {
     const bool idle = !busy_;
-    send_->setParams(send_->params().copyWith({.onPressed = idle && hasText_ ? std::function<void()>([this] {
-                                                   fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
-                                               })
-                                                                             : std::function<void()>()}));
-    attach_->setParams(attach_->params().copyWith({.onPressed = idle && actions_.addFileComment ? std::function<void()>([this] {
+    send_->setParams(send_->params().copyWith(
+        {.onPressed = when(idle && hasText_, [this] { fireAndForget(run(actions_.addComment), QStringLiteral("comment")); })}));
+    attach_->setParams(attach_->params().copyWith({.onPressed = when(idle && bool(actions_.addFileComment), [this] {
                                                        fireAndForget(run(actions_.addFileComment),
                                                                      QStringLiteral("file comment"));
-                                                   })
-                                                                                                : std::function<void()>()}));
-    const bool selected = !messages_->selectedItems().isEmpty();
-    delete_->setParams(delete_->params().copyWith({.onPressed = idle && selected ? std::function<void()>([this] {
+                                                   })}));
+    delete_->setParams(delete_->params().copyWith({.onPressed = when(idle && !selected_.isEmpty(), [this] {
                                                        fireAndForget(deleteSelected(), QStringLiteral("delete comments"));
-                                                   })
-                                                                                 : std::function<void()>()}));
+                                                   })}));
+    cancelSelection_->setParams(cancelSelection_->params().copyWith({.onPressed = [this] { clearSelection(); }}));
+}
+
+void TaskDetailConversation::renderSelection() {
+    for (int row = 0; row < messages_->count(); ++row) {
+        if (TaskCommentBubble* bubble = bubbleAt(row)) bubble->setSelected(selected_.contains(bubble->commentUuid()));
+    }
+    const bool selecting = !selected_.isEmpty();
+    selectedCount_->setText(QString::number(selected_.size()));
+    composer_->setVisible(!selecting);
+    selectionBar_->setVisible(selecting);
+    renderComposer();
+}
+
+void TaskDetailConversation::selectComment(const QString& uuid, bool own) {
+    if (!own || selected_.contains(uuid)) return;
+    selected_ << uuid;
+    renderSelection();
+}
+
+void TaskDetailConversation::toggleCommentSelection(const QString& uuid, bool own) {
+    if (selected_.isEmpty() || !own) return;
+    if (!selected_.removeOne(uuid)) selected_ << uuid;
+    renderSelection();
+}
+
+void TaskDetailConversation::clearSelection() {
+    selected_.clear();
+    renderSelection();
+}
+
+TaskCommentBubble* TaskDetailConversation::bubbleAt(int row) const {
+    QWidget* rowWidget = messages_->itemWidget(messages_->item(row));
+    return rowWidget == nullptr ? nullptr : rowWidget->findChild<TaskCommentBubble*>();
 }
 
 QCoro::Task<> TaskDetailConversation::run(std::function<QCoro::Task<>()> call) {
@@ -128,18 +198,49 @@ QCoro::Task<> TaskDetailConversation::run(std::function<QCoro::Task<>()> call) {
 
 QCoro::Task<> TaskDetailConversation::deleteSelected() {
     QPointer<TaskDetailConversation> self(this);
-    QStringList ids;
-    for (const QListWidgetItem* item : messages_->selectedItems()) ids << item->data(Qt::UserRole).toString();
-    if (ids.isEmpty()) co_return;
-    auto asking = design::NuvraConfirmationDialog::show(this, t(QStringLiteral("taskDetailDeleteSelected")),
-                                                        t(QStringLiteral("taskDetailDeleteConfirm")),
-                                                        t(QStringLiteral("taskHubConfirm")), t(QStringLiteral("taskHubCancel")),
-                                                        {.icon = QStringLiteral("delete"), .isDanger = true});
+    const QStringList ids = selected_;
+    if (ids.isEmpty() || !actions_.deleteComments) co_return;
+    auto asking = design::NuvraConfirmationDialog::show(
+        this, t(QStringLiteral("taskDetailDeleteSelected")), t(QStringLiteral("taskDetailDeleteConfirm")),
+        t(QStringLiteral("taskDetailDeleteSelected")), t(QStringLiteral("taskHubCancel")),
+        {.icon = QStringLiteral("delete"), .isDanger = true});
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!self || confirmed != true) co_return;
-    const auto call = actions_.deleteComments;
-    auto deleting = run([call, ids] { return call(ids); });
-    co_await std::move(deleting);
+    try {
+        auto deleting = actions_.deleteComments(ids);
+        co_await std::move(deleting);
+        if (self) clearSelection();
+    } catch (const std::exception& error) {
+        if (!self) co_return;
+        lastFailure_ = actionFailureText(error);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, lastFailure_);
+    }
+}
+
+void TaskDetailConversation::onBubbleTapped(TaskCommentBubble* bubble) {
+    if (!selected_.isEmpty()) {
+        toggleCommentSelection(bubble->commentUuid(), bubble->isOwn());
+        return;
+    }
+    if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
+        fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, card->attachment->toViewerJson()),
+                      QStringLiteral("download a conversation file"));
+    } else if (card) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, t(QStringLiteral("taskDetailFileRemoved")));
+    } else if (const auto& location = bubble->location()) {
+        const QString address = PlatformMapLauncher::searchUrl(location->latitude + QLatin1Char(',') + location->longitude);
+        if (address.isEmpty() || !PlatformMapLauncher::openMapUrl(address)) {
+            design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, t(QStringLiteral("taskDetailActionFailed")));
+        }
+    }
+}
+
+void TaskDetailConversation::openLink(const QString& address) {
+    if (!rules::isOpenableLink(address)) return;
+    const auto opener = PlatformFileEnvironment::current().opener;
+    if (!opener || !opener->openUrl(QUrl(address, QUrl::StrictMode))) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, t(QStringLiteral("taskDetailActionFailed")));
+    }
 }
 
 void TaskDetailConversation::insertPastedText(const QString& text) {
@@ -147,39 +248,45 @@ void TaskDetailConversation::insertPastedText(const QString& text) {
     commentField_->insert(text);
 }
 
-QString TaskDetailConversation::bodyText(const TaskCommentModel& comment) const {
-    const auto token = task_comment_tokens::parse(comment.body);
-    if (!token) return comment.body;
-    switch (token->kind) {
-    case task_comment_tokens::CommentToken::Kind::location:
-        return t(QStringLiteral("taskDetailLocationComment")) + QStringLiteral(" ") + token->first + QLatin1Char(',') +
-               token->second;
-    case task_comment_tokens::CommentToken::Kind::file:
-        return t(QStringLiteral("taskDetailFileComment")) + QStringLiteral(" ") + token->second;
-    case task_comment_tokens::CommentToken::Kind::voice:
-        return t(QStringLiteral("taskDetailVoiceComment")) + QStringLiteral(" ") + token->first + QStringLiteral(" s");
-    }
-    return comment.body;
-}
-
 void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     busy_ = busy;
+    const int scrollValue = messages_->verticalScrollBar()->value();
     messages_->clear();
+    QStringList shown;
+    const int bubbleWidth = std::max(90, static_cast<int>(window()->width() * 0.78));
     for (const TaskCommentModel& comment : task.comments) {
         if (comment.isDeleted) continue;
-        const bool mine = currentUserId_ && comment.authorUserUuid == *currentUserId_;
-        auto* item =
-            new QListWidgetItem(comment.authorDisplaySnapshot + QStringLiteral(" · ") +
-                                shortDate(comment.createdAt.value_or(QString())) + QLatin1Char('\n') + bodyText(comment));
+        shown << comment.uuid;
+        const bool own = rules::isOwnComment(comment, myUserId_);
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(16, 4, 16, 4);
+        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, row);
+        bubble->setMaximumWidth(bubbleWidth);
+        if (own) rowLayout->addStretch(1);
+        rowLayout->addWidget(bubble);
+        if (!own) rowLayout->addStretch(1);
+        connect(bubble, &TaskCommentBubble::tapped, this, [this, bubble] { onBubbleTapped(bubble); });
+        connect(bubble, &TaskCommentBubble::held, this,
+                [this, bubble] { selectComment(bubble->commentUuid(), bubble->isOwn()); });
+        connect(bubble, &TaskCommentBubble::linkActivated, this, &TaskDetailConversation::openLink);
+        auto* item = new QListWidgetItem(messages_);
         item->setData(Qt::UserRole, comment.uuid);
-        item->setTextAlignment(mine ? Qt::AlignTrailing : Qt::AlignLeading);
-        messages_->addItem(item);
+        item->setSizeHint(row->sizeHint());
+        messages_->setItemWidget(item, row);
     }
+    // Comments a refresh removed leave the selection.
+    selected_.erase(
+        std::remove_if(selected_.begin(), selected_.end(), [&shown](const QString& uuid) { return !shown.contains(uuid); }),
+        selected_.end());
+    messages_->setVisible(!shown.isEmpty());
+    emptyCard_->setVisible(shown.isEmpty());
+    messages_->verticalScrollBar()->setValue(scrollValue);
     if (shownComments_ && *shownComments_ != task.comments.size()) scrollPending_ = true;
     shownComments_ = task.comments.size();
     if (scrollPending_ && isVisible()) QTimer::singleShot(0, this, &TaskDetailConversation::scrollToBottom);
     commentField_->setEnabled(!busy);
-    renderComposer();
+    renderSelection();
 }
 
 void TaskDetailConversation::showEvent(QShowEvent* event) {

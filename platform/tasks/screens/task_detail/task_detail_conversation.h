@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QVariantAnimation;
@@ -21,6 +22,8 @@ class NuvraButton;
 class NuvraFileDropZone;
 }  // namespace design
 
+class TaskCommentBubble;
+
 // What the conversation asks its page to do. The calls that pass failures
 // on throw them back to the tab.
 struct TaskConversationActions {
@@ -30,8 +33,9 @@ struct TaskConversationActions {
     std::function<QCoro::Task<>(std::vector<design::DroppedFile>)> addDroppedFileComments;
 };
 
-// The conversation tab: the comments as plain text and the composer, bound
-// to the page's comment field so a typed message outlives the tab.
+// The conversation tab: one bubble per comment and, under them, the composer
+// (bound to the page's comment field so a typed message outlives the tab) or,
+// while own comments are selected, the selection bar.
 class TaskDetailConversation : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +52,17 @@ public:
     void scrollToBottom();
 
     QListWidget* messages() const { return messages_; }
+    TaskCommentBubble* bubbleAt(int row) const;
+    QLabel* emptyCard() const { return emptyCard_; }
+    QWidget* selectionBar() const { return selectionBar_; }
+    QWidget* composer() const { return composer_; }
+    design::NuvraButton* deleteSelectedButton() const { return delete_; }
+    design::NuvraButton* cancelSelectionButton() const { return cancelSelection_; }
+    const QStringList& selectedCommentUuids() const { return selected_; }
+    // Long press: selects an own comment; a tap toggles in selection mode.
+    void selectComment(const QString& uuid, bool own);
+    void toggleCommentSelection(const QString& uuid, bool own);
+    void clearSelection();
     design::NuvraButton* sendButton() const { return send_; }
     design::NuvraFileDropZone* dropZone() const { return dropZone_; }
     QString lastFailure() const { return lastFailure_; }
@@ -60,17 +75,25 @@ private:
     void renderComposer();
     QCoro::Task<> run(std::function<QCoro::Task<>()> call);
     QCoro::Task<> deleteSelected();
-    QString bodyText(const TaskCommentModel& comment) const;
+    void renderSelection();
+    void onBubbleTapped(TaskCommentBubble* bubble);
+    void openLink(const QString& address);
 
     QLineEdit* commentField_;
     TaskConversationActions actions_;
-    std::optional<QString> currentUserId_;
     QListWidget* messages_;
     design::NuvraFileDropZone* dropZone_;
     design::NuvraButton* send_;
     design::NuvraButton* attach_;
     design::NuvraButton* delete_;
+    design::NuvraButton* cancelSelection_;
+    QLabel* emptyCard_;
+    QWidget* composer_;
+    QWidget* selectionBar_;
+    QLabel* selectedCount_;
     QVariantAnimation* pulse_;
+    QString myUserId_;
+    QStringList selected_;  // in the order of selection
     bool hasText_ = false;
     bool busy_ = false;
     bool scrollPending_ = true;

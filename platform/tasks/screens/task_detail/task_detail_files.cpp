@@ -93,11 +93,8 @@ void TaskDetailFiles::download(const TaskAttachmentModel& attachment) {
         actions_.download(attachment);
         return;
     }
-    Json map = Json::object();
-    const QVariantMap viewer = attachment.toViewerMap();
-    for (auto it = viewer.constBegin(); it != viewer.constEnd(); ++it)
-        map[toStdString(it.key())] = toStdString(it.value().toString());
-    fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, map), QStringLiteral("download a task file"));
+    fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, attachment.toViewerJson()),
+                  QStringLiteral("download a task file"));
 }
 
 QWidget* TaskDetailFiles::rowFor(const TaskAttachmentModel& attachment) {

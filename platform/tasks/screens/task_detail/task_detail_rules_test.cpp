@@ -4,6 +4,7 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
 #include "platform/tasks/screens/task_detail/task_detail_refresh.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
@@ -143,15 +144,16 @@ TEST(TaskDetailRules, CommentTokens) {
     EXPECT_EQ(voice.at(2), QChar(0xFE0F));
     EXPECT_EQ(tokens::voiceFileName(1733040000123), QStringLiteral("task_voice_1733040000123.m4a"));
 
-    const auto file = tokens::parse(tokens::file(QStringLiteral("f1"), QStringLiteral("report 1.pdf")));
+    // What the writers make, the conversation reads back.
+    const auto file = task_conversation::readTokens(tokens::file(QStringLiteral("f1"), QStringLiteral("report 1.pdf"))).file;
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->kind, tokens::CommentToken::Kind::file);
-    EXPECT_EQ(file->second, QStringLiteral("report 1.pdf"));
-    const auto place = tokens::parse(tokens::location(-1.5, 2));
+    EXPECT_EQ(file->name, QStringLiteral("report 1.pdf"));
+    const auto place = task_conversation::readTokens(tokens::location(-1.5, 2)).location;
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->first, QStringLiteral("-1.500000"));
-    EXPECT_EQ(tokens::parse(voice)->second, QStringLiteral("f2"));
-    EXPECT_FALSE(tokens::parse(QStringLiteral("plain words [loc:x]")));
+    EXPECT_EQ(place->latitude, QStringLiteral("-1.500000"));
+    EXPECT_EQ(task_conversation::readTokens(voice).voice->fileUuid, QStringLiteral("f2"));
+    const auto plain = task_conversation::readTokens(QStringLiteral("plain words [loc:x]"));
+    EXPECT_FALSE(plain.voice || plain.file || plain.location);
 }
 
 // Runs with the local zone set through TZ, restored afterwards.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/tasks/models/task_sub_records.h"
+#include "platform/tasks/screens/task_detail/task_conversation_rules.h"
+
+#include <QFrame>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace nuvra {
+
+// One comment as a message bubble: sender label (others only), the content
+// its token chooses or the text with its links, and the time.
+class TaskCommentBubble : public QFrame {
+    Q_OBJECT
+public:
+    TaskCommentBubble(const TaskCommentModel& comment, bool own, const std::vector<TaskAttachmentModel>& attachments,
+                      QWidget* parent = nullptr);
+
+    void setSelected(bool selected);
+    bool isOwn() const { return own_; }
+    const QString& commentUuid() const { return uuid_; }
+    // What a tap on the content opens; none for text and voice notes.
+    const std::optional<task_conversation::FileCardChoice>& fileCard() const { return fileCard_; }
+    const std::optional<task_conversation::LocationToken>& location() const { return location_; }
+    QLabel* content() const { return content_; }
+
+signals:
+    void tapped();
+    // A long press or a context-menu request.
+    void held();
+    void linkActivated(const QString& address);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString contentText(const TaskCommentModel& comment, const std::vector<TaskAttachmentModel>& attachments);
+    void restyle();
+
+    QString uuid_;
+    bool own_;
+    bool selected_ = false;
+    bool heldFired_ = false;
+    QLabel* content_;
+    QTimer* holdTimer_;
+    std::optional<task_conversation::FileCardChoice> fileCard_;
+    std::optional<task_conversation::LocationToken> location_;
+};
+
+}  // namespace nuvra

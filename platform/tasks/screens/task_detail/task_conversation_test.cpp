@@ -1,0 +1,272 @@
+// The conversation tab on the scripted loopback back end: bubbles of every
+// kind, the own-comment rule, selection and deletion, links, files and maps.
+
+#include "platform/common/external_opener.h"
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/external/platform_file_environment.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/services/platform_map_launcher.h"
+#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_detail_conversation.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const QString kTask = QStringLiteral("/api/v1/assignments/tasks/t1/");
+const char* kMe = "u-me";
+
+Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+Json comment(const char* uuid, const char* author, const char* name, const char* body, bool deleted = false) {
+    return {{"uuid", uuid}, {"author_user_uuid", author},           {"author_display_snapshot", name},
+            {"body", body}, {"created_at", "2026-12-01T08:00:00Z"}, {"is_deleted", deleted}};
+}
+
+Json attachment(const char* fileUuid, const char* name, const char* mime, int size, bool active = true) {
+    return {{"uuid", std::string(fileUuid) + "-a"},
+            {"file_uuid", fileUuid},
+            {"filename_snapshot", name},
+            {"mime_type_snapshot", mime},
+            {"file_size_bytes_snapshot", size},
+            {"download_path", std::string("/api/v1/files/attachments/") + fileUuid + "/download/"},
+            {"is_active", active}};
+}
+
+Json conversationTask(Json comments, int revision = 1) {
+    return {{"uuid", "t1"},
+            {"tenant_id", "ten-1"},
+            {"task_number", "TSK-1"},
+            {"title", "Receive the sample"},
+            {"revision", revision},
+            {"status", "OPEN"},
+            {"available_actions", Json::array({"CLAIM"})},
+            {"comments", std::move(comments)},
+            {"attachments", Json::array({attachment("f-pdf", "Report Q1.pdf", "application/pdf", 2048),
+                                         attachment("f-old", "old.pdf", "application/pdf", 10, false)})}};
+}
+
+Json everyKind() {
+    return Json::array({comment("c1", kMe, "Me", "See <b>this</b> https://a.example/x)."),
+                        comment("c2", "u-other", "Dana", "\xF0\x9F\x93\x8E [file:f-pdf:x.pdf]"),
+                        comment("c3", "u-other", "Dana", "[file:f-old:old.pdf]"),
+                        comment("c4", kMe, "Me", "\xF0\x9F\x93\x8D [loc:-12.5,130.25]"),
+                        comment("c5", kMe, "Me", "[voice:75:v-1]"), comment("c6", "", "Me", "No author id"),
+                        comment("c7", kMe, "Me", "gone", true)});
+}
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskConversationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        backend.start();
+        tasks_test::resetTaskWorld("ten-1");
+        PlatformIdentityRuntime::instance().updateContextFromMap(
+            Json{{"identity", {{"user_id", kMe}}}, {"execution", {{"tenant_id", "ten-1"}}}, {"session", {{"status", "ACTIVE"}}}});
+        backend.on("GET", kTask + "reminders/").reply(200, envelope(Json::array()));
+        setTaskErrorHandler([](const QString&, std::exception_ptr) {});
+        opener = std::make_shared<RecordingExternalOpener>();
+        PlatformFileEnvironment environment = PlatformFileEnvironment::desktop();
+        environment.opener = opener;
+        PlatformFileEnvironment::setCurrent(environment);
+        PlatformMapLauncher::resetForTesting();
+        PlatformMapLauncher::setOpener(opener);
+    }
+    void TearDown() override {
+        page.reset();
+        PlatformMapLauncher::resetForTesting();
+        PlatformFileEnvironment::resetForTesting();
+        setTaskErrorHandler({});
+        tasks_test::resetTaskWorld(nullptr);
+        PlatformLocalizationEngine::resetForTesting();
+    }
+
+    void open(Json comments) {
+        backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments))));
+        TaskDetailPageParams params{.taskUuid = QStringLiteral("t1")};
+        params.taskService = std::make_shared<PlatformTaskService>(
+            PlatformTaskService::Options{tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
+        page = std::make_unique<TaskDetailPage>(std::move(params));
+        host = new design::NuvraToastHost(page.get());
+        page->resize(900, 640);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->task().has_value() && !page->isBusy(); }));
+        page->tabs()->setCurrentIndex(1);
+        conversation = page->conversation();
+    }
+
+    TaskCommentBubble* bubble(const char* uuid) const {
+        for (int row = 0; row < conversation->messages()->count(); ++row) {
+            TaskCommentBubble* found = conversation->bubbleAt(row);
+            if (found && found->commentUuid() == QLatin1String(uuid)) return found;
+        }
+        return nullptr;
+    }
+    QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
+    design::NuvraConfirmationDialog* question() const {
+        design::NuvraConfirmationDialog* dialog = nullptr;
+        waitUntil([&] { return (dialog = page->findChild<design::NuvraConfirmationDialog*>()) != nullptr; });
+        return dialog;
+    }
+
+    testing::TestBackend backend;
+    std::shared_ptr<RecordingExternalOpener> opener;
+    std::unique_ptr<TaskDetailPage> page;
+    TaskDetailConversation* conversation = nullptr;
+    QPointer<design::NuvraToastHost> host;
+};
+
+TEST_F(TaskConversationTest, EveryBubbleKindAndTheOwnRule) {
+    open(everyKind());
+    ASSERT_EQ(conversation->messages()->count(), 6);  // the deleted comment is not shown
+    EXPECT_FALSE(conversation->emptyCard()->isVisible());
+    struct Row {
+        const char* uuid;
+        bool own;
+        const char* content;
+    };
+    const std::vector<Row> rows{
+        {"c2", false, "📎 Report Q1.pdf\n2.0 KB"},
+        {"c3", false, "📎 old.pdf\n"},
+        {"c4", true, "📍 "},
+        {"c5", true, "🎙 "},
+        {"c6", false, "No author id"},  // an empty author id is nobody's own
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.uuid);
+        TaskCommentBubble* shown = bubble(row.uuid);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->isOwn(), row.own);
+        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("task_comment_sender")) != nullptr, !row.own);
+        EXPECT_TRUE(shown->content()->text().contains(QString::fromUtf8(row.content))) << shown->content()->text().toStdString();
+    }
+    EXPECT_TRUE(bubble("c3")->content()->text().endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_TRUE(bubble("c4")->content()->text().contains(QStringLiteral("-12.5, 130.25")));
+    EXPECT_TRUE(bubble("c5")->content()->text().endsWith(QStringLiteral("1:15")));
+    EXPECT_EQ(bubble("c6")->findChild<QLabel*>(QStringLiteral("task_comment_sender"))->text(), QStringLiteral("Me"));
+
+    // Markup in a body is text; the link stops before ")."
+    const QString html = bubble("c1")->content()->text();
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;this&lt;/b&gt;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://a.example/x\">https://a.example/x</a>).")));
+    EXPECT_EQ(bubble("c2")->content()->textFormat(), Qt::PlainText);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_en"));
+}
+
+TEST_F(TaskConversationTest, NoCommentsOrOnlyDeletedShowsTheEmptyCard) {
+    open(Json::array({comment("c7", kMe, "Me", "gone", true)}));
+    EXPECT_TRUE(conversation->emptyCard()->isVisible());
+    EXPECT_EQ(conversation->emptyCard()->text(), tr("taskDetailNoComments"));
+    EXPECT_TRUE(conversation->composer()->isVisible());
+    EXPECT_FALSE(conversation->selectionBar()->isVisible());
+}
+
+TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
+    open(everyKind());
+    emit bubble("c2")->held();  // another person's comment
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    emit bubble("c5")->held();
+    emit bubble("c2")->tapped();
+    emit bubble("c4")->tapped();
+    emit bubble("c1")->held();
+    EXPECT_EQ(conversation->selectedCommentUuids(), (QStringList{"c5", "c4", "c1"}));
+    EXPECT_TRUE(conversation->selectionBar()->isVisible());
+    EXPECT_FALSE(conversation->composer()->isVisible());
+    emit bubble("c1")->tapped();  // toggles off
+    EXPECT_EQ(conversation->findChild<QLabel*>(QStringLiteral("task_conversation_selected_count"))->text(), QStringLiteral("2"));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_en"));
+
+    // A refresh that removed c4 drops it from the selection.
+    Json refreshed = everyKind();
+    refreshed.erase(3);
+    backend.on("GET", kTask).reply(200, envelope(conversationTask(refreshed, 2)));
+    runTask(page->load());
+    EXPECT_EQ(conversation->selectedCommentUuids(), QStringList{"c5"});
+    emit bubble("c1")->tapped();
+
+    // Cancelling the question keeps the selection; a refused delete keeps it too.
+    conversation->deleteSelectedButton()->click();
+    ASSERT_NE(question(), nullptr);
+    question()->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<design::NuvraConfirmationDialog*>() == nullptr; }));
+    EXPECT_TRUE(backend.requestsTo("POST", kTask + "comments/bulk-delete/").empty());
+    backend.on("POST", kTask + "comments/bulk-delete/").reply(403, Json{{"detail", "Only the author may delete a comment."}});
+    conversation->deleteSelectedButton()->click();
+    question()->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->lastFailure().isEmpty() && !page->isBusy(); }));
+    EXPECT_TRUE(toastText().contains(QStringLiteral("Only the author may delete a comment.")));
+    EXPECT_EQ(conversation->selectedCommentUuids(), (QStringList{"c5", "c1"}));
+
+    backend.on("POST", kTask + "comments/bulk-delete/").reply(200, envelope(Json::object()));
+    conversation->deleteSelectedButton()->click();
+    question()->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->selectedCommentUuids().isEmpty() && !page->isBusy(); }));
+    const auto deletes = backend.requestsTo("POST", kTask + "comments/bulk-delete/");
+    ASSERT_EQ(deletes.size(), 2u);
+    EXPECT_EQ(deletes.back().json()["comment_uuids"], Json::array({"c5", "c1"}));
+    EXPECT_EQ(deletes.back().header("X-Tenant-Id"), "ten-1");
+    EXPECT_TRUE(conversation->composer()->isVisible());
+}
+
+TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
+    open(everyKind());
+    TaskCommentBubble* text = bubble("c1");
+    emit text->linkActivated(QStringLiteral("javascript:alert(1)"));
+    emit text->linkActivated(QStringLiteral("https://a.example/x"));
+    ASSERT_EQ(opener->openedUrls.size(), 1u);
+    EXPECT_EQ(opener->openedUrls[0], QUrl(QStringLiteral("https://a.example/x")));
+    opener->succeed = false;
+    emit text->linkActivated(QStringLiteral("https://a.example/y"));
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    opener->succeed = true;
+    opener->openedUrls.clear();
+
+    emit bubble("c3")->tapped();  // a removed file only warns
+    EXPECT_EQ(toastText(), tr("taskDetailFileRemoved"));
+
+    PlatformMapLauncher::setMapOrigin(QStringLiteral("https://maps.example"));
+    emit bubble("c4")->tapped();
+    ASSERT_EQ(opener->openedUrls.size(), 1u);
+    EXPECT_EQ(opener->openedUrls[0].toString(), QStringLiteral("https://maps.example/maps/search/?api=1&query=-12.5,130.25"));
+    PlatformMapLauncher::setMapOrigin(QString());
+    emit bubble("c4")->tapped();
+    EXPECT_EQ(opener->openedUrls.size(), 1u);
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+}
+
+TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    open(everyKind());
+    EXPECT_EQ(page->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(bubble("c3")->content()->text().endsWith(tr("taskDetailFileRemoved")));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_ar"));
+    emit bubble("c5")->held();
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_ar"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+}  // namespace
+}  // namespace nuvra
