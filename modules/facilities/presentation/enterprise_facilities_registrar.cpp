@@ -6,6 +6,7 @@
 #include "modules/facilities/presentation/facility_categories_page.h"
 #include "modules/facilities/presentation/facility_dashboard_page.h"
 #include "modules/facilities/presentation/facility_details_page.h"
+#include "modules/facilities/presentation/facility_lifecycle_page.h"
 #include "modules/facilities/presentation/facility_page_arguments.h"
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
@@ -24,12 +25,6 @@ namespace {
 // navigation, once: a later page cannot act on an earlier facility.
 std::optional<QVariant> takeArguments() {
     return pageArguments(std::nullopt, FacilitiesFacade::instance().navigationAdapter().takeLastArguments());
-}
-
-QWidget* placeholder(const char* pageId, const char* titleKey, std::optional<QString> facilityId) {
-    auto* page = new FacilityPlaceholderPage(QString::fromLatin1(titleKey), std::move(facilityId));
-    page->setObjectName(QString::fromLatin1(pageId));
-    return page;
 }
 
 }  // namespace
@@ -68,9 +63,8 @@ void EnterpriseFacilitiesRegistrar::registerPages() {
     });
     pages.registerPage(QStringLiteral("enterprise.facilities.categories"),
                        [](QWidget*) -> QWidget* { return new FacilityCategoriesPage(); });
-    pages.registerPage(QStringLiteral("enterprise.facilities.lifecycle"), [](QWidget*) -> QWidget* {
-        return placeholder("enterprise.facilities.lifecycle", "titleFacilityLifecycle", std::nullopt);
-    });
+    pages.registerPage(QStringLiteral("enterprise.facilities.lifecycle"),
+                       [](QWidget*) -> QWidget* { return new FacilityLifecyclePage(); });
     const auto workLaunch = [](QWidget*) -> QWidget* {
         return new FacilityWorkLaunchPolicyPage(workLaunchFacilityId(takeArguments()));
     };

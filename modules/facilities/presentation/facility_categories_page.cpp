@@ -56,7 +56,7 @@ QCoro::Task<> FacilityCategoriesPage::loadCategories() {
 }
 
 void FacilityCategoriesPage::render() {
-    if (view_) view_->deleteLater();
+    discardView(view_);
     if (loading_) {
         view_ = facilityLoadingView();
     } else if (loadError_) {

@@ -76,7 +76,7 @@ QCoro::Task<> FacilityDashboardPage::loadStats() {
 }
 
 void FacilityDashboardPage::render() {
-    if (view_) view_->deleteLater();
+    discardView(view_);
     if (loading_) {
         view_ = facilityLoadingView();
     } else if (loadError_) {

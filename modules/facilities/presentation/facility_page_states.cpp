@@ -68,13 +68,24 @@ QWidget* facilityErrorView(const QString& message, std::function<void()> onRetry
     auto* retryButton = new NuvraButton(retry);
     retryButton->setObjectName(QStringLiteral("facilityRetry"));
     column->addWidget(retryButton, 0, Qt::AlignHCenter);
-    NuvraCardParams card;
-    card.style.variant = NuvraCardVariant::raised;
     auto* outer = new QVBoxLayout(view);
     outer->addStretch();
-    outer->addWidget(new NuvraCard(body, card), 0, Qt::AlignHCenter);
+    outer->addWidget(facilityRaisedCard(body), 0, Qt::AlignHCenter);
     outer->addStretch();
     return view;
+}
+
+void discardView(QWidget* view) {
+    if (!view) return;
+    view->hide();
+    view->setParent(nullptr);
+    view->deleteLater();
+}
+
+QWidget* facilityRaisedCard(QWidget* body) {
+    NuvraCardParams card;
+    card.style.variant = NuvraCardVariant::raised;
+    return new NuvraCard(body, card);
 }
 
 }  // namespace nuvra::facilities

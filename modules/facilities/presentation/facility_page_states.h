@@ -20,4 +20,11 @@ QWidget* facilityLoadingView(const QString& text = {});
 // and a retry button.
 QWidget* facilityErrorView(const QString& message, std::function<void()> onRetry);
 
+// Takes a replaced view out of its page at once and deletes it later, so
+// the page never holds two views of its state.
+void discardView(QWidget* view);
+
+// `body` on a raised card.
+QWidget* facilityRaisedCard(QWidget* body);
+
 }  // namespace nuvra::facilities

@@ -2,15 +2,19 @@
 // screenshots in Arabic and English; and the page registration.
 
 #include "core/config/nuvra_app_config.h"
+#include "modules/facilities/infrastructure/api_facility_write_repository.h"
 #include "modules/facilities/integration/facilities_facade.h"
+#include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/presentation/create_facility_wizard_page.h"
 #include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/facilities/presentation/facility_categories_page.h"
 #include "modules/facilities/presentation/facility_dashboard_page.h"
+#include "modules/facilities/presentation/facility_lifecycle_page.h"
 #include "modules/facilities/presentation/facility_page_arguments.h"
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
 #include "modules/facilities/presentation/facility_registry_rules.h"
+#include "modules/facilities/presentation/facility_wizard_step_indicator.h"
 #include "modules/facilities/presentation/facility_wizard_types.h"
 #include "modules/facilities/presentation/registry_controls.h"
 #include "platform/common/preference_store.h"
@@ -18,6 +22,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_export_dialog.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -33,11 +39,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +54,7 @@ namespace {
 
 using design::NuvraSortDirection;
 using design::NuvraTableSort;
+using nuvra::testing::RecordedRequest;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
@@ -461,6 +470,234 @@ TEST_F(FacilityPages, RegistrationPutsTheTenPagesInOrderAndHandsThemTheirArgumen
         runTask(FacilitiesFacade::instance().facilityService().load(FacilityFilter::firstPage(100)));
     ASSERT_EQ(items.size(), listed.items.size());
     for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].id, listed.items[i].id);
+}
+
+// The wizard inside a window with a toast host, so its toasts can be read.
+struct WizardWindow {
+    explicit WizardWindow(std::optional<QString> organizationId = std::nullopt, std::function<void()> onCompleted = {})
+        : toasts(&window) {
+        window.resize(900, 700);
+        auto* column = new QVBoxLayout(&window);
+        wizard = new CreateFacilityWizardPage(std::move(organizationId), std::move(onCompleted));
+        column->addWidget(wizard);
+        window.show();
+    }
+    design::NuvraTextField* field(const char* name) const {
+        return wizard->findChild<design::NuvraTextField*>(QString::fromLatin1(name));
+    }
+    void type(const char* name, const QString& text) const { field(name)->lineEdit()->setText(text); }
+    QString toastText() const { return toasts.current() ? toasts.current()->message() : QString(); }
+    QStringList summaryValues() const {
+        QStringList values;
+        for (QLabel* label : wizard->findChildren<QLabel*>(QStringLiteral("wizardSummaryValue"))) values << label->text();
+        return values;
+    }
+
+    QWidget window;
+    design::NuvraToastHost toasts;
+    CreateFacilityWizardPage* wizard;
+};
+
+// Chooses an entry of a dropdown as a click in its list would.
+void pick(QWidget& parent, const char* name, int index) {
+    auto* view = parent.findChild<design::DropdownView*>(QString::fromLatin1(name));
+    ASSERT_NE(view, nullptr) << name;
+    view->comboBox()->setCurrentIndex(index);
+    emit view->comboBox()->activated(index);
+}
+
+TEST_F(FacilityPages, TheWizardChecksEachBasicFieldAndReviewsTheTypeId) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        WizardWindow shown;
+        CreateFacilityWizardPage& wizard = *shown.wizard;
+        ASSERT_TRUE(waitUntil([&] { return !wizard.types().isLoading(); }));
+        saveShot(shown.window, QStringLiteral("wizard_basic_") + language);
+        const QString required = facTr(QStringLiteral("msgFieldRequired"));
+        // Nothing shows before the first Continue.
+        EXPECT_FALSE(shown.field("wizardFacilityCode")->errorLabel()->isVisible());
+
+        shown.type("wizardFacilityCode", QStringLiteral("   "));
+        shown.type("wizardFacilityName", QStringLiteral("North Clinic"));
+        wizard.next();
+        EXPECT_EQ(wizard.currentStep(), 0);
+        EXPECT_EQ(shown.field("wizardFacilityCode")->errorLabel()->text(), required);
+        EXPECT_TRUE(shown.field("wizardFacilityCode")->errorLabel()->isVisible());
+        EXPECT_FALSE(shown.field("wizardFacilityName")->errorLabel()->isVisible());
+        EXPECT_EQ(shown.field("wizardFacilityOwner")->errorLabel()->text(), required);
+        saveShot(shown.window, QStringLiteral("wizard_required_") + language);
+
+        shown.type("wizardFacilityCode", QStringLiteral(" FAC-77 "));
+        shown.type("wizardFacilityOwner", QStringLiteral("Ministry"));
+        wizard.next();
+        ASSERT_EQ(wizard.currentStep(), 1);
+        EXPECT_EQ(wizard.findChild<FacilityWizardStepIndicator*>()->step(), 1);
+        ASSERT_FALSE(wizard.types().types().empty());
+        const FacilityTypeDTO second = wizard.types().types().back();
+        pick(wizard, "wizardFacilityType", int(wizard.types().types().size()) - 1);
+        pick(wizard, "wizardFacilityCategory", 1);
+        EXPECT_EQ(wizard.types().selectedType(), second.id);
+        EXPECT_EQ(wizard.selectedCategory(), "Specialized");
+        QTest::qWait(300);
+        saveShot(shown.window, QStringLiteral("wizard_type_") + language);
+        wizard.next();
+        ASSERT_EQ(wizard.currentStep(), 2);
+        EXPECT_EQ(shown.summaryValues(), (QStringList{"FAC-77", "North Clinic", "Ministry", second.id}));
+        QTest::qWait(300);
+        saveShot(shown.window, QStringLiteral("wizard_review_") + language);
+
+        // Back keeps what was entered and chosen.
+        wizard.back();
+        wizard.back();
+        EXPECT_EQ(wizard.currentStep(), 0);
+        EXPECT_EQ(shown.field("wizardFacilityCode")->text(), " FAC-77 ");
+        const CreateFacilityCommand command = wizard.command();
+        EXPECT_EQ(command.facilityCode, "FAC-77");
+        EXPECT_EQ(command.facilityTypeId, second.id);
+        EXPECT_EQ(command.category, "Specialized");
+    }
+}
+
+TEST_F(FacilityPages, TheWizardCreatesTheFacilityAndReturnsToTheRegistry) {
+    useLanguage(QStringLiteral("en"));
+    std::vector<QString> opened;
+    PageRegistry::instance().navigationHandler = [&](const QString& pageId, const std::optional<QVariantMap>&) {
+        opened.push_back(pageId);
+    };
+    WizardWindow shown;
+    CreateFacilityWizardPage& wizard = *shown.wizard;
+    ASSERT_TRUE(waitUntil([&] { return !wizard.types().isLoading(); }));
+    shown.type("wizardFacilityCode", QStringLiteral("FAC-NEW-1"));
+    shown.type("wizardFacilityName", QStringLiteral("  Harbour Lab "));
+    shown.type("wizardFacilityOwner", QStringLiteral("Owner"));
+    wizard.next();
+    wizard.next();
+    wizard.next();
+    EXPECT_TRUE(wizard.isSubmitting());
+    EXPECT_FALSE(wizard.findChild<design::NuvraButton*>(QStringLiteral("wizardBack"))->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !wizard.isSubmitting(); }));
+    EXPECT_EQ(shown.toastText(), facTr(QStringLiteral("lblFacilityCreatedSuccess")) + QStringLiteral(": Harbour Lab"));
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("enterprise.facilities.registry")});
+
+    FacilityFilter filter = FacilityFilter::firstPage(10);
+    filter.search = QStringLiteral("FAC-NEW-1");
+    const RegistryResult<FacilityDTO> found = runTask(FacilitiesFacade::instance().facilityService().load(filter));
+    ASSERT_EQ(found.items.size(), 1u);
+    EXPECT_EQ(found.items.front().name, "Harbour Lab");
+}
+
+TEST_F(FacilityPages, TheWizardSendsTheOrganizationOnlyWhenGivenAndReportsAFailure) {
+    useLanguage(QStringLiteral("en"));
+    nuvra::testing::TestBackend scripted;
+    scripted.start();
+    qputenv(kApiOriginVariable, scripted.baseUrl().toString().toUtf8());
+    FacilitiesFacade::resetForTesting();
+    const QString path = QStringLiteral("/api/v1/facilities/registry/");
+    scripted.on("GET", QStringLiteral("/api/v1/facilities/facility_types/"))
+        .reply(200, Json{{"success", true}, {"data", Json::array({Json{{"id", "CLINIC"}, {"name", "Clinic"}}})}});
+    std::vector<QString> opened;
+    PageRegistry::instance().navigationHandler = [&](const QString& pageId, const std::optional<QVariantMap>&) {
+        opened.push_back(pageId);
+    };
+    const auto fillAndCreate = [](WizardWindow& shown) {
+        EXPECT_TRUE(waitUntil([&] { return !shown.wizard->types().isLoading(); }));
+        shown.type("wizardFacilityCode", QStringLiteral("C-1"));
+        shown.type("wizardFacilityName", QStringLiteral("Clinic One"));
+        shown.type("wizardFacilityOwner", QStringLiteral("Owner"));
+        for (int press = 0; press < 3; ++press) shown.wizard->next();
+        EXPECT_TRUE(waitUntil([&] { return !shown.wizard->isSubmitting(); }));
+    };
+
+    struct Case {
+        const char* name;
+        std::optional<QString> organizationId;
+        Json expectedOrganization;  // null: no key
+    };
+    const std::vector<Case> cases = {{"given", QStringLiteral("org-9"), "org-9"}, {"given empty", QString(), nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.on("POST", path).reply(201, Json{{"success", true}, {"data", Json{{"id", "f-1"}, {"name", "Clinic One"}}}});
+        int completions = 0;
+        opened.clear();
+        WizardWindow shown(c.organizationId, [&] { ++completions; });
+        fillAndCreate(shown);
+        const std::vector<RecordedRequest> posts = scripted.requestsTo("POST", path);
+        ASSERT_FALSE(posts.empty());
+        const Json body = posts.back().json();
+        Json expected = {
+            {"facility_code", "C-1"}, {"name", "Clinic One"}, {"facility_type_id", "CLINIC"}, {"category", "General"}};
+        if (!c.expectedOrganization.is_null()) expected["organization_id"] = c.expectedOrganization;
+        EXPECT_EQ(body, expected);
+        // The callback replaces the navigation to the registry.
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(opened.empty());
+    }
+
+    scripted.on("POST", path).reply(409, Json{{"success", false}, {"message", "Code taken"}});
+    WizardWindow failing;
+    fillAndCreate(failing);
+    EXPECT_TRUE(failing.toastText().startsWith(facTr(QStringLiteral("msgErrorFailedToCreateFacility")) + QStringLiteral(": ")));
+    EXPECT_TRUE(failing.toastText().contains(QStringLiteral("Code taken")));
+    EXPECT_EQ(failing.wizard->currentStep(), 2);
+    EXPECT_FALSE(failing.wizard->isSubmitting());
+    EXPECT_EQ(failing.field("wizardFacilityName")->text(), "Clinic One");
+    EXPECT_TRUE(opened.empty());
+
+    // A creation that ends after the page closed shows and opens nothing.
+    auto& held =
+        scripted.on("POST", path).reply(201, Json{{"success", true}, {"data", Json{{"id", "f-2"}, {"name", "Two"}}}}).hold();
+    auto* closing = new WizardWindow;
+    EXPECT_TRUE(waitUntil([&] { return !closing->wizard->types().isLoading(); }));
+    closing->type("wizardFacilityCode", QStringLiteral("C-2"));
+    closing->type("wizardFacilityName", QStringLiteral("Two"));
+    closing->type("wizardFacilityOwner", QStringLiteral("Owner"));
+    for (int press = 0; press < 3; ++press) closing->wizard->next();
+    ASSERT_TRUE(waitUntil([&] { return scripted.requestsTo("POST", path).size() == 4u; }));
+    delete closing;
+    held.release();
+    QTest::qWait(100);
+    EXPECT_TRUE(opened.empty());
+    FacilitiesFacade::resetForTesting();
+}
+
+TEST_F(FacilityPages, TheNarrowWizardShowsCirclesAndPutsCancelFirst) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        WizardWindow shown;
+        ASSERT_TRUE(waitUntil([&] { return !shown.wizard->types().isLoading(); }));
+        auto* indicator = shown.wizard->findChild<FacilityWizardStepIndicator*>();
+        EXPECT_TRUE(indicator->isWide());
+        EXPECT_EQ(shown.wizard->findChildren<QLabel*>(QStringLiteral("wizardStepTitle")).size(), 3);
+        shown.window.resize(480, 700);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(indicator->isWide());
+        EXPECT_EQ(shown.wizard->findChildren<QLabel*>(QStringLiteral("wizardStepTitle")).size(), 1);
+        auto* cancel = shown.wizard->findChild<design::NuvraButton*>(QStringLiteral("wizardCancel"));
+        auto* primary = shown.wizard->findChild<design::NuvraButton*>(QStringLiteral("wizardPrimary"));
+        const bool rtl = language == QLatin1String("ar");
+        EXPECT_EQ(rtl ? cancel->x() > primary->x() : cancel->x() < primary->x(), true);
+        saveShot(shown.window, QStringLiteral("wizard_narrow_") + language);
+    }
+}
+
+TEST_F(FacilityPages, TheLifecyclePageShowsItsFixedAuditNote) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        EnterpriseFacilitiesRegistrar::registerPages();
+        std::unique_ptr<QWidget> page(PageRegistry::instance().build(QStringLiteral("enterprise.facilities.lifecycle"), nullptr));
+        ASSERT_NE(dynamic_cast<FacilityLifecyclePage*>(page.get()), nullptr);
+        page->resize(900, 500);
+        page->show();
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lifecycleTitle"))->text(),
+                  facTr(QStringLiteral("titleGlobalLifecycleAudit")));
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lifecycleInstruction"))->text(),
+                  facTr(QStringLiteral("msgLifecycleEventsInstruction")));
+        saveShot(*page, QStringLiteral("lifecycle_") + language);
+    }
 }
 
 }  // namespace
