@@ -2,6 +2,8 @@
 
 #include "apps/common/scaffold/page_host.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
 #include "modules/organization/pages/create_organization_wizard_page.h"
 
 namespace nuvra {
@@ -22,6 +24,22 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
     params.sessionInfo = sessionInfoOf(request.context);
     params.contextTimeout = std::chrono::seconds(20);
     return new EnterpriseAdminShell(std::move(params), request.parent);
+}
+
+// Ids, branding and capabilities come from the runtime context inside the shell.
+QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
+    lab::LaboratoryShellParams params;
+    params.initialPageId = request.target.initialPageId;
+    params.initialArgs = request.target.initialArguments;
+    params.tenantId = request.target.tenantId;
+    params.facilityId = request.target.facilityId;
+    return new lab::LaboratoryShell(std::move(params), request.parent);
+}
+
+std::optional<QString> laboratoryPageOf(const QString& route) {
+    const std::optional<lab::LabNavItem> item = lab::LabNavigationProvider::findItem(route);
+    if (!item) return std::nullopt;
+    return item->id;
 }
 
 QWidget* createOrganizationWizard(const UnifiedWorkspaceRequest& request) {
@@ -48,6 +66,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     static const UnifiedWorkspaceMakers makers{
         {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
         {UnifiedWorkspace::createOrganization, createOrganizationWizard},
+        {UnifiedWorkspace::laboratory, laboratoryShell},
     };
     return makers;
 }
@@ -60,9 +79,10 @@ QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRe
 }
 
 QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request) {
-    return buildRouteWith(unifiedWorkspaceMakers(),
-                          {request.parent, unifiedRouteTarget(request.path, request.activeApplicationCode, request.query),
-                           request.context, request.refresh, request.logout});
+    return buildRouteWith(
+        unifiedWorkspaceMakers(),
+        {request.parent, unifiedRouteTarget(request.path, request.activeApplicationCode, request.query, laboratoryPageOf),
+         request.context, request.refresh, request.logout});
 }
 
 }  // namespace nuvra

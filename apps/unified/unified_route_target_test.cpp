@@ -1,5 +1,7 @@
 #include "apps/unified/unified_route_target.h"
 #include "apps/unified/unified_route_builder.h"
+#include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 
 #include <QWidget>
 
@@ -99,6 +101,29 @@ TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/student", std::nullopt, {})}), nullptr);
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/unknown", std::nullopt, {})}), nullptr);
+}
+
+TEST(UnifiedRouteBuilder, LaboratoryRoutesOpenTheLaboratoryShellOnTheirPage) {
+    struct Row {
+        const char* route;
+        QMap<QString, QString> query;
+        const char* pageId;
+    };
+    const std::vector<Row> rows{
+        {"/laboratory/shell", {}, "platform.my_work"},
+        {"/laboratory/samples/S-17/labels", {}, "lab.samples"},
+        {"/laboratory/command-center", {{"tab", "kpis"}}, "lab.command_center"},
+        {"/laboratory/nowhere", {}, "platform.my_work"},
+    };
+    for (const Row& row : rows) {
+        ScaffoldRouteRequest request;
+        request.path = QString::fromLatin1(row.route);
+        request.query = row.query;
+        std::unique_ptr<QWidget> built(buildUnifiedRoute(request));
+        auto* shell = qobject_cast<lab::LaboratoryShell*>(built.get());
+        ASSERT_NE(shell, nullptr) << row.route;
+        EXPECT_EQ(shell->state().activePageId(), QString::fromLatin1(row.pageId)) << row.route;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QVariantAnimation;
+class QVBoxLayout;
+
+namespace nuvra::lab {
+
+class LabShellState;
+struct LabNavItem;
+
+struct LabSidebarParams {
+    // Run after an item or the home entry was activated.
+    std::function<void()> onItemActivated;
+    bool inDrawer = false;
+    std::function<void()> onBackToLauncher;
+    QString homeLabel;
+};
+
+// Whether a sidebar item is the active page; My Work also covers its task pages.
+bool labNavItemIsActive(const LabNavItem& item, const QString& activePageId);
+// Items opened inside the shell rather than through the platform router.
+bool labNavItemOpensInShell(const LabNavItem& item);
+
+// The laboratory's side navigation: facility identity and pin control, the
+// way home and the catalog groups the user may open. Expanded when pinned,
+// hovered or in the drawer; a 68-wide icon rail otherwise.
+class LabSidebar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kExpandedWidth = 260;
+    static constexpr int kCollapsedWidth = 68;
+
+    LabSidebar(LabShellState& state, LabSidebarParams params, QWidget* parent = nullptr);
+
+    bool isExpanded() const;
+    int targetWidth() const { return isExpanded() ? kExpandedWidth : kCollapsedWidth; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void animateWidth();
+    QWidget* header();
+    QWidget* footer();
+    QWidget* itemRow(const LabNavItem& item);
+    void activate(const LabNavItem& item);
+
+    LabShellState& state_;
+    LabSidebarParams params_;
+    QVBoxLayout* layout_;
+    QWidget* body_ = nullptr;
+    QVariantAnimation* widthAnimation_;
+};
+
+}  // namespace nuvra::lab

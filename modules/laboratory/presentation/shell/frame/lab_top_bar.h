@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace nuvra::design {
+class NuvraUniversalTopBar;
+}
+
+namespace nuvra::lab {
+
+class LabShellState;
+
+struct LabTopBarParams {
+    bool showMenuButton = false;
+    std::function<void()> onOpenMenu;
+    // Run first when the user logs out.
+    std::function<void()> onLogout;
+};
+
+// The user name the avatar menu shows: the display name, else the user
+// name, else "Lab User".
+QString labTopBarUserName();
+
+// Back, the active page's trail, the bell's slot and the avatar menu of a
+// laboratory shell; redrawn from the shell state.
+class LabTopBar final : public QWidget {
+    Q_OBJECT
+public:
+    LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* parent = nullptr);
+    design::NuvraUniversalTopBar* bar() const { return bar_; }
+    // Where the notification bell goes.
+    QWidget* bellSlot() const { return bellSlot_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void openProfile();
+    void logout();
+
+    LabShellState& state_;
+    LabTopBarParams params_;
+    design::NuvraUniversalTopBar* bar_ = nullptr;
+    QPointer<QWidget> bellSlot_;
+};
+
+}  // namespace nuvra::lab

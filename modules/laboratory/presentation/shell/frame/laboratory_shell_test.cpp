@@ -1,0 +1,366 @@
+// The laboratory shell against the in-process stand-in, signed in as its
+// laboratory demo users; screenshots in Arabic and English.
+#include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+
+#include "core/config/nuvra_app_config.h"
+#include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/laboratory/presentation/shell/frame/lab_facility_logo.h"
+#include "modules/laboratory/presentation/shell/frame/lab_sidebar.h"
+#include "modules/laboratory/presentation/shell/frame/lab_top_bar.h"
+#include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/immersive_mode.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/routing/service/quillon_home.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+using nuvra::testing::runTask;
+
+const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+
+class LaboratoryShellTest : public ::testing::Test {
+protected:
+    LaboratoryShellTest() : server(sandbox::testsupport::quickSettings()) {}
+
+    void SetUp() override {
+        sandbox::registerIdentityEndpoints(server);
+        origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, origin.toUtf8());
+        design::setControlThemeSource({});
+        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
+            design::ControlTheme theme = base;
+            theme.reduceAnimations = true;
+            return theme;
+        });
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        PageRegistry::resetForTesting();
+        LabPageRegistrar::resetForTesting();
+        NuvraNavigationHierarchyRegistry::resetForTesting();
+        ImmersiveMode::resetForTesting();
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        setGoHomeCallback([this] { ++homeCalls; });
+        useLanguage(QStringLiteral("en"));
+    }
+
+    void TearDown() override {
+        shell.reset();
+        setGoHomeCallback({});
+        DocumentStudioBridge::setGlobalOverlayActive(false);
+        ImmersiveMode::resetForTesting();
+        LabPageRegistrar::resetForTesting();
+        PageRegistry::resetForTesting();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        design::setControlThemeSource({});
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    static void useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        nuvra::testing::ScreenshotLook::useFontFor(language);
+    }
+
+    // The demo user's context as the stand-in's identity service gives it.
+    void signInAs(const QString& userId, const char* email) {
+        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(server.mintAccessToken(userId), 900,
+                                                                                  QString::fromLatin1(email), std::nullopt,
+                                                                                  QStringLiteral("thisDeviceOnly"), userId));
+        session = runTask(PlatformRoutingService::fetchPlatformContext());
+        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
+        ASSERT_TRUE(PlatformIdentityRuntime::instance().currentContext().has_value());
+    }
+
+    LaboratoryShell& open(LaboratoryShellParams params, int width) {
+        if (!params.platformSession && session.is_object()) params.platformSession = session;
+        shell = std::make_unique<LaboratoryShell>(std::move(params));
+        shell->resize(width, 720);
+        shell->show();
+        QCoreApplication::processEvents();
+        return *shell;
+    }
+
+    static LaboratoryShellParams on(const char* pageId) {
+        LaboratoryShellParams params;
+        params.initialPageId = QString::fromLatin1(pageId);
+        return params;
+    }
+
+    QToolButton* navItem(const char* pageId) const {
+        return shell->findChild<QToolButton*>(QStringLiteral("labNavItem:") + QString::fromLatin1(pageId));
+    }
+    QStringList crumbs() const { return shell->topBar()->bar()->breadcrumb()->drawnItems(); }
+
+    void save(const QString& name) {
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
+            << name.toStdString();
+    }
+
+    sandbox::SandboxServer server;
+    QString origin;
+    QByteArray previousOrigin;
+    nuvra::testing::ScreenshotLook look;
+    std::unique_ptr<LaboratoryShell> shell;
+    Json session;
+    int homeCalls = 0;
+};
+
+TEST_F(LaboratoryShellTest, At900TheSidebarIsInlineAndBelowItMovesIntoTheDrawer) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    LaboratoryShell& wide = open(on("lab.command_center"), 900);
+    EXPECT_FALSE(wide.isCompact());
+    ASSERT_NE(wide.sidebar(), nullptr);
+    EXPECT_TRUE(wide.sidebar()->isVisible());
+    EXPECT_FALSE(wide.topBar()->bar()->sidebarToggle()->isVisible());
+
+    wide.resize(899, 720);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wide.isCompact());
+    EXPECT_FALSE(wide.sidebar()->isVisible());
+    EXPECT_TRUE(wide.topBar()->bar()->sidebarToggle()->isVisible());
+    // The page survives the change of layout.
+    EXPECT_EQ(wide.currentPage()->property("labPageKey").toString().section(QLatin1Char(':'), 1, 1), "lab.command_center");
+}
+
+TEST_F(LaboratoryShellTest, TheDrawerOpensFromTheMenuRaisesTheOverlayFlagAndClosesAfterAnItem) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    LaboratoryShell& compact = open(on("lab.command_center"), 700);
+    std::vector<bool> flags;
+    QObject listening;  // ends the connection with the test
+    QObject::connect(&DocumentStudioBridge::instance(), &DocumentStudioBridge::globalOverlayActiveChanged, &listening,
+                     [&flags](bool active) { flags.push_back(active); });
+    compact.topBar()->bar()->sidebarToggle()->click();
+    EXPECT_TRUE(compact.isDrawerOpen());
+    EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+    ASSERT_TRUE(compact.sidebar()->isVisible());
+    // In the drawer the sidebar is expanded and has neither pin nor footer.
+    EXPECT_EQ(compact.sidebar()->width(), LabSidebar::kExpandedWidth);
+    EXPECT_EQ(compact.sidebar()->findChild<QToolButton*>(QStringLiteral("labSidebarPin")), nullptr);
+    EXPECT_EQ(compact.sidebar()->findChild<QToolButton*>(QStringLiteral("labSidebarFooterPin")), nullptr);
+    save(QStringLiteral("shell_drawer_en"));
+
+    ASSERT_NE(navItem("lab.requests"), nullptr);
+    navItem("lab.requests")->click();
+    EXPECT_EQ(compact.state().activePageId(), "lab.requests");
+    EXPECT_FALSE(compact.isDrawerOpen());
+    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LaboratoryShellTest, ImmersiveModeHidesTheChromeAndLeavingItRestoresIt) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    LaboratoryShell& frame = open(on("lab.catalog"), 1200);
+    ImmersiveMode::instance().enter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.sidebar(), nullptr);
+    EXPECT_EQ(frame.topBar(), nullptr);
+    EXPECT_EQ(frame.currentPage()->width(), 1200);
+    ImmersiveMode::instance().exit();
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame.sidebar(), nullptr);
+    EXPECT_TRUE(frame.sidebar()->isVisible());
+    EXPECT_TRUE(frame.topBar()->isVisible());
+}
+
+TEST_F(LaboratoryShellTest, AnUnpinnedSidebarOpensOnHoverAndPinningFromTheFooterKeepsItOpen) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    LaboratoryShell& frame = open(on("lab.command_center"), 1200);
+    LabSidebar* side = frame.sidebar();
+    EXPECT_EQ(side->width(), LabSidebar::kExpandedWidth);
+    frame.state().toggleSidebarPin(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->width(), LabSidebar::kCollapsedWidth);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(side, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->width(), LabSidebar::kExpandedWidth);
+    QToolButton* footer = side->findChild<QToolButton*>(QStringLiteral("labSidebarFooterPin"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->text(), "Pin sidebar");
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(side, &leave);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->width(), LabSidebar::kCollapsedWidth);
+
+    QCoreApplication::sendEvent(side, &enter);
+    QCoreApplication::processEvents();
+    side->findChild<QToolButton*>(QStringLiteral("labSidebarFooterPin"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.state().isSidebarPinned());
+    QCoreApplication::sendEvent(side, &leave);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->width(), LabSidebar::kExpandedWidth);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(side->findChild<QToolButton*>(QStringLiteral("labSidebarFooterPin")), nullptr);
+}
+
+TEST_F(LaboratoryShellTest, TheTechnicianSeesOnlyTheGroupsHoldingPagesTheyMayOpen) {
+    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    LaboratoryShell& frame = open(on("platform.my_work"), 1200);
+    const LabShellState& state = frame.state();
+    for (const LabNavGroup& group : LabNavigationProvider::groups()) {
+        bool anyOpen = false;
+        for (const LabNavItem& item : group.items) {
+            const bool open = state.canOpenItem(item);
+            anyOpen = anyOpen || open;
+            EXPECT_EQ(navItem(item.id.toLatin1().constData()) != nullptr, open) << item.id.toStdString();
+        }
+        EXPECT_EQ(frame.sidebar()->findChild<QWidget*>(QStringLiteral("labNavGroup:") + group.id) != nullptr, anyOpen)
+            << group.id.toStdString();
+    }
+    // My Work is open to everyone and is the active item.
+    ASSERT_NE(navItem("platform.my_work"), nullptr);
+    EXPECT_TRUE(navItem("platform.my_work")->property("active").toBool());
+    save(QStringLiteral("shell_technician_en"));
+}
+
+TEST_F(LaboratoryShellTest, APageTheUserMayNotOpenShowsAccessDeniedAndTheChromeStaysUsable) {
+    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    LaboratoryShell& frame = open(on("lab.document_studio"), 1200);
+    const std::optional<LabNavItem> studio = LabNavigationProvider::findItem(QStringLiteral("lab.document_studio"));
+    ASSERT_TRUE(studio.has_value());
+    ASSERT_FALSE(frame.state().canOpenItem(*studio)) << "the technician is expected not to hold the studio's right";
+    EXPECT_EQ(frame.currentPage()->objectName(), "labAccessDenied");
+    EXPECT_EQ(frame.topBar()->bar()->backButton()->isEnabled(), frame.state().canGoBack());
+    navItem("platform.my_work")->click();
+    EXPECT_EQ(frame.currentPage()->objectName(), "labPagePlaceholder");
+    EXPECT_TRUE(frame.topBar()->bar()->backButton()->isEnabled());
+    frame.topBar()->bar()->backButton()->click();
+    EXPECT_EQ(frame.currentPage()->objectName(), "labAccessDenied");
+}
+
+TEST_F(LaboratoryShellTest, AnUnregisteredPageShowsThePlaceholderNamingItAndARegisteredOneIsBuilt) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    int built = 0;
+    LabPageRegistrar::registerPage(QStringLiteral("lab.catalog"), [&built](QWidget* parent, LabShellState&) {
+        ++built;
+        auto* page = new QLabel(QStringLiteral("catalog page"), parent);
+        page->setObjectName(QStringLiteral("lab.catalog"));
+        return page;
+    });
+    LaboratoryShell& frame = open(LaboratoryShellParams{}, 1200);
+    EXPECT_EQ(frame.state().activePageId(), "lab.my_tasks");
+    EXPECT_EQ(frame.currentPage()->objectName(), "labPagePlaceholder");
+    EXPECT_EQ(frame.currentPage()->findChild<QLabel*>(QStringLiteral("labPlaceholderPageId"))->text(), "lab.my_tasks");
+    EXPECT_EQ(crumbs(), QStringList{"crumb:lab.my_tasks"});
+    save(QStringLiteral("shell_placeholder_en"));
+
+    frame.state().navigateTo(QStringLiteral("lab.catalog"));
+    EXPECT_EQ(frame.currentPage()->objectName(), "lab.catalog");
+    // The same view keeps its page through a hover or pin change.
+    frame.state().toggleSidebarPin();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(crumbs(), QStringList{"crumb:Test Catalog"});
+}
+
+TEST_F(LaboratoryShellTest, TheHomeEntryRunsTheReturnActionOrGoesToTheLauncher) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    int returned = 0;
+    LaboratoryShellParams params = on("lab.command_center");
+    params.onReturnHome = [&returned] { ++returned; };
+    open(std::move(params), 1200);
+    QWidget* home = shell->findChild<QWidget*>(QStringLiteral("labSidebarHome"));
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home, Qt::LeftButton);
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(homeCalls, 0);
+
+    open(on("lab.command_center"), 1200);
+    QTest::mouseClick(shell->findChild<QWidget*>(QStringLiteral("labSidebarHome")), Qt::LeftButton);
+    EXPECT_EQ(homeCalls, 1);
+}
+
+TEST_F(LaboratoryShellTest, TheTopBarNamesTheUserAndFollowsTheTrail) {
+    EXPECT_EQ(labTopBarUserName(), "Lab User");
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    EXPECT_EQ(labTopBarUserName(), PlatformIdentityRuntime::instance().currentContext()->identity.displayName.isEmpty()
+                                       ? PlatformIdentityRuntime::instance().currentContext()->identity.username
+                                       : PlatformIdentityRuntime::instance().currentContext()->identity.displayName);
+    LaboratoryShellParams params = on("lab.command_center");
+    params.initialArgs = QVariantMap{{QStringLiteral("tab"), QStringLiteral("kpi")}};
+    LaboratoryShell& frame = open(std::move(params), 1200);
+    EXPECT_EQ(crumbs(), (QStringList{"crumb:Command Center", "separator:chevron_right", "crumb:KPIs"}));
+    frame.state().navigateTo(QStringLiteral("lab.samples.detail"),
+                             QVariantMap{{QStringLiteral("sampleId"), QStringLiteral("S-9")}});
+    EXPECT_EQ(crumbs(), (QStringList{"crumb:Samples", "separator:chevron_right", "crumb:Sample details (S-9)"}));
+}
+
+TEST_F(LaboratoryShellTest, ScreenshotsInArabicAndEnglish) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        useLanguage(language);
+        open(on("lab.command_center"), 1280);
+        save(QStringLiteral("shell_wide_") + language);
+        shell->state().toggleSidebarPin(false);
+        QCoreApplication::processEvents();
+        save(QStringLiteral("shell_collapsed_") + language);
+        open(on("lab.requests"), 760);
+        shell->openDrawer();
+        save(QStringLiteral("shell_compact_drawer_") + language);
+    }
+}
+
+TEST(LabFacilityLogoSource, Base64FirstThenTheAddress) {
+    const QString pixel =
+        QStringLiteral("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const QString base = QStringLiteral("http://api.test");
+    EXPECT_TRUE(labLogoSource(QStringLiteral("data:image/png;base64,") + pixel, QStringLiteral("/x.png"), base).image);
+    EXPECT_TRUE(labLogoSource(pixel, std::nullopt, base).image);
+    // Undecodable text falls through to the address, then to the placeholder.
+    const LabLogoSource broken = labLogoSource(QStringLiteral("not-an-image"), QStringLiteral("/logos/f.png"), base);
+    EXPECT_FALSE(broken.image);
+    EXPECT_EQ(broken.address, QUrl(QStringLiteral("http://api.test/logos/f.png")));
+    const LabLogoSource none = labLogoSource(QStringLiteral("not-an-image"), std::nullopt, base);
+    EXPECT_FALSE(none.image || none.address);
+    EXPECT_TRUE(labLogoSource(std::nullopt, QStringLiteral(" data:image/png;base64,") + pixel, base).image);
+    EXPECT_FALSE(labLogoSource(std::nullopt, QStringLiteral("data:image/png;base64,@@"), base).address);
+    EXPECT_EQ(labLogoSource(std::nullopt, QStringLiteral("https://cdn.test/l.png"), base).address,
+              QUrl(QStringLiteral("https://cdn.test/l.png")));
+}
+
+}  // namespace
+}  // namespace nuvra::lab
