@@ -396,8 +396,6 @@ TEST_F(FacilityPages, DashboardFailureOffersARetryThatRecovers) {
     retry->click();
     ASSERT_TRUE(waitUntil([&] { return !dashboard.loadError(); }));
     EXPECT_TRUE(dashboard.stats());
-    // The error view is deleted later.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dashboard.findChild<design::NuvraButton*>(QStringLiteral("facilityRetry")), nullptr);
 }
 
