@@ -3,25 +3,20 @@
 
 #include "modules/facilities/presentation/facility_details_page.h"
 
-#include "core/config/nuvra_app_config.h"
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/presentation/facility_contact_tab.h"
 #include "modules/facilities/presentation/facility_details_rules.h"
-#include "platform/common/preference_store.h"
-#include "platform/common/secure_store.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/image_reference.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/identity/platform_identity_runtime.h"
-#include "platform/localization/platform_localization_engine.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/files/file_endpoints.h"
-#include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -29,6 +24,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -113,57 +110,20 @@ TEST(FacilityDetailsRules, EachSaveSendsOnlyWhatTheUserChanged) {
 
 class FacilityDetails : public ::testing::Test {
 protected:
-    static sandbox::SandboxServer::Settings settings() {
-        sandbox::SandboxServer::Settings s;
-        s.databasePath = QStringLiteral(":memory:");
-        s.demoPassword = QStringLiteral("facility-details-demo-pass");
-        s.passwordHashIterations = 1000;
-        return s;
-    }
-
-    FacilityDetails() : server(settings()) {}
-
-    void SetUp() override {
+    FacilityDetails() : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerFacilityEndpoints(server);
         sandbox::registerFileEndpoints(server);
-        const quint16 port = server.listen();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        origin = (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8();
-        qputenv(kApiOriginVariable, origin);
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
-            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
-        FacilitiesFacade::resetForTesting();
+        session.emplace(server);
+        origin = qgetenv(kApiOriginVariable);
     }
 
-    void TearDown() override {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(previousFont);
-        FacilitiesFacade::resetForTesting();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
-    }
+    void SetUp() override { FacilitiesFacade::resetForTesting(); }
+    void TearDown() override { FacilitiesFacade::resetForTesting(); }
 
-    void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     // Points the module's calls at a port nobody listens on, or back.
@@ -180,8 +140,9 @@ protected:
     }
 
     sandbox::SandboxServer server;
-    QByteArray previousOrigin, origin;
-    QFont previousFont;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
+    QByteArray origin;
 };
 
 QString artifactsFolder() {

@@ -1,7 +1,6 @@
 // The facilities pages against the in-process stand-in back end, with their
 // screenshots in Arabic and English; and the page registration.
 
-#include "core/config/nuvra_app_config.h"
 #include "modules/facilities/infrastructure/api_facility_write_repository.h"
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/integration/facilities_localization_adapter.h"
@@ -17,25 +16,21 @@
 #include "modules/facilities/presentation/facility_wizard_step_indicator.h"
 #include "modules/facilities/presentation/facility_wizard_types.h"
 #include "modules/facilities/presentation/registry_controls.h"
-#include "platform/common/preference_store.h"
-#include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_export_dialog.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/identity/platform_identity_runtime.h"
-#include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
-#include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +41,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -146,58 +143,26 @@ TEST(FacilityRegistryRules, ViewOrderingOrganizationStatusAndExport) {
 
 class FacilityPages : public ::testing::Test {
 protected:
-    static sandbox::SandboxServer::Settings settings() {
-        sandbox::SandboxServer::Settings s;
-        s.databasePath = QStringLiteral(":memory:");
-        s.demoPassword = QStringLiteral("facility-pages-demo-pass");
-        s.passwordHashIterations = 1000;
-        return s;
-    }
-
-    FacilityPages() : server(settings()) {}
-
-    void SetUp() override {
+    FacilityPages() : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerFacilityEndpoints(server);
-        const quint16 port = server.listen();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(port)).toUtf8());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(sandbox::homedemo::adminUserId), 900, sandbox::demo::adminEmail, std::nullopt,
-            QStringLiteral("thisDeviceOnly"), sandbox::homedemo::adminUserId));
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        session.emplace(server);
+    }
+
+    void SetUp() override {
         FacilitiesFacade::resetForTesting();
         PageRegistry::resetForTesting();
     }
 
     void TearDown() override {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(previousFont);
         PageRegistry::resetForTesting();
         FacilitiesFacade::resetForTesting();
         design::NuvraFacilityDirectory::resetForTesting();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
     }
 
-    void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(rtl ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     static bool settled(const FacilityRegistryPage& page) {
@@ -211,8 +176,8 @@ protected:
     }
 
     sandbox::SandboxServer server;
-    QByteArray previousOrigin;
-    QFont previousFont;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(FacilityPages, RegistryShowsTableAndCardsSortsFiltersAndSearches) {
