@@ -5,11 +5,9 @@
 #include "platform/notifications/admin/ui/notification_admin_tab_strip.h"
 #include "platform/notifications/admin/ui/notification_admin_template_card.h"
 #include "platform/notifications/admin/ui/notification_admin_ui_test_support.h"
-#include "platform/theme/typography/bundled_fonts.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,20 +20,9 @@ const QString kArea = QStringLiteral("notifications/admin");
 
 class AdministrationScreenshots : public AdminScreenTest {
 protected:
-    void SetUp() override {
-        AdminScreenTest::SetUp();
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-    }
-    void TearDown() override {
-        QApplication::setFont(previousFont);
-        AdminScreenTest::TearDown();
-    }
     void useInterface(const QString& language) {
         useLanguage(language);
-        QApplication::setFont(
-            QFont(language == QLatin1String("ar") ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        testing::ScreenshotLook::useFontFor(language);
     }
     static void save(QWidget* screen, const QString& name) {
         QTest::qWait(150);
@@ -52,7 +39,7 @@ protected:
         dialog->reject();
         testing::runTask(std::move(flow));
     }
-    QFont previousFont;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(AdministrationScreenshots, TabsCardsAndDialogsInArabicAndEnglish) {

@@ -4,17 +4,15 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/notifications/admin/ui/notification_admin_tab_strip.h"
 #include "platform/notifications/admin/ui/notification_admin_ui_test_support.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -39,13 +37,6 @@ protected:
         origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
         notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
                                        sandbox::demo::organizationId.toUtf8().constData());
-        const QString sourceDir = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
-        theme::registerBundledFonts(QDir(sourceDir).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
-    }
-    void TearDown() override {
-        QApplication::setFont(previousFont);
-        AdminScreenTest::TearDown();
     }
 
     std::unique_ptr<NotificationAdministrationPage> pageFor(const QString& userId) {
@@ -60,8 +51,7 @@ protected:
 
     void useInterface(const QString& language) {
         useLanguage(language);
-        QApplication::setFont(
-            QFont(language == QLatin1String("ar") ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        testing::ScreenshotLook::useFontFor(language);
     }
 
     static void save(QWidget* screen, const QString& name) {
@@ -91,7 +81,7 @@ protected:
 
     sandbox::SandboxServer server;
     QUrl origin;
-    QFont previousFont;
+    testing::ScreenshotLook look;
 };
 
 TEST_F(AdministrationOnStandIn, AdministratorLoadsTheDemoAndWritesRoundTrip) {
