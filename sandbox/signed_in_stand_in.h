@@ -42,6 +42,10 @@ public:
 
     ~SignedInStandIn() {
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // A context fetch a test left running (a refresh after a write) must end
+        // before its runtime goes, or it resumes into freed memory.
+        nuvra::testing::waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); },
+                                  std::chrono::seconds(15));
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         if (previousOrigin_.isNull()) {
