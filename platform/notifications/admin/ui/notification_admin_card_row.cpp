@@ -40,7 +40,9 @@ QLabel* NotificationAdminCardRow::addLine(const QString& text) {
     QLabel* line = design::makePlainLabel(text);
     line->setWordWrap(true);
     line->setObjectName(QStringLiteral("card_line"));
-    subtitle_->addWidget(line, 0, Qt::AlignLeading);
+    // Unaligned, so the line takes the card's width and wraps there; an aligned item gets its
+    // one-line height and the second line would run into the badge below it.
+    subtitle_->addWidget(line);
     restyle();
     return line;
 }

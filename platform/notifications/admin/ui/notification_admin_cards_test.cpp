@@ -56,6 +56,23 @@ TEST(NotificationAdminProviderCard, TenantRoutesOfferActionsOthersShowALock) {
     }
 }
 
+TEST(NotificationAdminProviderCard, LineStaysClearOfTheBadgeAtCardWidth) {
+    // A locked route has no trailing buttons; its line once wrapped at its own hint width and ran into the badge.
+    NotificationAdminProviderCard card(
+        {route(R"({"route_code":"c","channel":"PUSH","provider_adapter":"FIREBASE","scope":"PLATFORM"})"), false,
+         QStringLiteral("en"), [] {}, [] {}, [] {}});
+    card.resize(900, card.heightForWidth(900) > 0 ? card.heightForWidth(900) : card.sizeHint().height());
+    card.show();
+    QApplication::processEvents();
+    auto* line = child<QLabel>(&card, "card_line");
+    auto* badge = child<design::NuvraBadge>(&card, "provider_health");
+    const QRect lineRect(line->mapTo(&card, QPoint()), line->size());
+    const QRect badgeRect(badge->mapTo(&card, QPoint()), badge->size());
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+    EXPECT_LE(lineRect.bottom(), badgeRect.top());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+}
+
 TEST(NotificationAdminProviderCard, ActionsRunTheirInputsAndBusyDisablesThem) {
     QStringList ran;
     const auto make = [&](bool active, bool busy) {
