@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -198,6 +199,22 @@ protected:
             10s);
     }
 
+    // Opens a sidebar entry of the frame and waits until its page shows: a collapsed rail lists
+    // every entry, the full sidebar opens the entry's group first.
+    void openFrameEntry(const QString& groupId, const QString& pageId) {
+        const QByteArray entryName = "enterpriseNav:" + pageId.toLatin1();
+        auto* entry = waitFor<QAbstractButton>(entryName.constData(), 2s);
+        if (entry == nullptr) {
+            auto* group = waitFor<QAbstractButton>(("enterpriseNavGroup:" + groupId.toLatin1()).constData());
+            ASSERT_NE(group, nullptr) << groupId.toStdString();
+            group->click();
+            entry = waitFor<QAbstractButton>(entryName.constData());
+        }
+        ASSERT_NE(entry, nullptr) << pageId.toStdString();
+        entry->click();
+        ASSERT_TRUE(frameShows(pageId)) << pageId.toStdString();
+    }
+
     // Types as a person would, so the field's own handlers run.
     static void type(QWidget* field, const QString& text) {
         ASSERT_NE(field, nullptr);
@@ -250,17 +267,8 @@ protected:
         // The structure pages of the demo organization in the frame.
         QPointer<QWidget> frame = openEnterpriseFrame();
         ASSERT_NE(frame, nullptr);
-        // A collapsed rail lists every entry; the full sidebar opens the group first.
-        auto* treeEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.tree", 2s);
-        if (treeEntry == nullptr) {
-            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.organization");
-            ASSERT_NE(group, nullptr);
-            group->click();
-            treeEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.tree");
-        }
-        ASSERT_NE(treeEntry, nullptr);
-        treeEntry->click();
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.tree")));
+        openFrameEntry(QStringLiteral("enterprise.organization"), QStringLiteral("enterprise.organization.tree"));
+        if (HasFatalFailure()) return;
         ASSERT_NE(waitFor("orgTree"), nullptr);
         screenshot("09f_organization_tree");
         auto* departmentsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.departments");
@@ -270,16 +278,8 @@ protected:
         ASSERT_NE(waitFor("orgStructureRow"), nullptr);
         screenshot("09g_organization_departments");
         // The people registry from its sidebar entry, with the demo organization's persons.
-        auto* peopleEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.people.registry", 2s);
-        if (peopleEntry == nullptr) {
-            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.people");
-            ASSERT_NE(group, nullptr);
-            group->click();
-            peopleEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.people.registry");
-        }
-        ASSERT_NE(peopleEntry, nullptr);
-        peopleEntry->click();
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.people.registry")));
+        openFrameEntry(QStringLiteral("enterprise.people"), QStringLiteral("enterprise.people.registry"));
+        if (HasFatalFailure()) return;
         ASSERT_NE(waitFor("PersonRegistryScreen"), nullptr);
         QWidget* persons = waitFor("personRegistryTable", 10s);
         if (persons == nullptr) persons = waitFor("personRegistryCards", 100ms);
@@ -287,18 +287,18 @@ protected:
         auto* error = waitFor<QLabel>("personRegistryError", 100ms);
         ASSERT_NE(persons, nullptr) << (error ? error->text().toStdString() : std::string("no error shown"));
         // The work groups of the organization's facilities.
-        auto* groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups", 2s);
-        if (groupsEntry == nullptr) {
-            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.facilities");
-            ASSERT_NE(group, nullptr);
-            group->click();
-            groupsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.work_groups");
-        }
-        ASSERT_NE(groupsEntry, nullptr);
-        groupsEntry->click();
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.work_groups")));
+        openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.work_groups"));
+        if (HasFatalFailure()) return;
         ASSERT_NE(waitFor("work_groups_registry_screen"), nullptr);
         screenshot("09i_work_groups");
+        // The tenant's notification administration, with the demo pipeline's dispatches.
+        openFrameEntry(QStringLiteral("enterprise.assets"), QStringLiteral("enterprise.notifications.management"));
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor("notification_administration_page"), nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] { return !root()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^dispatch_card_"))).isEmpty(); },
+            10s));
+        screenshot("09j_notification_administration");
         auto* homeEntry = waitFor("enterpriseSidebarHome");
         ASSERT_NE(homeEntry, nullptr);
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
@@ -311,16 +311,8 @@ protected:
     void editAFacilityFromTheRegistry() {
         QPointer<QWidget> frame = openEnterpriseFrame();
         ASSERT_NE(frame, nullptr);
-        auto* entry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry", 2s);
-        if (entry == nullptr) {
-            auto* group = waitFor<QAbstractButton>("enterpriseNavGroup:enterprise.facilities");
-            ASSERT_NE(group, nullptr);
-            group->click();
-            entry = waitFor<QAbstractButton>("enterpriseNav:enterprise.facilities.registry");
-        }
-        ASSERT_NE(entry, nullptr);
-        entry->click();
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.facilities.registry")));
+        openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.registry"));
+        if (HasFatalFailure()) return;
         const auto openLaboratory = [&] {
             auto* table = waitFor("facilityRegistryTable");
             ASSERT_NE(table, nullptr);
