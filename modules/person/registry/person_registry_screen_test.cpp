@@ -18,7 +18,6 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/network/client_test_support.h"
-#include "platform/theme/typography/bundled_fonts.h"
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
@@ -26,6 +25,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -62,9 +62,6 @@ protected:
         origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        theme::registerBundledFonts(
-            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
-        previousFont = QApplication::font();
         useLanguage(QStringLiteral("ar"));
         window.resize(1280, 860);
         new QVBoxLayout(&window);
@@ -74,7 +71,6 @@ protected:
     void TearDown() override {
         delete screen.data();
         toasts.reset();
-        QApplication::setFont(previousFont);
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -83,7 +79,7 @@ protected:
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
         const bool arabic = language == QLatin1String("ar");
         QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(arabic ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        nuvra::testing::ScreenshotLook::useFontFor(language);
     }
 
     // A fresh screen signed in as `userId`, after its first load.
@@ -148,7 +144,7 @@ protected:
 
     sandbox::SandboxServer server;
     QUrl origin;
-    QFont previousFont;
+    nuvra::testing::ScreenshotLook look;
     QWidget window;
     std::unique_ptr<design::NuvraToastHost> toasts;
     QPointer<PersonRegistryScreen> screen;
