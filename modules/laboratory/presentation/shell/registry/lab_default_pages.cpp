@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
+#include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
@@ -54,14 +55,7 @@ QWidget* requestDetail(QWidget*, LabShellState& state) {
 }
 
 QWidget* resultDetail(QWidget*, LabShellState& state) {
-    const QVariantMap args = argsOf(state);
-    const auto given = [&args](const char* key) {
-        const QVariant value = args.value(QString::fromLatin1(key));
-        return !value.isNull() && value.isValid();
-    };
-    if (!given("resultSet") && !given("test") && labArgumentText(args, "testUuid").isEmpty()) {
-        return labRecordNotFoundPage(QStringLiteral("Result not found"));
-    }
+    if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
     return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
 }
 

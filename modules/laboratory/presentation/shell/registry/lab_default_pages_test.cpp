@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
+#include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 
 #include <QLabel>
@@ -92,6 +93,58 @@ TEST(LabPageArguments, ViewIdentity) {
     execution.insert(QStringLiteral("highlightSampleBarcode"), QStringLiteral("B-1"));
     EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.execution"), execution), QStringLiteral("lab.execution:overdue:CBC:B-1"));
     EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.execution"), {}), QStringLiteral("lab.execution:::"));
+}
+
+TEST(LabResultDetailInputs, ATestAloneGivesADraftResultSetOfRevisionOne) {
+    EXPECT_FALSE(labResultDetailInputs({}).has_value());
+    EXPECT_FALSE(labResultDetailInputs(one("testUuid", QString())).has_value());
+
+    LaboratoryTestDTO test;
+    test.id = QStringLiteral("T-1");
+    test.testDefinitionCode = QStringLiteral("CONC");
+    test.requestNumber = QStringLiteral("R-7");
+    test.sampleBarcodes = {QStringLiteral("B-1"), QStringLiteral("B-2")};
+    std::optional<LabResultDetailInputs> read = labResultDetailInputs(one("test", QVariant::fromValue(test)));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->testUuid, QStringLiteral("T-1"));
+    EXPECT_EQ(read->resultSet.id, QStringLiteral("T-1"));
+    EXPECT_EQ(read->resultSet.workItemId, QStringLiteral("T-1"));
+    EXPECT_EQ(read->resultSet.status, LabResultStatus::draft);
+    EXPECT_EQ(read->resultSet.currentRevisionNumber, 1);
+    EXPECT_EQ(read->resultSet.requestNumber, QStringLiteral("R-7"));
+    EXPECT_EQ(read->displayName, QStringLiteral("CONC"));
+    EXPECT_EQ(read->sampleCode, QStringLiteral("B-1 / B-2"));
+
+    test.resultSetUuid = QStringLiteral("RS-4");
+    test.testNameEn = QStringLiteral("Concrete cube");
+    QVariantMap args = one("test", QVariant::fromValue(test));
+    args.insert(QStringLiteral("sampleCode"), QStringLiteral("S-9"));
+    read = labResultDetailInputs(args);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->resultSet.id, QStringLiteral("RS-4"));
+    EXPECT_EQ(read->displayName, QStringLiteral("Concrete cube"));
+    EXPECT_EQ(read->sampleCode, QStringLiteral("S-9"));
+
+    // A test uuid alone still opens, on a result set of its own.
+    read = labResultDetailInputs(one("testUuid", QStringLiteral("T-5")));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->resultSet.workItemId, QStringLiteral("work-item"));
+    EXPECT_EQ(read->resultSet.laboratoryTestUuid, QStringLiteral("T-5"));
+}
+
+TEST(LabResultDetailInputs, AGivenResultSetIsKeptAndNamesIt) {
+    LabResultSetDTO resultSet;
+    resultSet.id = QStringLiteral("RS-1");
+    resultSet.laboratoryTestUuid = QStringLiteral("T-3");
+    resultSet.testNameAr = QStringLiteral("مكعب");
+    resultSet.sampleCodes = {QStringLiteral("C-1")};
+    const std::optional<LabResultDetailInputs> read = labResultDetailInputs(one("resultSet", QVariant::fromValue(resultSet)));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->resultSet.id, QStringLiteral("RS-1"));
+    EXPECT_EQ(read->testUuid, QStringLiteral("T-3"));
+    EXPECT_EQ(read->displayName, QStringLiteral("مكعب"));
+    EXPECT_EQ(read->sampleCode, QStringLiteral("C-1"));
+    EXPECT_FALSE(read->test.has_value());
 }
 
 class LabDefaultPages : public ::testing::Test {
