@@ -250,6 +250,8 @@ protected:
         auto* edit = field->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
+        // The sign-in form may offer the address signed in with last.
+        edit->clear();
         QTest::keyClicks(edit, text);
     }
 
@@ -455,6 +457,36 @@ protected:
     std::unique_ptr<ViewController> controller;
 };
 
+// Run in a process of its own (see CMakeLists.txt).
+TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
+    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory"));
+    QDir().mkpath(artifacts);
+    startClient();
+    type(waitFor("auth_login_email"), QStringLiteral("lab.admin@demo.nuvra.local"));
+    type(waitFor("auth_login_password"), password);
+    auto* login = waitFor<QAbstractButton>("auth_login_button");
+    ASSERT_NE(login, nullptr);
+    login->click();
+
+    // One facility: home at once, in Arabic first.
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    visitTheLaboratory("ar");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseLanguage("en"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+    visitTheLaboratory("en");
+    if (HasFatalFailure()) return;
+
+    // Signing out from inside the shell ends the session.
+    QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    screenshot("lab_03_signed_out");
+}
+
 TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     startClient();
     ASSERT_EQ(root()->objectName(), QStringLiteral("nuvra_app_scaffold"));
@@ -598,35 +630,6 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     screenshot("10_signed_out");
-}
-
-TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
-    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory"));
-    QDir().mkpath(artifacts);
-    startClient();
-    type(waitFor("auth_login_email"), QStringLiteral("lab.admin@demo.nuvra.local"));
-    type(waitFor("auth_login_password"), password);
-    auto* login = waitFor<QAbstractButton>("auth_login_button");
-    ASSERT_NE(login, nullptr);
-    login->click();
-
-    // One facility: home at once, in Arabic first.
-    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    visitTheLaboratory("ar");
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(chooseLanguage("en"));
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
-    visitTheLaboratory("en");
-    if (HasFatalFailure()) return;
-
-    // Signing out from inside the shell ends the session.
-    QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
-    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
-    screenshot("lab_03_signed_out");
 }
 
 }  // namespace
