@@ -20,6 +20,12 @@ struct SeedUser {
 
 const QString noFacility;
 
+// A 32 by 32 flask badge, so the laboratory's chrome shows a facility logo.
+constexpr char laboratoryLogoBase64[] =
+    "iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAYAAABzenr0AAAAfElEQVR42u3XwRHAIAgEQPtNBVZvKkCRuwAamPF77EugtSq0+jN8m2lfWGM6BGkOI4RAqbi"
+    "ISZgJsIVYBJkBKoQiBAIsEaEAZQAMEBEF+DcAbO6GoAHYf0ABLgEAk5A3EcMBxmXEbSmBAIy1zAw4cytOcRekuIzS3IYf1AvZH7tPk5QZkwAAAABJRU5ErkJggg="
+    "=";
+
 const SeedUser seedUsers[] = {
     {"6f1c2a10-0000-4000-8000-000000001001", "admin@demo.nuvra.local", "admin", "Demo Administrator", "ORG_ADMIN", nullptr},
     {"6f1c2a10-0000-4000-8000-000000001002", "lab.admin@demo.nuvra.local", "lab.admin", "Laboratory Administrator",
@@ -83,7 +89,8 @@ bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& 
                          {"name_ar", "المختبر المركزي"},
                          {"code", "LAB-01"},
                          {"facility_type", "LABORATORY"},
-                         {"status", "ACTIVE"}});
+                         {"status", "ACTIVE"},
+                         {"logo_base64", laboratoryLogoBase64}});
         addResource(resources, QLatin1String(facilitiesCollection), demo::educationFacilityId, demo::educationFacilityId,
                     Json{{"name", "Education Department"},
                          {"name_ar", "قسم التعليم"},

@@ -123,8 +123,8 @@ protected:
 
     // Opens the user menu and picks its entry `value` ("theme", "language",
     // "logout"), as a person clicking them would.
-    bool chooseFromUserMenu(const QString& value) {
-        auto* avatar = waitFor<QAbstractButton>("homeUserMenu", 10s);
+    bool chooseFromUserMenu(const QString& value, const char* menuName = "homeUserMenu") {
+        auto* avatar = waitFor<QAbstractButton>(menuName, 10s);
         if (avatar == nullptr) return false;
         avatar->click();
         QAction* action = nullptr;
@@ -169,6 +169,52 @@ protected:
     }
 
     void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
+
+    // The laboratory shell shows the page of this id.
+    bool laboratoryShows(const QString& pageId) {
+        return waitUntil(
+            [&] {
+                QWidget* content = waitFor("labShellContent", 100ms);
+                if (content == nullptr) return false;
+                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (child->isVisible() &&
+                        child->property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':'))
+                        return true;
+                }
+                return false;
+            },
+            10s);
+    }
+
+    // Opens the laboratory card from home, visits a catalog page, checks the
+    // facility logo and goes home through the sidebar's home entry.
+    void visitTheLaboratory(const char* language) {
+        const QString suffix = QString::fromLatin1(language);
+        QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
+        ASSERT_NE(open, nullptr);
+        open->click();
+        QPointer<QWidget> shell = waitFor("LaboratoryShell");
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
+        auto* logo = waitFor("labFacilityLogo");
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(logo->property("showsImage").toBool());
+        screenshot(("lab_01_my_work_" + suffix).toLatin1().constData());
+        auto* center = waitFor<QAbstractButton>("labNavItem:lab.command_center");
+        ASSERT_NE(center, nullptr);
+        center->click();
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.command_center")));
+        screenshot(("lab_02_command_center_" + suffix).toLatin1().constData());
+        auto* myWork = waitFor<QAbstractButton>("labNavItem:platform.my_work");
+        ASSERT_NE(myWork, nullptr);
+        myWork->click();
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
+        auto* home = waitFor("labSidebarHome");
+        ASSERT_NE(home, nullptr);
+        QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return shell.isNull() || !shell->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
 
     // Opens enterprise administration from home and waits for its ready frame.
     QPointer<QWidget> openEnterpriseFrame() {
@@ -221,6 +267,8 @@ protected:
         auto* edit = field->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
+        // The sign-in form may offer the address signed in with last.
+        edit->clear();
         QTest::keyClicks(edit, text);
     }
 
@@ -400,6 +448,36 @@ protected:
     QString artifacts;
     std::unique_ptr<ViewController> controller;
 };
+
+// Run in a process of its own (see CMakeLists.txt).
+TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
+    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory"));
+    QDir().mkpath(artifacts);
+    startClient();
+    type(waitFor("auth_login_email"), QStringLiteral("lab.admin@demo.nuvra.local"));
+    type(waitFor("auth_login_password"), password);
+    auto* login = waitFor<QAbstractButton>("auth_login_button");
+    ASSERT_NE(login, nullptr);
+    login->click();
+
+    // One facility: home at once, in Arabic first.
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    visitTheLaboratory("ar");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseLanguage("en"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+    visitTheLaboratory("en");
+    if (HasFatalFailure()) return;
+
+    // Signing out from inside the shell ends the session.
+    QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    screenshot("lab_03_signed_out");
+}
 
 TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     startClient();

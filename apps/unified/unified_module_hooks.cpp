@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
+#include "modules/laboratory/registration/laboratory_module_onboarding.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/work_groups/registration/work_groups_registrar.h"
@@ -28,6 +29,7 @@ void installUnifiedModuleHooks() {
     hooks.registerWorkGroupsPages = &WorkGroupsRegistrar::registerPages;
     hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
+    hooks.registerLaboratoryModule = &lab::LaboratoryModuleOnboarding::registerModule;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
         NuvraRecentLookupStore::shared().setStorage(std::move(storage));
     };

@@ -26,13 +26,16 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
     return new EnterpriseAdminShell(std::move(params), request.parent);
 }
 
-// Ids, branding and capabilities come from the runtime context inside the shell.
+// Branding comes from the scaffold's context map; what it lacks, and the
+// ids and capabilities, from the runtime context inside the shell. The top
+// bar ends the session through the identity runtime itself.
 QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     lab::LaboratoryShellParams params;
     params.initialPageId = request.target.initialPageId;
     params.initialArgs = request.target.initialArguments;
     params.tenantId = request.target.tenantId;
     params.facilityId = request.target.facilityId;
+    params.platformSession = request.platformContext;
     return new lab::LaboratoryShell(std::move(params), request.parent);
 }
 
@@ -82,7 +85,7 @@ QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request) {
     return buildRouteWith(
         unifiedWorkspaceMakers(),
         {request.parent, unifiedRouteTarget(request.path, request.activeApplicationCode, request.query, laboratoryPageOf),
-         request.context, request.refresh, request.logout});
+         request.context, request.refresh, request.logout, request.platformContext});
 }
 
 }  // namespace nuvra

@@ -18,6 +18,7 @@ struct UnifiedWorkspaceRequest {
     const ValueNotifier<std::optional<RuntimeContext>>* context = nullptr;
     std::function<void()> refresh;
     std::function<void()> logout;
+    std::optional<Json> platformContext;
 };
 using UnifiedWorkspaceMaker = std::function<QWidget*(const UnifiedWorkspaceRequest&)>;
 

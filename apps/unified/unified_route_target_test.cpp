@@ -126,5 +126,24 @@ TEST(UnifiedRouteBuilder, LaboratoryRoutesOpenTheLaboratoryShellOnTheirPage) {
     }
 }
 
+TEST(UnifiedRouteBuilder, LaboratoryShellTakesItsBrandingFromTheScaffoldsContextMap) {
+    ScaffoldRouteRequest request;
+    request.path = QStringLiteral("/laboratory/shell");
+    request.platformContext = Json{{"current_facility", {{"id", "fac-7"}, {"name", "Central Laboratory"}}},
+                                   {"available_facilities", Json::array({{{"id", "fac-7"}, {"logo_base64", "aGVsbG8="}}})}};
+    std::unique_ptr<QWidget> built(buildUnifiedRoute(request));
+    auto* shell = qobject_cast<lab::LaboratoryShell*>(built.get());
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->state().facilityName(), QStringLiteral("Central Laboratory"));
+    EXPECT_EQ(shell->state().facilityLogoBase64(), QStringLiteral("aGVsbG8="));
+    EXPECT_EQ(shell->state().facilityId(), QStringLiteral("fac-7"));
+
+    request.platformContext.reset();
+    std::unique_ptr<QWidget> bare(buildUnifiedRoute(request));
+    auto* plain = qobject_cast<lab::LaboratoryShell*>(bare.get());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->state().facilityLogoBase64().has_value());
+}
+
 }  // namespace
 }  // namespace nuvra

@@ -76,6 +76,10 @@ TEST_F(IdentityEndpoints, ContextIsFlatAndCarriesTheRolePolicy) {
     signInAs(kTechnician);
     const Json technician = client.get(QStringLiteral("/api/v1/identity/context/")).json();
     EXPECT_EQ(technician["current_facility"]["id"], demo::laboratoryFacilityId.toStdString());
+    // The laboratory has a logo and no logo address: only the logo is sent.
+    EXPECT_FALSE(technician["current_facility"].value("logo_base64", std::string()).empty());
+    EXPECT_FALSE(technician["current_facility"].contains("logo_url"));
+    EXPECT_EQ(technician["available_facilities"][0]["logo_base64"], technician["current_facility"]["logo_base64"]);
     const Json& authorization = technician["runtime_context"]["authorization"];
     EXPECT_EQ(authorization["active_role_id"], "LAB_TECHNICIAN");
     EXPECT_EQ(authorization["ui_access"]["bypass"], false);

@@ -47,12 +47,18 @@ QString roleFor(SandboxServer& server, const UserAccount& user, const ContextSel
 }
 
 Json facilityJson(const ResourceRow& row) {
-    return Json{{"id", row.id.toStdString()},
-                {"name", row.document.value("name", "")},
-                {"name_ar", row.document.value("name_ar", "")},
-                {"code", row.document.value("code", "")},
-                {"facility_type", row.document.value("facility_type", "")},
-                {"organization_id", row.organization.toStdString()}};
+    Json facility{{"id", row.id.toStdString()},
+                  {"name", row.document.value("name", "")},
+                  {"name_ar", row.document.value("name_ar", "")},
+                  {"code", row.document.value("code", "")},
+                  {"facility_type", row.document.value("facility_type", "")},
+                  {"organization_id", row.organization.toStdString()}};
+    // Branding only when the facility has it: an absent logo is no logo.
+    for (const char* key : {"logo_url", "logo_base64"}) {
+        const auto found = row.document.find(key);
+        if (found != row.document.end() && found->is_string() && !found->get<std::string>().empty()) facility[key] = *found;
+    }
+    return facility;
 }
 
 }  // namespace

@@ -338,6 +338,7 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
             request.path = parts.path;
             request.query = parts.query;
             request.context = &PlatformIdentityRuntime::instance().currentContextNotifier;
+            request.platformContext = context_;
             request.activeApplicationCode = activeApplicationCode(context_);
             request.refresh = [self] {
                 if (self) self->fireRefresh();

@@ -56,6 +56,9 @@ struct ScaffoldRouteRequest {
     QString path;
     QMap<QString, QString> query;
     const ValueNotifier<std::optional<RuntimeContext>>* context = nullptr;
+    // The platform context map the scaffold holds: branding a workspace
+    // cannot read from the runtime context.
+    std::optional<Json> platformContext;
     // The application the person launched last, when the context names one.
     std::optional<QString> activeApplicationCode;
     std::function<void()> refresh;

@@ -30,17 +30,23 @@ LabFacilityLogo::LabFacilityLogo(const std::optional<QString>& base64, const std
     setFixedSize(kSize, kSize);
     setAutoRaise(true);
     LabLogoSource source = labLogoSource(base64, url, NuvraAppConfig::apiBaseUrl());
-    if (source.image) image_ = *source.image;
+    if (source.image) showImage(*source.image);
     if (!source.address) return;
     QPointer<LabFacilityLogo> self(this);
     auto load = [](QPointer<LabFacilityLogo> self, QUrl address) -> QCoro::Task<> {
         auto loading = design::ImageLoader::shared().load(address);
         std::optional<QImage> loaded = co_await std::move(loading);
         if (!self || !loaded) co_return;
-        self->image_ = *loaded;
-        self->update();
+        self->showImage(*loaded);
     };
     fireAndForget(load(self, *source.address), QStringLiteral("facility logo"));
+}
+
+void LabFacilityLogo::showImage(QImage image) {
+    image_ = std::move(image);
+    // Read by the end-to-end test, which sees widgets only through properties.
+    setProperty("showsImage", !image_.isNull());
+    update();
 }
 
 void LabFacilityLogo::paintEvent(QPaintEvent*) {

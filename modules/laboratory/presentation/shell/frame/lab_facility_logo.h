@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showImage(QImage image);
+
     QImage image_;
 };
 

@@ -6,16 +6,16 @@
 #include "modules/laboratory/presentation/shell/frame/lab_sidebar.h"
 #include "modules/laboratory/presentation/shell/frame/lab_top_bar.h"
 #include "modules/laboratory/presentation/shell/layout/lab_shell_session.h"
+#include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
+#include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/icon_view.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/routing/service/quillon_home.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -63,35 +63,11 @@ QWidget* accessDeniedFace() {
     return panel;
 }
 
-QWidget* placeholderFace(const QString& pageId) {
-    const design::ControlTheme theme = design::controlThemeFor(nullptr);
-    QWidget* panel = surfacePanel("labPagePlaceholder");
-    auto* layout = new QVBoxLayout(panel);
-    layout->addStretch(1);
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("layers"), 48, theme.primary);
-    layout->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(pageId);
-    title->setObjectName(QStringLiteral("labPlaceholderPageId"));
-    title->setTextFormat(Qt::PlainText);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title, 0, Qt::AlignHCenter);
-    auto* note = new QLabel(labText("lab_canvas_placeholder"));
-    note->setTextFormat(Qt::PlainText);
-    QFont small = note->font();
-    small.setPixelSize(12);
-    note->setFont(small);
-    layout->addWidget(note, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    return panel;
-}
-
 }  // namespace
 
 LaboratoryShell::LaboratoryShell(LaboratoryShellParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("LaboratoryShell"));
+    LabPageRegistrar::registerDefaultPages();
     LabShellStateOptions options = labShellOptionsFromSession(params_.platformSession, params_.tenantId, params_.facilityId);
     options.initialPageId = params_.initialPageId;
     options.initialArgs = params_.initialArgs;
@@ -171,21 +147,22 @@ void LaboratoryShell::placeContent() {
     const bool open = labPageIsOpen(*state_, pageId);
     const std::optional<LabPageBuilder> builder = open ? LabPageRegistrar::resolve(pageId) : std::nullopt;
     // The page stays while its view identity holds.
-    const QString filter = state_->history().current() && state_->history().current()->args
-                               ? state_->history().current()->args->value(QStringLiteral("filter")).toString()
-                               : QString();
+    const auto& current = state_->history().current();
+    const QVariantMap args = current && current->args ? *current->args : QVariantMap();
     const QString key = (!open     ? QStringLiteral("denied:")
                          : builder ? QStringLiteral("page:")
                                    : QStringLiteral("placeholder:")) +
-                        pageId + QLatin1Char(':') + filter + QLatin1Char(':') + state_->activeEntityId().value_or(QString());
+                        labPageViewIdentity(pageId, args) + QLatin1Char(':') + state_->activeEntityId().value_or(QString());
     if (page_ && key == pageKey_) return;
     if (page_) {
         page_->hide();
         page_->deleteLater();
     }
     pageKey_ = key;
-    QWidget* made = !open ? accessDeniedFace() : builder ? (*builder)(content_, *state_) : placeholderFace(pageId);
-    if (!made) made = placeholderFace(pageId);
+    QWidget* made = !open     ? accessDeniedFace()
+                    : builder ? (*builder)(content_, *state_)
+                              : labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
+    if (!made) made = labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
     made->setProperty("labPageKey", key);
     page_ = made;
     content_->layout()->addWidget(made);

@@ -267,7 +267,7 @@ TEST_F(LaboratoryShellTest, APageTheUserMayNotOpenShowsAccessDeniedAndTheChromeS
     EXPECT_EQ(frame.currentPage()->objectName(), "labAccessDenied");
     EXPECT_EQ(frame.topBar()->bar()->backButton()->isEnabled(), frame.state().canGoBack());
     navItem("platform.my_work")->click();
-    EXPECT_EQ(frame.currentPage()->objectName(), "labPagePlaceholder");
+    EXPECT_EQ(QByteArray(frame.currentPage()->metaObject()->className()), QByteArray("nuvra::MyWorkPage"));
     EXPECT_TRUE(frame.topBar()->bar()->backButton()->isEnabled());
     frame.topBar()->bar()->backButton()->click();
     EXPECT_EQ(frame.currentPage()->objectName(), "labAccessDenied");

@@ -23,6 +23,9 @@ public:
     // Replaces an earlier builder of the same page id.
     static void registerPage(const QString& pageId, LabPageBuilder builder);
     static bool hasPage(const QString& pageId);
+    // Every default page whose id is not registered yet; an earlier
+    // registration wins, so repeated calls change nothing.
+    static void registerDefaultPages();
     // The laboratory's builder, else the platform page registry's, else a
     // screen contract's; none when no registry knows the id.
     static std::optional<LabPageBuilder> resolve(const QString& pageId);

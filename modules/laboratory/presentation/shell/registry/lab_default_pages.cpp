@@ -1,0 +1,136 @@
+#include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
+#include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
+#include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
+#include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/notifications/ui/notification_center_page.h"
+#include "platform/tasks/contracts/task_launcher.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+
+#include <QPointer>
+
+namespace nuvra::lab {
+
+namespace {
+
+QVariantMap argsOf(const LabShellState& state) {
+    const auto& current = state.history().current();
+    return current && current->args ? *current->args : QVariantMap();
+}
+
+// Back, and when back did not move, `fallback` (replacing the page).
+std::function<void()> backOr(LabShellState& state, const QString& fallback) {
+    return [self = QPointer<LabShellState>(&state), fallback] {
+        if (!self) return;
+        if (!self->goBack()) self->navigateTo(fallback, std::nullopt, std::nullopt, true);
+    };
+}
+
+// A page whose screen joins the build later: its face under its own id.
+LabPageBuilder placeholder(const char* pageId) {
+    const QString id = QString::fromLatin1(pageId);
+    return [id](QWidget*, LabShellState&) { return labPlaceholderPage(id, id); };
+}
+
+// The placeholder when the record key is given, else the not-found text.
+LabPageBuilder recordPage(const char* pageId, const char* recordKey, const char* notFound) {
+    const QString id = QString::fromLatin1(pageId);
+    const QString key = QString::fromLatin1(recordKey);
+    const QString text = QString::fromLatin1(notFound);
+    return [id, key, text](QWidget*, LabShellState& state) -> QWidget* {
+        const QVariant record = argsOf(state).value(key);
+        if (record.isNull() || !record.isValid()) return labRecordNotFoundPage(text);
+        return labPlaceholderPage(id, id);
+    };
+}
+
+QWidget* requestDetail(QWidget*, LabShellState& state) {
+    const QVariantMap args = argsOf(state);
+    const QVariant record = args.value(QStringLiteral("request"));
+    if ((record.isNull() || !record.isValid()) && !labRequestDetailUuid(args)) {
+        return labRecordNotFoundPage(QStringLiteral("Request not found"));
+    }
+    return labPlaceholderPage(QStringLiteral("lab.requests.detail"), QStringLiteral("lab.requests.detail"));
+}
+
+QWidget* resultDetail(QWidget*, LabShellState& state) {
+    if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
+    return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
+}
+
+QWidget* myWork(QWidget* parent, LabShellState&) {
+    return new MyWorkPage(MyWorkConfig{QStringLiteral("my_work.laboratory"), {}}, parent);
+}
+
+QWidget* taskDetail(QWidget* parent, LabShellState& state) {
+    TaskDetailPageParams params;
+    params.taskUuid = labTaskDetailUuid(argsOf(state), state.activeEntityId());
+    params.embedded = true;
+    params.onBack = backOr(state, QStringLiteral("platform.my_work"));
+    return new TaskDetailPage(std::move(params), parent);
+}
+
+QWidget* taskAssign(QWidget*, LabShellState& state) {
+    const std::function<void()> close = backOr(state, QStringLiteral("platform.my_work"));
+    return TaskLauncher::buildShellPage(labTaskAssignArguments(argsOf(state), state),
+                                        [close](const std::optional<PlatformTaskModel>&) { close(); });
+}
+
+QWidget* notifications(QWidget* parent, LabShellState& state) {
+    NotificationCenterPageOptions options;
+    options.embedded = true;
+    options.tenantId = labUsableId(state.tenantId());
+    return new NotificationCenterPage(std::move(options), parent);
+}
+
+struct DefaultPage {
+    const char* pageId;
+    LabPageBuilder builder;
+};
+
+std::vector<DefaultPage> defaultPages() {
+    return {
+        {"lab.command_center", placeholder("lab.command_center")},
+        {"lab.dashboard", placeholder("lab.dashboard")},
+        {"lab.requests", placeholder("lab.requests")},
+        {"lab.requests.create", placeholder("lab.requests.create")},
+        {"lab.requests.detail", requestDetail},
+        {"lab.samples", placeholder("lab.samples")},
+        {"lab.samples.detail", recordPage("lab.samples.detail", "sample", "Sample not found")},
+        {"lab.samples.intake", placeholder("lab.samples.intake")},
+        {"lab.execution", placeholder("lab.execution")},
+        {"lab.results", placeholder("lab.results")},
+        {"lab.results.detail", resultDetail},
+        {"lab.execution.detail", recordPage("lab.execution.detail", "test", "Test execution item not found")},
+        {"lab.reports", placeholder("lab.reports")},
+        {"lab.catalog", placeholder("lab.catalog")},
+        {"lab.dynamic_builder", placeholder("lab.dynamic_builder")},
+        {"lab.document_studio", placeholder("lab.document_studio")},
+        {"lab.dynamic_report_builder", placeholder("lab.dynamic_report_builder")},
+        {"platform.reporting.library", placeholder("platform.reporting.library")},
+        {"lab.statistical_reports", placeholder("lab.statistical_reports")},
+        {"lab.collection_visits", placeholder("lab.collection_visits")},
+        {"lab.collection_visits.detail", recordPage("lab.collection_visits.detail", "visit", "Collection visit not found")},
+        {"platform.my_work", myWork},
+        {"lab.my_work", myWork},
+        {"platform.task_detail", taskDetail},
+        {"platform.task_assign", taskAssign},
+        {"platform.notifications", notifications},
+        {"lab.notifications", notifications},
+        {"platform.support.create", placeholder("platform.support.create")},
+        {"platform.contact_support", placeholder("platform.contact_support")},
+        {"lab.contact_support", placeholder("lab.contact_support")},
+    };
+}
+
+}  // namespace
+
+void LabPageRegistrar::registerDefaultPages() {
+    for (DefaultPage& page : defaultPages()) {
+        const QString id = QString::fromLatin1(page.pageId);
+        if (!hasPage(id)) registerPage(id, std::move(page.builder));
+    }
+}
+
+}  // namespace nuvra::lab
