@@ -622,6 +622,14 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     screenshot("10_signed_out");
+
+    // Another person signs in on the same running program.
+    type(waitFor("auth_login_email"), QStringLiteral("lab.admin@demo.nuvra.local"));
+    type(waitFor("auth_login_password"), password);
+    waitFor<QAbstractButton>("auth_login_button")->click();
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_NE(waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001"), nullptr);
+    screenshot("12_second_person_home");
 }
 
 }  // namespace
