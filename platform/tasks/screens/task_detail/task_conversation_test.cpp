@@ -2,6 +2,7 @@
 // kind, the own-comment rule, selection and deletion, links, files and maps.
 
 #include "platform/common/external_opener.h"
+#include "platform/common/positioning/location_provider.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -11,6 +12,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/services/platform_map_launcher.h"
 #include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/service/task_service_test_support.h"
@@ -18,9 +20,13 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
+#include <QCoro/QCoroTimer>
+
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +102,7 @@ protected:
     }
     void TearDown() override {
         page.reset();
+        LocationProvider::resetForTesting();
         PlatformMapLauncher::resetForTesting();
         PlatformFileEnvironment::resetForTesting();
         setTaskErrorHandler({});
@@ -124,6 +131,18 @@ protected:
         }
         return nullptr;
     }
+    TaskComposerField* field() const { return page->commentField(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(field(), &down);
+    }
+    QAction* attachEntry(const char* value) const {
+        for (QAction* entry : conversation->attachMenu()->actions()) {
+            if (entry->data().toString() == QLatin1String(value)) return entry;
+        }
+        return nullptr;
+    }
+    std::vector<testing::RecordedRequest> commentPosts() const { return backend.requestsTo("POST", kTask + "comments/"); }
     QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
     design::NuvraConfirmationDialog* question() const {
         design::NuvraConfirmationDialog* dialog = nullptr;
@@ -256,6 +275,79 @@ TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
 }
 
+TEST_F(TaskConversationTest, TheComposerSendsOnEnterAndBreaksLinesOnShiftEnter) {
+    open(everyKind());
+    EXPECT_EQ(field()->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(conversation->sendButton()->isEnabled());
+    field()->setPlainText(QStringLiteral("   "));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(conversation->sendButton()->isEnabled());
+    EXPECT_TRUE(commentPosts().empty());
+
+    field()->clear();
+    const int oneLine = field()->height();
+    field()->insertPlainText(QStringLiteral("First line"));
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    field()->insertPlainText(QStringLiteral("second line"));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(field()->shownLines(), 2);
+    EXPECT_GT(field()->height(), oneLine);
+    EXPECT_TRUE(conversation->sendButton()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_composer_en"));
+
+    backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}}));
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(waitUntil([&] { return field()->toPlainText().isEmpty() && !page->isBusy(); }));
+    ASSERT_EQ(commentPosts().size(), 1u);
+    EXPECT_EQ(commentPosts()[0].json()["body"], "First line\nsecond line");
+    EXPECT_EQ(commentPosts()[0].header("X-Tenant-Id"), "ten-1");
+
+    // Seven lines show five and scroll.
+    field()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
+    EXPECT_EQ(field()->shownLines(), 5);
+}
+
+TEST_F(TaskConversationTest, SharingTheLocationPostsItOrWarnsWithoutTheReason) {
+    open(everyKind());
+    ASSERT_NE(attachEntry("file"), nullptr);
+    const std::vector<const char*> failures{"Location services are disabled.", "Location permission was denied.",
+                                            "No position arrived in time."};
+    for (const char* failure : failures) {
+        SCOPED_TRACE(failure);
+        auto provider = std::make_shared<FunctionLocationProvider>(
+            [failure](std::chrono::milliseconds) -> QCoro::Task<GeoPosition> { throw LocationUnavailable(failure); });
+        LocationProvider::setCurrent(provider);
+        attachEntry("location")->trigger();
+        ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation(); }));
+        EXPECT_EQ(toastText(), tr("taskDetailLocationUnavailable"));
+        EXPECT_EQ(provider->lastTimeLimit, std::chrono::seconds(20));
+        EXPECT_TRUE(commentPosts().empty());
+    }
+
+    // Two quick choices while the position is on its way post one location.
+    auto slow = std::make_shared<FunctionLocationProvider>([](std::chrono::milliseconds) -> QCoro::Task<GeoPosition> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+        co_return GeoPosition{33.3, 44.4};
+    });
+    LocationProvider::setCurrent(slow);
+    backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}}));
+    attachEntry("location")->trigger();
+    EXPECT_TRUE(conversation->isSharingLocation());
+    EXPECT_TRUE(conversation->attachButton()->params().isLoading);
+    attachEntry("location")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation() && !page->isBusy(); }));
+    EXPECT_EQ(slow->requests, 1);
+    ASSERT_EQ(commentPosts().size(), 1u);
+    EXPECT_EQ(commentPosts()[0].json()["body"], "\xF0\x9F\x93\x8D [loc:33.300000,44.400000]");
+
+    // A failed post warns the same way.
+    backend.on("POST", kTask + "comments/").reply(500, Json{{"detail", "Down"}});
+    attachEntry("location")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation() && !page->isBusy(); }));
+    EXPECT_EQ(toastText(), tr("taskDetailLocationUnavailable"));
+}
+
 TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -265,6 +357,13 @@ TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_ar"));
     emit bubble("c5")->held();
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_ar"));
+    conversation->clearSelection();
+    field()->setPlainText(
+        QString::fromUtf8("\xD8\xAA\xD9\x85 \xD8\xA7\xD9\x84\xD8\xA7\xD8\xB3\xD8\xAA\xD9\x84\xD8\xA7\xD9\x85\n"
+                          "\xD8\xB4\xD9\x83\xD8\xB1\xD8\xA7\xD9\x8B"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(field()->shownLines(), 2);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_composer_ar"));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

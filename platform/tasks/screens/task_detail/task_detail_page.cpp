@@ -12,6 +12,7 @@
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
@@ -135,7 +136,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     spinnerLayout->addWidget(new design::NuvraSpinner(36, spinner_), 0, Qt::AlignCenter);
     errorView_ = buildErrorView();
     empty_ = new QWidget(body_);
-    commentField_ = new QLineEdit;
+    commentField_ = new TaskComposerField;
     checklistField_ = new QLineEdit;
     tabs_ = new QTabWidget(body_);
     tabs_->setObjectName(QStringLiteral("task_detail_tabs"));
@@ -152,7 +153,8 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
         commentField_,
         {[this] { return addComment(); }, [this] { return addFileComment(); },
          [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
-         [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); }},
+         [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); },
+         [this](double latitude, double longitude) { return addLocationComment(latitude, longitude); }},
         currentUserId(), tabs_);
     checklist_ = new TaskDetailChecklist(
         checklistField_,
@@ -807,11 +809,11 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
 
 QCoro::Task<> TaskDetailPage::addComment() {
     QPointer<TaskDetailPage> self(this);
-    const QString text = commentField_->text().trimmed();
+    const QString text = commentField_->toPlainText().trimmed();
     if (text.isEmpty()) co_return;
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    QPointer<QLineEdit> field(commentField_);
+    QPointer<TaskComposerField> field(commentField_);
     auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
         auto call = service->addComment(uuid, text);
         co_await std::move(call);

@@ -27,6 +27,7 @@ namespace nuvra {
 
 class PlatformTaskService;
 class TaskDetailActivity;
+class TaskComposerField;
 class TaskDetailChecklist;
 class TaskDetailConversation;
 class TaskDetailFiles;
@@ -78,7 +79,7 @@ public:
     std::chrono::milliseconds activePollInterval() const;
     bool hasRefreshTimer() const { return timer_.has_value(); }
     QTabWidget* tabs() const { return tabs_; }
-    QLineEdit* commentField() const { return commentField_; }
+    TaskComposerField* commentField() const { return commentField_; }
     QLineEdit* checklistField() const { return checklistField_; }
     TaskDetailConversation* conversation() const { return conversation_; }
     TaskDetailOverview* overview() const { return overview_; }
@@ -187,7 +188,7 @@ private:
     QWidget* empty_;
     QTabWidget* tabs_;
     QWidget* panelHost_;
-    QLineEdit* commentField_;
+    TaskComposerField* commentField_;
     QLineEdit* checklistField_;
     TaskDetailOverview* overview_;
     TaskDetailConversation* conversation_;
