@@ -1,6 +1,7 @@
 #include "platform/tasks/screens/task_detail/task_comment_bubble.h"
 
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -47,7 +48,8 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
-                                     const std::vector<TaskAttachmentModel>& attachments, QWidget* parent)
+                                     const std::vector<TaskAttachmentModel>& attachments, TaskImageBytesCache* images,
+                                     QWidget* parent)
     : QFrame(parent), uuid_(comment.uuid), own_(own) {
     setObjectName(QStringLiteral("task_comment_bubble"));
     setMinimumWidth(90);
@@ -80,6 +82,11 @@ TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
         content_->setOpenExternalLinks(false);
         content_->setText(linkedHtml(comment.body));
         connect(content_, &QLabel::linkActivated, this, &TaskCommentBubble::linkActivated);
+    }
+    if (images != nullptr && fileCard_ && fileCard_->kind == rules::FileCardKind::imagePreview) {
+        imagePreview_ = new TaskImagePreview(images, *fileCard_->attachment, fileCard_->shownName, this);
+        layout->addWidget(imagePreview_);
+        content_->hide();
     }
     layout->addWidget(content_);
     QString stamp = shortDate(comment.createdAt.value_or(QString()));

@@ -13,13 +13,17 @@ class QTimer;
 
 namespace nuvra {
 
+class TaskImageBytesCache;
+class TaskImagePreview;
+
 // One comment as a message bubble: sender label (others only), the content
 // its token chooses or the text with its links, and the time.
 class TaskCommentBubble : public QFrame {
     Q_OBJECT
 public:
+    // `images` gives picture attachments their preview; without it they show as cards.
     TaskCommentBubble(const TaskCommentModel& comment, bool own, const std::vector<TaskAttachmentModel>& attachments,
-                      QWidget* parent = nullptr);
+                      TaskImageBytesCache* images = nullptr, QWidget* parent = nullptr);
 
     void setSelected(bool selected);
     bool isOwn() const { return own_; }
@@ -28,6 +32,7 @@ public:
     const std::optional<task_conversation::FileCardChoice>& fileCard() const { return fileCard_; }
     const std::optional<task_conversation::LocationToken>& location() const { return location_; }
     QLabel* content() const { return content_; }
+    TaskImagePreview* imagePreview() const { return imagePreview_; }
 
 signals:
     void tapped();
@@ -49,6 +54,7 @@ private:
     bool selected_ = false;
     bool heldFired_ = false;
     QLabel* content_;
+    TaskImagePreview* imagePreview_ = nullptr;
     QTimer* holdTimer_;
     std::optional<task_conversation::FileCardChoice> fileCard_;
     std::optional<task_conversation::LocationToken> location_;

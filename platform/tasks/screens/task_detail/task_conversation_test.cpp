@@ -15,6 +15,9 @@
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
+#include "platform/tasks/screens/task_detail/task_image_viewer.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -22,6 +25,7 @@
 
 #include <QCoro/QCoroTimer>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +61,12 @@ Json attachment(const char* fileUuid, const char* name, const char* mime, int si
             {"is_active", active}};
 }
 
-Json conversationTask(Json comments, int revision = 1) {
+Json defaultAttachments() {
+    return Json::array({attachment("f-pdf", "Report Q1.pdf", "application/pdf", 2048),
+                        attachment("f-old", "old.pdf", "application/pdf", 10, false)});
+}
+
+Json conversationTask(Json comments, int revision = 1, Json attachments = defaultAttachments()) {
     return {{"uuid", "t1"},
             {"tenant_id", "ten-1"},
             {"task_number", "TSK-1"},
@@ -66,8 +75,7 @@ Json conversationTask(Json comments, int revision = 1) {
             {"status", "OPEN"},
             {"available_actions", Json::array({"CLAIM"})},
             {"comments", std::move(comments)},
-            {"attachments", Json::array({attachment("f-pdf", "Report Q1.pdf", "application/pdf", 2048),
-                                         attachment("f-old", "old.pdf", "application/pdf", 10, false)})}};
+            {"attachments", std::move(attachments)}};
 }
 
 Json everyKind() {
@@ -110,8 +118,8 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
     }
 
-    void open(Json comments) {
-        backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments))));
+    void open(Json comments, Json attachments = defaultAttachments()) {
+        backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments), 1, std::move(attachments))));
         TaskDetailPageParams params{.taskUuid = QStringLiteral("t1")};
         params.taskService = std::make_shared<PlatformTaskService>(
             PlatformTaskService::Options{tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
@@ -346,6 +354,99 @@ TEST_F(TaskConversationTest, SharingTheLocationPostsItOrWarnsWithoutTheReason) {
     attachEntry("location")->trigger();
     ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation() && !page->isBusy(); }));
     EXPECT_EQ(toastText(), tr("taskDetailLocationUnavailable"));
+}
+
+QByteArray pictureBytes(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Json pictureComments() {
+    return Json::array({comment("p1", "u-other", "Dana", "\xF0\x9F\x93\x8E [file:f-png:photo.png]"),
+                        comment("p2", kMe, "Me", "[file:f-png:photo.png]"), comment("p3", kMe, "Me", "[file:f-scan:scan]"),
+                        comment("p4", kMe, "Me", "[file:f-gone:photo.png]")});
+}
+
+Json pictureAttachments() {
+    return Json::array({attachment("f-png", "photo.png", "", 4096), attachment("f-scan", "scan", "image/png", 10)});
+}
+
+TEST_F(TaskConversationTest, PicturesDownloadOnceAndOpenInTheViewer) {
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({640, 400}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    // Picture by name or by type; an absent picture is a removed card.
+    ASSERT_NE(bubble("p1")->imagePreview(), nullptr);
+    ASSERT_NE(bubble("p3")->imagePreview(), nullptr);
+    EXPECT_EQ(bubble("p4")->imagePreview(), nullptr);
+    EXPECT_TRUE(bubble("p4")->content()->text().endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::pending);
+    ASSERT_TRUE(waitUntil([&] {
+        return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready &&
+               bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed;
+    }));
+    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::ready);
+    const QSize shown = bubble("p1")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize();
+    EXPECT_EQ(shown, QSize(320, 200));  // 640 by 400 fitted into 320 by 256
+    const auto downloads = backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].header("X-Tenant-Id"), "ten-1");
+
+    // A refresh redraws from the cache; the failed one is not retried.
+    runTask(page->load());
+    ASSERT_TRUE(
+        waitUntil([&] { return bubble("p1") && bubble("p1")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/").size(), 1u);
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-scan/download/").size(), 1u);
+    EXPECT_EQ(bubble("p3")->imagePreview()->state(), TaskImageBytesCache::State::failed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    conversation->scrollToBottom();
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_en"));
+
+    // A tap on a broken picture opens nothing; on a loaded one the viewer.
+    emit bubble("p3")->tapped();
+    EXPECT_EQ(page->findChild<TaskImageViewer*>(), nullptr);
+    emit bubble("p1")->tapped();
+    QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowFullScreen);
+    viewer->zoomBy(10);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), 6.0);
+    viewer->zoomBy(0.01);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), 1.0);
+    viewer->resize(900, 640);
+    testing::saveScreenshot(viewer, QStringLiteral("tasks"), QStringLiteral("task_conversation_image_viewer_en"));
+    EXPECT_LT(viewer->closeButton()->x(), viewer->downloadButton()->x());
+    viewer->closeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return viewer.isNull(); }));
+}
+
+TEST_F(TaskConversationTest, PicturesAndTheViewerInArabicRightToLeft) {
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({300, 500}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    ASSERT_TRUE(waitUntil([&] { return bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed; }));
+    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    // A tall picture keeps its shape inside 320 by 256.
+    EXPECT_EQ(bubble("p2")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize(), QSize(153, 256));
+    QCoreApplication::processEvents();
+    conversation->messages()->scrollToItem(conversation->messages()->item(2));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_ar"));
+    emit bubble("p2")->tapped();
+    QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->resize(900, 640);
+    EXPECT_GT(viewer->closeButton()->x(), viewer->downloadButton()->x());  // close on the start (right) side
+    testing::saveScreenshot(viewer, QStringLiteral("tasks"), QStringLiteral("task_conversation_image_viewer_ar"));
+    viewer->close();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {

@@ -14,6 +14,9 @@
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
+#include "platform/tasks/screens/task_detail/task_image_viewer.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -51,6 +54,9 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
                                                std::optional<QString> currentUserId, QWidget* parent)
     : QWidget(parent), commentField_(commentField), actions_(std::move(actions)), myUserId_(currentUserId.value_or(QString())) {
     setObjectName(QStringLiteral("task_detail_conversation"));
+    images_ = new TaskImageBytesCache(actions_.downloadAttachmentBytes, this);
+    // Queued: the previews redraw first, then the rows take their new heights.
+    connect(images_, &TaskImageBytesCache::finished, this, &TaskDetailConversation::refitRows, Qt::QueuedConnection);
     auto* layout = new QVBoxLayout(this);
 
     auto* area = new QWidget;
@@ -198,6 +204,17 @@ void TaskDetailConversation::clearSelection() {
     renderSelection();
 }
 
+void TaskDetailConversation::refitRows() {
+    for (int row = 0; row < messages_->count(); ++row) {
+        QListWidgetItem* item = messages_->item(row);
+        QWidget* rowWidget = messages_->itemWidget(item);
+        if (rowWidget == nullptr) continue;
+        // Cached size hints of the nested layouts predate the new picture.
+        for (QLayout* layout : rowWidget->findChildren<QLayout*>()) layout->invalidate();
+        item->setSizeHint(rowWidget->sizeHint());
+    }
+}
+
 TaskCommentBubble* TaskDetailConversation::bubbleAt(int row) const {
     QWidget* rowWidget = messages_->itemWidget(messages_->item(row));
     return rowWidget == nullptr ? nullptr : rowWidget->findChild<TaskCommentBubble*>();
@@ -243,7 +260,11 @@ void TaskDetailConversation::onBubbleTapped(TaskCommentBubble* bubble) {
         toggleCommentSelection(bubble->commentUuid(), bubble->isOwn());
         return;
     }
-    if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
+    if (TaskImagePreview* preview = bubble->imagePreview()) {
+        if (preview->state() == TaskImageBytesCache::State::ready) {
+            TaskImageViewer::show(this, preview->image(), preview->attachment());
+        }
+    } else if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
         fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, card->attachment->toViewerJson()),
                       QStringLiteral("download a conversation file"));
     } else if (card) {
@@ -309,7 +330,7 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
         auto* row = new QWidget;
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(16, 4, 16, 4);
-        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, row);
+        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, images_, row);
         bubble->setMaximumWidth(bubbleWidth);
         if (own) rowLayout->addStretch(1);
         rowLayout->addWidget(bubble);

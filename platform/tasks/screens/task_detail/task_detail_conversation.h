@@ -23,6 +23,7 @@ class NuvraFileDropZone;
 }  // namespace design
 
 class TaskCommentBubble;
+class TaskImageBytesCache;
 class TaskComposerField;
 
 // What the conversation asks its page to do. The calls that pass failures
@@ -33,6 +34,7 @@ struct TaskConversationActions {
     std::function<QCoro::Task<>(QStringList)> deleteComments;
     std::function<QCoro::Task<>(std::vector<design::DroppedFile>)> addDroppedFileComments;
     std::function<QCoro::Task<>(double, double)> addLocationComment;
+    std::function<QCoro::Task<QByteArray>(QString)> downloadAttachmentBytes;
 };
 
 // The conversation tab: one bubble per comment and, under them, the composer
@@ -72,6 +74,7 @@ public:
     bool isSharingLocation() const { return sharingLocation_; }
     design::NuvraFileDropZone* dropZone() const { return dropZone_; }
     QString lastFailure() const { return lastFailure_; }
+    TaskImageBytesCache* imageBytes() const { return images_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +87,7 @@ private:
     QCoro::Task<> run(std::function<QCoro::Task<>()> call);
     QCoro::Task<> deleteSelected();
     void renderSelection();
+    void refitRows();
     void onBubbleTapped(TaskCommentBubble* bubble);
     void openLink(const QString& address);
 
@@ -101,6 +105,7 @@ private:
     QWidget* selectionBar_;
     QLabel* selectedCount_;
     QVariantAnimation* pulse_;
+    TaskImageBytesCache* images_;
     QString myUserId_;
     QStringList selected_;  // in the order of selection
     bool hasText_ = false;

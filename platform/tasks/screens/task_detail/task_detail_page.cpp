@@ -154,7 +154,8 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
         {[this] { return addComment(); }, [this] { return addFileComment(); },
          [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
          [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); },
-         [this](double latitude, double longitude) { return addLocationComment(latitude, longitude); }},
+         [this](double latitude, double longitude) { return addLocationComment(latitude, longitude); },
+         [service = service_](QString path) { return service->downloadAttachmentBytes(std::move(path)); }},
         currentUserId(), tabs_);
     checklist_ = new TaskDetailChecklist(
         checklistField_,
