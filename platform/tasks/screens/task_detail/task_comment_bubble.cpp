@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace nuvra {
@@ -72,6 +73,7 @@ TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
     content_->setObjectName(QStringLiteral("task_comment_content"));
     content_->setWordWrap(true);
     const QString text = contentText(comment, attachments);
+    shownText_ = text;
     const auto tokens = rules::readTokens(comment.body);
     if (tokens.voice || tokens.file || tokens.location) {
         content_->setTextFormat(Qt::PlainText);
@@ -132,6 +134,18 @@ QString TaskCommentBubble::contentText(const TaskCommentModel& comment, const st
                t(QStringLiteral("taskDetailOpenInMaps"));
     }
     return comment.body;
+}
+
+void TaskCommentBubble::fitWidth(int maxWidth) {
+    setMaximumWidth(maxWidth);
+    const QMargins margins = layout()->contentsMargins();
+    const int room = maxWidth - margins.left() - margins.right();
+    int widest = 0;
+    for (const QString& line : shownText_.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, content_->fontMetrics().horizontalAdvance(line));
+    }
+    // One pixel over the measure keeps the last word on its line.
+    content_->setMinimumWidth(std::min(widest + 1, room));
 }
 
 void TaskCommentBubble::setSelected(bool selected) {

@@ -26,6 +26,9 @@ public:
                       TaskImageBytesCache* images = nullptr, QWidget* parent = nullptr);
 
     void setSelected(bool selected);
+    // Widest the bubble may grow; its text takes the width it needs up to
+    // that instead of wrapping at the label's own narrow preference.
+    void fitWidth(int maxWidth);
     bool isOwn() const { return own_; }
     const QString& commentUuid() const { return uuid_; }
     // What a tap on the content opens; none for text and voice notes.
@@ -54,6 +57,7 @@ private:
     bool selected_ = false;
     bool heldFired_ = false;
     QLabel* content_;
+    QString shownText_;  // the content as plain text, for measuring
     TaskImagePreview* imagePreview_ = nullptr;
     QTimer* holdTimer_;
     std::optional<task_conversation::FileCardChoice> fileCard_;

@@ -426,6 +426,21 @@ TEST_F(TaskConversationTest, PicturesDownloadOnceAndOpenInTheViewer) {
     ASSERT_TRUE(waitUntil([&] { return viewer.isNull(); }));
 }
 
+TEST_F(TaskConversationTest, LongTextFillsTheBubbleBeforeItWraps) {
+    const std::string longText(40, 'w');
+    const std::string words = "The sample arrived at the bench this morning and is waiting for the second check";
+    open(Json::array({comment("l1", "u-other", "Dana", (longText + " " + longText + " " + longText).c_str()),
+                      comment("l2", kMe, "Me", words.c_str()), comment("l3", kMe, "Me", "Short")}));
+    QCoreApplication::processEvents();
+    const int widest = static_cast<int>(page->width() * 0.78);
+    EXPECT_EQ(bubble("l1")->maximumWidth(), widest);
+    EXPECT_GT(bubble("l1")->content()->minimumWidth(), widest / 2);
+    EXPECT_LE(bubble("l1")->content()->minimumWidth(), widest);
+    EXPECT_GT(bubble("l1")->sizeHint().height(), bubble("l3")->sizeHint().height());  // still wraps at the limit
+    EXPECT_LT(bubble("l3")->content()->minimumWidth(), 100);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_long_text_en"));
+}
+
 TEST_F(TaskConversationTest, PicturesAndTheViewerInArabicRightToLeft) {
     runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);

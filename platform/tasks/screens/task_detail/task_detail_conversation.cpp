@@ -331,7 +331,7 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(16, 4, 16, 4);
         auto* bubble = new TaskCommentBubble(comment, own, task.attachments, images_, row);
-        bubble->setMaximumWidth(bubbleWidth);
+        bubble->fitWidth(bubbleWidth);
         if (own) rowLayout->addStretch(1);
         rowLayout->addWidget(bubble);
         if (!own) rowLayout->addStretch(1);
