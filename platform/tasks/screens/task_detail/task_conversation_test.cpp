@@ -426,6 +426,32 @@ TEST_F(TaskConversationTest, PicturesDownloadOnceAndOpenInTheViewer) {
     ASSERT_TRUE(waitUntil([&] { return viewer.isNull(); }));
 }
 
+TEST_F(TaskConversationTest, LeavingTheTabDropsItButKeepsTheTypedText) {
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({64, 64}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    const QString png = QStringLiteral("/api/v1/files/attachments/f-png/download/");
+    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    field()->setPlainText(QStringLiteral("Draft"));
+    conversation->selectComment(QStringLiteral("p2"), true);
+    QPointer<TaskDetailConversation> first(conversation);
+
+    page->tabs()->setCurrentIndex(0);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(page->conversation(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Draft"));
+    EXPECT_FALSE(field()->isVisible());
+
+    page->tabs()->setCurrentIndex(1);
+    conversation = page->conversation();
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    EXPECT_TRUE(conversation->hasText());
+    EXPECT_TRUE(field()->isVisible());
+    // The picture cache lived only as long as the first tab.
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", png).size() == 2; }));
+}
+
 TEST_F(TaskConversationTest, LongTextFillsTheBubbleBeforeItWraps) {
     const std::string longText(40, 'w');
     const std::string words = "The sample arrived at the bench this morning and is waiting for the second check";

@@ -81,6 +81,7 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     commentField_->setObjectName(QStringLiteral("task_conversation_input"));
     commentField_->setPlaceholderText(t(QStringLiteral("taskDetailCommentHint")));
     composer->addWidget(commentField_, 1, Qt::AlignBottom);
+    commentField_->show();  // it may come back from the page's hidden park
     attach_ = iconButton(QStringLiteral("attach_file"), t(QStringLiteral("taskDetailAttach")),
                          design::NuvraButtonVariant::secondary, composer_);
     attach_->setObjectName(QStringLiteral("btn_task_conversation_attach"));

@@ -261,7 +261,10 @@ TEST_F(TaskDetailPageTest, ConversationCallsPassFailuresBackAndKeepTheText) {
 
 TEST_F(TaskDetailPageTest, TheComposerFlagFlipsOnlyBetweenEmptyAndText) {
     open(true);
+    EXPECT_EQ(page->conversation(), nullptr);  // made only while its tab shows
+    page->tabs()->setCurrentIndex(1);
     TaskDetailConversation* conversation = page->conversation();
+    ASSERT_NE(conversation, nullptr);
     EXPECT_FALSE(conversation->hasText());
     page->commentField()->setPlainText(QStringLiteral("a"));
     page->commentField()->setPlainText(QStringLiteral("ab"));
