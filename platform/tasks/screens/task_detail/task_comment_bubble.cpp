@@ -144,8 +144,9 @@ void TaskCommentBubble::fitWidth(int maxWidth) {
     for (const QString& line : shownText_.split(QLatin1Char('\n'))) {
         widest = std::max(widest, content_->fontMetrics().horizontalAdvance(line));
     }
-    // One pixel over the measure keeps the last word on its line.
-    content_->setMinimumWidth(std::min(widest + 1, room));
+    // A character of slack: pictographs come from a fallback font whose
+    // width the label's own metrics underestimate.
+    content_->setMinimumWidth(std::min(widest + content_->fontMetrics().averageCharWidth(), room));
 }
 
 void TaskCommentBubble::setSelected(bool selected) {
