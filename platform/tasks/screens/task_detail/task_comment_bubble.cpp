@@ -1,6 +1,7 @@
 #include "platform/tasks/screens/task_detail/task_comment_bubble.h"
 
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace nuvra {
@@ -47,7 +49,8 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
-                                     const std::vector<TaskAttachmentModel>& attachments, QWidget* parent)
+                                     const std::vector<TaskAttachmentModel>& attachments, TaskImageBytesCache* images,
+                                     QWidget* parent)
     : QFrame(parent), uuid_(comment.uuid), own_(own) {
     setObjectName(QStringLiteral("task_comment_bubble"));
     setMinimumWidth(90);
@@ -70,6 +73,7 @@ TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
     content_->setObjectName(QStringLiteral("task_comment_content"));
     content_->setWordWrap(true);
     const QString text = contentText(comment, attachments);
+    shownText_ = text;
     const auto tokens = rules::readTokens(comment.body);
     if (tokens.voice || tokens.file || tokens.location) {
         content_->setTextFormat(Qt::PlainText);
@@ -80,6 +84,11 @@ TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
         content_->setOpenExternalLinks(false);
         content_->setText(linkedHtml(comment.body));
         connect(content_, &QLabel::linkActivated, this, &TaskCommentBubble::linkActivated);
+    }
+    if (images != nullptr && fileCard_ && fileCard_->kind == rules::FileCardKind::imagePreview) {
+        imagePreview_ = new TaskImagePreview(images, *fileCard_->attachment, fileCard_->shownName, this);
+        layout->addWidget(imagePreview_);
+        content_->hide();
     }
     layout->addWidget(content_);
     QString stamp = shortDate(comment.createdAt.value_or(QString()));
@@ -125,6 +134,19 @@ QString TaskCommentBubble::contentText(const TaskCommentModel& comment, const st
                t(QStringLiteral("taskDetailOpenInMaps"));
     }
     return comment.body;
+}
+
+void TaskCommentBubble::fitWidth(int maxWidth) {
+    setMaximumWidth(maxWidth);
+    const QMargins margins = layout()->contentsMargins();
+    const int room = maxWidth - margins.left() - margins.right();
+    int widest = 0;
+    for (const QString& line : shownText_.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, content_->fontMetrics().horizontalAdvance(line));
+    }
+    // A character of slack: pictographs come from a fallback font whose
+    // width the label's own metrics underestimate.
+    content_->setMinimumWidth(std::min(widest + content_->fontMetrics().averageCharWidth(), room));
 }
 
 void TaskCommentBubble::setSelected(bool selected) {

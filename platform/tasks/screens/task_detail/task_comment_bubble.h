@@ -13,21 +13,29 @@ class QTimer;
 
 namespace nuvra {
 
+class TaskImageBytesCache;
+class TaskImagePreview;
+
 // One comment as a message bubble: sender label (others only), the content
 // its token chooses or the text with its links, and the time.
 class TaskCommentBubble : public QFrame {
     Q_OBJECT
 public:
+    // `images` gives picture attachments their preview; without it they show as cards.
     TaskCommentBubble(const TaskCommentModel& comment, bool own, const std::vector<TaskAttachmentModel>& attachments,
-                      QWidget* parent = nullptr);
+                      TaskImageBytesCache* images = nullptr, QWidget* parent = nullptr);
 
     void setSelected(bool selected);
+    // Widest the bubble may grow; its text takes the width it needs up to
+    // that instead of wrapping at the label's own narrow preference.
+    void fitWidth(int maxWidth);
     bool isOwn() const { return own_; }
     const QString& commentUuid() const { return uuid_; }
     // What a tap on the content opens; none for text and voice notes.
     const std::optional<task_conversation::FileCardChoice>& fileCard() const { return fileCard_; }
     const std::optional<task_conversation::LocationToken>& location() const { return location_; }
     QLabel* content() const { return content_; }
+    TaskImagePreview* imagePreview() const { return imagePreview_; }
 
 signals:
     void tapped();
@@ -49,6 +57,8 @@ private:
     bool selected_ = false;
     bool heldFired_ = false;
     QLabel* content_;
+    QString shownText_;  // the content as plain text, for measuring
+    TaskImagePreview* imagePreview_ = nullptr;
     QTimer* holdTimer_;
     std::optional<task_conversation::FileCardChoice> fileCard_;
     std::optional<task_conversation::LocationToken> location_;

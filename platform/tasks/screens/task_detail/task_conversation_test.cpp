@@ -2,6 +2,7 @@
 // kind, the own-comment rule, selection and deletion, links, files and maps.
 
 #include "platform/common/external_opener.h"
+#include "platform/common/positioning/location_provider.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -11,16 +12,25 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/services/platform_map_launcher.h"
 #include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
+#include "platform/tasks/screens/task_detail/task_image_viewer.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
+#include <QCoro/QCoroTimer>
+
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -51,7 +61,12 @@ Json attachment(const char* fileUuid, const char* name, const char* mime, int si
             {"is_active", active}};
 }
 
-Json conversationTask(Json comments, int revision = 1) {
+Json defaultAttachments() {
+    return Json::array({attachment("f-pdf", "Report Q1.pdf", "application/pdf", 2048),
+                        attachment("f-old", "old.pdf", "application/pdf", 10, false)});
+}
+
+Json conversationTask(Json comments, int revision = 1, Json attachments = defaultAttachments()) {
     return {{"uuid", "t1"},
             {"tenant_id", "ten-1"},
             {"task_number", "TSK-1"},
@@ -60,8 +75,7 @@ Json conversationTask(Json comments, int revision = 1) {
             {"status", "OPEN"},
             {"available_actions", Json::array({"CLAIM"})},
             {"comments", std::move(comments)},
-            {"attachments", Json::array({attachment("f-pdf", "Report Q1.pdf", "application/pdf", 2048),
-                                         attachment("f-old", "old.pdf", "application/pdf", 10, false)})}};
+            {"attachments", std::move(attachments)}};
 }
 
 Json everyKind() {
@@ -96,6 +110,7 @@ protected:
     }
     void TearDown() override {
         page.reset();
+        LocationProvider::resetForTesting();
         PlatformMapLauncher::resetForTesting();
         PlatformFileEnvironment::resetForTesting();
         setTaskErrorHandler({});
@@ -103,8 +118,8 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
     }
 
-    void open(Json comments) {
-        backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments))));
+    void open(Json comments, Json attachments = defaultAttachments()) {
+        backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments), 1, std::move(attachments))));
         TaskDetailPageParams params{.taskUuid = QStringLiteral("t1")};
         params.taskService = std::make_shared<PlatformTaskService>(
             PlatformTaskService::Options{tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
@@ -124,6 +139,18 @@ protected:
         }
         return nullptr;
     }
+    TaskComposerField* field() const { return page->commentField(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(field(), &down);
+    }
+    QAction* attachEntry(const char* value) const {
+        for (QAction* entry : conversation->attachMenu()->actions()) {
+            if (entry->data().toString() == QLatin1String(value)) return entry;
+        }
+        return nullptr;
+    }
+    std::vector<testing::RecordedRequest> commentPosts() const { return backend.requestsTo("POST", kTask + "comments/"); }
     QString toastText() const { return host && host->current() ? host->current()->message() : QString(); }
     design::NuvraConfirmationDialog* question() const {
         design::NuvraConfirmationDialog* dialog = nullptr;
@@ -256,6 +283,213 @@ TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
 }
 
+TEST_F(TaskConversationTest, TheComposerSendsOnEnterAndBreaksLinesOnShiftEnter) {
+    open(everyKind());
+    EXPECT_EQ(field()->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(conversation->sendButton()->isEnabled());
+    field()->setPlainText(QStringLiteral("   "));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(conversation->sendButton()->isEnabled());
+    EXPECT_TRUE(commentPosts().empty());
+
+    field()->clear();
+    const int oneLine = field()->height();
+    field()->insertPlainText(QStringLiteral("First line"));
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    field()->insertPlainText(QStringLiteral("second line"));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(field()->shownLines(), 2);
+    EXPECT_GT(field()->height(), oneLine);
+    EXPECT_TRUE(conversation->sendButton()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_composer_en"));
+
+    backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}}));
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(waitUntil([&] { return field()->toPlainText().isEmpty() && !page->isBusy(); }));
+    ASSERT_EQ(commentPosts().size(), 1u);
+    EXPECT_EQ(commentPosts()[0].json()["body"], "First line\nsecond line");
+    EXPECT_EQ(commentPosts()[0].header("X-Tenant-Id"), "ten-1");
+
+    // Seven lines show five and scroll.
+    field()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
+    EXPECT_EQ(field()->shownLines(), 5);
+}
+
+TEST_F(TaskConversationTest, SharingTheLocationPostsItOrWarnsWithoutTheReason) {
+    open(everyKind());
+    ASSERT_NE(attachEntry("file"), nullptr);
+    const std::vector<const char*> failures{"Location services are disabled.", "Location permission was denied.",
+                                            "No position arrived in time."};
+    for (const char* failure : failures) {
+        SCOPED_TRACE(failure);
+        auto provider = std::make_shared<FunctionLocationProvider>(
+            [failure](std::chrono::milliseconds) -> QCoro::Task<GeoPosition> { throw LocationUnavailable(failure); });
+        LocationProvider::setCurrent(provider);
+        attachEntry("location")->trigger();
+        ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation(); }));
+        EXPECT_EQ(toastText(), tr("taskDetailLocationUnavailable"));
+        EXPECT_EQ(provider->lastTimeLimit, std::chrono::seconds(20));
+        EXPECT_TRUE(commentPosts().empty());
+    }
+
+    // Two quick choices while the position is on its way post one location.
+    auto slow = std::make_shared<FunctionLocationProvider>([](std::chrono::milliseconds) -> QCoro::Task<GeoPosition> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+        co_return GeoPosition{33.3, 44.4};
+    });
+    LocationProvider::setCurrent(slow);
+    backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}}));
+    attachEntry("location")->trigger();
+    EXPECT_TRUE(conversation->isSharingLocation());
+    EXPECT_TRUE(conversation->attachButton()->params().isLoading);
+    attachEntry("location")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation() && !page->isBusy(); }));
+    EXPECT_EQ(slow->requests, 1);
+    ASSERT_EQ(commentPosts().size(), 1u);
+    EXPECT_EQ(commentPosts()[0].json()["body"], "\xF0\x9F\x93\x8D [loc:33.300000,44.400000]");
+
+    // A failed post warns the same way.
+    backend.on("POST", kTask + "comments/").reply(500, Json{{"detail", "Down"}});
+    attachEntry("location")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->isSharingLocation() && !page->isBusy(); }));
+    EXPECT_EQ(toastText(), tr("taskDetailLocationUnavailable"));
+}
+
+QByteArray pictureBytes(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Json pictureComments() {
+    return Json::array({comment("p1", "u-other", "Dana", "\xF0\x9F\x93\x8E [file:f-png:photo.png]"),
+                        comment("p2", kMe, "Me", "[file:f-png:photo.png]"), comment("p3", kMe, "Me", "[file:f-scan:scan]"),
+                        comment("p4", kMe, "Me", "[file:f-gone:photo.png]")});
+}
+
+Json pictureAttachments() {
+    return Json::array({attachment("f-png", "photo.png", "", 4096), attachment("f-scan", "scan", "image/png", 10)});
+}
+
+TEST_F(TaskConversationTest, PicturesDownloadOnceAndOpenInTheViewer) {
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({640, 400}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    // Picture by name or by type; an absent picture is a removed card.
+    ASSERT_NE(bubble("p1")->imagePreview(), nullptr);
+    ASSERT_NE(bubble("p3")->imagePreview(), nullptr);
+    EXPECT_EQ(bubble("p4")->imagePreview(), nullptr);
+    EXPECT_TRUE(bubble("p4")->content()->text().endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::pending);
+    ASSERT_TRUE(waitUntil([&] {
+        return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready &&
+               bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed;
+    }));
+    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::ready);
+    const QSize shown = bubble("p1")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize();
+    EXPECT_EQ(shown, QSize(320, 200));  // 640 by 400 fitted into 320 by 256
+    const auto downloads = backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].header("X-Tenant-Id"), "ten-1");
+
+    // A refresh redraws from the cache; the failed one is not retried.
+    runTask(page->load());
+    ASSERT_TRUE(
+        waitUntil([&] { return bubble("p1") && bubble("p1")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/").size(), 1u);
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-scan/download/").size(), 1u);
+    EXPECT_EQ(bubble("p3")->imagePreview()->state(), TaskImageBytesCache::State::failed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    conversation->scrollToBottom();
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_en"));
+
+    // A tap on a broken picture opens nothing; on a loaded one the viewer.
+    emit bubble("p3")->tapped();
+    EXPECT_EQ(page->findChild<TaskImageViewer*>(), nullptr);
+    emit bubble("p1")->tapped();
+    QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowFullScreen);
+    viewer->zoomBy(10);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), 6.0);
+    viewer->zoomBy(0.01);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), 1.0);
+    viewer->resize(900, 640);
+    testing::saveScreenshot(viewer, QStringLiteral("tasks"), QStringLiteral("task_conversation_image_viewer_en"));
+    EXPECT_LT(viewer->closeButton()->x(), viewer->downloadButton()->x());
+    viewer->closeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return viewer.isNull(); }));
+}
+
+TEST_F(TaskConversationTest, LeavingTheTabDropsItButKeepsTheTypedText) {
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({64, 64}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    const QString png = QStringLiteral("/api/v1/files/attachments/f-png/download/");
+    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    field()->setPlainText(QStringLiteral("Draft"));
+    conversation->selectComment(QStringLiteral("p2"), true);
+    QPointer<TaskDetailConversation> first(conversation);
+
+    page->tabs()->setCurrentIndex(0);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(page->conversation(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Draft"));
+    EXPECT_FALSE(field()->isVisible());
+
+    page->tabs()->setCurrentIndex(1);
+    conversation = page->conversation();
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    EXPECT_TRUE(conversation->hasText());
+    EXPECT_TRUE(field()->isVisible());
+    // The picture cache lived only as long as the first tab.
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", png).size() == 2; }));
+}
+
+TEST_F(TaskConversationTest, LongTextFillsTheBubbleBeforeItWraps) {
+    const std::string longText(40, 'w');
+    const std::string words = "The sample arrived at the bench this morning and is waiting for the second check";
+    open(Json::array({comment("l1", "u-other", "Dana", (longText + " " + longText + " " + longText).c_str()),
+                      comment("l2", kMe, "Me", words.c_str()), comment("l3", kMe, "Me", "Short")}));
+    QCoreApplication::processEvents();
+    const int widest = static_cast<int>(page->width() * 0.78);
+    EXPECT_EQ(bubble("l1")->maximumWidth(), widest);
+    EXPECT_GT(bubble("l1")->content()->minimumWidth(), widest / 2);
+    EXPECT_LE(bubble("l1")->content()->minimumWidth(), widest);
+    EXPECT_GT(bubble("l1")->sizeHint().height(), bubble("l3")->sizeHint().height());  // still wraps at the limit
+    EXPECT_LT(bubble("l3")->content()->minimumWidth(), 100);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_long_text_en"));
+}
+
+TEST_F(TaskConversationTest, PicturesAndTheViewerInArabicRightToLeft) {
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({300, 500}), "image/png");
+    backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
+    open(pictureComments(), pictureAttachments());
+    ASSERT_TRUE(waitUntil([&] { return bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed; }));
+    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    // A tall picture keeps its shape inside 320 by 256.
+    EXPECT_EQ(bubble("p2")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize(), QSize(153, 256));
+    QCoreApplication::processEvents();
+    conversation->messages()->scrollToItem(conversation->messages()->item(2));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_ar"));
+    emit bubble("p2")->tapped();
+    QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->resize(900, 640);
+    EXPECT_GT(viewer->closeButton()->x(), viewer->downloadButton()->x());  // close on the start (right) side
+    testing::saveScreenshot(viewer, QStringLiteral("tasks"), QStringLiteral("task_conversation_image_viewer_ar"));
+    viewer->close();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -265,6 +499,13 @@ TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_ar"));
     emit bubble("c5")->held();
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_ar"));
+    conversation->clearSelection();
+    field()->setPlainText(
+        QString::fromUtf8("\xD8\xAA\xD9\x85 \xD8\xA7\xD9\x84\xD8\xA7\xD8\xB3\xD8\xAA\xD9\x84\xD8\xA7\xD9\x85\n"
+                          "\xD8\xB4\xD9\x83\xD8\xB1\xD8\xA7\xD9\x8B"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(field()->shownLines(), 2);
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_composer_ar"));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/common/async.h"
 #include "platform/common/external_opener.h"
+#include "platform/common/positioning/location_provider.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -10,14 +11,18 @@
 #include "platform/external/platform_file_environment.h"
 #include "platform/services/platform_map_launcher.h"
 #include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
+#include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
+#include "platform/tasks/screens/task_detail/task_image_preview.h"
+#include "platform/tasks/screens/task_detail/task_image_viewer.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
@@ -41,12 +46,17 @@ std::function<void()> when(bool enabled, std::function<void()> action) {
     return enabled ? std::move(action) : std::function<void()>();
 }
 
+constexpr std::chrono::seconds kLocationTimeLimit{20};
+
 }  // namespace
 
-TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConversationActions actions,
+TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, TaskConversationActions actions,
                                                std::optional<QString> currentUserId, QWidget* parent)
     : QWidget(parent), commentField_(commentField), actions_(std::move(actions)), myUserId_(currentUserId.value_or(QString())) {
     setObjectName(QStringLiteral("task_detail_conversation"));
+    images_ = new TaskImageBytesCache(actions_.downloadAttachmentBytes, this);
+    // Queued: the previews redraw first, then the rows take their new heights.
+    connect(images_, &TaskImageBytesCache::finished, this, &TaskDetailConversation::refitRows, Qt::QueuedConnection);
     auto* layout = new QVBoxLayout(this);
 
     auto* area = new QWidget;
@@ -62,6 +72,52 @@ TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConv
     emptyCard_->setObjectName(QStringLiteral("task_conversation_empty"));
     emptyCard_->setAlignment(Qt::AlignCenter);
     areaLayout->addWidget(emptyCard_, 1);
+
+    composer_ = new QWidget(area);
+    composer_->setObjectName(QStringLiteral("task_conversation_composer"));
+    auto* composer = new QHBoxLayout(composer_);
+    composer->setContentsMargins(0, 0, 0, 0);
+    commentField_->setParent(composer_);
+    commentField_->setObjectName(QStringLiteral("task_conversation_input"));
+    commentField_->setPlaceholderText(t(QStringLiteral("taskDetailCommentHint")));
+    composer->addWidget(commentField_, 1, Qt::AlignBottom);
+    commentField_->show();  // it may come back from the page's hidden park
+    attach_ = iconButton(QStringLiteral("attach_file"), t(QStringLiteral("taskDetailAttach")),
+                         design::NuvraButtonVariant::secondary, composer_);
+    attach_->setObjectName(QStringLiteral("btn_task_conversation_attach"));
+    attachMenu_ = new QMenu(attach_);
+    attachMenu_->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0px 12px; }"));
+    QAction* attachFile = attachMenu_->addAction(t(QStringLiteral("taskDetailAttachFile")));
+    attachFile->setData(QStringLiteral("file"));
+    connect(attachFile, &QAction::triggered, this, [this] {
+        if (!busy_ && actions_.addFileComment) fireAndForget(run(actions_.addFileComment), QStringLiteral("file comment"));
+    });
+    QAction* shareHere = attachMenu_->addAction(t(QStringLiteral("taskDetailShareLocation")));
+    shareHere->setData(QStringLiteral("location"));
+    connect(shareHere, &QAction::triggered, this, [this] { fireAndForget(shareLocation(), QStringLiteral("location comment")); });
+    send_ =
+        iconButton(QStringLiteral("send"), t(QStringLiteral("taskDetailSend")), design::NuvraButtonVariant::primary, composer_);
+    send_->setObjectName(QStringLiteral("btn_task_conversation_send"));
+    composer->addWidget(attach_, 0, Qt::AlignBottom);
+    composer->addWidget(send_, 0, Qt::AlignBottom);
+    areaLayout->addWidget(composer_);
+
+    selectionBar_ = new QWidget(area);
+    selectionBar_->setObjectName(QStringLiteral("task_conversation_selection_bar"));
+    auto* bar = new QHBoxLayout(selectionBar_);
+    bar->setContentsMargins(16, 8, 16, 8);
+    cancelSelection_ = iconButton(QStringLiteral("close"), t(QStringLiteral("taskDetailCancel")),
+                                  design::NuvraButtonVariant::secondary, selectionBar_);
+    cancelSelection_->setObjectName(QStringLiteral("btn_task_conversation_cancel_selection"));
+    selectedCount_ = new QLabel(selectionBar_);
+    selectedCount_->setObjectName(QStringLiteral("task_conversation_selected_count"));
+    delete_ = iconButton(QStringLiteral("delete"), t(QStringLiteral("taskDetailDeleteSelected")),
+                         design::NuvraButtonVariant::primary, selectionBar_);
+    delete_->setObjectName(QStringLiteral("btn_task_conversation_delete"));
+    bar->addWidget(cancelSelection_);
+    bar->addWidget(selectedCount_, 1);
+    bar->addWidget(delete_);
+    areaLayout->addWidget(selectionBar_);
 
     design::NuvraFileDropZoneParams drop;
     drop.onFilesDropped = [this](const std::vector<design::DroppedFile>& files) {
@@ -79,45 +135,10 @@ TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConv
     dropZone_ = new design::NuvraFileDropZone(area, drop, this);
     layout->addWidget(dropZone_, 1);
 
-    composer_ = new QWidget(this);
-    composer_->setObjectName(QStringLiteral("task_conversation_composer"));
-    auto* composer = new QHBoxLayout(composer_);
-    composer->setContentsMargins(0, 0, 0, 0);
-    commentField_->setParent(composer_);
-    commentField_->setObjectName(QStringLiteral("task_conversation_input"));
-    commentField_->setPlaceholderText(t(QStringLiteral("taskDetailCommentHint")));
-    composer->addWidget(commentField_, 1);
-    attach_ = iconButton(QStringLiteral("attach_file"), t(QStringLiteral("taskDetailAttachFile")),
-                         design::NuvraButtonVariant::secondary, composer_);
-    send_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailSend")), .icon = QStringLiteral("send")}, composer_);
-    send_->setObjectName(QStringLiteral("btn_task_conversation_send"));
-    composer->addWidget(attach_);
-    composer->addWidget(send_);
-    layout->addWidget(composer_);
-
-    selectionBar_ = new QWidget(this);
-    selectionBar_->setObjectName(QStringLiteral("task_conversation_selection_bar"));
-    auto* bar = new QHBoxLayout(selectionBar_);
-    bar->setContentsMargins(16, 8, 16, 8);
-    cancelSelection_ = iconButton(QStringLiteral("close"), t(QStringLiteral("taskDetailCancel")),
-                                  design::NuvraButtonVariant::secondary, selectionBar_);
-    cancelSelection_->setObjectName(QStringLiteral("btn_task_conversation_cancel_selection"));
-    selectedCount_ = new QLabel(selectionBar_);
-    selectedCount_->setObjectName(QStringLiteral("task_conversation_selected_count"));
-    delete_ = iconButton(QStringLiteral("delete"), t(QStringLiteral("taskDetailDeleteSelected")),
-                         design::NuvraButtonVariant::primary, selectionBar_);
-    delete_->setObjectName(QStringLiteral("btn_task_conversation_delete"));
-    bar->addWidget(cancelSelection_);
-    bar->addWidget(selectedCount_, 1);
-    bar->addWidget(delete_);
-    layout->addWidget(selectionBar_);
-
     // Start-up: the flag from the text already typed, then follow the field.
-    hasText_ = !commentField_->text().trimmed().isEmpty();
-    connect(commentField_, &QLineEdit::textChanged, this, &TaskDetailConversation::onTextChanged);
-    connect(commentField_, &QLineEdit::returnPressed, this, [this] {
-        if (hasText_ && !busy_) fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
-    });
+    hasText_ = !commentField_->toPlainText().trimmed().isEmpty();
+    connect(commentField_, &QPlainTextEdit::textChanged, this, &TaskDetailConversation::onTextChanged);
+    connect(commentField_, &TaskComposerField::submitted, this, &TaskDetailConversation::submitComment);
     pulse_ = new QVariantAnimation(this);
     pulse_->setDuration(900);
     pulse_->setStartValue(0.8);
@@ -127,22 +148,29 @@ TaskDetailConversation::TaskDetailConversation(QLineEdit* commentField, TaskConv
     renderSelection();
 }
 
-void TaskDetailConversation::onTextChanged(const QString& text) {
-    const bool now = !text.trimmed().isEmpty();
+void TaskDetailConversation::onTextChanged() {
+    const bool now = !commentField_->toPlainText().trimmed().isEmpty();
     if (now == hasText_) return;
     hasText_ = now;
     ++composerRebuilds_;
     renderComposer();
 }
 
+void TaskDetailConversation::submitComment() {
+    if (!hasText_ || busy_ || !actions_.addComment) return;
+    fireAndForget(run(actions_.addComment), QStringLiteral("comment"));
+    scrollToBottom();
+}
+
 void TaskDetailConversation::renderComposer() {
     const bool idle = !busy_;
     send_->setParams(send_->params().copyWith(
-        {.onPressed = when(idle && hasText_, [this] { fireAndForget(run(actions_.addComment), QStringLiteral("comment")); })}));
-    attach_->setParams(attach_->params().copyWith({.onPressed = when(idle && bool(actions_.addFileComment), [this] {
-                                                       fireAndForget(run(actions_.addFileComment),
-                                                                     QStringLiteral("file comment"));
-                                                   })}));
+        {.onPressed = when(idle && hasText_, [this] { submitComment(); }),
+         .variant = hasText_ ? design::NuvraButtonVariant::primary : design::NuvraButtonVariant::secondary}));
+    attach_->setParams(attach_->params().copyWith(
+        {.onPressed = when(idle, [this] { attachMenu_->popup(attach_->mapToGlobal(QPoint(0, attach_->height()))); }),
+         .isLoading = sharingLocation_}));
+    for (QAction* entry : attachMenu_->actions()) entry->setEnabled(idle);
     delete_->setParams(delete_->params().copyWith({.onPressed = when(idle && !selected_.isEmpty(), [this] {
                                                        fireAndForget(deleteSelected(), QStringLiteral("delete comments"));
                                                    })}));
@@ -175,6 +203,17 @@ void TaskDetailConversation::toggleCommentSelection(const QString& uuid, bool ow
 void TaskDetailConversation::clearSelection() {
     selected_.clear();
     renderSelection();
+}
+
+void TaskDetailConversation::refitRows() {
+    for (int row = 0; row < messages_->count(); ++row) {
+        QListWidgetItem* item = messages_->item(row);
+        QWidget* rowWidget = messages_->itemWidget(item);
+        if (rowWidget == nullptr) continue;
+        // Cached size hints of the nested layouts predate the new picture.
+        for (QLayout* layout : rowWidget->findChildren<QLayout*>()) layout->invalidate();
+        item->setSizeHint(rowWidget->sizeHint());
+    }
 }
 
 TaskCommentBubble* TaskDetailConversation::bubbleAt(int row) const {
@@ -222,7 +261,11 @@ void TaskDetailConversation::onBubbleTapped(TaskCommentBubble* bubble) {
         toggleCommentSelection(bubble->commentUuid(), bubble->isOwn());
         return;
     }
-    if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
+    if (TaskImagePreview* preview = bubble->imagePreview()) {
+        if (preview->state() == TaskImageBytesCache::State::ready) {
+            TaskImageViewer::show(this, preview->image(), preview->attachment());
+        }
+    } else if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
         fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, card->attachment->toViewerJson()),
                       QStringLiteral("download a conversation file"));
     } else if (card) {
@@ -243,9 +286,36 @@ void TaskDetailConversation::openLink(const QString& address) {
     }
 }
 
+QCoro::Task<> TaskDetailConversation::shareLocation() {
+    QPointer<TaskDetailConversation> self(this);
+    if (busy_ || sharingLocation_ || !actions_.addLocationComment) co_return;
+    sharingLocation_ = true;
+    renderComposer();
+    try {
+        const std::shared_ptr<LocationProvider> provider = LocationProvider::current();
+        auto locating = provider->currentPosition(kLocationTimeLimit);
+        const GeoPosition here = co_await std::move(locating);
+        if (!self) co_return;
+        auto posting = actions_.addLocationComment(here.latitude, here.longitude);
+        co_await std::move(posting);
+        if (self) scrollToBottom();
+    } catch (const std::exception&) {
+        // The reason (switched off, refused, too slow, a failed post) is not shown.
+        if (self) {
+            design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning,
+                                        t(QStringLiteral("taskDetailLocationUnavailable")));
+        }
+    }
+    if (!self) co_return;
+    sharingLocation_ = false;
+    renderComposer();
+}
+
 void TaskDetailConversation::insertPastedText(const QString& text) {
-    if (!commentField_->hasSelectedText()) commentField_->setCursorPosition(commentField_->text().size());
-    commentField_->insert(text);
+    QTextCursor cursor = commentField_->textCursor();
+    if (!cursor.hasSelection()) cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    commentField_->setTextCursor(cursor);
 }
 
 void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
@@ -261,8 +331,8 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
         auto* row = new QWidget;
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(16, 4, 16, 4);
-        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, row);
-        bubble->setMaximumWidth(bubbleWidth);
+        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, images_, row);
+        bubble->fitWidth(bubbleWidth);
         if (own) rowLayout->addStretch(1);
         rowLayout->addWidget(bubble);
         if (!own) rowLayout->addStretch(1);

@@ -11,8 +11,8 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
+class QMenu;
 class QVariantAnimation;
 
 namespace nuvra {
@@ -23,6 +23,8 @@ class NuvraFileDropZone;
 }  // namespace design
 
 class TaskCommentBubble;
+class TaskImageBytesCache;
+class TaskComposerField;
 
 // What the conversation asks its page to do. The calls that pass failures
 // on throw them back to the tab.
@@ -31,6 +33,8 @@ struct TaskConversationActions {
     std::function<QCoro::Task<>()> addFileComment;
     std::function<QCoro::Task<>(QStringList)> deleteComments;
     std::function<QCoro::Task<>(std::vector<design::DroppedFile>)> addDroppedFileComments;
+    std::function<QCoro::Task<>(double, double)> addLocationComment;
+    std::function<QCoro::Task<QByteArray>(QString)> downloadAttachmentBytes;
 };
 
 // The conversation tab: one bubble per comment and, under them, the composer
@@ -39,7 +43,7 @@ struct TaskConversationActions {
 class TaskDetailConversation : public QWidget {
     Q_OBJECT
 public:
-    TaskDetailConversation(QLineEdit* commentField, TaskConversationActions actions, std::optional<QString> currentUserId,
+    TaskDetailConversation(TaskComposerField* commentField, TaskConversationActions actions, std::optional<QString> currentUserId,
                            QWidget* parent = nullptr);
 
     void setTask(const PlatformTaskModel& task, bool busy);
@@ -64,27 +68,36 @@ public:
     void toggleCommentSelection(const QString& uuid, bool own);
     void clearSelection();
     design::NuvraButton* sendButton() const { return send_; }
+    design::NuvraButton* attachButton() const { return attach_; }
+    // Entries "file" and "location", in that order.
+    QMenu* attachMenu() const { return attachMenu_; }
+    bool isSharingLocation() const { return sharingLocation_; }
     design::NuvraFileDropZone* dropZone() const { return dropZone_; }
     QString lastFailure() const { return lastFailure_; }
+    TaskImageBytesCache* imageBytes() const { return images_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void onTextChanged(const QString& text);
+    void onTextChanged();
+    void submitComment();
+    QCoro::Task<> shareLocation();
     void renderComposer();
     QCoro::Task<> run(std::function<QCoro::Task<>()> call);
     QCoro::Task<> deleteSelected();
     void renderSelection();
+    void refitRows();
     void onBubbleTapped(TaskCommentBubble* bubble);
     void openLink(const QString& address);
 
-    QLineEdit* commentField_;
+    TaskComposerField* commentField_;
     TaskConversationActions actions_;
     QListWidget* messages_;
     design::NuvraFileDropZone* dropZone_;
     design::NuvraButton* send_;
     design::NuvraButton* attach_;
+    QMenu* attachMenu_;
     design::NuvraButton* delete_;
     design::NuvraButton* cancelSelection_;
     QLabel* emptyCard_;
@@ -92,10 +105,12 @@ private:
     QWidget* selectionBar_;
     QLabel* selectedCount_;
     QVariantAnimation* pulse_;
+    TaskImageBytesCache* images_;
     QString myUserId_;
     QStringList selected_;  // in the order of selection
     bool hasText_ = false;
     bool busy_ = false;
+    bool sharingLocation_ = false;
     bool scrollPending_ = true;
     int composerRebuilds_ = 0;
     std::optional<std::size_t> shownComments_;

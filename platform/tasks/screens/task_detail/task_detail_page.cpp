@@ -12,6 +12,7 @@
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
@@ -135,7 +136,11 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     spinnerLayout->addWidget(new design::NuvraSpinner(36, spinner_), 0, Qt::AlignCenter);
     errorView_ = buildErrorView();
     empty_ = new QWidget(body_);
-    commentField_ = new QLineEdit;
+    // The typed message outlives the conversation tab: the field waits here
+    // while another tab is shown.
+    fieldPark_ = new QWidget(this);
+    fieldPark_->hide();
+    commentField_ = new TaskComposerField(fieldPark_);
     checklistField_ = new QLineEdit;
     tabs_ = new QTabWidget(body_);
     tabs_->setObjectName(QStringLiteral("task_detail_tabs"));
@@ -148,12 +153,9 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
                                 [this](const TaskParticipantModel& p) { run(releaseParticipant(p), "release participant"); },
                                 [this](const TaskParticipantModel& p) { run(completeParticipant(p), "complete participant"); }},
                                tabs_);
-    conversation_ = new TaskDetailConversation(
-        commentField_,
-        {[this] { return addComment(); }, [this] { return addFileComment(); },
-         [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
-         [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); }},
-        currentUserId(), tabs_);
+    conversationHost_ = new QWidget(tabs_);
+    new QVBoxLayout(conversationHost_);
+    conversationHost_->layout()->setContentsMargins(0, 0, 0, 0);
     checklist_ = new TaskDetailChecklist(
         checklistField_,
         {[this] { run(addChecklistItem(), "add checklist item"); },
@@ -170,7 +172,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     overview_->reminders()->setDialogInputs(*clock_, pickers_);
     activity_ = new TaskDetailActivity(tabs_);
     tabs_->addTab(overview_, t(QStringLiteral("taskDetailOverview")));
-    tabs_->addTab(conversation_, t(QStringLiteral("taskDetailConversation")));
+    tabs_->addTab(conversationHost_, t(QStringLiteral("taskDetailConversation")));
     tabs_->addTab(checklist_, t(QStringLiteral("taskDetailChecklist")));
     tabs_->addTab(files_, t(QStringLiteral("taskDetailFiles")));
     tabs_->addTab(activity_, t(QStringLiteral("taskDetailActivity")));
@@ -180,7 +182,10 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
 
     // Start-up: follow the lifecycle and the tabs, load, then poll.
     connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, &TaskDetailPage::handleLifecycle);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { onTabChanged(index); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        showConversation(index == refresh::kConversationTab);
+        onTabChanged(index);
+    });
     rebuild();
     run(load(), "load task");
     startLiveRefresh();
@@ -275,7 +280,7 @@ void TaskDetailPage::rebuildBody() {
         body_->setCurrentWidget(empty_);
     } else {
         overview_->setTask(*task_, busy_);
-        conversation_->setTask(*task_, busy_);
+        if (conversation_ != nullptr) conversation_->setTask(*task_, busy_);
         checklist_->setTask(*task_, busy_);
         files_->setTask(*task_, busy_);
         activity_->setTask(*task_, currentUserId());
@@ -454,6 +459,28 @@ void TaskDetailPage::armTick() {
 void TaskDetailPage::stopLiveRefresh() {
     if (timer_) clock_->cancelCall(*timer_);
     timer_.reset();
+}
+
+void TaskDetailPage::showConversation(bool shown) {
+    if (shown == (conversation_ != nullptr)) return;
+    if (!shown) {
+        // Selection, picture cache and a running location share end with the tab.
+        commentField_->setParent(fieldPark_);
+        delete conversation_;
+        conversation_ = nullptr;
+        return;
+    }
+    conversation_ = new TaskDetailConversation(
+        commentField_,
+        {[this] { return addComment(); }, [this] { return addFileComment(); },
+         [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
+         [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); },
+         [this](double latitude, double longitude) { return addLocationComment(latitude, longitude); },
+         [service = service_](QString path) { return service->downloadAttachmentBytes(std::move(path)); }},
+        currentUserId(), conversationHost_);
+    conversationHost_->layout()->addWidget(conversation_);
+    conversation_->show();
+    if (task_) conversation_->setTask(*task_, busy_);
 }
 
 void TaskDetailPage::onTabChanged(int index, bool changing) {
@@ -807,11 +834,11 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
 
 QCoro::Task<> TaskDetailPage::addComment() {
     QPointer<TaskDetailPage> self(this);
-    const QString text = commentField_->text().trimmed();
+    const QString text = commentField_->toPlainText().trimmed();
     if (text.isEmpty()) co_return;
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    QPointer<QLineEdit> field(commentField_);
+    QPointer<TaskComposerField> field(commentField_);
     auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
         auto call = service->addComment(uuid, text);
         co_await std::move(call);

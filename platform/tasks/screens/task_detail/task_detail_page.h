@@ -27,6 +27,7 @@ namespace nuvra {
 
 class PlatformTaskService;
 class TaskDetailActivity;
+class TaskComposerField;
 class TaskDetailChecklist;
 class TaskDetailConversation;
 class TaskDetailFiles;
@@ -78,8 +79,9 @@ public:
     std::chrono::milliseconds activePollInterval() const;
     bool hasRefreshTimer() const { return timer_.has_value(); }
     QTabWidget* tabs() const { return tabs_; }
-    QLineEdit* commentField() const { return commentField_; }
+    TaskComposerField* commentField() const { return commentField_; }
     QLineEdit* checklistField() const { return checklistField_; }
+    // None unless the conversation tab is shown.
     TaskDetailConversation* conversation() const { return conversation_; }
     TaskDetailOverview* overview() const { return overview_; }
     TaskDetailChecklist* checklist() const { return checklist_; }
@@ -94,6 +96,8 @@ public:
     void handleLifecycle(AppLifecycleState state);
     // A change still in progress is ignored; the tab widget reports only settled ones.
     void onTabChanged(int index, bool changing = false);
+    // Builds the conversation when its tab shows and drops it on another tab.
+    void showConversation(bool shown);
 
     // Task actions.
     QCoro::Task<> claimTask();
@@ -187,10 +191,12 @@ private:
     QWidget* empty_;
     QTabWidget* tabs_;
     QWidget* panelHost_;
-    QLineEdit* commentField_;
+    TaskComposerField* commentField_;
     QLineEdit* checklistField_;
     TaskDetailOverview* overview_;
-    TaskDetailConversation* conversation_;
+    TaskDetailConversation* conversation_ = nullptr;  // only while its tab shows
+    QWidget* conversationHost_;
+    QWidget* fieldPark_;
     TaskDetailChecklist* checklist_;
     TaskDetailFiles* files_;
     TaskDetailActivity* activity_;

@@ -12,6 +12,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
@@ -196,10 +197,10 @@ TEST_F(TaskDetailAgainstStandIn, TheRoutedPageClaimsWatchesAndOpensTheRecord) {
     EXPECT_TRUE(myWorkCached());  // watching is no change of the work
 
     page->tabs()->setCurrentIndex(1);
-    page->commentField()->setText(QStringLiteral("Received at the bench"));
+    page->commentField()->setPlainText(QStringLiteral("Received at the bench"));
     runTask(page->addComment());
     EXPECT_EQ(page->task()->comments.back().body, QStringLiteral("Received at the bench"));
-    EXPECT_TRUE(page->commentField()->text().isEmpty());
+    EXPECT_TRUE(page->commentField()->toPlainText().isEmpty());
 
     press(page, "btn_task_detail_open_record");
     ASSERT_TRUE(waitUntil([&] { return !routes.isEmpty(); }));

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
@@ -238,18 +239,18 @@ TEST_F(TaskDetailPageTest, ConversationCallsPassFailuresBackAndKeepTheText) {
     EXPECT_FALSE(page->isBusy());
     EXPECT_EQ(backend.lastRequest().json()["body"], "\xF0\x9F\x93\x8D [loc:33.300000,44.400000]");
 
-    page->commentField()->setText(QStringLiteral("   "));
+    page->commentField()->setPlainText(QStringLiteral("   "));
     const int before = int(backend.requests().size());
     runTask(page->addComment());
     EXPECT_EQ(int(backend.requests().size()), before);
-    page->commentField()->setText(QStringLiteral(" Received "));
+    page->commentField()->setPlainText(QStringLiteral(" Received "));
     runTask(page->addComment());
-    EXPECT_EQ(page->commentField()->text(), QStringLiteral(" Received "));
+    EXPECT_EQ(page->commentField()->toPlainText(), QStringLiteral(" Received "));
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
     backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c1"}, {"body", "Received"}}));
     runTask(page->addComment());
     EXPECT_EQ(backend.lastRequest().path == kTask, true);  // the reload followed
-    EXPECT_TRUE(page->commentField()->text().isEmpty());
+    EXPECT_TRUE(page->commentField()->toPlainText().isEmpty());
 
     // An empty list deletes nothing but still reloads.
     const int reads = detailReads();
@@ -260,25 +261,32 @@ TEST_F(TaskDetailPageTest, ConversationCallsPassFailuresBackAndKeepTheText) {
 
 TEST_F(TaskDetailPageTest, TheComposerFlagFlipsOnlyBetweenEmptyAndText) {
     open(true);
+    EXPECT_EQ(page->conversation(), nullptr);  // made only while its tab shows
+    page->tabs()->setCurrentIndex(1);
     TaskDetailConversation* conversation = page->conversation();
+    ASSERT_NE(conversation, nullptr);
     EXPECT_FALSE(conversation->hasText());
-    page->commentField()->setText(QStringLiteral("a"));
-    page->commentField()->setText(QStringLiteral("ab"));
+    page->commentField()->setPlainText(QStringLiteral("a"));
+    page->commentField()->setPlainText(QStringLiteral("ab"));
     EXPECT_TRUE(conversation->hasText());
     EXPECT_EQ(conversation->composerRebuilds(), 1);
-    page->commentField()->setText(QStringLiteral("   "));
+    page->commentField()->setPlainText(QStringLiteral("   "));
     EXPECT_FALSE(conversation->hasText());
     EXPECT_EQ(conversation->composerRebuilds(), 2);
 
-    page->commentField()->setText(QStringLiteral("Hello world"));
-    page->commentField()->setSelection(6, 5);
+    page->commentField()->setPlainText(QStringLiteral("Hello world"));
+    QTextCursor range = page->commentField()->textCursor();
+    range.setPosition(6);
+    range.setPosition(11, QTextCursor::KeepAnchor);
+    page->commentField()->setTextCursor(range);
     conversation->insertPastedText(QStringLiteral("there"));
-    EXPECT_EQ(page->commentField()->text(), QStringLiteral("Hello there"));
-    page->commentField()->deselect();
-    page->commentField()->setCursorPosition(0);
+    EXPECT_EQ(page->commentField()->toPlainText(), QStringLiteral("Hello there"));
+    QTextCursor start = page->commentField()->textCursor();
+    start.setPosition(0);
+    page->commentField()->setTextCursor(start);
     conversation->insertPastedText(QStringLiteral("!"));
-    EXPECT_EQ(page->commentField()->text(), QStringLiteral("Hello there!"));
-    EXPECT_EQ(page->commentField()->cursorPosition(), 12);
+    EXPECT_EQ(page->commentField()->toPlainText(), QStringLiteral("Hello there!"));
+    EXPECT_EQ(page->commentField()->textCursor().position(), 12);
 }
 
 TEST_F(TaskDetailPageTest, RemindersLoadForOpenTasksAndReloadOnChanges) {
