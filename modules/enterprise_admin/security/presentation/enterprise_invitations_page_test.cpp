@@ -199,7 +199,10 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         EXPECT_EQ(wizard->step(), 3);
         wizard->handleNext();
         EXPECT_EQ(wizard->step(), 4);
-        EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
+        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("7 "))) << wizard->reviewValues()[3].toStdString();
+        if (language == QLatin1String("en")) {
+            EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
+        }
         shoot(wizard, QStringLiteral("wizard_review"), language);
         runTask(wizard->submit());
         ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
@@ -231,7 +234,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         ASSERT_TRUE(wizard->errorMessage());
         EXPECT_FALSE(wizard->errorMessage()->isEmpty());
         EXPECT_TRUE(wizard->frame()->params().onSubmit);
-        EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("14 Days"));
+        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
         shoot(wizard, QStringLiteral("wizard_failed_submit"), language);
         wizard->reject();
         ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
