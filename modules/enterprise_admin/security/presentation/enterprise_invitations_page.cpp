@@ -452,7 +452,12 @@ void EnterpriseInvitationsPage::renderResults() {
     table_->setParams(std::move(params));
 
     // The cards are rebuilt from the page only.
-    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete card;
+    // Later: a card's own button may be what asked for this render.
+    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        card->hide();
+        card->setParent(nullptr);
+        card->deleteLater();
+    }
     const int width = scroll_->viewport()->width() - 2 * kMargin;
     const bool table = showsTable(viewMode_, width);
     if (c.invitations().empty()) {

@@ -7,7 +7,10 @@
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "platform/common/async.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
 #include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
@@ -117,12 +120,21 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         QCoreApplication::processEvents();
         EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
         shoot(&page, QStringLiteral("drawer_over"), language);
-        page.controller().closeDrawer();
+        static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
         EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
+        EXPECT_FALSE(page.controller().selectedInvitation());
 
         page.setViewMode(NuvraWorkbenchViewMode::cards);
         EXPECT_EQ(page.results(), Results::cards);
         shoot(&page, QStringLiteral("cards"), language);
+        // A card's details button opens the drawer (the card itself is rebuilt).
+        auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
+        ASSERT_NE(details, nullptr);
+        details->click();
+        ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
+        QCoreApplication::processEvents();
+        EXPECT_NE(page.drawerHost()->drawer(), nullptr);
+        page.controller().closeDrawer();
 
         // The expiring-soon tile filters; the pending tile is not lit with it.
         page.kpiCard(3)->params().onTap();

@@ -15,6 +15,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,11 @@ QLabel* coloured(QLabel* label, QColor design::ControlTheme::*colour, bool bold 
                 .arg((design::controlThemeFor(label).*colour).name(), bold ? QStringLiteral("font-weight:bold;") : QString()));
     });
     return label;
+}
+
+// Forward points to the reading direction's end.
+QString forwardIcon() {
+    return QString::fromLatin1(QGuiApplication::layoutDirection() == Qt::RightToLeft ? "arrow_back" : "arrow_forward");
 }
 
 QString roleLabel(const EnterpriseRoleDTO& role) { return role.name + QStringLiteral(" (") + role.code + u')'; }
@@ -109,10 +115,13 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
     registered->addWidget(plainLabel(text("invConfirmedUser", "هوية المستخدم المؤكدة:"), registeredBox_));
     registeredPanel_ = plainLabel(QString(), registeredBox_);
     registeredPanel_->setObjectName(QStringLiteral("invitationWizardRegisteredName"));
+    QFont bold = registeredPanel_->font();
+    bold.setBold(true);
+    registeredPanel_->setFont(bold);
     registered->addWidget(registeredPanel_);
     design::NuvraButtonParams next;
     next.label = text("lblNext", "Next");
-    next.icon = QStringLiteral("arrow_forward");
+    next.icon = forwardIcon();
     next.onPressed = [this] {
         step_ = 1;
         render();
@@ -132,7 +141,7 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
                                        unregisteredPanel_));
     design::NuvraButtonParams go;
     go.label = text("invContinueUnregistered", "متابعة وإرسال دعوة تسجيل");
-    go.icon = QStringLiteral("arrow_forward");
+    go.icon = forwardIcon();
     go.onPressed = [this] {
         step_ = 1;
         render();

@@ -63,7 +63,11 @@ RegistryDrawerHost::RegistryDrawerHost(QWidget* content, QWidget* parent) : QWid
 
 void RegistryDrawerHost::setDrawer(QWidget* drawer) {
     if (drawer_ == drawer) return;
-    delete drawer_;
+    if (drawer_) {
+        // Later: the close button that asked for this may still be running.
+        drawer_->hide();
+        drawer_->deleteLater();
+    }
     drawer_ = drawer;
     if (drawer_) {
         drawer_->setParent(this);
