@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/localization/catalog_store.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/module_route_registry.h"
@@ -88,6 +89,7 @@ TEST(InvitationsFromTheSidebar, TheDemoAdministratorReachesTheRegistry) {
     }
     resetRegistries();
     session.reset();
+    CatalogStore::instance().resetForTesting();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/localization/catalog_store.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/facilities/facility_endpoints.h"
@@ -65,6 +66,8 @@ protected:
     ~InvitationsPage() override {
         session.reset();
         EnterpriseAdminFacade::resetForTesting();
+        // The catalogs loaded here must not translate later tests' texts.
+        CatalogStore::instance().resetForTesting();
     }
 
     static void useLanguage(const QString& language) {
