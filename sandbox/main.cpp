@@ -13,6 +13,7 @@
 #include "sandbox/i18n/i18n_catalog_service.h"
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/invitations/invitation_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/notifications/notification_endpoints.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         registerFacilityNodeEndpoints(server);
         registerPeopleEndpoints(server);
         registerWorkGroupEndpoints(server);
+        registerInvitationEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_projection.h"
+#include "sandbox/home/invitation_lifecycle.h"
 #include "sandbox/identity/application_grants.h"
 #include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/resource_store.h"
@@ -88,10 +89,8 @@ bool alreadyMember(SandboxServer& server, const QString& userId, const ResourceR
 HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QString& id, bool accept) {
     auto row = server.resources().find(QLatin1String(invitationsCollection), id, ResourceScope{});
     // Another person's invitation is not found, so ids cannot be probed.
-    if (!row || row->document.value("invitee_user_id", "") != caller.user.id.toStdString()) {
-        throw ApiError::notFound(QStringLiteral("Invitation not found."));
-    }
-    if (row->document.value("status", "") != "PENDING") {
+    if (!row || !invitesUser(row->document, caller.user)) throw ApiError::notFound(QStringLiteral("Invitation not found."));
+    if (effectiveInvitationStatus(server, row->document) != QLatin1String("PENDING")) {
         throw ApiError(409, QStringLiteral("INVITATION_NOT_PENDING"), QStringLiteral("The invitation was already answered."));
     }
     if (accept && alreadyMember(server, caller.user.id, *row)) {
@@ -101,7 +100,11 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
     Json document = row->document;
     document["status"] = accept ? "ACCEPTED" : "DECLINED";
     document["answered_at"] = server.resources().timestampNow().toStdString();
+    if (accept) document["accepted_at"] = document["answered_at"];
+    document["invitee_user_id"] = caller.user.id.toStdString();
     server.resources().update(*row, document);
+    recordInvitationEvent(server, *row, QLatin1String(accept ? "INVITATION_ACCEPTED" : "INVITATION_DECLINED"),
+                          Json{{"user_id", caller.user.id.toStdString()}});
     if (accept) {
         server.users().addMembership(Membership{caller.user.id, row->tenant, row->organization, row->facility,
                                                 QString::fromStdString(document.value("role_code", "STAFF"))});

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/home/invitation_lifecycle.h"
 #include "sandbox/identity/application_grants.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -126,13 +127,18 @@ Json buildHomeProjection(SandboxServer& server, const UserAccount& user, const Q
 }
 
 Json pendingInvitationsFor(SandboxServer& server, const QString& userId, const QString& language) {
+    const std::optional<UserAccount> user = server.users().findById(userId);
+    Json out = Json::array();
+    if (!user) return out;
     ListQuery query;
     query.collection = QLatin1String(invitationsCollection);
-    query.conditions.push_back({QStringLiteral("$.invitee_user_id"), userId});
     query.conditions.push_back({QStringLiteral("$.status"), QStringLiteral("PENDING")});
-    query.limit = 200;
-    Json out = Json::array();
+    query.limit = 1000;
     for (const ResourceRow& row : server.resources().list(query).rows) {
+        // Invitations reach a user by id or by the e-mail they were sent to.
+        if (!invitesUser(row.document, *user) || effectiveInvitationStatus(server, row.document) != QLatin1String("PENDING")) {
+            continue;
+        }
         out.push_back(Json{{"id", row.id.toStdString()},
                            {"organization_name", localized(row.document, "organization_name", language)},
                            {"facility_name", localized(row.document, "facility_name", language)},

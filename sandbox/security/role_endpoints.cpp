@@ -28,7 +28,12 @@ qint64 holdersOf(SandboxServer& server, const QString& organizationId, const QSt
 
 Json roleJson(SandboxServer& server, const ResourceRow& role) {
     const Json& d = role.document;
-    Json out{{"id", role.id.toStdString()}, {"code", d.value("code", "")}, {"name", d.value("name", "")}};
+    // Both spellings of id and code: the role readers differ in which they take.
+    Json out{{"id", role.id.toStdString()},
+             {"uuid", role.id.toStdString()},
+             {"code", d.value("code", "")},
+             {"role_code", d.value("code", "")},
+             {"name", d.value("name", "")}};
     if (d.contains("description")) out["description"] = d["description"];
     out["permissions_count"] = qint64(readStringList(d, "permissions").size());
     out["users_count"] = holdersOf(server, role.organization, role.id);

@@ -3,6 +3,7 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
@@ -170,6 +171,8 @@ void EnterpriseSecurityRegistrar::registerPages() {
     // The facilities module later replaces this with its own builder.
     navigation.registerPage(QStringLiteral("enterprise.facility.applications"),
                             registryPage(QStringLiteral("enterprise.facilities.work_launch")));
+    navigation.registerPage(QStringLiteral("enterprise.security.invitations"),
+                            [](QWidget* parent) -> QWidget* { return new EnterpriseInvitationsPage({}, parent); });
 }
 
 namespace {

@@ -42,6 +42,39 @@ public:
         return rolesOps_->revokeUserRoleAssignment(std::move(assignmentId));
     }
 
+    // Invitations, one to one to the invitations operations.
+    QCoro::Task<InvitationSummaryDTO> fetchInvitationSummary(std::optional<QString> facilityId) const {
+        return invitationsOps_->fetchInvitationSummary(std::move(facilityId));
+    }
+    QCoro::Task<PaginationResponse<FacilityInvitationDTO>> fetchInvitationsPaginated(
+        std::optional<qint64> expiresWithinHours, std::optional<QString> facilityId, qint64 page, qint64 pageSize,
+        std::optional<QString> roleCode, QString search, std::optional<QString> status) const {
+        return invitationsOps_->fetchInvitationsPaginated(page, pageSize, std::move(facilityId), std::move(roleCode),
+                                                          std::move(status), std::move(search), expiresWithinHours);
+    }
+    QCoro::Task<std::vector<InvitationAuditEventDTO>> fetchInvitationAudit(QString invitationId) const {
+        return invitationsOps_->fetchInvitationAudit(std::move(invitationId));
+    }
+    QCoro::Task<FacilityInvitationDTO> createInvitation(QString email, QString facilityId, QString membershipTier,
+                                                        QString organizationId, std::optional<QString> securityRoleId,
+                                                        std::optional<int> expiresInDays) const {
+        return invitationsOps_->createInvitation(std::move(email), std::move(facilityId), std::move(membershipTier),
+                                                 std::move(organizationId), std::move(securityRoleId), expiresInDays);
+    }
+    QCoro::Task<Json> checkUserEmail(QString email) const { return invitationsOps_->checkUserEmail(std::move(email)); }
+    QCoro::Task<FacilityInvitationDTO> resendInvitation(QString invitationId) const {
+        return invitationsOps_->resendInvitation(std::move(invitationId));
+    }
+    QCoro::Task<FacilityInvitationDTO> extendInvitation(QString invitationId, int days) const {
+        return invitationsOps_->extendInvitation(std::move(invitationId), days);
+    }
+    QCoro::Task<FacilityInvitationDTO> revokeInvitation(QString invitationId) const {
+        return invitationsOps_->revokeInvitation(std::move(invitationId));
+    }
+    QCoro::Task<FacilityInvitationDTO> archiveInvitation(QString invitationId) const {
+        return invitationsOps_->archiveInvitation(std::move(invitationId));
+    }
+
 private:
     PlatformApiClient client_;
     WriteOnce<SecurityRolesOperations> rolesOps_;

@@ -16,6 +16,9 @@ inline const QString overrides = QStringLiteral("/api/v1/organizations/user-acce
 inline const QString assignments = QStringLiteral("/api/v1/identity/role-assignments/");
 inline const QString bulkAssign = QStringLiteral("/api/v1/identity/role-assignments/bulk-assign/");
 inline const QString policies = QStringLiteral("/api/v1/identity/policies/");
+inline const QString invitations = QStringLiteral("/api/v1/organizations/invitations/");
+inline const QString invitationSummary = QStringLiteral("/api/v1/organizations/invitations/summary/");
+inline const QString invitationCheckUser = QStringLiteral("/api/v1/organizations/invitations/check-user/");
 inline const QString auditLogs = QStringLiteral("/api/v1/identity/audit_logs/");
 
 // base + the id as one encoded segment + "/" + tail.

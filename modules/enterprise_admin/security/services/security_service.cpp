@@ -110,4 +110,44 @@ QCoro::Task<std::optional<ApplicationRegistryDTO>> SecurityService::registerAppl
     return applicationsWrite_.registerFromStudio(std::move(studioId));
 }
 
+QCoro::Task<InvitationSummaryDTO> SecurityService::getInvitationSummary(std::optional<QString> facilityId) {
+    return repository_.fetchInvitationSummary(std::move(facilityId));
+}
+
+QCoro::Task<PaginationResponse<FacilityInvitationDTO>> SecurityService::getInvitationsPaginated(
+    std::optional<qint64> expiresWithinHours, std::optional<QString> facilityId, qint64 page, qint64 pageSize,
+    std::optional<QString> roleCode, QString search, std::optional<QString> status) {
+    return repository_.fetchInvitationsPaginated(expiresWithinHours, std::move(facilityId), page, pageSize, std::move(roleCode),
+                                                 std::move(search), std::move(status));
+}
+
+QCoro::Task<std::vector<InvitationAuditEventDTO>> SecurityService::getInvitationAudit(QString invitationId) {
+    return repository_.fetchInvitationAudit(std::move(invitationId));
+}
+
+QCoro::Task<FacilityInvitationDTO> SecurityService::createInvitation(QString email, QString facilityId, QString organizationId,
+                                                                     std::optional<QString> securityRoleId,
+                                                                     std::optional<int> expiresInDays) {
+    return repository_.createInvitation(std::move(email), std::move(facilityId), QStringLiteral("STAFF"),
+                                        std::move(organizationId), std::move(securityRoleId), expiresInDays);
+}
+
+QCoro::Task<Json> SecurityService::checkUserEmail(QString email) { return repository_.checkUserEmail(std::move(email)); }
+
+QCoro::Task<FacilityInvitationDTO> SecurityService::resendInvitation(QString invitationId) {
+    return repository_.resendInvitation(std::move(invitationId));
+}
+
+QCoro::Task<FacilityInvitationDTO> SecurityService::extendInvitation(QString invitationId) {
+    return repository_.extendInvitation(std::move(invitationId), 7);
+}
+
+QCoro::Task<FacilityInvitationDTO> SecurityService::revokeInvitation(QString invitationId) {
+    return repository_.revokeInvitation(std::move(invitationId));
+}
+
+QCoro::Task<FacilityInvitationDTO> SecurityService::archiveInvitation(QString invitationId) {
+    return repository_.archiveInvitation(std::move(invitationId));
+}
+
 }  // namespace nuvra

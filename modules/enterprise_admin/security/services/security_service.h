@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/models/application_registry_dto.h"
 #include "modules/enterprise_admin/security/models/bulk_role_assignment_request_dto.h"
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
+#include "modules/enterprise_admin/security/models/invitation_models.h"
 #include "modules/enterprise_admin/security/models/role_records.h"
 #include "modules/enterprise_admin/security/models/security_audit_log_dto.h"
 #include "modules/enterprise_admin/security/models/security_catalog_dto.h"
@@ -67,6 +68,23 @@ public:
     QCoro::Task<SecurityPolicyDTO> getSecurityPolicies();
     QCoro::Task<SecurityPolicyDTO> saveSecurityPolicies(SecurityPolicyDTO policy);
     QCoro::Task<std::vector<SecurityAuditLogDTO>> getAuditLogs();
+
+    // Facility invitations. Creation adds the tier "STAFF"; extension 7 days.
+    QCoro::Task<InvitationSummaryDTO> getInvitationSummary(std::optional<QString> facilityId = std::nullopt);
+    QCoro::Task<PaginationResponse<FacilityInvitationDTO>> getInvitationsPaginated(std::optional<qint64> expiresWithinHours,
+                                                                                   std::optional<QString> facilityId, qint64 page,
+                                                                                   qint64 pageSize,
+                                                                                   std::optional<QString> roleCode,
+                                                                                   QString search, std::optional<QString> status);
+    QCoro::Task<std::vector<InvitationAuditEventDTO>> getInvitationAudit(QString invitationId);
+    QCoro::Task<FacilityInvitationDTO> createInvitation(QString email, QString facilityId, QString organizationId,
+                                                        std::optional<QString> securityRoleId,
+                                                        std::optional<int> expiresInDays = std::nullopt);
+    QCoro::Task<Json> checkUserEmail(QString email);
+    QCoro::Task<FacilityInvitationDTO> resendInvitation(QString invitationId);
+    QCoro::Task<FacilityInvitationDTO> extendInvitation(QString invitationId);
+    QCoro::Task<FacilityInvitationDTO> revokeInvitation(QString invitationId);
+    QCoro::Task<FacilityInvitationDTO> archiveInvitation(QString invitationId);
 
     // Application registry.
     QCoro::Task<std::optional<ApplicationRegistryDTO>> registerApplicationFromStudio(QString studioId);

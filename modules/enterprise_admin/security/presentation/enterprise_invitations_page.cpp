@@ -1,0 +1,666 @@
+#include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+
+#include "modules/enterprise_admin/security/presentation/invitation_actions.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
+#include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/cards/nuvra_skeleton.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
+#include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
+#include "platform/design_system/components/timeline/nuvra_timeline_view.h"
+#include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/restyle_hook.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using invitation_texts::text;
+using namespace registry_kit;
+
+namespace {
+constexpr int kGap = 12;
+constexpr int kMargin = 16;
+
+QLabel* plainLabel(const QString& shown, QWidget* parent) {
+    auto* label = new QLabel(shown, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0) {
+    QLabel* label = plainLabel(shown, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    if (pixels > 0) font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+QString dashWhenEmpty(const QString& value) { return value.isEmpty() ? QStringLiteral("—") : value; }
+
+QString localizedRole(const FacilityInvitationDTO& invitation) {
+    return invitation_texts::roleName(invitation.roleNameAr, invitation.roleNameEn);
+}
+
+// The payload as "{key: value, ...}".
+QString payloadText(const Json& payload) {
+    QStringList entries;
+    for (const auto& [key, value] : payload.items()) {
+        entries << QString::fromStdString(key) + QStringLiteral(": ") +
+                       (value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                          : QString::fromStdString(value.dump()));
+    }
+    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+design::NuvraTableColumn<FacilityInvitationDTO> column(const char* id, const QString& label, double flex,
+                                                       std::function<design::NuvraTableCell(const FacilityInvitationDTO&)> cell) {
+    design::NuvraTableColumn<FacilityInvitationDTO> c;
+    c.id = QString::fromLatin1(id);
+    c.label = label;
+    c.width = design::NuvraColumnWidth::flex(flex);
+    c.cellBuilder = std::move(cell);
+    return c;
+}
+
+std::optional<QString> noneWhenEmpty(const QString& value) {
+    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+}
+}  // namespace
+
+EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
+    : QWidget(parent), controller_(new EnterpriseInvitationsController(std::move(dependencies), this)) {
+    setObjectName(QStringLiteral("EnterpriseInvitationsPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(buildStates());
+    connect(controller_, &EnterpriseInvitationsController::changed, this, &EnterpriseInvitationsPage::onControllerUpdate);
+    onControllerUpdate();
+    fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations first load"));
+}
+
+QWidget* EnterpriseInvitationsPage::buildStates() {
+    states_ = new QStackedWidget(this);
+
+    auto* spinner = new QWidget;
+    auto* spinnerColumn = new QVBoxLayout(spinner);
+    spinnerColumn->setAlignment(Qt::AlignCenter);
+    spinnerColumn->addWidget(new design::NuvraSpinner(32, spinner), 0, Qt::AlignCenter);
+    states_->addWidget(spinner);
+
+    design::NuvraEmptyStateParams noFacility;
+    noFacility.icon = QStringLiteral("domain");
+    noFacility.title = text("invNoActiveFacilityTitle", "No active facility");
+    noFacility.message =
+        text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
+    auto* noFacilityView = new design::NuvraEmptyState(noFacility);
+    noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
+    states_->addWidget(noFacilityView);
+
+    auto* error = new QWidget;
+    auto* errorColumn = new QVBoxLayout(error);
+    errorColumn->setAlignment(Qt::AlignCenter);
+    errorText_ = plainLabel(QString(), error);
+    errorText_->setObjectName(QStringLiteral("invitationsError"));
+    errorText_->setWordWrap(true);
+    errorText_->setAlignment(Qt::AlignCenter);
+    design::watchRestyle(errorText_, [label = errorText_] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
+    });
+    errorColumn->addWidget(errorText_);
+    design::NuvraButtonParams retry;
+    retry.label = text("btnRetry", "إعادة المحاولة");
+    retry.icon = QStringLiteral("refresh");
+    retry.onPressed = [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); };
+    auto* retryButton = new design::NuvraButton(retry, error);
+    retryButton->setObjectName(QStringLiteral("invitationsRetry"));
+    errorColumn->addWidget(retryButton, 0, Qt::AlignCenter);
+    states_->addWidget(error);
+
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildKpiMetricsRow());
+    layout->addWidget(buildFilterBar());
+    layout->addWidget(buildResults(), 1);
+    design::NuvraPaginationParams paging;
+    pagination_ = new design::NuvraPagination(paging, column);
+    pagination_->setObjectName(QStringLiteral("invitationsPagination"));
+    layout->addWidget(pagination_);
+    scroll_->setWidget(column);
+    scroll_->viewport()->installEventFilter(this);
+    host_ = new RegistryDrawerHost(scroll_);
+    host_->installEventFilter(this);
+    states_->addWidget(host_);
+    return states_;
+}
+
+QWidget* EnterpriseInvitationsPage::buildHeader() {
+    auto* header = new QWidget;
+    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
+    headerLayout_->setContentsMargins(0, 0, 0, 0);
+    headerLayout_->setSpacing(kGap);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = boldLabel(text("eaNavInvitations", "Facility Access Invitations"), header, 22);
+    title->setObjectName(QStringLiteral("invitationsTitle"));
+    titles->addWidget(title);
+    auto* subtitle =
+        plainLabel(text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations."), header);
+    subtitle->setWordWrap(true);
+    design::watchRestyle(subtitle, [subtitle] {
+        subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(subtitle).textSecondary.name()));
+    });
+    titles->addWidget(subtitle);
+    headerLayout_->addLayout(titles, 1);
+    design::NuvraButtonParams create;
+    create.label = text("invCreateWizardTitle", "Create Invitation");
+    create.icon = QStringLiteral("add");
+    create.onPressed = [this] { fireAndForget(openCreateWizardModal(), QStringLiteral("invitation wizard")); };
+    auto* createButton = new design::NuvraButton(create, header);
+    createButton->setObjectName(QStringLiteral("invitationsCreate"));
+    headerLayout_->addWidget(createButton, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+    return header;
+}
+
+QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
+    kpiRow_ = new QWidget;
+    kpiRow_->setObjectName(QStringLiteral("invitationsKpis"));
+    new design::FlowLayout(kpiRow_, kGap, kGap);
+    for (auto& card : kpis_) {
+        card = new design::NuvraKpiCard({}, kpiRow_);
+        kpiRow_->layout()->addWidget(card);
+    }
+    return kpiRow_;
+}
+
+QWidget* EnterpriseInvitationsPage::buildFilterBar() {
+    auto* inner = new QWidget;
+    auto* flow = new design::FlowLayout(inner, kGap, kGap);
+    filterHeading_ = boldLabel(text("lblFilters", "Filters"), inner);
+    flow->addWidget(filterHeading_);
+    design::NuvraSearchBoxParams search;
+    search.hint = text("searchPlaceholder", "Search invitations...");
+    search_ = new design::NuvraSearchBox(search, inner);
+    search_->setObjectName(QStringLiteral("invitationsSearch"));
+    // The box keeps what was typed: the page never rebuilds it.
+    connect(search_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& typed) { controller_->setSearchQuery(typed); });
+    flow->addWidget(search_);
+    const auto textOf = [](const QString& value) { return value; };
+    facilityBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
+    facilityBox_->setObjectName(QStringLiteral("invitationsFacilityFilter"));
+    roleBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
+    roleBox_->setObjectName(QStringLiteral("invitationsRoleFilter"));
+    statusBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
+    statusBox_->setObjectName(QStringLiteral("invitationsStatusFilter"));
+    flow->addWidget(facilityBox_);
+    flow->addWidget(roleBox_);
+    flow->addWidget(statusBox_);
+    design::NuvraIconButtonParams clear;
+    clear.icon = QStringLiteral("filter_alt_off");
+    clear.tooltip = text("clearFilters", "Clear Filters");
+    clear.onPressed = [this] {
+        search_->lineEdit()->clear();
+        controller_->clearFilters();
+    };
+    clear_ = new design::NuvraIconButton(clear, inner);
+    clear_->setObjectName(QStringLiteral("invitationsClearFilters"));
+    flow->addWidget(clear_);
+    design::NuvraViewModeSelectorParams modes;
+    modes.selected = viewMode_;
+    modes.modes = {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic};
+    modes.onChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
+    selector_ = new design::NuvraViewModeSelector(modes, inner);
+    selector_->setObjectName(QStringLiteral("invitationsViewMode"));
+    flow->addWidget(selector_);
+    filterBar_ = new design::NuvraCard(inner);
+    filterBar_->setObjectName(QStringLiteral("invitationsFilterBar"));
+    return filterBar_;
+}
+
+QWidget* EnterpriseInvitationsPage::buildResults() {
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    refreshBar_ = new design::NuvraProgressBar(area);
+    refreshBar_->setObjectName(QStringLiteral("invitationsRefreshBar"));
+    refreshBar_->setValue(std::nullopt);
+    column->addWidget(refreshBar_);
+    resultsStack_ = new QStackedWidget(area);
+    table_ = new design::NuvraDataTable<FacilityInvitationDTO>(design::NuvraDataTableParams<FacilityInvitationDTO>{});
+    table_->setObjectName(QStringLiteral("invitationsTable"));
+    table_->setMinimumHeight(360);
+    resultsStack_->addWidget(table_);
+    cards_ = new QWidget;
+    cards_->setObjectName(QStringLiteral("invitationsCards"));
+    new design::FlowLayout(cards_, kGap, kGap);
+    resultsStack_->addWidget(cards_);
+    design::NuvraEmptyStateParams empty;
+    empty.icon = QStringLiteral("inbox");
+    empty.title = text("emptyStateTitle", "No Invitations Found");
+    empty.message = text("emptyStateDescription", "No invitations match the selected criteria.");
+    auto* emptyView = new design::NuvraEmptyState(empty);
+    emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
+    resultsStack_->addWidget(emptyView);
+    column->addWidget(resultsStack_, 1);
+    return area;
+}
+
+EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(states_->currentIndex()); }
+
+EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { return Results(resultsStack_->currentIndex()); }
+
+void EnterpriseInvitationsPage::setViewMode(NuvraWorkbenchViewMode mode) {
+    viewMode_ = mode;
+    renderResults();
+    arrange();
+}
+
+void EnterpriseInvitationsPage::onControllerUpdate() {
+    const EnterpriseInvitationsController& c = *controller_;
+    State shown = State::registry;
+    if (c.isLoading() && c.isFirstLoad()) {
+        shown = State::spinner;
+    } else if (!c.hasActiveFacilities() && !c.facilitiesError()) {
+        shown = State::noActiveFacility;
+    } else if (c.errorMessage() && c.invitations().empty()) {
+        shown = State::error;
+        errorText_->setText(*c.errorMessage());
+    }
+    states_->setCurrentIndex(int(shown));
+    refreshBar_->setVisible(c.isLoading());
+    if (shown != State::registry) return;
+    renderKpis();
+    renderFilters();
+    renderResults();
+    renderDrawer();
+    arrange();
+}
+
+void EnterpriseInvitationsPage::renderKpis() {
+    const EnterpriseInvitationsController& c = *controller_;
+    const InvitationSummaryDTO& s = c.summary();
+    const bool pending = c.statusFilter() == QLatin1String("PENDING");
+    struct Tile {
+        QString label, caption;
+        qint64 value;
+        const char* icon;
+        design::NuvraKpiAccent accent;
+        std::function<void()> onTap;
+        bool highlighted;
+    };
+    const std::array<Tile, 4> tiles = {{
+        {text("invTotal", "Total Invitations"),
+         {},
+         s.total,
+         "mail_outline",
+         design::NuvraKpiAccent::primary,
+         [this] {
+             search_->lineEdit()->clear();
+             controller_->clearFilters();
+         },
+         false},
+        {text("invPending", "Pending"),
+         {},
+         s.pending,
+         "hourglass_empty",
+         design::NuvraKpiAccent::warning,
+         [this] { controller_->setStatusFilter(QStringLiteral("PENDING")); },
+         pending && !c.expiringSoonOnly()},
+        {text("invAccepted", "Accepted"),
+         {},
+         s.accepted,
+         "check_circle",
+         design::NuvraKpiAccent::success,
+         [this] { controller_->setStatusFilter(QStringLiteral("ACCEPTED")); },
+         c.statusFilter() == QLatin1String("ACCEPTED")},
+        {text("invExpiringSoon", "Expiring Soon"), QStringLiteral("Next 48 Hours"), s.expiringSoon, "schedule",
+         design::NuvraKpiAccent::danger, [this] { controller_->setExpiringSoonFilter(); }, c.expiringSoonOnly()},
+    }};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        design::NuvraKpiCardParams params;
+        params.label = tiles[i].label;
+        params.caption = tiles[i].caption;
+        params.value = QString::number(tiles[i].value);
+        params.icon = QString::fromLatin1(tiles[i].icon);
+        params.accent = tiles[i].accent;
+        params.onTap = tiles[i].onTap;
+        params.highlighted = tiles[i].highlighted;
+        kpis_[i]->setParams(std::move(params));
+    }
+}
+
+void EnterpriseInvitationsPage::renderFilters() {
+    const EnterpriseInvitationsController& c = *controller_;
+    using Option = design::NuvraDropdownOption<QString>;
+    design::NuvraDropdown<QString>::Params facility;
+    facility.label = text("invFacilityLabel", "Facility");
+    facility.value = c.facilityFilter().value_or(QString());
+    facility.options.push_back(Option{QString(), text("lblFilterAll", "All Facilities")});
+    for (const FacilityDTO& f : c.facilities()) facility.options.push_back(Option{f.id, f.name});
+    facility.onChanged = [this](const QString& id) { controller_->setFacilityFilter(noneWhenEmpty(id)); };
+    facilityBox_->setParams(std::move(facility));
+
+    design::NuvraDropdown<QString>::Params role;
+    role.label = text("invRoleLabel", "Role");
+    role.value = c.roleFilter().value_or(QString());
+    role.options.push_back(Option{QString(), text("lblFilterAll", "All Roles")});
+    for (const EnterpriseRoleDTO& r : c.roles())
+        role.options.push_back(Option{r.code, r.name + QStringLiteral(" (") + r.code + u')'});
+    role.onChanged = [this](const QString& code) { controller_->setRoleFilter(noneWhenEmpty(code)); };
+    roleBox_->setParams(std::move(role));
+
+    design::NuvraDropdown<QString>::Params status;
+    status.label = text("lblStatus", "Status");
+    status.value = c.statusFilter().value_or(QString());
+    status.options.push_back(Option{QString(), text("lblFilterAll", "All Statuses")});
+    for (const char* code : {"PENDING", "ACCEPTED", "DECLINED", "REVOKED", "EXPIRED", "ARCHIVED"}) {
+        status.options.push_back(Option{QString::fromLatin1(code), invitation_texts::statusLabel(QString::fromLatin1(code))});
+    }
+    status.onChanged = [this](const QString& value) { controller_->setStatusFilter(noneWhenEmpty(value)); };
+    statusBox_->setParams(std::move(status));
+    clear_->setVisible(c.hasFilters());
+}
+
+void EnterpriseInvitationsPage::runAction(const char* what, const QString& id) {
+    const QString name = QString::fromLatin1(what);
+    QCoro::Task<bool> task = name == QLatin1String("resend")   ? controller_->resendInvitation(id)
+                             : name == QLatin1String("extend") ? controller_->extendInvitation(id)
+                             : name == QLatin1String("revoke") ? controller_->revokeInvitation(id)
+                                                               : controller_->archiveInvitation(id);
+    // A failure shows through the controller's error state only.
+    fireAndForget(std::move(task), QStringLiteral("invitation ") + name);
+}
+
+void EnterpriseInvitationsPage::renderResults() {
+    const EnterpriseInvitationsController& c = *controller_;
+    design::NuvraDataTableParams<FacilityInvitationDTO> params;
+    params.tableId = QStringLiteral("admin.invitations");
+    params.rows = QList<FacilityInvitationDTO>(c.invitations().begin(), c.invitations().end());
+    params.sortMode = design::NuvraTableSortMode::client;
+    params.minTableWidth = 900;
+    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.4);
+    params.columns = {
+        column("email", text("lblEmail", "Email Address"), 2.2,
+               [](const FacilityInvitationDTO& i) {
+                   return design::NuvraTableCell::iconText(QStringLiteral("mail_outline"), i.email);
+               }),
+        column("facility", text("lblFacility", "Facility"), 1.6,
+               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(i.facilityName); }),
+        column("role", text("lblRole", "Role"), 1.3,
+               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::chip(localizedRole(i)); }),
+        column("status", text("lblStatus", "Status"), 1.1,
+               [](const FacilityInvitationDTO& i) {
+                   return design::NuvraTableCell::badge(i.status, design::statusBadgeVariant(i.status));
+               }),
+        column("created", text("lblCreated", "Created Date"), 1.2,
+               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(invitationDate(i.createdAt)); }),
+    };
+    params.primaryActionBuilder = [this](const FacilityInvitationDTO& i) -> std::optional<design::NuvraRowAction> {
+        return design::NuvraRowAction{
+            .id = QStringLiteral("details"),
+            .label = text("lblDetails", "Details"),
+            .icon = QStringLiteral("visibility"),
+            .variant = design::NuvraButtonVariant::text,
+            .onSelected = [this, i] { fireAndForget(controller_->openDrawer(i), QStringLiteral("drawer")); }};
+    };
+    params.overflowActionsBuilder = [this](const FacilityInvitationDTO& i) -> std::optional<QList<design::NuvraRowAction>> {
+        const InvitationActionSet offered = listActionsFor(i.status);
+        QList<design::NuvraRowAction> actions;
+        const auto add = [&](bool shown, const char* id, const QString& label, const char* icon) {
+            if (!shown) return;
+            actions.push_back({.id = QString::fromLatin1(id),
+                               .label = label,
+                               .icon = QString::fromLatin1(icon),
+                               .variant = design::NuvraButtonVariant::text,
+                               .onSelected = [this, id, invitationId = i.id] { runAction(id, invitationId); }});
+        };
+        add(offered.resend, "resend", text("lblResend", "Resend"), "send");
+        add(offered.extend, "extend", text("lblExtend", "Extend"), "more_time");
+        add(offered.revoke, "revoke", text("lblRevoke", "Revoke"), "block");
+        add(offered.archive, "archive", text("lblArchive", "Archive"), "archive");
+        if (actions.isEmpty()) return std::nullopt;
+        return actions;
+    };
+    table_->setParams(std::move(params));
+
+    // The cards are rebuilt from the page only.
+    // Later: a card's own button may be what asked for this render.
+    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        card->hide();
+        card->setParent(nullptr);
+        card->deleteLater();
+    }
+    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const bool table = showsTable(viewMode_, width);
+    if (c.invitations().empty()) {
+        resultsStack_->setCurrentIndex(int(Results::empty));
+    } else if (table) {
+        resultsStack_->setCurrentIndex(int(Results::table));
+    } else {
+        for (const FacilityInvitationDTO& invitation : c.invitations())
+            cards_->layout()->addWidget(buildInvitationCard(cards_, invitation));
+        resultsStack_->setCurrentIndex(int(Results::cards));
+    }
+
+    design::NuvraPaginationParams paging;
+    paging.currentPage = int(c.currentPage());
+    paging.totalPages = int(c.totalPages());
+    paging.totalItems = int(c.totalCount());
+    paging.pageSize = int(c.pageSize());
+    paging.pageSizeOptions = {10, 20, 50, 100};
+    paging.perPageLabel = QStringLiteral("Per page:");
+    paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
+        return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
+    };
+    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
+    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
+    pagination_->setParams(std::move(paging));
+}
+
+QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    const InvitationActionSet offered = listActionsFor(invitation.status);
+    const auto add = [&](bool shown, const char* id, const QString& tooltip, const char* icon) {
+        if (!shown) return;
+        design::NuvraIconButtonParams params;
+        params.icon = QString::fromLatin1(icon);
+        params.tooltip = tooltip;
+        params.onPressed = [this, id, invitationId = invitation.id] { runAction(id, invitationId); };
+        auto* button = new design::NuvraIconButton(params, row);
+        button->setObjectName(QStringLiteral("invitationCard_") + QString::fromLatin1(id));
+        layout->addWidget(button);
+    };
+    add(offered.resend, "resend", text("lblResend", "Resend"), "send");
+    add(offered.extend, "extend", text("lblExtend", "Extend"), "more_time");
+    add(offered.revoke, "revoke", text("lblRevoke", "Revoke"), "block");
+    add(offered.archive, "archive", text("lblArchive", "Archive"), "archive");
+    layout->addStretch();
+    return row;
+}
+
+QWidget* EnterpriseInvitationsPage::buildInvitationCard(QWidget* parent, const FacilityInvitationDTO& invitation) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* top = new QHBoxLayout;
+    auto* avatar = new design::IconView(body);
+    design::watchRestyle(
+        avatar, [avatar] { avatar->setIcon(QStringLiteral("mail_outline"), 24, design::controlThemeFor(avatar).primary); });
+    top->addWidget(avatar);
+    auto* email = boldLabel(invitation.email, body);
+    email->setMinimumWidth(0);
+    top->addWidget(email, 1);
+    top->addWidget(new design::NuvraStatusBadge(invitation.status, std::nullopt, body));
+    column->addLayout(top);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(plainLabel(invitation.facilityName, body), 1);
+    middle->addWidget(new design::NuvraBadge(localizedRole(invitation), design::NuvraBadgeVariant::info, body));
+    column->addLayout(middle);
+    column->addWidget(
+        plainLabel(text("lblCreated", "Created") + QStringLiteral(": ") + invitationDate(invitation.createdAt), body));
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(actionButtons(body, invitation), 1);
+    design::NuvraButtonParams details;
+    details.label = text("lblDetails", "Details");
+    details.icon = QStringLiteral("visibility");
+    details.variant = design::NuvraButtonVariant::secondary;
+    details.onPressed = [this, invitation] { fireAndForget(controller_->openDrawer(invitation), QStringLiteral("drawer")); };
+    auto* detailsButton = new design::NuvraButton(details, body);
+    detailsButton->setObjectName(QStringLiteral("invitationCardDetails"));
+    bottom->addWidget(detailsButton);
+    column->addLayout(bottom);
+    auto* card = new design::NuvraCard(body, {}, parent);
+    card->setObjectName(QStringLiteral("invitationCard"));
+    card->setMinimumHeight(190);
+    return card;
+}
+
+QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitationDTO& invitation) {
+    const EnterpriseInvitationsController& c = *controller_;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(kGap);
+    auto* rows = new QWidget;
+    auto* rowsColumn = new QVBoxLayout(rows);
+    rowsColumn->setContentsMargins(0, 0, 0, 0);
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblEmail", "Email Address"), invitation.email, rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblFacility", "Facility"), invitation.facilityName, rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblRole", "Role"), localizedRole(invitation), rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblStatus", "Status"), invitation.status, rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblCreated", "Created Date"), invitationDate(invitation.createdAt), rows));
+    rowsColumn->addWidget(
+        buildDrawerMetaRow(text("lblExpires", "Expiration Date"), dashWhenEmpty(invitationDate(invitation.expiresAt)), rows));
+    column->addWidget(new design::NuvraCard(rows));
+    column->addWidget(boldLabel(text("invAuditHistory", "Audit History Timeline"), content));
+    if (c.isAuditLoading()) {
+        column->addWidget(new design::NuvraSkeleton(300, 100, 4, content), 0, Qt::AlignHCenter);
+    } else if (!c.auditEvents().empty()) {
+        std::vector<design::NuvraTimelineItem> items;
+        for (const InvitationAuditEventDTO& event : c.auditEvents()) {
+            items.push_back({QString(event.eventType).replace(u'_', u' '), payloadText(event.payload),
+                             invitationDate(event.createdAt), QStringLiteral("circle")});
+        }
+        auto* timeline = new design::NuvraTimelineView(std::move(items), content);
+        timeline->setObjectName(QStringLiteral("invitationAuditTimeline"));
+        column->addWidget(timeline);
+    } else {
+        auto* none = plainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
+        none->setObjectName(QStringLiteral("invitationAuditEmpty"));
+        column->addWidget(new design::NuvraCard(none));
+    }
+    column->addStretch();
+
+    design::NuvraDetailsDrawerParams params;
+    params.title = text("invDetailsTitle", "Invitation Details");
+    params.subtitle = invitation.email;
+    params.onClose = [this] { controller_->closeDrawer(); };
+    const InvitationActionSet offered = drawerActionsFor(invitation.status);
+    if (offered.resend) {
+        design::NuvraButtonParams resend;
+        resend.label = text("lblResend", "Resend");
+        resend.icon = QStringLiteral("send");
+        resend.variant = design::NuvraButtonVariant::secondary;
+        resend.onPressed = [this, id = invitation.id] { runAction("resend", id); };
+        params.actions.push_back(new design::NuvraButton(resend));
+    }
+    if (offered.revoke) {
+        design::NuvraButtonParams revoke;
+        revoke.label = text("lblRevoke", "Revoke");
+        revoke.icon = QStringLiteral("block");
+        revoke.variant = design::NuvraButtonVariant::outlined;
+        revoke.onPressed = [this, id = invitation.id] { runAction("revoke", id); };
+        params.actions.push_back(new design::NuvraButton(revoke));
+    }
+    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
+    drawer->setObjectName(QStringLiteral("invitationDrawer"));
+    return drawer;
+}
+
+void EnterpriseInvitationsPage::renderDrawer() {
+    const auto& selected = controller_->selectedInvitation();
+    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+}
+
+void EnterpriseInvitationsPage::arrange() {
+    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    if (width <= 0) return;
+    const int columns = kpiColumns(width);
+    const int tileWidth = (width - (columns - 1) * kGap) / columns;
+    for (auto* card : kpis_) card->setFixedWidth(std::max(tileWidth, 120));
+    const bool compact = pageIsCompact(host_->width());
+    headerLayout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+
+    const int barWidth = width - 2 * kMargin;
+    const bool stacked = filterBarStacks(width);
+    filterHeading_->setVisible(stacked);
+    if (stacked) {
+        search_->setFixedWidth(barWidth);
+        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kGap) / 2;
+        for (QWidget* box :
+             {static_cast<QWidget*>(facilityBox_), static_cast<QWidget*>(roleBox_), static_cast<QWidget*>(statusBox_)}) {
+            box->setFixedWidth(std::max(dropdown, 80));
+        }
+    } else {
+        search_->setFixedWidth(240);
+        facilityBox_->setFixedWidth(200);
+        roleBox_->setFixedWidth(200);
+        statusBox_->setFixedWidth(180);
+    }
+    const int cardColumns = std::clamp(width / 320, 1, 4);
+    const int cardWidth = (width - (cardColumns - 1) * kGap) / cardColumns;
+    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
+    const bool wantsTable = showsTable(viewMode_, width);
+    if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();
+}
+
+bool EnterpriseInvitationsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> EnterpriseInvitationsPage::openCreateWizardModal() {
+    QPointer<EnterpriseInvitationsPage> self(this);
+    auto* wizard = new InvitationWizardDialog(*controller_, this);
+    auto opening = wizard->run();
+    const bool created = co_await std::move(opening);
+    if (!self || !created) co_return;
+    auto refreshing = controller_->refreshData();
+    co_await std::move(refreshing);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,278 @@
+// Drives the invitations registry and its wizard against the in-process
+// stand-in back end and saves screenshots in Arabic and English.
+
+#include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
+#include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
+#include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/localization/catalog_store.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/facilities/facility_endpoints.h"
+#include "sandbox/home/home_endpoints.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/invitations/invitation_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_endpoints.h"
+#include "sandbox/signed_in_stand_in.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+using State = EnterpriseInvitationsPage::State;
+using Results = EnterpriseInvitationsPage::Results;
+
+void shoot(QWidget* widget, const QString& name, const QString& language) {
+    QCoreApplication::processEvents();
+    const QImage image =
+        testing::saveScreenshot(widget, QStringLiteral("enterprise"), QStringLiteral("invitations_") + name + u'_' + language);
+    EXPECT_FALSE(image.isNull()) << name.toStdString();
+}
+
+class InvitationsPage : public ::testing::Test {
+protected:
+    InvitationsPage() : server(sandbox::testsupport::quickSettings()) {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerHomeEndpoints(server);
+        sandbox::registerEnterpriseEndpoints(server);
+        sandbox::registerSecurityEndpoints(server);
+        sandbox::registerFacilityEndpoints(server);
+        sandbox::registerInvitationEndpoints(server);
+        session.emplace(server);
+        // The facade's clients are made after the origin points at the stand-in.
+        EnterpriseAdminFacade::resetForTesting();
+    }
+    ~InvitationsPage() override {
+        session.reset();
+        EnterpriseAdminFacade::resetForTesting();
+        // The catalogs loaded here must not translate later tests' texts.
+        CatalogStore::instance().resetForTesting();
+    }
+
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
+    }
+    static bool settled(const EnterpriseInvitationsPage& page) {
+        return !page.controller().isLoading() && !page.controller().isFirstLoad();
+    }
+    static InvitationWizardDialog* openWizard() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<InvitationWizardDialog*>(top); dialog && dialog->isVisible()) return dialog;
+        }
+        return nullptr;
+    }
+    InvitationWizardDialog* startWizard(EnterpriseInvitationsPage& page) {
+        fireAndForget(page.openCreateWizardModal(), QStringLiteral("wizard"));
+        InvitationWizardDialog* wizard = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (wizard = openWizard()) != nullptr; }));
+        return wizard;
+    }
+    static void typeEmail(InvitationWizardDialog* wizard, const QString& email) { wizard->emailEdit()->setText(email); }
+
+    sandbox::SandboxServer server;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
+};
+
+TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        EnterpriseInvitationsPage page;
+        page.resize(1280, 820);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+        ASSERT_EQ(page.state(), State::registry);
+        EXPECT_EQ(page.controller().totalCount(), 8);
+        EXPECT_EQ(page.controller().summary().expiringSoon, 1);
+        EXPECT_FALSE(page.controller().roles().empty());
+        EXPECT_EQ(page.results(), Results::table);
+        EXPECT_EQ(page.table()->rows().size(), 8);
+        shoot(&page, QStringLiteral("table"), language);
+
+        FacilityInvitationDTO first = page.controller().invitations().front();
+        runTask(page.controller().openDrawer(first));
+        ASSERT_NE(page.drawerHost()->drawer(), nullptr);
+        EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
+        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
+        EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
+        shoot(&page, QStringLiteral("drawer_beside"), language);
+        page.resize(1000, 820);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
+        shoot(&page, QStringLiteral("drawer_over"), language);
+        static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
+        EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
+        EXPECT_FALSE(page.controller().selectedInvitation());
+
+        page.setViewMode(NuvraWorkbenchViewMode::cards);
+        EXPECT_EQ(page.results(), Results::cards);
+        shoot(&page, QStringLiteral("cards"), language);
+        // A card's details button opens the drawer (the card itself is rebuilt).
+        auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
+        ASSERT_NE(details, nullptr);
+        details->click();
+        ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
+        QCoreApplication::processEvents();
+        EXPECT_NE(page.drawerHost()->drawer(), nullptr);
+        page.controller().closeDrawer();
+
+        // The expiring-soon tile filters; the pending tile is not lit with it.
+        page.kpiCard(3)->params().onTap();
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 1; }));
+        EXPECT_TRUE(page.kpiCard(3)->params().highlighted);
+        EXPECT_FALSE(page.kpiCard(1)->params().highlighted);
+        // Typing searches at once and the box keeps the text.
+        page.searchBox()->lineEdit()->setText(QStringLiteral("nobody-matches"));
+        emit page.searchBox()->lineEdit()->textEdited(QStringLiteral("nobody-matches"));
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 0; }));
+        EXPECT_EQ(page.state(), State::registry);
+        EXPECT_EQ(page.results(), Results::empty);
+        EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
+        EXPECT_FALSE(page.refreshBar()->isVisible());
+    }
+}
+
+TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
+    for (const QString& id : {sandbox::demo::laboratoryFacilityId, sandbox::demo::educationFacilityId}) {
+        auto row = server.resources().find(QStringLiteral("facilities"), id, {});
+        ASSERT_TRUE(row);
+        Json document = row->document;
+        document["status"] = "INACTIVE";
+        server.resources().update(*row, document);
+    }
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        useLanguage(language);
+        EnterpriseInvitationsPage page;
+        page.resize(1100, 700);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+        EXPECT_EQ(page.state(), State::noActiveFacility);
+        shoot(&page, QStringLiteral("no_active_facility"), language);
+    }
+}
+
+TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        EnterpriseInvitationsPage page;
+        page.resize(1280, 820);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+        const qint64 before = page.controller().totalCount();
+
+        InvitationWizardDialog* wizard = startWizard(page);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_FALSE(wizard->frame()->params().onNext);  // empty address
+        typeEmail(wizard, QStringLiteral("not an address"));
+        wizard->handleNext();
+        EXPECT_FALSE(wizard->errorMessage()->isEmpty());
+        EXPECT_EQ(wizard->step(), 0);
+        const QString teacher = language == QLatin1String("ar") ? QStringLiteral(" teacher@demo.nuvra.local ")
+                                                                : QStringLiteral("lab.reviewer@demo.nuvra.local");
+        typeEmail(wizard, teacher);
+        EXPECT_FALSE(wizard->errorMessage());  // the edit clears it
+        wizard->handleNext();
+        EXPECT_TRUE(wizard->isChecking());
+        EXPECT_FALSE(wizard->frame()->params().onNext);  // busy
+        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+        EXPECT_TRUE(wizard->registeredPanel()->isVisible());
+        shoot(wizard, QStringLiteral("wizard_registered"), language);
+        // The same address again: no second check, on to step 1.
+        wizard->handleNext();
+        EXPECT_FALSE(wizard->isChecking());
+        EXPECT_EQ(wizard->step(), 1);
+        EXPECT_FALSE(wizard->frame()->params().onNext);  // no facility yet
+        wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
+        wizard->handleNext();
+        EXPECT_FALSE(wizard->frame()->params().onNext);  // no role yet
+        wizard->chooseRole(page.controller().roles().front().id);
+        wizard->handleNext();
+        EXPECT_EQ(wizard->step(), 3);
+        wizard->handleNext();
+        EXPECT_EQ(wizard->step(), 4);
+        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("7 "))) << wizard->reviewValues()[3].toStdString();
+        if (language == QLatin1String("en")) {
+            EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
+        }
+        shoot(wizard, QStringLiteral("wizard_review"), language);
+        runTask(wizard->submit());
+        ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == before + 1; }));
+
+        // An address with a pending invitation there already: refused, kept on review.
+        wizard = startWizard(page);
+        ASSERT_NE(wizard, nullptr);
+        typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
+        wizard->handleNext();
+        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+        EXPECT_TRUE(wizard->unregisteredPanel()->isVisible());
+        shoot(wizard, QStringLiteral("wizard_unregistered"), language);
+        // Editing the address drops the panel.
+        typeEmail(wizard, QStringLiteral("new.analyst@example.co"));
+        EXPECT_FALSE(wizard->unregisteredPanel()->isVisible());
+        typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
+        wizard->handleNext();
+        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+        wizard->handleNext();
+        wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
+        wizard->handleNext();
+        wizard->chooseRole(page.controller().roles().front().id);
+        wizard->handleNext();
+        wizard->chooseExpirationDays(14);
+        wizard->handleNext();
+        runTask(wizard->submit());
+        EXPECT_EQ(wizard->step(), 4);
+        ASSERT_TRUE(wizard->errorMessage());
+        EXPECT_FALSE(wizard->errorMessage()->isEmpty());
+        EXPECT_TRUE(wizard->frame()->params().onSubmit);
+        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
+        shoot(wizard, QStringLiteral("wizard_failed_submit"), language);
+        wizard->reject();
+        ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
+    }
+}
+
+TEST_F(InvitationsPage, ACheckAnsweringAfterTheWizardClosedIsDropped) {
+    EnterpriseInvitationsPage page;
+    page.resize(1280, 820);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    InvitationWizardDialog* wizard = startWizard(page);
+    ASSERT_NE(wizard, nullptr);
+    QPointer<InvitationWizardDialog> watched(wizard);
+    typeEmail(wizard, QStringLiteral("teacher@demo.nuvra.local"));
+    wizard->handleNext();
+    ASSERT_TRUE(wizard->isChecking());
+    wizard->reject();
+    ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
+    // The check's answer arrives with nothing left to write into.
+    testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(page.controller().totalCount(), 8);
+}
+
+}  // namespace
+}  // namespace nuvra

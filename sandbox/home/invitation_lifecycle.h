@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+struct ResourceRow;
+struct UserAccount;
+
+inline constexpr const char* invitationEventsCollection = "invitation_events";
+
+// Whether the invitation names the user, by id or by e-mail (either case).
+bool invitesUser(const Json& invitation, const UserAccount& user);
+// The status as read: a pending invitation past its "expires_at" is EXPIRED.
+QString effectiveInvitationStatus(SandboxServer& server, const Json& invitation);
+// One audit event under the invitation.
+void recordInvitationEvent(SandboxServer& server, const ResourceRow& invitation, const QString& type, const Json& payload);
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,318 @@
+#include "sandbox/invitations/invitation_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/home/invitation_lifecycle.h"
+#include "sandbox/invitations/invitation_demo_data.h"
+#include "sandbox/invitations/invitation_records.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const QString kBase = QStringLiteral("/api/v1/organizations/invitations/");
+constexpr qint64 kSoonHours = 48;
+constexpr int kChecksPerMinute = 30;
+
+void requireInvitationsScreen(SandboxServer& server, const Caller& caller) {
+    const security::Access access = security::accessAt(server, caller.user.id, caller.organization, caller.facility);
+    const security::ScreenDecision decided =
+        security::decideScreen(security::loadScreenRules(server, caller.organization), access, caller.user.id, caller.facility,
+                               QStringLiteral("invitations_registry"));
+    if (decided.decision != QLatin1String("ALLOW")) {
+        throw ApiError::forbidden(QStringLiteral("Your role may not manage facility invitations."));
+    }
+}
+
+qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max) {
+    const auto text = request.queryValue(name);
+    if (!text) return fallback;
+    bool ok = false;
+    const qint64 value = text->toLongLong(&ok);
+    if (!ok || value < 1) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
+    }
+    return std::min(value, max);
+}
+
+int daysIn(const Json& body, const char* key, bool required) {
+    const Json* member = findMember(body, key);
+    if (!member) {
+        if (!required) return 7;
+        throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("%1 is required.").arg(key));
+    }
+    if (!member->is_number_integer() || member->get<qint64>() < 1 || member->get<qint64>() > 30) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_DAYS"),
+                                   QStringLiteral("%1 must be a whole number from 1 to 30.").arg(key));
+    }
+    return int(member->get<qint64>());
+}
+
+QDateTime expiryOf(const Json& document) { return QDateTime::fromString(readString(document, "expires_at"), Qt::ISODateWithMs); }
+
+bool expiresWithin(SandboxServer& server, const Json& document, qint64 hours) {
+    const QDateTime expires = expiryOf(document);
+    return expires.isValid() && expires <= server.database().now().addSecs(hours * 3600);
+}
+
+std::vector<ResourceRow> invitationsOf(SandboxServer& server, const Caller& caller, const QString& facility) {
+    std::vector<ResourceRow> rows = security::organizationRows(server, invitationsCollection, caller.organization, 100000);
+    if (!facility.isEmpty()) std::erase_if(rows, [&](const ResourceRow& row) { return row.facility != facility; });
+    return rows;
+}
+
+ResourceRow invitationIn(SandboxServer& server, const Caller& caller, const QString& id) {
+    return security::rowInOrganization(server, invitationsCollection, caller, id);
+}
+
+HttpReply summary(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    qint64 counts[7] = {};
+    qint64 soon = 0;
+    static const QStringList statuses{QStringLiteral("PENDING"), QStringLiteral("ACCEPTED"), QStringLiteral("DECLINED"),
+                                      QStringLiteral("REVOKED"), QStringLiteral("EXPIRED"),  QStringLiteral("ARCHIVED")};
+    const auto rows = invitationsOf(server, caller, request.queryValue(QStringLiteral("facility")).value_or(QString()));
+    for (const ResourceRow& row : rows) {
+        const QString status = effectiveInvitationStatus(server, row.document);
+        const qsizetype index = statuses.indexOf(status);
+        if (index >= 0) ++counts[index + 1];
+        if (status == QLatin1String("PENDING") && expiresWithin(server, row.document, kSoonHours)) ++soon;
+    }
+    counts[0] = qint64(rows.size());
+    return HttpReply::json(Json{{"data",
+                                 {{"total", counts[0]},
+                                  {"pending", counts[1]},
+                                  {"accepted", counts[2]},
+                                  {"declined", counts[3]},
+                                  {"revoked", counts[4]},
+                                  {"expired", counts[5]},
+                                  {"archived", counts[6]},
+                                  {"expiring_soon", soon}}}});
+}
+
+bool matches(SandboxServer& server, const SandboxRequest& request, const ResourceRow& row) {
+    const Json& d = row.document;
+    const QString status = effectiveInvitationStatus(server, d);
+    if (const auto wanted = request.queryValue(QStringLiteral("status")); wanted && !wanted->isEmpty() && *wanted != status) {
+        return false;
+    }
+    if (const auto role = request.queryValue(QStringLiteral("role_code"));
+        role && !role->isEmpty() && *role != readString(d, "role_code")) {
+        return false;
+    }
+    if (request.queryValue(QStringLiteral("expires_within_hours"))) {
+        const qint64 hours = positiveQuery(request, QStringLiteral("expires_within_hours"), kSoonHours, 24 * 365);
+        if (status != QLatin1String("PENDING") || !expiresWithin(server, d, hours)) return false;
+    }
+    const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
+    if (search.isEmpty()) return true;
+    for (const char* key : {"invitee_email", "facility_name", "facility_name_ar", "role_name"}) {
+        if (readString(d, key).contains(search, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const qint64 page = positiveQuery(request, QStringLiteral("page"), 1, 100000);
+    const qint64 pageSize = positiveQuery(request, QStringLiteral("page_size"), 10, 100);
+    std::vector<ResourceRow> kept;
+    for (ResourceRow& row : invitationsOf(server, caller, request.queryValue(QStringLiteral("facility")).value_or(QString()))) {
+        if (matches(server, request, row)) kept.push_back(std::move(row));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const ResourceRow& a, const ResourceRow& b) {
+        return readString(a.document, "created_at") > readString(b.document, "created_at");
+    });
+    Json results = Json::array();
+    for (qint64 i = (page - 1) * pageSize; i < qint64(kept.size()) && i < page * pageSize; ++i) {
+        results.push_back(invitationJson(server, kept[size_t(i)]));
+    }
+    return HttpReply::json(Json{{"results", std::move(results)}, {"count", qint64(kept.size())}});
+}
+
+HttpReply audit(SandboxServer& server, const Caller& caller, const QString& id) {
+    const ResourceRow invitation = invitationIn(server, caller, id);
+    ListQuery query;
+    query.collection = QLatin1String(invitationEventsCollection);
+    query.scope.parent = invitation.id;
+    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
+    query.limit = 500;
+    Json results = Json::array();
+    for (const ResourceRow& event : server.resources().list(query).rows) {
+        Json item = event.document;
+        item["id"] = toStdString(event.id);
+        results.push_back(std::move(item));
+    }
+    return HttpReply::json(Json{{"results", std::move(results)}});
+}
+
+const QRegularExpression& emailPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\\.[a-zA-Z0-9-.]+$"));
+    return pattern;
+}
+
+ResourceRow facilityToInvite(SandboxServer& server, const Caller& caller, const QString& facilityId) {
+    const auto facility = server.resources().find(QLatin1String(facilitiesCollection), facilityId, ResourceScope{});
+    if (!facility) throw ApiError::badRequest(QStringLiteral("UNKNOWN_FACILITY"), QStringLiteral("The facility does not exist."));
+    if (facility->organization != caller.organization) {
+        throw ApiError::forbidden(QStringLiteral("The facility belongs to another organization."));
+    }
+    if (readString(facility->document, "status") != QLatin1String("ACTIVE")) {
+        throw ApiError::badRequest(QStringLiteral("FACILITY_INACTIVE"),
+                                   QStringLiteral("Only active facilities take invitations."));
+    }
+    return *facility;
+}
+
+HttpReply create(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireInvitationsScreen(server, caller);
+    const Json body = request.jsonObjectBody();
+    const QString email = security::bodyText(body, "email", true);
+    if (!emailPattern().match(email).hasMatch()) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_EMAIL"), QStringLiteral("Enter a valid e-mail address."));
+    }
+    if (security::bodyText(body, "organization_id", true) != caller.organization) {
+        throw ApiError::forbidden(QStringLiteral("Invitations are made for the organization you work in."));
+    }
+    InvitationDraft draft;
+    draft.email = email;
+    draft.facility = facilityToInvite(server, caller, security::bodyText(body, "facility_id", true));
+    if (const QString roleId = security::bodyText(body, "security_role_id"); !roleId.isEmpty()) {
+        draft.role = server.resources().find(QLatin1String(security::rolesCollection), roleId,
+                                             ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+        if (!draft.role) {
+            throw ApiError::badRequest(QStringLiteral("UNKNOWN_ROLE"),
+                                       QStringLiteral("The role is not one of the organization's."));
+        }
+    }
+    draft.days = daysIn(body, "expires_in_days", false);
+    draft.createdByName = caller.user.displayName;
+    for (const ResourceRow& row : invitationsOf(server, caller, draft.facility.id)) {
+        if (readString(row.document, "invitee_email").compare(email, Qt::CaseInsensitive) == 0 &&
+            effectiveInvitationStatus(server, row.document) == QLatin1String("PENDING")) {
+            throw ApiError(409, QStringLiteral("INVITATION_PENDING"),
+                           QStringLiteral("A pending invitation for this e-mail and facility already exists."));
+        }
+    }
+    ResourceRow stored;
+    server.database().transaction([&] {
+        stored = server.resources().insert(newInvitationRow(server, draft));
+        recordInvitationEvent(server, stored, QStringLiteral("INVITATION_CREATED"),
+                              Json{{"email", toStdString(email)}, {"expires_in_days", draft.days}});
+    });
+    return HttpReply::json(Json{{"data", invitationJson(server, stored)}});
+}
+
+// Sliding one-minute window of user checks per caller.
+using CheckLog = QHash<QString, QList<QDateTime>>;
+
+HttpReply checkUser(SandboxServer& server, CheckLog& log, const SandboxRequest& request, const Caller& caller) {
+    requireInvitationsScreen(server, caller);
+    const QDateTime now = server.database().now();
+    QList<QDateTime>& recent = log[caller.user.id];
+    recent.removeIf([&](const QDateTime& at) { return at.secsTo(now) >= 60; });
+    if (recent.size() >= kChecksPerMinute) {
+        throw ApiError(429, QStringLiteral("TOO_MANY_CHECKS"), QStringLiteral("Too many user checks. Wait a minute."));
+    }
+    recent.append(now);
+    const QString email = security::bodyText(request.jsonObjectBody(), "email", true);
+    const std::optional<UserAccount> user = server.users().findByEmail(email.toLower());
+    Json answer{{"success", true}, {"registered", user.has_value() && user->active}};
+    if (user && user->active) {
+        answer["user"] = Json{{"display_name", toStdString(user->displayName)},
+                              {"full_name_en", toStdString(user->displayName)},
+                              {"username", toStdString(user->username)}};
+    }
+    return HttpReply::json(answer);
+}
+
+enum class Action { resend, extend, revoke, archive };
+
+HttpReply act(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id, Action action) {
+    const ResourceRow row = invitationIn(server, caller, id);
+    requireInvitationsScreen(server, caller);
+    const QString status = effectiveInvitationStatus(server, row.document);
+    const bool pending = status == QLatin1String("PENDING");
+    if ((action != Action::archive && !pending) || (action == Action::archive && status == QLatin1String("ARCHIVED"))) {
+        throw ApiError(409, QStringLiteral("INVITATION_STATE"), QStringLiteral("The invitation is %1.").arg(status));
+    }
+    const QString now = server.resources().timestampNow();
+    Json document = row.document;
+    Json payload = Json::object();
+    QString event;
+    switch (action) {
+    case Action::resend:
+        document["resent_at"] = toStdString(now);
+        document["resend_count"] = readInt(document, "resend_count", 0) + 1;
+        event = QStringLiteral("INVITATION_RESENT");
+        break;
+    case Action::extend: {
+        const int days = daysIn(request.jsonObjectBody(), "days", true);
+        const QDateTime from = std::max(expiryOf(document), server.database().now());
+        document["expires_at"] = toStdString(SandboxDatabase::timestamp(from.addDays(days)));
+        payload["days"] = days;
+        event = QStringLiteral("INVITATION_EXTENDED");
+        break;
+    }
+    case Action::revoke:
+        document["status"] = "REVOKED";
+        document["revoked_at"] = toStdString(now);
+        event = QStringLiteral("INVITATION_REVOKED");
+        break;
+    case Action::archive:
+        // An expired invitation is archived as it reads.
+        document["status"] = "ARCHIVED";
+        document["archived_at"] = toStdString(now);
+        payload["previous_status"] = toStdString(status);
+        event = QStringLiteral("INVITATION_ARCHIVED");
+        break;
+    }
+    ResourceRow updated;
+    server.database().transaction([&] {
+        updated = server.resources().update(row, document);
+        recordInvitationEvent(server, updated, event, payload);
+    });
+    return HttpReply::json(Json{{"data", invitationJson(server, updated)}});
+}
+
+}  // namespace
+
+void registerInvitationEndpoints(SandboxServer& server) {
+    security::ensureSeeded(server);
+    seedInvitationDemoData(server);
+    using security::addSecurityRoute;
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("summary/"),
+                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return summary(server, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), kBase,
+                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return list(server, r, c); });
+    addSecurityRoute(server, QStringLiteral("POST"), kBase,
+                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return create(server, r, c); });
+    auto checks = std::make_shared<CheckLog>();
+    addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("check-user/"),
+                     [&server, checks](const SandboxRequest& r, const Caller& c, const PathParams&) {
+                         return checkUser(server, *checks, r, c);
+                     });
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("{id}/audit/"),
+                     [&server](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                         return audit(server, c, p.value(QStringLiteral("id")));
+                     });
+    const std::pair<const char*, Action> actions[] = {
+        {"resend", Action::resend}, {"extend", Action::extend}, {"revoke", Action::revoke}, {"archive", Action::archive}};
+    for (const auto& [segment, action] : actions) {
+        addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("{id}/%1/").arg(QLatin1String(segment)),
+                         [&server, action = action](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                             return act(server, r, c, p.value(QStringLiteral("id")), action);
+                         });
+    }
+}
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The organization's facility access invitations under
+// "/api/v1/organizations/invitations/": counts, the list, audit events,
+// the user check, creation and the lifecycle actions. Seeds the demo
+// invitations once.
+void registerInvitationEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
