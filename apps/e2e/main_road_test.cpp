@@ -8,6 +8,7 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -261,10 +262,176 @@ protected:
         ASSERT_TRUE(frameShows(pageId)) << pageId.toStdString();
     }
 
+    // Types the account and password into the sign-in screen and signs in.
+    void signInAs(const QString& email) {
+        type(waitFor("auth_login_email"), email);
+        type(waitFor("auth_login_password"), password);
+        auto* login = waitFor<QAbstractButton>("auth_login_button");
+        ASSERT_NE(login, nullptr);
+        login->click();
+    }
+
+    // Clicks the middle of `widget` as a person would, on whatever child lies there.
+    static void clickMiddleOf(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        const QPoint middle = widget->rect().center();
+        QWidget* target = widget->childAt(middle);
+        if (target == nullptr) target = widget;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, middle));
+    }
+
+    // After a sign-in: home, through the facility switcher when it asks (it does not once a
+    // facility was chosen on this device).
+    bool reachHome() {
+        return waitUntil(
+            [&] {
+                if (auto* choose = waitForPrefix<QAbstractButton>("facilitySelect:", 50ms)) choose->click();
+                return waitFor("homeOrgTitle", 50ms) != nullptr;
+            },
+            20s);
+    }
+
+    // Picks the entry of a dropdown whose text contains one of `texts`, else its first entry.
+    void chooseInDropdown(const char* name, const QStringList& texts = {}) {
+        QWidget* dropdown = waitFor(name);
+        ASSERT_NE(dropdown, nullptr) << name;
+        auto* combo = dropdown->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr) << name;
+        ASSERT_TRUE(waitUntil([&] { return combo->count() > 0; }, 10s)) << name;
+        int index = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            for (const QString& text : texts) {
+                if (combo->itemText(i).contains(text)) index = i;
+            }
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // The administrator invites teacher@ to the laboratory through the invitation wizard;
+    // the teacher accepts in the home's invitation center; the administrator then finds
+    // the invitation accepted, with its audit trail.
+    void inviteTheTeacherWhoAccepts() {
+        signInAs(QString::fromLatin1(kDemoEmail));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        openFrameEntry(QStringLiteral("enterprise.people"), QStringLiteral("enterprise.security.invitations"));
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor("EnterpriseInvitationsPage"), nullptr);
+        auto* create = waitFor<QAbstractButton>("invitationsCreate");
+        ASSERT_NE(create, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 10s));
+        create->click();
+        ASSERT_NE(waitFor("invitationWizard"), nullptr);
+        type(waitFor("invitationWizardEmail"), QStringLiteral("teacher@demo.nuvra.local"));
+        const auto next = [&] {
+            auto* button = waitFor<QAbstractButton>("nuvra_wizard_next");
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }, 10s));
+            button->click();
+        };
+        next();
+        ASSERT_NE(waitFor("invitationWizardRegisteredName", 10s), nullptr);
+        next();
+        chooseInDropdown("invitationWizardFacility",
+                         {QStringLiteral("LAB-01"), QStringLiteral("المختبر المركزي"), QStringLiteral("Central Laboratory")});
+        next();
+        chooseInDropdown("invitationWizardRole");
+        next();
+        next();
+        screenshotOf(waitFor("invitationWizard"), "13a_invitation_review");
+        auto* submit = waitFor<QAbstractButton>("nuvra_wizard_submit");
+        ASSERT_NE(submit, nullptr);
+        submit->click();
+        ASSERT_TRUE(waitUntil([&] { return waitFor("invitationWizard", 50ms) == nullptr; }, 10s));
+        screenshot("13b_invitation_sent");
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+        ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
+        // The teacher sees the invitation and accepts it.
+        signInAs(QStringLiteral("teacher@demo.nuvra.local"));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        waitFor<QAbstractButton>("btnReviewAndAccept")->click();
+        ASSERT_NE(waitFor("InvitationCenterScreen"), nullptr);
+        QPointer<QAbstractButton> accept = waitForPrefix<QAbstractButton>("invitationAccept:");
+        ASSERT_NE(accept, nullptr);
+        screenshot("13c_teacher_invitation");
+        accept->click();
+        ASSERT_TRUE(waitUntil([&] { return accept.isNull() || !accept->isVisible(); }, 10s));
+        if (waitFor("InvitationCenterScreen", 1s) != nullptr) sendBack();
+        ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+        ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
+        // The administrator finds it accepted, with its audit trail.
+        signInAs(QString::fromLatin1(kDemoEmail));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        openFrameEntry(QStringLiteral("enterprise.people"), QStringLiteral("enterprise.security.invitations"));
+        if (HasFatalFailure()) return;
+        clickMiddleOf(waitFor("invitationsKpi:accepted"));
+        type(waitFor("invitationsSearch"), QStringLiteral("teacher@"));
+        auto* cards = waitFor<QAbstractButton>("view_mode_cards");
+        ASSERT_NE(cards, nullptr);
+        cards->click();
+        // Once the filters have applied, the teacher's card is the only one shown.
+        const auto mentions = [](QWidget* widget, const QString& text) {
+            for (QLabel* label : widget->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().contains(text)) return true;
+            }
+            return false;
+        };
+        const QString teacher = QStringLiteral("teacher@demo.nuvra.local");
+        QWidget* card = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QList<QWidget*> shown;
+                for (QWidget* candidate : root()->findChildren<QWidget*>(QStringLiteral("invitationCard"))) {
+                    if (candidate->isVisible()) shown << candidate;
+                }
+                card = shown.size() == 1 && mentions(shown.front(), teacher) ? shown.front() : nullptr;
+                return card != nullptr;
+            },
+            10s))
+            << [&] {
+                   QStringList texts;
+                   for (QWidget* candidate : root()->findChildren<QWidget*>(QStringLiteral("invitationCard"))) {
+                       QStringList labels;
+                       for (QLabel* label : candidate->findChildren<QLabel*>()) labels << label->text();
+                       texts << QString::number(candidate->isVisible()) + u':' + labels.join(u'|');
+                   }
+                   return texts.join(u'\n').toStdString();
+               }();
+        auto* details = card->findChild<QAbstractButton*>(QStringLiteral("invitationCardDetails"));
+        ASSERT_NE(details, nullptr);
+        details->click();
+        // The drawer is made again when its invitation's audit arrives: looked up afresh each time.
+        const bool shown = waitUntil(
+            [&] {
+                QWidget* drawer = waitFor("invitationDrawer", 50ms);
+                QWidget* timeline = waitFor("invitationAuditTimeline", 50ms);
+                return drawer != nullptr && timeline != nullptr && mentions(drawer, teacher) &&
+                       mentions(timeline, QStringLiteral("INVITATION ACCEPTED"));
+            },
+            10s);
+        screenshot("13d_invitation_accepted_audit");
+        ASSERT_TRUE(shown) << "the drawer shows the teacher's invitation and its acceptance";
+    }
+
     // Types as a person would, so the field's own handlers run.
     static void type(QWidget* field, const QString& text) {
         ASSERT_NE(field, nullptr);
-        auto* edit = field->findChild<QLineEdit*>();
+        auto* edit = qobject_cast<QLineEdit*>(field);
+        if (edit == nullptr) edit = field->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
         // The sign-in form may offer the address signed in with last.
@@ -432,6 +599,14 @@ protected:
         QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
         ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
+    // A dialog is a window of its own: grabbed by itself.
+    void screenshotOf(QWidget* widget, const char* step) {
+        ASSERT_NE(widget, nullptr);
+        QTest::qWait(300);
+        const QString path = QDir(artifacts).filePath(QString::fromLatin1(step) + QStringLiteral(".png"));
+        EXPECT_TRUE(widget->window()->grab().save(path)) << path.toStdString();
     }
 
     void screenshot(const char* step) {
@@ -630,6 +805,10 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     ASSERT_NE(waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001"), nullptr);
     screenshot("12_second_person_home");
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
+    inviteTheTeacherWhoAccepts();
 }
 
 }  // namespace

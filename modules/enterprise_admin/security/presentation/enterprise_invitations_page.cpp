@@ -192,9 +192,12 @@ QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
     kpiRow_ = new QWidget;
     kpiRow_->setObjectName(QStringLiteral("invitationsKpis"));
     new design::FlowLayout(kpiRow_, kGap, kGap);
-    for (auto& card : kpis_) {
-        card = new design::NuvraKpiCard({}, kpiRow_);
-        kpiRow_->layout()->addWidget(card);
+    const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
+    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
+    for (size_t i = 0; i < kpis_.size(); ++i) {
+        kpis_[i] = new design::NuvraKpiCard({}, kpiRow_);
+        kpis_[i]->setObjectName(QStringLiteral("invitationsKpi:") + QLatin1String(names[i]));
+        kpiRow_->layout()->addWidget(kpis_[i]);
     }
     return kpiRow_;
 }

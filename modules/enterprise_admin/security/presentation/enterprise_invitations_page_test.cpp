@@ -45,8 +45,8 @@ using Results = EnterpriseInvitationsPage::Results;
 
 void shoot(QWidget* widget, const QString& name, const QString& language) {
     QCoreApplication::processEvents();
-    const QImage image =
-        testing::saveScreenshot(widget, QStringLiteral("enterprise"), QStringLiteral("invitations_") + name + u'_' + language);
+    const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
+                                                 QStringLiteral("invitations_") + name + u'_' + language);
     EXPECT_FALSE(image.isNull()) << name.toStdString();
 }
 

@@ -156,6 +156,7 @@ QWidget* InvitationWizardDialog::buildChoiceStep(design::NuvraDropdown<QString>*
     params.label = label;
     box = new design::NuvraDropdown<QString>(params, [](const QString& v) { return v; });
     const bool facility = &box == &facilityBox_;
+    box->setObjectName(facility ? QStringLiteral("invitationWizardFacility") : QStringLiteral("invitationWizardRole"));
     return stepPage(
         facility ? text("invStep2Title", "Step 2: Target Facility") : text("invStep3Title", "Step 3: Select Security Role"), box);
 }
