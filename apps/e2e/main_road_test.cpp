@@ -548,6 +548,18 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     editAFacilityFromTheRegistry();
     if (HasFatalFailure()) return;
 
+    // The own profile from the avatar menu: the administrator's stored address, then back home.
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
+    ASSERT_NE(waitFor("userProfileSettingsScreen"), nullptr);
+    auto* governorate = waitFor<QLineEdit>("profileGovernorate");
+    ASSERT_NE(governorate, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !governorate->text().isEmpty(); }, 10s));
+    screenshot("11_own_profile");
+    auto* back = waitFor<QAbstractButton>("profileBackButton");
+    ASSERT_NE(back, nullptr);
+    back->click();
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+
     // Log out: back to the sign-in screen.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);

@@ -38,6 +38,8 @@ public:
     const std::vector<ThemeStudioOption>& studioOptions() const { return studioOptions_; }
     bool studioThemesLoaded() const { return studioLoaded_; }
     QCoro::Task<> loadThemesFromStudio();
+    // The service the controls write through, once one was needed.
+    const theme::ThemePreferenceService* preferenceServiceIfMade() const { return service_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -292,8 +292,8 @@ QWidget* UserProfileSettingsScreen::buildDemographicsTab() {
     f.gender = new QComboBox;
     f.gender->setObjectName(QStringLiteral("profileGender"));
     f.gender->setMinimumHeight(36);
-    f.gender->addItem({}, QStringLiteral("M"));
-    f.gender->addItem({}, QStringLiteral("F"));
+    f.gender->addItem(QString(), QStringLiteral("M"));
+    f.gender->addItem(QString(), QStringLiteral("F"));
     genderColumn->addWidget(f.gender);
     grid->addWidget(genderBox, 7, 0);
 
@@ -777,6 +777,9 @@ void UserProfileSettingsScreen::retranslate() {
     }
     tabs_->setTabText(5, QStringLiteral("المظهر / Appearance"));
     tabs_->setTabIcon(5, design::themedIcon(QStringLiteral("palette"), 18, iconColor));
+    design::NuvraDatePickerParams date = f.dateOfBirth->params();
+    date.label = nuvra::tr("lblDateOfBirth");
+    f.dateOfBirth->setParams(date);
     f.gender->setItemText(0, nuvra::tr("lblGenderMale"));
     f.gender->setItemText(1, nuvra::tr("lblGenderFemale"));
     f.email->setToolTip(nuvra::tr("emailLoginLockedTooltip"));
@@ -790,7 +793,8 @@ void UserProfileSettingsScreen::retranslate() {
 
 void UserProfileSettingsScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+    // Texts follow the language; icons and chips are drawn in the palette's colours.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) {
         retranslate();
         refreshButtons();
         showDevices();

@@ -8,12 +8,16 @@
 #include "platform/common/sound_player.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/network/client_test_support.h"
 #include "platform/services/platform_sound_service.h"
 #include "platform/theme/appearance/appearance_storage.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/applier/visual_theme_palette.h"
 #include "platform/theme/catalog/built_in_themes.h"
 #include "platform/theme/catalog/theme_resolver.h"
+#include "platform/theme/provider/theme_preference_service.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 #include "platform/theme/repository/api_theme_repository.h"
@@ -35,6 +39,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -83,6 +88,8 @@ protected:
         theme::ThemeProviderScope::install(nullptr, nullptr);
         provider.reset();
         PlatformSoundService::resetForTesting();
+        theme::VisualThemeApplier::resetForTesting();
+        design::setControlThemeSource({});
         theme::ThemeDeviceStorage::setStore(nullptr);
     }
 
@@ -145,6 +152,9 @@ TEST_F(ProfileScreenTest, SixTabsInBothLanguages) {
         EXPECT_TRUE(edit(&s, "profileEmail")->isReadOnly());
         EXPECT_TRUE(edit(&s, "profileNationalId")->isReadOnly());
         EXPECT_EQ(s.form().dateOfBirth, QDate(1985, 4, 12));
+        auto* gender = s.findChild<QComboBox*>(QStringLiteral("profileGender"));
+        EXPECT_EQ(gender->count(), 2);
+        EXPECT_EQ(gender->currentText(), nuvra::tr("lblGenderMale"));
         ASSERT_EQ(s.devices().size(), 4u);
         EXPECT_TRUE(s.devices().front().trusted);
         EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("profileRevokeSession")).size(), 3);
@@ -161,6 +171,13 @@ TEST_F(ProfileScreenTest, SixTabsInBothLanguages) {
 TEST_F(ProfileScreenTest, AppearanceChoicesApplyAtOnceAndSurviveTheScreen) {
     useLanguage(QStringLiteral("ar"));
     UserProfileSettingsScreen& s = open();
+    // The scaffold's applier stands in here, so the shots show the chosen look.
+    design::installAppliedThemeSource();
+    QObject::connect(provider.get(), &theme::ThemeProvider::changed, &window, [this] {
+        QApplication::setPalette(theme::paletteFor(provider->theme()));
+        theme::VisualThemeApplier::applyToWidget(&window, provider->theme());
+        design::notifyControlThemeChanged();
+    });
     s.tabs()->setCurrentIndex(5);
     auto* tab = s.findChild<ProfileAppearanceTab*>();
     ASSERT_NE(tab, nullptr);
@@ -175,12 +192,32 @@ TEST_F(ProfileScreenTest, AppearanceChoicesApplyAtOnceAndSurviveTheScreen) {
     ASSERT_NE(dark, nullptr);
     dark->click();
     ASSERT_TRUE(waitUntil([&] { return provider->isDark(); }, 5s));
+    // The server's answer first: a newer change would start from the committed preference.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto* service = tab->preferenceServiceIfMade();
+            return service && service->committedPreference().brightnessPreference == theme::UserBrightnessPreference::dark;
+        },
+        5s));
     auto* slider = tab->findChild<QSlider*>(QStringLiteral("appearanceFontScale"));
     slider->setValue(115);
     ASSERT_TRUE(waitUntil([&] { return std::abs(provider->fontScale() - 1.15) < 0.001; }, 5s));
     // The screen and what was typed stay through every theme change.
     EXPECT_EQ(edit(&s, "profileFirstName")->text(), QStringLiteral("تجربة"));
     EXPECT_EQ(slider->value(), 115);
+    EXPECT_TRUE(provider->isDark());
+    EXPECT_TRUE(dark->isChecked());
+    EXPECT_EQ(provider->userPreference().fontScale, 1.15);
+    // Choosing a font card: "Cairo" becomes the provider's family.
+    QAbstractButton* cairo = nullptr;
+    for (QWidget* card : tab->findChildren<QWidget*>(QStringLiteral("appearanceFontCard"))) {
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("(Cairo)")) cairo = card->findChild<QRadioButton*>();
+        }
+    }
+    ASSERT_NE(cairo, nullptr);
+    cairo->click();
+    ASSERT_TRUE(waitUntil([&] { return provider->fontFamily() == QStringLiteral("Cairo"); }, 5s));
     shoot(QStringLiteral("appearance_dark_ar"));
     s.tabs()->setCurrentIndex(0);
     shoot(QStringLiteral("demographics_dark_ar"));
