@@ -1,5 +1,7 @@
 #include "modules/person/infrastructure/person_service.h"
 #include "modules/person/infrastructure/user_security_service.h"
+#include "platform/logging/log_service.h"
+#include "platform/logging/memory_log_sink.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -184,6 +186,19 @@ TEST_F(OwnProfileServicesTest, OnlyStatus200WithSuccessCounts) {
     }
     EXPECT_EQ(backend.lastRequest().body, R"({"old_password":" old","new_password":"new "})");
     EXPECT_EQ(backend.requests().front().body, "");
+}
+
+TEST_F(OwnProfileServicesTest, PasswordsNeverReachTheLog) {
+    LogService::resetForTesting();
+    auto sink = std::make_shared<MemoryLogSink>();
+    LogService::addSink(sink);
+    LogService::setMinLogLevel(LogLevel::trace);
+    backend.on("POST", kPassword).reply(200, Json{{"status", "SUCCESS"}});
+    EXPECT_TRUE(runTask(security().changePassword("old-secret-7", "new-secret-8")));
+    EXPECT_FALSE(sink->messages().isEmpty());
+    EXPECT_TRUE(sink->messages(std::nullopt, "old-secret-7").isEmpty());
+    EXPECT_TRUE(sink->messages(std::nullopt, "new-secret-8").isEmpty());
+    LogService::resetForTesting();
 }
 
 }  // namespace
