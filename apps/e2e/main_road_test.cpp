@@ -550,8 +550,10 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
 
     // The own profile from the avatar menu: the administrator's stored address, then back home.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
-    ASSERT_NE(waitFor("userProfileSettingsScreen"), nullptr);
-    auto* governorate = waitFor<QLineEdit>("profileGovernorate");
+    QWidget* profile = waitFor("userProfileSettingsScreen");
+    ASSERT_NE(profile, nullptr);
+    // On the second tab, so not on screen: found without waiting for it to show.
+    auto* governorate = profile->findChild<QLineEdit*>(QStringLiteral("profileGovernorate"));
     ASSERT_NE(governorate, nullptr);
     EXPECT_TRUE(waitUntil([&] { return !governorate->text().isEmpty(); }, 10s));
     screenshot("11_own_profile");
