@@ -19,6 +19,7 @@
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
+#include "sandbox/profile/profile_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         registerOrganizationStructureEndpoints(server);
         registerFacilityNodeEndpoints(server);
         registerPeopleEndpoints(server);
+        registerProfileEndpoints(server);
         registerWorkGroupEndpoints(server);
         registerInvitationEndpoints(server);
         const auto claimCodes = education::registerEducation(server);

@@ -75,6 +75,16 @@ bool TokenStore::revokeFamilyOf(const QString& token) {
     return true;
 }
 
+std::optional<QString> TokenStore::familyOf(const QString& token) const {
+    QSqlQuery q = db.run(QStringLiteral("SELECT family_id FROM tokens WHERE token_hash = ?"), {digest(token)});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
+void TokenStore::revokeFamily(const QString& family) {
+    db.run(QStringLiteral("UPDATE tokens SET revoked = 1 WHERE family_id = ?"), {family});
+}
+
 void TokenStore::revokeAllFor(const QString& userId) {
     db.run(QStringLiteral("UPDATE tokens SET revoked = 1 WHERE user_id = ?"), {userId});
 }

@@ -793,6 +793,20 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     editAFacilityFromTheRegistry();
     if (HasFatalFailure()) return;
 
+    // The own profile from the avatar menu: the administrator's stored address, then back home.
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
+    QWidget* profile = waitFor("userProfileSettingsScreen");
+    ASSERT_NE(profile, nullptr);
+    // On the second tab, so not on screen: found without waiting for it to show.
+    auto* governorate = profile->findChild<QLineEdit*>(QStringLiteral("profileGovernorate"));
+    ASSERT_NE(governorate, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !governorate->text().isEmpty(); }, 10s));
+    screenshot("11_own_profile");
+    auto* back = waitFor<QAbstractButton>("profileBackButton");
+    ASSERT_NE(back, nullptr);
+    back->click();
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+
     // Log out: back to the sign-in screen.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);

@@ -5,6 +5,7 @@
 #include "apps/unified/unified_module_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
+#include "modules/person/profile/user_profile_settings_screen.h"
 #include "platform/common/preference_store.h"
 #include "platform/onboarding/facility_switcher_screen.h"
 #include "platform/onboarding/invitation_center_screen.h"
@@ -46,6 +47,11 @@ ScaffoldScreenFactories unifiedScreens() {
         InvitationCenterScreenParams params;
         params.platformContext = context;
         return new InvitationCenterScreen(std::move(params));
+    };
+    screens.profile = [](const Json& context) {
+        UserProfileSettingsScreenParams params;
+        params.session = std::make_shared<Json>(context);
+        return new UserProfileSettingsScreen(std::move(params));
     };
     return screens;
 }

@@ -1,5 +1,6 @@
 #include "apps/unified/unified_module_hooks.h"
 
+#include "apps/common/scaffold/page_host.h"
 #include "apps/common/startup/startup_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
@@ -7,6 +8,7 @@
 #include "modules/identity/lookups/identity_lookup_registrar.h"
 #include "modules/laboratory/registration/laboratory_module_onboarding.h"
 #include "modules/organization/pages/enterprise_organization_registrar.h"
+#include "modules/person/profile/user_profile_settings_screen.h"
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
@@ -26,6 +28,12 @@ void installUnifiedModuleHooks() {
     hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
     hooks.registerEnterprisePeoplePages = &EnterprisePeopleRegistrar::registerPages;
+    UserProfileSettingsScreen::setPageCloser([](QWidget* page) {
+        auto* host = qobject_cast<PageHost*>(page->parentWidget());
+        if (!host || host->topPage() != page) return false;
+        PageHost::closePage(page);
+        return true;
+    });
     hooks.registerWorkGroupsPages = &WorkGroupsRegistrar::registerPages;
     hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;

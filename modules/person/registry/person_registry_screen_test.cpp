@@ -2,6 +2,7 @@
 // table, cards, details sheet and form in Arabic and English (saved as
 // artifacts), create, search, edit, the linked person's lock and failures.
 #include "modules/person/registry/person_registry_screen.h"
+#include "modules/person/profile/user_profile_settings_screen.h"
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/person/registry/person_card_tile.h"
 #include "modules/person/registry/person_details_sheet.h"
@@ -324,7 +325,7 @@ TEST_F(PersonRegistryScreenTest, AFailedCreateShowsTheSnackBarAndTheErrorViewUnt
     EXPECT_EQ(s.content(), Content::table);
 }
 
-TEST_F(PersonRegistryScreenTest, TheRegistrarBuildsTheRegistryAndTheProfilePlaceholder) {
+TEST_F(PersonRegistryScreenTest, TheRegistrarBuildsTheRegistryAndTheProfileScreen) {
     PageRegistry::resetForTesting();
     EnterprisePeopleRegistrar::registerPages();
     EXPECT_EQ(PageRegistry::instance().pageIds(),
@@ -333,7 +334,7 @@ TEST_F(PersonRegistryScreenTest, TheRegistrarBuildsTheRegistryAndTheProfilePlace
     EXPECT_NE(qobject_cast<PersonRegistryScreen*>(registry.get()), nullptr);
     std::unique_ptr<QWidget> profile(PageRegistry::instance().build(QStringLiteral("person.profile.settings"), nullptr));
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->objectName(), "personProfileSettingsPlaceholder");
+    EXPECT_NE(qobject_cast<UserProfileSettingsScreen*>(profile.get()), nullptr);
     registry.reset();
     QTest::qWait(50);
     PageRegistry::resetForTesting();

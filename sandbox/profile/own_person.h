@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/resource_store.h"
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+struct Caller;
+
+// The person row of the caller's account, made on first use when the
+// people registry holds none.
+ResourceRow ownPersonRow(SandboxServer& server, const Caller& caller);
+// The projection the profile screen reads, from that row.
+Json profileProjection(const Caller& caller, const ResourceRow& row);
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,132 @@
+#include "sandbox/profile/profile_endpoints.h"
+
+#include "sandbox/accounts/account_lookup_endpoints.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/people/people_endpoints.h"
+#include "sandbox/profile/profile_demo_data.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_endpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString kProfile = QStringLiteral("/api/v1/people/me/profile/");
+const QString kDevices = QStringLiteral("/api/v1/organizations/identity/devices/");
+const QString kPassword = QStringLiteral("/api/v1/organizations/identity/change_password/");
+
+class ProfileEndpoints : public ::testing::Test {
+protected:
+    ProfileEndpoints() : server(testsupport::quickSettings()) {
+        registerIdentityEndpoints(server);
+        registerAccountLookupEndpoints(server);
+        registerSecurityEndpoints(server);
+        registerPeopleEndpoints(server);
+        registerProfileEndpoints(server);
+        port = server.listen();
+        client.setPort(port);
+        signInAs(kAdmin);
+    }
+    void signInAs(const QString& userId) {
+        token = server.mintAccessToken(userId);
+        client.setHeader("Authorization", "Bearer " + token.toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    }
+    Json data(const testsupport::HttpResult& result) { return result.json()["data"]; }
+
+    SandboxServer server;
+    HttpClient client;
+    QString token;
+    quint16 port = 0;
+};
+
+TEST_F(ProfileEndpoints, TheAdministratorReadsTheSeededProfile) {
+    const auto answer = client.get(kProfile);
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    const Json profile = data(answer);
+    EXPECT_EQ(profile["identity"]["emailDisplay"], "admin@demo.nuvra.local");
+    EXPECT_EQ(profile["address"]["governorate"], "بغداد");
+    EXPECT_FALSE(profile["editability"]["canEditNationalId"].get<bool>());
+    EXPECT_FALSE(profile["editability"]["canChangeEmail"].get<bool>());
+    EXPECT_TRUE(profile["revision"].is_number_integer());
+}
+
+TEST_F(ProfileEndpoints, PatchWritesKnownKeysAndRefusesLockedOrUnknownOnes) {
+    const Json before = data(client.get(kProfile));
+    const auto saved = client.patch(kProfile, Json{{"city", "المنصور"}, {"national_id", "199012345678"}});
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    EXPECT_EQ(data(saved)["address"]["city"], "المنصور");
+    EXPECT_EQ(data(saved)["revision"].get<int>(), before["revision"].get<int>() + 1);
+
+    const auto locked = client.patch(kProfile, Json{{"national_id", "1"}});
+    EXPECT_EQ(locked.status, 403);
+    EXPECT_NE(locked.body.indexOf("NATIONAL_ID_LOCKED"), -1);
+    EXPECT_EQ(client.patch(kProfile, Json{{"email", "x@y.z"}}).status, 400);
+    EXPECT_EQ(client.patch(kProfile, Json{{"city", 5}}).status, 400);
+    EXPECT_EQ(data(client.get(kProfile))["address"]["city"], "المنصور");
+
+    signInAs(kStudent);
+    const Json student = data(client.get(kProfile));
+    EXPECT_TRUE(student["editability"]["canEditNationalId"].get<bool>());
+    EXPECT_NE(student["identity"]["emailDisplay"], "admin@demo.nuvra.local");
+    EXPECT_EQ(client.patch(kProfile, Json{{"national_id", "42"}}).status, 200);
+}
+
+TEST_F(ProfileEndpoints, AvatarUploadChecksThePictureAndServesIt) {
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
+    const auto uploaded = testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "me.png", png}});
+    ASSERT_EQ(uploaded.status, 200) << uploaded.body.toStdString();
+    const QString url = QString::fromStdString(uploaded.json()["identity"]["avatarPresentation"]["url"].get<std::string>());
+    EXPECT_TRUE(url.startsWith("/media/avatars/") && url.endsWith(".png")) << url.toStdString();
+    HttpClient anonymous;
+    anonymous.setPort(port);
+    const auto picture = anonymous.get(url);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.body, png);
+    EXPECT_EQ(anonymous.get("/media/avatars/..%2Fsecret.png").status, 404);
+
+    for (const QByteArray& bad : {QByteArray(), QByteArray("GIF89a-----"), QByteArray(5 * 1024 * 1024 + 1, '\x89')}) {
+        EXPECT_EQ(testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "x.png", bad}}).status, 400);
+    }
+}
+
+TEST_F(ProfileEndpoints, DevicesListTheCallerAndEndOnlyOtherSessions) {
+    const Json devices = client.get(kDevices).json()["devices"];
+    ASSERT_EQ(devices.size(), 4u);
+    EXPECT_TRUE(devices[0]["is_trusted"].get<bool>());
+    int mobiles = 0;
+    for (const Json& device : devices) mobiles += device["device_type"] == "MOBILE";
+    EXPECT_EQ(mobiles, 1);
+
+    const QString own = QString::fromStdString(devices[0]["id"].get<std::string>());
+    EXPECT_EQ(client.post(kDevices + own + "/revoke/", Json::object()).status, 409);
+    const auto revoked = client.post(kDevices + profiledemo::phoneSessionId + "/revoke/", Json::object());
+    EXPECT_EQ(revoked.status, 200);
+    EXPECT_EQ(revoked.json()["status"], "SUCCESS");
+    EXPECT_EQ(client.get(kDevices).json()["devices"].size(), 3u);
+
+    signInAs(kStudent);
+    EXPECT_EQ(client.post(kDevices + profiledemo::laptopSessionId + "/revoke/", Json::object()).status, 404);
+    EXPECT_EQ(client.get(kDevices).json()["devices"].size(), 1u);
+}
+
+TEST_F(ProfileEndpoints, PasswordChangeChecksTheOldOneAndThrottlesFailures) {
+    EXPECT_EQ(client.post(kPassword, Json{{"old_password", "wrong"}, {"new_password", "long-enough"}}).status, 400);
+    EXPECT_EQ(client.post(kPassword, Json{{"old_password", "demo-pass-for-tests"}, {"new_password", "short"}}).status, 400);
+    const auto changed = client.post(kPassword, Json{{"old_password", "demo-pass-for-tests"}, {"new_password", "new-secret-1"}});
+    ASSERT_EQ(changed.status, 200);
+    EXPECT_EQ(changed.json()["status"], "SUCCESS");
+    EXPECT_TRUE(server.users().checkPassword(demo::adminEmail, "new-secret-1"));
+
+    for (int i = 0; i < 5; ++i) client.post(kPassword, Json{{"old_password", "nope"}, {"new_password", "long-enough"}});
+    EXPECT_EQ(client.post(kPassword, Json{{"old_password", "new-secret-1"}, {"new_password", "other-secret"}}).status, 429);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

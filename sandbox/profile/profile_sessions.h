@@ -1,0 +1,13 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+inline constexpr const char* profileSessionsTable = "profile_sessions";
+
+// The caller's sign-in sessions as devices (one per token family), ending
+// one of the others, and the caller's password change.
+void registerProfileSessionEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
