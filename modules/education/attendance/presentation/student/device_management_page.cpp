@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/student/device_management_page.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/student_runtime.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -15,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::attendance {
@@ -33,9 +33,7 @@ DeviceManagementPage::DeviceManagementPage(std::shared_ptr<StudentRuntime> runti
     setObjectName(QStringLiteral("device_management_page"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = new ContentScrollArea(this);
     column->addWidget(scroll_);
     rebuild();
     tasks_.start(load(), QStringLiteral("student devices load"));
@@ -119,10 +117,7 @@ QCoro::Task<> DeviceManagementPage::revoke(QString deviceId) {
     emit settled();
 }
 
-void DeviceManagementPage::rebuild() {
-    if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
-    scroll_->setWidget(buildContent());
-}
+void DeviceManagementPage::rebuild() { scroll_->setContent(buildContent()); }
 
 QWidget* DeviceManagementPage::buildContent() {
     if (loading_) return centredBox(new design::NuvraSpinner(32));

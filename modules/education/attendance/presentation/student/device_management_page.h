@@ -9,10 +9,9 @@
 
 #include <memory>
 
-class QScrollArea;
-
 namespace nuvra::attendance {
 
+class ContentScrollArea;
 class StudentRuntime;
 
 // The client lets a student register this device only below this count.
@@ -50,7 +49,7 @@ private:
     std::exception_ptr error_;
     bool loading_ = true;
     bool busy_ = false;
-    QScrollArea* scroll_;
+    ContentScrollArea* scroll_;
     TaskScope tasks_;
 };
 

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/personal_schedule_card.h"
 #include "modules/education/attendance/presentation/student/code_entry_dialog.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/evidence_history_model.h"
 #include "modules/education/attendance/presentation/student/qr_scan_page.h"
 #include "modules/education/attendance/presentation/student/student_attendance_cards.h"
@@ -17,8 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace nuvra::attendance {
@@ -30,9 +29,7 @@ StudentAttendancePage::StudentAttendancePage(std::shared_ptr<StudentRuntime> run
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = new ContentScrollArea(this);
     column->addWidget(scroll_);
     history_ = new EvidenceHistoryModel(this);
     rebuild();
@@ -83,12 +80,7 @@ void StudentAttendancePage::setBusy(bool busy) {
     rebuild();
 }
 
-void StudentAttendancePage::rebuild() {
-    const int scrolled = scroll_->verticalScrollBar()->value();
-    if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
-    scroll_->setWidget(buildContent());
-    scroll_->verticalScrollBar()->setValue(scrolled);
-}
+void StudentAttendancePage::rebuild() { scroll_->setContent(buildContent()); }
 
 QWidget* StudentAttendancePage::buildContent() {
     if (loading_) return centredBox(new design::NuvraSpinner(32));

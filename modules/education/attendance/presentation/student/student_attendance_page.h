@@ -11,10 +11,9 @@
 #include <functional>
 #include <memory>
 
-class QScrollArea;
-
 namespace nuvra::attendance {
 
+class ContentScrollArea;
 class EvidenceHistoryModel;
 class StudentRuntime;
 
@@ -65,7 +64,7 @@ private:
     bool loading_ = true;
     bool busy_ = false;
     int generation_ = 0;
-    QScrollArea* scroll_;
+    ContentScrollArea* scroll_;
     EvidenceHistoryModel* history_;
     TaskScope tasks_;
 };
