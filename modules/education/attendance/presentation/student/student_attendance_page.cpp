@@ -8,6 +8,7 @@
 #include "modules/education/attendance/presentation/student/qr_scan_page.h"
 #include "modules/education/attendance/presentation/student/student_attendance_cards.h"
 #include "modules/education/attendance/presentation/student/student_attendance_rules.h"
+#include "modules/education/attendance/presentation/student/student_course_detail_page.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/student_runtime.h"
 #include "platform/common/clock.h"
@@ -209,9 +210,8 @@ QCoro::Task<> StudentAttendancePage::syncNow() {
 
 QCoro::Task<> StudentAttendancePage::openCourse(StudentEnrolledCourse course, std::optional<StudentSessionInfo> live) {
     QPointer<StudentAttendancePage> self(this);
-    // COURSE_DETAIL
-    (void)course;
-    (void)live;
+    auto pushing = PlatformRoutingService::pushPage(this, new StudentCourseDetailPage(runtime_, course, live));
+    co_await std::move(pushing);
     if (!self) co_return;
     auto loading = load();
     co_await std::move(loading);
