@@ -8,6 +8,7 @@
 #include "modules/education/attendance/presentation/student/qr_scan_page.h"
 #include "modules/education/attendance/presentation/student/student_attendance_cards.h"
 #include "modules/education/attendance/presentation/student/student_attendance_rules.h"
+#include "modules/education/attendance/presentation/student/student_claim_card.h"
 #include "modules/education/attendance/presentation/student/student_course_detail_page.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/student_runtime.h"
@@ -102,7 +103,15 @@ QWidget* StudentAttendancePage::buildContent() {
         list->addWidget(schedule);
     }
     if (claim) {
-        // CLAIM_CARD
+        QPointer<StudentAttendancePage> self(this);
+        std::shared_ptr<StudentRuntime> runtime = runtime_;
+        auto* card = new StudentClaimCard(
+            runtime_->bundles,
+            [runtime](QString number, QString code) { return runtime->bundles.claimAccount(std::move(number), std::move(code)); },
+            [self] {
+                if (self) self->tasks_.start(self->load(), QStringLiteral("student claimed"));
+            });
+        list->addWidget(card);
         list->addStretch();
         return content;
     }
