@@ -269,8 +269,8 @@ QWidget* StudentCourseDetailPage::buildHistoryPanel() {
         }
     }
     if (rows.isEmpty()) {
-        auto* empty = new design::NuvraEmptyState(
-            {.title = et("edu_history_empty"), .message = {}, .icon = QStringLiteral("event_note_outlined")});
+        const QString title = et("edu_history_empty");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = {}, .icon = QStringLiteral("event_note_outlined")});
         empty->setObjectName(QStringLiteral("course_history_empty"));
         return empty;
     }
