@@ -1,6 +1,7 @@
 #include "apps/unified/unified_route_builder.h"
 
 #include "apps/common/scaffold/page_host.h"
+#include "modules/education/attendance/presentation/student/student_shell.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
@@ -45,6 +46,11 @@ std::optional<QString> laboratoryPageOf(const QString& route) {
     return item->id;
 }
 
+// The student workspace brings up its own runtime from the signed-in identity.
+QWidget* studentShell(const UnifiedWorkspaceRequest& request) {
+    return new attendance::StudentShell(request.logout, {}, request.parent);
+}
+
 QWidget* createOrganizationWizard(const UnifiedWorkspaceRequest& request) {
     return new organization::CreateOrganizationWizardPage({}, request.parent);
 }
@@ -70,6 +76,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
         {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
         {UnifiedWorkspace::createOrganization, createOrganizationWizard},
         {UnifiedWorkspace::laboratory, laboratoryShell},
+        {UnifiedWorkspace::student, studentShell},
     };
     return makers;
 }

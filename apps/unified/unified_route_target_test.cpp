@@ -1,5 +1,6 @@
 #include "apps/unified/unified_route_target.h"
 #include "apps/unified/unified_route_builder.h"
+#include "modules/education/attendance/presentation/student/student_shell.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 
@@ -101,6 +102,22 @@ TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/student", std::nullopt, {})}), nullptr);
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/unknown", std::nullopt, {})}), nullptr);
+}
+
+TEST(UnifiedRouteBuilder, StudentRoutesOpenTheStudentShell) {
+    const std::vector<std::pair<const char*, QMap<QString, QString>>> rows{
+        {"/student", {}},
+        {"/student/attendance", {}},
+        {"/student/devices", {}},
+        {"/education/student", {}},
+        {"/education/settings", {{"app", "Education.Student"}}}};
+    for (const auto& [route, query] : rows) {
+        ScaffoldRouteRequest request;
+        request.path = QString::fromLatin1(route);
+        request.query = query;
+        std::unique_ptr<QWidget> built(buildUnifiedRoute(request));
+        EXPECT_NE(qobject_cast<attendance::StudentShell*>(built.get()), nullptr) << route;
+    }
 }
 
 TEST(UnifiedRouteBuilder, LaboratoryRoutesOpenTheLaboratoryShellOnTheirPage) {

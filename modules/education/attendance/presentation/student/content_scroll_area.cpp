@@ -1,0 +1,41 @@
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace nuvra::attendance {
+
+ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ContentScrollArea::setContent(QWidget* content) {
+    const int scrolled = verticalScrollBar()->value();
+    if (QWidget* old = takeWidget()) old->deleteLater();
+    content_ = content;
+    setWidget(content);
+    content->installEventFilter(this);
+    fit();
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void ContentScrollArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    fit();
+}
+
+bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::LayoutRequest) fit();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ContentScrollArea::fit() {
+    if (!content_) return;
+    const int width = viewport()->width();
+    const int needed = content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+    content_->resize(width, std::max(needed, viewport()->height()));
+}
+
+}  // namespace nuvra::attendance

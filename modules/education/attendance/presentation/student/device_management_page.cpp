@@ -1,0 +1,195 @@
+#include "modules/education/attendance/presentation/student/device_management_page.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/student_runtime.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+namespace {
+
+QString et(const char* key, const QHash<QString, QString>& args = {}) {
+    return EducationText::et(QString::fromLatin1(key), args);
+}
+
+}  // namespace
+
+DeviceManagementPage::DeviceManagementPage(std::shared_ptr<StudentRuntime> runtime, QWidget* parent)
+    : QWidget(parent), runtime_(std::move(runtime)) {
+    setObjectName(QStringLiteral("device_management_page"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new ContentScrollArea(this);
+    column->addWidget(scroll_);
+    rebuild();
+    tasks_.start(load(), QStringLiteral("student devices load"));
+}
+
+QCoro::Task<> DeviceManagementPage::load() {
+    QPointer<DeviceManagementPage> self(this);
+    loading_ = true;
+    error_ = nullptr;
+    rebuild();
+    try {
+        std::shared_ptr<StudentRuntime> runtime = runtime_;
+        if (!runtime) {
+            auto ensuring = StudentRuntime::ensure();
+            runtime = co_await std::move(ensuring);
+        }
+        auto listing = runtime->registration.listDevices();
+        QList<DeviceRecord> devices = co_await std::move(listing);
+        auto reading = runtime->registration.current();
+        const std::optional<RegisteredDevice> current = co_await std::move(reading);
+        if (!self) co_return;
+        runtime_ = runtime;
+        devices_ = std::move(devices);
+        currentId_ = current ? std::optional(current->id) : std::nullopt;
+    } catch (...) {
+        if (!self) co_return;
+        error_ = std::current_exception();
+    }
+    loading_ = false;
+    rebuild();
+    emit settled();
+}
+
+void DeviceManagementPage::setBusy(bool busy) {
+    busy_ = busy;
+    rebuild();
+}
+
+QCoro::Task<> DeviceManagementPage::registerThisDevice() {
+    QPointer<DeviceManagementPage> self(this);
+    std::shared_ptr<StudentRuntime> runtime = runtime_;
+    if (!runtime) co_return;
+    setBusy(true);
+    try {
+        auto registering = runtime->registration.registerDevice();
+        co_await std::move(registering);
+        if (!self) co_return;
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_device_registered_ok"));
+        auto reloading = load();
+        co_await std::move(reloading);
+    } catch (...) {
+        if (!self) co_return;
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
+    }
+    if (!self) co_return;
+    setBusy(false);
+    emit settled();
+}
+
+QCoro::Task<> DeviceManagementPage::revoke(QString deviceId) {
+    QPointer<DeviceManagementPage> self(this);
+    auto asking = design::NuvraConfirmationDialog::show(this, et("edu_device_revoke_title"), et("edu_device_revoke_body"),
+                                                        et("edu_device_revoke"), et("edu_cancel"), {.isDanger = true});
+    const std::optional<bool> confirmed = co_await std::move(asking);
+    if (confirmed != true || !self || !runtime_) co_return;
+    std::shared_ptr<StudentRuntime> runtime = runtime_;
+    setBusy(true);
+    try {
+        auto revoking = runtime->registration.revoke(deviceId);
+        co_await std::move(revoking);
+        if (!self) co_return;
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_device_revoked_ok"));
+        auto reloading = load();
+        co_await std::move(reloading);
+    } catch (...) {
+        if (!self) co_return;
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
+    }
+    if (!self) co_return;
+    setBusy(false);
+    emit settled();
+}
+
+void DeviceManagementPage::rebuild() { scroll_->setContent(buildContent()); }
+
+QWidget* DeviceManagementPage::buildContent() {
+    if (loading_) return centredBox(new design::NuvraSpinner(32));
+    if (error_) return errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("student devices retry")); });
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* content = new QWidget;
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(16, 16, 16, 16);
+    list->addWidget(sectionHeading(QStringLiteral("edu_device_title"), true));
+    list->addWidget(plainLabel(et("edu_device_limit_hint"), theme.muted));
+    if (!currentId_) {
+        auto* button = new design::NuvraButton({.label = et("edu_device_register"),
+                                                .onPressed = canRegister() ? std::function<void()>([this] {
+                                                    tasks_.start(registerThisDevice(), QStringLiteral("register device"));
+                                                })
+                                                                           : std::function<void()>(),
+                                                .icon = QStringLiteral("smartphone"),
+                                                .isLoading = busy_,
+                                                .isExpanded = true});
+        button->setObjectName(QStringLiteral("register_device"));
+        list->addWidget(button);
+    }
+    if (devices_.isEmpty()) {
+        auto* empty = new design::NuvraEmptyState({.title = et("edu_device_empty_title"),
+                                                   .message = et("edu_device_empty_desc"),
+                                                   .icon = QStringLiteral("phonelink_erase")});
+        empty->setObjectName(QStringLiteral("devices_empty"));
+        list->addWidget(empty);
+    }
+    for (const DeviceRecord& device : devices_) list->addWidget(deviceCard(device));
+    list->addStretch();
+    return content;
+}
+
+QWidget* DeviceManagementPage::deviceCard(const DeviceRecord& device) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new design::IconView(body);
+    icon->setIcon(QStringLiteral("smartphone"), 24, theme.primary);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* lines = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(plainLabel(device.platform, {}, true));
+    if (currentId_ == device.id) {
+        auto* badge = new design::NuvraStatusBadge(QStringLiteral("ACTIVE"), et("edu_device_this"));
+        badge->setObjectName(QStringLiteral("this_device"));
+        top->addWidget(badge);
+    }
+    top->addStretch();
+    lines->addLayout(top);
+    if (!device.integrityFlags.isEmpty()) {
+        auto* warning = plainLabel(
+            et("edu_device_security_warning", {{QStringLiteral("flags"), device.integrityFlags.join(QStringLiteral(", "))}}),
+            theme.warning);
+        warning->setObjectName(QStringLiteral("device_warning"));
+        lines->addWidget(warning);
+    }
+    row->addLayout(lines, 1);
+    const QString id = device.id;
+    auto* revoke = new design::NuvraButton({.label = et("edu_device_revoke"),
+                                            .onPressed = busy_ ? std::function<void()>() : std::function<void()>([this, id] {
+                                                tasks_.start(this->revoke(id), QStringLiteral("revoke device"));
+                                            }),
+                                            .variant = design::NuvraButtonVariant::text,
+                                            .isCompact = true});
+    revoke->setObjectName(QStringLiteral("revoke_device"));
+    row->addWidget(revoke, 0, Qt::AlignVCenter);
+    auto* card = raisedCard(body);
+    card->setObjectName(QStringLiteral("device_card"));
+    return card;
+}
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,65 @@
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/support/flow_layout.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+QLabel* plainLabel(const QString& text, const QColor& colour, bool bold) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (colour.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel* sectionHeading(const QString& key, bool bold) {
+    auto* label = plainLabel(EducationText::et(key), {}, bold);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    label->setFont(font);
+    label->setContentsMargins(0, 8, 0, 4);
+    return label;
+}
+
+design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap) {
+    return new design::NuvraCard(
+        body,
+        {.margin = QMargins(0, 0, 0, 8), .onTap = std::move(onTap), .style = {.variant = design::NuvraCardVariant::raised}});
+}
+
+QWidget* centredBox(QWidget* child) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->addStretch();
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    layout->addStretch();
+    return box;
+}
+
+void addStatusBadge(design::FlowLayout* row, const QString& status, const QString& text) {
+    row->addWidget(new design::NuvraStatusBadge(status, text));
+}
+
+QWidget* errorPanel(std::exception_ptr error, std::function<void()> retry) {
+    auto* panel = new design::NuvraEmptyState({.title = educationErrorText(error),
+                                               .message = {},
+                                               .icon = QStringLiteral("error_outline"),
+                                               .actionLabel = EducationText::et(QStringLiteral("edu_retry")),
+                                               .onAction = std::move(retry)});
+    panel->setObjectName(QStringLiteral("load_error"));
+    return centredBox(panel);
+}
+
+}  // namespace nuvra::attendance
