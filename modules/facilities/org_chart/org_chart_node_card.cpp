@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTextLayout>
 
 #include <cmath>
@@ -36,6 +37,19 @@ QStringList nameLines(const QString& name, const QFont& font, double width) {
     return lines;
 }
 
+// Icons are drawn from a pixmap made once per name and colour: thousands of
+// cards share a handful of them.
+void paintCachedIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
+    const QString key =
+        QStringLiteral("org_card_icon|") + name + u'|' + color.name(QColor::HexArgb) + u'|' + QString::number(rect.width());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = design::iconPixmap(name, int(rect.width()), color);
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(rect, pixmap, QRectF(pixmap.rect()));
+}
+
 }  // namespace
 
 OrgCardActionItem::OrgCardActionItem(QString icon, QColor color, std::function<void()> run, QGraphicsItem* parent)
@@ -46,7 +60,7 @@ OrgCardActionItem::OrgCardActionItem(QString icon, QColor color, std::function<v
 
 void OrgCardActionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const double inset = (kSize - kIconSize) / 2;
-    design::paintIcon(*painter, QRectF(inset, inset, kIconSize, kIconSize), icon_, color_);
+    paintCachedIcon(*painter, QRectF(inset, inset, kIconSize, kIconSize), icon_, color_);
 }
 
 OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCardPalette& palette, bool selected, bool rightToLeft,
@@ -68,8 +82,10 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
     subtitle_ = orgCardSubtitle(node);
     icon_ = orgCardIcon(node.nodeType, node.name);
     const double nameWidth = kWidth - 2 * kPadding - kIconSize - 4;
-    const int lines = int(std::max<qsizetype>(1, nameLines(node.name, boldFont_, nameWidth).size()));
+    lines_ = nameLines(node.name, boldFont_, nameWidth);
+    const int lines = int(std::max<qsizetype>(1, lines_.size()));
     nameHeight_ = lines * QFontMetricsF(boldFont_).lineSpacing();
+    for (const QString& line : lines_) widest_ = std::max(widest_, QFontMetricsF(boldFont_).horizontalAdvance(line));
     const double subtitleHeight = subtitle_.isEmpty() ? 0 : QFontMetricsF(smallFont_).height() + 2;
     height_ = std::ceil(kPadding + QFontMetricsF(smallBold).height() + 6 + nameHeight_ + 4 + subtitleHeight + 6 + kBarHeight +
                         kPadding);
@@ -103,6 +119,7 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
         item->setPos(x, y);
         x += OrgCardActionItem::kSize;
     }
+    if (!items.empty()) pill_ = QRectF((kWidth - barWidth) / 2 - 6, y - 2, barWidth + 12, OrgCardActionItem::kSize + 4);
 }
 
 void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -147,23 +164,20 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
 
     // The icon stays left of the name in both directions.
     const double nameTop = inner.top() + rowHeight + 6;
-    const QStringList lines = nameLines(node_.name, boldFont_, inner.width() - kIconSize - 4);
-    const QFontMetricsF nameMetrics(boldFont_);
-    double widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, nameMetrics.horizontalAdvance(line));
+    const QStringList& lines = lines_;
+    const double widest = widest_;
+    const double lineSpacing = nameHeight_ / std::max<qsizetype>(1, lines.size());
     const double groupWidth = kIconSize + 4 + widest;
     const double groupLeft = inner.left() + (inner.width() - groupWidth) / 2;
-    design::paintIcon(*painter, QRectF(groupLeft, nameTop + (nameHeight_ - kIconSize) / 2, kIconSize, kIconSize), icon_,
-                      palette_.icon);
+    paintCachedIcon(*painter, QRectF(groupLeft, nameTop + (nameHeight_ - kIconSize) / 2, kIconSize, kIconSize), icon_,
+                    palette_.icon);
     painter->setFont(boldFont_);
     painter->setPen(palette_.title);
     QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
     centred.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
     centred.setWrapMode(QTextOption::NoWrap);
     for (int i = 0; i < lines.size(); ++i) {
-        painter->drawText(
-            QRectF(groupLeft + kIconSize + 4, nameTop + i * nameMetrics.lineSpacing(), widest, nameMetrics.lineSpacing()),
-            lines[i], centred);
+        painter->drawText(QRectF(groupLeft + kIconSize + 4, nameTop + i * lineSpacing, widest, lineSpacing), lines[i], centred);
     }
     double y = nameTop + nameHeight_ + 4;
     if (!subtitle_.isEmpty()) {
@@ -174,13 +188,10 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
                           small.elidedText(subtitle_, Qt::ElideRight, inner.width()), centred);
     }
     // The darkened pill behind the quick actions.
-    const QList<QGraphicsItem*> actions = childItems();
-    if (actions.isEmpty()) return;
-    QRectF pill;
-    for (const QGraphicsItem* item : actions) pill |= item->mapRectToParent(item->boundingRect());
+    if (pill_.isNull()) return;
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(0, 0, 0, 40));
-    painter->drawRoundedRect(pill.adjusted(-6, -2, 6, 2), pill.height() / 2 + 2, pill.height() / 2 + 2);
+    painter->drawRoundedRect(pill_, pill_.height() / 2, pill_.height() / 2);
 }
 
 }  // namespace nuvra

@@ -65,7 +65,10 @@ private:
     QFont font_, boldFont_, smallFont_;
     Actions actions_;
     QString badge_, children_, subtitle_, icon_;
+    QStringList lines_;
     double nameHeight_ = 0;
+    double widest_ = 0;
+    QRectF pill_;
     double height_ = 0;
 };
 

@@ -97,7 +97,10 @@ void FacilityOrgNodeFormModal::build() {
                                        .onPressed = [this] { reject(); },
                                        .variant = design::NuvraButtonVariant::outlined},
                                       this);
-    save_ = new design::NuvraButton({.label = facTr(QStringLiteral("btn_save")), .icon = QStringLiteral("check")}, this);
+    design::NuvraButtonParams saveLook;
+    saveLook.label = facTr(QStringLiteral("btn_save"));
+    saveLook.icon = QStringLiteral("check");
+    save_ = new design::NuvraButton(saveLook, this);
     save_->setObjectName(QStringLiteral("node_form_submit_button"));
     footer->addWidget(cancel_);
     footer->addWidget(save_);

@@ -40,8 +40,10 @@ FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiServ
     footer->addStretch(1);
     cancel_ = new design::NuvraButton(
         {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, this);
-    move_ =
-        new design::NuvraButton({.label = facTr(QStringLiteral("btn_move")), .icon = QStringLiteral("drive_file_move")}, this);
+    design::NuvraButtonParams moveLook;
+    moveLook.label = facTr(QStringLiteral("btn_move"));
+    moveLook.icon = QStringLiteral("drive_file_move");
+    move_ = new design::NuvraButton(moveLook, this);
     move_->setObjectName(QStringLiteral("move_node_confirm_button"));
     footer->addWidget(cancel_);
     footer->addWidget(move_);
