@@ -99,6 +99,20 @@ ResourceRow ResourceStore::update(const ResourceRow& row, const Json& document) 
     return next;
 }
 
+ResourceRow ResourceStore::reparent(const ResourceRow& row, const QString& parent) {
+    ResourceRow next = row;
+    next.parent = parent;
+    next.revision = row.revision + 1;
+    next.updatedAt = SandboxDatabase::timestamp(db.now());
+    QSqlQuery q = db.run(QStringLiteral("UPDATE resources SET parent_id = ?, revision = ?, updated_at = ?"
+                                        " WHERE collection = ? AND id = ? AND revision = ?"),
+                         {parent, next.revision, next.updatedAt, row.collection, row.id, row.revision});
+    if (q.numRowsAffected() != 1) {
+        throw ApiError(409, QStringLiteral("REVISION_CONFLICT"), QStringLiteral("The record was changed meanwhile."));
+    }
+    return next;
+}
+
 bool ResourceStore::remove(const QString& collection, const QString& id, const ResourceScope& scope) {
     QString sql = QStringLiteral("DELETE FROM resources WHERE collection = ? AND id = ?");
     QVariantList binds{collection, id};

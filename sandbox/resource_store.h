@@ -70,6 +70,8 @@ public:
     // Stores the new document when the row is still at row.revision; revision + 1.
     // Throws 409 REVISION_CONFLICT when someone else wrote in between.
     ResourceRow update(const ResourceRow& row, const Json& document);
+    // Gives the row another parent, like update() for the document.
+    ResourceRow reparent(const ResourceRow& row, const QString& parent);
     bool remove(const QString& collection, const QString& id, const ResourceScope& scope);
     ListResult list(const ListQuery& query) const;
 

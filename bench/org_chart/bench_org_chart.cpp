@@ -1,14 +1,22 @@
 // The org chart over 5,000 units of a seeded random tree: building the
 // graph and laying it out, set against adding the same number of rectangle
-// and path items to a bare QGraphicsScene in the same run (counter ratio).
+// and path items to a bare QGraphicsScene in the same run (counter ratio);
+// and drawing 5,000 unit cards with their palettes and quick actions, set
+// against as many bare rectangle-and-text items (counter card_ratio).
 
 #include "bench/run_benchmarks.h"
+#include "modules/facilities/org_chart/org_card_rules.h"
 #include "modules/facilities/org_chart/org_chart_graph.h"
+#include "modules/facilities/org_chart/org_chart_node_card.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/tree_layout/tidy_tree_layout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <random>
@@ -45,6 +53,64 @@ double bareSceneMs(int boxes) {
     }
     return double(timer.nsecsElapsed()) / 1e6;
 }
+
+// Draws the whole scene once into an image, so every item paints.
+void drawAll(QGraphicsScene& scene) {
+    QImage image(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, image.rect(), scene.itemsBoundingRect());
+}
+
+QPointF gridPlace(int i) { return QPointF((i % 70) * 200.0, (i / 70) * 180.0); }
+
+double cardsMs(const std::vector<FacilityOrgNodeDTO>& units) {
+    const char* types[] = {"DEPARTMENT", "DIVISION", "SECTION", "UNIT", "TEAM", "OFFICE"};
+    const design::ControlTheme theme = design::ControlTheme::builtInLight();
+    const QFont font = QApplication::font();
+    QElapsedTimer timer;
+    timer.start();
+    QGraphicsScene scene;
+    for (int i = 0; i < int(units.size()); ++i) {
+        FacilityOrgNodeDTO unit = units[i];
+        unit.nodeType = QLatin1String(types[i % 6]);
+        unit.depth = i % 4;
+        unit.childrenCount = i % 3;
+        const auto run = [] {};
+        auto* card =
+            new OrgChartNodeCard(unit, orgCardPalette(unit, i == 0, theme), i % 97 == 0, false, font, {run, run, run, run, run});
+        card->setPos(gridPlace(i));
+        scene.addItem(card);
+    }
+    drawAll(scene);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double bareCardsMs(const std::vector<FacilityOrgNodeDTO>& units) {
+    QElapsedTimer timer;
+    timer.start();
+    QGraphicsScene scene;
+    for (int i = 0; i < int(units.size()); ++i) {
+        scene.addRect(QRectF(gridPlace(i), QSizeF(190, 140)), QPen(Qt::gray), QBrush(QColor(0x15, 0x65, 0xC0)));
+        QGraphicsSimpleTextItem* text = scene.addSimpleText(units[i].name);
+        text->setPos(gridPlace(i) + QPointF(10, 10));
+    }
+    drawAll(scene);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_OrgChartCards(benchmark::State& state) {
+    const std::vector<FacilityOrgNodeDTO> units = randomUnits();
+    double cards = 0, bare = 0;
+    for (auto _ : state) {
+        cards = cardsMs(units);
+        bare = bareCardsMs(units);
+    }
+    state.counters["cards_ms"] = cards;
+    state.counters["bare_ms"] = bare;
+    state.counters["card_ratio"] = bare > 0 ? cards / bare : 0;
+}
+BENCHMARK(BM_OrgChartCards)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_OrgChart(benchmark::State& state) {
     const std::vector<FacilityOrgNodeDTO> units = randomUnits();

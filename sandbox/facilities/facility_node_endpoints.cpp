@@ -2,12 +2,12 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/facilities/facility_node_demo_data.h"
+#include "sandbox/facilities/facility_node_writes.h"
+#include "sandbox/facilities/facility_units.h"
 #include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -16,7 +16,6 @@ namespace nuvra::sandbox {
 namespace {
 
 const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
-constexpr int kMaxUnits = 10000;
 
 // The facility the query names, when the caller belongs to it.
 ResourceRow namedFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
@@ -47,65 +46,6 @@ int positiveNumber(const SandboxRequest& request, const QString& name, int fallb
     }
     return number;
 }
-
-QString text(const Json& document, const char* key) { return QString::fromStdString(document.value(key, std::string())); }
-
-// Every unit of the facility, for depths, child counts and parent names.
-class FacilityUnits {
-public:
-    FacilityUnits(SandboxServer& server, const ResourceRow& facility) : facility_(facility) {
-        ListQuery query;
-        query.collection = QLatin1String(facilityNodesCollection);
-        query.scope.facility = facility.id;
-        query.order = ListQuery::Order{QStringLiteral("$.code"), false};
-        query.limit = kMaxUnits;
-        rows_ = server.resources().list(query).rows;
-        for (const ResourceRow& row : rows_) {
-            byId_.insert(row.id, &row);
-            if (!row.parent.isEmpty()) ++children_[row.parent];
-        }
-    }
-
-    const std::vector<ResourceRow>& rows() const { return rows_; }
-
-    // Ids and texts as strings, counts as numbers, is_active a boolean.
-    Json item(const ResourceRow& row) const {
-        const ResourceRow* parent = byId_.value(row.parent, nullptr);
-        Json out{{"id", row.id.toStdString()},
-                 {"facility_id", facility_.id.toStdString()},
-                 {"node_type", text(row.document, "node_type").toStdString()},
-                 {"code", text(row.document, "code").toStdString()},
-                 {"name", text(row.document, "name").toStdString()},
-                 {"facility_name", text(facility_.document, "name").toStdString()},
-                 {"facility_code", text(facility_.document, "code").toStdString()},
-                 {"parent_id", row.parent.isEmpty() ? Json(nullptr) : Json(row.parent.toStdString())},
-                 {"parent_name", parent ? Json(text(parent->document, "name").toStdString()) : Json(nullptr)},
-                 {"description", row.document.value("description", Json(nullptr))},
-                 {"depth", depth(row)},
-                 {"children_count", children_.value(row.id, 0)},
-                 {"metadata", row.document.value("metadata", Json::object())},
-                 {"is_active", row.document.value("is_active", true)},
-                 {"created_at", row.createdAt.toStdString()},
-                 {"updated_at", row.updatedAt.toStdString()}};
-        return out;
-    }
-
-    // Levels above the unit; a chain that loops or leaves the facility stops.
-    int depth(const ResourceRow& row) const {
-        int levels = 0;
-        for (const ResourceRow* at = byId_.value(row.parent, nullptr); at && levels < int(rows_.size());
-             at = byId_.value(at->parent, nullptr)) {
-            ++levels;
-        }
-        return levels;
-    }
-
-private:
-    const ResourceRow& facility_;
-    std::vector<ResourceRow> rows_;
-    QHash<QString, const ResourceRow*> byId_;
-    QHash<QString, int> children_;
-};
 
 HttpReply registry(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const ResourceRow facility = namedFacility(server, request, caller);
@@ -146,7 +86,7 @@ HttpReply tree(SandboxServer& server, const SandboxRequest& request, const Calle
     Json nodes = Json::array();
     for (const ResourceRow* row : chosen) nodes.push_back(units.item(*row));
     return HttpReply::envelope(Json{{"facility_id", facility.id.toStdString()},
-                                    {"facility_name", text(facility.document, "name").toStdString()},
+                                    {"facility_name", documentText(facility.document, "name").toStdString()},
                                     {"nodes", nodes},
                                     {"total_nodes", nodes.size()}});
 }
@@ -165,6 +105,7 @@ void registerFacilityNodeEndpoints(SandboxServer& server) {
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return tree(server, request, caller);
                       });
+    registerFacilityNodeWrites(server);
 }
 
 }  // namespace nuvra::sandbox

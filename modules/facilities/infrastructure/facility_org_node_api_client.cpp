@@ -12,6 +12,15 @@ const Json& objectData(const Json& data) {
     return data;
 }
 
+// Sends `body` and reads the answer as one unit.
+QCoro::Task<FacilityOrgNodeDTO> sendForNode(PlatformApiClient api, EndpointDescriptor endpoint, Json body) {
+    RequestArgs args;
+    args.data = std::move(body);
+    auto requesting = api.request<Json>(std::move(endpoint), std::move(args));
+    ApiResponse<Json> response = co_await std::move(requesting);
+    co_return FacilityOrgNodeDTO::fromJson(objectData(response.data));
+}
+
 }  // namespace
 
 QCoro::Task<PaginationResponse<FacilityOrgNodeDTO>> FacilityOrgNodeApiClient::getNodesRegistry(
@@ -31,6 +40,24 @@ QCoro::Task<FacilityOrgNodeTreeResponseDTO> FacilityOrgNodeApiClient::getFacilit
     auto requesting = api.request<Json>(FacilityNodeEndpoints::tree(query));
     ApiResponse<Json> response = co_await std::move(requesting);
     co_return FacilityOrgNodeTreeResponseDTO::fromJson(objectData(response.data));
+}
+
+QCoro::Task<FacilityOrgNodeDTO> FacilityOrgNodeApiClient::createNode(FacilityOrgNodeCreateDTO body) const {
+    return sendForNode(client_, FacilityNodeEndpoints::create(), body.toJson());
+}
+
+QCoro::Task<FacilityOrgNodeDTO> FacilityOrgNodeApiClient::updateNode(QString id, FacilityOrgNodeUpdateDTO body) const {
+    return sendForNode(client_, FacilityNodeEndpoints::update(id), body.toJson());
+}
+
+QCoro::Task<FacilityOrgNodeDTO> FacilityOrgNodeApiClient::moveNode(QString id, FacilityOrgNodeMoveDTO body) const {
+    return sendForNode(client_, FacilityNodeEndpoints::move(id), body.toJson());
+}
+
+QCoro::Task<> FacilityOrgNodeApiClient::deleteNode(QString id) const {
+    PlatformApiClient api = client_;
+    auto requesting = api.request<Json>(FacilityNodeEndpoints::remove(id));
+    co_await std::move(requesting);
 }
 
 }  // namespace nuvra

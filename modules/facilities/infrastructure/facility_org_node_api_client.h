@@ -10,7 +10,7 @@
 
 namespace nuvra {
 
-// Reads a facility's organizational units. Every record is read strictly:
+// Reads and writes a facility's organizational units. Every record is read strictly:
 // one unit of the wrong shape fails the whole call.
 class FacilityOrgNodeApiClient {
 public:
@@ -18,6 +18,11 @@ public:
 
     QCoro::Task<PaginationResponse<FacilityOrgNodeDTO>> getNodesRegistry(FacilityOrgNodeFilterDTO filter) const;
     QCoro::Task<FacilityOrgNodeTreeResponseDTO> getFacilityTree(QString facilityId, std::optional<bool> isActive) const;
+    QCoro::Task<FacilityOrgNodeDTO> createNode(FacilityOrgNodeCreateDTO body) const;
+    QCoro::Task<FacilityOrgNodeDTO> updateNode(QString id, FacilityOrgNodeUpdateDTO body) const;
+    QCoro::Task<FacilityOrgNodeDTO> moveNode(QString id, FacilityOrgNodeMoveDTO body) const;
+    // The answer's body is not read.
+    QCoro::Task<> deleteNode(QString id) const;
 
 private:
     PlatformApiClient client_;

@@ -92,6 +92,39 @@ ApiQuery FacilityOrgNodeFilterDTO::toQueryParams() const {
     return query;
 }
 
+namespace {
+
+// A text trimmed, or none when nothing is left.
+std::optional<QString> trimmedText(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    return trimmed;
+}
+
+}  // namespace
+
+Json FacilityOrgNodeCreateDTO::toJson() const {
+    Json json{{"facility_id", facilityId.toStdString()},
+              {"node_type", nodeType.toStdString()},
+              {"code", code.trimmed().toStdString()},
+              {"name", name.trimmed().toStdString()}};
+    if (parentId && !parentId->isEmpty()) json["parent_id"] = parentId->toStdString();
+    if (const auto text = trimmedText(description)) json["description"] = text->toStdString();
+    json["metadata"] = Json::object();
+    return json;
+}
+
+Json FacilityOrgNodeUpdateDTO::toJson() const {
+    Json json{{"name", name.trimmed().toStdString()}};
+    if (const auto text = trimmedText(description)) json["description"] = text->toStdString();
+    return json;
+}
+
+Json FacilityOrgNodeMoveDTO::toJson() const {
+    return Json{{"new_parent_id", newParentId ? Json(newParentId->toStdString()) : Json(nullptr)}};
+}
+
 FacilityOrgNodeTreeResponseDTO FacilityOrgNodeTreeResponseDTO::fromJson(const Json& json) {
     objectOf(json, "unit tree");
     FacilityOrgNodeTreeResponseDTO tree;

@@ -63,6 +63,33 @@ struct FacilityOrgNodeFilterDTO {
     bool operator==(const FacilityOrgNodeFilterDTO&) const = default;
 };
 
+// The body of a new unit: texts trimmed, an empty parent or description left out.
+struct FacilityOrgNodeCreateDTO {
+    QString facilityId;
+    QString nodeType = QStringLiteral("DEPARTMENT");
+    QString code;
+    QString name;
+    std::optional<QString> parentId;
+    std::optional<QString> description;
+
+    Json toJson() const;
+};
+
+// The body of an edit: only the name and the description ever change.
+struct FacilityOrgNodeUpdateDTO {
+    QString name;
+    std::optional<QString> description;
+
+    Json toJson() const;
+};
+
+// The body of a move; none stands for the top level and is sent as null.
+struct FacilityOrgNodeMoveDTO {
+    std::optional<QString> newParentId;
+
+    Json toJson() const;
+};
+
 // The flat tree of a facility's units, linked by parent id.
 struct FacilityOrgNodeTreeResponseDTO {
     QString facilityId;

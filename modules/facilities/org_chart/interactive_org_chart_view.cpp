@@ -1,6 +1,7 @@
 #include "modules/facilities/org_chart/interactive_org_chart_view.h"
 
-#include "modules/facilities/org_chart/org_unit_card_item.h"
+#include "modules/facilities/org_chart/org_chart_node_card.h"
+#include "modules/facilities/org_chart/org_chart_overlays.h"
 #include "modules/facilities/services/facility_org_node_registry_ui_service.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/tree_layout/tidy_tree_layout.h"
@@ -20,21 +21,6 @@ namespace {
 
 const TidyTreeSettings kLayoutSettings{28, 36, 60};
 constexpr double kSceneMargin = 40;
-
-OrgUnitCardItem::Look lookFor(const QWidget* widget) {
-    const design::ControlTheme theme = design::controlThemeFor(widget);
-    OrgUnitCardItem::Look look;
-    look.fill = theme.cardBackground;
-    look.border = theme.outlineVariant;
-    look.title = theme.onSurface;
-    look.subtitle = theme.muted;
-    look.highlight = theme.primary;
-    look.titleFont = widget->font();
-    look.titleFont.setBold(true);
-    look.subtitleFont = widget->font();
-    look.subtitleFont.setPointSizeF(std::max(7.0, widget->font().pointSizeF() - 1));
-    return look;
-}
 
 // A curved connection from the bottom centre of the parent to the top centre of the child.
 QPainterPath connection(const QRectF& from, const QRectF& to) {
@@ -58,6 +44,8 @@ InteractiveOrgChartView::InteractiveOrgChartView(FacilityOrgNodeRegistryUiServic
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
     setFrameShape(QFrame::NoFrame);
+    overlays_ = new OrgChartOverlays(
+        this, {[this] { zoomIn(); }, [this] { zoomOut(); }, [this] { resetZoom(); }, [this] { fitToScreen(); }});
     setService(service);
 }
 
@@ -89,24 +77,37 @@ void InteractiveOrgChartView::ensureLayout() {
         scene()->setSceneRect(QRectF());
         return;
     }
-    const OrgUnitCardItem::Look look = lookFor(this);
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QString selected = service_ && service_->selectedNode() ? service_->selectedNode()->id : QString();
-    std::vector<OrgUnitCardItem*> cards;
+    std::vector<OrgChartNodeCard*> cards;
     std::vector<TidyTreeNode> nodes;
     const std::vector<int> parents = graph_.parentIndexes();
     cards.reserve(graph_.nodeKeys.size());
     nodes.reserve(graph_.nodeKeys.size());
     for (size_t i = 0; i < graph_.nodeKeys.size(); ++i) {
-        const QString& key = graph_.nodeKeys[i];
-        const FacilityOrgNodeDTO record = graph_.records.value(key);
-        auto* card = new OrgUnitCardItem(key, record.name, record.code, look, key == selected, !record.isActive);
+        const FacilityOrgNodeDTO record = graph_.records.value(graph_.nodeKeys[i]);
+        const bool facility = isFacilityCard(record);
+        const bool topLevel = isTopLevelCard(record);
+        OrgChartNodeCard::Actions actions;
+        if (!facility) actions.tap = [this, record] { tapCard(record); };
+        // Teams are leaves: a child under one would land at the top level.
+        if (actions_.add && record.nodeType.toUpper() != QLatin1String("TEAM")) {
+            actions.add = [add = actions_.add, id = facility ? QString() : record.id] { add(id); };
+        }
+        if (!facility && actions_.edit) actions.edit = [run = actions_.edit, record] { run(record); };
+        if (!facility && actions_.move) actions.move = [run = actions_.move, record] { run(record); };
+        if (!facility && actions_.remove) actions.remove = [run = actions_.remove, record] { run(record); };
+        const bool isSelected = !facility && (record.id == lastTapped_ || record.id == selected);
+        auto* card =
+            new OrgChartNodeCard(record, orgCardPalette(record, topLevel, theme), isSelected, rtl, font(), std::move(actions));
         cards.push_back(card);
         nodes.push_back({card->boundingRect().size(), parents[i]});
     }
     const std::vector<QRectF> boxes = layoutTidyTree(nodes, kLayoutSettings);
     double width = 0;
     for (const QRectF& box : boxes) width = std::max(width, box.right());
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const bool mirrored = rtl;
     QRectF bounds;
     for (size_t i = 0; i < cards.size(); ++i) {
         QRectF box = boxes[i];
@@ -117,7 +118,7 @@ void InteractiveOrgChartView::ensureLayout() {
         cardRects_.insert(graph_.nodeKeys[i], box);
         bounds |= box;
     }
-    const QPen edgePen(look.border, 1.5);
+    const QPen edgePen(theme.primary, 1.5);
     for (const auto& [from, to] : graph_.edges) {
         scene()->addPath(connection(cardRects_.value(graph_.nodeKeys[from]), cardRects_.value(graph_.nodeKeys[to])), edgePen);
     }
@@ -141,6 +142,14 @@ void InteractiveOrgChartView::resetView() {
     ensureLayout();
     centerOn(scene()->sceneRect().center());
 }
+
+void InteractiveOrgChartView::zoomIn() { setTransform(transform().scale(1.25, 1.25)); }
+
+void InteractiveOrgChartView::zoomOut() { setTransform(transform().scale(0.8, 0.8)); }
+
+void InteractiveOrgChartView::resetZoom() { setTransform(QTransform()); }
+
+void InteractiveOrgChartView::fitToScreen() { setTransform(QTransform::fromScale(0.85, 0.85)); }
 
 void InteractiveOrgChartView::paintEvent(QPaintEvent* event) {
     ensureLayout();
@@ -170,18 +179,40 @@ void InteractiveOrgChartView::mouseReleaseEvent(QMouseEvent* event) {
 
 void InteractiveOrgChartView::tapAt(const QPoint& viewPosition) {
     ensureLayout();
-    const QPointF scenePosition = mapToScene(viewPosition);
-    for (auto it = cardRects_.cbegin(); it != cardRects_.cend(); ++it) {
-        if (!it.value().contains(scenePosition)) continue;
-        // The facility root stands for the facility, not a unit.
-        if (it.key() == kFacilityRootId || !service_) return;
-        service_->selectNode(graph_.records.value(it.key()));
-        return;
+    // The topmost item: a quick action runs alone, without selecting its card.
+    for (QGraphicsItem* item : scene()->items(mapToScene(viewPosition))) {
+        if (auto* action = dynamic_cast<OrgCardActionItem*>(item)) {
+            action->trigger();
+            return;
+        }
+        if (auto* card = dynamic_cast<OrgChartNodeCard*>(item)) {
+            card->tap();
+            return;
+        }
     }
+}
+
+void InteractiveOrgChartView::tapCard(const FacilityOrgNodeDTO& node) {
+    lastTapped_ = node.id;
+    layoutPending_ = true;
+    viewport()->update();
+    if (service_) service_->selectNode(node);
+}
+
+void InteractiveOrgChartView::setActions(Actions actions) {
+    actions_ = std::move(actions);
+    layoutPending_ = true;
+    viewport()->update();
+}
+
+void InteractiveOrgChartView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    overlays_->place();
 }
 
 void InteractiveOrgChartView::changeEvent(QEvent* event) {
     QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) overlays_->place();
     if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange ||
         event->type() == QEvent::PaletteChange) {
         layoutPending_ = true;

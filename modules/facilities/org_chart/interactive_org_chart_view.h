@@ -5,9 +5,12 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+#include <functional>
+
 namespace nuvra {
 
 class FacilityOrgNodeRegistryUiService;
+class OrgChartOverlays;
 
 // The facility's units as a pannable, zoomable chart under a card for the
 // facility itself. Every notification of the service rebuilds the graph;
@@ -15,7 +18,14 @@ class FacilityOrgNodeRegistryUiService;
 class InteractiveOrgChartView : public QGraphicsView {
     Q_OBJECT
 public:
-    static constexpr double kMinZoom = 0.25;
+    // The screen's operations; an absent one gives cards no such action.
+    struct Actions {
+        std::function<void(const QString& parentId)> add;  // empty: the facility's top level
+        std::function<void(const FacilityOrgNodeDTO&)> edit, move, remove;
+    };
+
+    // The limits of the wheel; the toolbar's buttons go past them.
+    static constexpr double kMinZoom = 0.15;
     static constexpr double kMaxZoom = 3.0;
 
     InteractiveOrgChartView(FacilityOrgNodeRegistryUiService* service, QString facilityName, QWidget* parent = nullptr);
@@ -23,6 +33,7 @@ public:
     // Moves the listener to `service` and rebuilds.
     void setService(FacilityOrgNodeRegistryUiService* service);
     void setFacilityName(const QString& name);
+    void setActions(Actions actions);
 
     const OrgChartGraph& graph() const { return graph_; }
     // Runs a pending layout now; the scene then holds one card per node.
@@ -31,9 +42,16 @@ public:
     QRectF cardRect(const QString& key);
 
     double zoom() const { return transform().m11(); }
+    OrgChartOverlays* overlays() const { return overlays_; }
     // Zooms by `factor` about the view's centre, within the limits.
     void zoomBy(double factor);
     void resetView();
+    // The toolbar: zoom keeps the transformation's offset and is not clamped.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // A fixed 0.85, without measuring the tree.
+    void fitToScreen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,10 +59,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuildGraph();
     void tapAt(const QPoint& viewPosition);
+    void tapCard(const FacilityOrgNodeDTO& node);
 
     QPointer<FacilityOrgNodeRegistryUiService> service_;
     QString facilityName_;
@@ -52,6 +72,9 @@ private:
     QHash<QString, QRectF> cardRects_;
     bool layoutPending_ = false;
     QPoint pressPosition_;
+    OrgChartOverlays* overlays_ = nullptr;
+    Actions actions_;
+    QString lastTapped_;
 };
 
 }  // namespace nuvra

@@ -13,14 +13,25 @@
 
 class QComboBox;
 class QLabel;
+class QStackedLayout;
 class QToolButton;
 
 namespace nuvra {
 
+namespace design {
+class AccessControlledAction;
+class NuvraButton;
+class NuvraSpinner;
+}  // namespace design
+
+class FacilityOrgNodeFilterBar;
+class FacilityOrgNodeTableView;
 class InteractiveOrgChartView;
 
 // The organizational units of one of the organization's facilities: the
-// facility selector, refresh, and the units as an org chart.
+// facility selector and actions, the filter bar, the error banner, and the
+// units as an org chart or a table. Create, edit, move and delete show only
+// where the access policy allows them on "facility_nodes".
 class FacilityOrgNodeRegistryScreen : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +48,23 @@ public:
 
     FacilityOrgNodeRegistryUiService* service() const { return service_; }
     InteractiveOrgChartView* chart() const { return chart_; }
+    FacilityOrgNodeFilterBar* filterBar() const { return filterBar_; }
+    // Present while the table is the view.
+    FacilityOrgNodeTableView* tableView() const { return tableView_; }
+    QLabel* banner() const { return banner_; }
+    QWidget* paginationLine() const { return pagination_; }
+    QLabel* pageText() const { return pageText_; }
+    QToolButton* previousPageButton() const { return previousPage_; }
+    QToolButton* nextPageButton() const { return nextPage_; }
+    design::AccessControlledAction* createAction() const { return createAction_; }
+
+    // Each does nothing while no facility is chosen. The dialogs open over
+    // the screen; the service reloads itself after a change.
+    void openCreateModal(const std::optional<QString>& defaultParentId = std::nullopt);
+    void openEditModal(const FacilityOrgNodeDTO& node);
+    void openMoveModal(const FacilityOrgNodeDTO& node);
+    // Asks, then deletes the unit for good; a toast tells how it went.
+    QCoro::Task<> confirmDeactivate(FacilityOrgNodeDTO node);
     const FacilitySelection& selection() const { return selection_; }
     const std::vector<FacilityDTO>& facilities() const { return facilities_; }
     bool isLoadingFacilities() const { return loadingFacilities_; }
@@ -53,19 +81,39 @@ private:
     void retranslate();
     void renderFacilities();
     void renderStatus();
+    void renderContent();
+    // The chart's card actions, again whenever the access policy changes.
+    void renderChartActions();
+    void showView(bool table);
+    static bool allows(const char* action);
 
     QPointer<FacilityOrgNodeRegistryUiService> service_;
     bool serviceMade_ = false;
     FacilitySelection selection_;
     std::vector<FacilityDTO> facilities_;
     bool loadingFacilities_ = false;
+    int chartAllowed_ = -1;
 
     QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
     QLabel* facilityLabel_ = nullptr;
     QComboBox* facilitySelector_ = nullptr;
     QToolButton* refreshButton_ = nullptr;
+    design::NuvraButton* createButton_ = nullptr;
+    design::AccessControlledAction* createAction_ = nullptr;
+    FacilityOrgNodeFilterBar* filterBar_ = nullptr;
+    design::NuvraSpinner* facilitiesSpinner_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* banner_ = nullptr;
+    QWidget* body_ = nullptr;
+    QStackedLayout* views_ = nullptr;
     InteractiveOrgChartView* chart_ = nullptr;
+    QWidget* tablePage_ = nullptr;
+    FacilityOrgNodeTableView* tableView_ = nullptr;
+    QWidget* pagination_ = nullptr;
+    QLabel* pageText_ = nullptr;
+    QToolButton* previousPage_ = nullptr;
+    QToolButton* nextPage_ = nullptr;
 };
 
 }  // namespace nuvra

@@ -4,6 +4,20 @@
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
 
 #include "modules/facilities/org_chart/interactive_org_chart_view.h"
+#include "modules/facilities/org_chart/org_chart_node_card.h"
+#include "modules/facilities/org_chart/org_chart_overlays.h"
+#include "modules/facilities/org_nodes/facility_org_node_filter_bar.h"
+#include "modules/facilities/org_nodes/facility_org_node_form_modal.h"
+#include "modules/facilities/org_nodes/facility_org_node_move_modal.h"
+#include "modules/facilities/org_nodes/facility_org_node_table_view.h"
+#include "platform/common/async.h"
+#include "platform/design_system/access_binding/runtime_access_context.h"
+#include "platform/design_system/components/actions/access_controlled_action.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_demo_data.h"
@@ -18,9 +32,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -39,7 +57,10 @@ protected:
         sandbox::registerFacilityEndpoints(server);
         sandbox::registerFacilityNodeEndpoints(server);
         session.emplace(server);
+        // The guarded actions decide by the signed-in administrator's policy.
+        design::RuntimeAccessContext::installForIdentityRuntime();
     }
+    ~OrgNodeScreen() override { design::AccessContext::install(nullptr); }
 
     static void useLanguage(const QString& language) {
         sandbox::testsupport::SignedInStandIn::useLanguage(language);
@@ -73,7 +94,7 @@ TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
 
         InteractiveOrgChartView* chart = screen.chart();
         chart->ensureLayout();
-        EXPECT_EQ(chart->graph().nodeKeys.size(), 16u);
+        EXPECT_EQ(chart->graph().nodeKeys.size(), 25u);
         EXPECT_EQ(chart->graph().records.value(kFacilityRootId).name, "Central Laboratory");
         const QRectF root = chart->cardRect(kFacilityRootId);
         const QRectF quality = chart->cardRect(sandbox::unitdemo::qualityDivisionId);
@@ -114,7 +135,7 @@ TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
         QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, tap);
         ASSERT_TRUE(screen.service()->selectedNode());
         EXPECT_EQ(screen.service()->selectedNode()->id, sandbox::unitdemo::qualityDivisionId);
-        EXPECT_EQ(chart->graph().nodeKeys.size(), 16u);
+        EXPECT_EQ(chart->graph().nodeKeys.size(), 25u);
         QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->mapFromScene(chart->cardRect(kFacilityRootId).center()));
         EXPECT_EQ(screen.service()->selectedNode()->id, sandbox::unitdemo::qualityDivisionId);
 
@@ -135,8 +156,295 @@ TEST_F(OrgNodeScreen, WithoutAFacilityTheFirstOneIsChosenAndAnotherCanBePicked) 
     screen.setArguments(sandbox::demo::educationFacilityId, QString());
     ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.service()->treeNodes().size() == 2; }));
     screen.setArguments(sandbox::demo::laboratoryFacilityId, QStringLiteral("Lab"));
-    ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.service()->treeNodes().size() == 15; }));
+    ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.service()->treeNodes().size() == 24; }));
     EXPECT_EQ(screen.chart()->graph().records.value(kFacilityRootId).name, "Lab");
+}
+
+// The codes of the table's rows as shown.
+QStringList shownCodes(const FacilityOrgNodeTableView& view) {
+    QStringList codes;
+    for (const FacilityOrgNodeDTO& node : view.table()->rows()) codes << node.code;
+    return codes;
+}
+
+// Presses the confirmation the screen opened over its window.
+bool confirmOpenQuestion(QWidget* screen) {
+    design::NuvraConfirmationDialog* question = nullptr;
+    if (!waitUntil([&] {
+            question = screen->window()->findChild<design::NuvraConfirmationDialog*>();
+            return question && question->isVisible();
+        }))
+        return false;
+    QTest::mouseClick(question->confirmButton(), Qt::LeftButton);
+    return true;
+}
+
+TEST_F(OrgNodeScreen, TheTablePagesSortsAndOffersDeleteOnlyForActiveUnits) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+        screen.resize(1400, 820);
+        screen.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
+        QTest::mouseClick(screen.filterBar()->viewSwitch()->segment(1), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return screen.tableView() && !screen.service()->isLoading(); }));
+        FacilityOrgNodeTableView& view = *screen.tableView();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.shownPage(), 2);
+        EXPECT_EQ(view.table()->rows().size(), 20);
+        EXPECT_TRUE(screen.paginationLine()->isVisibleTo(&screen));
+        EXPECT_TRUE(screen.pageText()->text().endsWith(QStringLiteral(" 1 / 2 (24)"))) << screen.pageText()->text().toStdString();
+        EXPECT_FALSE(screen.previousPageButton()->isEnabled());
+        // Character order: upper case before lower case, a10 before a9.
+        const QStringList codes = shownCodes(view);
+        QStringList sorted = codes;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        EXPECT_EQ(codes, sorted);
+        // An inactive unit can be edited and moved but has no delete.
+        const QString archive = sandbox::unitdemo::archiveDepartmentId;
+        EXPECT_TRUE(screen.findChild<QWidget*>(QStringLiteral("edit_node_btn_") + archive));
+        EXPECT_TRUE(screen.findChild<QWidget*>(QStringLiteral("move_node_btn_") + archive));
+        EXPECT_FALSE(screen.findChild<QWidget*>(QStringLiteral("deactivate_node_btn_") + archive));
+        EXPECT_TRUE(screen.findChild<QWidget*>(QStringLiteral("deactivate_node_btn_") + sandbox::unitdemo::qualityDivisionId));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(testing::saveScreenshot(&screen, QStringLiteral("facilities"), QStringLiteral("org_units_table_") + language)
+                         .isNull());
+
+        QTest::mouseClick(screen.nextPageButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return screen.service()->registry().page == 2 && !screen.service()->isLoading(); }));
+        EXPECT_EQ(screen.tableView()->table()->rows().size(), 4);
+        EXPECT_FALSE(screen.nextPageButton()->isEnabled());
+        EXPECT_TRUE(screen.previousPageButton()->isEnabled());
+
+        // Leaving the table and coming back starts from the code sort again.
+        screen.service()->setViewMode(FacilityOrgNodeViewMode::tree);
+        EXPECT_EQ(screen.tableView(), nullptr);
+        screen.service()->setViewMode(FacilityOrgNodeViewMode::table);
+        ASSERT_NE(screen.tableView(), nullptr);
+        EXPECT_EQ(screen.tableView()->sort(), design::NuvraTableSort{QStringLiteral("code")});
+    }
+}
+
+TEST_F(OrgNodeScreen, FiltersNarrowTheTableAndTheSwitchShowsTheCondition) {
+    useLanguage(QStringLiteral("en"));
+    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+    screen.resize(1200, 760);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
+    screen.service()->setViewMode(FacilityOrgNodeViewMode::table);
+    FacilityOrgNodeFilterBar& bar = *screen.filterBar();
+    EXPECT_TRUE(bar.isOneLine());
+    EXPECT_FALSE(bar.activeSwitch()->isChecked());  // no condition yet: every unit is listed
+    QComboBox* type = bar.typeFilter();
+    type->setCurrentIndex(type->findData(QStringLiteral("TEAM")));
+    emit type->activated(type->currentIndex());
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->registry().totalCount == 2; }));
+    EXPECT_FALSE(screen.paginationLine()->isVisibleTo(&screen));
+    emit type->activated(0);
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->registry().totalCount == 24; }));
+    EXPECT_FALSE(screen.service()->filter().nodeType);
+
+    QTest::mouseClick(bar.activeSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->registry().totalCount == 22; }));
+    EXPECT_TRUE(bar.activeSwitch()->isChecked());
+    EXPECT_EQ(screen.service()->treeNodes().size(), 22u);
+    QTest::mouseClick(bar.activeSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->registry().totalCount == 24; }));
+    EXPECT_FALSE(bar.activeSwitch()->isChecked());
+    EXPECT_FALSE(screen.service()->filter().isActive);
+
+    QTest::keyClicks(bar.searchField()->lineEdit(), QStringLiteral(" bore "));
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->registry().totalCount == 1; }));
+    EXPECT_EQ(shownCodes(*screen.tableView()), QStringList{"FLD-BORE"});
+    EXPECT_EQ(screen.service()->filter().search, "bore");
+    screen.resize(700, 760);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar.isOneLine());
+}
+
+TEST_F(OrgNodeScreen, AdminCreatesEditsMovesAndDeletesAUnitAndSeesRefusals) {
+    useLanguage(QStringLiteral("en"));
+    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+    screen.resize(1200, 760);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
+    ASSERT_TRUE(waitUntil([&] { return screen.createAction()->isAllowed(); }));
+    auto* create = screen.findChild<design::NuvraButton*>(QStringLiteral("facility_node_create_button"));
+    ASSERT_NE(create, nullptr);
+
+    // A taken code: the form stays with its values, the banner says why.
+    QTest::mouseClick(create, Qt::LeftButton);
+    auto* form = screen.findChild<FacilityOrgNodeFormModal*>();
+    ASSERT_NE(form, nullptr);
+    form->codeField()->setText(QStringLiteral("QA"));
+    form->nameField()->setText(QStringLiteral("Duplicate"));
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !form->isSubmitting() && form->errorBox()->isVisibleTo(form); }));
+    EXPECT_TRUE(screen.banner()->isVisibleTo(&screen));
+    EXPECT_EQ(screen.banner()->text(), form->errorBox()->text());
+    EXPECT_EQ(form->codeField()->text(), "QA");
+
+    form->codeField()->setText(QStringLiteral("QA-NEW"));
+    form->parentChoice()->setCurrentIndex(form->parentChoice()->findData(sandbox::unitdemo::qualityDivisionId));
+    QPointer<FacilityOrgNodeFormModal> closing(form);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !closing; }));
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->treeNodes().size() == 25; }));
+    EXPECT_FALSE(screen.banner()->isVisibleTo(&screen));
+    std::optional<FacilityOrgNodeDTO> created;
+    for (const auto& node : screen.service()->treeNodes())
+        if (node.code == QLatin1String("QA-NEW")) created = node;
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->parentId, sandbox::unitdemo::qualityDivisionId);
+
+    // Moving under its own child is refused by the back end and shown in the dialog.
+    screen.openMoveModal(screen.service()->treeNodes().front());
+    auto* move = screen.findChild<FacilityOrgNodeMoveModal*>();
+    ASSERT_NE(move, nullptr);
+    const FacilityOrgNodeDTO moving = screen.service()->treeNodes().front();
+    for (const auto& node : screen.service()->treeNodes()) {
+        if (node.parentId == moving.id) {
+            move->targetChoice()->setCurrentIndex(move->targetChoice()->findData(node.id));
+            break;
+        }
+    }
+    QTest::mouseClick(move->moveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !move->isMoving() && move->errorBox()->isVisibleTo(move); }));
+    QPointer<FacilityOrgNodeMoveModal> refused(move);
+    move->reject();
+    ASSERT_TRUE(waitUntil([&] { return !refused; }));
+
+    // The new unit moves to the research division, then goes.
+    screen.openMoveModal(*created);
+    move = screen.findChild<FacilityOrgNodeMoveModal*>();
+    ASSERT_NE(move, nullptr);
+    move->targetChoice()->setCurrentIndex(move->targetChoice()->findData(sandbox::unitdemo::researchDivisionId));
+    QPointer<FacilityOrgNodeMoveModal> moved(move);
+    QTest::mouseClick(move->moveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !moved && !screen.service()->isLoading(); }));
+    for (const auto& node : screen.service()->treeNodes()) {
+        if (node.id == created->id) {
+            EXPECT_EQ(node.parentId, sandbox::unitdemo::researchDivisionId);
+        }
+    }
+
+    // A unit with units under it is not deleted; the banner says why.
+    FacilityOrgNodeDTO quality = screen.service()->treeNodes().front();
+    for (const auto& node : screen.service()->treeNodes())
+        if (node.id == sandbox::unitdemo::qualityDivisionId) quality = node;
+    fireAndForget(screen.confirmDeactivate(quality), QStringLiteral("test delete"));
+    ASSERT_TRUE(confirmOpenQuestion(&screen));
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.banner()->isVisibleTo(&screen); }));
+    EXPECT_EQ(screen.service()->treeNodes().size(), 25u);
+
+    fireAndForget(screen.confirmDeactivate(*created), QStringLiteral("test delete"));
+    ASSERT_TRUE(confirmOpenQuestion(&screen));
+    ASSERT_TRUE(waitUntil([&] { return !screen.service()->isLoading() && screen.service()->treeNodes().size() == 24; }));
+    EXPECT_FALSE(screen.banner()->isVisibleTo(&screen));
+}
+
+TEST_F(OrgNodeScreen, TheChartToolbarZoomsWithoutLimitsAndSitsAtTheEndSide) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+        screen.resize(1200, 760);
+        screen.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
+        InteractiveOrgChartView* chart = screen.chart();
+        OrgChartOverlays* overlays = chart->overlays();
+        chart->resetZoom();
+        const QTransform start = chart->transform();
+        overlays->button(0)->click();
+        overlays->button(0)->click();
+        EXPECT_DOUBLE_EQ(chart->zoom(), 1.5625);
+        EXPECT_EQ(chart->transform().dx(), start.dx());
+        overlays->button(1)->click();
+        EXPECT_DOUBLE_EQ(chart->zoom(), 1.25);
+        overlays->button(2)->click();
+        EXPECT_DOUBLE_EQ(chart->zoom(), 1.0);
+        overlays->button(3)->click();
+        EXPECT_DOUBLE_EQ(chart->zoom(), 0.85);
+        EXPECT_EQ(chart->transform().dx(), 0);
+        chart->resetZoom();
+        for (int i = 0; i < 11; ++i) overlays->button(1)->click();
+        EXPECT_LT(chart->zoom(), 0.1);
+        chart->resetZoom();
+
+        const bool rtl = language == QLatin1String("ar");
+        EXPECT_EQ(overlays->button(0)->text(), "Zoom In");
+        EXPECT_EQ(overlays->button(3)->toolTip(), rtl ? QStringLiteral("ملاءمة الشاشة") : QStringLiteral("Fit to Screen"));
+        const QRect bar = overlays->toolbar()->geometry();
+        const QRect chip = overlays->titleChip()->geometry();
+        if (rtl) {
+            EXPECT_LT(bar.center().x(), chart->width() / 2);
+            EXPECT_GT(chip.center().x(), chart->width() / 2);
+        } else {
+            EXPECT_GT(bar.center().x(), chart->width() / 2);
+            EXPECT_LT(chip.center().x(), chart->width() / 2);
+        }
+        EXPECT_FALSE(bar.intersects(overlays->hint()->geometry()));
+        EXPECT_FALSE(bar.intersects(chip));
+    }
+}
+
+// The chart's item whose object name is `name`.
+template <typename T>
+T* chartItem(InteractiveOrgChartView* chart, const QString& name) {
+    chart->ensureLayout();
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        auto* object = dynamic_cast<T*>(item);
+        if (object && object->objectName() == name) return object;
+    }
+    return nullptr;
+}
+
+TEST_F(OrgNodeScreen, CardsCarryTheirLabelsPalettesAndOnlyTheirActions) {
+    useLanguage(QStringLiteral("en"));
+    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+    screen.resize(1200, 760);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.createAction()->isAllowed(); }));
+    QCoreApplication::processEvents();
+    InteractiveOrgChartView* chart = screen.chart();
+    const auto actionsOf = [&](const QString& id) {
+        QStringList found;
+        for (const char* prefix : {"tree_add_btn_", "tree_edit_btn_", "tree_move_btn_", "tree_delete_btn_"})
+            if (chartItem<OrgCardActionItem>(chart, QLatin1String(prefix) + id)) found << QLatin1String(prefix);
+        return found;
+    };
+    EXPECT_EQ(actionsOf(kFacilityRootId), QStringList{"tree_add_btn_"});
+    EXPECT_EQ(actionsOf(sandbox::unitdemo::nightShiftTeamId),
+              (QStringList{"tree_edit_btn_", "tree_move_btn_", "tree_delete_btn_"}));
+    // Inactive units keep their delete on the chart.
+    EXPECT_EQ(actionsOf(sandbox::unitdemo::archiveDepartmentId).size(), 4);
+
+    auto* innovation = chartItem<OrgChartNodeCard>(chart, QStringLiteral("tree_node_card_6f1c2a10-0000-4000-8000-000000003109"));
+    ASSERT_NE(innovation, nullptr);
+    EXPECT_EQ(innovation->badgeText(), "Unit");
+    EXPECT_EQ(innovation->palette().background, QColor("#D84315"));
+    auto* quality = chartItem<OrgChartNodeCard>(chart, QStringLiteral("tree_node_card_") + sandbox::unitdemo::qualityDivisionId);
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->childrenText(), "2 subs");
+    EXPECT_EQ(quality->subtitle(), "QA");
+    EXPECT_EQ(quality->palette().background, QColor("#0F2642"));  // top level before its type
+
+    // The facility card's add opens the form at the top level; a unit's add under that unit.
+    chartItem<OrgCardActionItem>(chart, QStringLiteral("tree_add_btn_") + kFacilityRootId)->trigger();
+    auto* form = screen.findChild<FacilityOrgNodeFormModal*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentChoice()->currentData().toString(), "");
+    delete form;
+    const QString department = QStringLiteral("6f1c2a10-0000-4000-8000-000000007105");
+    QTest::mouseClick(
+        chart->viewport(), Qt::LeftButton, {},
+        chart->mapFromScene(
+            chartItem<OrgCardActionItem>(chart, QStringLiteral("tree_add_btn_") + department)->sceneBoundingRect().center()));
+    form = screen.findChild<FacilityOrgNodeFormModal*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentChoice()->currentData().toString(), department);
+    EXPECT_FALSE(screen.service()->selectedNode());  // a quick action selects nothing
 }
 
 }  // namespace

@@ -98,4 +98,134 @@ void FacilityOrgNodeRegistryUiService::selectNode(std::optional<FacilityOrgNodeD
     emit changed();
 }
 
+void FacilityOrgNodeRegistryUiService::replaceFilter(const FacilityOrgNodeFilterDTO::Changes& changes) {
+    filter_ = filter_.copyWith(changes);
+    emit changed();
+}
+
+void FacilityOrgNodeRegistryUiService::setSearchQuery(const QString& text) {
+    const QString trimmed = text.trimmed();
+    replaceFilter({.page = 1, .search = trimmed.isEmpty() ? std::optional<QString>() : std::optional<QString>(trimmed)});
+    fireAndForget(loadNodes(), QStringLiteral("org unit search"));
+}
+
+void FacilityOrgNodeRegistryUiService::setNodeTypeFilter(const std::optional<QString>& nodeType) {
+    replaceFilter({.nodeType = nodeType, .page = 1});
+    fireAndForget(loadNodes(), QStringLiteral("org unit type filter"));
+}
+
+void FacilityOrgNodeRegistryUiService::setActiveFilter(std::optional<bool> active) {
+    replaceFilter({.isActive = active, .page = 1});
+    fireAndForget(loadNodes(), QStringLiteral("org unit active filter"));
+    fireAndForget(loadTree(), QStringLiteral("org unit active filter tree"));
+}
+
+void FacilityOrgNodeRegistryUiService::setViewMode(FacilityOrgNodeViewMode mode) {
+    if (mode == viewMode_) return;
+    viewMode_ = mode;
+    emit changed();
+    if (mode == FacilityOrgNodeViewMode::tree) {
+        fireAndForget(loadTree(), QStringLiteral("org unit tree view"));
+    } else {
+        fireAndForget(loadNodes(), QStringLiteral("org unit table view"));
+    }
+}
+
+void FacilityOrgNodeRegistryUiService::setPage(int page) {
+    if (page == filter_.page || page < 1) return;
+    if (registry_.totalPages >= 1 && page > registry_.totalPages) return;
+    replaceFilter({.page = page});
+    fireAndForget(loadNodes(), QStringLiteral("org unit page"));
+}
+
+void FacilityOrgNodeRegistryUiService::replaceSelected(const FacilityOrgNodeDTO& node) {
+    if (selectedNode_ && selectedNode_->id == node.id) selectedNode_ = node;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::finishWrite(std::optional<QString> failure) {
+    QPointer<FacilityOrgNodeRegistryUiService> self(this);
+    if (failure) {
+        errorMessage_ = failure;
+        endLoad();
+        co_return false;
+    }
+    // The write went through, so it answers true also when a reload fails:
+    // the reload's failure stays in the banner and a retried save cannot
+    // write twice.
+    endLoad();
+    auto tree = loadTree();
+    co_await std::move(tree);
+    if (!self) co_return true;
+    auto nodes = loadNodes();
+    co_await std::move(nodes);
+    co_return true;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::createNode(FacilityOrgNodeCreateDTO body) {
+    QPointer<FacilityOrgNodeRegistryUiService> self(this);
+    beginLoad();
+    std::optional<QString> failure;
+    try {
+        auto sending = client_.createNode(std::move(body));
+        co_await std::move(sending);
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return false;
+    auto finishing = finishWrite(std::move(failure));
+    const bool done = co_await std::move(finishing);
+    co_return done;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::updateNode(QString id, FacilityOrgNodeUpdateDTO body) {
+    QPointer<FacilityOrgNodeRegistryUiService> self(this);
+    beginLoad();
+    std::optional<QString> failure;
+    try {
+        auto sending = client_.updateNode(id, std::move(body));
+        FacilityOrgNodeDTO node = co_await std::move(sending);
+        if (self) replaceSelected(node);
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return false;
+    auto finishing = finishWrite(std::move(failure));
+    const bool done = co_await std::move(finishing);
+    co_return done;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::moveNode(QString id, std::optional<QString> newParentId) {
+    QPointer<FacilityOrgNodeRegistryUiService> self(this);
+    beginLoad();
+    std::optional<QString> failure;
+    try {
+        auto sending = client_.moveNode(id, FacilityOrgNodeMoveDTO{std::move(newParentId)});
+        FacilityOrgNodeDTO node = co_await std::move(sending);
+        if (self) replaceSelected(node);
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return false;
+    auto finishing = finishWrite(std::move(failure));
+    const bool done = co_await std::move(finishing);
+    co_return done;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::deleteNode(QString id) {
+    QPointer<FacilityOrgNodeRegistryUiService> self(this);
+    beginLoad();
+    std::optional<QString> failure;
+    try {
+        auto sending = client_.deleteNode(id);
+        co_await std::move(sending);
+        if (self && selectedNode_ && selectedNode_->id == id) selectedNode_.reset();
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return false;
+    auto finishing = finishWrite(std::move(failure));
+    const bool done = co_await std::move(finishing);
+    co_return done;
+}
+
 }  // namespace nuvra

@@ -48,11 +48,34 @@ public:
     // Notifies also when the unit was already selected.
     void selectNode(std::optional<FacilityOrgNodeDTO> node);
 
+    // Each changes the filter (back to page 1), notifies and starts the
+    // loads it needs without waiting for them.
+    void setSearchQuery(const QString& text);
+    void setNodeTypeFilter(const std::optional<QString>& nodeType);
+    // None removes the active condition: every unit, active or not.
+    void setActiveFilter(std::optional<bool> active);
+    // The current mode loads nothing.
+    void setViewMode(FacilityOrgNodeViewMode mode);
+    // The current page, one below 1 or one past the known last page load nothing.
+    void setPage(int page);
+
+    // Each sends its request, then reloads the tree and the registry in turn.
+    // False on failure, with the failure's text as the error message.
+    QCoro::Task<bool> createNode(FacilityOrgNodeCreateDTO body);
+    QCoro::Task<bool> updateNode(QString id, FacilityOrgNodeUpdateDTO body);
+    QCoro::Task<bool> moveNode(QString id, std::optional<QString> newParentId);
+    QCoro::Task<bool> deleteNode(QString id);
+
 signals:
     void changed();
 
 private:
     void startLoads();
+    void replaceFilter(const FacilityOrgNodeFilterDTO::Changes& changes);
+    // Ends the loading step of a write: a failure stays as the error text,
+    // a success reloads the tree and then the registry.
+    QCoro::Task<bool> finishWrite(std::optional<QString> failure);
+    void replaceSelected(const FacilityOrgNodeDTO& node);
     void beginLoad();
     void endLoad();
 

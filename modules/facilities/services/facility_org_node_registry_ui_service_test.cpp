@@ -157,5 +157,142 @@ TEST_F(OrgNodeService, TheActivityFilterReachesBothRequests) {
     EXPECT_FALSE(backend.lastRequest().queryValue("is_active"));
 }
 
+// The registry queries after the first one, as sent.
+QStringList registryQueries(const testing::TestBackend& backend, size_t skip) {
+    QStringList out;
+    const auto requests = backend.requestsTo("GET", kRegistry);
+    for (size_t i = skip; i < requests.size(); ++i) out << requests[i].rawQuery;
+    return out;
+}
+
+TEST_F(OrgNodeService, SettersNarrowTheQueryAndGoBackToPageOne) {
+    backend.on("GET", kRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 41, 3));
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    const QString base = QStringLiteral("page_size=20&facility_id=f1");
+
+    service->setNodeTypeFilter(QStringLiteral("SECTION"));
+    service->setNodeTypeFilter(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return registryQueries(backend, 1).size() == 2 && idle(*service); }));
+    EXPECT_EQ(registryQueries(backend, 1), (QStringList{"page=1&" + base + "&node_type=SECTION", "page=1&" + base}));
+    EXPECT_FALSE(service->filter().nodeType);
+
+    // The switch: on asks for active units (tree too), off asks for all again.
+    backend.clearRequests();
+    service->setActiveFilter(true);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    EXPECT_EQ(registryQueries(backend, 0), QStringList{"page=1&" + base + "&is_active=true"});
+    EXPECT_EQ(backend.requestsTo("GET", kTree).back().rawQuery, QStringLiteral("facility_id=f1&is_active=true"));
+    service->setActiveFilter(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 4 && idle(*service); }));
+    EXPECT_EQ(registryQueries(backend, 1), QStringList{"page=1&" + base});
+    EXPECT_EQ(backend.requestsTo("GET", kTree).back().rawQuery, QStringLiteral("facility_id=f1"));
+
+    // Three keystrokes, three loads, each trimmed and on page 1.
+    backend.clearRequests();
+    service->setPage(2);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 1 && idle(*service); }));
+    for (const char* typed : {" q", " qa", " qa "}) service->setSearchQuery(QString::fromLatin1(typed));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 4 && idle(*service); }));
+    EXPECT_EQ(registryQueries(backend, 0), (QStringList{"page=2&" + base, "page=1&" + base + "&search=q",
+                                                        "page=1&" + base + "&search=qa", "page=1&" + base + "&search=qa"}));
+
+    // Pages outside 1..total pages, the current page and the current view load nothing.
+    backend.clearRequests();
+    service->setPage(1);
+    service->setPage(0);
+    service->setPage(4);
+    service->setViewMode(FacilityOrgNodeViewMode::tree);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(backend.requestCount(), 0);
+    service->setViewMode(FacilityOrgNodeViewMode::table);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 1 && idle(*service); }));
+    EXPECT_EQ(backend.requests().front().path, kRegistry);
+    service->setViewMode(FacilityOrgNodeViewMode::tree);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    EXPECT_EQ(backend.requests().back().path, kTree);
+}
+
+TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
+    const Json unit{{"id", "u1"}, {"code", "QA"}, {"name", "Quality 2"}, {"parent_id", "a"}};
+    backend.on("POST", kRegistry).reply(201, envelope(unit));
+    backend.on("PATCH", kRegistry + "u1/").reply(200, envelope(unit));
+    backend.on("POST", kRegistry + "u1/move/").reply(200, envelope(unit));
+    backend.on("DELETE", kRegistry + "u1/").replyEmpty(204);
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    service->selectNode(service->registry().items.front());
+
+    struct Case {
+        const char* what;
+        std::function<QCoro::Task<bool>()> write;
+        QString method, path;
+        Json body;
+    };
+    const std::vector<Case> cases = {
+        {"create",
+         [&] {
+             return service->createNode(
+                 {.facilityId = "f1", .nodeType = "UNIT", .code = " QA ", .name = " Q ", .parentId = "a", .description = "  "});
+         },
+         "POST", kRegistry,
+         Json{{"facility_id", "f1"},
+              {"node_type", "UNIT"},
+              {"code", "QA"},
+              {"name", "Q"},
+              {"parent_id", "a"},
+              {"metadata", Json::object()}}},
+        {"update",
+         [&] {
+             return service->updateNode("u1", {" Quality 2 ", " Notes "});
+         },
+         "PATCH", kRegistry + "u1/", Json{{"name", "Quality 2"}, {"description", "Notes"}}},
+        {"move to the top", [&] { return service->moveNode("u1", std::nullopt); }, "POST", kRegistry + "u1/move/",
+         Json{{"new_parent_id", nullptr}}},
+        {"delete", [&] { return service->deleteNode("u1"); }, "DELETE", kRegistry + "u1/", Json()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.clearRequests();
+        EXPECT_TRUE(runTask(c.write()));
+        ASSERT_EQ(backend.requestCount(), 3);
+        const auto& sent = backend.requests()[0];
+        EXPECT_EQ(sent.method, c.method);
+        EXPECT_EQ(sent.path, c.path);
+        EXPECT_EQ(sent.body.isEmpty() ? Json() : Json::parse(sent.body.toStdString()), c.body);
+        EXPECT_EQ(backend.requests()[1].path, kTree);
+        EXPECT_EQ(backend.requests()[2].path, kRegistry);
+        EXPECT_FALSE(service->isLoading());
+    }
+    // The edit and the move put the answer in the selection; the delete clears it.
+    EXPECT_FALSE(service->selectedNode());
+}
+
+TEST_F(OrgNodeService, ARefusedWriteKeepsTheSelectionAndReloadsNothing) {
+    backend.on("DELETE", kRegistry + "u1/")
+        .reply(409, Json{{"success", false}, {"code", "NODE_HAS_CHILDREN"}, {"message", "Move its units first."}});
+    backend.on("PATCH", kRegistry + "u1/").reply(200, envelope({{"id", "u1"}, {"name", "Renamed"}}));
+    auto service = make(QStringLiteral("f1"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
+    service->selectNode(service->registry().items.front());
+    backend.clearRequests();
+    EXPECT_FALSE(runTask(service->deleteNode("u1")));
+    EXPECT_EQ(backend.requestCount(), 1);
+    ASSERT_TRUE(service->errorMessage());
+    EXPECT_FALSE(service->errorMessage()->isEmpty());
+    EXPECT_FALSE(service->isLoading());
+    ASSERT_TRUE(service->selectedNode());
+    EXPECT_TRUE(runTask(service->updateNode("u1", {"Renamed", std::nullopt})));
+    EXPECT_EQ(service->selectedNode()->name, "Renamed");
+    EXPECT_FALSE(service->errorMessage());
+    // Deleting another unit keeps the selection; a bad id is refused before sending.
+    backend.on("DELETE", kRegistry + "u2/").replyEmpty(204);
+    EXPECT_TRUE(runTask(service->deleteNode("u2")));
+    EXPECT_TRUE(service->selectedNode());
+    const int before = backend.requestCount();
+    EXPECT_FALSE(runTask(service->deleteNode("..")));
+    EXPECT_EQ(backend.requestCount(), before);
+}
+
 }  // namespace
 }  // namespace nuvra

@@ -1,0 +1,95 @@
+#include "modules/facilities/org_nodes/facility_org_node_move_modal.h"
+
+#include "modules/facilities/integration/facilities_localization_adapter.h"
+#include "modules/facilities/org_nodes/org_node_dialog_parts.h"
+#include "modules/facilities/org_nodes/org_node_types.h"
+#include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using facilities::facTr;
+
+FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiService* service, FacilityOrgNodeDTO node,
+                                                   QWidget* parent)
+    : QDialog(parent), service_(service), node_(std::move(node)) {
+    setObjectName(QStringLiteral("facility_node_move_dialog"));
+    setModal(true);
+    setMaximumWidth(kMaxWidth);
+    auto* layout = new QVBoxLayout(this);
+    org_node_dialog::addHeader(this, layout, QStringLiteral("drive_file_move"), facTr(QStringLiteral("move_node_title")),
+                               node_.code + QStringLiteral(" - ") + node_.name);
+    auto* instruction = new QLabel(facTr(QStringLiteral("select_target_parent_node")), this);
+    instruction->setWordWrap(true);
+    layout->addWidget(instruction);
+    target_ = new QComboBox(this);
+    target_->setObjectName(QStringLiteral("move_target_parent_dropdown"));
+    org_node_dialog::fillParentChoice(
+        target_, service_ ? parentCandidates(service_->treeNodes(), node_.id) : std::vector<FacilityOrgNodeDTO>{},
+        node_.parentId);
+    org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("target_parent_node")), target_);
+    error_ = org_node_dialog::addErrorBox(this, layout);
+    auto* footer = new QHBoxLayout;
+    footer->addStretch(1);
+    cancel_ = new design::NuvraButton(
+        {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, this);
+    design::NuvraButtonParams moveLook;
+    moveLook.label = facTr(QStringLiteral("btn_move"));
+    moveLook.icon = QStringLiteral("drive_file_move");
+    move_ = new design::NuvraButton(moveLook, this);
+    move_->setObjectName(QStringLiteral("move_node_confirm_button"));
+    footer->addWidget(cancel_);
+    footer->addWidget(move_);
+    layout->addLayout(footer);
+    connect(target_, &QComboBox::currentIndexChanged, this, [this] { setMoving(moving_); });
+    setMoving(false);
+}
+
+bool FacilityOrgNodeMoveModal::targetChanged() const {
+    return org_node_dialog::chosenParent(target_).value_or(QString()) != node_.parentId.value_or(QString());
+}
+
+void FacilityOrgNodeMoveModal::setMoving(bool moving) {
+    moving_ = moving;
+    target_->setEnabled(!moving);
+    cancel_->setParams(cancel_->params().copyWith(
+        {.onPressed = moving ? std::function<void()>() : std::function<void()>([this] { reject(); })}));
+    const bool allowed = !moving && targetChanged();
+    move_->setParams(move_->params().copyWith(
+        {.onPressed = allowed ? std::function<void()>([this] { fireAndForget(submit(), QStringLiteral("org unit move")); })
+                              : std::function<void()>(),
+         .isLoading = moving}));
+}
+
+QCoro::Task<> FacilityOrgNodeMoveModal::submit() {
+    if (moving_ || !service_ || !targetChanged()) co_return;
+    QPointer<FacilityOrgNodeMoveModal> self(this);
+    QPointer<FacilityOrgNodeRegistryUiService> service = service_;
+    org_node_dialog::showError(error_, std::nullopt);
+    setMoving(true);
+    std::optional<QString> failure;
+    bool moved = false;
+    try {
+        auto moving = service->moveNode(node_.id, org_node_dialog::chosenParent(target_));
+        moved = co_await std::move(moving);
+        if (!moved && service) failure = service->errorMessage();
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return;
+    if (moved) {
+        accept();
+        co_return;
+    }
+    setMoving(false);
+    org_node_dialog::showError(error_, failure);
+}
+
+}  // namespace nuvra

@@ -1,0 +1,86 @@
+#include "modules/facilities/org_nodes/org_node_dialog_parts.h"
+
+#include "modules/facilities/integration/facilities_localization_adapter.h"
+#include "modules/facilities/org_nodes/org_node_types.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+
+namespace nuvra::org_node_dialog {
+
+using facilities::facTr;
+
+void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const QString& title, const QString& subtitle) {
+    const design::ControlTheme theme = design::controlThemeFor(dialog);
+    auto* row = new QHBoxLayout;
+    auto* glyph = new design::IconView(dialog);
+    glyph->setIcon(icon, 28, theme.primary);
+    row->addWidget(glyph, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    auto* heading = new QLabel(title, dialog);
+    heading->setObjectName(QStringLiteral("org_node_dialog_title"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() + 2);
+    heading->setFont(headingFont);
+    auto* below = new QLabel(subtitle, dialog);
+    below->setTextFormat(Qt::PlainText);
+    below->setObjectName(QStringLiteral("org_node_dialog_subtitle"));
+    texts->addWidget(heading);
+    texts->addWidget(below);
+    row->addLayout(texts, 1);
+    auto* close = new design::NuvraIconButton({.icon = QStringLiteral("close"),
+                                               .tooltip = facTr(QStringLiteral("btn_cancel")),
+                                               .onPressed = [dialog] { dialog->reject(); }},
+                                              dialog);
+    close->setObjectName(QStringLiteral("org_node_dialog_close"));
+    row->addWidget(close, 0, Qt::AlignTop);
+    layout->addLayout(row);
+}
+
+QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(QStringLiteral("org_node_dialog_error"));
+    box->setTextFormat(Qt::PlainText);
+    box->setWordWrap(true);
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    box->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 8px; }")
+                           .arg(theme.error.name(), theme.errorContainer.value_or(theme.surface).name()));
+    box->hide();
+    layout->addWidget(box);
+    return box;
+}
+
+void showError(QLabel* box, const std::optional<QString>& text) {
+    box->setText(text.value_or(QString()));
+    box->setVisible(text.has_value());
+}
+
+void addLabelled(QWidget* parent, QBoxLayout* layout, const QString& label, QWidget* field) {
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(field);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+}
+
+void fillParentChoice(QComboBox* box, const std::vector<FacilityOrgNodeDTO>& candidates, const std::optional<QString>& chosen) {
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItem(facTr(QStringLiteral("top_level_facility_root")), QString());
+    for (const FacilityOrgNodeDTO& node : candidates) box->addItem(parentChoiceText(node), node.id);
+    const int index = chosen && !chosen->isEmpty() ? box->findData(*chosen) : 0;
+    box->setCurrentIndex(std::max(0, index));
+}
+
+std::optional<QString> chosenParent(const QComboBox* box) {
+    const QString id = box->currentData().toString();
+    if (id.isEmpty()) return std::nullopt;
+    return id;
+}
+
+}  // namespace nuvra::org_node_dialog

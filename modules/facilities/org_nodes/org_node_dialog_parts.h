@@ -1,0 +1,40 @@
+#pragma once
+
+#include "modules/facilities/models/facility_org_node_records.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QBoxLayout;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace nuvra {
+
+namespace design {
+class NuvraButton;
+}
+
+// The pieces the unit form and the move dialog share.
+namespace org_node_dialog {
+
+// The icon, title and subtitle over the dialog, with a close button that
+// rejects it. The close button stays usable while the dialog saves.
+void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const QString& title, const QString& subtitle);
+// The error line, hidden while `text` is none.
+QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout);
+void showError(QLabel* box, const std::optional<QString>& text);
+// "label" over `field`.
+void addLabelled(QWidget* parent, QBoxLayout* layout, const QString& label, QWidget* field);
+// The top level first (no value), then one entry per candidate, choosing
+// `chosen` or, when it is no candidate, the top level.
+void fillParentChoice(QComboBox* box, const std::vector<FacilityOrgNodeDTO>& candidates, const std::optional<QString>& chosen);
+// The chosen candidate's id; none for the top level.
+std::optional<QString> chosenParent(const QComboBox* box);
+
+}  // namespace org_node_dialog
+}  // namespace nuvra

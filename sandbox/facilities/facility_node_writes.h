@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// Create, edit, move and delete of a facility's units, for organization
+// administrators who may manage the facility.
+void registerFacilityNodeWrites(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
