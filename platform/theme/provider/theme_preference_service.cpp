@@ -48,9 +48,12 @@ QCoro::Task<bool> ThemePreferenceService::updatePreference(PreferenceUpdate upda
         throw ThemeArgumentError(QStringLiteral("fontFamily"), QStringLiteral("Unsupported font"), *update.fontFamily);
     }
     const quint64 operation = ++operation_;
+    // Held by this frame: after each wait, a service that went meanwhile (its screen closed) is not touched.
+    const std::shared_ptr<bool> alive = alive_;
     if (update.themeFamilyId && !update.themeFamilyId->isEmpty() && !update.clearThemeFamily) {
         auto preparing = provider_.prepareThemeFamily(*update.themeFamilyId);
         co_await std::move(preparing);
+        if (!*alive) co_return false;
     }
 
     UserAppearancePreference next;
@@ -102,6 +105,7 @@ QCoro::Task<bool> ThemePreferenceService::updatePreference(PreferenceUpdate upda
         cancelled = error.kind() == HttpFailureKind::cancelled;
     } catch (...) {
     }
+    if (!*alive) co_return false;
     if (token.isCancelled()) cancelled = true;
 
     const bool latest = operation == operation_;

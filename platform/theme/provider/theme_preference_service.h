@@ -29,6 +29,10 @@ public:
 
     // `transport`: the HTTP client of a REST client (base address, auth, interceptors).
     ThemePreferenceService(std::shared_ptr<HttpClient> transport, ThemeProvider& provider);
+    // A change still in flight stops at its next step once the service is gone.
+    ~ThemePreferenceService() { *alive_ = false; }
+    ThemePreferenceService(const ThemePreferenceService&) = delete;
+    ThemePreferenceService& operator=(const ThemePreferenceService&) = delete;
 
     static QString userPrefKey(const QString& userId);
     static QCoro::Task<UserAppearancePreference> loadFromBootStorage(std::optional<QString> userId = std::nullopt);
@@ -52,6 +56,7 @@ private:
     UserAppearancePreference committed_;
     quint64 operation_ = 0;
     std::optional<CancellationToken> inFlight_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace nuvra::theme

@@ -93,6 +93,26 @@ TEST_F(PreferenceServiceTest, ASupersededChangeReturnsFalseWithoutRollback) {
     EXPECT_EQ(service->committedPreference().brightnessPreference, UserBrightnessPreference::system);
 }
 
+TEST_F(PreferenceServiceTest, AServiceGoneWhileItsChangeIsInFlightTouchesNothing) {
+    // The screen holding the service closes before the server answers.
+    for (const int status : {204, 500}) {
+        SCOPED_TRACE(status);
+        service = std::make_unique<ThemePreferenceService>(client->httpClient().shared_from_this(), *provider);
+        auto& route = (status == 204 ? backend.on("PATCH", kPath).replyEmpty(204)
+                                     : backend.on("PATCH", kPath).reply(500, Json{{"code", "BOOM"}}))
+                          .hold();
+        const int sent = int(backend.requests().size());
+        auto change = startTask(service->updatePreference(brightness(UserBrightnessPreference::dark)));
+        ASSERT_TRUE(waitUntil([&] { return int(backend.requests().size()) > sent; }));
+        service.reset();
+        const UserAppearancePreference shown = provider->userPreference();
+        route.release();
+        ASSERT_TRUE(waitUntil([&] { return change->done; }));
+        EXPECT_EQ(change->value, false);
+        EXPECT_EQ(provider->userPreference().brightnessPreference, shown.brightnessPreference);
+    }
+}
+
 TEST_F(PreferenceServiceTest, OnlyTheLatestOfOverlappingFailuresRollsBack) {
     // The first answer fails after the second change started; no rollback.
     auto& route = backend.on("PATCH", kPath).reply(500, Json{{"code", "BOOM"}}).hold();
