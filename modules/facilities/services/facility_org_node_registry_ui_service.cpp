@@ -161,12 +161,12 @@ QCoro::Task<bool> FacilityOrgNodeRegistryUiService::finishWrite(std::optional<QS
     co_return true;
 }
 
-QCoro::Task<bool> FacilityOrgNodeRegistryUiService::createNode(FacilityOrgNodeCreateDTO body) {
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::write(std::function<QCoro::Task<>()> send) {
     QPointer<FacilityOrgNodeRegistryUiService> self(this);
     beginLoad();
     std::optional<QString> failure;
     try {
-        auto sending = client_.createNode(std::move(body));
+        auto sending = send();
         co_await std::move(sending);
     } catch (const std::exception& error) {
         failure = errorText(error);
@@ -175,57 +175,40 @@ QCoro::Task<bool> FacilityOrgNodeRegistryUiService::createNode(FacilityOrgNodeCr
     auto finishing = finishWrite(std::move(failure));
     const bool done = co_await std::move(finishing);
     co_return done;
+}
+
+QCoro::Task<bool> FacilityOrgNodeRegistryUiService::createNode(FacilityOrgNodeCreateDTO body) {
+    return write([this, body = std::move(body)]() -> QCoro::Task<> {
+        auto sending = client_.createNode(body);
+        co_await std::move(sending);
+    });
 }
 
 QCoro::Task<bool> FacilityOrgNodeRegistryUiService::updateNode(QString id, FacilityOrgNodeUpdateDTO body) {
-    QPointer<FacilityOrgNodeRegistryUiService> self(this);
-    beginLoad();
-    std::optional<QString> failure;
-    try {
-        auto sending = client_.updateNode(id, std::move(body));
-        FacilityOrgNodeDTO node = co_await std::move(sending);
+    return write([this, id = std::move(id), body = std::move(body)]() -> QCoro::Task<> {
+        QPointer<FacilityOrgNodeRegistryUiService> self(this);
+        auto sending = client_.updateNode(id, body);
+        const FacilityOrgNodeDTO node = co_await std::move(sending);
         if (self) replaceSelected(node);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return false;
-    auto finishing = finishWrite(std::move(failure));
-    const bool done = co_await std::move(finishing);
-    co_return done;
+    });
 }
 
 QCoro::Task<bool> FacilityOrgNodeRegistryUiService::moveNode(QString id, std::optional<QString> newParentId) {
-    QPointer<FacilityOrgNodeRegistryUiService> self(this);
-    beginLoad();
-    std::optional<QString> failure;
-    try {
-        auto sending = client_.moveNode(id, FacilityOrgNodeMoveDTO{std::move(newParentId)});
-        FacilityOrgNodeDTO node = co_await std::move(sending);
+    return write([this, id = std::move(id), newParentId = std::move(newParentId)]() -> QCoro::Task<> {
+        QPointer<FacilityOrgNodeRegistryUiService> self(this);
+        auto sending = client_.moveNode(id, FacilityOrgNodeMoveDTO{newParentId});
+        const FacilityOrgNodeDTO node = co_await std::move(sending);
         if (self) replaceSelected(node);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return false;
-    auto finishing = finishWrite(std::move(failure));
-    const bool done = co_await std::move(finishing);
-    co_return done;
+    });
 }
 
 QCoro::Task<bool> FacilityOrgNodeRegistryUiService::deleteNode(QString id) {
-    QPointer<FacilityOrgNodeRegistryUiService> self(this);
-    beginLoad();
-    std::optional<QString> failure;
-    try {
+    return write([this, id = std::move(id)]() -> QCoro::Task<> {
+        QPointer<FacilityOrgNodeRegistryUiService> self(this);
         auto sending = client_.deleteNode(id);
         co_await std::move(sending);
         if (self && selectedNode_ && selectedNode_->id == id) selectedNode_.reset();
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return false;
-    auto finishing = finishWrite(std::move(failure));
-    const bool done = co_await std::move(finishing);
-    co_return done;
+    });
 }
 
 }  // namespace nuvra

@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     void replaceFilter(const FacilityOrgNodeFilterDTO::Changes& changes);
     // Ends the loading step of a write: a failure stays as the error text,
     // a success reloads the tree and then the registry.
+    // One write: the call `send` makes, then the reloads (or the failure's text).
+    QCoro::Task<bool> write(std::function<QCoro::Task<>()> send);
     QCoro::Task<bool> finishWrite(std::optional<QString> failure);
     void replaceSelected(const FacilityOrgNodeDTO& node);
     void beginLoad();

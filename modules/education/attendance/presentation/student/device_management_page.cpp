@@ -73,15 +73,26 @@ void DeviceManagementPage::setBusy(bool busy) {
 }
 
 QCoro::Task<> DeviceManagementPage::registerThisDevice() {
-    QPointer<DeviceManagementPage> self(this);
     std::shared_ptr<StudentRuntime> runtime = runtime_;
     if (!runtime) co_return;
+    auto running = runThenReload(
+        [runtime]() -> QCoro::Task<> {
+            auto registering = runtime->registration.registerDevice();
+            co_await std::move(registering);
+        },
+        "edu_device_registered_ok");
+    co_await std::move(running);
+}
+
+// Busy while `call` runs, then its success text and a reload, or its failure's text.
+QCoro::Task<> DeviceManagementPage::runThenReload(std::function<QCoro::Task<>()> call, const char* successKey) {
+    QPointer<DeviceManagementPage> self(this);
     setBusy(true);
     try {
-        auto registering = runtime->registration.registerDevice();
-        co_await std::move(registering);
+        auto calling = call();
+        co_await std::move(calling);
         if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_device_registered_ok"));
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et(successKey));
         auto reloading = load();
         co_await std::move(reloading);
     } catch (...) {
@@ -100,21 +111,8 @@ QCoro::Task<> DeviceManagementPage::revoke(QString deviceId) {
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (confirmed != true || !self || !runtime_) co_return;
     std::shared_ptr<StudentRuntime> runtime = runtime_;
-    setBusy(true);
-    try {
-        auto revoking = runtime->registration.revoke(deviceId);
-        co_await std::move(revoking);
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_device_revoked_ok"));
-        auto reloading = load();
-        co_await std::move(reloading);
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
-    if (!self) co_return;
-    setBusy(false);
-    emit settled();
+    auto running = runThenReload([runtime, deviceId] { return runtime->registration.revoke(deviceId); }, "edu_device_revoked_ok");
+    co_await std::move(running);
 }
 
 void DeviceManagementPage::rebuild() { scroll_->setContent(buildContent()); }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace nuvra::attendance {
@@ -38,6 +39,7 @@ signals:
     void settled();
 
 private:
+    QCoro::Task<> runThenReload(std::function<QCoro::Task<>()> call, const char* successKey);
     void rebuild();
     QWidget* buildContent();
     QWidget* deviceCard(const DeviceRecord& device);

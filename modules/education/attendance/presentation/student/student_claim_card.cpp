@@ -190,24 +190,13 @@ void StudentClaimCard::setSubmitting(bool submitting) {
     rebuild();
 }
 
-QCoro::Task<> StudentClaimCard::submitCandidate() {
-    if (!candidate_) co_return;
+// Submitting while `call` runs; its failure's text in a snack bar.
+QCoro::Task<> StudentClaimCard::submitWith(std::function<QCoro::Task<>()> call) {
     QPointer<StudentClaimCard> self(this);
-    const QString code = field(QStringLiteral("candidate_code"))->text().trimmed();
-    const QString number = field(QStringLiteral("candidate_number"))->text().trimmed();
     setSubmitting(true);
     try {
-        auto submitting = bundles_.submitSelfClaim(code, candidate_->studentId, number);
-        const SelfClaimOutcome outcome = co_await std::move(submitting);
-        if (!self) co_return;
-        if (outcome.claimed) {
-            design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_claim_success"));
-            if (onClaimed_) onClaimed_();
-        } else {
-            request_ = outcome.request;
-            candidate_.reset();
-            design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, et("edu_claim_req_submitted"));
-        }
+        auto calling = call();
+        co_await std::move(calling);
     } catch (...) {
         if (!self) co_return;
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
@@ -217,48 +206,61 @@ QCoro::Task<> StudentClaimCard::submitCandidate() {
     emit settled();
 }
 
+void StudentClaimCard::showClaimed() {
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_claim_success"));
+    if (onClaimed_) onClaimed_();
+}
+
+void StudentClaimCard::showRequestSubmitted(const std::optional<ClaimRequestItem>& request) {
+    request_ = request;
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, et("edu_claim_req_submitted"));
+}
+
+QCoro::Task<> StudentClaimCard::submitCandidate() {
+    if (!candidate_) co_return;
+    const QString code = field(QStringLiteral("candidate_code"))->text().trimmed();
+    const QString number = field(QStringLiteral("candidate_number"))->text().trimmed();
+    auto submitting = submitWith([this, code, number, studentId = candidate_->studentId]() -> QCoro::Task<> {
+        QPointer<StudentClaimCard> self(this);
+        auto claiming = bundles_.submitSelfClaim(code, studentId, number);
+        const SelfClaimOutcome outcome = co_await std::move(claiming);
+        if (!self) co_return;
+        if (outcome.claimed) {
+            showClaimed();
+        } else {
+            candidate_.reset();
+            showRequestSubmitted(outcome.request);
+        }
+    });
+    co_await std::move(submitting);
+}
+
 QCoro::Task<> StudentClaimCard::submitCode() {
     const QString number = field(QStringLiteral("code_number"))->text().trimmed();
     if (number.isEmpty()) co_return;
-    QPointer<StudentClaimCard> self(this);
     const QString code = field(QStringLiteral("code_code"))->text().trimmed();
-    setSubmitting(true);
-    try {
+    auto submitting = submitWith([this, code, number]() -> QCoro::Task<> {
+        QPointer<StudentClaimCard> self(this);
         auto claiming = claim_(number, code);
         co_await std::move(claiming);
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_claim_success"));
-        if (onClaimed_) onClaimed_();
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
-    if (!self) co_return;
-    setSubmitting(false);
-    emit settled();
+        if (self) showClaimed();
+    });
+    co_await std::move(submitting);
 }
 
 QCoro::Task<> StudentClaimCard::submitNewStudent() {
     const QString name = field(QStringLiteral("new_name"))->text().trimmed();
     const QString number = field(QStringLiteral("new_number"))->text().trimmed();
     if (!department_ || name.isEmpty() || number.isEmpty()) co_return;
-    QPointer<StudentClaimCard> self(this);
     const NewStudentJoin join = newStudentJoinOf(groupId_, stage_);
-    setSubmitting(true);
-    try {
-        auto joining = bundles_.applyNewStudentJoin(join.academicGroupId, department_->facilityId, name, groupCode_.trimmed(),
-                                                    join.stage, number, studyType_);
+    auto submitting = submitWith([this, join, name, number, facilityId = department_->facilityId]() -> QCoro::Task<> {
+        QPointer<StudentClaimCard> self(this);
+        auto joining = bundles_.applyNewStudentJoin(join.academicGroupId, facilityId, name, groupCode_.trimmed(), join.stage,
+                                                    number, studyType_);
         const SelfClaimOutcome outcome = co_await std::move(joining);
-        if (!self) co_return;
-        request_ = outcome.request;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, et("edu_claim_req_submitted"));
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
-    if (!self) co_return;
-    setSubmitting(false);
-    emit settled();
+        if (self) showRequestSubmitted(outcome.request);
+    });
+    co_await std::move(submitting);
 }
 
 void StudentClaimCard::changeEvent(QEvent* event) {

@@ -60,6 +60,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QCoro::Task<> submitWith(std::function<QCoro::Task<>()> call);
+    void showClaimed();
+    void showRequestSubmitted(const std::optional<ClaimRequestItem>& request);
     void rebuild();
     QWidget* buildRequestBanner();
     QWidget* buildDepartmentStep();

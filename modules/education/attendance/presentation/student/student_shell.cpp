@@ -111,7 +111,10 @@ QCoro::Task<> StudentShell::start() {
     QPointer<StudentShell> self(this);
     const int generation = ++startGeneration_;
     try {
-        auto ensuring = runtimeSource_();
+        // A copy held by this frame: a source that is a coroutine lambda reads its captures
+        // from its closure, and the shell (holding the original) may be closed before it ends.
+        const StudentRuntimeSource source = runtimeSource_;
+        auto ensuring = source();
         std::shared_ptr<StudentRuntime> runtime = co_await std::move(ensuring);
         std::optional<StudentDashboardSnapshot> dashboard;
         try {
