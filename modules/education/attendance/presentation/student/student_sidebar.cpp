@@ -101,7 +101,7 @@ void StudentSidebar::setState(const std::optional<StudentProfileInfo>& profile, 
     setFixedWidth(expanded_ ? kSidebarExpandedWidth : kSidebarCollapsedWidth);
     const design::ControlTheme theme = design::controlThemeFor(this);
     while (QLayoutItem* item = column_->takeAt(0)) {
-        if (QWidget* widget = item->widget(); widget && !rows_.contains(static_cast<SidebarTabRow*>(widget)))
+        if (QWidget* widget = item->widget(); widget && !rows_.contains(qobject_cast<SidebarTabRow*>(widget)))
             widget->deleteLater();
         delete item;
     }
