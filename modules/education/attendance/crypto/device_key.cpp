@@ -60,7 +60,9 @@ QCoro::Task<QByteArray> SoftwareDeviceKeyService::loadOrCreate() {
     // A key that only lived in memory would sign evidence no server could
     // check after the next start, so it is kept in protected storage or not at all.
     const QByteArray scalar = crypto::P256Key::generate().scalar();
-    co_await store_.writeProtected(kDeviceKeySecretKey, scalarToHex(scalar));
+    // Named before it is awaited: GCC 12 leaks the frame of a task awaited in an expression with temporaries.
+    auto storing = store_.writeProtected(kDeviceKeySecretKey, scalarToHex(scalar));
+    co_await std::move(storing);
     co_return scalar;
 }
 

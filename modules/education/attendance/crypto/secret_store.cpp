@@ -39,7 +39,9 @@ QCoro::Task<SecureRead> PlatformSecretStore::read(QString key) {
 }
 
 QCoro::Task<> PlatformSecretStore::write(QString key, QString value) {
-    if (co_await protected_.write(key, value)) {
+    // Named before it is awaited: GCC 12 leaks the frame of an awaited temporary.
+    auto writing = protected_.write(key, value);
+    if (co_await std::move(writing)) {
         fallback_.remove(key);
         co_return;
     }
@@ -48,7 +50,8 @@ QCoro::Task<> PlatformSecretStore::write(QString key, QString value) {
 }
 
 QCoro::Task<> PlatformSecretStore::writeProtected(QString key, QString value) {
-    if (!co_await protected_.write(key, value)) throw SecureStorageUnavailable();
+    auto writing = protected_.write(key, value);
+    if (!co_await std::move(writing)) throw SecureStorageUnavailable();
     fallback_.remove(key);
 }
 
@@ -57,7 +60,8 @@ QCoro::Task<> PlatformSecretStore::remove(QString key) {
     // delete would bring back a value written during an earlier failure.
     fallback_.remove(key);
     dropLegacyEntry(key);
-    if (!co_await protected_.remove(key)) {
+    auto removing = protected_.remove(key);
+    if (!co_await std::move(removing)) {
         qCWarning(lcSecrets) << "Protected storage could not delete" << key;
     }
 }

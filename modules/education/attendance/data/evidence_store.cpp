@@ -47,7 +47,9 @@ QCoro::Task<QByteArray> EvidenceStore::keyForNewLog() {
     QByteArray key = crypto::privateRandomBytes(crypto::kAes256KeySize);
     // A key kept only in memory would make the log unreadable after the next
     // start, so it goes to protected storage or the open fails.
-    co_await secrets_.writeProtected(kEvidenceKeySecretKey, QString::fromLatin1(key.toBase64()));
+    // Named before it is awaited: GCC 12 leaks the frame of a task awaited in an expression with temporaries.
+    auto storing = secrets_.writeProtected(kEvidenceKeySecretKey, QString::fromLatin1(key.toBase64()));
+    co_await std::move(storing);
     co_return key;
 }
 
