@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -601,6 +605,118 @@ protected:
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
 
+    // The chart item named `name`, scrolled into view and clicked as a person would.
+    bool clickChartItem(QGraphicsView* chart, const QString& name) {
+        QGraphicsObject* item = nullptr;
+        waitUntil(
+            [&] {
+                chart->viewport()->repaint();  // the chart lays its cards out when it paints
+                for (QGraphicsItem* candidate : chart->scene()->items()) {
+                    if (auto* object = candidate->toGraphicsObject(); object && object->objectName() == name) item = object;
+                }
+                return item != nullptr;
+            },
+            10s);
+        if (item == nullptr) return false;
+        chart->centerOn(item);
+        QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->mapFromScene(item->sceneBoundingRect().center()));
+        return true;
+    }
+
+    // The units of the laboratory in the frame: from the chart the administrator adds a unit
+    // under a department, moves it under another, and deletes it.
+    void reorganizeTheLaboratoryUnits() {
+        const QString department = QStringLiteral("6f1c2a10-0000-4000-8000-000000007103");
+        const QString otherDepartment = QStringLiteral("6f1c2a10-0000-4000-8000-000000007104");
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.nodes"));
+        if (HasFatalFailure()) return;
+        auto* facility = waitFor<QComboBox>("orgNodeFacilitySelector");
+        ASSERT_NE(facility, nullptr);
+        ASSERT_TRUE(
+            waitUntil([&] { return facility->findData(QStringLiteral("6f1c2a10-0000-4000-8000-000000000100")) >= 0; }, 10s));
+        const int laboratory = facility->findData(QStringLiteral("6f1c2a10-0000-4000-8000-000000000100"));
+        if (facility->currentIndex() != laboratory) {
+            facility->setCurrentIndex(laboratory);
+            emit facility->activated(laboratory);
+        }
+        auto* chart = waitFor<QGraphicsView>("interactiveOrgChartView");
+        ASSERT_NE(chart, nullptr);
+        const auto cardIds = [&] {
+            QSet<QString> ids;
+            for (QGraphicsItem* item : chart->scene()->items()) {
+                auto* object = item->toGraphicsObject();
+                if (object && object->objectName().startsWith(QLatin1String("tree_node_card_")))
+                    ids.insert(object->objectName().mid(15));
+            }
+            return ids;
+        };
+        screenshot("11e_org_chart");
+        ASSERT_TRUE(clickChartItem(chart, QStringLiteral("tree_add_btn_") + department));
+
+        // The form opens under the department; a code and a name create the unit.
+        auto* form = waitFor<QDialog>("facility_node_form_dialog");
+        ASSERT_NE(form, nullptr);
+        const QSet<QString> before = cardIds();
+        type(waitFor("node_form_code_input"), QStringLiteral("QA-E2E"));
+        type(waitFor("node_form_name_input"), QStringLiteral("Calibration Records"));
+        screenshotOf(form, "11f_org_unit_form");
+        QPointer<QDialog> closing(form);
+        clickMiddleOf(waitFor("node_form_submit_button"));
+        ASSERT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }, 10s));
+        QString created;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                chart->viewport()->repaint();
+                for (const QString& id : cardIds())
+                    if (!before.contains(id)) created = id;
+                return !created.isEmpty();
+            },
+            10s));
+        screenshot("11g_org_chart_with_new_unit");
+
+        // Moved under the other department.
+        ASSERT_TRUE(clickChartItem(chart, QStringLiteral("tree_move_btn_") + created));
+        auto* move = waitFor<QDialog>("facility_node_move_dialog");
+        ASSERT_NE(move, nullptr);
+        auto* target = waitFor<QComboBox>("move_target_parent_dropdown");
+        ASSERT_NE(target, nullptr);
+        ASSERT_GE(target->findData(otherDepartment), 0);
+        target->setCurrentIndex(target->findData(otherDepartment));
+        screenshotOf(move, "11h_org_unit_move");
+        QPointer<QDialog> moving(move);
+        clickMiddleOf(waitFor("move_node_confirm_button"));
+        ASSERT_TRUE(waitUntil([&] { return moving.isNull() || !moving->isVisible(); }, 10s));
+
+        // Deleted after the confirmation; its card goes.
+        ASSERT_TRUE(clickChartItem(chart, QStringLiteral("tree_delete_btn_") + created));
+        // The question is a window of its own, over the main window.
+        QWidget* confirm = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* candidate : root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_confirmation_confirm")))
+                    if (candidate->isVisible()) confirm = candidate;
+                return confirm != nullptr;
+            },
+            10s));
+        screenshotOf(confirm, "11i_org_unit_delete_question");
+        clickMiddleOf(confirm);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                chart->viewport()->repaint();
+                return !cardIds().contains(created) && cardIds().contains(department);
+            },
+            10s));
+        screenshot("11j_org_chart_after_delete");
+
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
     // A dialog is a window of its own: grabbed by itself.
     void screenshotOf(QWidget* widget, const char* step) {
         ASSERT_NE(widget, nullptr);
@@ -791,6 +907,9 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     if (HasFatalFailure()) return;
 
     editAFacilityFromTheRegistry();
+    if (HasFatalFailure()) return;
+
+    reorganizeTheLaboratoryUnits();
     if (HasFatalFailure()) return;
 
     // The own profile from the avatar menu: the administrator's stored address, then back home.

@@ -5,6 +5,7 @@
 #include "apps/common/scaffold/scaffold_texts.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/design_system/access_binding/runtime_access_context.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/design_services.h"
@@ -166,6 +167,7 @@ NuvraAppScaffold::~NuvraAppScaffold() {
     if (authenticationRequired_) authenticationRequired_->disconnect(this);
     theme::ThemeProviderScope::install(nullptr, nullptr);
     design::resetDesignServices();
+    design::AccessContext::install(nullptr);
     themeProvider_->dispose();
 }
 
@@ -173,6 +175,8 @@ NuvraAppScaffold::~NuvraAppScaffold() {
 void NuvraAppScaffold::installDesignServices() {
     // Controls take their colours and fonts from the theme this view applies.
     design::installAppliedThemeSource();
+    // Guarded actions decide by the signed-in person's current context.
+    design::RuntimeAccessContext::installForIdentityRuntime();
     auto& services = design::designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
