@@ -4,8 +4,9 @@
 
 #include <QCursor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <cmath>
@@ -20,33 +21,63 @@ constexpr double kBarHeight = OrgCardActionItem::kSize + 4;
 const QColor kAmber(0xFF, 0xD5, 0x4F);
 const QColor kDeleteRed(0xFF, 0x8A, 0x80);
 
-// The name in at most two lines, the second cut with an ellipsis.
-QStringList nameLines(const QString& name, const QFont& font, double width) {
-    const QFontMetricsF metrics(font);
-    QTextLayout layout(name, font);
-    layout.beginLayout();
-    QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < 2; line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << name.mid(line.textStart(), line.textLength()).trimmed();
-        if (lines.size() == 2 && line.textStart() + line.textLength() < name.size()) {
-            lines[1] = metrics.elidedText(name.mid(line.textStart()), Qt::ElideRight, width);
-        }
-    }
-    layout.endLayout();
-    return lines;
+double lineWidth(const QTextLayout& layout) { return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0; }
+
+// One line of text shaped once, cut with an ellipsis when wider than
+// `width`: painting then only draws its glyphs.
+std::unique_ptr<QTextLayout> shapedLine(const QString& text, const QFont& font, double width, bool rightToLeft) {
+    const auto shape = [&](const QString& shown) {
+        auto layout = std::make_unique<QTextLayout>(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // Glyphs start at the line's left edge in both directions; drawLine places the line.
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);  // else drawing shapes the text again
+        layout->beginLayout();
+        layout->createLine().setLineWidth(100000);
+        layout->endLayout();
+        return layout;
+    };
+    auto layout = shape(text);
+    if (lineWidth(*layout) <= width) return layout;
+    return shape(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
 }
 
-// Icons are drawn from a pixmap made once per name and colour: thousands of
-// cards share a handful of them.
-void paintCachedIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
-    const QString key =
-        QStringLiteral("org_card_icon|") + name + u'|' + color.name(QColor::HexArgb) + u'|' + QString::number(rect.width());
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = design::iconPixmap(name, int(rect.width()), color);
-        QPixmapCache::insert(key, pixmap);
+// Draws a shaped line inside `box`: centred vertically, placed by `align`.
+void drawLine(QPainter& painter, const QTextLayout& layout, const QRectF& box, Qt::Alignment align) {
+    if (layout.lineCount() == 0) return;
+    const QTextLine line = layout.lineAt(0);
+    double x = box.left() + (box.width() - line.naturalTextWidth()) / 2;
+    if (align & Qt::AlignLeft) x = box.left();
+    if (align & Qt::AlignRight) x = box.right() - line.naturalTextWidth();
+    layout.draw(&painter, QPointF(x, box.top() + (box.height() - line.height()) / 2));
+}
+
+// The name in at most two lines, the second cut with an ellipsis.
+std::vector<std::unique_ptr<QTextLayout>> nameLines(const QString& name, const QFont& font, double width, bool rightToLeft) {
+    QTextLayout wrapped(name, font);
+    wrapped.beginLayout();
+    QStringList lines;
+    for (QTextLine line = wrapped.createLine(); line.isValid() && lines.size() < 2; line = wrapped.createLine()) {
+        line.setLineWidth(width);
+        lines << name.mid(line.textStart(), line.textLength()).trimmed();
+        if (lines.size() == 2 && line.textStart() + line.textLength() < name.size()) lines[1] = name.mid(line.textStart());
     }
+    wrapped.endLayout();
+    std::vector<std::unique_ptr<QTextLayout>> shaped;
+    for (const QString& line : lines) shaped.push_back(shapedLine(line, font, width, rightToLeft));
+    return shaped;
+}
+
+// Icons are drawn from a pixmap made once per name, colour and size:
+// thousands of cards share a handful of them, so the lookup makes no key string.
+void paintCachedIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
+    static QHash<QString, QHash<quint64, QPixmap>> cache;
+    const quint64 variant = (quint64(color.rgba()) << 32) | quint32(rect.width());
+    QPixmap& pixmap = cache[name][variant];
+    if (pixmap.isNull()) pixmap = design::iconPixmap(name, int(rect.width()), color);
     painter.drawPixmap(rect, pixmap, QRectF(pixmap.rect()));
 }
 
@@ -75,20 +106,24 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
       actions_(std::move(actions)) {
     boldFont_.setBold(true);
     smallFont_.setPointSizeF(std::max(7.0, font.pointSizeF() - 2));
-    QFont smallBold = smallFont_;
-    smallBold.setBold(true);
+    smallBoldFont_ = smallFont_;
+    smallBoldFont_.setBold(true);
     badge_ = orgCardTypeLabel(node.nodeType, node.name, rightToLeft);
     children_ = orgCardChildrenText(node.childrenCount, rightToLeft);
     subtitle_ = orgCardSubtitle(node);
+    const double innerWidth = kWidth - 3 - 2 * (kPadding - 1.5);
+    badgeLine_ = shapedLine(badge_, smallBoldFont_, innerWidth * 0.6 - 12, rightToLeft);
+    if (!children_.isEmpty()) childrenLine_ = shapedLine(children_, smallFont_, innerWidth, rightToLeft);
+    if (!subtitle_.isEmpty()) subtitleLine_ = shapedLine(subtitle_, smallFont_, innerWidth, rightToLeft);
     icon_ = orgCardIcon(node.nodeType, node.name);
     const double nameWidth = kWidth - 2 * kPadding - kIconSize - 4;
-    lines_ = nameLines(node.name, boldFont_, nameWidth);
-    const int lines = int(std::max<qsizetype>(1, lines_.size()));
+    lines_ = nameLines(node.name, boldFont_, nameWidth, rightToLeft);
+    const int lines = int(std::max<size_t>(1, lines_.size()));
     nameHeight_ = lines * QFontMetricsF(boldFont_).lineSpacing();
-    for (const QString& line : lines_) widest_ = std::max(widest_, QFontMetricsF(boldFont_).horizontalAdvance(line));
+    for (const auto& line : lines_) widest_ = std::max(widest_, lineWidth(*line));
     const double subtitleHeight = subtitle_.isEmpty() ? 0 : QFontMetricsF(smallFont_).height() + 2;
-    height_ = std::ceil(kPadding + QFontMetricsF(smallBold).height() + 6 + nameHeight_ + 4 + subtitleHeight + 6 + kBarHeight +
-                        kPadding);
+    height_ = std::ceil(kPadding + QFontMetricsF(smallBoldFont_).height() + 6 + nameHeight_ + 4 + subtitleHeight + 6 +
+                        kBarHeight + kPadding);
     setObjectName(QStringLiteral("tree_node_card_") + node.id);
     setCursor(Qt::PointingHandCursor);
 
@@ -141,51 +176,38 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->drawRoundedRect(box, 12, 12);
 
     const QRectF inner = box.adjusted(kPadding - 1.5, kPadding - 1.5, -kPadding + 1.5, 0);
-    QFont smallBold = smallFont_;
-    smallBold.setBold(true);
-    const QFontMetricsF badgeMetrics(smallBold);
-    const double badgeWidth = std::min(inner.width() * 0.6, badgeMetrics.horizontalAdvance(badge_) + 12);
-    const double rowHeight = badgeMetrics.height();
+    const double badgeWidth = std::min(inner.width() * 0.6, lineWidth(*badgeLine_) + 12);
+    const double rowHeight = QFontMetricsF(smallBoldFont_).height();
     const QRectF badge(rightToLeft_ ? inner.right() - badgeWidth : inner.left(), inner.top(), badgeWidth, rowHeight);
     painter->setPen(Qt::NoPen);
     painter->setBrush(palette_.badgeBackground);
     painter->drawRoundedRect(badge, 4, 4);
-    painter->setFont(smallBold);
     painter->setPen(palette_.badgeText);
-    painter->drawText(badge, Qt::AlignCenter, badgeMetrics.elidedText(badge_, Qt::ElideRight, badge.width() - 6));
-    if (!children_.isEmpty()) {
-        painter->setFont(smallFont_);
+    drawLine(*painter, *badgeLine_, badge, Qt::AlignHCenter);
+    if (childrenLine_) {
         painter->setPen(palette_.secondary);
-        const QRectF count(inner.left(), inner.top(), inner.width(), rowHeight);
-        // Absolute, so the count stays opposite the badge in both directions.
-        painter->drawText(count, Qt::AlignVCenter | Qt::AlignAbsolute | (rightToLeft_ ? Qt::AlignLeft : Qt::AlignRight),
-                          children_);
+        // The count stays opposite the badge in both directions.
+        drawLine(*painter, *childrenLine_, QRectF(inner.left(), inner.top(), inner.width(), rowHeight),
+                 rightToLeft_ ? Qt::AlignLeft : Qt::AlignRight);
     }
 
     // The icon stays left of the name in both directions.
     const double nameTop = inner.top() + rowHeight + 6;
-    const QStringList& lines = lines_;
-    const double widest = widest_;
-    const double lineSpacing = nameHeight_ / std::max<qsizetype>(1, lines.size());
-    const double groupWidth = kIconSize + 4 + widest;
+    const double lineSpacing = nameHeight_ / double(std::max<size_t>(1, lines_.size()));
+    const double groupWidth = kIconSize + 4 + widest_;
     const double groupLeft = inner.left() + (inner.width() - groupWidth) / 2;
     paintCachedIcon(*painter, QRectF(groupLeft, nameTop + (nameHeight_ - kIconSize) / 2, kIconSize, kIconSize), icon_,
                     palette_.icon);
-    painter->setFont(boldFont_);
     painter->setPen(palette_.title);
-    QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
-    centred.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-    centred.setWrapMode(QTextOption::NoWrap);
-    for (int i = 0; i < lines.size(); ++i) {
-        painter->drawText(QRectF(groupLeft + kIconSize + 4, nameTop + i * lineSpacing, widest, lineSpacing), lines[i], centred);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        drawLine(*painter, *lines_[i], QRectF(groupLeft + kIconSize + 4, nameTop + double(i) * lineSpacing, widest_, lineSpacing),
+                 Qt::AlignHCenter);
     }
-    double y = nameTop + nameHeight_ + 4;
-    if (!subtitle_.isEmpty()) {
-        const QFontMetricsF small(smallFont_);
-        painter->setFont(smallFont_);
+    if (subtitleLine_) {
         painter->setPen(palette_.secondary);
-        painter->drawText(QRectF(inner.left(), y, inner.width(), small.height()),
-                          small.elidedText(subtitle_, Qt::ElideRight, inner.width()), centred);
+        drawLine(*painter, *subtitleLine_,
+                 QRectF(inner.left(), nameTop + nameHeight_ + 4, inner.width(), QFontMetricsF(smallFont_).height()),
+                 Qt::AlignHCenter);
     }
     // The darkened pill behind the quick actions.
     if (pill_.isNull()) return;
@@ -193,5 +215,7 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setBrush(QColor(0, 0, 0, 40));
     painter->drawRoundedRect(pill_, pill_.height() / 2, pill_.height() / 2);
 }
+
+OrgChartNodeCard::~OrgChartNodeCard() = default;
 
 }  // namespace nuvra

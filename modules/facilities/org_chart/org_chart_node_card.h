@@ -6,6 +6,10 @@
 #include <QGraphicsObject>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QTextLayout;
 
 namespace nuvra {
 
@@ -42,6 +46,7 @@ public:
 
     OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCardPalette& palette, bool selected, bool rightToLeft,
                      const QFont& font, Actions actions);
+    ~OrgChartNodeCard() override;
 
     const FacilityOrgNodeDTO& node() const { return node_; }
     bool isSelected() const { return selected_; }
@@ -62,10 +67,12 @@ private:
     OrgCardPalette palette_;
     bool selected_;
     bool rightToLeft_;
-    QFont font_, boldFont_, smallFont_;
+    QFont font_, boldFont_, smallFont_, smallBoldFont_;
     Actions actions_;
     QString badge_, children_, subtitle_, icon_;
-    QStringList lines_;
+    // Shaped once when the card is made: thousands of cards paint on every pan.
+    std::unique_ptr<QTextLayout> badgeLine_, childrenLine_, subtitleLine_;
+    std::vector<std::unique_ptr<QTextLayout>> lines_;
     double nameHeight_ = 0;
     double widest_ = 0;
     QRectF pill_;
