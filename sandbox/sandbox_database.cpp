@@ -28,7 +28,7 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS users ("
     " id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, username TEXT NOT NULL,"
     " display_name TEXT NOT NULL, password_hash TEXT NOT NULL, is_active INTEGER NOT NULL DEFAULT 1,"
-    " is_demo INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
+    " is_demo INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // facility_id '' means the whole organization.
     "CREATE TABLE IF NOT EXISTS memberships ("
     " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
@@ -46,6 +46,7 @@ const char* const schema[] = {
 const char* const addedColumns[][2] = {
     {"tokens", "family_id TEXT NOT NULL DEFAULT ''"},
     {"tokens", "rotated INTEGER NOT NULL DEFAULT 0"},
+    {"users", "avatar_url TEXT NOT NULL DEFAULT ''"},
 };
 
 // The database and its journal files are readable by their owner only

@@ -12,11 +12,11 @@ namespace nuvra::sandbox {
 namespace {
 
 UserAccount readUser(QSqlQuery& q) {
-    return UserAccount{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toBool()};
+    return UserAccount{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                       q.value(3).toString(), q.value(4).toBool(),   q.value(5).toString()};
 }
 
-const QString userColumns = QStringLiteral("id, email, username, display_name, is_active");
+const QString userColumns = QStringLiteral("id, email, username, display_name, is_active, avatar_url");
 
 }  // namespace
 
@@ -36,6 +36,10 @@ UserAccount UserDirectory::createUserWithHash(const UserAccount& user, const QSt
 
 void UserDirectory::setPassword(const QString& userId, const QString& password) {
     setPasswordHash(userId, hashPassword(password, hashIterations));
+}
+
+void UserDirectory::setAvatarUrl(const QString& userId, const QString& url) {
+    db.run(QStringLiteral("UPDATE users SET avatar_url = ? WHERE id = ?"), {url, userId});
 }
 
 void UserDirectory::setPasswordHash(const QString& userId, const QString& passwordHash) {
@@ -79,7 +83,7 @@ std::optional<StoredCredentials> UserDirectory::credentialsFor(const QString& em
     QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(", password_hash FROM users WHERE email = ?"),
                          {email.trimmed()});
     if (!q.next()) return std::nullopt;
-    return StoredCredentials{readUser(q), q.value(5).toString()};
+    return StoredCredentials{readUser(q), q.value(6).toString()};
 }
 
 std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, const QString& password) const {

@@ -15,6 +15,7 @@ struct UserAccount {
     QString username;
     QString displayName;
     bool active = true;
+    QString avatarUrl;  // the uploaded picture's address; empty: none
 };
 
 // An account with the stored form of its password.
@@ -41,6 +42,7 @@ public:
     UserAccount createUserWithHash(const UserAccount& user, const QString& passwordHash, bool demo = false);
     void setPassword(const QString& userId, const QString& password);
     void setPasswordHash(const QString& userId, const QString& passwordHash);
+    void setAvatarUrl(const QString& userId, const QString& url);
     // Every demo account gets this password (it comes from a setting at each start).
     void setDemoPassword(const QString& password);
     std::optional<UserAccount> findById(const QString& id) const;

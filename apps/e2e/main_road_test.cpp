@@ -8,21 +8,26 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,6 +70,7 @@ protected:
         QDir().mkpath(data.filePath(QStringLiteral("home")));
         qputenv("HOME", data.filePath(QStringLiteral("home")).toUtf8());
         password = randomPassword();
+        adminPassword = password;
         const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         origin = sandbox.origin();
@@ -269,7 +275,7 @@ protected:
     // Types the account and password into the sign-in screen and signs in.
     void signInAs(const QString& email) {
         type(waitFor("auth_login_email"), email);
-        type(waitFor("auth_login_password"), password);
+        type(waitFor("auth_login_password"), email == QLatin1String(kDemoEmail) ? adminPassword : password);
         auto* login = waitFor<QAbstractButton>("auth_login_button");
         ASSERT_NE(login, nullptr);
         login->click();
@@ -717,6 +723,150 @@ protected:
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
 
+    // Shows the tab of `tabs` that holds `widget`.
+    static void showTabOf(QTabWidget* tabs, QWidget* widget) {
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_NE(widget, nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(widget)) tabs->setCurrentIndex(i);
+        }
+        ASSERT_TRUE(waitUntil([&] { return widget->isVisible(); }, 5s));
+    }
+
+    // The own profile from the avatar menu: the administrator edits the address, uploads a
+    // picture that home then shows, ends a seeded session, changes the password and signs in
+    // with it, then chooses dark and 115 %.
+    void workOnTheOwnProfile() {
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
+        QWidget* profile = waitFor("userProfileSettingsScreen");
+        ASSERT_NE(profile, nullptr);
+        auto* tabs = waitFor<QTabWidget>("profileTabs");
+        // On the second tab, so not on screen: found without waiting for it to show.
+        auto* governorate = profile->findChild<QLineEdit*>(QStringLiteral("profileGovernorate"));
+        ASSERT_NE(governorate, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return !governorate->text().isEmpty(); }, 10s));
+        screenshot("11k_own_profile");
+
+        // The address.
+        auto* street = profile->findChild<QLineEdit*>(QStringLiteral("profileStreetAddress"));
+        showTabOf(tabs, street);
+        if (HasFatalFailure()) return;
+        type(street, QStringLiteral("Street 14, House 7"));
+        auto* saveAddress = waitFor("profileSaveAddress");
+        ASSERT_TRUE(waitUntil([&] { return saveAddress->isEnabled(); }, 5s));
+        clickMiddleOf(saveAddress);
+        ASSERT_TRUE(waitUntil([&] { return saveAddress->isEnabled(); }, 10s));
+        screenshot("11l_own_profile_address_saved");
+
+        // A picture, chosen in the file dialog.
+        const QString picturePath = data.filePath(QStringLiteral("me.png"));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(QColor(0x2E, 0x7D, 0x32));
+        ASSERT_TRUE(picture.save(picturePath));
+        auto* changeAvatar = profile->findChild<QWidget*>(QStringLiteral("profileChangeAvatar"));
+        showTabOf(tabs, changeAvatar);
+        if (HasFatalFailure()) return;
+        clickMiddleOf(changeAvatar);
+        QFileDialog* chooser = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) chooser = dialog;
+                for (auto* dialog : root()->window()->findChildren<QFileDialog*>())
+                    if (dialog->isVisible()) chooser = dialog;
+                return chooser != nullptr;
+            },
+            10s));
+        chooser->selectFile(picturePath);
+        static_cast<QDialog*>(chooser)->accept();  // public on QDialog
+        auto* avatar = waitFor("profileAvatar");
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return avatar->property("showsImage").toBool(); }, 10s));
+        screenshot("11m_own_profile_picture");
+
+        // One of the seeded sessions ends.
+        auto* devices = profile->findChild<QWidget*>(QStringLiteral("profileDevicesStack"));
+        showTabOf(tabs, devices);
+        if (HasFatalFailure()) return;
+        const auto revokeButtons = [&] {
+            QList<QWidget*> shown;
+            for (QWidget* button : profile->findChildren<QWidget*>(QStringLiteral("profileRevokeSession")))
+                if (button->isVisible()) shown << button;
+            return shown;
+        };
+        ASSERT_TRUE(waitUntil([&] { return !revokeButtons().isEmpty(); }, 10s));
+        const qsizetype sessions = revokeButtons().size();
+        screenshot("11n_own_profile_devices");
+        clickMiddleOf(revokeButtons().front());
+        ASSERT_TRUE(waitUntil([&] { return revokeButtons().size() == sessions - 1; }, 10s));
+
+        // A new password.
+        adminPassword = randomPassword();
+        auto* oldPassword = profile->findChild<QLineEdit*>(QStringLiteral("profileOldPassword"));
+        showTabOf(tabs, oldPassword);
+        if (HasFatalFailure()) return;
+        type(oldPassword, password);
+        type(profile->findChild<QLineEdit*>(QStringLiteral("profileNewPassword")), adminPassword);
+        type(profile->findChild<QLineEdit*>(QStringLiteral("profileConfirmPassword")), adminPassword);
+        clickMiddleOf(waitFor("profileChangePassword"));
+        ASSERT_TRUE(waitUntil([&] { return oldPassword->text().isEmpty(); }, 10s)) << "the fields clear once it is changed";
+
+        // Dark and 115 %.
+        auto* appearance = profile->findChild<QWidget*>(QStringLiteral("profileAppearanceTab"));
+        showTabOf(tabs, appearance);
+        if (HasFatalFailure()) return;
+        QRadioButton* dark = nullptr;
+        for (auto* radio : appearance->findChildren<QRadioButton*>())
+            if (radio->text().contains(QLatin1String("(Dark)"))) dark = radio;
+        ASSERT_NE(dark, nullptr);
+        const double fontBefore = QApplication::font().pointSizeF();
+        dark->click();
+        EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() < 100; }, 10s));
+        auto* scale = waitFor<QSlider>("appearanceFontScale");
+        ASSERT_NE(scale, nullptr);
+        scale->setValue(115);
+        EXPECT_TRUE(waitUntil([&] { return QApplication::font().pointSizeF() > fontBefore * 1.1; }, 10s))
+            << QApplication::font().pointSizeF() << " after " << fontBefore;
+        screenshot("11o_own_profile_dark_115");
+
+        // Home shows the picture at once, in the dark and larger.
+        auto* back = waitFor<QAbstractButton>("profileBackButton");
+        ASSERT_NE(back, nullptr);
+        back->click();
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* shown : root()->findChildren<QWidget*>(QStringLiteral("homeHeroAvatar")))
+                    if (shown->isVisible() && shown->property("showsImage").toBool()) return true;
+                return false;
+            },
+            10s))
+            << "home shows the uploaded picture";
+        screenshot("11p_home_with_picture_dark_115");
+
+        // The new password signs in.
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+        ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+        signInAs(QString::fromLatin1(kDemoEmail));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        screenshot("11q_signed_in_with_new_password");
+
+        // Back to light and the usual size for the rest of the road.
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
+        tabs = waitFor<QTabWidget>("profileTabs");
+        appearance = waitFor("userProfileSettingsScreen")->findChild<QWidget*>(QStringLiteral("profileAppearanceTab"));
+        showTabOf(tabs, appearance);
+        if (HasFatalFailure()) return;
+        for (auto* radio : appearance->findChildren<QRadioButton*>())
+            if (radio->text().contains(QLatin1String("(Light)"))) radio->click();
+        waitFor<QSlider>("appearanceFontScale")->setValue(100);
+        EXPECT_TRUE(waitUntil([&] { return root()->palette().color(QPalette::Window).lightness() > 160; }, 10s));
+        EXPECT_TRUE(waitUntil([&] { return qAbs(QApplication::font().pointSizeF() - fontBefore) < 0.01; }, 10s));
+        waitFor<QAbstractButton>("profileBackButton")->click();
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
     // A dialog is a window of its own: grabbed by itself.
     void screenshotOf(QWidget* widget, const char* step) {
         ASSERT_NE(widget, nullptr);
@@ -736,6 +886,7 @@ protected:
     nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
     QString origin;
     QString password;
+    QString adminPassword;  // the demo administrator's, once changed on the profile
     QString artifacts;
     std::unique_ptr<ViewController> controller;
 };
@@ -912,19 +1063,8 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     reorganizeTheLaboratoryUnits();
     if (HasFatalFailure()) return;
 
-    // The own profile from the avatar menu: the administrator's stored address, then back home.
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
-    QWidget* profile = waitFor("userProfileSettingsScreen");
-    ASSERT_NE(profile, nullptr);
-    // On the second tab, so not on screen: found without waiting for it to show.
-    auto* governorate = profile->findChild<QLineEdit*>(QStringLiteral("profileGovernorate"));
-    ASSERT_NE(governorate, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !governorate->text().isEmpty(); }, 10s));
-    screenshot("11_own_profile");
-    auto* back = waitFor<QAbstractButton>("profileBackButton");
-    ASSERT_NE(back, nullptr);
-    back->click();
-    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    workOnTheOwnProfile();
+    if (HasFatalFailure()) return;
 
     // Log out: back to the sign-in screen.
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));

@@ -11,9 +11,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
 
 #include <algorithm>
+#include <coroutine>
 #include <memory>
 
 namespace nuvra {
@@ -27,6 +28,20 @@ struct DeleteLater {
     void operator()(QObject* object) const {
         if (object) object->deleteLater();
     }
+};
+
+// Resumes the waiting request once its reply finishes, and only once: an
+// aborted reply can report "finished" again later, when that request's
+// coroutine is long gone.
+struct ReplyFinished {
+    QNetworkReply* reply;
+
+    bool await_ready() const noexcept { return reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting) const {
+        QObject::connect(
+            reply, &QNetworkReply::finished, reply, [waiting] { waiting.resume(); }, Qt::SingleShotConnection);
+    }
+    void await_resume() const noexcept {}
 };
 
 // Tracks which phase a reply is in, so an inactivity time-out can say which
@@ -228,7 +243,7 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         });
     }
 
-    co_await rawReply;
+    co_await ReplyFinished{rawReply};
     timer->stop();
 
     if (watch->timedOut) {

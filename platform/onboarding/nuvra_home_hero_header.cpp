@@ -63,6 +63,7 @@ void SummaryStatPill::paintEvent(QPaintEvent*) {
 
 HomeAvatar::HomeAvatar(QString initials, std::optional<QString> avatarUrl, int radius, QWidget* parent)
     : QWidget(parent), initials_(std::move(initials)), avatarUrl_(std::move(avatarUrl)), radius_(radius) {
+    setObjectName(QStringLiteral("homeHeroAvatar"));
     setFixedSize(radius * 2, radius * 2);
     if (!avatarUrl_) return;
     QPointer<HomeAvatar> self(this);
@@ -72,6 +73,7 @@ HomeAvatar::HomeAvatar(QString initials, std::optional<QString> avatarUrl, int r
         [self](const QImage& image) {
             if (!self) return;
             self->image_ = image;
+            self->setProperty("showsImage", !image.isNull());
             self->update();
         },
         [url](const QString& error) {

@@ -95,7 +95,10 @@ HttpReply uploadAvatar(SandboxServer& server, const SandboxRequest& request, con
     server.database().run(QStringLiteral("INSERT INTO profile_avatars (name, bytes) VALUES (?, ?)"), {name, file->data});
     const ResourceRow row = ownPersonRow(server, caller);
     Json document = row.document;
-    document["avatar_url"] = (QStringLiteral("/media/avatars/") + name).toStdString();
+    const QString url = QStringLiteral("/media/avatars/") + name;
+    document["avatar_url"] = url.toStdString();
+    // Home and the platform context show the account's picture.
+    server.users().setAvatarUrl(caller.user.id, url);
     return HttpReply::json(profileProjection(caller, server.resources().update(row, document)));
 }
 

@@ -42,6 +42,7 @@ void ProfileAvatarView::setPictureUrl(const std::optional<QString>& url) {
     if (next == url_) return;
     url_ = next;
     picture_ = {};
+    setProperty("showsImage", false);
     if (reply_) reply_->abort();
     update();
     if (url_.isEmpty() || !isLoadableAvatarUrl(url_)) return;
@@ -68,6 +69,7 @@ void ProfileAvatarView::takePicture(const QByteArray& bytes) {
     if (!picture.loadFromData(bytes)) return;
     picture_ = picture.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     picture_.setDevicePixelRatio(devicePixelRatioF());
+    setProperty("showsImage", true);
     update();
     emit pictureChanged();
 }

@@ -546,8 +546,13 @@ QCoro::Task<> UserProfileSettingsScreen::loadSecurityData() {
 
 void UserProfileSettingsScreen::showDevices() {
     Fields& f = *fields_;
+    // Later, not now: a palette change arrives while Qt repolishes every widget
+    // for a new style sheet, and deleting rows then leaves it a dangling one.
     while (QLayoutItem* item = f.deviceRows->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* row = item->widget()) {
+            row->setParent(nullptr);
+            row->deleteLater();
+        }
         delete item;
     }
     if (devicesLoading_) {

@@ -168,6 +168,21 @@ TEST_F(ProfileScreenTest, SixTabsInBothLanguages) {
     }
 }
 
+// A new application style sheet repolishes every widget and changes the
+// screen's palette on the way, which redraws the device rows.
+TEST_F(ProfileScreenTest, ANewStyleSheetRedrawsTheDeviceRowsWithoutLosingAny) {
+    useLanguage(QStringLiteral("en"));
+    UserProfileSettingsScreen& s = open();
+    ASSERT_EQ(s.devices().size(), 4u);
+    s.tabs()->setCurrentIndex(4);
+    for (const char* sheet : {"QWidget { color: #202020; }", "QWidget { color: #e0e0e0; }", ""}) {
+        qApp->setStyleSheet(QString::fromLatin1(sheet));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("profileRevokeSession")).size(), 3) << sheet;
+        EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("profileDeviceRow")).size(), 4) << sheet;
+    }
+}
+
 TEST_F(ProfileScreenTest, AppearanceChoicesApplyAtOnceAndSurviveTheScreen) {
     useLanguage(QStringLiteral("ar"));
     UserProfileSettingsScreen& s = open();

@@ -56,22 +56,24 @@ QCoro::Task<bool> ThemePreferenceService::updatePreference(PreferenceUpdate upda
         if (!*alive) co_return false;
     }
 
+    // A change builds on the newest one still with the server, so a quick
+    // second choice keeps the first (the brightness stays when the size moves).
+    const UserAppearancePreference& base = requested_ ? *requested_ : committed_;
     UserAppearancePreference next;
     next.themeFamilyId = update.clearThemeFamily ? std::nullopt
                          : update.themeFamilyId  ? update.themeFamilyId
-                                                 : committed_.themeFamilyId;
-    next.brightnessPreference = update.brightnessPreference.value_or(committed_.brightnessPreference);
+                                                 : base.themeFamilyId;
+    next.brightnessPreference = update.brightnessPreference.value_or(base.brightnessPreference);
     next.densityMode = provider_.userPreference().densityMode;
-    next.fontFamily = update.fontFamily       ? update.fontFamily
-                      : committed_.fontFamily ? committed_.fontFamily
-                                              : provider_.fontFamily();
+    next.fontFamily = update.fontFamily ? update.fontFamily : base.fontFamily ? base.fontFamily : provider_.fontFamily();
     if (update.fontScale) {
         next.fontScale = clampFontScale(*update.fontScale);
-    } else if (committed_.fontScale) {
-        next.fontScale = committed_.fontScale;
+    } else if (base.fontScale) {
+        next.fontScale = base.fontScale;
     } else if (provider_.fontScale() != 1.0) {
         next.fontScale = provider_.fontScale();
     }
+    requested_ = next;
 
     provider_.setUserPreference(next);
     if (update.fontFamily) provider_.setFontFamily(update.fontFamily);
@@ -109,6 +111,7 @@ QCoro::Task<bool> ThemePreferenceService::updatePreference(PreferenceUpdate upda
     if (token.isCancelled()) cancelled = true;
 
     const bool latest = operation == operation_;
+    if (latest) requested_.reset();
     if (accepted && latest) {
         committed_ = next;
         auto storing = storeOnDevice(next);

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<HttpClient> transport_;
     ThemeProvider& provider_;
     UserAppearancePreference committed_;
+    std::optional<UserAppearancePreference> requested_;  // sent, not answered yet
     quint64 operation_ = 0;
     std::optional<CancellationToken> inFlight_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

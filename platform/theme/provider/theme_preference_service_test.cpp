@@ -93,6 +93,25 @@ TEST_F(PreferenceServiceTest, ASupersededChangeReturnsFalseWithoutRollback) {
     EXPECT_EQ(service->committedPreference().brightnessPreference, UserBrightnessPreference::system);
 }
 
+TEST_F(PreferenceServiceTest, AQuickSecondChangeKeepsTheFirstOneStillWithTheServer) {
+    // Dark is chosen, then the size moves before the server answered the dark.
+    auto& route = backend.on("PATCH", kPath).replyEmpty(200).hold();
+    auto dark = startTask(service->updatePreference(brightness(UserBrightnessPreference::dark)));
+    ASSERT_TRUE(backend.waitForRequestsTo("PATCH", kPath, 1));
+    PreferenceUpdate larger;
+    larger.fontScale = 1.15;
+    auto size = startTask(service->updatePreference(larger));
+    ASSERT_TRUE(backend.waitForRequestsTo("PATCH", kPath, 2));
+    EXPECT_EQ(backend.lastRequest().json()["brightness_mode"], "DARK");
+    EXPECT_EQ(provider->userPreference().brightnessPreference, UserBrightnessPreference::dark);
+    route.release();
+    ASSERT_TRUE(waitUntil([&] { return dark->done && size->done; }));
+    EXPECT_EQ(size->value, true);
+    EXPECT_EQ(service->committedPreference().brightnessPreference, UserBrightnessPreference::dark);
+    EXPECT_DOUBLE_EQ(provider->fontScale(), 1.15);
+    EXPECT_TRUE(provider->isDark());
+}
+
 TEST_F(PreferenceServiceTest, AServiceGoneWhileItsChangeIsInFlightTouchesNothing) {
     // The screen holding the service closes before the server answers.
     for (const int status : {204, 500}) {
