@@ -86,7 +86,8 @@ QCoro::Task<QByteArray> TaskVoiceMedia::stopRecording() {
     VoiceState& shared = state();
     if (!shared.recorder) throw StateError("There is no active recording.");
     VoiceRecorder* recorder = shared.recorder.get();
-    QString path = shared.path;
+    const QString remembered = shared.path;
+    QString path = remembered;
     try {
         auto stopping = recorder->stop();
         const QString written = co_await std::move(stopping);
@@ -97,6 +98,8 @@ QCoro::Task<QByteArray> TaskVoiceMedia::stopRecording() {
         throw;
     }
     if (shared.recorder.get() == recorder) release();
+    // The file made for the recorder, when it wrote somewhere else.
+    if (path != remembered) removeFile(remembered);
     if (path.isEmpty()) throw StateError("The recording file is missing.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

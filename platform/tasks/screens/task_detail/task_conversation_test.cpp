@@ -20,6 +20,7 @@
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 #include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
+#include "platform/tasks/screens/task_detail/task_recording_bar.h"
 #include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"

@@ -17,6 +17,7 @@
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 #include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
+#include "platform/tasks/screens/task_detail/task_recording_bar.h"
 #include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 
 #include <QEasingCurve>
@@ -24,13 +25,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace nuvra {
 
@@ -52,29 +51,6 @@ constexpr std::chrono::seconds kLocationTimeLimit{20};
 constexpr std::chrono::seconds kRecordingTick{1};
 constexpr std::chrono::milliseconds kPlaybackTick{100};
 const QString kUploading = QStringLiteral("uploading");
-
-// The recording mark: a dot in the error colour, scaled by the pulse.
-class PulsingDot : public QWidget {
-public:
-    PulsingDot(QVariantAnimation* pulse, QWidget* parent) : QWidget(parent), pulse_(pulse) {
-        setFixedSize(16, 16);
-        connect(pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xB3, 0x26, 0x1E));
-        const qreal scale = pulse_->state() == QAbstractAnimation::Running ? pulse_->currentValue().toReal() : 1.0;
-        const qreal radius = 5.5 * scale;
-        painter.drawEllipse(QRectF(width() / 2.0 - radius, height() / 2.0 - radius, 2 * radius, 2 * radius));
-    }
-
-private:
-    QVariantAnimation* pulse_;
-};
 
 }  // namespace
 
@@ -138,48 +114,7 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     composer->addWidget(send_, 0, Qt::AlignBottom);
     areaLayout->addWidget(composer_);
 
-    pulse_ = new QVariantAnimation(this);
-    // 900 ms out and 900 ms back, for as long as the recording runs.
-    pulse_->setDuration(1800);
-    pulse_->setStartValue(0.8);
-    pulse_->setKeyValueAt(0.5, 1.25);
-    pulse_->setEndValue(0.8);
-    pulse_->setLoopCount(-1);
-    recordingBar_ = new QWidget(area);
-    recordingBar_->setObjectName(QStringLiteral("task_conversation_recording_bar"));
-    auto* recordingRow = new QHBoxLayout(recordingBar_);
-    recordingRow->setContentsMargins(0, 0, 0, 0);
-    cancelRecording_ = iconButton(QStringLiteral("delete"), t(QStringLiteral("taskDetailCancel")),
-                                  design::NuvraButtonVariant::secondary, recordingBar_);
-    cancelRecording_->setObjectName(QStringLiteral("btn_task_recording_cancel"));
-    auto* pill = new QFrame(recordingBar_);
-    pill->setObjectName(QStringLiteral("task_recording_pill"));
-    pill->setFixedHeight(44);
-    pill->setStyleSheet(QStringLiteral("#task_recording_pill { background: %1; border-radius: 22px; }")
-                            .arg(palette().color(QPalette::Base).name()));
-    auto* pillRow = new QHBoxLayout(pill);
-    pillRow->setContentsMargins(16, 0, 16, 0);
-    recordingDot_ = new PulsingDot(pulse_, pill);
-    recordingTime_ = new QLabel(pill);
-    recordingTime_->setObjectName(QStringLiteral("task_recording_time"));
-    QFont bold = recordingTime_->font();
-    bold.setBold(true);
-    recordingTime_->setFont(bold);
-    QPalette errorText = recordingTime_->palette();
-    errorText.setColor(QPalette::WindowText, QColor(0xB3, 0x26, 0x1E));
-    recordingTime_->setPalette(errorText);
-    recordingText_ = new QLabel(pill);
-    recordingText_->setObjectName(QStringLiteral("task_recording_text"));
-    recordingText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pillRow->addWidget(recordingDot_);
-    pillRow->addWidget(recordingTime_);
-    pillRow->addWidget(recordingText_, 1);
-    sendRecording_ = iconButton(QStringLiteral("arrow_upward"), t(QStringLiteral("taskDetailSend")),
-                                design::NuvraButtonVariant::primary, recordingBar_);
-    sendRecording_->setObjectName(QStringLiteral("btn_task_recording_send"));
-    recordingRow->addWidget(cancelRecording_);
-    recordingRow->addWidget(pill, 1);
-    recordingRow->addWidget(sendRecording_);
+    recordingBar_ = new TaskRecordingBar(area);
     areaLayout->addWidget(recordingBar_);
 
     selectionBar_ = new QWidget(area);
@@ -468,6 +403,10 @@ TaskDetailConversation::~TaskDetailConversation() {
     }
 }
 
+design::NuvraButton* TaskDetailConversation::cancelRecordingButton() const { return recordingBar_->cancelButton(); }
+design::NuvraButton* TaskDetailConversation::sendRecordingButton() const { return recordingBar_->sendButton(); }
+QLabel* TaskDetailConversation::recordingTime() const { return recordingBar_->time(); }
+
 void TaskDetailConversation::showFailure(const QString& text) {
     lastFailure_ = text;
     design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, text);
@@ -483,19 +422,13 @@ void TaskDetailConversation::renderRecording() {
     const bool barShown = recording_ || unsentVoice_.has_value();
     composer_->setVisible(!selecting && !barShown);
     recordingBar_->setVisible(!selecting && barShown);
-    recordingDot_->setVisible(recording_);
-    recordingTime_->setText(rules::formatDuration(unsentVoice_ ? unsentVoice_->seconds : recordingSeconds_));
-    const QString text = t(unsentVoice_ ? QStringLiteral("taskDetailVoiceNotSent") : QStringLiteral("taskDetailRecording"));
-    recordingText_->setToolTip(text);
-    recordingText_->setText(recordingText_->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, recordingText_->width())));
-    cancelRecording_->setParams(cancelRecording_->params().copyWith({.onPressed = when(pendingVoice_ != kUploading, [this] {
-                                                                         fireAndForget(cancelRecording(),
-                                                                                       QStringLiteral("cancel a voice note"));
-                                                                     })}));
-    sendRecording_->setParams(sendRecording_->params().copyWith(
-        {.onPressed = when(!busy_ && pendingVoice_ != kUploading,
-                           [this] { fireAndForget(sendVoiceRecording(), QStringLiteral("send a voice note")); }),
-         .isLoading = pendingVoice_ == kUploading}));
+    recordingBar_->showState(recording_, unsentVoice_ ? unsentVoice_->seconds : recordingSeconds_,
+                             t(unsentVoice_ ? QStringLiteral("taskDetailVoiceNotSent") : QStringLiteral("taskDetailRecording")));
+    const bool uploading = pendingVoice_ == kUploading;
+    recordingBar_->setActions(
+        when(!uploading, [this] { fireAndForget(cancelRecording(), QStringLiteral("cancel a voice note")); }),
+        when(!busy_ && !uploading, [this] { fireAndForget(sendVoiceRecording(), QStringLiteral("send a voice note")); }),
+        uploading);
     renderComposer();
 }
 
@@ -529,7 +462,6 @@ QCoro::Task<> TaskDetailConversation::startRecording() {
     recording_ = true;
     recordingSeconds_ = 0;
     recordingStartedMs_ = clock_.monotonicMs();
-    pulse_->start();
     armRecordingTimer();
     renderRecording();
 }
@@ -540,7 +472,7 @@ void TaskDetailConversation::armRecordingTimer() {
         recordingTimer_.reset();
         if (!recording_) return;
         ++recordingSeconds_;
-        recordingTime_->setText(rules::formatDuration(recordingSeconds_));
+        recordingBar_->setSeconds(recordingSeconds_);
         armRecordingTimer();
     });
 }
@@ -549,7 +481,6 @@ void TaskDetailConversation::resetRecording() {
     cancelTimer(recordingTimer_);
     recording_ = false;
     recordingSeconds_ = 0;
-    pulse_->stop();
 }
 
 QCoro::Task<> TaskDetailConversation::cancelRecording() {

@@ -15,7 +15,6 @@
 class QLabel;
 class QListWidget;
 class QMenu;
-class QVariantAnimation;
 
 namespace nuvra {
 
@@ -27,6 +26,7 @@ class NuvraFileDropZone;
 class TaskCommentBubble;
 class TaskImageBytesCache;
 class TaskComposerField;
+class TaskRecordingBar;
 
 // What the conversation asks its page to do. The calls that pass failures
 // on throw them back to the tab.
@@ -84,10 +84,10 @@ public:
     TaskImageBytesCache* imageBytes() const { return images_; }
 
     design::NuvraButton* microphoneButton() const { return microphone_; }
-    QWidget* recordingBar() const { return recordingBar_; }
-    design::NuvraButton* cancelRecordingButton() const { return cancelRecording_; }
-    design::NuvraButton* sendRecordingButton() const { return sendRecording_; }
-    QLabel* recordingTime() const { return recordingTime_; }
+    TaskRecordingBar* recordingBar() const { return recordingBar_; }
+    design::NuvraButton* cancelRecordingButton() const;
+    design::NuvraButton* sendRecordingButton() const;
+    QLabel* recordingTime() const;
     bool isRecording() const { return recording_; }
     // A voice note whose sending failed is kept until sent again or discarded.
     bool holdsUnsentVoiceNote() const { return unsentVoice_.has_value(); }
@@ -136,17 +136,11 @@ private:
     QWidget* composer_;
     QWidget* selectionBar_;
     QLabel* selectedCount_;
-    QVariantAnimation* pulse_;
     TaskImageBytesCache* images_;
     Clock& clock_;
     TaskVoiceMedia voiceMedia_;
     design::NuvraButton* microphone_;
-    QWidget* recordingBar_;
-    design::NuvraButton* cancelRecording_;
-    design::NuvraButton* sendRecording_;
-    QWidget* recordingDot_;
-    QLabel* recordingTime_;
-    QLabel* recordingText_;
+    TaskRecordingBar* recordingBar_;
     std::vector<TaskAttachmentModel> attachments_;
     bool recording_ = false;
     int recordingSeconds_ = 0;
