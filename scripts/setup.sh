@@ -17,6 +17,8 @@ packages=(
   # they are named here. Qt Multimedia's GStreamer elements for playback and
   # recording and the audio sinks; the CA list for TLS to the back end.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
+  # The AAC encoder voice notes are recorded with.
+  gstreamer1.0-libav
   # WebP (and other) picture readers for image previews.
   qt6-image-formats-plugins
   ca-certificates

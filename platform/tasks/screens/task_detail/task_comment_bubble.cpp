@@ -2,6 +2,7 @@
 
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 #include "platform/tasks/screens/task_detail/task_image_preview.h"
+#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -88,6 +89,12 @@ TaskCommentBubble::TaskCommentBubble(const TaskCommentModel& comment, bool own,
     if (images != nullptr && fileCard_ && fileCard_->kind == rules::FileCardKind::imagePreview) {
         imagePreview_ = new TaskImagePreview(images, *fileCard_->attachment, fileCard_->shownName, this);
         layout->addWidget(imagePreview_);
+        content_->hide();
+    }
+    if (tokens.voice) {
+        voicePlayer_ = new TaskVoicePlayerView(tokens.voice->seconds, own, this);
+        connect(voicePlayer_, &TaskVoicePlayerView::pressed, this, &TaskCommentBubble::voicePressed);
+        layout->addWidget(voicePlayer_);
         content_->hide();
     }
     layout->addWidget(content_);

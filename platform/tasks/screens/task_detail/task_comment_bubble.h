@@ -15,6 +15,7 @@ namespace nuvra {
 
 class TaskImageBytesCache;
 class TaskImagePreview;
+class TaskVoicePlayerView;
 
 // One comment as a message bubble: sender label (others only), the content
 // its token chooses or the text with its links, and the time.
@@ -36,12 +37,14 @@ public:
     const std::optional<task_conversation::LocationToken>& location() const { return location_; }
     QLabel* content() const { return content_; }
     TaskImagePreview* imagePreview() const { return imagePreview_; }
+    TaskVoicePlayerView* voicePlayer() const { return voicePlayer_; }
 
 signals:
     void tapped();
     // A long press or a context-menu request.
     void held();
     void linkActivated(const QString& address);
+    void voicePressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -59,6 +62,7 @@ private:
     QLabel* content_;
     QString shownText_;  // the content as plain text, for measuring
     TaskImagePreview* imagePreview_ = nullptr;
+    TaskVoicePlayerView* voicePlayer_ = nullptr;
     QTimer* holdTimer_;
     std::optional<task_conversation::FileCardChoice> fileCard_;
     std::optional<task_conversation::LocationToken> location_;

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nuvra::task_conversation {
 
@@ -105,6 +106,15 @@ int clampVoiceDuration(qint64 elapsedMs) { return static_cast<int>(std::clamp<qi
 QString formatDuration(int seconds) {
     const int shown = std::max(0, seconds);
     return QStringLiteral("%1:%2").arg(shown / 60).arg(shown % 60, 2, 10, QLatin1Char('0'));
+}
+
+int playbackSecondsLeft(int seconds, double progress) {
+    const double left = seconds * (1.0 - std::clamp(progress, 0.0, 1.0));
+    return static_cast<int>(std::ceil(left - 1e-6));
+}
+
+bool isWaveBarPlayed(int index, int count, double progress) {
+    return count > 0 && static_cast<double>(index) / count <= progress;
 }
 
 QString formatBytes(qint64 bytes) {

@@ -50,6 +50,10 @@ int senderColorIndex(const QString& label);
 // Whole seconds of a recording, from 1 to 3600.
 int clampVoiceDuration(qint64 elapsedMs);
 QString formatDuration(int seconds);
+// What a playing note's time shows: the seconds left, rounded up.
+int playbackSecondsLeft(int seconds, double progress);
+// Whether waveform bar `index` of `count` is lit at `progress` (0 to 1).
+bool isWaveBarPlayed(int index, int count, double progress);
 QString formatBytes(qint64 bytes);
 
 enum class FileCardKind { imagePreview, card, removedCard };

@@ -116,6 +116,27 @@ TEST(TaskConversationRules, DurationsAndSizes) {
     EXPECT_EQ(rules::formatBytes(1048576), QStringLiteral("1.0 MB"));
 }
 
+TEST(TaskConversationRules, PlaybackCountdownAndWaveform) {
+    struct Row {
+        int seconds;
+        double progress;
+        int left;
+    };
+    for (const Row& row : {Row{5, 0.0, 5}, Row{5, 0.2, 4}, Row{5, 0.21, 4}, Row{5, 0.19, 5}, Row{3, 1.0, 0}, Row{12, 0.5, 6}}) {
+        SCOPED_TRACE(row.progress);
+        EXPECT_EQ(rules::playbackSecondsLeft(row.seconds, row.progress), row.left);
+    }
+    // Ten steps of a tenth: adding up must not leave a second behind.
+    double progress = 0;
+    for (int i = 0; i < 10; ++i) progress += 0.1 / 5;
+    EXPECT_EQ(rules::playbackSecondsLeft(5, progress), 4);
+    EXPECT_TRUE(rules::isWaveBarPlayed(0, 21, 0.0));
+    EXPECT_FALSE(rules::isWaveBarPlayed(1, 21, 0.0));
+    EXPECT_TRUE(rules::isWaveBarPlayed(10, 21, 0.5));
+    EXPECT_FALSE(rules::isWaveBarPlayed(11, 21, 0.5));
+    EXPECT_TRUE(rules::isWaveBarPlayed(20, 21, 1.0));
+}
+
 TEST(TaskConversationRules, FileCardChoice) {
     auto attachment = [](const char* fileUuid, const char* name, const char* mime, bool active) {
         TaskAttachmentModel model;

@@ -1,9 +1,11 @@
 // The conversation tab on the scripted loopback back end: bubbles of every
 // kind, the own-comment rule, selection and deletion, links, files and maps.
 
+#include "platform/common/clock.h"
 #include "platform/common/external_opener.h"
 #include "platform/common/positioning/location_provider.h"
 #include "platform/common/preference_store.h"
+#include "platform/common/voice_devices.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -18,7 +20,10 @@
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 #include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
+#include "platform/tasks/screens/task_detail/task_recording_bar.h"
+#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/voice/task_voice_media.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -107,9 +112,11 @@ protected:
         PlatformFileEnvironment::setCurrent(environment);
         PlatformMapLauncher::resetForTesting();
         PlatformMapLauncher::setOpener(opener);
+        TaskVoiceMedia::setDevices(voice.devices());
     }
     void TearDown() override {
         page.reset();
+        TaskVoiceMedia::resetForTesting();
         LocationProvider::resetForTesting();
         PlatformMapLauncher::resetForTesting();
         PlatformFileEnvironment::resetForTesting();
@@ -121,6 +128,7 @@ protected:
     void open(Json comments, Json attachments = defaultAttachments()) {
         backend.on("GET", kTask).reply(200, envelope(conversationTask(std::move(comments), 1, std::move(attachments))));
         TaskDetailPageParams params{.taskUuid = QStringLiteral("t1")};
+        params.clock = pageClock;
         params.taskService = std::make_shared<PlatformTaskService>(
             PlatformTaskService::Options{tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
         page = std::make_unique<TaskDetailPage>(std::move(params));
@@ -159,6 +167,8 @@ protected:
     }
 
     testing::TestBackend backend;
+    FakeVoiceScript voice;
+    Clock* pageClock = nullptr;  // the system clock when none
     std::shared_ptr<RecordingExternalOpener> opener;
     std::unique_ptr<TaskDetailPage> page;
     TaskDetailConversation* conversation = nullptr;
@@ -191,7 +201,9 @@ TEST_F(TaskConversationTest, EveryBubbleKindAndTheOwnRule) {
     }
     EXPECT_TRUE(bubble("c3")->content()->text().endsWith(tr("taskDetailFileRemoved")));
     EXPECT_TRUE(bubble("c4")->content()->text().contains(QStringLiteral("-12.5, 130.25")));
-    EXPECT_TRUE(bubble("c5")->content()->text().endsWith(QStringLiteral("1:15")));
+    ASSERT_NE(bubble("c5")->voicePlayer(), nullptr);
+    EXPECT_EQ(bubble("c5")->voicePlayer()->timeText(), QStringLiteral("1:15"));
+    EXPECT_EQ(bubble("c4")->voicePlayer(), nullptr);
     EXPECT_EQ(bubble("c6")->findChild<QLabel*>(QStringLiteral("task_comment_sender"))->text(), QStringLiteral("Me"));
 
     // Markup in a body is text; the link stops before ")."
@@ -506,6 +518,217 @@ TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(field()->shownLines(), 2);
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_composer_ar"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Voice notes: the recording bar, sending with the page's upload, playback.
+class TaskConversationVoiceTest : public TaskConversationTest {
+protected:
+    void SetUp() override {
+        TaskConversationTest::SetUp();
+        pageClock = &clock;
+        backend.on("POST", "/api/v1/files/attachments/").reply(201, Json{{"uuid", "f-voice"}});
+        backend.on("POST", kTask + "attachments/")
+            .reply(200, envelope(attachment("f-voice", "task_voice_1.m4a", "audio/mp4", 3)));
+        backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c-new"}}));
+    }
+
+    Json voiceComments() {
+        return Json::array({comment("v5", kMe, "Me", "\xF0\x9F\x8E\xA4 [voice:5:v-1]"),
+                            comment("v3", "u-other", "Dana", "[voice:3:v-2]"),
+                            comment("vx", "u-other", "Dana", "[voice:4:nowhere]")});
+    }
+    Json voiceAttachments() {
+        Json second = attachment("v-2", "task_voice_2.m4a", "", 5);
+        return Json::array({attachment("v-1", "task_voice_1.m4a", "audio/mp4", 4), second});
+    }
+    void startRecording() {
+        conversation->microphoneButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return conversation->isRecording(); }));
+    }
+    void sendAndSettle() {
+        conversation->sendRecordingButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return conversation->pendingVoiceAction().isEmpty() && !page->isBusy(); }));
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(TaskConversationVoiceTest, ADeniedMicrophoneShowsWhyAndNoBar) {
+    voice.denyMicrophone = true;
+    open(Json::array());
+    conversation->microphoneButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->lastFailure().isEmpty(); }));
+    EXPECT_TRUE(toastText().startsWith(tr("taskDetailActionFailed")));
+    EXPECT_TRUE(toastText().contains(QStringLiteral("Microphone permission was denied."))) << toastText().toStdString();
+    EXPECT_FALSE(conversation->recordingBar()->isVisible());
+    EXPECT_TRUE(conversation->composer()->isVisible());
+}
+
+TEST_F(TaskConversationVoiceTest, ARecordingCountsOnTheBarAndIsSentWithItsMeasuredLength) {
+    voice.recordedBytes = "voice bytes";
+    open(Json::array({comment("c1", kMe, "Me", "Hello")}));
+    startRecording();
+    EXPECT_TRUE(conversation->recordingBar()->isVisible());
+    EXPECT_FALSE(conversation->composer()->isVisible());
+    EXPECT_EQ(conversation->recordingTime()->text(), QStringLiteral("0:00"));
+    clock.advance(std::chrono::seconds(75));
+    EXPECT_EQ(conversation->recordingTime()->text(), QStringLiteral("1:15"));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_recording_en"));
+    const QString file = voice.lastPath;
+    ASSERT_TRUE(QFile::exists(file));
+    sendAndSettle();
+    const auto posts = commentPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(posts[0].json()["body"]).contains(QStringLiteral("[voice:75:f-voice]")));
+    EXPECT_EQ(posts[0].header("X-Tenant-Id"), "ten-1");
+    const auto uploads = backend.requestsTo("POST", "/api/v1/files/attachments/");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(uploads[0].body.contains("voice bytes"));
+    EXPECT_TRUE(uploads[0].body.contains("task_voice_"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(conversation->recordingBar()->isVisible());
+    EXPECT_TRUE(conversation->composer()->isVisible());
+}
+
+TEST_F(TaskConversationVoiceTest, TheSentLengthIsClampedToOneSecondAndOneHour) {
+    open(Json::array());
+    struct Row {
+        std::chrono::milliseconds recorded;
+        const char* token;
+    };
+    for (const Row& row :
+         {Row{std::chrono::milliseconds(400), "[voice:1:f-voice]"}, Row{std::chrono::hours(2), "[voice:3600:f-voice]"}}) {
+        SCOPED_TRACE(row.token);
+        startRecording();
+        clock.advance(row.recorded);
+        sendAndSettle();
+        ASSERT_FALSE(commentPosts().empty());
+        EXPECT_TRUE(QString::fromStdString(commentPosts().back().json()["body"]).contains(QLatin1String(row.token)));
+    }
+}
+
+TEST_F(TaskConversationVoiceTest, AnEmptyRecordingIsDiscardedAndNothingPosted) {
+    voice.recordedBytes.clear();
+    open(Json::array());
+    startRecording();
+    const QString file = voice.lastPath;
+    sendAndSettle();
+    EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
+    EXPECT_TRUE(backend.requestsTo("POST", "/api/v1/files/attachments/").empty());
+    EXPECT_TRUE(commentPosts().empty());
+    EXPECT_FALSE(conversation->isRecording());
+    EXPECT_FALSE(conversation->recordingBar()->isVisible());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(TaskConversationVoiceTest, AFailedUploadKeepsTheNoteAndARetryPostsItOnce) {
+    voice.recordedBytes = "kept audio";
+    backend.on("POST", "/api/v1/files/attachments/").reply(500, Json{{"detail", "Storage is full."}});
+    open(Json::array());
+    startRecording();
+    clock.advance(std::chrono::seconds(4));
+    sendAndSettle();
+    EXPECT_TRUE(toastText().contains(QStringLiteral("Storage is full."))) << toastText().toStdString();
+    EXPECT_TRUE(commentPosts().empty());
+    EXPECT_TRUE(conversation->holdsUnsentVoiceNote());
+    EXPECT_TRUE(conversation->recordingBar()->isVisible());
+    EXPECT_EQ(conversation->recordingTime()->text(), QStringLiteral("0:04"));
+    EXPECT_EQ(conversation->findChild<QLabel*>(QStringLiteral("task_recording_text"))->toolTip(), tr("taskDetailVoiceNotSent"));
+
+    backend.on("POST", "/api/v1/files/attachments/").reply(201, Json{{"uuid", "f-voice"}});
+    sendAndSettle();
+    ASSERT_EQ(commentPosts().size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(commentPosts()[0].json()["body"]).contains(QStringLiteral("[voice:4:f-voice]")));
+    EXPECT_TRUE(backend.requestsTo("POST", "/api/v1/files/attachments/").back().body.contains("kept audio"));
+    EXPECT_FALSE(conversation->holdsUnsentVoiceNote());
+    EXPECT_TRUE(conversation->composer()->isVisible());
+
+    // Discarding a kept note posts nothing.
+    backend.on("POST", "/api/v1/files/attachments/").reply(500, Json{{"detail", "Storage is full."}});
+    startRecording();
+    sendAndSettle();
+    ASSERT_TRUE(conversation->holdsUnsentVoiceNote());
+    conversation->cancelRecordingButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->holdsUnsentVoiceNote(); }));
+    EXPECT_EQ(commentPosts().size(), 1u);
+    EXPECT_TRUE(conversation->composer()->isVisible());
+}
+
+TEST_F(TaskConversationVoiceTest, LeavingTheTabCancelsAndDeletesTheRecording) {
+    open(Json::array());
+    startRecording();
+    const QString file = voice.lastPath;
+    ASSERT_TRUE(QFile::exists(file));
+    page->tabs()->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return !TaskVoiceMedia::isRecording(); }));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(backend.requestsTo("POST", "/api/v1/files/attachments/").empty());
+}
+
+TEST_F(TaskConversationVoiceTest, PlaybackCountsDownSwitchesNotesAndEnds) {
+    backend.on("GET", "/api/v1/files/attachments/v-1/download/").replyRaw(200, "first note", "audio/mp4");
+    backend.on("GET", "/api/v1/files/attachments/v-2/download/").replyRaw(200, "second note", "audio/mp4");
+    open(voiceComments(), voiceAttachments());
+    TaskVoicePlayerView* first = bubble("v5")->voicePlayer();
+    TaskVoicePlayerView* second = bubble("v3")->voicePlayer();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->timeText(), QStringLiteral("0:05"));
+
+    first->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
+    ASSERT_EQ(voice.plays.size(), 1u);
+    EXPECT_EQ(voice.plays[0].bytes, QByteArray("first note"));
+    EXPECT_EQ(voice.plays[0].mimeType, QStringLiteral("audio/mp4"));
+    first = bubble("v5")->voicePlayer();
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_EQ(first->playButton()->params().icon, QStringLiteral("pause"));
+    clock.advance(std::chrono::milliseconds(1000));
+    EXPECT_NEAR(first->progress(), 0.2, 1e-6);
+    EXPECT_EQ(first->timeText(), QStringLiteral("0:04"));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_voice_playing_en"));
+
+    // Another note takes over; its empty type plays as audio/mp4.
+    second->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v3"); }));
+    EXPECT_EQ(voice.plays.back().bytes, QByteArray("second note"));
+    EXPECT_EQ(voice.plays.back().mimeType, QStringLiteral("audio/mp4"));
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_EQ(first->playButton()->params().icon, QStringLiteral("play_arrow"));
+    // The token's three seconds end it, whatever the audio does.
+    clock.advance(std::chrono::milliseconds(3000));
+    EXPECT_TRUE(conversation->playingCommentUuid().isEmpty());
+    EXPECT_FALSE(TaskVoiceMedia::isPlaying());
+
+    // A tap on the playing note stops it; the end of the media ends it too.
+    first->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
+    first->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid().isEmpty(); }));
+    first->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
+    voice.endPlayback();
+    ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid().isEmpty(); }));
+    // Voice bytes are fetched at every play.
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/v-1/download/").size(), 3u);
+
+    bubble("vx")->voicePlayer()->playButton()->click();  // no such attachment
+    ASSERT_TRUE(waitUntil([&] { return toastText() == tr("taskDetailActionFailed"); }));
+}
+
+TEST_F(TaskConversationVoiceTest, TheRecordingBarAndVoiceNotesInArabic) {
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    open(voiceComments(), voiceAttachments());
+    startRecording();
+    clock.advance(std::chrono::seconds(12));
+    QCoreApplication::processEvents();
+    auto* text = conversation->findChild<QLabel*>(QStringLiteral("task_recording_text"));
+    EXPECT_EQ(text->toolTip(), tr("taskDetailRecording"));
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_recording_ar"));
+    conversation->cancelRecordingButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !conversation->isRecording(); }));
+    EXPECT_TRUE(conversation->composer()->isVisible());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

@@ -17,6 +17,8 @@
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 #include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
+#include "platform/tasks/screens/task_detail/task_recording_bar.h"
+#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -28,7 +30,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace nuvra {
 
@@ -47,12 +48,19 @@ std::function<void()> when(bool enabled, std::function<void()> action) {
 }
 
 constexpr std::chrono::seconds kLocationTimeLimit{20};
+constexpr std::chrono::seconds kRecordingTick{1};
+constexpr std::chrono::milliseconds kPlaybackTick{100};
+const QString kUploading = QStringLiteral("uploading");
 
 }  // namespace
 
 TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, TaskConversationActions actions,
-                                               std::optional<QString> currentUserId, QWidget* parent)
-    : QWidget(parent), commentField_(commentField), actions_(std::move(actions)), myUserId_(currentUserId.value_or(QString())) {
+                                               std::optional<QString> currentUserId, Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      commentField_(commentField),
+      actions_(std::move(actions)),
+      clock_(clock),
+      myUserId_(currentUserId.value_or(QString())) {
     setObjectName(QStringLiteral("task_detail_conversation"));
     images_ = new TaskImageBytesCache(actions_.downloadAttachmentBytes, this);
     // Queued: the previews redraw first, then the rows take their new heights.
@@ -98,9 +106,16 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     send_ =
         iconButton(QStringLiteral("send"), t(QStringLiteral("taskDetailSend")), design::NuvraButtonVariant::primary, composer_);
     send_->setObjectName(QStringLiteral("btn_task_conversation_send"));
+    microphone_ = iconButton(QStringLiteral("mic"), t(QStringLiteral("taskDetailHoldToRecord")),
+                             design::NuvraButtonVariant::secondary, composer_);
+    microphone_->setObjectName(QStringLiteral("btn_task_conversation_microphone"));
     composer->addWidget(attach_, 0, Qt::AlignBottom);
+    composer->addWidget(microphone_, 0, Qt::AlignBottom);
     composer->addWidget(send_, 0, Qt::AlignBottom);
     areaLayout->addWidget(composer_);
+
+    recordingBar_ = new TaskRecordingBar(area);
+    areaLayout->addWidget(recordingBar_);
 
     selectionBar_ = new QWidget(area);
     selectionBar_->setObjectName(QStringLiteral("task_conversation_selection_bar"));
@@ -139,10 +154,6 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     hasText_ = !commentField_->toPlainText().trimmed().isEmpty();
     connect(commentField_, &QPlainTextEdit::textChanged, this, &TaskDetailConversation::onTextChanged);
     connect(commentField_, &TaskComposerField::submitted, this, &TaskDetailConversation::submitComment);
-    pulse_ = new QVariantAnimation(this);
-    pulse_->setDuration(900);
-    pulse_->setStartValue(0.8);
-    pulse_->setEndValue(1.25);
     emptyCard_->hide();
     renderComposer();
     renderSelection();
@@ -163,7 +174,7 @@ void TaskDetailConversation::submitComment() {
 }
 
 void TaskDetailConversation::renderComposer() {
-    const bool idle = !busy_;
+    const bool idle = !busy_ && pendingVoice_.isEmpty();
     send_->setParams(send_->params().copyWith(
         {.onPressed = when(idle && hasText_, [this] { submitComment(); }),
          .variant = hasText_ ? design::NuvraButtonVariant::primary : design::NuvraButtonVariant::secondary}));
@@ -171,7 +182,9 @@ void TaskDetailConversation::renderComposer() {
         {.onPressed = when(idle, [this] { attachMenu_->popup(attach_->mapToGlobal(QPoint(0, attach_->height()))); }),
          .isLoading = sharingLocation_}));
     for (QAction* entry : attachMenu_->actions()) entry->setEnabled(idle);
-    delete_->setParams(delete_->params().copyWith({.onPressed = when(idle && !selected_.isEmpty(), [this] {
+    microphone_->setParams(microphone_->params().copyWith(
+        {.onPressed = when(idle, [this] { fireAndForget(startRecording(), QStringLiteral("start a voice note")); })}));
+    delete_->setParams(delete_->params().copyWith({.onPressed = when(!busy_ && !selected_.isEmpty(), [this] {
                                                        fireAndForget(deleteSelected(), QStringLiteral("delete comments"));
                                                    })}));
     cancelSelection_->setParams(cancelSelection_->params().copyWith({.onPressed = [this] { clearSelection(); }}));
@@ -183,9 +196,8 @@ void TaskDetailConversation::renderSelection() {
     }
     const bool selecting = !selected_.isEmpty();
     selectedCount_->setText(QString::number(selected_.size()));
-    composer_->setVisible(!selecting);
     selectionBar_->setVisible(selecting);
-    renderComposer();
+    renderRecording();
 }
 
 void TaskDetailConversation::selectComment(const QString& uuid, bool own) {
@@ -320,6 +332,7 @@ void TaskDetailConversation::insertPastedText(const QString& text) {
 
 void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     busy_ = busy;
+    attachments_ = task.attachments;
     const int scrollValue = messages_->verticalScrollBar()->value();
     messages_->clear();
     QStringList shown;
@@ -340,6 +353,9 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
         connect(bubble, &TaskCommentBubble::held, this,
                 [this, bubble] { selectComment(bubble->commentUuid(), bubble->isOwn()); });
         connect(bubble, &TaskCommentBubble::linkActivated, this, &TaskDetailConversation::openLink);
+        connect(bubble, &TaskCommentBubble::voicePressed, this, [this, uuid = comment.uuid, body = comment.body] {
+            fireAndForget(togglePlayback(uuid, body), QStringLiteral("play a voice note"));
+        });
         auto* item = new QListWidgetItem(messages_);
         item->setData(Qt::UserRole, comment.uuid);
         item->setSizeHint(row->sizeHint());
@@ -357,6 +373,7 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     if (scrollPending_ && isVisible()) QTimer::singleShot(0, this, &TaskDetailConversation::scrollToBottom);
     commentField_->setEnabled(!busy);
     renderSelection();
+    renderVoicePlayers();
 }
 
 void TaskDetailConversation::showEvent(QShowEvent* event) {
@@ -374,6 +391,249 @@ void TaskDetailConversation::scrollToBottom() {
     animation->setStartValue(bar->value());
     animation->setEndValue(bar->maximum());
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+TaskDetailConversation::~TaskDetailConversation() {
+    // Leaving the tab ends what it recorded and played, without waiting.
+    cancelTimer(recordingTimer_);
+    cancelTimer(playbackTimer_);
+    if (recording_) fireAndForget(voiceMedia_.cancelRecording(), QStringLiteral("cancel a voice note"));
+    if (!playingUuid_.isEmpty() || !pendingVoice_.isEmpty()) {
+        fireAndForget(voiceMedia_.stopPlayback(), QStringLiteral("stop a voice note"));
+    }
+}
+
+design::NuvraButton* TaskDetailConversation::cancelRecordingButton() const { return recordingBar_->cancelButton(); }
+design::NuvraButton* TaskDetailConversation::sendRecordingButton() const { return recordingBar_->sendButton(); }
+QLabel* TaskDetailConversation::recordingTime() const { return recordingBar_->time(); }
+
+void TaskDetailConversation::showFailure(const QString& text) {
+    lastFailure_ = text;
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, text);
+}
+
+void TaskDetailConversation::cancelTimer(std::optional<Clock::CallId>& timer) {
+    if (timer) clock_.cancelCall(*timer);
+    timer.reset();
+}
+
+void TaskDetailConversation::renderRecording() {
+    const bool selecting = !selected_.isEmpty();
+    const bool barShown = recording_ || unsentVoice_.has_value();
+    composer_->setVisible(!selecting && !barShown);
+    recordingBar_->setVisible(!selecting && barShown);
+    recordingBar_->showState(recording_, unsentVoice_ ? unsentVoice_->seconds : recordingSeconds_,
+                             t(unsentVoice_ ? QStringLiteral("taskDetailVoiceNotSent") : QStringLiteral("taskDetailRecording")));
+    const bool uploading = pendingVoice_ == kUploading;
+    recordingBar_->setActions(
+        when(!uploading, [this] { fireAndForget(cancelRecording(), QStringLiteral("cancel a voice note")); }),
+        when(!busy_ && !uploading, [this] { fireAndForget(sendVoiceRecording(), QStringLiteral("send a voice note")); }),
+        uploading);
+    renderComposer();
+}
+
+void TaskDetailConversation::renderVoicePlayers() {
+    for (int row = 0; row < messages_->count(); ++row) {
+        TaskCommentBubble* bubble = bubbleAt(row);
+        TaskVoicePlayerView* player = bubble == nullptr ? nullptr : bubble->voicePlayer();
+        if (player == nullptr) continue;
+        const bool playing = playingUuid_ == bubble->commentUuid();
+        player->setLook(playing, playing ? playbackProgress_ : 0, pendingVoice_ == bubble->commentUuid(),
+                        pendingVoice_.isEmpty());
+    }
+}
+
+QCoro::Task<> TaskDetailConversation::startRecording() {
+    QPointer<TaskDetailConversation> self(this);
+    if (recording_ || unsentVoice_ || !pendingVoice_.isEmpty()) co_return;
+    try {
+        auto starting = voiceMedia_.startRecording();
+        co_await std::move(starting);
+    } catch (const std::exception& error) {
+        if (self) showFailure(actionFailureText(error));
+        co_return;
+    }
+    if (!self) {
+        TaskVoiceMedia media;
+        auto cancelling = media.cancelRecording();
+        co_await std::move(cancelling);
+        co_return;
+    }
+    recording_ = true;
+    recordingSeconds_ = 0;
+    recordingStartedMs_ = clock_.monotonicMs();
+    armRecordingTimer();
+    renderRecording();
+}
+
+void TaskDetailConversation::armRecordingTimer() {
+    cancelTimer(recordingTimer_);
+    recordingTimer_ = clock_.callAfter(kRecordingTick, this, [this] {
+        recordingTimer_.reset();
+        if (!recording_) return;
+        ++recordingSeconds_;
+        recordingBar_->setSeconds(recordingSeconds_);
+        armRecordingTimer();
+    });
+}
+
+void TaskDetailConversation::resetRecording() {
+    cancelTimer(recordingTimer_);
+    recording_ = false;
+    recordingSeconds_ = 0;
+}
+
+QCoro::Task<> TaskDetailConversation::cancelRecording() {
+    QPointer<TaskDetailConversation> self(this);
+    if (unsentVoice_) {
+        unsentVoice_.reset();
+        renderRecording();
+        co_return;
+    }
+    cancelTimer(recordingTimer_);
+    auto cancelling = voiceMedia_.cancelRecording();
+    co_await std::move(cancelling);
+    if (!self) co_return;
+    resetRecording();
+    renderRecording();
+}
+
+QCoro::Task<> TaskDetailConversation::sendVoiceRecording() {
+    QPointer<TaskDetailConversation> self(this);
+    if (busy_ || pendingVoice_ == kUploading) co_return;
+    if (unsentVoice_) {
+        const UnsentVoice again = *unsentVoice_;
+        auto posting = postVoiceNote(again.bytes, again.seconds);
+        co_await std::move(posting);
+        co_return;
+    }
+    if (!recording_) co_return;
+    // Measured from the start, not read off the counter on the bar.
+    const int seconds = rules::clampVoiceDuration(clock_.monotonicMs() - recordingStartedMs_);
+    cancelTimer(recordingTimer_);
+    pendingVoice_ = kUploading;
+    renderRecording();
+    QByteArray bytes;
+    bool stopped = true;
+    try {
+        auto stopping = voiceMedia_.stopRecording();
+        bytes = co_await std::move(stopping);
+    } catch (const std::exception&) {
+        stopped = false;
+    }
+    if (!stopped) {
+        TaskVoiceMedia media;
+        auto cancelling = media.cancelRecording();
+        co_await std::move(cancelling);
+        if (!self) co_return;
+        resetRecording();
+        pendingVoice_.clear();
+        renderRecording();
+        renderVoicePlayers();
+        showFailure(t(QStringLiteral("taskDetailActionFailed")));
+        co_return;
+    }
+    if (!self) co_return;
+    resetRecording();
+    auto posting = postVoiceNote(std::move(bytes), seconds);
+    co_await std::move(posting);
+}
+
+QCoro::Task<> TaskDetailConversation::postVoiceNote(QByteArray bytes, int seconds) {
+    QPointer<TaskDetailConversation> self(this);
+    pendingVoice_ = kUploading;
+    unsentVoice_.reset();
+    renderRecording();
+    renderVoicePlayers();
+    try {
+        if (!actions_.addVoiceComment) throw std::runtime_error("Voice notes cannot be sent here.");
+        auto posting = actions_.addVoiceComment(bytes, seconds);
+        co_await std::move(posting);
+    } catch (const std::exception& error) {
+        if (!self) co_return;
+        // The audio stays so the person can send it again or discard it.
+        unsentVoice_ = UnsentVoice{bytes, seconds};
+        showFailure(actionFailureText(error));
+    }
+    if (!self) co_return;
+    pendingVoice_.clear();
+    renderRecording();
+    renderVoicePlayers();
+    scrollToBottom();
+}
+
+QCoro::Task<> TaskDetailConversation::togglePlayback(QString commentUuid, QString body) {
+    QPointer<TaskDetailConversation> self(this);
+    if (!pendingVoice_.isEmpty()) co_return;
+    const auto voice = rules::readTokens(body).voice;
+    const auto attachment = std::find_if(attachments_.begin(), attachments_.end(), [&voice](const TaskAttachmentModel& a) {
+        return voice && a.fileUuid == voice->fileUuid;
+    });
+    if (!voice || attachment == attachments_.end() || attachment->downloadPath.isEmpty()) {
+        showFailure(t(QStringLiteral("taskDetailActionFailed")));
+        co_return;
+    }
+    if (playingUuid_ == commentUuid) {
+        cancelTimer(playbackTimer_);
+        auto stopping = voiceMedia_.stopPlayback();
+        co_await std::move(stopping);
+        if (!self) co_return;
+        playingUuid_.clear();
+        renderVoicePlayers();
+        co_return;
+    }
+    cancelTimer(playbackTimer_);
+    pendingVoice_ = commentUuid;
+    renderComposer();
+    renderVoicePlayers();
+    const QString path = attachment->downloadPath;
+    const QString mimeType = attachment->mimeTypeSnapshot;
+    try {
+        // Voice bytes are fetched at every play, never cached.
+        auto loading = actions_.downloadAttachmentBytes(path);
+        const QByteArray bytes = co_await std::move(loading);
+        if (!self) co_return;
+        auto playing = voiceMedia_.play(bytes, mimeType, [self, commentUuid] {
+            if (self && self->playingUuid_ == commentUuid) self->endPlayback();
+        });
+        co_await std::move(playing);
+        if (self) {
+            playingUuid_ = commentUuid;
+            playbackProgress_ = 0;
+            playbackSeconds_ = voice->seconds;
+            armPlaybackTimer();
+        }
+    } catch (const std::exception&) {
+        if (self) showFailure(t(QStringLiteral("taskDetailActionFailed")));
+    }
+    if (!self) co_return;
+    pendingVoice_.clear();
+    renderComposer();
+    renderVoicePlayers();
+}
+
+void TaskDetailConversation::armPlaybackTimer() {
+    cancelTimer(playbackTimer_);
+    playbackTimer_ = clock_.callAfter(kPlaybackTick, this, [this] {
+        playbackTimer_.reset();
+        if (playingUuid_.isEmpty()) return;
+        playbackProgress_ += 0.1 / playbackSeconds_;
+        // The token's duration ends the note, whatever the audio's length.
+        if (playbackProgress_ >= 1.0 - 1e-9) {
+            endPlayback();
+            fireAndForget(voiceMedia_.stopPlayback(), QStringLiteral("stop a voice note"));
+            return;
+        }
+        renderVoicePlayers();
+        armPlaybackTimer();
+    });
+}
+
+void TaskDetailConversation::endPlayback() {
+    cancelTimer(playbackTimer_);
+    playingUuid_.clear();
+    playbackProgress_ = 0;
+    renderVoicePlayers();
 }
 
 }  // namespace nuvra

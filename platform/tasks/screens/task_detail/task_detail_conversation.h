@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/common/clock.h"
 #include "platform/design_system/components/files/file_drop_bridge.h"
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/voice/task_voice_media.h"
 
 #include <QCoro/QCoroTask>
 
@@ -13,7 +15,6 @@
 class QLabel;
 class QListWidget;
 class QMenu;
-class QVariantAnimation;
 
 namespace nuvra {
 
@@ -25,6 +26,7 @@ class NuvraFileDropZone;
 class TaskCommentBubble;
 class TaskImageBytesCache;
 class TaskComposerField;
+class TaskRecordingBar;
 
 // What the conversation asks its page to do. The calls that pass failures
 // on throw them back to the tab.
@@ -35,6 +37,8 @@ struct TaskConversationActions {
     std::function<QCoro::Task<>(std::vector<design::DroppedFile>)> addDroppedFileComments;
     std::function<QCoro::Task<>(double, double)> addLocationComment;
     std::function<QCoro::Task<QByteArray>(QString)> downloadAttachmentBytes;
+    // Uploads the audio and posts its voice token with the whole seconds.
+    std::function<QCoro::Task<>(QByteArray, int)> addVoiceComment;
 };
 
 // The conversation tab: one bubble per comment and, under them, the composer
@@ -43,8 +47,11 @@ struct TaskConversationActions {
 class TaskDetailConversation : public QWidget {
     Q_OBJECT
 public:
+    // `clock` drives the recording counter and the playback progress.
     TaskDetailConversation(TaskComposerField* commentField, TaskConversationActions actions, std::optional<QString> currentUserId,
-                           QWidget* parent = nullptr);
+                           Clock& clock, QWidget* parent = nullptr);
+    // Ends this tab's recording and playback.
+    ~TaskDetailConversation() override;
 
     void setTask(const PlatformTaskModel& task, bool busy);
 
@@ -76,6 +83,18 @@ public:
     QString lastFailure() const { return lastFailure_; }
     TaskImageBytesCache* imageBytes() const { return images_; }
 
+    design::NuvraButton* microphoneButton() const { return microphone_; }
+    TaskRecordingBar* recordingBar() const { return recordingBar_; }
+    design::NuvraButton* cancelRecordingButton() const;
+    design::NuvraButton* sendRecordingButton() const;
+    QLabel* recordingTime() const;
+    bool isRecording() const { return recording_; }
+    // A voice note whose sending failed is kept until sent again or discarded.
+    bool holdsUnsentVoiceNote() const { return unsentVoice_.has_value(); }
+    // "uploading", the uuid of the comment whose note loads, or empty.
+    const QString& pendingVoiceAction() const { return pendingVoice_; }
+    const QString& playingCommentUuid() const { return playingUuid_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -90,6 +109,19 @@ private:
     void refitRows();
     void onBubbleTapped(TaskCommentBubble* bubble);
     void openLink(const QString& address);
+    QCoro::Task<> startRecording();
+    QCoro::Task<> cancelRecording();
+    QCoro::Task<> sendVoiceRecording();
+    QCoro::Task<> postVoiceNote(QByteArray bytes, int seconds);
+    QCoro::Task<> togglePlayback(QString commentUuid, QString body);
+    void resetRecording();
+    void armRecordingTimer();
+    void armPlaybackTimer();
+    void endPlayback();
+    void cancelTimer(std::optional<Clock::CallId>& timer);
+    void renderRecording();
+    void renderVoicePlayers();
+    void showFailure(const QString& text);
 
     TaskComposerField* commentField_;
     TaskConversationActions actions_;
@@ -104,8 +136,26 @@ private:
     QWidget* composer_;
     QWidget* selectionBar_;
     QLabel* selectedCount_;
-    QVariantAnimation* pulse_;
     TaskImageBytesCache* images_;
+    Clock& clock_;
+    TaskVoiceMedia voiceMedia_;
+    design::NuvraButton* microphone_;
+    TaskRecordingBar* recordingBar_;
+    std::vector<TaskAttachmentModel> attachments_;
+    bool recording_ = false;
+    int recordingSeconds_ = 0;
+    qint64 recordingStartedMs_ = 0;
+    std::optional<Clock::CallId> recordingTimer_;
+    struct UnsentVoice {
+        QByteArray bytes;
+        int seconds = 1;
+    };
+    std::optional<UnsentVoice> unsentVoice_;
+    QString pendingVoice_;
+    QString playingUuid_;
+    double playbackProgress_ = 0;
+    int playbackSeconds_ = 1;
+    std::optional<Clock::CallId> playbackTimer_;
     QString myUserId_;
     QStringList selected_;  // in the order of selection
     bool hasText_ = false;

@@ -476,8 +476,9 @@ void TaskDetailPage::showConversation(bool shown) {
          [this](QStringList ids) { return deleteTaskComments(std::move(ids)); },
          [this](std::vector<design::DroppedFile> files) { return addDroppedFileComments(std::move(files)); },
          [this](double latitude, double longitude) { return addLocationComment(latitude, longitude); },
-         [service = service_](QString path) { return service->downloadAttachmentBytes(std::move(path)); }},
-        currentUserId(), conversationHost_);
+         [service = service_](QString path) { return service->downloadAttachmentBytes(std::move(path)); },
+         [this](QByteArray bytes, int seconds) { return addVoiceComment(std::move(bytes), seconds); }},
+        currentUserId(), *clock_, conversationHost_);
     conversationHost_->layout()->addWidget(conversation_);
     conversation_->show();
     if (task_) conversation_->setTask(*task_, busy_);

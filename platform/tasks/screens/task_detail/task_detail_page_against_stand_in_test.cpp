@@ -5,18 +5,25 @@
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/async.h"
+#include "platform/common/positioning/location_provider.h"
+#include "platform/common/voice_devices.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
+#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
+#include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/voice/task_voice_media.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
@@ -27,8 +34,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -46,6 +56,7 @@ using testing::waitUntil;
 const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
 const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
 const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
+const char* const kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
 const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
 const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
 const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
@@ -297,6 +308,106 @@ TEST_F(TaskDetailAgainstStandIn, EmbeddedWithABackCallbackInBothLanguages) {
         ASSERT_TRUE(waitUntil([&] { return routed->isCompactHeader(); }));
         testing::saveScreenshot(routed, QStringLiteral("tasks"), QStringLiteral("task_detail_compact_") + language);
     }
+}
+
+// The bubble of the comment whose body contains `text`, or none.
+TaskCommentBubble* bubbleWith(TaskDetailPage* page, const QString& text) {
+    const auto& comments = page->task()->comments;
+    for (int row = 0; row < page->conversation()->messages()->count(); ++row) {
+        TaskCommentBubble* bubble = page->conversation()->bubbleAt(row);
+        const auto found = std::find_if(comments.begin(), comments.end(), [&](const TaskCommentModel& comment) {
+            return bubble && comment.uuid == bubble->commentUuid() && comment.body.contains(text);
+        });
+        if (found != comments.end()) return bubble;
+    }
+    return nullptr;
+}
+
+TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
+    FakeVoiceScript voice;
+    voice.recordedBytes = "a short voice note";
+    TaskVoiceMedia::setDevices(voice.devices());
+    // Signed in as the technician, whose comments are own.
+    PlatformIdentityRuntime::instance().updateContextFromMap(
+        Json{{"identity", {{"user_id", kTechnician}}},
+             {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}}},
+             {"session", {{"status", "ACTIVE"}}}});
+    LocationProvider::setCurrent(
+        std::make_shared<FunctionLocationProvider>([](std::chrono::milliseconds) -> QCoro::Task<GeoPosition> {
+            co_return GeoPosition{-12.5, 130.25};
+        }));
+    TaskDetailPage* page = openRouted(kWorkingTask, token);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleText(), QStringLiteral("TSK-0002"));
+    page->tabs()->setCurrentIndex(1);
+    TaskDetailConversation* conversation = page->conversation();
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->messages()->count(), 6);
+    ASSERT_NE(bubbleWith(page, QStringLiteral("[voice:4:")), nullptr);
+    EXPECT_TRUE(bubbleWith(page, QStringLiteral("[voice:4:"))->isOwn());
+
+    // A text typed and sent with Enter comes back as a bubble of its own.
+    page->commentField()->setPlainText(QStringLiteral("The analyser is warming up"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(page->commentField(), &enter);
+    ASSERT_TRUE(
+        waitUntil([&] { return bubbleWith(page, QStringLiteral("The analyser is warming up")) != nullptr && !page->isBusy(); }));
+    EXPECT_TRUE(bubbleWith(page, QStringLiteral("The analyser is warming up"))->isOwn());
+    EXPECT_TRUE(page->commentField()->toPlainText().isEmpty());
+
+    // The stored demo note plays with the stand-in's bytes (rows are rebuilt on every reload).
+    bubbleWith(page, QStringLiteral("[voice:4:"))->voicePlayer()->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !voice.plays.empty(); }, std::chrono::seconds(10)));
+    EXPECT_FALSE(voice.plays[0].bytes.isEmpty());
+    EXPECT_EQ(voice.plays[0].mimeType, QStringLiteral("audio/mp4"));
+
+    // A recorded note is uploaded, posted and played back from the stand-in.
+    conversation->microphoneButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return conversation->isRecording(); }));
+    conversation->sendRecordingButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->task()->comments.size() == 8 && !page->isBusy(); }, std::chrono::seconds(10)));
+    const QString voiceBody = page->task()->comments.back().body;
+    EXPECT_TRUE(voiceBody.contains(QStringLiteral("[voice:1:"))) << voiceBody.toStdString();
+    TaskCommentBubble* sentNote = bubbleWith(page, voiceBody);
+    ASSERT_NE(sentNote, nullptr);
+    ASSERT_NE(sentNote->voicePlayer(), nullptr);
+    sentNote->voicePlayer()->playButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return voice.plays.size() == 2; }, std::chrono::seconds(10)));
+    EXPECT_EQ(voice.plays[1].bytes, QByteArray("a short voice note"));
+
+    // The location of the device.
+    QAction* shareHere = conversation->attachMenu()->actions().at(1);
+    shareHere->trigger();
+    ASSERT_TRUE(
+        waitUntil([&] { return bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")) != nullptr && !page->isBusy(); },
+                  std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    conversation->messages()->scrollToBottom();
+    testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("task_conversation_stand_in_en"));
+
+    // Two own comments go together.
+    emit bubbleWith(page, QStringLiteral("The analyser is warming up"))->held();
+    emit bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]"))->tapped();
+    ASSERT_EQ(conversation->selectedCommentUuids().size(), 2);
+    conversation->deleteSelectedButton()->click();
+    design::NuvraConfirmationDialog* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = page->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+    question->confirmButton()->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return conversation->selectedCommentUuids().isEmpty() && !page->isBusy(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return bubbleWith(page, QStringLiteral("The analyser is warming up")) == nullptr; }));
+    EXPECT_EQ(bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")), nullptr);
+    EXPECT_NE(bubbleWith(page, voiceBody), nullptr);
+
+    useLanguage(QStringLiteral("ar"));
+    TaskDetailPage* arabic = openRouted(kWorkingTask, token);
+    ASSERT_NE(arabic, nullptr);
+    arabic->tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    arabic->conversation()->messages()->scrollToBottom();
+    testing::saveScreenshot(arabic, QStringLiteral("tasks"), QStringLiteral("task_conversation_stand_in_ar"));
+    TaskVoiceMedia::resetForTesting();
+    LocationProvider::resetForTesting();
 }
 
 }  // namespace
