@@ -143,7 +143,7 @@ Json hubRequestOf(int n, const QDateTime& now) {
     const Shape& shape = kShapes[n % std::size(kShapes)];
     const std::string id = QStringLiteral("6f1c2a10-0000-4000-8000-0000000041%1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
     const std::string number = QStringLiteral("LAB-2026-01%1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
-    const QDateTime created = now.addDays(-kDaysBack[n % std::size(kDaysBack)]).addSecs(-n * 600);
+    const QDateTime created = now.addDays(-kDaysBack[n % std::size(kDaysBack)]);
     Json items = Json::array();
     const std::pair<const char*, const char*> kinds[] = {
         {"CONC-CUBE", "Concrete cube compressive strength"}, {"SLUMP", "Slump test"}, {"AGG-GRAD", "Aggregate grading"}};

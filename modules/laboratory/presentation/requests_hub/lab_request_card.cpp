@@ -69,14 +69,18 @@ LabRequestCard::LabRequestCard(LaboratoryRequestDTO request, LabRequestsHubActio
     if (actions.assignTask) {
         auto* menu = new design::NuvraIconButton({}, body);
         menu->setObjectName(QStringLiteral("lab.request_card.menu"));
-        menu->setIconParams({QStringLiteral("more_vert"), hubText("btn_assign_task"), [this, menu, assign = actions.assignTask] {
-                                 auto* popup = new QMenu(menu);
-                                 popup->setAttribute(Qt::WA_DeleteOnClose);
-                                 QAction* entry = popup->addAction(hubText("btn_assign_task"));
-                                 entry->setData(QStringLiteral("assign_task"));
-                                 connect(entry, &QAction::triggered, this, [this, assign] { assign(request_); });
-                                 popup->popup(menu->mapToGlobal(QPoint(0, menu->height())));
-                             }});
+        design::NuvraIconButtonParams menuParams;
+        menuParams.icon = QStringLiteral("more_vert");
+        menuParams.tooltip = hubText("btn_assign_task");
+        menuParams.onPressed = [this, menu, assign = actions.assignTask] {
+            auto* popup = new QMenu(menu);
+            popup->setAttribute(Qt::WA_DeleteOnClose);
+            QAction* entry = popup->addAction(hubText("btn_assign_task"));
+            entry->setData(QStringLiteral("assign_task"));
+            connect(entry, &QAction::triggered, this, [this, assign] { assign(request_); });
+            popup->popup(menu->mapToGlobal(QPoint(0, menu->height())));
+        };
+        menu->setIconParams(std::move(menuParams));
         header->addWidget(menu);
     }
     column->addLayout(header);

@@ -200,10 +200,12 @@ void LabRequestsHubPage::buildHub() {
         create_->setObjectName(QStringLiteral("lab.requests.create"));
         actionWidgets.push_back(create_);
     }
-    auto* refresh =
-        new design::NuvraIconButton({QStringLiteral("refresh"), hubText("lbl_refresh"),
-                                     [hub] { fireAndForget(hub->loadRequests(), QStringLiteral("lab.requests refresh")); },
-                                     design::NuvraIconButtonVariant::outlined});
+    design::NuvraIconButtonParams refreshParams;
+    refreshParams.icon = QStringLiteral("refresh");
+    refreshParams.tooltip = hubText("lbl_refresh");
+    refreshParams.onPressed = [hub] { fireAndForget(hub->loadRequests(), QStringLiteral("lab.requests refresh")); };
+    refreshParams.variant = design::NuvraIconButtonVariant::outlined;
+    auto* refresh = new design::NuvraIconButton(std::move(refreshParams));
     refresh->setObjectName(QStringLiteral("lab.requests.refresh"));
     actionWidgets.push_back(refresh);
 

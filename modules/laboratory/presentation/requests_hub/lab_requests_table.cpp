@@ -27,6 +27,13 @@ void drawLine(QPainter& painter, const QRectF& box, const QString& text, const Q
                      QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
 }
 
+// The room a line of text asks for at a weight.
+double advanceOf(const QString& text, int weight) {
+    QFont font;
+    font.setWeight(QFont::Weight(weight));
+    return QFontMetricsF(font).horizontalAdvance(text) + 4;
+}
+
 Cell twoLines(QString first, QString second) {
     const bool both = !second.isEmpty();
     return Cell::painted(
@@ -37,7 +44,7 @@ Cell twoLines(QString first, QString second) {
             if (both) drawLine(painter, rect.adjusted(0, rect.height() / 2, 0, 0), second, theme.textSecondary, 400);
             painter.restore();
         },
-        QSizeF(160, both ? 36 : 18));
+        QSizeF(std::max(advanceOf(first, 600), advanceOf(second, 400)), both ? 36 : 18));
 }
 
 Cell muted(QString text) {
@@ -48,7 +55,7 @@ Cell muted(QString text) {
             painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
             painter.restore();
         },
-        QSizeF(QFontMetricsF(QFont()).horizontalAdvance(text) + 4, 18));
+        QSizeF(advanceOf(text, 400), 18));
 }
 
 Cell statusPill(const QString& status) {
@@ -56,7 +63,7 @@ Cell statusPill(const QString& status) {
         [status](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
             paintLabStatusPill(painter, rect, requestStatusPillLook(status, theme), painter.font());
         },
-        labStatusPillSize({hubText("status_request_in_testing"), {}, {}}, QFont()));
+        labStatusPillSize(requestStatusPillLook(status, design::controlThemeFor(nullptr)), QFont()));
 }
 
 Column column(const char* id, const char* headerKey, double weight, NuvraTableAlignment alignment, bool sortable,
@@ -87,7 +94,7 @@ QList<Column> columns() {
                            drawLine(painter, rect, number, theme.primary, 700);
                            painter.restore();
                        },
-                       QSizeF(90, 18));
+                       QSizeF(advanceOf(r.requestNumber, 700), 18));
                }),
         column("requester_context", "th_requester_context", 4.2, NuvraTableAlignment::start, true,
                [](const LaboratoryRequestDTO& r) { return twoLines(labRequestCustomerName(r), labRequestContextLine(r)); }),
