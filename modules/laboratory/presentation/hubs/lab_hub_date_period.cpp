@@ -85,14 +85,17 @@ std::optional<DateRangeFilterBounds> resolve(LabHubDatePeriod period, const Cloc
 
 bool isWithinPeriod(const std::optional<QString>& text, LabHubDatePeriod period, const Clock& clock) {
     if (period == LabHubDatePeriod::all) return true;
+    const std::optional<DateRangeFilterBounds> bounds = resolve(period, clock);
+    return bounds ? isWithinBounds(text, *bounds) : true;
+}
+
+bool isWithinBounds(const std::optional<QString>& text, const DateRangeFilterBounds& bounds) {
     if (!text || text->isEmpty()) return false;
     const std::optional<QDateTime> instant = parseLabIsoInstant(*text);
     if (!instant) return false;
-    const std::optional<DateRangeFilterBounds> bounds = resolve(period, clock);
-    if (!bounds) return true;
     // Both bounds cover whole days, so the day alone decides.
     const QDate day = instant->date();
-    return day >= bounds->fromDay() && day <= bounds->toDay();
+    return day >= bounds.fromDay() && day <= bounds.toDay();
 }
 
 QDateTime startOfDay(const QDateTime& value) { return QDateTime(value.toLocalTime().date(), QTime(0, 0), Qt::LocalTime); }

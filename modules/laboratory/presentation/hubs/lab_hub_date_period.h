@@ -57,6 +57,8 @@ namespace PlatformDateRangeResolver {
 std::optional<DateRangeFilterBounds> resolve(LabHubDatePeriod period, const Clock& clock);
 // `all` holds for any text; otherwise an absent or unparsable text is outside.
 bool isWithinPeriod(const std::optional<QString>& text, LabHubDatePeriod period, const Clock& clock);
+// The same test against bounds resolved once, for filtering many rows.
+bool isWithinBounds(const std::optional<QString>& text, const DateRangeFilterBounds& bounds);
 QDateTime startOfDay(const QDateTime& value);
 QDateTime endOfDay(const QDateTime& value);
 }  // namespace PlatformDateRangeResolver

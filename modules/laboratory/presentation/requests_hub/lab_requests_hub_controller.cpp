@@ -260,9 +260,10 @@ int LabRequestsHubController::currentPage() const { return std::min(currentPage_
 
 QList<LaboratoryRequestDTO> LabRequestsHubController::filteredRequests() const {
     const QString needle = searchQuery_.toLower();
+    const std::optional<DateRangeFilterBounds> bounds = PlatformDateRangeResolver::resolve(datePeriod_, *clock_);
     QList<LaboratoryRequestDTO> kept;
     for (const LaboratoryRequestDTO& request : requests_) {
-        if (!PlatformDateRangeResolver::isWithinPeriod(request.createdAt, datePeriod_, *clock_)) continue;
+        if (bounds && !PlatformDateRangeResolver::isWithinBounds(request.createdAt, *bounds)) continue;
         if (!LabRequestStatusPresentationMapper::matchesStatusFilter(request, statusFilter_)) continue;
         if (!LabRequestStatusPresentationMapper::matchesDeliveryModeFilter(request, deliveryFilter_)) continue;
         if (!needle.isEmpty() && !matchesSearch(request, needle)) continue;
