@@ -5,6 +5,9 @@
 #include "sandbox/sandbox_server.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+
+#include <iterator>
 
 namespace nuvra::sandbox::laboratory {
 namespace {
@@ -112,6 +115,70 @@ Json requestOf(const DemoRequest& demo) {
             {"created_at", "2026-03-01T08:15:00Z"}};
 }
 
+// More requests for the hub's periods, filters and paging: every status and
+// both delivery modes, created today, this week, this month and earlier
+// (relative to the day the demo data is written).
+Json hubRequestOf(int n, const QDateTime& now) {
+    struct Shape {
+        const char* intake;
+        const char* processing;
+    };
+    static constexpr Shape kShapes[] = {
+        {"PENDING_APPROVAL", "NOT_RECEIVED"},
+        {"APPROVED", "NOT_RECEIVED"},
+        {"APPROVED", "RECEIVED"},
+        {"APPROVED", "IN_PROGRESS"},
+        {"APPROVED", "REPORT_ISSUED"},
+        {"REJECTED", "NOT_RECEIVED"},
+        {"DRAFT", "NOT_RECEIVED"},
+        {"SUBMITTED", "NOT_RECEIVED"},
+        {"CANCELLED", "NOT_RECEIVED"},
+        {"COMPLETED", "COMPLETED"},
+    };
+    static constexpr int kDaysBack[] = {0, 0, 0, 1, 2, 3, 4, 6, 9, 12, 16, 20, 27, 34, 45, 60};
+    static constexpr const char* kCustomers[] = {"Northern Roads Directorate", "Al-Rafidain Construction",
+                                                 "Tigris Consulting Engineers", "Basra Water Authority"};
+    static constexpr const char* kProjects[] = {"Ring road bridge", "Airport apron", "Water treatment plant",
+                                                "School building 14", "Flood wall section B"};
+    const Shape& shape = kShapes[n % std::size(kShapes)];
+    const std::string id = QStringLiteral("6f1c2a10-0000-4000-8000-0000000041%1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
+    const std::string number = QStringLiteral("LAB-2026-01%1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
+    const QDateTime created = now.addDays(-kDaysBack[n % std::size(kDaysBack)]);
+    Json items = Json::array();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"CONC-CUBE", "Concrete cube compressive strength"}, {"SLUMP", "Slump test"}, {"AGG-GRAD", "Aggregate grading"}};
+    for (int k = 0; k <= n % 3; ++k) {
+        items.push_back({{"uuid", id + "-" + kinds[k].first},
+                         {"request_id", id},
+                         {"laboratory_test_code", kinds[k].first},
+                         {"test_name_en", kinds[k].second},
+                         {"priority", "ROUTINE"},
+                         {"expected_samples_count", 1 + (n + k) % 3}});
+    }
+    Json request{{"id", id},
+                 {"request_number", number},
+                 {"tenant_id", toStdString(demo::tenantId)},
+                 {"facility_id", toStdString(demo::laboratoryFacilityId)},
+                 {"facility_name", "Central Laboratory"},
+                 {"customer_organization_name", kCustomers[n % std::size(kCustomers)]},
+                 {"source_application", "external"},
+                 {"project_name", kProjects[n % std::size(kProjects)]},
+                 {"specialization_snapshot", "engineering"},
+                 {"dynamic_form_data", Json::object()},
+                 {"sample_delivery_mode", n % 3 == 0 ? "FIELD_COLLECTION" : "CUSTOMER_DELIVERY"},
+                 {"intake_status", shape.intake},
+                 {"processing_status", shape.processing},
+                 {"items", items},
+                 {"tests", Json::array()},
+                 {"samples", Json::array()},
+                 {"collection_visits", Json::array()},
+                 {"collection_tasks", Json::array()},
+                 {"attachments", Json::array()},
+                 {"created_at", created.toUTC().toString(Qt::ISODate).toStdString()}};
+    if (n % 4 == 1) request["incoming_reference_number"] = "REF-" + std::to_string(300 + n);
+    return request;
+}
+
 void put(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
     ResourceRow row;
     row.collection = QLatin1String(collection);
@@ -158,6 +225,11 @@ void seedLaboratoryDemo(SandboxServer& server) {
             put(store, kVisits, visit.at("uuid").get<std::string>(), visit);
         }
         put(store, kRequests, demo.id, request);
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int n = 1; n <= 32; ++n) {
+        const Json request = hubRequestOf(n, now);
+        put(store, kRequests, request.at("id").get<std::string>(), request);
     }
     put(store, kParties, "6f1c2a10-0000-4000-8000-00000000b001",
         {{"uuid", "6f1c2a10-0000-4000-8000-00000000b001"}, {"name", "Al-Rafidain Construction"}});

@@ -230,16 +230,18 @@ TEST_F(LaboratoryWorkStandIn, TemplatesAreStoredUnderOurIdAndDownloadedWithASafe
 TEST_F(LaboratoryWorkStandIn, ReportingAnswersNumbersOnly) {
     at(users::labViewer);
     const Json snapshot = data(post("reports/analytics-query/", {{"dataset", "laboratory.overview"},
-                                                                 {"date_from", "2026-01-01T00:00:00.000Z"},
-                                                                 {"date_to", "2026-12-31T23:59:59.999Z"},
+                                                                 {"date_from", "2000-01-01T00:00:00.000Z"},
+                                                                 {"date_to", "2100-12-31T23:59:59.999Z"},
                                                                  {"granularity", "DAY"},
                                                                  {"filters", Json::object()}}));
-    EXPECT_EQ(snapshot["summary"]["request_count"], 8);
+    // The eight workflow requests and the 32 the requests hub shows, created
+    // within the last weeks.
+    EXPECT_EQ(snapshot["summary"]["request_count"], 40);
     EXPECT_TRUE(snapshot["summary"]["received_sample_count"].is_number());
     for (const Json& row : snapshot["status_distribution"]) EXPECT_TRUE(row["count"].is_number());
     EXPECT_EQ(post("reports/analytics-query/", {{"dataset", "other"}}).status, 400);
     const Json center = data(client.get(kLab + "reports/command-center/?organization_id=" + demo::organizationId));
-    EXPECT_EQ(center["operational_kpis"]["organization_approval_pending_requests"], 1);
+    EXPECT_EQ(center["operational_kpis"]["organization_approval_pending_requests"], 4);
     EXPECT_TRUE(center["trends"]["change_percent"].is_number());
     EXPECT_EQ(client.get(kLab + "reports/command-center/?organization_id=other").status, 403);
 }

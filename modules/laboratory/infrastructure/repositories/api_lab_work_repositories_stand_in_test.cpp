@@ -93,14 +93,15 @@ TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
 
     ApiLabReportingRepository reporting(clientFor(kViewer));
     LabAnalyticsQuery query;
-    query.from = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
-    query.to = QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC);
+    query.from = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    query.to = QDateTime(QDate(2100, 12, 31), QTime(23, 59), Qt::UTC);
     query.facilityId = demo::laboratoryFacilityId;
     query.tenantId = demo::tenantId;
-    EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 8);
+    // The eight workflow requests and the 32 the requests hub shows.
+    EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 40);
     const auto center =
         runTask(reporting.fetchCommandCenterSnapshot(demo::laboratoryFacilityId, demo::organizationId, demo::tenantId));
-    EXPECT_EQ(center.operationalKpis.organizationApprovalPendingRequests, 1);
+    EXPECT_EQ(center.operationalKpis.organizationApprovalPendingRequests, 4);
     ASSERT_EQ(center.stagePerformance.size(), 1u);
 }
 

@@ -1,8 +1,11 @@
+#include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
+#include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/common/placeholder_ids.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -54,6 +57,15 @@ QWidget* requestDetail(QWidget*, LabShellState& state) {
     return labPlaceholderPage(QStringLiteral("lab.requests.detail"), QStringLiteral("lab.requests.detail"));
 }
 
+QWidget* requestsHub(QWidget* parent, LabShellState& state) {
+    LabRequestsHubPageInputs inputs;
+    inputs.tenantId = state.tenantId().isEmpty() ? QString(placeholder_ids::kTenantDefault) : state.tenantId();
+    inputs.userId = state.userId();
+    inputs.facilityId = state.facilityId().isEmpty() ? QString(placeholder_ids::kFacilityDefault) : state.facilityId();
+    inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
+    return new LabRequestsHubPage(std::move(inputs), parent);
+}
+
 QWidget* resultDetail(QWidget*, LabShellState& state) {
     if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
     return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
@@ -93,7 +105,7 @@ std::vector<DefaultPage> defaultPages() {
     return {
         {"lab.command_center", placeholder("lab.command_center")},
         {"lab.dashboard", placeholder("lab.dashboard")},
-        {"lab.requests", placeholder("lab.requests")},
+        {"lab.requests", requestsHub},
         {"lab.requests.create", placeholder("lab.requests.create")},
         {"lab.requests.detail", requestDetail},
         {"lab.samples", placeholder("lab.samples")},

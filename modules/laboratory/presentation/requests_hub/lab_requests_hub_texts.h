@@ -1,0 +1,19 @@
+#pragma once
+
+#include "modules/laboratory/contracts/requests/laboratory_request_records.h"
+
+#include <QString>
+
+namespace nuvra::lab {
+
+QString hubText(const char* key);
+// "lbl_showing_range" with its start, end and total.
+QString hubRangeText(int start, int end, int total);
+// The requested-tests cell: N tests, and the samples when they differ.
+QString labRequestTestsText(const LaboratoryRequestDTO& request);
+// The requester cell's second line: the incoming reference, else the project.
+QString labRequestContextLine(const LaboratoryRequestDTO& request);
+// The sum of the items' expected samples.
+qint64 labRequestExpectedSamples(const LaboratoryRequestDTO& request);
+
+}  // namespace nuvra::lab

@@ -1,0 +1,152 @@
+#include "modules/laboratory/presentation/requests_hub/lab_requests_table.h"
+
+#include "modules/laboratory/presentation/hubs/lab_status_pill.h"
+#include "modules/laboratory/presentation/request_status/request_status_badge.h"
+#include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
+#include "modules/laboratory/presentation/requests_hub/lab_requests_hub_texts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+
+namespace nuvra::lab {
+
+namespace {
+
+using Cell = design::NuvraTableCell;
+using Column = design::NuvraTableColumn<LaboratoryRequestDTO>;
+using design::NuvraTableAlignment;
+
+void drawLine(QPainter& painter, const QRectF& box, const QString& text, const QColor& color, int weight) {
+    QFont font = painter.font();
+    font.setWeight(QFont::Weight(weight));
+    painter.setFont(font);
+    painter.setPen(color);
+    const Qt::Alignment side = painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(box, side | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+}
+
+// The room a line of text asks for at a weight.
+double advanceOf(const QString& text, int weight) {
+    QFont font;
+    font.setWeight(QFont::Weight(weight));
+    return QFontMetricsF(font).horizontalAdvance(text) + 4;
+}
+
+Cell twoLines(QString first, QString second) {
+    const bool both = !second.isEmpty();
+    return Cell::painted(
+        [first, second, both](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            painter.save();
+            const QRectF top = both ? rect.adjusted(0, 0, 0, -rect.height() / 2) : rect;
+            drawLine(painter, top, first, theme.textPrimary, 600);
+            if (both) drawLine(painter, rect.adjusted(0, rect.height() / 2, 0, 0), second, theme.textSecondary, 400);
+            painter.restore();
+        },
+        QSizeF(std::max(advanceOf(first, 600), advanceOf(second, 400)), both ? 36 : 18));
+}
+
+Cell muted(QString text) {
+    return Cell::painted(
+        [text](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            painter.save();
+            painter.setPen(theme.textSecondary);
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+            painter.restore();
+        },
+        QSizeF(advanceOf(text, 400), 18));
+}
+
+Cell statusPill(const QString& status) {
+    return Cell::painted(
+        [status](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            paintLabStatusPill(painter, rect, requestStatusPillLook(status, theme), painter.font());
+        },
+        labStatusPillSize(requestStatusPillLook(status, design::controlThemeFor(nullptr)), QFont()));
+}
+
+Column column(const char* id, const char* headerKey, double weight, NuvraTableAlignment alignment, bool sortable,
+              std::function<Cell(const LaboratoryRequestDTO&)> cell) {
+    Column c;
+    c.id = QString::fromLatin1(id);
+    c.label = hubText(headerKey);
+    c.width = design::NuvraColumnWidth::flex(weight);
+    c.alignment = alignment;
+    c.sortable = sortable;
+    if (sortable) {
+        const QString columnId = c.id;
+        c.sortValue = [columnId](const LaboratoryRequestDTO& r) { return labRequestSortValue(r, columnId); };
+    }
+    c.cellBuilder = std::move(cell);
+    c.minWidth = 56;
+    c.maxWidth = 1200;
+    return c;
+}
+
+QList<Column> columns() {
+    return {
+        column("request_number", "th_request_number", 1.8, NuvraTableAlignment::start, true,
+               [](const LaboratoryRequestDTO& r) {
+                   return Cell::painted(
+                       [number = r.requestNumber](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+                           painter.save();
+                           drawLine(painter, rect, number, theme.primary, 700);
+                           painter.restore();
+                       },
+                       QSizeF(advanceOf(r.requestNumber, 700), 18));
+               }),
+        column("requester_context", "th_requester_context", 4.2, NuvraTableAlignment::start, true,
+               [](const LaboratoryRequestDTO& r) { return twoLines(labRequestCustomerName(r), labRequestContextLine(r)); }),
+        column("requested_tests", "th_requested_tests", 1.8, NuvraTableAlignment::center, false,
+               [](const LaboratoryRequestDTO& r) { return Cell::plain(labRequestTestsText(r)); }),
+        column("delivery_mode", "th_delivery_mode", 2.2, NuvraTableAlignment::start, true,
+               [](const LaboratoryRequestDTO& r) {
+                   return Cell::plain(LabRequestStatusPresentationMapper::getLocalizedDeliveryMode(r.sampleDeliveryMode));
+               }),
+        column("status", "th_status", 1.5, NuvraTableAlignment::center, true,
+               [](const LaboratoryRequestDTO& r) { return statusPill(LabRequestStatusPresentationMapper::displayStatus(r)); }),
+        column("date", "th_date", 1.5, NuvraTableAlignment::center, true,
+               [](const LaboratoryRequestDTO& r) { return muted(r.createdAt.section(QLatin1Char('T'), 0, 0)); }),
+    };
+}
+
+}  // namespace
+
+design::NuvraDataTableParams<LaboratoryRequestDTO> labRequestsTableParams(LabRequestsHubController& controller,
+                                                                          const LabRequestsHubActions& actions) {
+    QPointer<LabRequestsHubController> hub(&controller);
+    design::NuvraDataTableParams<LaboratoryRequestDTO> params;
+    params.tableId = QStringLiteral("lab.requests");
+    params.rows = controller.paginatedRequests();
+    params.columns = columns();
+    params.sort = controller.sort();
+    params.sortMode = design::NuvraTableSortMode::server;
+    params.onSortChanged = [hub](std::optional<design::NuvraTableSort> sort) {
+        if (hub) hub->onSortChanged(std::move(sort));
+    };
+    params.onRowTap = actions.openDetail;
+    if (actions.assignTask) {
+        params.primaryActionBuilder = [assign = actions.assignTask](const LaboratoryRequestDTO& r) {
+            return std::optional<design::NuvraRowAction>(design::NuvraRowAction{
+                QStringLiteral("assign_task"), hubText("btn_assign_task"), QStringLiteral("assignment_ind_outlined"),
+                design::NuvraButtonVariant::primary, false, [assign, r] { assign(r); }});
+        };
+    }
+    params.pagination = design::NuvraTablePaginationState{
+        controller.currentPage(), controller.pageSize(), controller.totalFilteredCount(), {10, 25, 50, 100}};
+    params.onPageChanged = [hub](int page) {
+        if (hub) hub->onPageChanged(page);
+    };
+    params.onPageSizeChanged = [hub](int size) {
+        if (hub) hub->onPageSizeChanged(size);
+    };
+    params.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
+        return hubRangeText(start, end, total);
+    };
+    params.minTableWidth = 900;
+    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.0);
+    return params;
+}
+
+}  // namespace nuvra::lab
