@@ -140,7 +140,7 @@ TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
         MyWorkController::invalidateCache();
         MyWorkPage page(MyWorkConfig{QStringLiteral("my_work"), {}},
                         MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()});
-        page.resize(1400, 820);
+        page.resize(1600, 820);
         page.show();
         ASSERT_TRUE(
             waitUntil([&] { return settled(page) && !page.controller()->savedViews().empty(); }, std::chrono::seconds(15)));

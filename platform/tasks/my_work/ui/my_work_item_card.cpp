@@ -162,6 +162,7 @@ QString MyWorkItemCard::providerIcon(const QString& provider) {
 }
 
 MyWorkItemCard::MyWorkItemCard(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -188,6 +189,7 @@ void MyWorkItemCard::render(const WorkItemModel& item, bool busy, const MyWorkTr
     }
     if (card_ != nullptr) card_->deleteLater();
     card_ = new design::NuvraCard(content, params, this);
+    card_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout()->addWidget(card_);
 }
 

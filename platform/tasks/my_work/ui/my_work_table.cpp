@@ -45,36 +45,45 @@ struct PlacedButton {
 // painted content; the buttons are laid out in that same box when hit.
 constexpr double kCellPadX = 8;
 constexpr double kCellPadY = 10;
-constexpr double kActionsHeight = 60;
+constexpr double kActionsHeight = 30;
 constexpr double kWide = 4000;
+constexpr double kTitleHeight = 32;
 
 QRectF actionsContent(const QRect& cell) {
     const QRectF box = QRectF(cell).adjusted(kCellPadX, kCellPadY, -kCellPadX, -kCellPadY);
     return {box.left(), box.center().y() - kActionsHeight / 2, box.width(), kActionsHeight};
 }
 
-QFont buttonFont(const ControlTheme& t) { return design::themeFont(t, t.type.labelMedium, 600); }
+QFont buttonFont(const ControlTheme& t) { return design::themeFont(t, t.type.labelSmall, 600); }
 
-// The buttons of an item wrapped inside `box`, in the fixed order.
+// The buttons of an item on one line inside `box`, in the fixed order; when
+// the line is short every button gets an equal share and its label is cut.
 std::vector<PlacedButton> placeButtons(const WorkItemModel& item, const QRectF& box, const MyWorkTranslate& translate,
                                        const ControlTheme& t, Qt::LayoutDirection direction) {
     std::vector<PlacedButton> placed;
     const QFontMetricsF metrics(buttonFont(t));
-    const qreal height = 26;
-    qreal x = 0;
-    qreal y = box.top() + 2;
+    const qreal height = std::min<qreal>(26, box.height());
+    const qreal gap = t.spacing.xs;
+    std::vector<qreal> widths;
+    qreal total = 0;
     for (const ActionButton& button : kButtons) {
         if (!item.hasAction(QLatin1String(button.code))) continue;
         const QString label = translate(QLatin1String(button.label), {});
-        const qreal width = metrics.horizontalAdvance(label) + 24;
-        if (x > 0 && x + width > box.width()) {
-            x = 0;
-            y += height + t.spacing.xs;
-        }
+        placed.push_back({QLatin1String(button.code), QLatin1String(button.key) + item.id, label, {}});
+        widths.push_back(metrics.horizontalAdvance(label) + 20);
+        total += widths.back();
+    }
+    if (placed.empty()) return placed;
+    const qreal room = box.width() - gap * qreal(placed.size() - 1);
+    const bool squeeze = total > room;
+    qreal x = 0;
+    const qreal y = box.center().y() - height / 2;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const qreal width = squeeze ? room / qreal(placed.size()) : widths[i];
         const qreal left = direction == Qt::RightToLeft ? box.right() - x - width : box.left() + x;
-        placed.push_back(
-            {QLatin1String(button.code), QLatin1String(button.key) + item.id, label, QRectF(left, y, width, height)});
-        x += width + t.spacing.sm;
+        placed[i].rect = QRectF(left, y, width, height);
+        placed[i].label = metrics.elidedText(placed[i].label, Qt::ElideRight, width - 12);
+        x += width + gap;
     }
     return placed;
 }
@@ -148,53 +157,47 @@ QList<Column> MyWorkTable::columns() const {
     title.cellBuilder = [translate](const WorkItemModel& item) {
         return NuvraTableCell::painted(
             [item, translate](QPainter& painter, const QRectF& rect, const ControlTheme& theme) {
+                // Two lines in the row's height: the title, then the summary
+                // and the relation badges; the progress under them.
                 qreal x = rect.left();
+                painter.setFont(design::themeFont(theme, theme.type.bodyMedium, item.hasUnseenChanges ? 700 : 600));
+                const QFontMetricsF metrics(painter.font());
                 if (item.hasUnseenChanges) {
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(theme.primary);
-                    painter.drawEllipse(QRectF(x, rect.top() + 6, 8, 8));
+                    painter.drawEllipse(QRectF(x, rect.top() + metrics.height() / 2 - 4, 8, 8));
                     x += 8 + theme.spacing.xs;
                 }
                 painter.setPen(theme.textPrimary);
-                painter.setFont(design::themeFont(theme, theme.type.bodyMedium, item.hasUnseenChanges ? 700 : 600));
-                const QFontMetricsF metrics(painter.font());
                 painter.drawText(QRectF(x, rect.top(), rect.right() - x, metrics.height()), Qt::AlignLeft | Qt::AlignTop,
                                  metrics.elidedText(item.title, Qt::ElideRight, rect.right() - x));
-                qreal y = rect.top() + metrics.height() + 2;
-                if (!item.summary.isEmpty()) {
-                    painter.setFont(design::themeFont(theme, theme.type.bodySmall));
-                    painter.setPen(theme.textSecondary);
-                    const QFontMetricsF small(painter.font());
-                    painter.drawText(QRectF(rect.left(), y, rect.width(), small.height()), Qt::AlignLeft | Qt::AlignTop,
-                                     small.elidedText(item.summary, Qt::ElideRight, rect.width()));
-                    y += small.height() + 2;
-                }
-                if (item.progress) {
-                    painter.setPen(Qt::NoPen);
-                    painter.setBrush(theme.border);
-                    painter.drawRoundedRect(QRectF(rect.left(), y + 2, rect.width(), 4), 2, 2);
-                    painter.setBrush(theme.primary);
-                    painter.drawRoundedRect(QRectF(rect.left(), y + 2, rect.width() * *item.progress / 100.0, 4), 2, 2);
-                    y += 8;
-                }
-                QStringList badges;
+                QStringList second;
+                if (!item.summary.isEmpty()) second << item.summary;
                 if (item.isAssignedByMe()) {
-                    badges << translate(QStringLiteral("myWorkBadgeAssignedByMe"), {});
+                    second << translate(QStringLiteral("myWorkBadgeAssignedByMe"), {});
                 } else if (item.assignedBy && !item.assignedBy->displayName.isEmpty()) {
-                    badges << translate(QStringLiteral("myWorkAssignedByName"),
+                    second << translate(QStringLiteral("myWorkAssignedByName"),
                                         {{QStringLiteral("name"), item.assignedBy->displayName}});
                 }
-                if (item.isWatched()) badges << translate(QStringLiteral("myWorkBadgeWatching"), {});
-                if (item.hasUnseenChanges) badges << translate(QStringLiteral("myWorkBadgeUnseen"), {});
-                if (!badges.isEmpty()) {
-                    painter.setFont(design::themeFont(theme, theme.type.labelSmall, 600));
-                    painter.setPen(theme.textSecondary);
-                    painter.drawText(QRectF(rect.left(), y + 2, rect.width(), rect.bottom() - y), Qt::AlignLeft | Qt::AlignTop,
-                                     QFontMetricsF(painter.font())
-                                         .elidedText(badges.join(QStringLiteral(" • ")), Qt::ElideRight, rect.width()));
+                if (item.isWatched()) second << translate(QStringLiteral("myWorkBadgeWatching"), {});
+                if (item.hasUnseenChanges) second << translate(QStringLiteral("myWorkBadgeUnseen"), {});
+                painter.setFont(design::themeFont(theme, theme.type.bodySmall));
+                painter.setPen(theme.textSecondary);
+                const QFontMetricsF small(painter.font());
+                const qreal y = rect.top() + metrics.height();
+                painter.drawText(QRectF(rect.left(), y, rect.width(), small.height()), Qt::AlignLeft | Qt::AlignTop,
+                                 small.elidedText(second.join(QStringLiteral(" • ")), Qt::ElideRight, rect.width()));
+                if (item.progress) {
+                    const QRectF track(rect.left(), rect.bottom() - 3, rect.width(), 3);
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(theme.border);
+                    painter.drawRoundedRect(track, 1.5, 1.5);
+                    painter.setBrush(theme.primary);
+                    painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * *item.progress / 100.0, 3), 1.5,
+                                            1.5);
                 }
             },
-            QSizeF(kWide, 64));
+            QSizeF(kWide, kTitleHeight));
     };
 
     Column& source = add("source", "myWorkColSource", 1.4);
@@ -277,7 +280,7 @@ QList<Column> MyWorkTable::columns() const {
                 for (const PlacedButton& button : placeButtons(item, rect, translate, theme, direction)) {
                     const bool filled = button.code == QLatin1String("COMPLETE");
                     QPainterPath shape;
-                    shape.addRoundedRect(button.rect, 13, 13);
+                    shape.addRoundedRect(button.rect, button.rect.height() / 2, button.rect.height() / 2);
                     painter.fillPath(shape, filled ? theme.primary : withAlpha(theme.primary, 0.12));
                     QColor ink = filled ? theme.onPrimary : theme.primary;
                     if (busy) ink = theme.textSecondary;
