@@ -15,6 +15,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/invitations/invitation_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
         registerTaskEndpoints(server);
+        registerMyWorkEndpoints(server);
         registerFacilityEndpoints(server);
         registerOrganizationStructureEndpoints(server);
         registerFacilityNodeEndpoints(server);

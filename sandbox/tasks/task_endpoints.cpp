@@ -763,7 +763,6 @@ void registerTaskEndpoints(SandboxServer& server) {
     routes.addHandler("GET", base + "routing-policies/", scope, [s](R r, C c, P) { return s->routingPolicies(r, c); });
     routes.addHandler("GET", base + "queues/", scope, [s](R, C c, P) { return s->queues(c, false); });
     routes.addHandler("GET", base + "queues/eligible/", scope, [s](R, C c, P) { return s->queues(c, true); });
-    routes.addHandler("GET", base + "saved-views/", scope, [](R, C, P) { return HttpReply::envelope(Json::array()); });
 }
 
 }  // namespace nuvra::sandbox::tasks

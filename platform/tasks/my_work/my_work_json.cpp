@@ -1,0 +1,58 @@
+#include "platform/tasks/my_work/my_work_json.h"
+
+#include "platform/common/numbers.h"
+
+namespace nuvra::my_work_json {
+
+QString textForm(const Json& value) {
+    if (value.is_string()) return toQString(value.get_ref<const std::string&>());
+    if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.is_number_integer()) return toQString(value.dump());
+    if (value.is_number_float()) return shortestNumberTextWithPoint(value.get<double>());
+    return toQString(value.dump());
+}
+
+QString text(const Json& json, std::string_view key, const QString& fallback) {
+    const Json* member = findMember(json, key);
+    if (member == nullptr || member->is_null()) return fallback;
+    return textForm(*member);
+}
+
+qint64 integerOf(const Json& value) {
+    if (value.is_null()) return 0;
+    return parseStrictInteger(textForm(value)).value_or(0);
+}
+
+qint64 integer(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    return member == nullptr ? 0 : integerOf(*member);
+}
+
+bool flag(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    return member != nullptr && member->is_boolean() && member->get<bool>();
+}
+
+QStringList textList(const Json& json, std::string_view key) {
+    QStringList result;
+    const Json* list = findMember(json, key);
+    if (list == nullptr || !list->is_array()) return result;
+    for (const Json& element : *list) result.append(textForm(element));
+    return result;
+}
+
+QList<QPair<QString, qint64>> intMap(const Json& json, std::string_view key) {
+    QList<QPair<QString, qint64>> result;
+    const Json* map = findMember(json, key);
+    if (map == nullptr || !map->is_object()) return result;
+    for (auto it = map->begin(); it != map->end(); ++it) result.append({toQString(it.key()), integerOf(it.value())});
+    return result;
+}
+
+Json object(const Json& json, std::string_view key) {
+    const Json* member = findMember(json, key);
+    if (member == nullptr || !member->is_object()) return Json::object();
+    return *member;
+}
+
+}  // namespace nuvra::my_work_json

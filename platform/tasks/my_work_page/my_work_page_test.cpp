@@ -1,0 +1,209 @@
+// The inbox page of a demo person against the in-process stand-in: its work
+// items show as cards, a claim goes through and the page reloads; screenshots
+// in Arabic and English.
+
+#include "platform/tasks/my_work_page/my_work_page.h"
+
+#include "platform/common/async.h"
+#include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work/ui/my_work_cards_grid.h"
+#include "platform/tasks/my_work/ui/my_work_item_card.h"
+#include "platform/tasks/my_work/ui/my_work_saved_views_menu.h"
+#include "platform/tasks/my_work/ui/my_work_table.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/my_work/my_work_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
+#include "sandbox/tasks/task_endpoints.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::waitUntil;
+
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+
+class MyWorkPageAgainstStandIn : public ::testing::Test {
+protected:
+    MyWorkPageAgainstStandIn() : server(sandbox::testsupport::quickSettings()) {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerTaskEndpoints(server);
+        sandbox::registerMyWorkEndpoints(server, {});
+        session.emplace(server, kTechnician, QStringLiteral("lab.technician@demo.nuvra.local"));
+        MyWorkController::invalidateCache();
+    }
+
+    static void useLanguage(const QString& language) {
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
+    }
+
+    static bool settled(const MyWorkPage& page) {
+        return page.controller()->hasLoaded() && !page.controller()->isLoading() && !page.isBusy();
+    }
+
+    sandbox::SandboxServer server;
+    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    testing::ScreenshotLook look;
+    ManualClock clock;
+};
+
+TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        MyWorkPage page(MyWorkConfig{QStringLiteral("my_work"), {}},
+                        MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()});
+        page.resize(1280, 820);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_FALSE(page.controller()->error());
+        const auto& items = page.controller()->pageModel().items;
+        ASSERT_EQ(items.size(), 50u);
+        EXPECT_TRUE(page.controller()->pageModel().hasNext);
+        EXPECT_TRUE(waitUntil([&] { return page.controller()->savedViews().size() == 1u; }));
+        const WorkItemModel first = items.front();
+        ASSERT_NE(page.cards()->cardFor(first.id), nullptr);
+        EXPECT_EQ(page.cards()->grid()->boxes().size(), 50u);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(testing::saveScreenshot(&page, QStringLiteral("my_work"), QStringLiteral("cards_") + language).isNull());
+
+        // A claimable item other than a native task: claim it from its card.
+        const auto claimable = std::find_if(items.begin(), items.end(), [](const WorkItemModel& item) {
+            return item.hasAction(QStringLiteral("CLAIM")) && !item.isNativeTask();
+        });
+        ASSERT_NE(claimable, items.end());
+        const QString id = claimable->id;
+        MyWorkItemCard* card = page.cards()->cardFor(id);
+        ASSERT_NE(card, nullptr);
+        auto* claim = card->findChild<QPushButton*>(QStringLiteral("btn_claim_") + id);
+        ASSERT_NE(claim, nullptr);
+        EXPECT_TRUE(claim->isEnabled());
+        claim->click();
+        EXPECT_TRUE(page.isBusy());
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        const auto& after = page.controller()->pageModel().items;
+        const auto claimed = std::find_if(after.begin(), after.end(), [&](const WorkItemModel& item) { return item.id == id; });
+        ASSERT_NE(claimed, after.end());
+        EXPECT_EQ(claimed->status, "IN_PROGRESS");
+        EXPECT_TRUE(claimed->hasAction(QStringLiteral("RELEASE")));
+        EXPECT_EQ(page.cards()->cardFor(id), card) << "the card of the same item is kept";
+        EXPECT_NE(card->findChild<QPushButton*>(QStringLiteral("btn_release_") + id), nullptr);
+        // Put the demo item back for the next language.
+        card->findChild<QPushButton*>(QStringLiteral("btn_release_") + id)->click();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+    }
+}
+
+template <typename T>
+T* openDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<T*>(top); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+QStringList actionNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions()) names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+void shoot(QWidget* widget, const QString& name, const QString& language) {
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("my_work"), name + u'_' + language).isNull())
+        << name.toStdString();
+}
+
+TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        MyWorkPage page(MyWorkConfig{QStringLiteral("my_work"), {}},
+                        MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()});
+        page.resize(1600, 820);
+        page.show();
+        ASSERT_TRUE(
+            waitUntil([&] { return settled(page) && !page.controller()->savedViews().empty(); }, std::chrono::seconds(15)));
+        testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::table));
+        ASSERT_TRUE(waitUntil([&] { return page.table()->isVisible(); }));
+        EXPECT_EQ(page.table()->table()->rows().size(), 50);
+        EXPECT_TRUE(page.table()->columnIds().contains(QStringLiteral("context")));
+        shoot(&page, QStringLiteral("table"), language);
+
+        MyWorkSavedViewsMenu* menu = page.savedViewsMenu();
+        menu->rebuild();
+        const TaskSavedViewModel demoView = page.controller()->savedViews().front();
+        EXPECT_EQ(actionNames(menu->viewsMenu()),
+                  (QStringList{"saved_view_" + demoView.uuid, "-", "saved_view_save_current", "saved_view_manage"}));
+        menu->viewsMenu()->popup(menu->mapToGlobal(QPoint(0, menu->height())));
+        shoot(menu->viewsMenu(), QStringLiteral("menu"), language);
+        menu->viewsMenu()->hide();
+
+        // The save dialog refuses a blank name, then saves and closes.
+        fireAndForget(menu->showSaveDialog());
+        MyWorkSaveViewDialog* save = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (save = openDialog<MyWorkSaveViewDialog>()) != nullptr; }));
+        save->nameField()->setText(QStringLiteral("   "));
+        save->saveButton()->click();
+        EXPECT_TRUE(save->errorLabel()->isVisible());
+        EXPECT_FALSE(save->isSaving());
+        save->nameField()->setText(QStringLiteral(" Urgent lab work "));
+        save->defaultBox()->setChecked(true);
+        shoot(save, QStringLiteral("save_dialog"), language);
+        save->saveButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return openDialog<MyWorkSaveViewDialog>() == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return page.controller()->savedViews().size() == 2u; }));
+        const TaskSavedViewModel saved = page.controller()->savedViews().back();
+        EXPECT_EQ(saved.name, "Urgent lab work");
+        EXPECT_TRUE(saved.isDefault);
+        EXPECT_EQ(saved.viewMode, "table");
+        EXPECT_EQ(page.controller()->activeSavedViewUuid(), saved.uuid);
+        EXPECT_TRUE(menu->property("activeView").toBool());
+
+        // The manage dialog follows the list: the star clears the default,
+        // delete removes the active view.
+        fireAndForget(menu->showManageDialog());
+        MyWorkManageViewsDialog* manage = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (manage = openDialog<MyWorkManageViewsDialog>()) != nullptr; }));
+        QCoreApplication::processEvents();
+        shoot(manage, QStringLiteral("manage_dialog"), language);
+        auto* star = manage->findChild<QToolButton*>("manage_default_" + saved.uuid);
+        ASSERT_NE(star, nullptr);
+        EXPECT_TRUE(star->property("isDefault").toBool());
+        star->click();
+        ASSERT_TRUE(waitUntil([&] { return !page.controller()->savedViews().back().isDefault; }));
+        ASSERT_TRUE(waitUntil([&] {
+            auto* fresh = manage->findChild<QToolButton*>("manage_default_" + saved.uuid);
+            return fresh != nullptr && !fresh->property("isDefault").toBool();
+        }));
+        manage->findChild<QToolButton*>("manage_delete_" + saved.uuid)->click();
+        ASSERT_TRUE(waitUntil([&] { return page.controller()->savedViews().size() == 1u; }));
+        EXPECT_FALSE(page.controller()->activeSavedViewUuid().has_value());
+        EXPECT_FALSE(menu->property("activeView").toBool());
+        manage->accept();
+        testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::automatic));
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

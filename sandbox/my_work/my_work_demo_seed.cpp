@@ -1,0 +1,150 @@
+#include "sandbox/demo_seed.h"
+#include "sandbox/my_work/my_work_endpoints.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QDateTime>
+
+#include <array>
+
+namespace nuvra::sandbox::my_work {
+namespace {
+
+const std::string kAdmin = "6f1c2a10-0000-4000-8000-000000001001";
+const std::string kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
+const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
+
+std::string utf8(const QString& text) { return toStdString(text); }
+
+QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000044%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+struct ProviderShape {
+    const char* provider;
+    const char* type;
+    const char* prefix;
+    std::array<const char*, 8> statuses;
+    std::array<const char*, 4> titles;
+    const char* resource;
+    const char* application;
+    const char* route;
+};
+
+const std::array<ProviderShape, 3> kShapes = {{
+    {"APPROVALS",
+     "APPROVAL",
+     "APR",
+     {"PENDING", "ESCALATED", "IN_PROGRESS", "PENDING", "APPROVED", "IN_PROGRESS", "PENDING", "REJECTED"},
+     {"Approve the reagent order", "Approve overtime for the night shift", "Sign off the calibration report",
+      "Approve the external lab referral"},
+     "procurement.request",
+     "procurement",
+     "procurement.requests.detail"},
+    {"WORKFLOW",
+     "WORKFLOW_STEP",
+     "WF",
+     {"OPEN", "IN_PROGRESS", "ON_HOLD", "OPEN", "COMPLETED", "IN_PROGRESS", "OPEN", "CANCELLED"},
+     {"Review the onboarding checklist", "Confirm the equipment handover", "Check the monthly quality audit",
+      "Update the safety training record"},
+     "workflow.instance",
+     "workflow",
+     ""},
+    {"LABORATORY",
+     "LAB_ORDER",
+     "LAB",
+     {"OPEN", "IN_PROGRESS", "ON_HOLD", "OPEN", "COMPLETED", "IN_PROGRESS", "OPEN", "VOIDED"},
+     {"Verify the glucose result", "Repeat the haemoglobin test", "Collect the urine sample", "Release the lipid panel"},
+     "laboratory.sample",
+     "laboratory",
+     "lab.samples.detail"},
+}};
+
+const std::array<const char*, 4> kPriorities = {"URGENT", "HIGH", "NORMAL", "LOW"};
+
+Json ids(std::initializer_list<std::string> users) {
+    Json list = Json::array();
+    for (const std::string& user : users) list.push_back(user);
+    return list;
+}
+
+// Item n of the demo: every status, priority and relation comes round.
+Json demoItem(int n, const QDateTime& now) {
+    const ProviderShape& shape = kShapes[std::size_t(n % 3)];
+    const std::string status = shape.statuses[std::size_t((n / 3) % 8)];
+    const std::string code = std::string(shape.prefix) + "-" + std::to_string(1000 + n);
+    Json item{{"provider", shape.provider},
+              {"type", shape.type},
+              {"title", std::string(shape.titles[std::size_t(n % 4)]) + " (" + code + ")"},
+              {"summary", n % 2 == 0 ? "Check the attached figures before the end of the shift." : ""},
+              {"priority", n % 9 == 8 ? "ROUTINE" : kPriorities[std::size_t(n % 4)]},
+              {"status", status},
+              {"revision", 1},
+              {"domain_code", shape.application},
+              {"source_display_code", code},
+              {"source_resource", shape.resource},
+              {"source_uuid", utf8(demoId(n))},
+              {"source_application", shape.application},
+              {"route_key", shape.route},
+              {"scope_type", "FACILITY"},
+              {"scope_uuid", utf8(demo::laboratoryFacilityId)},
+              {"task_number", n % 5 == 0 ? "T-" + std::to_string(200 + n) : ""},
+              {"created_by_user_uuid", n % 4 == 0 ? kAdmin : kLabAdmin},
+              {"created_by_display", n % 4 == 0 ? "Demo Administrator" : "Laboratory Administrator"},
+              {"last_activity_kind", n % 3 == 0 ? "COMMENT" : "STATUS"},
+              {"last_activity_at", utf8(now.addSecs(-qint64(n) * 5400).toString(Qt::ISODateWithMs))},
+              {"context", Json::array({Json{{"label_key", "myWorkContextFacility"}, {"value", "Central laboratory"}},
+                                       Json{{"label_key", "task_kind"}, {"value", shape.type}}})}};
+    if (n % 7 != 3) item["due_at"] = utf8(now.addSecs(qint64(n % 11 - 4) * 86400 + 3600).toString(Qt::ISODateWithMs));
+    if (n % 6 == 1) item["progress"] = (n * 13) % 101;
+    if (n % 4 == 2)
+        item["context"].push_back({{"label_key", "myWorkContextPatient"}, {"value", "P-" + std::to_string(5000 + n)}});
+    // A third assigned to the technician, a third to the administrator, a
+    // third waiting in the shared queue of both.
+    if (n % 3 == 0) {
+        item["assignee_user_uuid"] = kTechnician;
+        item["assignee_display"] = "Laboratory Technician";
+    } else if (n % 3 == 1) {
+        item["assignee_user_uuid"] = kAdmin;
+        item["assignee_display"] = "Demo Administrator";
+    }
+    item["candidate_user_uuids"] = ids({kAdmin, kTechnician});
+    if (status == "IN_PROGRESS" && item.contains("assignee_user_uuid")) item["claimed_by_user_uuid"] = item["assignee_user_uuid"];
+    if (n % 5 == 1) item["watcher_user_uuids"] = ids({kAdmin, kTechnician});
+    if (n % 4 == 1) item["unseen_user_uuids"] = ids({kAdmin, kTechnician});
+    return item;
+}
+
+Json savedView(const char* name) {
+    return {{"workspace_key", "my_work"}, {"name", name},
+            {"view_mode", "cards"},       {"filters", {{"provider", "APPROVALS"}, {"overdue_only", true}}},
+            {"is_default", false},        {"created_at", "2026-12-01T08:00:00.000Z"}};
+}
+
+}  // namespace
+
+void seedDemoMyWork(SandboxServer& server) {
+    ResourceStore& store = server.resources();
+    if (store.find(QLatin1String(kItems), demoId(1), {}).has_value()) return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int n = 1; n <= 72; ++n) {
+        ResourceRow row;
+        row.collection = QLatin1String(kItems);
+        row.id = demoId(n);
+        row.tenant = demo::tenantId;
+        row.organization = demo::organizationId;
+        row.facility = demo::laboratoryFacilityId;
+        row.document = demoItem(n, now);
+        store.insert(row);
+    }
+    const std::array<std::pair<int, std::string>, 2> owners = {{{80, kAdmin}, {81, kTechnician}}};
+    for (const auto& [n, owner] : owners) {
+        ResourceRow row;
+        row.collection = QLatin1String(kSavedViews);
+        row.id = demoId(n);
+        row.tenant = demo::tenantId;
+        row.parent = toQString(owner);
+        row.document = savedView("Overdue approvals");
+        store.insert(row);
+    }
+}
+
+}  // namespace nuvra::sandbox::my_work
