@@ -99,14 +99,16 @@ protected:
         }
         return {};
     }
-    void screenshot(QWidget* page, const QString& name) {
+    template <typename Page>
+    void screenshot(Page* page, const QString& name) {
         nuvra::testing::ScreenshotLook look;
         for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
             useLanguage(language);
             look.useFontFor(language);
             window.setLayoutDirection(QGuiApplication::layoutDirection());
+            runTask(page->load(), std::chrono::seconds(10));
             settle();
-            auto* content = page->findChild<ContentScrollArea*>()->content();
+            QWidget* content = static_cast<QWidget*>(page)->findChild<ContentScrollArea*>()->content();
             page->resize(900, std::max(900, content->sizeHint().height() + 80));
             settle();
             EXPECT_FALSE(nuvra::testing::saveScreenshot(page, "education", name + u'_' + language).isNull());
