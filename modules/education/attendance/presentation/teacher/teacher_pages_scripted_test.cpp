@@ -1,3 +1,4 @@
+#include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/teacher/teacher_course_history_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
@@ -80,6 +81,27 @@ TEST_F(TeacherPagesScriptedTest, OverlappingStudentLoadsApplyOnlyTheNewestAnswer
     EXPECT_EQ(page->title(), QStringLiteral("New name"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kHistoryPath).front().queryValue(QStringLiteral("student")),
               QStringLiteral("st1"));
+}
+
+TEST_F(TeacherPagesScriptedTest, StudentDetailEmptyStates) {
+    Json noStudents = historyNamed("c", "B");
+    noStudents["data"]["students"] = Json::array();
+    backend.on(QStringLiteral("GET"), kHistoryPath)
+        .replySequence({ScriptedResponse::json(200, historyNamed("c", "B")), ScriptedResponse::json(200, noStudents)});
+    auto* page = new TeacherStudentDetailPage(
+        runtime, {QStringLiteral("s1"), QStringLiteral("CE201-A"), QStringLiteral("st1"), {}}, &window);
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    // A student without sessions: the summary and the no-sessions state.
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("student_summary")), nullptr);
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("no_sessions")), nullptr);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("session_row")), nullptr);
+    // No student in the history: the search-empty state, and the opener's name is the title.
+    runTask(page->load(), std::chrono::seconds(10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page->student());
+    EXPECT_EQ(page->title(), EducationText::et(QStringLiteral("edu_student_detail_title")));
+    const auto missing = page->findChildren<QWidget*>(QStringLiteral("student_missing"));
+    EXPECT_FALSE(missing.isEmpty());
 }
 
 TEST_F(TeacherPagesScriptedTest, FailedLoadsShowTheErrorViewAndRetryRecovers) {
