@@ -80,8 +80,8 @@ QWidget* TeacherStudentDetailPage::buildBody() {
     if (loading_) return centredBox(new design::NuvraSpinner(32));
     if (error_) return errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("student detail retry")); });
     if (!student_) {
-        auto* empty = new design::NuvraEmptyState(
-            {.title = et("edu_search_empty"), .message = {}, .icon = QStringLiteral("person_off_outlined")});
+        const QString title = et("edu_search_empty");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = {}, .icon = QStringLiteral("person_off_outlined")});
         empty->setObjectName(QStringLiteral("student_missing"));
         return empty;
     }
@@ -94,8 +94,8 @@ QWidget* TeacherStudentDetailPage::buildBody() {
     hint->setObjectName(QStringLiteral("toggle_hint"));
     list->addWidget(hint);
     if (student_->entries.isEmpty()) {
-        auto* empty = new design::NuvraEmptyState(
-            {.title = et("edu_no_sessions_yet"), .message = {}, .icon = QStringLiteral("event_busy")});
+        const QString title = et("edu_no_sessions_yet");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = {}, .icon = QStringLiteral("event_busy")});
         empty->setObjectName(QStringLiteral("no_sessions"));
         list->addWidget(empty);
     }
