@@ -112,7 +112,12 @@ void TeacherCourseHistoryPage::rebuild() {
     // The search field moves into the new content before the old one goes.
     search_->hide();
     search_->setParent(this);
-    search_->captionLabel()->setText(et("edu_search_student"));
+    // Its caption follows the language; the typed text stays.
+    if (const QString label = et("edu_search_student"); search_->params().label != label) {
+        design::NuvraTextFieldParams params = search_->params();
+        params.label = label;
+        search_->setParams(std::move(params));
+    }
     studentsHolder_ = nullptr;
     QWidget* content = nullptr;
     if (loading_) {
