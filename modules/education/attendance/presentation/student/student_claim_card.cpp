@@ -102,17 +102,18 @@ QCoro::Task<> StudentClaimCard::loadInitial() {
 
 QCoro::Task<> StudentClaimCard::searchDirectory(QString text) {
     QPointer<StudentClaimCard> self(this);
+    const quint64 generation = ++directoryGeneration_;
     loadingDepartments_ = true;
     rebuild();
     try {
         auto searching = bundles_.discoverInstitutions(text);
         QList<ClaimableDepartment> found = co_await std::move(searching);
-        if (!self) co_return;
+        if (!self || generation != directoryGeneration_) co_return;
         departments_ = std::move(found);
     } catch (...) {
         // The list stays as it was.
     }
-    if (!self) co_return;
+    if (!self || generation != directoryGeneration_) co_return;
     loadingDepartments_ = false;
     rebuild();
     emit settled();
@@ -121,6 +122,9 @@ QCoro::Task<> StudentClaimCard::searchDirectory(QString text) {
 void StudentClaimCard::chooseDepartment(const ClaimableDepartment& department) {
     path_ = claimPathFor(department);
     department_ = department;
+    // A search still on its way was for the department before.
+    ++recordSearchGeneration_;
+    searchingCandidates_ = false;
     candidates_.clear();
     candidate_.reset();
     groupId_ = department.groups.isEmpty() ? std::nullopt : std::optional(department.groups.first().id);
@@ -135,8 +139,10 @@ void StudentClaimCard::setPath(const QString& path) {
 QCoro::Task<> StudentClaimCard::searchRecords(QString text) {
     if (!department_) co_return;
     QPointer<StudentClaimCard> self(this);
+    const quint64 generation = ++recordSearchGeneration_;
     const QString query = text.trimmed();
     if (!isClaimSearchLongEnough(query)) {
+        searchingCandidates_ = false;
         candidates_.clear();
         candidate_.reset();
         rebuild();
@@ -148,13 +154,13 @@ QCoro::Task<> StudentClaimCard::searchRecords(QString text) {
     try {
         auto searching = bundles_.searchClaimStudents(query, department_->facilityId);
         QList<ClaimableStudentCandidate> found = co_await std::move(searching);
-        if (!self) co_return;
+        if (!self || generation != recordSearchGeneration_) co_return;
         candidates_ = std::move(found);
         candidate_.reset();
     } catch (...) {
         // Candidates stay.
     }
-    if (!self) co_return;
+    if (!self || generation != recordSearchGeneration_) co_return;
     searchingCandidates_ = false;
     rebuild();
     emit settled();

@@ -90,6 +90,9 @@ private:
     QString studyType_ = QStringLiteral("MORNING");
     bool submitting_ = false;
     int recordSearches_ = 0;
+    // Only the newest search's answer is applied; earlier ones arriving late are dropped.
+    quint64 directoryGeneration_ = 0;
+    quint64 recordSearchGeneration_ = 0;
     QHash<QString, design::NuvraTextField*> fields_;
     QString groupCode_ = QStringLiteral("A");  // never shown: every join carries it
     QWidget* body_;

@@ -1,0 +1,187 @@
+#include "modules/education/attendance/presentation/teacher/course_history_tables.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/roster_panel_rules.h"
+#include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace nuvra::attendance {
+
+namespace {
+
+QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+
+QColor levelTone(const TableTones& tones, const QString& level) {
+    if (level == u"CRITICAL") return tones.danger;
+    if (level == u"WARNING") return tones.warning;
+    return tones.success;
+}
+
+QColor statusTone(const TableTones& tones, StatusTone tone) {
+    switch (tone) {
+    case StatusTone::success: return tones.success;
+    case StatusTone::primary: return tones.primary;
+    case StatusTone::danger: break;
+    }
+    return tones.danger;
+}
+
+QFont boldFont(QFont::Weight weight) {
+    QFont font;
+    font.setWeight(weight);
+    return font;
+}
+
+}  // namespace
+
+CourseSummaryModel::CourseSummaryModel(QList<CourseStudentHistory> students, TableTones tones, QObject* parent)
+    : QAbstractTableModel(parent), students_(std::move(students)), tones_(tones) {}
+
+int CourseSummaryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(students_.size()); }
+
+int CourseSummaryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 7; }
+
+QVariant CourseSummaryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const CourseStudentHistory& s = students_.at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case 0: return QString::number(index.row() + 1);
+        case kNameColumn: return displayNameOf(s);
+        case 2: return s.studentNumber;
+        case 3: return QString::number(s.presentCount);
+        case 4: return QString::number(s.excusedCount);
+        case 5: return QString::number(s.absentCount);
+        default: return percentText(s.attendancePct) + u'%';
+        }
+    }
+    if (role == Qt::ForegroundRole && index.column() == 6) return levelTone(tones_, s.warningLevel);
+    if (role == Qt::FontRole && (index.column() == kNameColumn || index.column() == 6)) return boldFont(QFont::DemiBold);
+    return {};
+}
+
+QVariant CourseSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const keys[] = {nullptr,
+                                       "edu_acad_student_name",
+                                       "edu_acad_student_number",
+                                       "edu_stu_status_present",
+                                       "edu_status_excused",
+                                       "edu_stu_status_absent",
+                                       "edu_col_pct"};
+    return section == 0 ? QStringLiteral("#") : et(keys[section]);
+}
+
+CourseMatrixModel::CourseMatrixModel(QList<CourseSessionSummary> sessions, QList<CourseStudentHistory> students, TableTones tones,
+                                     QObject* parent)
+    : QAbstractTableModel(parent), sessions_(std::move(sessions)), students_(std::move(students)), tones_(tones) {
+    for (const CourseStudentHistory& student : students_) cells_.append(matrixCells(sessions_, student));
+}
+
+int CourseMatrixModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(students_.size()); }
+
+int CourseMatrixModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(sessions_.size()) + 2; }
+
+std::optional<StudentSessionEntry> CourseMatrixModel::entryAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() < 1 || index.column() > sessions_.size()) return std::nullopt;
+    return cells_.at(index.row()).at(index.column() - 1);
+}
+
+QVariant CourseMatrixModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const CourseStudentHistory& s = students_.at(index.row());
+    const bool last = index.column() == columnCount() - 1;
+    if (index.column() == 0) {
+        if (role == Qt::DisplayRole) return s.studentNumber + QStringLiteral(" · ") + s.fullName;
+        return {};
+    }
+    if (last) {
+        if (role == Qt::DisplayRole) return percentText(s.attendancePct) + u'%';
+        if (role == Qt::ForegroundRole) return levelTone(tones_, s.warningLevel);
+        return {};
+    }
+    const std::optional<StudentSessionEntry> entry = entryAt(index);
+    if (!entry) return {};
+    const MatrixCellLook look = matrixCellLook(entry->status);
+    switch (role) {
+    case Qt::DisplayRole: return look.symbol;
+    case Qt::ForegroundRole: return statusTone(tones_, look.tone);
+    case Qt::FontRole: return boldFont(QFont::Bold);
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    default: return {};
+    }
+}
+
+QVariant CourseMatrixModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section == 0) return et("edu_col_student");
+    if (section == columnCount() - 1) return et("edu_col_pct");
+    return sessionDateLabel(sessions_.at(section - 1).startsAt);
+}
+
+Qt::ItemFlags CourseMatrixModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const bool session = index.column() >= 1 && index.column() <= sessions_.size();
+    // An empty cell has nothing to correct.
+    if (session && !entryAt(index)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled;
+}
+
+namespace {
+
+QTableView* makeView(QAbstractTableModel* model, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->verticalHeader()->hide();
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWordWrap(false);
+    view->resizeColumnsToContents();
+    return view;
+}
+
+// Tall enough for the heading and every row, so only the page scrolls up and down.
+void fitHeight(QTableView* view, int scrollBarRoom) {
+    const int rows = view->model()->rowCount();
+    const int height = view->horizontalHeader()->sizeHint().height() + rows * view->verticalHeader()->defaultSectionSize() +
+                       2 * view->frameWidth() + scrollBarRoom;
+    view->setFixedHeight(height);
+}
+
+}  // namespace
+
+HistoryTable::HistoryTable(QAbstractTableModel* model, bool frozenFirstColumn, std::function<void(const QModelIndex&)> onClick,
+                           QWidget* parent)
+    : QWidget(parent) {
+    model->setParent(this);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    main_ = makeView(model, this);
+    main_->setObjectName(QStringLiteral("history_table"));
+    main_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(main_, &QTableView::clicked, this, onClick);
+    const int scrollBarRoom = main_->horizontalScrollBar()->sizeHint().height();
+    if (frozenFirstColumn) {
+        frozen_ = makeView(model, this);
+        frozen_->setObjectName(QStringLiteral("history_table_frozen"));
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int column = 1; column < model->columnCount(); ++column) frozen_->setColumnHidden(column, true);
+        main_->setColumnHidden(0, true);
+        frozen_->setFixedWidth(frozen_->columnWidth(0) + 2 * frozen_->frameWidth());
+        connect(frozen_, &QTableView::clicked, this, onClick);
+        fitHeight(frozen_, scrollBarRoom);
+        row->addWidget(frozen_, 0, Qt::AlignTop);
+    }
+    fitHeight(main_, scrollBarRoom);
+    row->addWidget(main_, 1, Qt::AlignTop);
+}
+
+}  // namespace nuvra::attendance

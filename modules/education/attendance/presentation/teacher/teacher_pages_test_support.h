@@ -1,0 +1,51 @@
+#pragma once
+
+// The teacher pages against a real loopback server: the in-process stand-in
+// as its demo teacher, or a scripted back end; the runtime keeps its copies
+// in an in-memory keychain.
+
+#include "modules/education/attendance/teacher_runtime.h"
+#include "platform/common/clock.h"
+#include "platform/common/secure_store.h"
+#include "platform/network/client_test_support.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/education/education_family.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "testing/run_task.h"
+
+#include <memory>
+
+namespace nuvra::attendance::testing {
+
+inline std::shared_ptr<TeacherRuntime> teacherRuntimeAt(SecureStore& keychain, const QUrl& base, const QString& token,
+                                                        const QString& userId) {
+    auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+    session->token = token;
+    session->organization = nuvra::sandbox::demo::organizationId;
+    PlatformApiClientOptions options;
+    options.config = nuvra::testing::configFor(base);
+    options.session = session;
+    return nuvra::testing::runTask(
+        TeacherRuntime::ensureFor(TeacherRuntimeSetup{&keychain, &SystemClock::instance(), QStringLiteral("tenant-demo"), userId,
+                                                      PlatformApiClient(std::move(options)), std::nullopt}));
+}
+
+struct TeacherStandIn {
+    TeacherStandIn() : server(nuvra::sandbox::testsupport::quickSettings()) {
+        nuvra::sandbox::education::registerEducation(server);
+        port = server.listen();
+    }
+    ~TeacherStandIn() { TeacherRuntime::drop(); }
+
+    std::shared_ptr<TeacherRuntime> runtimeFor(const QString& userId) {
+        return teacherRuntimeAt(keychain, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), server.mintAccessToken(userId),
+                                userId);
+    }
+
+    nuvra::sandbox::SandboxServer server;
+    quint16 port = 0;
+    MemorySecureStore keychain;
+};
+
+}  // namespace nuvra::attendance::testing

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "modules/education/attendance/domain/teacher_records.h"
+#include "platform/common/async.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace nuvra::design {
+class NuvraUniversalTopBar;
+}
+
+namespace nuvra::attendance {
+
+class ContentScrollArea;
+class TeacherRuntime;
+
+// Which student of which section a teacher page is about.
+struct TeacherStudentRef {
+    QString sectionId;
+    QString sectionLabel;
+    QString studentId;
+    QString studentName;  // the title until the history names the student
+};
+
+// One student's attendance in one section, each session's record changed
+// on the spot.
+class TeacherStudentDetailPage : public QWidget {
+    Q_OBJECT
+public:
+    TeacherStudentDetailPage(std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref, QWidget* parent = nullptr);
+
+    QCoro::Task<> load();
+    // Ignored while another change runs and when the entry has the status already.
+    QCoro::Task<> setSessionStatus(StudentSessionEntry entry, QString status);
+    void close();
+
+    bool isLoading() const { return loading_; }
+    bool hasError() const { return error_ != nullptr; }
+    const std::optional<CourseStudentHistory>& student() const { return student_; }
+    const std::optional<QString>& updatingSession() const { return updating_; }
+    QString title() const;
+
+signals:
+    void settled();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    QWidget* buildBody();
+    QWidget* buildSummaryCard(const CourseStudentHistory& student);
+    QWidget* buildSessionRow(const StudentSessionEntry& entry);
+    void startStatusChange(const StudentSessionEntry& entry, const QString& status);
+
+    std::shared_ptr<TeacherRuntime> runtime_;
+    TeacherStudentRef ref_;
+    bool loading_ = true;
+    std::exception_ptr error_;
+    std::optional<CourseHistory> history_;
+    std::optional<CourseStudentHistory> student_;
+    std::optional<QString> updating_;
+    // Only the newest load's answer is applied.
+    quint64 loadGeneration_ = 0;
+    design::NuvraUniversalTopBar* topBar_;
+    ContentScrollArea* scroll_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance
