@@ -113,9 +113,7 @@ protected:
         return page;
     }
 
-    QString toastText() const {
-        return toasts.current() ? toasts.current()->message() : QString();
-    }
+    QString toastText() const { return toasts.current() ? toasts.current()->message() : QString(); }
     std::optional<design::NuvraSnackBarType> toastType() const {
         if (!toasts.current()) return std::nullopt;
         return toasts.current()->type();

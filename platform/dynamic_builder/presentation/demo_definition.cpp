@@ -10,9 +10,8 @@ namespace {
 
 Json field(const char* code, const char* nameEn, const char* nameAr, const char* type, const char* unit, int order,
            Json range = Json::object()) {
-    return Json{{"field_code", code}, {"name_en", nameEn},         {"name_ar", nameAr},
-                {"data_type", type},  {"unit", unit},              {"display_order", order},
-                {"is_required", true}, {"reference_range", std::move(range)}};
+    return Json{{"field_code", code}, {"name_en", nameEn},      {"name_ar", nameAr},   {"data_type", type},
+                {"unit", unit},       {"display_order", order}, {"is_required", true}, {"reference_range", std::move(range)}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/presentation/builder_content_area.h"
 #include "platform/dynamic_builder/presentation/builder_test_support.h"
@@ -11,7 +12,6 @@
 #include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
 #include "platform/dynamic_builder/presentation/tap_frame.h"
-#include "platform/design_system/components/inputs/nuvra_text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,8 +62,8 @@ TEST_F(BuilderPage, TabsFollowThePluginsBetweenFieldsAndAttachments) {
     auto p = params(demo());
     p.plugins = builderCapabilityPlugins();
     auto page = open(std::move(p));
-    EXPECT_EQ(page->tabKeys(), (QStringList{"general", "fields", "test_results", "methodology", "formulas",
-                                            "lifecycle_reminders", "turnaround", "attachments", "validation", "history"}));
+    EXPECT_EQ(page->tabKeys(), (QStringList{"general", "fields", "test_results", "methodology", "formulas", "lifecycle_reminders",
+                                            "turnaround", "attachments", "validation", "history"}));
     EXPECT_EQ(page->selectedTab(), "general");
     page->jumpToTab("formulas");
     EXPECT_EQ(page->selectedTab(), "formulas");
@@ -89,17 +89,13 @@ TEST_F(BuilderPage, LifecycleStepsChangeTheWorkingCopyOnlyWhenTheHostAccepts) {
         {"save fails", S::draft, A::saveDraft, Outcome::fail, S::draft, false, true, "draftSaveFailed", true},
         {"publish ok", S::draft, A::publish, Outcome::succeed, S::published, true, false, "publishSuccess", false},
         {"publish fails", S::validated, A::publish, Outcome::fail, S::validated, false, true, "publishFailed", true},
-        {"deprecate ok", S::published, A::deprecate, Outcome::succeed, S::deprecated, false, false, "deprecatedSuccess",
-         false},
+        {"deprecate ok", S::published, A::deprecate, Outcome::succeed, S::deprecated, false, false, "deprecatedSuccess", false},
         {"deprecate fails", S::active, A::deprecate, Outcome::fail, S::active, false, true, nullptr, true},
-        {"reactivate ok", S::deprecated, A::reactivate, Outcome::succeed, S::active, false, false, "reactivatedSuccess",
-         false},
+        {"reactivate ok", S::deprecated, A::reactivate, Outcome::succeed, S::active, false, false, "reactivatedSuccess", false},
         {"reactivate fails", S::deprecated, A::reactivate, Outcome::fail, S::deprecated, false, true, nullptr, true},
     };
-    const QMap<BuilderAction, QString> stepName{{A::saveDraft, "saveDraft"},
-                                                {A::publish, "publish"},
-                                                {A::deprecate, "deprecate"},
-                                                {A::reactivate, "reactivate"}};
+    const QMap<BuilderAction, QString> stepName{
+        {A::saveDraft, "saveDraft"}, {A::publish, "publish"}, {A::deprecate, "deprecate"}, {A::reactivate, "reactivate"}};
     for (const LifecycleCase& c : cases) {
         SCOPED_TRACE(c.name);
         host.calls.clear();
@@ -121,7 +117,7 @@ TEST_F(BuilderPage, LifecycleStepsChangeTheWorkingCopyOnlyWhenTheHostAccepts) {
         EXPECT_EQ(page->currentDefinition().status, c.expectedStatus);
         EXPECT_EQ(page->currentDefinition().changeLog.size(), start.changeLog.size() + (c.logGrows ? 1 : 0));
         EXPECT_EQ(page->hasUnsavedChanges(), c.outcome == Outcome::fail ? unsavedBefore : c.unsavedAfter);
-        const QString expected = !c.toastKey               ? QStringLiteral("Exception: connection refused")
+        const QString expected = !c.toastKey                  ? QStringLiteral("Exception: connection refused")
                                  : c.outcome == Outcome::fail ? text(c.toastKey) + QStringLiteral(": connection refused")
                                                               : text(c.toastKey);
         EXPECT_EQ(toastText(), expected);
@@ -214,8 +210,7 @@ TEST_F(BuilderPage, PublishIsDisabledWhileThereIsAnErrorButNotForWarnings) {
     noCode.definitionCode.clear();
     auto page = open(params(noCode));
     ASSERT_GT(views::errorCount(page->validationIssues()), 0);
-    EXPECT_FALSE(page->header()->button(A::publish)->isEnabled() &&
-                 page->header()->button(A::publish)->params().isEnabled());
+    EXPECT_FALSE(page->header()->button(A::publish)->isEnabled() && page->header()->button(A::publish)->params().isEnabled());
     auto clean = open(params(demo()));
     EXPECT_EQ(views::errorCount(clean->validationIssues()), 0);
     EXPECT_TRUE(clean->header()->button(A::publish)->params().isEnabled());
@@ -238,9 +233,8 @@ TEST_F(BuilderPage, HeaderTexts) {
 
 TEST_F(BuilderPage, StatusBarCountsAndLeadsToTheValidationTab) {
     DynamicBuilderStatusBar bar([] {});
-    const QList<DefinitionValidationIssue> issues{{"a", ValidationIssueSeverity::error},
-                                                  {"b", ValidationIssueSeverity::error},
-                                                  {"c", ValidationIssueSeverity::warning}};
+    const QList<DefinitionValidationIssue> issues{
+        {"a", ValidationIssueSeverity::error}, {"b", ValidationIssueSeverity::error}, {"c", ValidationIssueSeverity::warning}};
     DynamicDefinitionDTO d = demo();
     bar.setState(d, issues, true);
     EXPECT_EQ(bar.errorsLabel()->text(), QStringLiteral("2 ") + text("validationErrors"));
@@ -308,8 +302,8 @@ TEST_F(BuilderPage, ValidateMarksValidatedOrOpensTheFindings) {
     ASSERT_EQ(errors, 2);
     EXPECT_EQ(second->currentDefinition().status, S::draft);
     EXPECT_EQ(second->selectedTab(), "validation");
-    EXPECT_EQ(toastText(), PlatformLocalizationEngine::translate(u"validationFoundErrors", u"platform",
-                                                                 {{"count", QString::number(errors)}}));
+    EXPECT_EQ(toastText(),
+              PlatformLocalizationEngine::translate(u"validationFoundErrors", u"platform", {{"count", QString::number(errors)}}));
 }
 
 TEST_F(BuilderPage, CreateRevisionOfADeprecatedVersionFour) {
