@@ -128,7 +128,8 @@ void DynamicDefinitionBuilderPage::buildTabs() {
     const auto onChanged = [this](const DynamicDefinitionDTO& d) { updateDefinition(d); };
     const auto addTab = [&](const QString& key, const QString& title, const QString& icon, QWidget* content) {
         tabKeys_.append(key);
-        tabBar_->addTab(design::themedIcon(icon, 18, theme.primary), title);
+        // A tab title marks its mnemonic with "&"; titles show it as written.
+        tabBar_->addTab(design::themedIcon(icon, 18, theme.primary), QString(title).replace(u'&', QStringLiteral("&&")));
         stack_->addWidget(content);
     };
     const auto slotPanel = [&](const QString& key, const QString& title) {

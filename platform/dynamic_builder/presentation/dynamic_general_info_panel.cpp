@@ -167,7 +167,7 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
         const bool selected = definition.scope == QLatin1String(kScopes[i].value);
         chips_[i]->setSelected(selected);
         chips_[i]->setEnabled(!readOnly);
-        chips_[i]->setLeadingIcon(QString::fromLatin1(kScopes[i].icon), selected ? theme.onPrimary : theme.onSurface);
+        chips_[i]->setLeadingIcon(QString::fromLatin1(kScopes[i].icon), selected ? theme.primary : theme.onSurface);
     }
 
     const QString values[] = {QStringLiteral("v") + QString::number(definition.definitionVersion) + QStringLiteral(".0"),
