@@ -38,6 +38,12 @@ const ActionFace kFaces[] = {
     {BuilderAction::publish, "btnPublish", NuvraButtonVariant::primary, "publish"},
 };
 
+// What setState changes on a button; equal faces need no restyle.
+bool sameFace(const design::NuvraButtonParams& a, const design::NuvraButtonParams& b) {
+    return bool(a.onPressed) == bool(b.onPressed) && a.isLoading == b.isLoading && a.icon == b.icon && a.tooltip == b.tooltip &&
+           a.variant == b.variant;
+}
+
 bool isEditable(DefinitionLifecycleStatus status) {
     return status == DefinitionLifecycleStatus::draft || status == DefinitionLifecycleStatus::validated;
 }
@@ -135,14 +141,19 @@ void DynamicBuilderHeader::setState(const DynamicDefinitionDTO& definition, cons
     QColor tint = color;
     tint.setAlphaF(0.15);
     chip_->setText(PlatformLocalizationEngine::translate(QStringLiteral("status_") + definition.status.wireValue().toLower()));
-    chip_->setStyleSheet(QStringLiteral("#statusChip { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; }")
-                             .arg(color.name(), tint.name(QColor::HexArgb)));
+    // Restyling is costly; the chip's look changes with the status only.
+    if (shownStatus_ != definition.status) {
+        shownStatus_ = definition.status;
+        chip_->setStyleSheet(QStringLiteral("#statusChip { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; }")
+                                 .arg(color.name(), tint.name(QColor::HexArgb)));
+    }
     version_->setText(versionLine(definition));
 
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
         const BuilderAction action = it.key();
         design::NuvraButton* button = it.value();
-        button->setVisible(offered(action, definition));
+        const bool shown = offered(action, definition);
+        if (button->isHidden() == shown) button->setVisible(shown);
         auto params = button->params();
         const bool blocked = state.running.has_value() || (action == BuilderAction::publish && state.hasErrors);
         params.onPressed = blocked ? std::function<void()>() : handlers_.value(action);
@@ -152,7 +163,7 @@ void DynamicBuilderHeader::setState(const DynamicDefinitionDTO& definition, cons
             params.tooltip = views::text(state.isPreviewMode ? "modeEditor" : "modePreview");
             params.variant = state.isPreviewMode ? NuvraButtonVariant::secondary : NuvraButtonVariant::text;
         }
-        button->setParams(std::move(params));
+        if (!sameFace(params, button->params())) button->setParams(std::move(params));
     }
 }
 

@@ -75,6 +75,7 @@ private:
     QLabel* title_;
     QLabel* chip_;
     QLabel* version_;
+    std::optional<DefinitionLifecycleStatus> shownStatus_;
 };
 
 }  // namespace nuvra::dynamic_builder

@@ -44,22 +44,30 @@ DynamicBuilderStatusBar::DynamicBuilderStatusBar(std::function<void()> onValidat
     row->addWidget(counts_);
 }
 
-void DynamicBuilderStatusBar::setState(const DynamicDefinitionDTO& definition, const QList<DefinitionValidationIssue>& issues,
-                                       bool hasUnsavedChanges) {
+void DynamicBuilderStatusBar::paintState(const QColor& color, bool unsaved) {
     const auto theme = design::controlThemeFor(this);
-    const QColor stateColor = hasUnsavedChanges ? theme.warning : theme.success;
     QPixmap dot(10, 10);
     dot.fill(Qt::transparent);
     {
         QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(stateColor);
+        painter.setBrush(color);
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(QRectF(0, 0, 10, 10));
     }
     dot_->setPixmap(dot);
-    saveState_->setText(views::text(hasUnsavedChanges ? "unsavedChanges" : "allChangesSaved"));
-    views::setLabelLook(saveState_, hasUnsavedChanges, hasUnsavedChanges ? theme.warning : theme.muted);
+    saveState_->setText(views::text(unsaved ? "unsavedChanges" : "allChangesSaved"));
+    views::setLabelLook(saveState_, unsaved, unsaved ? theme.warning : theme.muted);
+}
+
+void DynamicBuilderStatusBar::setState(const DynamicDefinitionDTO& definition, const QList<DefinitionValidationIssue>& issues,
+                                       bool hasUnsavedChanges) {
+    const auto theme = design::controlThemeFor(this);
+    const QColor stateColor = hasUnsavedChanges ? theme.warning : theme.success;
+    if (shownUnsaved_ != hasUnsavedChanges) {
+        shownUnsaved_ = hasUnsavedChanges;
+        paintState(stateColor, hasUnsavedChanges);
+    }
     fields_->setText(views::text("fieldsCount") + QStringLiteral(": ") + QString::number(definition.fields.size()));
 
     const int errors = views::errorCount(issues);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -30,6 +31,9 @@ public:
     TapFrame* countsArea() const { return counts_; }
 
 private:
+    void paintState(const QColor& color, bool unsaved);
+
+    std::optional<bool> shownUnsaved_;
     QLabel* dot_;
     QLabel* saveState_;
     QLabel* fields_;

@@ -165,6 +165,7 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
     const auto theme = design::controlThemeFor(this);
     for (int i = 0; i < chips_.size(); ++i) {
         const bool selected = definition.scope == QLatin1String(kScopes[i].value);
+        if (chips_[i]->isSelected() == selected && chips_[i]->isEnabled() == !readOnly) continue;
         chips_[i]->setSelected(selected);
         chips_[i]->setEnabled(!readOnly);
         chips_[i]->setLeadingIcon(QString::fromLatin1(kScopes[i].icon), selected ? theme.primary : theme.onSurface);
@@ -174,6 +175,7 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
                               definition.schemaVersion, definition.status.wireValue(), definition.definitionType};
     const QColor colors[] = {theme.primary, theme.secondary, theme.info, theme.onSurface};
     for (int i = 0; i < summary_.size(); ++i) {
+        if (summary_[i]->text() == values[i]) continue;
         summary_[i]->setText(values[i]);
         summary_[i]->setToolTip(values[i]);
         views::setLabelLook(summary_[i], true, colors[i]);
