@@ -134,16 +134,15 @@ bool DynamicBuilderHeader::offered(BuilderAction action, const DynamicDefinition
 }
 
 void DynamicBuilderHeader::setState(const DynamicDefinitionDTO& definition, const BuilderHeaderState& state) {
-    const auto theme = design::controlThemeFor(this);
     const QString name = definition.getLocalizedName(PlatformLocalizationEngine::currentLanguage());
     title_->setText(name.isEmpty() ? views::text("untitledDefinition") : name);
-    const QColor color = views::statusColor(theme, definition.status);
-    QColor tint = color;
-    tint.setAlphaF(0.15);
     chip_->setText(PlatformLocalizationEngine::translate(QStringLiteral("status_") + definition.status.wireValue().toLower()));
     // Restyling is costly; the chip's look changes with the status only.
     if (shownStatus_ != definition.status) {
         shownStatus_ = definition.status;
+        const QColor color = views::statusColor(design::controlThemeFor(this), definition.status);
+        QColor tint = color;
+        tint.setAlphaF(0.15);
         chip_->setStyleSheet(QStringLiteral("#statusChip { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; }")
                                  .arg(color.name(), tint.name(QColor::HexArgb)));
     }

@@ -44,8 +44,9 @@ DynamicBuilderStatusBar::DynamicBuilderStatusBar(std::function<void()> onValidat
     row->addWidget(counts_);
 }
 
-void DynamicBuilderStatusBar::paintState(const QColor& color, bool unsaved) {
+void DynamicBuilderStatusBar::paintState(bool unsaved) {
     const auto theme = design::controlThemeFor(this);
+    const QColor color = unsaved ? theme.warning : theme.success;
     QPixmap dot(10, 10);
     dot.fill(Qt::transparent);
     {
@@ -62,11 +63,9 @@ void DynamicBuilderStatusBar::paintState(const QColor& color, bool unsaved) {
 
 void DynamicBuilderStatusBar::setState(const DynamicDefinitionDTO& definition, const QList<DefinitionValidationIssue>& issues,
                                        bool hasUnsavedChanges) {
-    const auto theme = design::controlThemeFor(this);
-    const QColor stateColor = hasUnsavedChanges ? theme.warning : theme.success;
     if (shownUnsaved_ != hasUnsavedChanges) {
         shownUnsaved_ = hasUnsavedChanges;
-        paintState(stateColor, hasUnsavedChanges);
+        paintState(hasUnsavedChanges);
     }
     fields_->setText(views::text("fieldsCount") + QStringLiteral(": ") + QString::number(definition.fields.size()));
 

@@ -31,7 +31,7 @@ public:
     TapFrame* countsArea() const { return counts_; }
 
 private:
-    void paintState(const QColor& color, bool unsaved);
+    void paintState(bool unsaved);
 
     std::optional<bool> shownUnsaved_;
     QLabel* dot_;

@@ -162,20 +162,24 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
     }
     readOnly_ = readOnly;
 
-    const auto theme = design::controlThemeFor(this);
+    std::optional<design::ControlTheme> theme;  // read only when a look changes
+    const auto themed = [&]() -> const design::ControlTheme& {
+        if (!theme) theme = design::controlThemeFor(this);
+        return *theme;
+    };
     for (int i = 0; i < chips_.size(); ++i) {
         const bool selected = definition.scope == QLatin1String(kScopes[i].value);
         if (chips_[i]->isSelected() == selected && chips_[i]->isEnabled() == !readOnly) continue;
         chips_[i]->setSelected(selected);
         chips_[i]->setEnabled(!readOnly);
-        chips_[i]->setLeadingIcon(QString::fromLatin1(kScopes[i].icon), selected ? theme.primary : theme.onSurface);
+        chips_[i]->setLeadingIcon(QString::fromLatin1(kScopes[i].icon), selected ? themed().primary : themed().onSurface);
     }
 
     const QString values[] = {QStringLiteral("v") + QString::number(definition.definitionVersion) + QStringLiteral(".0"),
                               definition.schemaVersion, definition.status.wireValue(), definition.definitionType};
-    const QColor colors[] = {theme.primary, theme.secondary, theme.info, theme.onSurface};
     for (int i = 0; i < summary_.size(); ++i) {
         if (summary_[i]->text() == values[i]) continue;
+        const QColor colors[] = {themed().primary, themed().secondary, themed().info, themed().onSurface};
         summary_[i]->setText(values[i]);
         summary_[i]->setToolTip(values[i]);
         views::setLabelLook(summary_[i], true, colors[i]);
