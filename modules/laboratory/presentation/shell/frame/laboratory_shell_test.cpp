@@ -12,12 +12,19 @@
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
+#include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
+#include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/immersive_mode.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -33,6 +40,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -342,6 +350,41 @@ TEST_F(LaboratoryShellTest, ScreenshotsInArabicAndEnglish) {
         shell->openDrawer();
         save(QStringLiteral("shell_compact_drawer_") + language);
     }
+}
+
+TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDrafts) {
+    using namespace dynamic_builder;
+    DynamicDraftStorageService::resetForTesting();
+    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    open(on("lab.command_center"), 1280);
+    QToolButton* entry = navItem("lab.dynamic_builder");
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    DynamicDefinitionBuilderPage* builder = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    EXPECT_EQ(shell->currentPage()->property("labPageKey").toString().section(QLatin1Char(':'), 1, 1), "lab.dynamic_builder");
+
+    auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
+    QLineEdit* nameEn = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
+    nameEn->setFocus();
+    nameEn->end(false);
+    QTest::keyClicks(nameEn, " panel");
+    EXPECT_TRUE(builder->hasUnsavedChanges());
+    EXPECT_TRUE(LeaveGuard::instance().isDirty);
+    save(QStringLiteral("dynamic_builder_edited_en"));
+    builder->header()->button(BuilderAction::saveDraft)->click();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return !builder->isBusy(); }));
+    EXPECT_FALSE(builder->hasUnsavedChanges());
+
+    builder->header()->button(BuilderAction::drafts)->click();
+    DynamicDraftsManagerDialog* dialog = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (dialog = shell->findChild<DynamicDraftsManagerDialog*>()); }));
+    ASSERT_EQ(dialog->drafts().size(), 1);
+    EXPECT_EQ(dialog->drafts().front().nameEn, QStringLiteral("Complete Blood Count panel"));
+    dialog->reject();
+    LeaveGuard::instance().setActive(false);
+    DynamicDraftStorageService::resetForTesting();
 }
 
 TEST(LabFacilityLogoSource, Base64FirstThenTheAddress) {

@@ -6,6 +6,9 @@
 #include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/placeholder_ids.h"
+#include "platform/dynamic_builder/presentation/definition_builder_harness_page.h"
+#include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -96,6 +99,20 @@ QWidget* notifications(QWidget* parent, LabShellState& state) {
     return new NotificationCenterPage(std::move(options), parent);
 }
 
+// The definition builder over its stand-alone host until the test catalog
+// hosts it; drafts are kept for the signed-in user in the current tenant.
+QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) {
+    const auto& identity = PlatformIdentityRuntime::instance();
+    dynamic_builder::DynamicDraftStorageService::instance().switchOwner(
+        {identity.tenantId(), identity.activeUserId().value_or(QString())});
+    dynamic_builder::DefinitionBuilderHarnessPage::Options options;
+    options.canSaveDraft = state.hasAnyCapability(
+        {QStringLiteral("laboratory.test_definition.create"), QStringLiteral("laboratory.test_definition.update")});
+    options.canPublish = state.hasAnyCapability({QStringLiteral("laboratory.test_definition.publish")});
+    options.onBack = backOr(state, QStringLiteral("lab.catalog"));
+    return new dynamic_builder::DefinitionBuilderHarnessPage(std::move(options), parent);
+}
+
 struct DefaultPage {
     const char* pageId;
     LabPageBuilder builder;
@@ -117,7 +134,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.execution.detail", recordPage("lab.execution.detail", "test", "Test execution item not found")},
         {"lab.reports", placeholder("lab.reports")},
         {"lab.catalog", placeholder("lab.catalog")},
-        {"lab.dynamic_builder", placeholder("lab.dynamic_builder")},
+        {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio")},
         {"lab.dynamic_report_builder", placeholder("lab.dynamic_report_builder")},
         {"platform.reporting.library", placeholder("platform.reporting.library")},

@@ -1,0 +1,96 @@
+// One character typed into the English name of a 100-field definition with
+// every builder view updated (keystroke_us), set against the bare work of the
+// same change: copyWith and validate of the definition plus setText on as
+// many plain labels as the views change (bare_us); ratio is their quotient.
+// widgets_created counts widgets made per keystroke (the views update in place).
+
+#include "bench/run_benchmarks.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
+#include "platform/dynamic_builder/presentation/demo_definition.h"
+#include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
+#include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/validation/dynamic_definition_validator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace nuvra::dynamic_builder;
+
+// Labels a keystroke changes: title, status-bar state, field count, counts.
+constexpr int kChangedLabels = 6;
+
+DynamicDefinitionDTO hundredFields() {
+    DynamicDefinitionDTO d = demoDefinition(QDateTime::currentDateTime());
+    const auto first = d.fields.front();
+    d.fields.clear();
+    for (int i = 0; i < 100; ++i) {
+        auto f = first;
+        f.fieldCode = QStringLiteral("F%1").arg(i);
+        f.nameEn = QStringLiteral("Field %1").arg(i);
+        d.fields.append(f);
+    }
+    d.capabilitiesData = Json::object();
+    return d;
+}
+
+double bareUs(const DynamicDefinitionDTO& start, int keystrokes) {
+    std::vector<std::unique_ptr<QLabel>> labels;
+    for (int i = 0; i < kChangedLabels; ++i) labels.push_back(std::make_unique<QLabel>());
+    DynamicDefinitionDTO d = start;
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < keystrokes; ++k) {
+        d = d.copyWith({.nameEn = d.nameEn + QLatin1Char('x')});
+        const auto issues = DynamicDefinitionValidator::validate(d);
+        for (auto& label : labels) label->setText(d.nameEn + QString::number(issues.size()));
+    }
+    return double(timer.nsecsElapsed()) / 1e3 / keystrokes;
+}
+
+void keystroke(benchmark::State& state) {
+    const DynamicDefinitionDTO definition = hundredFields();
+    DynamicDefinitionBuilderParams params;
+    params.definition = definition;
+    params.plugins = builderCapabilityPlugins();
+    DynamicDefinitionBuilderPage page(std::move(params));
+    page.resize(1280, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    auto* general = static_cast<DynamicGeneralInfoPanel*>(page.panel(QStringLiteral("general")));
+    QLineEdit* name = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
+    name->setFocus();
+    name->end(false);
+
+    const auto widgetsBefore = page.findChildren<QWidget*>().size();
+    qint64 keystrokes = 0;
+    QElapsedTimer timer;
+    qint64 spentNs = 0;
+    for (auto _ : state) {
+        timer.start();
+        QTest::keyClick(name, Qt::Key_X);
+        spentNs += timer.nsecsElapsed();
+        ++keystrokes;
+    }
+    const auto widgetsAfter = page.findChildren<QWidget*>().size();
+    const double keystrokeUs = double(spentNs) / 1e3 / double(keystrokes);
+    const double bare = bareUs(definition, int(std::max<qint64>(keystrokes, 10)));
+    state.counters["keystroke_us"] = keystrokeUs;
+    state.counters["bare_us"] = bare;
+    state.counters["ratio"] = keystrokeUs / bare;
+    state.counters["widgets_created"] = double(widgetsAfter - widgetsBefore) / double(keystrokes);
+}
+
+BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

@@ -1,0 +1,99 @@
+#include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
+
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/tap_frame.h"
+#include "platform/localization/platform_localization_engine.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace nuvra::dynamic_builder {
+
+QString issueTargetText(const DefinitionValidationIssue& issue) {
+    QString text = QStringLiteral("Target: ") + issue.tab.value_or(QStringLiteral("general")) + QLatin1Char(' ');
+    if (issue.fieldPath) text += QStringLiteral("• Field: ") + *issue.fieldPath;
+    return text;
+}
+
+DynamicValidationPanel::DynamicValidationPanel(std::function<void(const QString&)> onIssueTap, QWidget* parent)
+    : QWidget(parent), onIssueTap_(std::move(onIssueTap)) {
+    const auto theme = design::controlThemeFor(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(8);
+    column->addWidget(
+        views::label(views::text("tabValidationRules"), body, true, theme.onSurface, theme.type.titleMedium.pixelSize));
+    auto* description = views::label(views::text("validationPanelDescription"), body, false, theme.muted);
+    description->setWordWrap(true);
+    column->addWidget(description);
+    list_ = new QVBoxLayout();
+    list_->setSpacing(8);
+    column->addLayout(list_);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    setIssues({});
+}
+
+void DynamicValidationPanel::setIssues(const QList<DefinitionValidationIssue>& issues) {
+    if (shown_ && issues == issues_) return;
+    shown_ = true;
+    issues_ = issues;
+    views::clearLayout(list_);
+    tiles_.clear();
+    passed_ = nullptr;
+    const auto theme = design::controlThemeFor(this);
+    if (issues.isEmpty()) {
+        auto* content = new QWidget();
+        auto* column = new QVBoxLayout(content);
+        column->setAlignment(Qt::AlignHCenter);
+        column->addWidget(views::icon(QStringLiteral("check_circle"), 48, theme.success, content), 0, Qt::AlignHCenter);
+        column->addWidget(views::label(views::text("allValidationPassedTitle"), content, true, theme.success), 0,
+                          Qt::AlignHCenter);
+        column->addWidget(views::label(views::text("allValidationPassedSubtitle"), content, false, theme.muted), 0,
+                          Qt::AlignHCenter);
+        passed_ = views::raisedCard(content);
+        list_->addWidget(passed_);
+        return;
+    }
+    for (const DefinitionValidationIssue& issue : issues) {
+        TapFrame* tile = tileFor(issue);
+        tiles_.append(tile);
+        list_->addWidget(tile);
+    }
+}
+
+TapFrame* DynamicValidationPanel::tileFor(const DefinitionValidationIssue& issue) {
+    const auto theme = design::controlThemeFor(this);
+    const bool isError = issue.severity == ValidationIssueSeverity::error;
+    const QColor color = isError ? theme.danger : theme.warning;
+    std::function<void()> tap;
+    if (issue.tab) tap = [this, tab = *issue.tab] { onIssueTap_(tab); };
+    auto* tile = new TapFrame(std::move(tap));
+    tile->setObjectName(QStringLiteral("issueTile"));
+    tile->setStyleSheet(QStringLiteral("#issueTile { border: 1px solid %1; border-radius: 8px; }").arg(color.name()));
+    auto* row = new QHBoxLayout(tile);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addWidget(views::icon(isError ? QStringLiteral("error") : QStringLiteral("warning"), 22, color, tile));
+    auto* texts = new QVBoxLayout();
+    const QString translated = PlatformLocalizationEngine::findTranslation(issue.message).value_or(issue.message);
+    auto* title = views::label(translated, tile, true, theme.onSurface);
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(views::label(issueTargetText(issue), tile, false, theme.muted, theme.type.bodySmall.pixelSize));
+    row->addLayout(texts, 1);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    row->addWidget(views::icon(rtl ? QStringLiteral("arrow_back") : QStringLiteral("arrow_forward"), 18, theme.muted, tile));
+    return tile;
+}
+
+}  // namespace nuvra::dynamic_builder
