@@ -2,7 +2,6 @@
 
 #include "modules/laboratory/lookup/requester_party_item.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace nuvra::design {
@@ -33,7 +32,7 @@ private:
     LabRequestFormController& controller_;
     LabTwoWayChoice* type_;
     QWidget* lookupSlot_;
-    QPointer<design::NuvraEntityAutocomplete<RequesterPartyItem>> lookup_;
+    design::NuvraEntityAutocomplete<RequesterPartyItem>* lookup_ = nullptr;
     int lookupType_ = -1;
     LabFormTextField* projectName_;
     LabFormTextField* partCode_;

@@ -1,3 +1,4 @@
+#include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
@@ -94,7 +95,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.command_center", placeholder("lab.command_center")},
         {"lab.dashboard", placeholder("lab.dashboard")},
         {"lab.requests", placeholder("lab.requests")},
-        {"lab.requests.create", placeholder("lab.requests.create")},
+        {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
         {"lab.samples", placeholder("lab.samples")},
         {"lab.samples.detail", recordPage("lab.samples.detail", "sample", "Sample not found")},
