@@ -63,6 +63,13 @@ QWidget* labFormSection(const QString& title, const QString& icon, QWidget* body
     return new design::NuvraCard(content, {}, parent);
 }
 
+void labTintPanel(QWidget* panel, const QColor& color) {
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
 QString labFormText(const QString& key) { return nuvra::tr(key, {}, u"laboratory"); }
 
 }  // namespace nuvra::lab

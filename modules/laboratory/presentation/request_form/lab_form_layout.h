@@ -37,6 +37,9 @@ private:
 
 // A raised card with an icon and a bold title over `body`.
 QWidget* labFormSection(const QString& title, const QString& icon, QWidget* body, QWidget* parent = nullptr);
+// Fills `panel` with `color` through its palette (a style sheet would
+// restyle every control inside).
+void labTintPanel(QWidget* panel, const QColor& color);
 // Text of the "laboratory" namespace.
 QString labFormText(const QString& key);
 

@@ -67,9 +67,7 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
 
     auto* picker = new QWidget;
     picker->setObjectName(QStringLiteral("labCatalogPicker"));
-    picker->setAttribute(Qt::WA_StyledBackground);
-    picker->setStyleSheet(QStringLiteral("#labCatalogPicker { background: %1; border-radius: 8px; }")
-                              .arg(theme.surfaceContainer.value_or(theme.canvas).name()));
+    labTintPanel(picker, theme.surfaceContainer.value_or(theme.canvas));
     auto* pickerColumn = new QVBoxLayout(picker);
     auto* slotLayout = new QVBoxLayout(pickerSlot_);
     slotLayout->setContentsMargins(0, 0, 0, 0);

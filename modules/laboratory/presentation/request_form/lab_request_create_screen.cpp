@@ -94,10 +94,10 @@ void LabRequestCreateScreen::buildForm() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     banner_ = new QWidget;
     banner_->setObjectName(QStringLiteral("labRequestErrorBanner"));
-    banner_->setAttribute(Qt::WA_StyledBackground);
-    banner_->setStyleSheet(
-        QStringLiteral("#labRequestErrorBanner { background: %1; border-radius: 8px; } QLabel { color: %2; }")
-            .arg(theme.errorContainer.value_or(theme.error).name(), theme.onErrorContainer.value_or(theme.onError).name()));
+    labTintPanel(banner_, theme.errorContainer.value_or(theme.error));
+    QPalette onError = banner_->palette();
+    onError.setColor(QPalette::WindowText, theme.onErrorContainer.value_or(theme.onError));
+    banner_->setPalette(onError);
     auto* bannerRow = new QHBoxLayout(banner_);
     bannerRow->addWidget(new QLabel(QStringLiteral("⚠")));
     bannerText_ = new QLabel;
@@ -124,10 +124,13 @@ void LabRequestCreateScreen::buildForm() {
     catalog_ = new LabRequestCatalogSection(*controller_);
     attachments_ = new LabRequestAttachmentsSection(*controller_);
     for (QWidget* part : std::initializer_list<QWidget*>{banner_, requester_, delivery_, catalog_, attachments_}) {
+        // Sections keep their natural height; the area scrolls instead.
+        part->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         leftColumn->addWidget(part);
     }
     leftColumn->addStretch(1);
     summary_ = new LabRequestSummarySidebar;
+    summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     body_ = new QWidget;
     body_->setObjectName(QStringLiteral("labRequestFormBody"));

@@ -172,7 +172,8 @@ protected:
     }
 
     void shoot(QWidget* widget, const QString& name) {
-        QCoreApplication::processEvents();
+        // Layout requests travel up one parent per turn of the loop.
+        for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
         EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
     }
 

@@ -51,10 +51,8 @@ LabRequestDeliverySection::LabRequestDeliverySection(LabRequestFormController& c
     inner->addWidget(mode_);
 
     visit_->setObjectName(QStringLiteral("labFieldCollectionPanel"));
-    visit_->setAttribute(Qt::WA_StyledBackground);
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    visit_->setStyleSheet(QStringLiteral("#labFieldCollectionPanel { background: %1; border-radius: 8px; }")
-                              .arg(theme.surfaceContainer.value_or(theme.canvas).name()));
+    labTintPanel(visit_, theme.surfaceContainer.value_or(theme.canvas));
     auto* panel = new QVBoxLayout(visit_);
     panel->setSpacing(10);
     auto* panelTitle = new QLabel(labFormText(QStringLiteral("section_field_collection_details")));

@@ -130,9 +130,8 @@ QWidget* LabRequestSelectedItemsTable::buildBoxes() {
     for (int i = 0; i < int(items.size()); ++i) {
         const LabRequestDraftItem& line = items[size_t(i)];
         auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("labLineBox"));
-        box->setStyleSheet(
-            QStringLiteral("#labLineBox { border: 1px solid %1; border-radius: 8px; }").arg(theme.outlineVariant.name()));
+        box->setObjectName(QStringLiteral("labLineBox%1").arg(i));
+        box->setFrameShape(QFrame::StyledPanel);
         auto* row = new QHBoxLayout(box);
         auto* text = new QVBoxLayout;
         text->addWidget(plain(titleOf(i), true));
@@ -152,6 +151,7 @@ void LabRequestSelectedItemsTable::render() {
     wide_ = formFieldsInRow(width());
     content_ = wide_ ? buildTable() : buildBoxes();
     layout_->addWidget(content_);
+    content_->show();
 }
 
 void LabRequestSelectedItemsTable::resizeEvent(QResizeEvent* event) {

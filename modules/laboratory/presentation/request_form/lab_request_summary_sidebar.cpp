@@ -136,6 +136,7 @@ void LabRequestSummarySidebar::render(const LabRequestCreateScreenState& state, 
         rows->addLayout(row);
     }
     checklistSlot_->addWidget(checklist_);
+    checklist_->show();
 
     styleSaveButton(*submit_, LabSaveButton::submit, state, actions, true);
     styleSaveButton(*approve_, LabSaveButton::approve, state, actions, true);
