@@ -338,13 +338,16 @@ private:
     static Json itemsOf(const Json& body, const QString& requestId) {
         Json items = Json::array();
         for (const Json& item : readArray(body, "items")) {
+            // A line without notes may send them as null.
+            Json notes = item.value("notes", Json(""));
+            if (!notes.is_string()) notes = nullptr;
             items.push_back({{"uuid", utf8(newUuid())},
                              {"request_id", utf8(requestId)},
                              {"test_version_id", item.value("test_version_uuid", "")},
                              {"laboratory_test_code", item.value("laboratory_test_code", item.value("test_version_uuid", ""))},
                              {"priority", item.value("priority", "ROUTINE")},
                              {"expected_samples_count", item.value("expected_samples_count", 1)},
-                             {"notes", item.value("notes", "")}});
+                             {"notes", notes}});
         }
         return items;
     }

@@ -118,6 +118,18 @@ TEST_F(LaboratoryStandIn, CreateIsIdempotentAndIntakeAnswers409OnceDecided) {
     EXPECT_EQ(field.json()["data"]["collection_visits"][0]["status"], "REQUESTED");
 }
 
+TEST_F(LaboratoryStandIn, LinesWithNullNotesAreStoredWithoutNotes) {
+    at(users::labAdmin);
+    const HttpResult created = create({{"dynamic_form_data", {{"client_request_id", "c-null-notes"}}},
+                                       {"items", Json::array({{{"test_version_uuid", "v1"}, {"notes", nullptr}},
+                                                              {{"test_version_uuid", "v2"}, {"notes", "keep cold"}}})}});
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const Json items = created.json()["data"]["items"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0]["notes"].is_null());
+    EXPECT_EQ(items[1]["notes"], "keep cold");
+}
+
 TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {
     struct Row {
         const char* id;

@@ -57,6 +57,8 @@ struct LabTestVersionDTO {
     static LabTestVersionDTO fromJson(const Json& json);
     Json toJson() const;
     LabTestVersionDTO copyWith(Json newConfiguration, bool active) const;
+    // Equal when their wire forms are.
+    bool operator==(const LabTestVersionDTO& other) const { return toJson() == other.toJson(); }
 };
 
 }  // namespace nuvra::lab

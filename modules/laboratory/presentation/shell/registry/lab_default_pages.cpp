@@ -1,3 +1,4 @@
+#include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
@@ -123,7 +124,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.command_center", placeholder("lab.command_center")},
         {"lab.dashboard", placeholder("lab.dashboard")},
         {"lab.requests", requestsHub},
-        {"lab.requests.create", placeholder("lab.requests.create")},
+        {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
         {"lab.samples", placeholder("lab.samples")},
         {"lab.samples.detail", recordPage("lab.samples.detail", "sample", "Sample not found")},
