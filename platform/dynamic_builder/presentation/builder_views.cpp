@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -41,6 +42,38 @@ QLabel* icon(const QString& name, int size, const QColor& color, QWidget* parent
     auto* l = new QLabel(parent);
     setIcon(l, name, size, color);
     return l;
+}
+
+QVBoxLayout* scrollingColumn(QWidget* panel, int spacing) {
+    auto* scroll = new QScrollArea(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(spacing);
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return column;
+}
+
+QVBoxLayout* listBelow(QVBoxLayout* column) {
+    auto* list = new QVBoxLayout();
+    list->setSpacing(8);
+    column->addLayout(list);
+    column->addStretch(1);
+    return list;
+}
+
+void addTitleAndDescription(QVBoxLayout* column, const QString& title, const QString& description) {
+    QWidget* body = column->parentWidget();
+    const auto theme = design::controlThemeFor(body);
+    column->addWidget(label(title, body, true, theme.onSurface, theme.type.titleMedium.pixelSize));
+    QLabel* below = label(description, body, false, theme.muted);
+    below->setWordWrap(true);
+    column->addWidget(below);
 }
 
 design::NuvraCard* raisedCard(QWidget* content) {

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::design {
@@ -30,6 +31,14 @@ void setLabelLook(QLabel* label, bool bold, const QColor& color, int pixelSize =
 // A Material icon drawn at `size` in `color`.
 QLabel* icon(const QString& name, int size, const QColor& color, QWidget* parent = nullptr);
 void setIcon(QLabel* label, const QString& name, int size, const QColor& color);
+
+// A panel's body: a padded column inside a frameless scroll area that fills
+// `panel`. The column's widget is the parent for what goes in it.
+QVBoxLayout* scrollingColumn(QWidget* panel, int spacing = 8);
+// The list a panel fills later, under what `column` holds, above a stretch.
+QVBoxLayout* listBelow(QVBoxLayout* column);
+// A panel's bold title and its wrapped, muted description.
+void addTitleAndDescription(QVBoxLayout* column, const QString& title, const QString& description);
 
 // A raised card holding `content`.
 design::NuvraCard* raisedCard(QWidget* content);

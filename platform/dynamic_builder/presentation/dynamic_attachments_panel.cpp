@@ -9,20 +9,14 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
 
 DynamicAttachmentsPanel::DynamicAttachmentsPanel(ChangeAction onChanged, QWidget* parent)
     : DynamicBuilderPanel(parent), onChanged_(std::move(onChanged)) {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(8);
+    QVBoxLayout* column = views::scrollingColumn(this);
+    QWidget* body = column->parentWidget();
     add_ = new design::NuvraButton({.label = views::text("btnAddAttachmentReq"),
                                     .onPressed = [this] { save(capability_.withAddedRequirement()); },
                                     .icon = QStringLiteral("add")},
@@ -30,14 +24,7 @@ DynamicAttachmentsPanel::DynamicAttachmentsPanel(ChangeAction onChanged, QWidget
     header_ =
         new DynamicPanelHeader(views::text("tabAttachments"), views::text("attachmentsPanelDescription"), nullptr, add_, body);
     column->addWidget(header_);
-    list_ = new QVBoxLayout();
-    list_->setSpacing(8);
-    column->addLayout(list_);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    list_ = views::listBelow(column);
 }
 
 void DynamicAttachmentsPanel::setDefinition(const DynamicDefinitionDTO& definition, bool readOnly) {

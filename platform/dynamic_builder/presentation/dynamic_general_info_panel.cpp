@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
@@ -58,13 +57,8 @@ QString DynamicGeneralInfoPanel::requirementsText(const Json& metadata) {
 DynamicGeneralInfoPanel::DynamicGeneralInfoPanel(ChangeAction onChanged, QWidget* parent)
     : DynamicBuilderPanel(parent), onChanged_(std::move(onChanged)) {
     const auto theme = design::controlThemeFor(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    QVBoxLayout* column = views::scrollingColumn(this, 12);
+    QWidget* body = column->parentWidget();
     column->addWidget(views::label(views::text("tabGeneralInfo"), body, true, theme.onSurface, theme.type.titleMedium.pixelSize));
     column->addWidget(
         views::label(views::text("generalInfoDescription"), body, false, theme.outline, theme.type.bodySmall.pixelSize));
@@ -121,10 +115,6 @@ DynamicGeneralInfoPanel::DynamicGeneralInfoPanel(ChangeAction onChanged, QWidget
     }
     column->addWidget(views::raisedCard(summary));
     column->addStretch(1);
-    scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 }
 
 QString DynamicGeneralInfoPanel::valueOf(Input input, const DynamicDefinitionDTO& d) const {

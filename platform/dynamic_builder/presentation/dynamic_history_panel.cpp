@@ -6,7 +6,6 @@
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
@@ -17,27 +16,9 @@ QString historySummary(const ChangeLogEntryDTO& entry, const QString& languageCo
 }
 
 DynamicHistoryPanel::DynamicHistoryPanel(QWidget* parent) : QWidget(parent) {
-    const auto theme = design::controlThemeFor(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(8);
-    column->addWidget(
-        views::label(views::text("tabChangeHistory"), body, true, theme.onSurface, theme.type.titleMedium.pixelSize));
-    auto* description = views::label(views::text("historyPanelDescription"), body, false, theme.muted);
-    description->setWordWrap(true);
-    column->addWidget(description);
-    list_ = new QVBoxLayout();
-    list_->setSpacing(8);
-    column->addLayout(list_);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    QVBoxLayout* column = views::scrollingColumn(this);
+    views::addTitleAndDescription(column, views::text("tabChangeHistory"), views::text("historyPanelDescription"));
+    list_ = views::listBelow(column);
 }
 
 void DynamicHistoryPanel::setDefinition(const DynamicDefinitionDTO& definition) {

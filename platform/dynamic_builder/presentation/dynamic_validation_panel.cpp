@@ -7,7 +7,6 @@
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
@@ -20,27 +19,9 @@ QString issueTargetText(const DefinitionValidationIssue& issue) {
 
 DynamicValidationPanel::DynamicValidationPanel(std::function<void(const QString&)> onIssueTap, QWidget* parent)
     : QWidget(parent), onIssueTap_(std::move(onIssueTap)) {
-    const auto theme = design::controlThemeFor(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(8);
-    column->addWidget(
-        views::label(views::text("tabValidationRules"), body, true, theme.onSurface, theme.type.titleMedium.pixelSize));
-    auto* description = views::label(views::text("validationPanelDescription"), body, false, theme.muted);
-    description->setWordWrap(true);
-    column->addWidget(description);
-    list_ = new QVBoxLayout();
-    list_->setSpacing(8);
-    column->addLayout(list_);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    QVBoxLayout* column = views::scrollingColumn(this);
+    views::addTitleAndDescription(column, views::text("tabValidationRules"), views::text("validationPanelDescription"));
+    list_ = views::listBelow(column);
     setIssues({});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work/my_work_records.h"
 
 #include "platform/common/numbers.h"
+#include "platform/tasks/models/task_json_reading.h"
 #include "platform/tasks/my_work/my_work_json.h"
 
 #include <algorithm>
@@ -10,23 +11,8 @@ namespace {
 
 namespace J = my_work_json;
 
-template <typename T>
-std::vector<T> objectsOf(const Json& json, std::string_view key) {
-    std::vector<T> result;
-    const Json* list = findMember(json, key);
-    if (list == nullptr || !list->is_array()) return result;
-    for (const Json& element : *list) {
-        if (element.is_object()) result.push_back(T::fromJson(element));
-    }
-    return result;
-}
-
-template <typename T>
-std::optional<T> objectOf(const Json& json, std::string_view key) {
-    const Json* member = findMember(json, key);
-    if (member == nullptr || !member->is_object()) return std::nullopt;
-    return T::fromJson(*member);
-}
+using task_json::record;
+using task_json::records;
 
 }  // namespace
 
@@ -81,16 +67,16 @@ WorkItemModel WorkItemModel::fromJson(const Json& json) {
     item.priority = J::text(json, "priority", QStringLiteral("NORMAL"));
     item.status = J::text(json, "status");
     if (const Json* due = findMember(json, "due_at"); due != nullptr && !due->is_null()) item.dueAt = J::textForm(*due);
-    item.sourceRef = objectOf<WorkItemSourceRefModel>(json, "source_ref");
+    item.sourceRef = record<WorkItemSourceRefModel>(json, "source_ref");
     item.availableActions = J::textList(json, "available_actions");
-    item.assignedTo = objectOf<WorkItemAssigneeModel>(json, "assigned_to");
+    item.assignedTo = record<WorkItemAssigneeModel>(json, "assigned_to");
     item.metadata = J::object(json, "metadata");
     item.lastActivityAt = nonEmpty(findMember(json, "last_activity_at"));
     item.lastActivityKind = nonEmpty(findMember(json, "last_activity_kind"));
     item.progress = progressOf(findMember(json, "progress"));
     item.context = WorkItemContextChip::listFrom(findMember(json, "context"));
     item.oversight = J::textList(json, "oversight");
-    item.assignedBy = objectOf<WorkItemAssigneeModel>(json, "assigned_by");
+    item.assignedBy = record<WorkItemAssigneeModel>(json, "assigned_by");
     item.hasUnseenChanges = J::flag(json, "has_unseen_changes");
     return item;
 }
@@ -99,10 +85,10 @@ bool WorkItemModel::isNativeTask() const { return provider == QLatin1String("NAT
 
 MyWorkPageModel MyWorkPageModel::fromJson(const Json& json) {
     MyWorkPageModel page;
-    page.items = objectsOf<WorkItemModel>(json, "items");
-    page.providers = objectsOf<WorkProviderStateModel>(json, "providers");
-    page.summary = objectOf<MyWorkSummaryModel>(json, "summary").value_or(MyWorkSummaryModel{});
-    page.facets = objectOf<MyWorkFacetsModel>(json, "facets");
+    page.items = records<WorkItemModel>(json, "items");
+    page.providers = records<WorkProviderStateModel>(json, "providers");
+    page.summary = record<MyWorkSummaryModel>(json, "summary").value_or(MyWorkSummaryModel{});
+    page.facets = record<MyWorkFacetsModel>(json, "facets");
     const Json pagination = J::object(json, "pagination");
     if (const Json* number = findMember(pagination, "page")) {
         if (const std::optional<qint64> whole = parseStrictInteger(J::textForm(*number))) page.page = int(*whole);
