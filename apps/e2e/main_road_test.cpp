@@ -1081,6 +1081,24 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
+    // A student opens the own profile from the avatar menu too.
+    signInAs(QStringLiteral("student@demo.nuvra.local"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("profile")));
+    QWidget* studentProfile = waitFor("userProfileSettingsScreen");
+    ASSERT_NE(studentProfile, nullptr);
+    // On the picture tab, so not on screen: found without waiting for it to show.
+    auto* studentName = studentProfile->findChild<QLabel*>(QStringLiteral("profileAvatarName"));
+    ASSERT_NE(studentName, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return studentName->text() == QLatin1String("Demo Student"); }, 10s))
+        << studentName->text().toStdString();
+    screenshot("12a_student_profile");
+    waitFor<QAbstractButton>("profileBackButton")->click();
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
     inviteTheTeacherWhoAccepts();
 }
 

@@ -8,6 +8,9 @@
 #include "sandbox/theme/appearance_store.h"
 #include "sandbox/theme/theme_package_store.h"
 
+#include <array>
+#include <string>
+
 namespace nuvra::sandbox {
 
 namespace {
@@ -20,53 +23,65 @@ Json tones(std::initializer_list<std::pair<const char*, const char*>> entries) {
     return family;
 }
 
-Json oceanTealVariant(const char* id, const char* code, bool dark) {
+// The tones of a demo family's primary colour, darkest first: 10, 20, 40, 80, 90.
+using PrimaryTones = std::array<const char*, 5>;
+constexpr PrimaryTones kOceanTeal{"#00201C", "#003731", "#006A60", "#53DBC9", "#74F8E5"};
+constexpr PrimaryTones kDesertSand{"#2B1700", "#472A00", "#7F5300", "#FFB95C", "#FFDDB6"};
+constexpr PrimaryTones kNightIndigo{"#0B154B", "#222C61", "#4C5A9A", "#BAC3FF", "#DEE0FF"};
+
+Json demoVariant(const std::string& id, const char* code, bool dark, const PrimaryTones& primary) {
     Json families = {
-        {"primary", tones({{"10", "#00201C"},
-                           {"20", "#003731"},
-                           {"40", "#006A60"},
-                           {"80", "#53DBC9"},
-                           {"90", "#74F8E5"},
+        {"primary", tones({{"10", primary[0]},
+                           {"20", primary[1]},
+                           {"40", primary[2]},
+                           {"80", primary[3]},
+                           {"90", primary[4]},
                            {"100", "#FFFFFF"}})},
         {"secondary", tones({{"40", "#4A635F"}, {"80", "#B1CCC6"}, {"100", "#FFFFFF"}})},
         {"tertiary", tones({{"40", "#456179"}, {"80", "#ADCAE6"}, {"100", "#FFFFFF"}})},
         {"error", tones({{"40", "#BA1A1A"}, {"80", "#FFB4AB"}, {"100", "#FFFFFF"}})},
         {"neutral", dark ? tones({{"10", "#0E1514"}, {"20", "#1F2A28"}, {"40", "#5F6B69"}, {"90", "#E0F2EF"}, {"100", "#FFFFFF"}})
                          : tones({{"40", "#5F6B69"}, {"90", "#DDEBE8"}, {"100", "#FFFFFF"}})}};
-    Json semantic = dark ? Json{{"success", "#22C55E"}, {"warning", "#F59E0B"}, {"info", "#53DBC9"}, {"danger", "#EF4444"}}
-                         : Json{{"success", "#1F9B74"}, {"warning", "#F1A91E"}, {"info", "#006A60"}, {"danger", "#DC2626"}};
+    Json semantic = dark ? Json{{"success", "#22C55E"}, {"warning", "#F59E0B"}, {"info", primary[3]}, {"danger", "#EF4444"}}
+                         : Json{{"success", "#1F9B74"}, {"warning", "#F1A91E"}, {"info", primary[2]}, {"danger", "#DC2626"}};
     return Json{{"id", id},
                 {"code", code},
                 {"type", code},
                 {"tokens", {{"palette", {{"materialFamilies", families}, {"semantic", semantic}}}}}};
 }
 
-// The demo family besides the client's built-in themes.
-Json oceanTealPackage() {
+// A demo family with a light and a dark variant; `status` "published" or "draft".
+Json demoPackage(const std::string& code, const char* nameAr, const char* nameEn, const char* status,
+                 const PrimaryTones& primary) {
+    const std::string id = "theme-" + code;
     return Json{
         {"metadata",
-         {{"id", "theme-ocean-teal"},
-          {"code", "ocean-teal"},
-          {"name", {{"ar", "المحيط الفيروزي"}, {"en", "Ocean Teal"}}},
-          {"description", {{"en", "The demo organization's theme."}}},
+         {{"id", id},
+          {"code", code},
+          {"name", {{"ar", nameAr}, {"en", nameEn}}},
+          {"description", {{"en", "A theme of the demo organization."}}},
           {"version", "1.0.0"},
           {"category", "enterprise"},
           {"applicationType", "web"},
-          {"status", "published"},
+          {"status", status},
           {"tags", Json::array()},
-          {"manifest",
-           {{"id", "theme-ocean-teal"},
-            {"code", "ocean-teal"},
-            {"version", "1.0.0"},
-            {"supportedClients", {"desktop", "web", "mobile"}}}},
-          {"variants", {oceanTealVariant("ocean-teal-light", "light", false), oceanTealVariant("ocean-teal-dark", "dark", true)}},
+          {"manifest", {{"id", id}, {"code", code}, {"version", "1.0.0"}, {"supportedClients", {"desktop", "web", "mobile"}}}},
+          {"variants",
+           {demoVariant(code + "-light", "light", false, primary), demoVariant(code + "-dark", "dark", true, primary)}},
           {"audit", {{"createdAt", "2026-01-01T00:00:00Z"}, {"updatedAt", "2026-01-01T00:00:00Z"}}}}}};
 }
 
 void seedThemeDemo(SandboxServer& server) {
     if (server.database().meta(QStringLiteral("appearance.seeded")) == QLatin1String("1")) return;
     if (!server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, ResourceScope{})) return;
-    ThemePackageStore(server).seedPublished(demo::tenantId, demo::organizationId, oceanTealPackage());
+    ThemePackageStore store(server);
+    // The organization's own theme, a second one to choose on the profile, and a draft no one is offered.
+    store.seed(demo::tenantId, demo::organizationId,
+               demoPackage("ocean-teal", "المحيط الفيروزي", "Ocean Teal", "published", kOceanTeal));
+    store.seed(demo::tenantId, demo::organizationId,
+               demoPackage("desert-sand", "رمال الصحراء", "Desert Sand", "published", kDesertSand));
+    store.seed(demo::tenantId, demo::organizationId,
+               demoPackage("night-indigo", "النيلي الليلي", "Night Indigo", "draft", kNightIndigo));
     appearance::setOrganizationPolicy(server, demo::organizationId,
                                       Json{{"default_theme_ref", {{"family_id", "ocean-teal"}, {"version", "ACTIVE_PUBLISHED"}}},
                                            {"default_brightness_mode", "SYSTEM"},

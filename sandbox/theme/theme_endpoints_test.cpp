@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace nuvra::sandbox {
@@ -48,9 +50,14 @@ TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
     const HttpResult list = client.get(kBase);
     ASSERT_EQ(list.status, 200);
     const Json items = list.json()["data"];
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]["family_code"], "ocean-teal");
-    EXPECT_EQ(items[0]["package_json"]["metadata"]["id"], "theme-ocean-teal");
+    // The organization's theme, a second published one and a draft.
+    ASSERT_EQ(items.size(), 3u);
+    std::map<std::string, std::string> statuses;
+    for (const Json& item : items) statuses[item["family_code"].get<std::string>()] = item["status"].get<std::string>();
+    EXPECT_EQ(statuses, (std::map<std::string, std::string>{
+                            {"ocean-teal", "published"}, {"desert-sand", "published"}, {"night-indigo", "draft"}}));
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"]["metadata"]["id"], "theme-ocean-teal");
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=night-indigo").status, 404) << "a draft is not published";
 
     const HttpResult active = client.get(kBase + "published-version/?family_code=ocean-teal");
     ASSERT_EQ(active.status, 200);
@@ -201,12 +208,14 @@ TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
                   Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}})
             .status,
         200);
-    EXPECT_EQ(client.get(kBase).json()["data"].size(), 2u);
+    EXPECT_EQ(client.get(kBase).json()["data"].size(), 4u);
 
     for (const QString* user : {&kStudent, &kTechnician}) {
         signInAs(*user);
-        const Json items = client.get(kBase).json()["data"];
-        ASSERT_EQ(items.size(), 1u) << user->toStdString();
+        Json items = client.get(kBase).json()["data"];
+        // The two published families only; the ocean one first.
+        ASSERT_EQ(items.size(), 2u) << user->toStdString();
+        std::sort(items.begin(), items.end(), [](const Json& a, const Json& b) { return a["id"] > b["id"]; });
         // The family's published version, not the draft in progress.
         EXPECT_EQ(items[0]["id"], "theme-ocean-teal");
         EXPECT_EQ(items[0]["status"], "published");

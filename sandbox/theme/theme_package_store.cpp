@@ -246,24 +246,28 @@ Json ThemePackageStore::restoreDraft(const Caller& caller, const QString& id, co
     return currentItem(updated);
 }
 
-void ThemePackageStore::seedPublished(const QString& tenantId, const QString& organizationId, const Json& packageJson) {
+void ThemePackageStore::seed(const QString& tenantId, const QString& organizationId, const Json& packageJson) {
     const Json metadata = packageJson.value("metadata", Json::object());
     const QString id = QString::fromStdString(metadata.value("id", ""));
     if (server.resources().find(QLatin1String(collection), rowKey(tenantId, id), ResourceScope{})) return;
     const std::string version = metadata.value("version", "1.0.0");
+    const bool published = metadata.value("status", "published") == "published";
     ResourceRow row;
     row.collection = QLatin1String(collection);
     row.id = rowKey(tenantId, id);
     row.tenant = tenantId;
     row.organization = organizationId;
-    row.document =
-        Json{{"family_code", metadata.value("code", "")},
-             {"version", version},
-             {"status", "published"},
-             {"package_json", packageJson},
-             {"versions",
-              {{version, {{"package_json", packageJson}, {"compiled_tokens_json", Json::object()}, {"changelog", "Demo data"}}}}},
-             {"active_version", version}};
+    row.document = Json{
+        {"family_code", metadata.value("code", "")},
+        {"version", version},
+        {"status", published ? "published" : "draft"},
+        {"package_json", packageJson},
+        // A draft has no published version to resolve.
+        {"versions",
+         published ? Json{{version,
+                           {{"package_json", packageJson}, {"compiled_tokens_json", Json::object()}, {"changelog", "Demo data"}}}}
+                   : Json::object()},
+        {"active_version", published ? Json(version) : Json(nullptr)}};
     server.resources().insert(row);
 }
 

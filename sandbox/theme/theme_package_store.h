@@ -34,7 +34,8 @@ public:
 
     // For the demo seed: stores a package and publishes it as the family's
     // active version unless the id exists.
-    void seedPublished(const QString& tenantId, const QString& organizationId, const Json& packageJson);
+    // A demo family at its metadata's status ("published" or "draft"); once.
+    void seed(const QString& tenantId, const QString& organizationId, const Json& packageJson);
     // Database files from before tenant-keyed rows: their rows get the tenant key.
     void keyRowsByTenant();
 

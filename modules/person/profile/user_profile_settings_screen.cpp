@@ -150,6 +150,18 @@ void snack(QWidget* context, NuvraSnackBarType type, const char* key) { NuvraSna
 
 struct UserProfileSettingsScreen::Fields {
     std::vector<KeyedText> texts;
+    std::vector<QPointer<NuvraButton>> retryButtons;  // their label follows the language
+    NuvraButton* retryButton(const char* name, std::function<void()> retry) {
+        auto* button = new NuvraButton(NuvraButtonParams{
+            .label = nuvra::tr("btnRetry"),
+            .onPressed = std::move(retry),
+            .variant = design::NuvraButtonVariant::secondary,
+            .icon = QStringLiteral("refresh"),
+        });
+        button->setObjectName(QString::fromLatin1(name));
+        retryButtons.push_back(button);
+        return button;
+    }
     QLabel* keyed(const char* key, QLabel* label = nullptr) {
         if (!label) label = new QLabel;
         label->setTextFormat(Qt::PlainText);
@@ -243,13 +255,8 @@ QWidget* UserProfileSettingsScreen::formTabStack(QWidget* content, int maxWidth)
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
         layout->addWidget(message);
-        auto* retry = new NuvraButton(NuvraButtonParams{
-            .label = nuvra::tr("btnRetry"),
-            .onPressed = [this] { fireAndForget(loadProfile(), QStringLiteral("profile load")); },
-            .variant = design::NuvraButtonVariant::secondary,
-            .icon = QStringLiteral("refresh"),
-        });
-        retry->setObjectName(QStringLiteral("profileRetryButton"));
+        NuvraButton* retry =
+            fields_->retryButton("profileRetryButton", [this] { fireAndForget(loadProfile(), QStringLiteral("profile load")); });
         layout->addWidget(retry, 0, Qt::AlignCenter);
         layout->addStretch();
         stack->addWidget(failed);
@@ -415,13 +422,8 @@ QWidget* UserProfileSettingsScreen::buildDevicesTab() {
     QLabel* failedText = f.keyed("devicesLoadError");
     failedText->setAlignment(Qt::AlignCenter);
     failedColumn->addWidget(failedText);
-    auto* retry = new NuvraButton(NuvraButtonParams{
-        .label = nuvra::tr("btnRetry"),
-        .onPressed = [this] { fireAndForget(loadSecurityData(), QStringLiteral("device sessions load")); },
-        .variant = design::NuvraButtonVariant::secondary,
-        .icon = QStringLiteral("refresh"),
-    });
-    retry->setObjectName(QStringLiteral("profileDevicesRetry"));
+    NuvraButton* retry = f.retryButton("profileDevicesRetry",
+                                       [this] { fireAndForget(loadSecurityData(), QStringLiteral("device sessions load")); });
     failedColumn->addWidget(retry, 0, Qt::AlignCenter);
     f.devicesStack->addWidget(failed);
     auto* rows = new QWidget;
@@ -770,6 +772,12 @@ void UserProfileSettingsScreen::retranslate() {
         if (text.label) text.label->setText(nuvra::tr(text.key));
     }
     f.back->setToolTip(nuvra::tr("btnBackToHome"));
+    for (NuvraButton* retry : f.retryButtons) {
+        if (!retry) continue;
+        NuvraButtonParams look = retry->params();
+        look.label = nuvra::tr("btnRetry");
+        retry->setParams(look);
+    }
     const std::vector<std::pair<const char*, const char*>> tabs{{"tabDemographics", "person_outline"},
                                                                 {"tabContacts", "location_on"},
                                                                 {"tabAvatar", "account_circle"},

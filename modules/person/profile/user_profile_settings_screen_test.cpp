@@ -353,6 +353,21 @@ TEST_F(ProfileScreenTest, AFailedLoadOffersRetryAndKeepsTheSavesOff) {
     shoot(QStringLiteral("load_failed_en"));
     s.tabs()->setCurrentIndex(4);
     shoot(QStringLiteral("devices_failed_en"));
+
+    // The Retry buttons follow a language change like the texts beside them.
+    const auto labels = [&] {
+        QStringList shown;
+        for (const char* name : {"profileRetryButton", "profileDevicesRetry"}) {
+            for (auto* button : s.findChildren<design::NuvraButton*>(QString::fromLatin1(name))) shown << button->params().label;
+        }
+        return shown;
+    };
+    ASSERT_EQ(labels().size(), 3);
+    useLanguage(QStringLiteral("ar"));
+    QEvent changed(QEvent::LanguageChange);  // what the program's installed translations send
+    QCoreApplication::sendEvent(&s, &changed);
+    for (const QString& label : labels()) EXPECT_EQ(label, nuvra::tr("btnRetry"));
+    EXPECT_NE(nuvra::tr("btnRetry"), QStringLiteral("Retry"));
 }
 
 }  // namespace
