@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMap>
@@ -47,18 +48,19 @@ public:
         };
     }
     // Ends the waiting steps.
-    void release() { gate.setObjectName(gate.objectName() + QLatin1Char('+')); }
+    void release() { gate.trigger(); }
 
 private:
     QCoro::Task<> step(QString name, DynamicDefinitionDTO d) {
         calls.append(name);
         received.append(d);
         const Outcome outcome = outcomes.value(name, Outcome::succeed);
-        if (outcome == Outcome::wait) co_await qCoro(&gate, &QObject::objectNameChanged);
+        // A public signal: awaiting one that carries QPrivateSignal binds a null reference.
+        if (outcome == Outcome::wait) co_await qCoro(&gate, &QAction::triggered);
         if (outcome == Outcome::fail) throw std::runtime_error("Exception: connection refused");
     }
 
-    QObject gate;
+    QAction gate;
 };
 
 // Drafts in memory, a manual clock and a window with a toast host.
