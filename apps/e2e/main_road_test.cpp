@@ -256,6 +256,15 @@ protected:
             10s);
     }
 
+    // Leaves the enterprise frame through its sidebar's home entry and waits for home.
+    void leaveFrameForHome(const QPointer<QWidget>& frame) {
+        auto* homeEntry = waitFor("enterpriseSidebarHome");
+        ASSERT_NE(homeEntry, nullptr);
+        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    }
+
     // Opens a sidebar entry of the frame and waits until its page shows: a collapsed rail lists
     // every entry, the full sidebar opens the entry's group first.
     void openFrameEntry(const QString& groupId, const QString& pageId) {
@@ -524,11 +533,7 @@ protected:
             [&] { return !root()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^dispatch_card_"))).isEmpty(); },
             10s));
         screenshot("09j_notification_administration");
-        auto* homeEntry = waitFor("enterpriseSidebarHome");
-        ASSERT_NE(homeEntry, nullptr);
-        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        leaveFrameForHome(frame);
     }
 
     // The demo organization's facility registry in the frame: search, open
@@ -604,11 +609,7 @@ protected:
         screenshot("11d_facility_export");
         qobject_cast<QDialog*>(exported->window())->accept();
 
-        auto* homeEntry = waitFor("enterpriseSidebarHome");
-        ASSERT_NE(homeEntry, nullptr);
-        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        leaveFrameForHome(frame);
     }
 
     // The chart item named `name`, scrolled into view and clicked as a person would.
@@ -716,11 +717,7 @@ protected:
             10s));
         screenshot("11j_org_chart_after_delete");
 
-        auto* homeEntry = waitFor("enterpriseSidebarHome");
-        ASSERT_NE(homeEntry, nullptr);
-        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        leaveFrameForHome(frame);
     }
 
     // Shows the tab of `tabs` that holds `widget`.
@@ -1038,11 +1035,8 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
             10s));
         screenshot(frameShot);
 
-        auto* homeEntry = waitFor("enterpriseSidebarHome");
-        ASSERT_NE(homeEntry, nullptr);
-        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        leaveFrameForHome(frame);
+        if (HasFatalFailure()) return;
         ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
         screenshot(homeShot);
     };

@@ -91,9 +91,9 @@ TEST_F(LabRequestsHubControllerTest, SearchIsDebouncedOnTheClock) {
 
 TEST_F(LabRequestsHubControllerTest, SearchLooksAtNumbersCustomersProjectsReferencesAndTests) {
     Json list = Json::array();
-    RequestSpec a{"a", "LAB-A"};
+    DemoRequest a{"a", "LAB-A"};
     a.customer = "Tigris Consulting";
-    RequestSpec b{"b", "LAB-B"};
+    DemoRequest b{"b", "LAB-B"};
     b.customer = "";
     b.project = "Airport apron";
     Json bJson = requestJson(b);
@@ -122,10 +122,10 @@ TEST_F(LabRequestsHubControllerTest, SearchLooksAtNumbersCustomersProjectsRefere
 
 TEST_F(LabRequestsHubControllerTest, StatusDeliveryAndPeriodFiltersNarrowTheList) {
     Json list = Json::array();
-    RequestSpec approved{"1", "LAB-1", "APPROVED", "NOT_RECEIVED", "courier", "2026-03-10T08:00:00"};
-    RequestSpec reported{"2", "LAB-2", "APPROVED", "REPORT_ISSUED", "FIELD_COLLECTION", "2026-03-02T08:00:00"};
-    RequestSpec undated{"3", "LAB-3", "DRAFT", "NOT_RECEIVED", "POST", ""};
-    for (const auto& spec : {approved, reported, undated}) list.push_back(requestJson(spec));
+    DemoRequest approved{"1", "LAB-1", "APPROVED", "NOT_RECEIVED", "courier", "2026-03-10T08:00:00"};
+    DemoRequest reported{"2", "LAB-2", "APPROVED", "REPORT_ISSUED", "FIELD_COLLECTION", "2026-03-02T08:00:00"};
+    DemoRequest undated{"3", "LAB-3", "DRAFT", "NOT_RECEIVED", "POST", ""};
+    for (const auto& request : {approved, reported, undated}) list.push_back(requestJson(request));
     backend.on("GET", kWorkbench).reply(200, envelope(list));
     auto hub = controller();
     runTask(hub->loadRequests());

@@ -16,7 +16,7 @@ namespace nuvra::lab::test {
 
 inline const QString kWorkbench = QStringLiteral("/api/v1/laboratory/requests/provider-workbench/");
 
-struct RequestSpec {
+struct DemoRequest {
     QString id;
     QString number;
     QString intake = QStringLiteral("PENDING_APPROVAL");
@@ -27,16 +27,16 @@ struct RequestSpec {
     QString project = QStringLiteral("Ring road bridge");
 };
 
-inline Json requestJson(const RequestSpec& spec) {
-    return Json{{"id", spec.id.toStdString()},
-                {"request_number", spec.number.toStdString()},
-                {"intake_status", spec.intake.toStdString()},
-                {"processing_status", spec.processing.toStdString()},
-                {"sample_delivery_mode", spec.mode.toStdString()},
-                {"created_at", spec.createdAt.toStdString()},
-                {"customer_organization_name", spec.customer.toStdString()},
-                {"project_name", spec.project.toStdString()},
-                {"items", Json::array({{{"uuid", spec.id.toStdString() + "-i1"},
+inline Json requestJson(const DemoRequest& request) {
+    return Json{{"id", request.id.toStdString()},
+                {"request_number", request.number.toStdString()},
+                {"intake_status", request.intake.toStdString()},
+                {"processing_status", request.processing.toStdString()},
+                {"sample_delivery_mode", request.mode.toStdString()},
+                {"created_at", request.createdAt.toStdString()},
+                {"customer_organization_name", request.customer.toStdString()},
+                {"project_name", request.project.toStdString()},
+                {"items", Json::array({{{"uuid", request.id.toStdString() + "-i1"},
                                         {"laboratory_test_code", "SLUMP"},
                                         {"test_name_en", "Slump test"},
                                         {"expected_samples_count", 1}}})}};
