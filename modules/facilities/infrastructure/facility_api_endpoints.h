@@ -6,11 +6,18 @@
 
 namespace nuvra::facilities {
 
-// The lookup client's own catalogue.
+// The facility clients' own catalogue.
 namespace FacilityEndpoints {
 
 // GET "/api/v1/facilities/registry/{id}/"; the id as an encoded segment.
 EndpointDescriptor details(const QString& id);
+
+// The work-launch assignments of organization applications to a facility:
+// POST "/api/v1/organizations/facilities/{facility}/applications/" and PATCH or
+// DELETE ".../applications/{code}/". Ids and codes go in as encoded segments.
+EndpointDescriptor assignApplication(const QString& facilityId);
+EndpointDescriptor updateApplicationAssignment(const QString& facilityId, const QString& applicationCode);
+EndpointDescriptor deleteApplicationAssignment(const QString& facilityId, const QString& applicationCode);
 
 }  // namespace FacilityEndpoints
 }  // namespace nuvra::facilities
