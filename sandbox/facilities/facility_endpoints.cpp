@@ -97,6 +97,16 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
     if (!organization.isEmpty() && organization != caller.organization) {
         throw ApiError::forbidden(QStringLiteral("The organization of the body is not the caller's."));
     }
+    ListQuery sameOrganization;
+    sameOrganization.collection = QLatin1String(facilitiesCollection);
+    sameOrganization.scope.organization = caller.organization;
+    sameOrganization.limit = 500;
+    for (const ResourceRow& existing : server.resources().list(sameOrganization).rows) {
+        if (QString::fromStdString(existing.document.value("code", std::string())).compare(code, Qt::CaseInsensitive) == 0) {
+            throw ApiError::badRequest(QStringLiteral("FACILITY_CODE_TAKEN"),
+                                       QStringLiteral("The facility code is already used in this organization."));
+        }
+    }
     ResourceRow row;
     row.collection = QLatin1String(facilitiesCollection);
     row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -109,8 +119,12 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
                         {"type_code", type.toStdString()},
                         {"type_name", facilityTypeName(type).toStdString()},
                         {"category", readString(body, "category", QStringLiteral("GENERAL")).toStdString()},
+                        {"owner", readString(body, "owner").trimmed().toStdString()},
                         {"status", "PENDING"}};
     const ResourceRow saved = server.resources().insert(row);
+    // The creator works in the new facility with the role that let them create it.
+    server.users().addMembership({caller.user.id, caller.tenant, caller.organization, saved.id,
+                                  caller.roleCode.isEmpty() ? QStringLiteral("ORG_ADMIN") : caller.roleCode});
     return HttpReply::envelope(facilityItem(saved, organizationName(server, caller.organization)), 201);
 }
 

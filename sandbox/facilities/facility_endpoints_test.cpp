@@ -132,6 +132,11 @@ TEST_F(FacilityStandIn, TypesCategoriesAndStatsComeFromTheCallersFacilities) {
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     EXPECT_EQ(created.json()["data"]["type_name"], "Clinic");
     EXPECT_EQ(send("POST", kRegistry, {{"name", "No code"}}).status, 400);
+    EXPECT_EQ(send("POST", kRegistry, {{"facility_code", "new-1"}, {"name", "Again"}}).status, 400) << "code taken";
+    const QString createdId = QString::fromStdString(created.json()["data"]["id"].get<std::string>());
+    bool member = false;
+    for (const Membership& m : server.users().memberships(users::admin)) member = member || m.facilityId == createdId;
+    EXPECT_TRUE(member) << "the creator works in the new facility";
     signInAs(users::labAdmin);
     EXPECT_EQ(send("POST", kRegistry, {{"facility_code", "X"}, {"name", "X"}}).status, 403);
 }

@@ -8,7 +8,8 @@ Json CreateFacilityCommand::toJson() const {
     Json body = {{"facility_code", toStdString(facilityCode)},
                  {"name", toStdString(name)},
                  {"facility_type_id", toStdString(facilityTypeId)},
-                 {"category", toStdString(category)}};
+                 {"category", toStdString(category)},
+                 {"owner", toStdString(owner)}};
     if (organizationId && !organizationId->isEmpty()) body["organization_id"] = toStdString(*organizationId);
     return body;
 }

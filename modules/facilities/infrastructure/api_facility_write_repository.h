@@ -17,8 +17,9 @@ struct CreateFacilityCommand {
     QString facilityTypeId;
     QString category;
     std::optional<QString> organizationId;
+    QString owner;
 
-    // {"facility_code", "name", "facility_type_id", "category", and
+    // {"facility_code", "name", "facility_type_id", "category", "owner", and
     // "organization_id" only when not empty}.
     Json toJson() const;
 };

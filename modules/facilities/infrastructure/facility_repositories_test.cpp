@@ -141,13 +141,15 @@ TEST_F(FacilityRepositories, BulkActionsAndCreationSendTheirBodies) {
     EXPECT_EQ(backend.lastRequest().json(), Json::parse(R"({"action": "DEACTIVATE", "ids": ["f1", "f2"]})"));
 
     backend.on("POST", kRegistry).reply(201, envelope({{"id", "new"}, {"facility_code", "N-1"}}));
-    CreateFacilityCommand command{"N-1", "New", "LAB", "GENERAL", QString()};
+    CreateFacilityCommand command{"N-1", "New", "LAB", "GENERAL", QString(), "Ministry"};
     EXPECT_EQ(runTask(writer.createFacility(command)).code, "N-1");
-    EXPECT_EQ(backend.lastRequest().json(),
-              Json::parse(R"({"facility_code": "N-1", "name": "New", "facility_type_id": "LAB", "category": "GENERAL"})"));
+    EXPECT_EQ(
+        backend.lastRequest().json(),
+        Json::parse(
+            R"({"facility_code": "N-1", "name": "New", "facility_type_id": "LAB", "category": "GENERAL", "owner": "Ministry"})"));
     command.organizationId = QStringLiteral("o1");
     runTask(writer.createFacility(command));
-    EXPECT_EQ(backend.lastRequest().json().back(), "o1");
+    EXPECT_EQ(backend.lastRequest().json()["organization_id"], "o1");
 }
 
 TEST_F(FacilityRepositories, TheLookupClientNeedsObjectsOfTheRightKinds) {

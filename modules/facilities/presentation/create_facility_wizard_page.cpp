@@ -200,12 +200,12 @@ void CreateFacilityWizardPage::renderTypeStep() {
 }
 
 CreateFacilityCommand CreateFacilityWizardPage::command() const {
-    // A given organization wins; else the one the person works in, never the
-    // placeholder organization.
-    std::optional<QString> organization = organizationId_;
-    if (!organization) organization = registryOrganizationId(PlatformIdentityRuntime::instance().currentContext());
-    return CreateFacilityCommand{code_->text().trimmed(), name_->text().trimmed(), types_->selectedType(), category_,
-                                 organization};
+    return CreateFacilityCommand{code_->text().trimmed(),
+                                 name_->text().trimmed(),
+                                 types_->selectedType(),
+                                 category_,
+                                 wizardOrganizationId(organizationId_, PlatformIdentityRuntime::instance().currentContext()),
+                                 owner_->text().trimmed()};
 }
 
 void CreateFacilityWizardPage::showStep(int step) {

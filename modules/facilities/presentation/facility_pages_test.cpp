@@ -123,6 +123,24 @@ TEST(FacilityRegistryRules, ViewOrderingOrganizationStatusAndExport) {
     context.execution.organizationId = QStringLiteral("org-7");
     EXPECT_EQ(registryOrganizationId(context), "org-7");
 
+    struct OrganizationCase {
+        const char* name;
+        std::optional<QString> route;
+        bool withContext;
+        std::optional<QString> expected;
+    };
+    context.availableOrganizations = {OrgContextEntry{"org-7", "Seven", "S"}, OrgContextEntry{"org-8", "Eight", "E"}};
+    const OrganizationCase organizations[] = {
+        {"route organization is one of the person's", QStringLiteral("org-8"), true, QStringLiteral("org-8")},
+        {"route organization is not the person's", QStringLiteral("org-9"), true, QStringLiteral("org-7")},
+        {"empty route organization", QString(), true, QStringLiteral("org-7")},
+        {"no route organization", std::nullopt, true, QStringLiteral("org-7")},
+        {"no context", QStringLiteral("org-8"), false, std::nullopt},
+    };
+    for (const OrganizationCase& c : organizations) {
+        EXPECT_EQ(wizardOrganizationId(c.route, c.withContext ? std::optional(context) : std::nullopt), c.expected) << c.name;
+    }
+
     EXPECT_TRUE(facilityStatusChip("ACTIVE").primary);
     EXPECT_FALSE(facilityStatusChip("PENDING").primary);
     EXPECT_EQ(facilityStatusChip("SUSPENDED").text, "SUSPENDED");
@@ -519,6 +537,7 @@ TEST_F(FacilityPages, TheWizardChecksEachBasicFieldAndReviewsTheTypeId) {
         EXPECT_EQ(command.facilityCode, "FAC-77");
         EXPECT_EQ(command.facilityTypeId, second.id);
         EXPECT_EQ(command.category, "Specialized");
+        EXPECT_EQ(command.owner, "Ministry");
     }
 }
 
@@ -575,11 +594,20 @@ TEST_F(FacilityPages, TheWizardSendsTheOrganizationOnlyWhenGivenAndReportsAFailu
     struct Case {
         const char* name;
         std::optional<QString> organizationId;
+        bool withContext;
         Json expectedOrganization;  // null: no key
     };
-    const std::vector<Case> cases = {{"given", QStringLiteral("org-9"), "org-9"}, {"given empty", QString(), nullptr}};
+    const std::vector<Case> cases = {{"one of the person's", QStringLiteral("org-9"), true, "org-9"},
+                                     {"not the person's", QStringLiteral("org-5"), true, "org-1"},
+                                     {"given empty", QString(), true, "org-1"},
+                                     {"no context", QStringLiteral("org-9"), false, nullptr}};
+    RuntimeContext context;
+    context.execution.organizationId = QStringLiteral("org-1");
+    context.availableOrganizations = {OrgContextEntry{"org-1", "One", "O1"}, OrgContextEntry{"org-9", "Nine", "O9"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        PlatformIdentityRuntime::instance().currentContextNotifier.setValue(c.withContext ? std::optional(context)
+                                                                                          : std::nullopt);
         scripted.on("POST", path).reply(201, Json{{"success", true}, {"data", Json{{"id", "f-1"}, {"name", "Clinic One"}}}});
         int completions = 0;
         opened.clear();
@@ -588,8 +616,11 @@ TEST_F(FacilityPages, TheWizardSendsTheOrganizationOnlyWhenGivenAndReportsAFailu
         const std::vector<RecordedRequest> posts = scripted.requestsTo("POST", path);
         ASSERT_FALSE(posts.empty());
         const Json body = posts.back().json();
-        Json expected = {
-            {"facility_code", "C-1"}, {"name", "Clinic One"}, {"facility_type_id", "CLINIC"}, {"category", "General"}};
+        Json expected = {{"facility_code", "C-1"},
+                         {"name", "Clinic One"},
+                         {"facility_type_id", "CLINIC"},
+                         {"category", "General"},
+                         {"owner", "Owner"}};
         if (!c.expectedOrganization.is_null()) expected["organization_id"] = c.expectedOrganization;
         EXPECT_EQ(body, expected);
         // The callback replaces the navigation to the registry.
@@ -597,6 +628,7 @@ TEST_F(FacilityPages, TheWizardSendsTheOrganizationOnlyWhenGivenAndReportsAFailu
         EXPECT_TRUE(opened.empty());
     }
 
+    PlatformIdentityRuntime::instance().currentContextNotifier.setValue(std::nullopt);
     scripted.on("POST", path).reply(409, Json{{"success", false}, {"message", "Code taken"}});
     WizardWindow failing;
     fillAndCreate(failing);
@@ -610,13 +642,14 @@ TEST_F(FacilityPages, TheWizardSendsTheOrganizationOnlyWhenGivenAndReportsAFailu
     // A creation that ends after the page closed shows and opens nothing.
     auto& held =
         scripted.on("POST", path).reply(201, Json{{"success", true}, {"data", Json{{"id", "f-2"}, {"name", "Two"}}}}).hold();
+    const std::size_t postsBefore = scripted.requestsTo("POST", path).size();
     auto* closing = new WizardWindow;
     EXPECT_TRUE(waitUntil([&] { return !closing->wizard->types().isLoading(); }));
     closing->type("wizardFacilityCode", QStringLiteral("C-2"));
     closing->type("wizardFacilityName", QStringLiteral("Two"));
     closing->type("wizardFacilityOwner", QStringLiteral("Owner"));
     for (int press = 0; press < 3; ++press) closing->wizard->next();
-    ASSERT_TRUE(waitUntil([&] { return scripted.requestsTo("POST", path).size() == 4u; }));
+    ASSERT_TRUE(waitUntil([&] { return scripted.requestsTo("POST", path).size() == postsBefore + 1; }));
     delete closing;
     held.release();
     QTest::qWait(100);

@@ -27,6 +27,16 @@ std::optional<QString> registryOrganizationId(const std::optional<RuntimeContext
     return id;
 }
 
+std::optional<QString> wizardOrganizationId(const std::optional<QString>& routeOrganizationId,
+                                            const std::optional<RuntimeContext>& context) {
+    if (routeOrganizationId && !routeOrganizationId->isEmpty() && context) {
+        for (const OrgContextEntry& organization : context->availableOrganizations) {
+            if (organization.id == *routeOrganizationId) return routeOrganizationId;
+        }
+    }
+    return registryOrganizationId(context);
+}
+
 StatusChip facilityStatusChip(const QString& status) {
     if (status == QLatin1String("ACTIVE")) return {facTr(QStringLiteral("facStatusActive")), true};
     if (status == QLatin1String("PENDING")) return {facTr(QStringLiteral("facStatusPending")), false};

@@ -27,6 +27,11 @@ std::optional<QString> registryOrderingFor(const std::optional<design::NuvraTabl
 // empty id and for the placeholder organization.
 std::optional<QString> registryOrganizationId(const std::optional<RuntimeContext>& context);
 
+// The organization a new facility goes to: the route's only when it is one of
+// the person's organizations, else the registry's.
+std::optional<QString> wizardOrganizationId(const std::optional<QString>& routeOrganizationId,
+                                            const std::optional<RuntimeContext>& context);
+
 struct StatusChip {
     QString text;
     bool primary = false;  // else the secondary colour
