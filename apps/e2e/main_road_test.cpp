@@ -720,6 +720,79 @@ protected:
         leaveFrameForHome(frame);
     }
 
+    // The label among `within`'s children that reads `text`.
+    static QLabel* labelReading(QWidget* within, const QString& text) {
+        if (within == nullptr) return nullptr;
+        for (QLabel* label : within->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) return label;
+        }
+        return nullptr;
+    }
+
+    // Creates a facility in the demo organization from home's action, then
+    // finds it on home, in the facility registry and in the facility switcher.
+    void createAFacilityFromHome() {
+        const QString name = QStringLiteral("E2E Field Station");
+        // The demo organization's card holds the enterprise application.
+        QAbstractButton* create = nullptr;
+        for (QWidget* at = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002"); at && !create;
+             at = at->parentWidget()) {
+            create = at->findChild<QAbstractButton*>(QStringLiteral("btnCreateFacility"));
+        }
+        ASSERT_NE(create, nullptr);
+        create->click();
+        ASSERT_NE(waitFor("createFacilityWizardPage"), nullptr);
+        type(waitFor("wizardFacilityCode"), QStringLiteral("E2E-FS-01"));
+        type(waitFor("wizardFacilityName"), name);
+        type(waitFor("wizardFacilityOwner"), QStringLiteral("Ministry of Works"));
+        screenshot("14a_create_facility");
+        auto* primary = waitFor<QAbstractButton>("wizardPrimary");
+        ASSERT_NE(primary, nullptr);
+        primary->click();
+        ASSERT_NE(waitFor("wizardStepTypeAndCategory"), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return waitFor("wizardFacilityType", 50ms) != nullptr; }, 10s));
+        primary->click();
+        ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("wizardStepReview", 50ms), name) != nullptr; }, 10s));
+        screenshot("14b_create_facility_review");
+        primary->click();
+
+        // Home again with the refreshed context: the organization's card lists it.
+        ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("NuvraHomeLauncherScreen", 50ms), name) != nullptr; }, 20s));
+        QTest::qWait(600);  // the screens' cross-fade
+        screenshot("14c_home_with_new_facility");
+
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.registry"));
+        if (HasFatalFailure()) return;
+        auto* table = waitFor("facilityRegistryTable");
+        ASSERT_NE(table, nullptr);
+        auto* view = table->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        type(waitFor("registrySearch"), QStringLiteral("E2E-FS"));
+        ASSERT_TRUE(waitUntil(
+            [&] { return view->isVisible() && view->model()->rowCount() == 1 && view->model()->index(0, 2).data() == name; },
+            10s));
+        screenshot("14d_registry_with_new_facility");
+        leaveFrameForHome(frame);
+        if (HasFatalFailure()) return;
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(root(), "navigateToRoute", Q_ARG(QString, QStringLiteral("/facility/switcher"))));
+        QLabel* listed = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return (listed = labelReading(waitFor("FacilitySwitcherScreen", 50ms), name)) != nullptr; }, 10s));
+        screenshot("14e_switcher_with_new_facility");
+        QAbstractButton* choose = nullptr;
+        for (QWidget* at = listed; at && !choose; at = at->parentWidget()) {
+            for (QAbstractButton* button : at->findChildren<QAbstractButton*>()) {
+                if (button->objectName().startsWith(QLatin1String("facilitySelect:"))) choose = button;
+            }
+        }
+        ASSERT_NE(choose, nullptr);
+        choose->click();
+        ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
+    }
+
     // Shows the tab of `tabs` that holds `widget`.
     static void showTabOf(QTabWidget* tabs, QWidget* widget) {
         ASSERT_NE(tabs, nullptr);
@@ -1058,6 +1131,9 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     if (HasFatalFailure()) return;
 
     workOnTheOwnProfile();
+    if (HasFatalFailure()) return;
+
+    createAFacilityFromHome();
     if (HasFatalFailure()) return;
 
     // Log out: back to the sign-in screen.

@@ -3,9 +3,13 @@
 #include "apps/common/scaffold/page_host.h"
 #include "modules/education/attendance/presentation/student/student_shell.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/facilities/presentation/create_facility_wizard_page.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
 #include "modules/organization/pages/create_organization_wizard_page.h"
+#include "platform/routing/service/quillon_home.h"
+
+#include <QCoreApplication>
 
 namespace nuvra {
 
@@ -55,6 +59,22 @@ QWidget* createOrganizationWizard(const UnifiedWorkspaceRequest& request) {
     return new organization::CreateOrganizationWizardPage({}, request.parent);
 }
 
+// From home's create-facility action: once created, home again with the
+// context refreshed so the switcher lists the new facility. Queued, since the
+// wizard is still reporting when it asks.
+QWidget* createFacilityWizard(const UnifiedWorkspaceRequest& request) {
+    auto completed = [refresh = request.refresh] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [refresh] {
+                returnToQuillonHome();
+                if (refresh) refresh();
+            },
+            Qt::QueuedConnection);
+    };
+    return new facilities::CreateFacilityWizardPage(request.target.organizationId, std::move(completed), request.parent);
+}
+
 }  // namespace
 
 void installEnterpriseAdminPagePusher() {
@@ -75,6 +95,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
     static const UnifiedWorkspaceMakers makers{
         {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
         {UnifiedWorkspace::createOrganization, createOrganizationWizard},
+        {UnifiedWorkspace::createFacility, createFacilityWizard},
         {UnifiedWorkspace::laboratory, laboratoryShell},
         {UnifiedWorkspace::student, studentShell},
     };

@@ -117,6 +117,7 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
     row.document = Json{{"name", name.toStdString()},
                         {"code", code.toStdString()},
                         {"type_code", type.toStdString()},
+                        {"facility_type", type.toStdString()},
                         {"type_name", facilityTypeName(type).toStdString()},
                         {"category", readString(body, "category", QStringLiteral("GENERAL")).toStdString()},
                         {"owner", readString(body, "owner").trimmed().toStdString()},

@@ -70,7 +70,8 @@ public:
     ThemeCrossFade& themeCrossFade() const { return *themeCrossFade_; }
 
     QCoro::Task<> resolvePlatformRoute(std::optional<QString> userId = std::nullopt);
-    void navigateToRoute(const QString& route);
+    // Invokable: the end-to-end road drives the running program by route.
+    Q_INVOKABLE void navigateToRoute(const QString& route);
     QCoro::Task<> handleApplicationLaunched(QString route, QString organizationId, QString facilityId,
                                             std::optional<QString> applicationCode);
     QCoro::Task<> handleLogout();

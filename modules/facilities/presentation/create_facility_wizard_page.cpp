@@ -16,6 +16,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/module_route_registry.h"
+#include "platform/routing/service/quillon_home.h"
 #include "platform/ui/services/platform_notification_service.h"
 
 #include <QGraphicsOpacityEffect>
@@ -262,7 +263,10 @@ void CreateFacilityWizardPage::back() {
     if (step_ > 0 && !submitting_) showStep(step_ - 1);
 }
 
-void CreateFacilityWizardPage::close() { ModuleRouteRegistry::navigateBackInActiveShell(this); }
+// Opened from home it has no shell to step back in.
+void CreateFacilityWizardPage::close() {
+    if (!ModuleRouteRegistry::navigateBackInActiveShell(this)) returnToQuillonHome();
+}
 
 void CreateFacilityWizardPage::renderActions() {
     const bool last = step_ == 2;
