@@ -15,7 +15,8 @@
 #include "modules/facilities/presentation/facility_registry_rules.h"
 #include "modules/facilities/presentation/facility_wizard_step_indicator.h"
 #include "modules/facilities/presentation/facility_wizard_types.h"
-#include "modules/facilities/presentation/registry_controls.h"
+#include "platform/design_system/access_binding/runtime_access_context.h"
+#include "platform/design_system/components/actions/access_controlled_action.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_export_dialog.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -23,6 +24,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/registry/views/registry_empty_state.h"
+#include "platform/registry/views/registry_pagination_bar.h"
+#include "platform/registry/views/registry_toolbar.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
@@ -170,9 +174,11 @@ protected:
     void SetUp() override {
         FacilitiesFacade::resetForTesting();
         PageRegistry::resetForTesting();
+        design::RuntimeAccessContext::installForIdentityRuntime();
     }
 
     void TearDown() override {
+        design::AccessContext::install(nullptr);
         PageRegistry::resetForTesting();
         FacilitiesFacade::resetForTesting();
         design::NuvraFacilityDirectory::resetForTesting();
@@ -210,6 +216,7 @@ TEST_F(FacilityPages, RegistryShowsTableAndCardsSortsFiltersAndSearches) {
         EXPECT_TRUE(page.table()->isVisible());
         EXPECT_EQ(page.controller().filter().pageSize, 10);
         EXPECT_EQ(page.table()->rows().size(), int(page.controller().result().items.size()));
+        EXPECT_TRUE(page.toolbar()->createGuard()->isAllowed()) << "the administrator may create facilities";
         saveShot(page, QStringLiteral("registry_table_") + language);
 
         // The header cycle: ascending, descending, none; each on page 1.

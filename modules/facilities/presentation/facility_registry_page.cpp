@@ -3,7 +3,6 @@
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/presentation/facility_page_states.h"
 #include "modules/facilities/presentation/facility_registry_rules.h"
-#include "modules/facilities/presentation/registry_controls.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/details/nuvra_export_dialog.h"
@@ -15,6 +14,9 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/registry/views/registry_empty_state.h"
+#include "platform/registry/views/registry_pagination_bar.h"
+#include "platform/registry/views/registry_toolbar.h"
 #include "platform/services/error_presentation_service.h"
 
 #include <QCheckBox>
@@ -106,7 +108,7 @@ FacilityRegistryPage::FacilityRegistryPage(QWidget* parent) : QWidget(parent) {
     modeSelector_->setObjectName(QStringLiteral("facilityViewMode"));
 
     RegistryToolbarParams bar;
-    bar.searchHint = label("lblSearchFacility");
+    bar.searchLabel = label("lblSearchFacility");
     bar.onSearchChanged = [this](const QString& text) { controller_->onSearchChanged(text); };
     bar.filter = statusFilter_;
     bar.onRefresh = [this] { fireAndForget(controller_->load(), QStringLiteral("facility registry refresh")); };
@@ -114,10 +116,10 @@ FacilityRegistryPage::FacilityRegistryPage(QWidget* parent) : QWidget(parent) {
     bar.onCreate = [] {
         FacilitiesFacade::instance().navigationAdapter().navigateTo(QStringLiteral("enterprise.facilities.create"));
     };
-    bar.viewModeSelector = modeSelector_;
-    bar.screenCode = QStringLiteral("facilities_registry");
-    bar.createScreenCode = QStringLiteral("facility_create");
-    bar.bulkActionCode = QStringLiteral("delete_facility");
+    bar.trailing = modeSelector_;
+    bar.screenId = QStringLiteral("facilities_registry");
+    bar.createScreenId = QStringLiteral("facility_create");
+    bar.bulkActionId = QStringLiteral("delete_facility");
     toolbar_ = new RegistryToolbar(bar);
     column->addWidget(toolbar_);
     listSlot_ = new QVBoxLayout;

@@ -18,9 +18,11 @@ namespace nuvra::design {
 class NuvraViewModeSelector;
 }  // namespace nuvra::design
 
-namespace nuvra::facilities {
-
+namespace nuvra {
 class RegistryToolbar;
+}  // namespace nuvra
+
+namespace nuvra::facilities {
 
 using FacilityRegistryController = RegistryController<FacilityDTO, FacilityFilter>;
 
