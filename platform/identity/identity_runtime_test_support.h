@@ -33,6 +33,16 @@ inline Json contextBody(const char* displayName = "Dana", const char* permission
                   {"authorization", {{"effective_permissions", Json::array({permission})}}}}}};
 }
 
+// The context of `userId` working in `tenantId`.
+inline Json contextFor(const char* userId, const char* tenantId) {
+    return Json{{"status", "SUCCESS"},
+                {"user", {{"id", userId}}},
+                {"runtime_context",
+                 {{"identity", {{"user_id", userId}, {"display_name", userId}}},
+                  {"execution", {{"organization_id", "org-1"}, {"tenant_id", tenantId}, {"facility_id", "fac-1"}}},
+                  {"authorization", {{"effective_permissions", Json::array({"lab.view"})}}}}}};
+}
+
 inline Json tokenBody(const char* access, const char* refresh, int expiresIn = 900) {
     return Json{{"access_token", access}, {"refresh_token", refresh}, {"expires_in", expiresIn}};
 }
@@ -85,6 +95,14 @@ protected:
                    const QString& mode = QStringLiteral("keepMeSignedIn")) {
         testing::runTask(runtime().establishAuthenticatedSession(
             QStringLiteral("a1"), lifetime, QStringLiteral("dana@example.org"), refresh, mode, QStringLiteral("u1")));
+    }
+
+    // A session for `userId` whose context names `tenantId`.
+    void signInAs(const char* userId, const char* tenantId) {
+        testing::runTask(runtime().establishAuthenticatedSession(QStringLiteral("a1"), 900, QStringLiteral("x@example.org"),
+                                                                 QStringLiteral("r1"), QStringLiteral("keepMeSignedIn"),
+                                                                 QString::fromLatin1(userId)));
+        runtime().updateContextFromMap(contextFor(userId, tenantId));
     }
 
     int hits(const QString& method, const QString& path) const { return int(backend.requestsTo(method, path).size()); }

@@ -10,16 +10,8 @@
 namespace nuvra {
 namespace {
 
+using identitytest::contextFor;
 using testing::runTask;
-
-Json contextFor(const char* userId, const char* tenantId) {
-    return Json{{"status", "SUCCESS"},
-                {"user", {{"id", userId}}},
-                {"runtime_context",
-                 {{"identity", {{"user_id", userId}, {"display_name", userId}}},
-                  {"execution", {{"organization_id", "org-1"}, {"tenant_id", tenantId}, {"facility_id", "fac-1"}}},
-                  {"authorization", {{"effective_permissions", Json::array({"lab.view"})}}}}}};
-}
 
 SyncItem queued(const char* id) {
     SyncItem item;
@@ -45,13 +37,6 @@ protected:
 
     static SyncManager& sync() { return SyncManager::instance(); }
 
-    void signIn(const char* userId, const char* tenantId) {
-        runTask(runtime().establishAuthenticatedSession(QStringLiteral("a1"), 900, QStringLiteral("x@example.org"),
-                                                        QStringLiteral("r1"), QStringLiteral("keepMeSignedIn"),
-                                                        QString::fromLatin1(userId)));
-        runtime().updateContextFromMap(contextFor(userId, tenantId));
-    }
-
     QStringList visible() const {
         QStringList ids;
         for (const SyncItem& item : sync().pendingItems()) ids << item.id;
@@ -62,7 +47,7 @@ protected:
 };
 
 TEST_F(SyncQueueFollowsIdentity, ItemsOfOneUserAreInvisibleToTheNext) {
-    signIn("user-a", "ten-1");
+    signInAs("user-a", "ten-1");
     EXPECT_EQ(sync().owner(), (SyncOwner{QStringLiteral("user-a"), QStringLiteral("ten-1")}));
     sync().enqueue(queued("a-1"));
     ASSERT_EQ(visible(), QStringList{"a-1"});
@@ -72,7 +57,7 @@ TEST_F(SyncQueueFollowsIdentity, ItemsOfOneUserAreInvisibleToTheNext) {
     EXPECT_TRUE(visible().isEmpty());
     EXPECT_EQ(sync().pendingCount(), 0);
 
-    signIn("user-b", "ten-1");
+    signInAs("user-b", "ten-1");
     EXPECT_TRUE(visible().isEmpty());
     sync().enqueue(queued("b-1"));
     EXPECT_EQ(visible(), QStringList{"b-1"});
@@ -82,7 +67,7 @@ TEST_F(SyncQueueFollowsIdentity, ItemsOfOneUserAreInvisibleToTheNext) {
     EXPECT_TRUE(visible().isEmpty());
 
     runTask(runtime().logout());
-    signIn("user-a", "ten-1");
+    signInAs("user-a", "ten-1");
     EXPECT_EQ(visible(), QStringList{"a-1"});
     EXPECT_EQ(sync().pendingCount(), 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/inputs/cache/shared_prefs_recent_lookup_storage.h"
 #include "platform/design_system/components/tables/table_layout_store.h"
+#include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/control_translations.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -36,8 +37,9 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     steps.initializeRoutingStorage = [] { return PlatformRoutingService::initializeStorage(); };
     steps.initializeLocalizationStorage = [] { return PlatformLocalizationEngine::initializeStorage(); };
     steps.initializeSyncQueue = [] {
-        // Each signed-in user and tenant has a queue of its own.
+        // Each signed-in user and tenant has a queue and definition drafts of its own.
         SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
+        dynamic_builder::DynamicDraftStorageService::instance().followIdentity(PlatformIdentityRuntime::instance());
         return SyncManager::instance().init();
     };
     steps.persistRecentLookups = [preferences] {
