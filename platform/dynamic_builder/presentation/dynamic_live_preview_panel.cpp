@@ -27,6 +27,9 @@ QString nameOf(const DynamicFieldDefinitionDTO& field) {
     return name.isEmpty() ? field.fieldCode : name;
 }
 
+// Keeps a unit such as 10^12/L in its own order inside right-to-left text.
+QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 QString upperType(const DynamicFieldDefinitionDTO& field) { return field.dataType.toUpper(); }
 
 bool isNumericInput(const QString& type) {
@@ -72,6 +75,9 @@ QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, design::controlThemeFor(parent).outlineVariant);
+    line->setPalette(palette);
     return line;
 }
 
@@ -272,8 +278,8 @@ QWidget* DynamicLivePreviewPanel::buildInputRow(QWidget* parent, FieldRow& row) 
     auto* items = new QHBoxLayout();
     items->setSpacing(8);
     if (!row.field.unit.isEmpty()) {
-        items->addWidget(views::label(views::text("unit") + QStringLiteral(": ") + row.field.unit, box, false, theme.outline,
-                                      theme.type.bodySmall.pixelSize));
+        items->addWidget(views::label(views::text("unit") + QStringLiteral(": ") + isolated(row.field.unit), box, false,
+                                      theme.outline, theme.type.bodySmall.pixelSize));
     }
     row.range = chip(QString(), "previewRangeChip", theme.primary, 0.1, box);
     row.range->setProperty("fieldCode", row.field.fieldCode);
