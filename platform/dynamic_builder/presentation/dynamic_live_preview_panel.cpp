@@ -378,12 +378,15 @@ void DynamicLivePreviewPanel::scheduleRefresh() {
 void DynamicLivePreviewPanel::refresh() {
     refreshQueued_ = false;
     const auto outcome = live_preview::compute(definition_, formulas_, ranges_, entered_);
-    const auto theme = design::controlThemeFor(this);
     for (FieldRow& row : rows_) {
         if (row.calculated) {
             const auto value = live_preview::calculatedValue(outcome.context, row.field.fieldCode);
             row.value->setText(live_preview::calculatedValueText(value, row.field.unit));
-            views::setLabelLook(row.value, value.has_value(), value ? theme.primary : theme.outline);
+            if (row.shownWithValue != value.has_value()) {
+                row.shownWithValue = value.has_value();
+                const auto theme = design::controlThemeFor(this);
+                views::setLabelLook(row.value, value.has_value(), value ? theme.primary : theme.outline);
+            }
         } else {
             applyStatus(row, outcome.evaluations.value(row.field.fieldCode));
         }

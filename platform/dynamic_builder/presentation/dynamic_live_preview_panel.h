@@ -45,6 +45,7 @@ private:
         QLabel* range = nullptr;   // input fields
         QLabel* status = nullptr;  // input fields
         std::optional<ResultEvaluationStatus::Value> shownStatus;
+        std::optional<bool> shownWithValue;
     };
     struct FormulaCard {
         FormulaDefinitionDTO formula;
