@@ -14,6 +14,12 @@ Json field(const char* code, const char* nameEn, const char* nameAr, const char*
                 {"unit", unit},       {"display_order", order}, {"is_required", true}, {"reference_range", std::move(range)}};
 }
 
+Json range(const char* id, const char* target, double low, double high, Json critical = Json::object()) {
+    Json json{{"id", id}, {"target_field_code", target}, {"range_type", "NUMERIC"}, {"normal_low", low}, {"normal_high", high}};
+    json.update(critical);
+    return json;
+}
+
 }  // namespace
 
 DynamicDefinitionDTO demoDefinition(const QDateTime& now) {
@@ -30,8 +36,20 @@ DynamicDefinitionDTO demoDefinition(const QDateTime& now) {
     mcv.unit = QStringLiteral("fL");
     mcv.description = QStringLiteral("Mean corpuscular volume from hematocrit and red cells");
 
+    FormulaDefinitionDTO mchc;
+    mchc.targetFieldCode = QStringLiteral("MCHC");
+    mchc.expressionAst = FormulaParser::parse(QStringLiteral("[HGB] * 100 / [HCT]"));
+    mchc.dependencies = {QStringLiteral("HGB"), QStringLiteral("HCT")};
+    mchc.unit = QStringLiteral("g/dL");
+    mchc.description = QStringLiteral("Mean corpuscular hemoglobin concentration");
+    Json ranges = Json::array({
+        range("range-hgb", "HGB", 12.0, 17.5, Json{{"critical_low", 7.0}, {"critical_high", 20.0}}),
+        range("range-hct", "HCT", 36.0, 52.0),
+        range("range-rbc", "RBC", 4.2, 6.1),
+    });
     AttachmentsCapabilityDTO attachments = AttachmentsCapabilityDTO{}.withAddedRequirement();
-    Json capabilities{{"formulas", Json::array({mcv.toJson()})},
+    Json capabilities{{"formulas", Json::array({mcv.toJson(), mchc.toJson()})},
+                      {"test_results", Json{{"reference_ranges", std::move(ranges)}}},
                       {AttachmentsCapabilityDTO::kCapabilityKey, attachments.toJson()}};
 
     ChangeLogEntryDTO created;

@@ -14,6 +14,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_history_panel.h"
+#include "platform/dynamic_builder/presentation/dynamic_live_preview_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_placeholder_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
@@ -102,7 +103,7 @@ DynamicDefinitionBuilderPage::DynamicDefinitionBuilderPage(DynamicDefinitionBuil
     buildTabs();
     preview_ = DynamicBuilderPanelRegistry::instance().build(QString::fromLatin1(DynamicBuilderPanelRegistry::kPreviewSlot),
                                                              [this](const DynamicDefinitionDTO& d) { updateDefinition(d); });
-    if (!preview_) preview_ = new DynamicPlaceholderPanel(views::text("livePreviewTitle"));
+    if (!preview_) preview_ = new DynamicLivePreviewPanel();
     content_ = new BuilderContentArea(stack_, preview_, this);
     statusBar_ = new DynamicBuilderStatusBar([this] { jumpToTab(kValidation); }, this);
     connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);

@@ -20,6 +20,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/presentation/dynamic_live_preview_panel.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -350,6 +351,36 @@ TEST_F(LaboratoryShellTest, ScreenshotsInArabicAndEnglish) {
         shell->openDrawer();
         save(QStringLiteral("shell_compact_drawer_") + language);
     }
+}
+
+TEST_F(LaboratoryShellTest, TheBuilderShowsTheLivePreviewWithReferenceRangeStatuses) {
+    using namespace dynamic_builder;
+    DynamicDraftStorageService::resetForTesting();
+    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    open(on("lab.command_center"), 1280);
+    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
+    navItem("lab.dynamic_builder")->click();
+    DynamicDefinitionBuilderPage* builder = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    auto* preview = qobject_cast<DynamicLivePreviewPanel*>(builder->previewPanel());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return preview->isVisible(); }));
+
+    auto* hemoglobin = preview->findChild<design::NuvraTextField*>(QStringLiteral("previewInput_HGB"));
+    ASSERT_NE(hemoglobin, nullptr);
+    QTest::keyClicks(hemoglobin->lineEdit(), "18");
+    QLabel* status = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] {
+        for (QLabel* label : preview->findChildren<QLabel*>(QStringLiteral("previewStatusChip"))) {
+            if (label->property("fieldCode") == QStringLiteral("HGB") && !label->isHidden()) status = label;
+        }
+        return status != nullptr;
+    }));
+    EXPECT_EQ(status->text(), "HIGH");
+    // Nothing entered in the preview changes the definition being built.
+    EXPECT_FALSE(builder->hasUnsavedChanges());
+    save(QStringLiteral("dynamic_builder_live_preview_en"));
 }
 
 TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDrafts) {

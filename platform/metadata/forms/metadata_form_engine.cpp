@@ -1,0 +1,34 @@
+#include "platform/metadata/forms/metadata_form_engine.h"
+
+#include "platform/design_system/support/control_theme.h"
+#include "platform/metadata/runtime/metadata_field_factory.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::metadata {
+
+MetadataFormRenderer::MetadataFormRenderer(const MetadataEntitySchema& schema, const QVariantMap& values,
+                                           FieldValueChanged onChanged, QWidget* parent)
+    : QWidget(parent) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(theme.spacing.lg));
+    for (const MetadataSectionConfig& section : schema.sections) {
+        auto* sectionColumn = new QVBoxLayout;
+        sectionColumn->setSpacing(int(theme.spacing.md));
+        auto* title = new QLabel(section.title, this);
+        title->setTextFormat(Qt::PlainText);
+        title->setFont(design::themeFont(theme, theme.type.titleMedium, 600));
+        title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        sectionColumn->addWidget(title);
+        for (const MetadataFieldConfig& field : section.fields) {
+            sectionColumn->addWidget(MetadataFieldFactory::buildField(this, field, values.value(field.key), onChanged));
+        }
+        column->addLayout(sectionColumn);
+    }
+    column->addStretch(1);
+}
+
+}  // namespace nuvra::metadata
