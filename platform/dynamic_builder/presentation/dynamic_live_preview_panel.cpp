@@ -329,7 +329,7 @@ QWidget* DynamicLivePreviewPanel::buildTextInput(QWidget* parent, const DynamicF
     }
     design::NuvraTextFieldParams params;
     params.label = nameOf(field);
-    params.hint = numeric ? QStringLiteral("أدخل القيمة الرقمية") : QStringLiteral("أدخل النص");
+    params.hint = views::text(numeric ? "previewNumberHint" : "previewTextHint");
     params.initialValue = textInputs_.value(code);
     params.keyboardType = numeric ? design::NuvraKeyboardType::number : design::NuvraKeyboardType::text;
     QPointer<DynamicLivePreviewPanel> self(this);

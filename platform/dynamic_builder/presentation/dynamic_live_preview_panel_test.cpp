@@ -6,6 +6,7 @@
 #include "platform/dynamic_builder/formula/formula_parser.h"
 #include "platform/dynamic_builder/presentation/builder_content_area.h"
 #include "platform/dynamic_builder/presentation/builder_test_support.h"
+#include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/live_preview_computation.h"
 
 #include <QCheckBox>
@@ -202,7 +203,7 @@ TEST_F(LivePreviewPanel, NumberInputStoresDecimalTextOrNothing) {
     show(definitionOf({field("N", "NUMBER"), field("T", "TEXT")}));
     auto* box = input<design::NuvraTextField>("N");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->params().hint, QStringLiteral("أدخل القيمة الرقمية"));
+    EXPECT_EQ(box->params().hint, views::text("previewNumberHint"));
     type("N", "5");
     EXPECT_EQ(panel->enteredValues().value("N"), QVariant(5.0));
     type("N", "5a");
@@ -211,7 +212,7 @@ TEST_F(LivePreviewPanel, NumberInputStoresDecimalTextOrNothing) {
     EXPECT_FALSE(panel->enteredValues().value("N").isValid());
     type("T", "  hi ");
     EXPECT_EQ(panel->enteredValues().value("T"), QVariant(QStringLiteral("hi")));
-    EXPECT_EQ(input<design::NuvraTextField>("T")->params().hint, QStringLiteral("أدخل النص"));
+    EXPECT_EQ(input<design::NuvraTextField>("T")->params().hint, views::text("previewTextHint"));
 }
 
 TEST_F(LivePreviewPanel, ReferenceRangeAndStatusFollowTheEnteredValue) {
