@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace nuvra::lab {
 
 LabSampleDialogFrame::LabSampleDialogFrame(const QString& title, const QString& icon, std::optional<QColor> iconColour,
@@ -54,6 +56,9 @@ LabSampleDialogFrame::LabSampleDialogFrame(const QString& title, const QString& 
 
 void LabSampleDialogFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Wide enough for every action of the foot at its natural size.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(std::max(420, foot_->sizeHint().width() + margins.left() + margins.right()));
     if (initialFocus_) initialFocus_->setFocus(Qt::OtherFocusReason);
 }
 

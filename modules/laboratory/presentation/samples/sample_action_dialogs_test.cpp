@@ -30,7 +30,6 @@ TEST(SampleRejectionDialogTest, BlankReasonStaysOpenUntilTypedThenGivesItTrimmed
     press(dialog->confirmButton());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(errorOf(dialog->reasonField()), labSampleText("validation_required"));
-    saveDialog(dialog, QStringLiteral("sample_reject_dialog_error_en"));
 
     typeInto(dialog->reasonField(), QStringLiteral(" cracked cube "));
     EXPECT_EQ(errorOf(dialog->reasonField()), QString());
@@ -107,7 +106,6 @@ TEST_F(SampleRetainDialogTest, PickedDayNotesAndTheRequiredLocation) {
     auto* dialog = openDialogOf<SampleRetainDialog>(host.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->focusWidget(), dialog->locationField()->editor());
-    saveDialog(dialog, QStringLiteral("sample_retain_dialog_en"));
 
     // Closing the picker without a day keeps the shown one.
     QTest::mouseClick(dialog->dateBox(), Qt::LeftButton);
@@ -146,7 +144,6 @@ TEST(SampleConsumeDialogTest, AuthorizationOnlyWhenOfferedAndTicked) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->authorizationBox() != nullptr, c.offered);
         if (c.tick) QTest::mouseClick(dialog->authorizationBox(), Qt::LeftButton);
-        if (c.offered && c.tick) saveDialog(dialog, QStringLiteral("sample_consume_dialog_en"));
         typeInto(dialog->notesField(), QString::fromLatin1(c.notes));
         press(dialog->confirmButton());
         EXPECT_EQ(runTask(std::move(shown)), c.expected) << c.offered << c.tick;
@@ -167,11 +164,11 @@ TEST(SampleDisposeDialogTest, OtherReasonWithTypedTextThenBackToACode) {
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_End);
     EXPECT_EQ(dialog->reasonCode(), QStringLiteral("OTHER"));
+    EXPECT_EQ(dialog->reasonList()->shownText(), labSampleText("reason_other"));
     EXPECT_TRUE(dialog->otherReasonField()->isVisible());
     press(dialog->confirmButton());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(errorOf(dialog->otherReasonField()), labSampleText("validation_required"));
-    saveDialog(dialog, QStringLiteral("sample_dispose_dialog_error_en"));
     typeInto(dialog->otherReasonField(), QStringLiteral(" flooded store "));
     EXPECT_EQ(errorOf(dialog->otherReasonField()), QString());
 

@@ -62,6 +62,9 @@ SampleDisposeDialog::SampleDisposeDialog(QWidget* parent)
 void SampleDisposeDialog::choose(int index) {
     if (index < 0 || index >= kReasonCodes.size()) return;
     reason_ = kReasonCodes.at(index);
+    design::DropdownViewParams list = reasons_->viewParams();
+    list.selectedIndex = index;
+    reasons_->setViewParams(std::move(list));
     otherReason_->setVisible(reason_ == kOther);
 }
 

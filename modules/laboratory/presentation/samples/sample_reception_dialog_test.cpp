@@ -82,7 +82,6 @@ TEST_F(SampleReceptionDialogTest, ReceiveAndAcceptClosesWithTheAcceptedSample) {
     auto shown = open("COLLECTED");
     SampleReceptionDialog* d = dialog();
     ASSERT_NE(d, nullptr);
-    saveDialog(d, QStringLiteral("sample_reception_dialog_receive_en"));
     press(d->receiveAndAcceptButton());
     const std::optional<LabSampleDTO> result = runTask(std::move(shown));
     ASSERT_TRUE(result);
@@ -121,7 +120,6 @@ TEST_F(SampleReceptionDialogTest, BlankReasonSendsNothingThenTheTypedReasonRejec
     EXPECT_EQ(d->errorLabel()->text(), labSampleText("validation_required"));
     EXPECT_TRUE(d->rejectButton()->params().isEnabled());
     EXPECT_TRUE(d->acceptButton()->params().isEnabled());
-    saveDialog(d, QStringLiteral("sample_reception_dialog_accept_error_en"));
 
     typeInto(d->reasonField(), QStringLiteral("broken mould "));
     press(d->rejectButton());
