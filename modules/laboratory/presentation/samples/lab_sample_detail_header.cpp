@@ -42,7 +42,7 @@ LabSampleDetailHeader::LabSampleDetailHeader(const LabSampleDTO& sample, const Q
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* top = new QWidget(text);
-    auto* wrap = new design::FlowLayout(top, 8, 4);
+    auto* wrap = new design::FlowLayout(top, 4, 4);
     wrap->setContentsMargins(0, 0, 0, 0);
     wrap->addWidget(labDetailLabel(sample.barcode, LabTextRole::headline, top));
     wrap->addWidget(new LabSampleStatusBadges(

@@ -229,6 +229,9 @@ void LabSampleDetailOverview::resizeEvent(QResizeEvent* event) {
     row_->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     row_->setStretchFactor(receptionFrame_, side ? 4 : 0);
     row_->setStretchFactor(detailsFrame_, side ? 6 : 0);
+    // Side by side, both cards start at the top edge.
+    row_->setAlignment(receptionFrame_, side ? Qt::AlignTop : Qt::Alignment());
+    row_->setAlignment(detailsFrame_, side ? Qt::AlignTop : Qt::Alignment());
 }
 
 }  // namespace nuvra::lab
