@@ -29,7 +29,9 @@ struct Move {
 };
 
 const Move kReceive{"RECEIVED", {"COLLECTED"}, "RECEIVED", "laboratory.sample.receive"};
-const Move kAccept{"ACCEPTED", {"RECEIVED", "COLLECTED"}, "ACCEPTED", "laboratory.sample.accept"};
+const Move kAccept{"ACCEPTED", {"RECEIVED"}, "ACCEPTED", "laboratory.sample.accept"};
+// Accepting a request's samples at once also takes those not received yet.
+const Move kBulkAccept{"ACCEPTED", {"RECEIVED", "COLLECTED"}, "ACCEPTED", "laboratory.sample.accept"};
 const Move kReject{"REJECTED", {"COLLECTED", "RECEIVED"}, "REJECTED", "laboratory.sample.reject"};
 const Move kRetain{"RETAINED", {"ACCEPTED"}, "STORED", "laboratory.sample.retain"};
 const Move kConsume{"CONSUMED", {"ACCEPTED", "STORED"}, "CONSUMED", "laboratory.sample.consume"};
@@ -144,11 +146,11 @@ public:
             const bool chosen =
                 wanted.contains(row.id) || (!requestUuid.isEmpty() && readString(row.document, "request_uuid") == requestUuid);
             if (!chosen) continue;
-            if (!kAccept.from.contains(readString(row.document, "status"))) {
+            if (!kBulkAccept.from.contains(readString(row.document, "status"))) {
                 skipped.push_back(utf8(row.id));
                 continue;
             }
-            save(row, applyMove(caller, row.document, kAccept, body));
+            save(row, applyMove(caller, row.document, kBulkAccept, body));
             accepted.push_back(utf8(row.id));
         }
         for (const QString& id : wanted) {
@@ -310,12 +312,14 @@ private:
         Json extra{{"notes", body.value("notes", Json(nullptr))}};
         if (const Json* location = findMember(body, "storage_location_code")) extra["location_code"] = *location;
         appendCustody(sample, QLatin1String(step.action), caller.user.id, caller.user.displayName, now, extra);
-        if (&step == &kAccept) readyTestsOf(sample);
+        if (&step == &kAccept || &step == &kBulkAccept) readyTestsOf(sample);
         return sample;
     }
 
-    // An accepted sample lets its allocated tests start.
+    // An accepted sample lets its allocated tests start: each waiting test
+    // counts one more usable sample.
     void readyTestsOf(Json& sample) const {
+        if (!readArray(sample, "allocations").empty()) sample["testing_state"] = "NOT_STARTED";
         for (Json& allocation : sample["allocations"]) {
             for (const Json& listed : readArray(requestOf(sample), "tests")) {
                 if (readString(listed, "laboratory_test_code") != readString(allocation, "laboratory_test_code")) continue;
@@ -323,6 +327,7 @@ private:
                 if (!row || readString(row->document, "status") != QLatin1String("WAITING_SAMPLE")) continue;
                 Json test = row->document;
                 test["status"] = "READY_FOR_EXECUTION";
+                test["usable_samples_count"] = test.value("usable_samples_count", 0) + 1;
                 saveTest(*row, test);
                 allocation["laboratory_test_status"] = "READY_FOR_EXECUTION";
             }
@@ -378,6 +383,74 @@ private:
                 insertRow(server_, kSamples, system, request.facility, sample);
             }
             server_.resources().update(request, document);
+        }
+        seedSamplesInEveryStatus(system);
+    }
+
+    // One sample of each other status on the request in progress, kept off
+    // the request's own list. Some custody actors carry ids in place of names,
+    // as servers do, so the detail screen shows its fallbacks.
+    void seedSamplesInEveryStatus(const Caller& system) {
+        struct Demo {
+            const char* id;
+            const char* status;
+            const char* testingState;
+            const char* disposition;  // "" for none
+        };
+        static const Demo kDemo[] = {
+            {"6f1c2a10-0000-4000-8000-000000005020", "COLLECTED", "NO_TESTS", ""},
+            {"6f1c2a10-0000-4000-8000-000000005021", "RECEIVED", "NO_TESTS", ""},
+            {"6f1c2a10-0000-4000-8000-000000005022", "REJECTED", "NO_TESTS", "DISPOSED"},
+            {"6f1c2a10-0000-4000-8000-000000005023", "PROCESSING", "IN_PROGRESS", ""},
+            {"6f1c2a10-0000-4000-8000-000000005024", "STORED", "COMPLETED", "RETAINED"},
+            {"6f1c2a10-0000-4000-8000-000000005025", "CONSUMED", "COMPLETED", "CONSUMED"},
+            {"6f1c2a10-0000-4000-8000-000000005026", "DISPOSED", "COMPLETED", "DISPOSED"},
+        };
+        const std::string request = "6f1c2a10-0000-4000-8000-00000000a005";
+        const QString idShapedName = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+        int n = 2;
+        for (const Demo& demo : kDemo) {
+            const std::string barcode = "LAB-2026-0005-S0" + std::to_string(n++);
+            Json sample{{"uuid", demo.id},
+                        {"barcode", barcode},
+                        {"request_uuid", request},
+                        {"request_number", "LAB-2026-0005"},
+                        {"sample_type_code", "CONCRETE_CUBE"},
+                        {"container_type_code", "MOULD"},
+                        {"storage_condition_code", "ROOM_TEMPERATURE"},
+                        {"collected_at", "2026-03-01T08:15:00Z"},
+                        {"testing_state", demo.testingState},
+                        {"status", "COLLECTED"},
+                        {"allocations", Json::array()},
+                        {"custody_logs", Json::array()}};
+            appendCustody(sample, QStringLiteral("COLLECTED"), system.user.id, idShapedName,
+                          QStringLiteral("2026-03-01T08:15:00Z"));
+            const QString status = QString::fromLatin1(demo.status);
+            if (status != QLatin1String("COLLECTED")) {
+                appendCustody(sample, QStringLiteral("RECEIVED"), system.user.id, idShapedName,
+                              QStringLiteral("2026-03-01T10:40:00Z"), Json{{"location_code", "RECEPTION-BAY-2"}});
+                sample["received_at"] = "2026-03-01T10:40:00Z";
+            }
+            if (status == QLatin1String("REJECTED")) sample["rejection_reason_code"] = "Mould cracked in transit";
+            if (status != QLatin1String("COLLECTED") && status != QLatin1String("RECEIVED") &&
+                status != QLatin1String("REJECTED")) {
+                appendCustody(sample, QStringLiteral("ACCEPTED"), system.user.id, system.user.displayName,
+                              QStringLiteral("2026-03-01T11:00:00Z"));
+            }
+            const QString disposition = QString::fromLatin1(demo.disposition);
+            if (disposition == QLatin1String("RETAINED")) {
+                sample["disposition"] = {{"disposition_type", "RETAINED"},
+                                         {"storage_location", "Cold room, shelf 4"},
+                                         {"retention_until", "2026-09-01"}};
+            } else if (!disposition.isEmpty()) {
+                sample["disposition"] = {{"disposition_type", demo.disposition}, {"reason", "EXPIRED_RETENTION"}};
+            }
+            if (!disposition.isEmpty()) {
+                appendCustody(sample, disposition, system.user.id, system.user.displayName,
+                              QStringLiteral("2026-03-05T09:00:00Z"));
+            }
+            sample["status"] = demo.status;
+            insertRow(server_, kSamples, system, demo::laboratoryFacilityId, sample);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/security/security_test_support.h"
 
+#include <QSet>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -105,8 +106,16 @@ TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadies
     EXPECT_EQ(text(data(client.get(kLab + "tests/" + test + "/")), "status"), "WAITING_SAMPLE");
     EXPECT_EQ(data(client.get(kLab + "tests/" + test + "/"))["sample_barcodes"].size(), 2u);
     const QString sample = QString::fromStdString(text(created["samples"][0], "uuid"));
-    EXPECT_EQ(text(data(post("samples/" + sample + "/accept/", {{"notes", "ok"}})), "status"), "ACCEPTED");
-    EXPECT_EQ(text(data(client.get(kLab + "tests/" + test + "/")), "status"), "READY_FOR_EXECUTION");
+    // Accepting needs a received sample; the refused move records nothing.
+    EXPECT_EQ(post("samples/" + sample + "/accept/").status, 409);
+    EXPECT_TRUE(data(client.get(kLab + "samples/" + sample + "/"))["custody_logs"].size() == 1u);
+    EXPECT_EQ(text(data(post("samples/" + sample + "/receive/")), "status"), "RECEIVED");
+    const Json accepted = data(post("samples/" + sample + "/accept/", {{"notes", "ok"}}));
+    EXPECT_EQ(text(accepted, "status"), "ACCEPTED");
+    EXPECT_EQ(text(accepted, "testing_state"), "NOT_STARTED");
+    const Json ready = data(client.get(kLab + "tests/" + test + "/"));
+    EXPECT_EQ(text(ready, "status"), "READY_FOR_EXECUTION");
+    EXPECT_EQ(ready.value("usable_samples_count", 0), 1);
     EXPECT_EQ(post("samples/" + sample + "/accept/").status, 409);
 
     const HttpResult field = post("samples/direct-intake/", Json{{"facility_id", toStdString(demo::laboratoryFacilityId)},
@@ -142,6 +151,35 @@ TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
     EXPECT_EQ(text(logs[1], "location_code"), "R-1");
     const Json seeded = data(client.get(kLab + "samples/" + kSeededSample + "/"));
     EXPECT_EQ(seeded["custody_logs"].size(), 2u);
+}
+
+TEST_F(LaboratoryWorkStandIn, DemoSamplesCoverEveryStatusAndMovesFollowTheirRules) {
+    at(users::technician);
+    const Json listed = data(client.get(kLab + "samples/?facility_id=" + demo::laboratoryFacilityId + "&page=1&page_size=100"));
+    const Json& rows = listed.is_array() ? listed : listed["results"];
+    QSet<QString> statuses;
+    for (const Json& sample : rows) statuses.insert(QString::fromStdString(text(sample, "status")));
+    for (const char* status : {"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "PROCESSING", "STORED", "CONSUMED", "DISPOSED"})
+        EXPECT_TRUE(statuses.contains(QLatin1String(status))) << status;
+
+    const QString collected = QStringLiteral("samples/6f1c2a10-0000-4000-8000-000000005020/");
+    const QString received = QStringLiteral("samples/6f1c2a10-0000-4000-8000-000000005021/");
+    // The actor comes from the token, never from the body.
+    const Json moved = data(post(collected + "receive/", {{"actor_user_id", "x"}, {"actor_display_name", "Mallory"}}));
+    const Json& entry = moved["custody_logs"].back();
+    EXPECT_EQ(text(entry, "action"), "RECEIVED");
+    EXPECT_EQ(text(entry, "actor_user_id"), toStdString(users::technician));
+    EXPECT_NE(text(entry, "actor_display_name"), "Mallory");
+    EXPECT_TRUE(text(entry, "timestamp").ends_with("Z"));
+    EXPECT_EQ(post(collected + "receive/").status, 409);
+
+    const Json rejected = data(post(received + "reject/", {{"rejection_reason_code", "Lid missing"}}));
+    EXPECT_EQ(text(rejected, "status"), "REJECTED");
+    EXPECT_EQ(text(rejected, "rejection_reason_code"), "Lid missing");
+    const size_t entries = rejected["custody_logs"].size();
+    EXPECT_EQ(post(received + "accept/").status, 409);
+    EXPECT_EQ(post(received + "reject/", {{"rejection_reason_code", "again"}}).status, 409);
+    EXPECT_EQ(data(client.get(kLab + received))["custody_logs"].size(), entries);
 }
 
 TEST_F(LaboratoryWorkStandIn, EachRightIsRefusedWithoutIt) {

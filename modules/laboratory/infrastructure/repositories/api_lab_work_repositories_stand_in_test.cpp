@@ -59,10 +59,12 @@ TEST_F(LabWorkOnStandIn, IntakeStartAndReviewReadBackThroughTheRepositories) {
     const auto created = runTask(samples.directIntakeSamples(command, demo::tenantId));
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0].barcode, "LAB-2026-0003-S01");
+    EXPECT_EQ(runTask(samples.receiveSample(demo::laboratoryFacilityId, created[0].uuid, std::nullopt, demo::tenantId)).status,
+              LabSampleStatus::received);
     EXPECT_EQ(runTask(samples.acceptSample(demo::laboratoryFacilityId, created[0].uuid, std::nullopt, demo::tenantId)).status,
               LabSampleStatus::accepted);
     const auto detail = runTask(samples.getSampleDetail(demo::laboratoryFacilityId, created[0].uuid, demo::tenantId));
-    EXPECT_EQ(detail.custodyLogs.size(), 2u);
+    EXPECT_EQ(detail.custodyLogs.size(), 3u);
 
     const auto page =
         runTask(tests.fetchLaboratoryTestsPage({demo::laboratoryFacilityId, 1, 50, "READY_FOR_EXECUTION"}, demo::tenantId));

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
+#include "modules/laboratory/presentation/samples/lab_sample_detail_screen.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
@@ -70,6 +71,13 @@ QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     return new LabRequestsHubPage(std::move(inputs), parent);
 }
 
+QWidget* sampleDetail(QWidget* parent, LabShellState& state) {
+    const QVariant record = argsOf(state).value(QStringLiteral("sample"));
+    if (record.metaType() != QMetaType::fromType<LabSampleDTO>())
+        return labRecordNotFoundPage(QStringLiteral("Sample not found"));
+    return new LabSampleDetailScreen(record.value<LabSampleDTO>(), parent);
+}
+
 QWidget* resultDetail(QWidget*, LabShellState& state) {
     if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
     return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
@@ -127,7 +135,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
         {"lab.samples", placeholder("lab.samples")},
-        {"lab.samples.detail", recordPage("lab.samples.detail", "sample", "Sample not found")},
+        {"lab.samples.detail", sampleDetail},
         {"lab.samples.intake", placeholder("lab.samples.intake")},
         {"lab.execution", placeholder("lab.execution")},
         {"lab.results", placeholder("lab.results")},

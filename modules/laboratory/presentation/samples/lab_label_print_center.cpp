@@ -1,0 +1,35 @@
+#include "modules/laboratory/presentation/samples/lab_label_print_center.h"
+
+namespace nuvra::lab {
+
+namespace {
+
+class IdentificationPrintCenter final : public LabLabelPrintCenter {
+public:
+    QCoro::Task<bool> show(QWidget* context, identifications::BarcodePrintCenterArgs args) override {
+        auto shown = identifications::BarcodePrintCenterDialog::show(context, std::move(args));
+        const bool printed = co_await shown;
+        co_return printed;
+    }
+};
+
+std::shared_ptr<LabLabelPrintCenter>& slot() {
+    static std::shared_ptr<LabLabelPrintCenter> center;
+    return center;
+}
+
+}  // namespace
+
+std::shared_ptr<LabLabelPrintCenter> LabLabelPrintCenter::current() {
+    if (!slot()) slot() = std::make_shared<IdentificationPrintCenter>();
+    return slot();
+}
+
+void LabLabelPrintCenter::setCurrent(std::shared_ptr<LabLabelPrintCenter> center) { slot() = std::move(center); }
+
+QCoro::Task<bool> RecordingLabLabelPrintCenter::show(QWidget*, identifications::BarcodePrintCenterArgs args) {
+    opened_.push_back(std::move(args));
+    co_return answer_;
+}
+
+}  // namespace nuvra::lab

@@ -1,0 +1,44 @@
+#include "modules/laboratory/presentation/samples/lab_retention_date_picker.h"
+
+#include "platform/design_system/components/details/nuvra_date_dialog.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/localization/platform_localization_engine.h"
+
+#include <QPointer>
+
+namespace nuvra::lab {
+
+namespace {
+
+class DialogDatePicker final : public LabRetentionDatePicker {
+public:
+    QCoro::Task<std::optional<QDate>> pick(QWidget* context, QDate initial, QDate first, QDate last) override {
+        const bool arabic = PlatformLocalizationEngine::currentLanguage() == QLatin1String("ar");
+        QPointer<design::NuvraDateDialog> dialog = new design::NuvraDateDialog(initial, first, last, arabic, context);
+        auto opened = design::openDialog(dialog);
+        const int code = co_await opened;
+        if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
+        co_return dialog->selectedDate();
+    }
+};
+
+std::shared_ptr<LabRetentionDatePicker>& slot() {
+    static std::shared_ptr<LabRetentionDatePicker> picker;
+    return picker;
+}
+
+}  // namespace
+
+std::shared_ptr<LabRetentionDatePicker> LabRetentionDatePicker::current() {
+    if (!slot()) slot() = std::make_shared<DialogDatePicker>();
+    return slot();
+}
+
+void LabRetentionDatePicker::setCurrent(std::shared_ptr<LabRetentionDatePicker> picker) { slot() = std::move(picker); }
+
+QCoro::Task<std::optional<QDate>> RecordingRetentionDatePicker::pick(QWidget*, QDate initial, QDate first, QDate last) {
+    requests_.push_back({initial, first, last});
+    co_return answer_;
+}
+
+}  // namespace nuvra::lab

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace nuvra::lab {
+
+// The frame the sample dialogs share: an optional icon before the title, a
+// column of content and the foot with "btn_cancel" and the dialog's actions.
+class LabSampleDialogFrame : public QDialog {
+    Q_OBJECT
+
+public:
+    LabSampleDialogFrame(const QString& title, const QString& icon, std::optional<QColor> iconColour, QWidget* parent);
+
+    QLabel* titleLabel() const { return title_; }
+    design::NuvraButton* cancelButton() const { return cancel_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The widget that takes the focus when the dialog opens.
+    void setInitialFocus(QWidget* widget) { initialFocus_ = widget; }
+    QVBoxLayout* content() const { return content_; }
+    design::NuvraButton* addAction(design::NuvraButtonParams params);
+    // A small bold caption above a section.
+    QLabel* addSectionLabel(const QString& text);
+    design::NuvraTextField* addTextField(design::NuvraTextFieldParams params);
+
+private:
+    QLabel* title_;
+    QVBoxLayout* content_;
+    QHBoxLayout* foot_;
+    design::NuvraButton* cancel_;
+    QWidget* initialFocus_ = nullptr;
+};
+
+// A text of the "laboratory" namespace.
+QString labSampleText(const char* key);
+// The trimmed text, none when blank.
+std::optional<QString> labTrimmedOrNone(const QString& text);
+// Shows or clears the error under a field, keeping its text.
+void labSetFieldError(design::NuvraTextField* field, std::optional<QString> error);
+// Typing in the field clears its error.
+void labClearErrorOnTyping(design::NuvraTextField* field);
+
+}  // namespace nuvra::lab
