@@ -218,7 +218,10 @@ QWidget* labTestStatusView(const LaboratoryTestDTO& test, QWidget* parent) {
     column->addWidget(new LabTestStatusBadge(test.status, box), 0, Qt::AlignLeading);
     if (!lines.samplesReady.isEmpty()) column->addWidget(textLabel(lines.samplesReady, theme.textSecondary, 400, box, 12));
     if (test.startedAt) column->addWidget(new LabTestElapsedLabel(test, box));
-    if (lines.overdue) column->addWidget(iconLine(QStringLiteral("alarm"), labTr("lbl_stage_overdue"), theme.error, 700, box));
+    if (lines.overdue) {
+        const QString overdue = labTr("lbl_stage_overdue");
+        column->addWidget(iconLine(QStringLiteral("alarm"), overdue, theme.error, 700, box));
+    }
     return box;
 }
 
