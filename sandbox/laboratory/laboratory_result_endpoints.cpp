@@ -6,11 +6,13 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/laboratory/laboratory_execution_seed.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -33,11 +35,42 @@ const ReviewStep kSubmit{"DRAFT", "READY_FOR_REVIEW", "laboratory.result.enter",
 const ReviewStep kVerify{"READY_FOR_REVIEW", "VERIFIED", "laboratory.result.verify", "verified"};
 const ReviewStep kApprove{"VERIFIED", "APPROVED", "laboratory.result.approve", "approved"};
 
-const QStringList kOrderings{"created_at", "due_at", "status", "request_number", "laboratory_test_code"};
+const QStringList kOrderings{"created_at", "due_at", "status", "request_number", "laboratory_test_code", "test_name_en"};
+// The worklist's column ids and the keys they sort by.
+const QHash<QString, QString> kColumnOrderings{{QStringLiteral("test"), QStringLiteral("test_name_en")},
+                                               {QStringLiteral("code"), QStringLiteral("laboratory_test_code")},
+                                               {QStringLiteral("request"), QStringLiteral("request_number")}};
+
+bool matchesSearch(const Json& test, const QString& lowered) {
+    for (const char* key : {"request_number", "laboratory_test_code", "test_name_en", "test_name_ar"}) {
+        if (readString(test, key).toLower().contains(lowered)) return true;
+    }
+    for (const Json& barcode : readArray(test, "sample_barcodes")) {
+        if (barcode.is_string() && toQString(barcode.get<std::string>()).toLower().contains(lowered)) return true;
+    }
+    return false;
+}
+
+// A period bound as the worklist sends it: local time without a zone.
+QDateTime localBound(const SandboxRequest& request, const char* key) {
+    const QString text = request.queryValue(QString::fromLatin1(key)).value_or(QString());
+    if (text.isEmpty()) return {};
+    QDateTime at = QDateTime::fromString(text.left(23), Qt::ISODateWithMs);
+    if (!at.isValid()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unreadable date bound."));
+    return at;
+}
+
+QDateTime createdAtOf(const ResourceRow& row) {
+    const QString own = readString(row.document, "created_at");
+    return QDateTime::fromString(own.isEmpty() ? row.createdAt : own, Qt::ISODateWithMs);
+}
 
 class ResultStandIn {
 public:
-    explicit ResultStandIn(SandboxServer& server) : server_(server) { seed(); }
+    explicit ResultStandIn(SandboxServer& server) : server_(server) {
+        seed();
+        seedExecutionDemoTests(server_);
+    }
 
     HttpReply tests(const SandboxRequest& request, const Caller& caller) const {
         const QString facility = facilityOf(request, caller);
@@ -45,9 +78,12 @@ public:
         const QString status = request.queryValue(QStringLiteral("status")).value_or(QString());
         const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
         const bool overdueOnly = request.queryValue(QStringLiteral("overdue")) == QStringLiteral("true");
+        const QDateTime from = localBound(request, "date_from");
+        const QDateTime to = localBound(request, "date_to");
         QString ordering = request.queryValue(QStringLiteral("ordering")).value_or(QStringLiteral("-created_at"));
         const bool descending = ordering.startsWith(QLatin1Char('-'));
         if (descending) ordering.remove(0, 1);
+        ordering = kColumnOrderings.value(ordering, ordering);
         if (!kOrderings.contains(ordering)) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown ordering."));
         }
@@ -56,10 +92,10 @@ public:
         qint64 overdue = 0;
         for (const ResourceRow& row : rowsIn(server_, kTests, facilityScope(caller, facility))) {
             const Json& t = row.document;
-            if (!search.isEmpty() && !readString(t, "request_number").toLower().contains(search) &&
-                !readString(t, "laboratory_test_code").toLower().contains(search)) {
-                continue;
-            }
+            // Counts follow the search and the period only, so every tab's label agrees.
+            if (!search.isEmpty() && !matchesSearch(t, search)) continue;
+            const QDateTime created = createdAtOf(row);
+            if ((from.isValid() && created < from) || (to.isValid() && created > to)) continue;
             const std::string s = t.value("status", "");
             counts[s] = counts.value(s, 0) + 1;
             if (isOverdue(t)) ++overdue;

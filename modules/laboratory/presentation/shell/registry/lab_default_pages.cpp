@@ -1,3 +1,5 @@
+#include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
+#include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
@@ -78,6 +80,38 @@ QWidget* sampleDetail(QWidget* parent, LabShellState& state) {
     return new LabSampleDetailScreen(record.value<LabSampleDTO>(), parent);
 }
 
+QString idOr(const QString& id, QLatin1String fallback) { return id.isEmpty() ? QString(fallback) : id; }
+
+std::optional<QString> argumentOrNone(const QVariantMap& args, const char* key) {
+    const QString text = labArgumentText(args, key);
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+QWidget* executionWorklist(QWidget* parent, LabShellState& state) {
+    const QVariantMap args = argsOf(state);
+    LabExecutionWorkbenchInputs inputs;
+    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.userId = state.userId().isEmpty() ? std::nullopt : std::optional<QString>(state.userId());
+    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.initialTab = labExecutionTabFromFilter(labArgumentText(args, "filter"));
+    inputs.search = argumentOrNone(args, "search");
+    inputs.highlightRequestNumber = argumentOrNone(args, "highlightRequestNumber");
+    inputs.highlightSampleBarcode = argumentOrNone(args, "highlightSampleBarcode");
+    return new LabExecutionWorkbenchPage(std::move(inputs), parent);
+}
+
+QWidget* executionDetail(QWidget* parent, LabShellState& state) {
+    const QVariant record = argsOf(state).value(QStringLiteral("test"));
+    if (!record.canConvert<LaboratoryTestDTO>()) return labRecordNotFoundPage(QStringLiteral("Test execution item not found"));
+    LabTestExecutionDetailScreenParams params;
+    params.test = record.value<LaboratoryTestDTO>();
+    params.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    params.userId = state.userId().isEmpty() ? std::nullopt : std::optional<QString>(state.userId());
+    params.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    return new LabTestExecutionDetailScreen(std::move(params), parent);
+}
+
 QWidget* resultDetail(QWidget*, LabShellState& state) {
     if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
     return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
@@ -137,10 +171,10 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.samples", placeholder("lab.samples")},
         {"lab.samples.detail", sampleDetail},
         {"lab.samples.intake", placeholder("lab.samples.intake")},
-        {"lab.execution", placeholder("lab.execution")},
+        {"lab.execution", executionWorklist},
         {"lab.results", placeholder("lab.results")},
         {"lab.results.detail", resultDetail},
-        {"lab.execution.detail", recordPage("lab.execution.detail", "test", "Test execution item not found")},
+        {"lab.execution.detail", executionDetail},
         {"lab.reports", placeholder("lab.reports")},
         {"lab.catalog", placeholder("lab.catalog")},
         {"lab.dynamic_builder", dynamicBuilder},

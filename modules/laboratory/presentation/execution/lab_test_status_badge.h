@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modules/laboratory/contracts/tests/lab_test_statuses.h"
+#include "modules/laboratory/presentation/hubs/lab_status_pill.h"
+
+namespace nuvra::design {
+struct ControlTheme;
+}
+
+namespace nuvra::lab {
+
+// The pill look of a test status: icon and label in the status colour on a
+// light tint of it.
+LabStatusPillLook labTestStatusPillLook(LabTestStatus::Value status, const design::ControlTheme& theme);
+
+class LabTestStatusBadge : public LabStatusPill {
+    Q_OBJECT
+
+public:
+    explicit LabTestStatusBadge(LabTestStatus::Value status, QWidget* parent = nullptr);
+    LabTestStatus::Value status() const { return status_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void restyle();
+    LabTestStatus::Value status_;
+};
+
+}  // namespace nuvra::lab

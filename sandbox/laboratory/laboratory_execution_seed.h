@@ -1,0 +1,15 @@
+#pragma once
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::laboratory {
+
+// Tests of the execution worklist beside the requests' own: a cancelled
+// one, a multi-stage one with milestones, reminders and a stage waiting for
+// its anchor, an overdue one, one with seven samples and one waiting for
+// samples. Times are relative to the moment of seeding.
+void seedExecutionDemoTests(SandboxServer& server);
+
+}  // namespace nuvra::sandbox::laboratory
