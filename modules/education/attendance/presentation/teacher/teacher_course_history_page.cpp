@@ -39,7 +39,6 @@ QString countPart(const char* key, qint64 count) {
     return QStringLiteral("· ") + et(key) + QStringLiteral(": ") + QString::number(count);
 }
 
-const QString kXlsxType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 
 }  // namespace
 
