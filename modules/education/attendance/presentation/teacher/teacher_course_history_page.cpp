@@ -39,7 +39,6 @@ QString countPart(const char* key, qint64 count) {
     return QStringLiteral("· ") + et(key) + QStringLiteral(": ") + QString::number(count);
 }
 
-
 }  // namespace
 
 TeacherCourseHistoryPage::TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntime> runtime, QString sectionId,

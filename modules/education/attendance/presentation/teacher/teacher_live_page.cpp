@@ -150,9 +150,7 @@ void TeacherLivePage::showToast(NuvraSnackBarType type, const QString& message) 
     design::NuvraSnackBar::show(this, type, message);
 }
 
-void TeacherLivePage::showError(std::exception_ptr error) {
-    showToast(NuvraSnackBarType::error, educationErrorText(error));
-}
+void TeacherLivePage::showError(std::exception_ptr error) { showToast(NuvraSnackBarType::error, educationErrorText(error)); }
 
 // ---- timers ----
 
@@ -461,7 +459,7 @@ QCoro::Task<> TeacherLivePage::quickMark(LiveRosterStudent student, QString stat
         auto refreshing = afterMark();
         co_await std::move(refreshing);
         if (!self) co_return;
-        const char* key = !result.synced ? "edu_queued_offline_badge"
+        const char* key = !result.synced   ? "edu_queued_offline_badge"
                           : result.applied ? "edu_manual_saved"
                                            : "edu_manual_pending_head";
         showToast(NuvraSnackBarType::success, et(key));
@@ -517,7 +515,7 @@ QCoro::Task<> TeacherLivePage::markAllPresent() {
         if (!self) co_return;
         if (result.count > 0) {
             showToast(NuvraSnackBarType::success, et(result.synced ? "edu_bulk_marked_ok" : "edu_queued_offline_badge",
-                                                          {{QStringLiteral("count"), QString::number(result.count)}}));
+                                                     {{QStringLiteral("count"), QString::number(result.count)}}));
         }
     } catch (...) {
         if (!self) co_return;
@@ -709,11 +707,11 @@ void TeacherLivePage::buildControls() {
 }
 
 void TeacherLivePage::renderTopBar() {
-    auto* projector = new design::NuvraButton(
-        {.label = et(projector_ ? "edu_projector_exit" : "edu_projector_mode"),
-         .onPressed = [this] { setProjector(!projector_); },
-         .variant = design::NuvraButtonVariant::text,
-         .icon = projector_ ? QStringLiteral("close_fullscreen") : QStringLiteral("present_to_all")});
+    auto* projector =
+        new design::NuvraButton({.label = et(projector_ ? "edu_projector_exit" : "edu_projector_mode"),
+                                 .onPressed = [this] { setProjector(!projector_); },
+                                 .variant = design::NuvraButtonVariant::text,
+                                 .icon = projector_ ? QStringLiteral("close_fullscreen") : QStringLiteral("present_to_all")});
     projector->setObjectName(QStringLiteral("projector_toggle"));
     topBar_->setParams({.canGoBack = true,
                         .onBack = [this] { leave(); },
@@ -778,13 +776,13 @@ void TeacherLivePage::rebuild() {
     if (roster_) {
         LiveRosterPanelInputs inputs{
             .roster = *roster_,
-            .onQuickMark =
-                [this](const LiveRosterStudent& student, const QString& status) {
-                    tasks_.start(quickMark(student, status), QStringLiteral("live mark"));
+            .onQuickMark = [this](
+                               const LiveRosterStudent& student,
+                               const QString& status) { tasks_.start(quickMark(student, status), QStringLiteral("live mark")); },
+            .onEditApproved =
+                [this](const LiveRosterStudent& student) {
+                    tasks_.start(editApproved(student), QStringLiteral("live correction"));
                 },
-            .onEditApproved = [this](const LiveRosterStudent& student) {
-                tasks_.start(editApproved(student), QStringLiteral("live correction"));
-            },
             .onOpenStudent = {},
             .onMarkAllPresent = [this] { tasks_.start(markAllPresent(), QStringLiteral("live mark all")); },
             .busy = busy_};
@@ -815,17 +813,17 @@ void TeacherLivePage::rebuild() {
                             .icon = QStringLiteral("sync")});
 
     channelCard_->setVisible(!projector_);
-    channelCard_->setInputs({.activeMethods = methods_,
-                             .allowedMethods = allowed_,
-                             .toggle = [this](const QString& method) {
-                                 tasks_.start(toggleChannel(method), QStringLiteral("live channel"));
-                             },
-                             .advertising = advertising_,
-                             .nfcActive = false,
-                             .switching = switching_});
+    channelCard_->setInputs(
+        {.activeMethods = methods_,
+         .allowedMethods = allowed_,
+         .toggle = [this](const QString& method) { tasks_.start(toggleChannel(method), QStringLiteral("live channel")); },
+         .advertising = advertising_,
+         .nfcActive = false,
+         .switching = switching_});
 
-    codeBox_->setStyleSheet(QStringLiteral("#code_box { background: %1; border-radius: 8px; }")
-                                .arg(QColor(theme.primary.red(), theme.primary.green(), theme.primary.blue(), 28).name(QColor::HexArgb)));
+    codeBox_->setStyleSheet(
+        QStringLiteral("#code_box { background: %1; border-radius: 8px; }")
+            .arg(QColor(theme.primary.red(), theme.primary.green(), theme.primary.blue(), 28).name(QColor::HexArgb)));
     QFont codeFont = design::themeFont(theme, projector_ ? kDisplayMedium : theme.type.headlineMedium, 700);
     codeFont.setLetterSpacing(QFont::AbsoluteSpacing, kCodeLetterSpacing);
     codeLabel_->setFont(codeFont);
@@ -882,9 +880,10 @@ void TeacherLivePage::renderTicking() {
     countsLabel_->setVisible(tally_.has_value());
     offlineBanner_->setVisible(!tally_.has_value());
     if (tally_) {
-        countsLabel_->setText(et("edu_live_counts", {{QStringLiteral("present"), QString::number(tally_->value("PRESENT"))},
-                                                     {QStringLiteral("pending"), QString::number(tally_->value("PENDING_REVIEW"))},
-                                                     {QStringLiteral("rejected"), QString::number(tally_->value("REJECTED"))}}));
+        countsLabel_->setText(
+            et("edu_live_counts", {{QStringLiteral("present"), QString::number(tally_->value("PRESENT"))},
+                                   {QStringLiteral("pending"), QString::number(tally_->value("PENDING_REVIEW"))},
+                                   {QStringLiteral("rejected"), QString::number(tally_->value("REJECTED"))}}));
     }
 }
 

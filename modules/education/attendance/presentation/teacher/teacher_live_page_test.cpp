@@ -17,8 +17,8 @@
 #include "testing/backend/test_backend.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <QCoro/QCoroTimer>
@@ -54,7 +54,9 @@ Json kit(const QStringList& methods) {
 }
 
 Json student(const char* id, const char* status) {
-    return Json{{"student_id", id}, {"student_number", std::string("N-") + id}, {"full_name", std::string("Student ") + id},
+    return Json{{"student_id", id},
+                {"student_number", std::string("N-") + id},
+                {"full_name", std::string("Student ") + id},
                 {"status", status}};
 }
 
@@ -197,7 +199,8 @@ TEST_F(TeacherLivePageTest, OneServerFrameFetchAtATimeAndAnOlderSlotIsDropped) {
     ASSERT_TRUE(page->isServerChallengeMode());
     EXPECT_EQ(page->frame()->qrToken, QStringLiteral("t100"));
     tick(3);  // the frame has expired; the second fetch is still on its way
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo(QStringLiteral("GET"), kBase + QStringLiteral("/challenge/")).size() == 2; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo(QStringLiteral("GET"), kBase + QStringLiteral("/challenge/")).size() == 2; }));
     runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(800)); }());
     EXPECT_EQ(page->frame()->qrToken, QStringLiteral("t100"));
 }
@@ -257,8 +260,16 @@ TEST_F(TeacherLivePageTest, EachMarkOutcomeHasItsToast) {
         int pendingAfter;
     };
     const Case cases[] = {
-        {"applied", [](auto& r) { r.reply(200, ok(Json{{"applied", true}})); }, "edu_manual_saved", 0},
-        {"held for review", [](auto& r) { r.reply(200, ok(Json{{"applied", false}})); }, "edu_manual_pending_head", 0},
+        {"applied",
+         [](auto& r) {
+             r.reply(200, ok(Json{{"applied", true}}));
+         },
+         "edu_manual_saved", 0},
+        {"held for review",
+         [](auto& r) {
+             r.reply(200, ok(Json{{"applied", false}}));
+         },
+         "edu_manual_pending_head", 0},
         {"no network", [](auto& r) { r.closeWithoutAnswer(); }, "edu_queued_offline_badge", 1},
     };
     open();
@@ -339,7 +350,8 @@ TEST_F(TeacherLivePageTest, ACancelledExportSaysNothingAndTheNameIsSanitised) {
 
 TEST_F(TeacherLivePageTest, TheBeaconIsFedOncePerSlotAndStoppedWithTheChannelAndThePage) {
     serveKit({QStringLiteral("qr"), QStringLiteral("ble")});
-    backend.on(QStringLiteral("POST"), kBase + QStringLiteral("/methods/")).reply(200, ok(Json{{"methods", Json::array({"qr"})}}));
+    backend.on(QStringLiteral("POST"), kBase + QStringLiteral("/methods/"))
+        .reply(200, ok(Json{{"methods", Json::array({"qr"})}}));
     open();
     EXPECT_FALSE(page->isAdvertising());  // this client starts no advertising itself
     auto broadcaster = std::make_shared<RecordingBleBroadcaster>();

@@ -13,14 +13,10 @@ TEST(TeacherLiveRules, RemainingTimeReadsMinutesAndSeconds) {
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt},
-        {90 * 60 * 1000, QStringLiteral("90:00")},
-        {59 * 1000, QStringLiteral("00:59")},
-        {61 * 1000 + 400, QStringLiteral("01:01")},
-        {999, QStringLiteral("00:00")},
-        {0, QStringLiteral("00:00")},
-        {-5000, QStringLiteral("00:00")},
-        {125 * 60 * 1000, QStringLiteral("125:00")},
+        {std::nullopt, std::nullopt},         {90 * 60 * 1000, QStringLiteral("90:00")},
+        {59 * 1000, QStringLiteral("00:59")}, {61 * 1000 + 400, QStringLiteral("01:01")},
+        {999, QStringLiteral("00:00")},       {0, QStringLiteral("00:00")},
+        {-5000, QStringLiteral("00:00")},     {125 * 60 * 1000, QStringLiteral("125:00")},
     };
     for (const Case& c : cases) {
         const std::optional<QDateTime> end = c.leftMs ? std::optional(kNow.addMSecs(*c.leftMs)) : std::nullopt;
