@@ -1166,7 +1166,16 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     screenshot("12a_student_profile");
     waitFor<QAbstractButton>("profileBackButton")->click();
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+
+    // The student's attendance workspace opens from its launcher tile. Its runtime keeps the
+    // device key in the system keyring, which this run has none of: the shell shows its boot error.
+    auto* attendanceApp = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002005");
+    ASSERT_NE(attendanceApp, nullptr);
+    attendanceApp->click();
+    ASSERT_NE(waitFor("student_shell"), nullptr);
+    screenshot("12b_student_workspace");
+    screenshot("12b_student_attendance");
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
     inviteTheTeacherWhoAccepts();

@@ -39,6 +39,7 @@ EducationUserMenu::EducationUserMenu(std::function<void()> onLogout, QWidget* pa
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     avatar_ = new design::NuvraUserAvatarMenu({}, this);
+    avatar_->setObjectName(QStringLiteral("educationAvatarMenu"));
     layout->addWidget(avatar_);
     connect(&PlatformIdentityRuntime::instance().currentContextNotifier, &NotifierSignal::changed, this,
             &EducationUserMenu::redraw);

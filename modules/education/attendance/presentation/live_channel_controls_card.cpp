@@ -37,7 +37,11 @@ void LiveChannelControlsCard::changeEvent(QEvent* event) {
 }
 
 void LiveChannelControlsCard::build() {
-    if (body_ != nullptr) body_->deleteLater();
+    if (body_ != nullptr) {
+        // Hidden at once: the old chips must not show beside the new ones until it goes.
+        body_->hide();
+        body_->deleteLater();
+    }
     chips_.clear();
     badges_.clear();
     const design::ControlTheme theme = design::controlThemeFor(this);

@@ -39,8 +39,6 @@ QString countPart(const char* key, qint64 count) {
     return QStringLiteral("· ") + et(key) + QStringLiteral(": ") + QString::number(count);
 }
 
-const QString kXlsxType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-
 }  // namespace
 
 TeacherCourseHistoryPage::TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntime> runtime, QString sectionId,

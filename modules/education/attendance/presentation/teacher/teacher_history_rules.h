@@ -10,6 +10,9 @@
 
 namespace nuvra::attendance {
 
+// The type the session and course workbooks are saved as.
+inline const QString kXlsxType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+
 // Which theme colour a status is drawn in.
 enum class StatusTone { success, primary, danger };
 

@@ -1,0 +1,73 @@
+#include "modules/education/registration/education_unified_adapter.h"
+#include "modules/education/registration/student_module_onboarding.h"
+
+#include "core/workspace/application_runtime_registry.h"
+#include "core/workspace/engine_runtime_registry.h"
+#include "core/workspace/nuvra_application_sdk.h"
+#include "core/workspace/screen_runtime_registry.h"
+#include "modules/education/attendance/presentation/student/device_management_page.h"
+#include "modules/education/attendance/presentation/student/student_attendance_page.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page_routes.h"
+#include "platform/routing/module_route_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nuvra::attendance {
+namespace {
+
+class EducationRegistration : public ::testing::Test {
+protected:
+    void TearDown() override {
+        NuvraApplicationSDK::resetForTesting();
+        ScreenRuntimeRegistry::resetForTesting();
+        EngineRuntimeRegistry::resetForTesting();
+        ModuleRouteRegistry::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+    }
+};
+
+TEST_F(EducationRegistration, TheStudentApplicationDeclaresItsThreeScreens) {
+    StudentModuleOnboarding::registerModule();
+    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("student"));
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->titleKey, QStringLiteral("apps.student"));
+    EXPECT_EQ(app->icon, QStringLiteral("how_to_reg"));
+    EXPECT_EQ(app->order, 4);
+    EXPECT_EQ(app->screenCodes, (QStringList{QStringLiteral("student.shell"), QStringLiteral("student.attendance"),
+                                             QStringLiteral("student.devices")}));
+    const std::pair<const char*, const char*> routes[] = {
+        {"student.shell", "/student"}, {"student.attendance", "/student/attendance"}, {"student.devices", "/student/devices"}};
+    for (const auto& [code, route] : routes) {
+        const auto screen = NuvraApplicationSDK::registeredScreenContract(QString::fromLatin1(code));
+        ASSERT_TRUE(screen) << code;
+        EXPECT_EQ(screen->appCode, QStringLiteral("student"));
+        EXPECT_EQ(screen->titleKey, QString::fromLatin1(code));
+        EXPECT_EQ(screen->route, QString::fromLatin1(route));
+    }
+    // The attendance and devices screens build without a runtime.
+    QWidget host;
+    std::unique_ptr<QWidget> attendance(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("student.attendance")));
+    EXPECT_NE(qobject_cast<StudentAttendancePage*>(attendance.get()), nullptr);
+    std::unique_ptr<QWidget> devices(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("student.devices")));
+    EXPECT_NE(dynamic_cast<DeviceManagementPage*>(devices.get()), nullptr);
+    // A second registration of the same contracts is accepted.
+    EXPECT_NO_THROW(StudentModuleOnboarding::registerModule());
+}
+
+TEST_F(EducationRegistration, TheAdapterRegistersTheEngineAndTheRoutes) {
+    registerEducationUnifiedAdapter();
+    EXPECT_TRUE(EngineRuntimeRegistry::registeredEngineCodes().contains(QStringLiteral("education")));
+    for (const char* route : {"/student", "/education/student", "/teacher/live-session?session_id=s1",
+                              "/teacher/student-detail?section_id=a&student_id=b", "/teacher/course-history?section_id=a"}) {
+        EXPECT_TRUE(ModuleRouteRegistry::resolve(QString::fromLatin1(route))) << route;
+    }
+    EXPECT_FALSE(ModuleRouteRegistry::resolve(QStringLiteral("/teacher/unknown")));
+}
+
+}  // namespace
+}  // namespace nuvra::attendance
