@@ -1174,7 +1174,6 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     attendanceApp->click();
     ASSERT_NE(waitFor("student_shell"), nullptr);
     screenshot("12b_student_workspace");
-    screenshot("12b_student_attendance");
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
