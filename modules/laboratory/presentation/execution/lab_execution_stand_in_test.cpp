@@ -4,6 +4,7 @@
 #include "core/config/nuvra_app_config.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -57,23 +58,7 @@ protected:
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
-        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
-            design::ControlTheme theme = base;
-            theme.reduceAnimations = true;
-            return theme;
-        });
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PageRegistry::resetForTesting();
-        LabPageRegistrar::resetForTesting();
-        NuvraNavigationHierarchyRegistry::resetForTesting();
-        ImmersiveMode::resetForTesting();
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
+        resetLabShellTestState();
         useLanguage(QStringLiteral("en"));
         runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
             server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,

@@ -15,6 +15,7 @@
 #include "modules/laboratory/presentation/request_form/lab_request_requester_section.h"
 #include "modules/laboratory/presentation/request_form/lab_request_summary_sidebar.h"
 #include "modules/laboratory/presentation/request_form/lab_two_way_choice.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -82,25 +83,8 @@ protected:
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
-        design::setControlThemeSource({});
-        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
-            design::ControlTheme theme = base;
-            theme.reduceAnimations = true;
-            return theme;
-        });
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PageRegistry::resetForTesting();
-        LabPageRegistrar::resetForTesting();
-        NuvraNavigationHierarchyRegistry::resetForTesting();
-        ImmersiveMode::resetForTesting();
+        resetLabShellTestState();
         LabCustomDefinitionStore::resetForTesting();
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
         PlatformFileEnvironment environment = PlatformFileEnvironment::desktop();
         environment.saveDialog = dialogs;
         PlatformFileEnvironment::setCurrent(environment);

@@ -1,6 +1,7 @@
 // The laboratory shell against the in-process stand-in, signed in as its
 // laboratory demo users; screenshots in Arabic and English.
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 
 #include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
@@ -64,24 +65,7 @@ protected:
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
-        design::setControlThemeSource({});
-        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
-            design::ControlTheme theme = base;
-            theme.reduceAnimations = true;
-            return theme;
-        });
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PageRegistry::resetForTesting();
-        LabPageRegistrar::resetForTesting();
-        NuvraNavigationHierarchyRegistry::resetForTesting();
-        ImmersiveMode::resetForTesting();
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
+        resetLabShellTestState();
         setGoHomeCallback([this] { ++homeCalls; });
         useLanguage(QStringLiteral("en"));
     }
