@@ -113,18 +113,18 @@ design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
             const QRectF textBox = rtl ? QRectF(rect.left(), rect.top(), rect.width() - 2 * radius - 8, rect.height())
                                        : QRectF(circle.right() + 8, rect.top(), rect.right() - circle.right() - 8, rect.height());
             const Qt::Alignment side = rtl ? Qt::AlignRight : Qt::AlignLeft;
+            QFont small = design::tableCellFont(theme);
+            small.setPixelSize(std::max(10, small.pixelSize() - 2));
             const QFontMetricsF bold(font);
-            const QRectF nameBox(
-                textBox.left(), email.isEmpty() ? textBox.center().y() - bold.height() / 2 : textBox.center().y() - bold.height(),
-                textBox.width(), bold.height());
+            const QFontMetricsF metrics(small);
+            // The name and the e-mail stacked around the row's middle.
+            const qreal stack = bold.height() + (email.isEmpty() ? 0 : metrics.height());
+            const QRectF nameBox(textBox.left(), rect.center().y() - stack / 2, textBox.width(), bold.height());
             painter.setPen(theme.textPrimary);
             painter.drawText(nameBox, side | Qt::AlignVCenter, bold.elidedText(name, Qt::ElideRight, nameBox.width()));
             if (email.isEmpty()) return;
-            QFont small = design::tableCellFont(theme);
-            small.setPixelSize(std::max(10, small.pixelSize() - 2));
             painter.setFont(small);
             painter.setPen(theme.textSecondary);
-            const QFontMetricsF metrics(small);
             const QRectF emailBox(textBox.left(), nameBox.bottom(), textBox.width(), metrics.height());
             painter.drawText(emailBox, side | Qt::AlignVCenter, metrics.elidedText(email, Qt::ElideRight, emailBox.width()));
         },
