@@ -15,6 +15,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/invitations/invitation_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/memberships/membership_endpoints.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/notifications/notification_endpoints.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         registerProfileEndpoints(server);
         registerWorkGroupEndpoints(server);
         registerInvitationEndpoints(server);
+        registerMembershipEndpoints(server);
         const auto claimCodes = education::registerEducation(server);
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -33,7 +33,9 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS memberships ("
     " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
     " tenant_id TEXT NOT NULL, organization_id TEXT NOT NULL, facility_id TEXT NOT NULL DEFAULT '',"
-    " role_code TEXT NOT NULL, PRIMARY KEY (user_id, organization_id, facility_id))",
+    " role_code TEXT NOT NULL, id TEXT NOT NULL DEFAULT '', status TEXT NOT NULL DEFAULT 'ACTIVE',"
+    " invitation_id TEXT NOT NULL DEFAULT '', roles TEXT NOT NULL DEFAULT '[]', created_at TEXT NOT NULL DEFAULT '',"
+    " PRIMARY KEY (user_id, organization_id, facility_id))",
     // Only the SHA-256 of a token is kept. Tokens of one sign-in share a
     // family; a rotated refresh token is kept to spot its reuse.
     "CREATE TABLE IF NOT EXISTS tokens ("
@@ -44,9 +46,10 @@ const char* const schema[] = {
 
 // Columns added since the first schema, for database files made before them.
 const char* const addedColumns[][2] = {
-    {"tokens", "family_id TEXT NOT NULL DEFAULT ''"},
-    {"tokens", "rotated INTEGER NOT NULL DEFAULT 0"},
-    {"users", "avatar_url TEXT NOT NULL DEFAULT ''"},
+    {"tokens", "family_id TEXT NOT NULL DEFAULT ''"},         {"tokens", "rotated INTEGER NOT NULL DEFAULT 0"},
+    {"users", "avatar_url TEXT NOT NULL DEFAULT ''"},         {"memberships", "id TEXT NOT NULL DEFAULT ''"},
+    {"memberships", "status TEXT NOT NULL DEFAULT 'ACTIVE'"}, {"memberships", "invitation_id TEXT NOT NULL DEFAULT ''"},
+    {"memberships", "roles TEXT NOT NULL DEFAULT '[]'"},      {"memberships", "created_at TEXT NOT NULL DEFAULT ''"},
 };
 
 // The database and its journal files are readable by their owner only

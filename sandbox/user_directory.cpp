@@ -93,21 +93,70 @@ std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, co
 }
 
 void UserDirectory::addMembership(const Membership& m) {
-    db.run(QStringLiteral("INSERT INTO memberships (user_id, tenant_id, organization_id, facility_id, role_code)"
-                          " VALUES (?, ?, ?, ?, ?)"),
-           {m.userId, m.tenantId, m.organizationId, m.facilityId, m.roleCode});
+    const QString id = m.id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : m.id;
+    const QString createdAt = m.createdAt.isEmpty() ? SandboxDatabase::timestamp(db.now()) : m.createdAt;
+    db.run(
+        QStringLiteral("INSERT INTO memberships (user_id, tenant_id, organization_id, facility_id, role_code,"
+                       " id, status, invitation_id, roles, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {m.userId, m.tenantId, m.organizationId, m.facilityId, m.roleCode, id, m.status, m.invitationId, m.rolesJson, createdAt});
 }
 
-std::vector<Membership> UserDirectory::memberships(const QString& userId) const {
-    QSqlQuery q = db.run(QStringLiteral("SELECT user_id, tenant_id, organization_id, facility_id, role_code"
-                                        " FROM memberships WHERE user_id = ? ORDER BY organization_id, facility_id"),
-                         {userId});
+namespace {
+
+std::vector<Membership> membershipsFrom(QSqlQuery& q) {
     std::vector<Membership> out;
     while (q.next()) {
-        out.push_back(
-            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
+        Membership m;
+        m.userId = q.value(0).toString();
+        m.tenantId = q.value(1).toString();
+        m.organizationId = q.value(2).toString();
+        m.facilityId = q.value(3).toString();
+        m.roleCode = q.value(4).toString();
+        m.id = q.value(5).toString();
+        m.status = q.value(6).toString();
+        m.invitationId = q.value(7).toString();
+        m.rolesJson = q.value(8).toString();
+        m.createdAt = q.value(9).toString();
+        out.push_back(std::move(m));
     }
     return out;
+}
+
+const QString membershipColumns = QStringLiteral(
+    "SELECT user_id, tenant_id, organization_id, facility_id, role_code, id, status, invitation_id, roles, created_at"
+    " FROM memberships WHERE ");
+
+}  // namespace
+
+std::vector<Membership> UserDirectory::memberships(const QString& userId) const {
+    QSqlQuery q = db.run(
+        membershipColumns + QStringLiteral("user_id = ? AND status = 'ACTIVE' ORDER BY organization_id, facility_id"), {userId});
+    return membershipsFrom(q);
+}
+
+std::vector<Membership> UserDirectory::allMemberships(const QString& userId) const {
+    QSqlQuery q = db.run(membershipColumns + QStringLiteral("user_id = ? ORDER BY organization_id, facility_id"), {userId});
+    return membershipsFrom(q);
+}
+
+std::vector<Membership> UserDirectory::facilityMemberships(const QString& organizationId) const {
+    QSqlQuery q =
+        db.run(membershipColumns + QStringLiteral("organization_id = ? AND facility_id <> '' ORDER BY created_at DESC, id"),
+               {organizationId});
+    return membershipsFrom(q);
+}
+
+std::optional<Membership> UserDirectory::facilityMembership(const QString& organizationId, const QString& id) const {
+    if (id.isEmpty()) return std::nullopt;
+    QSqlQuery q =
+        db.run(membershipColumns + QStringLiteral("organization_id = ? AND facility_id <> '' AND id = ?"), {organizationId, id});
+    std::vector<Membership> found = membershipsFrom(q);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+void UserDirectory::setMembershipStatus(const QString& id, const QString& status) {
+    db.run(QStringLiteral("UPDATE memberships SET status = ? WHERE id = ?"), {status, id});
 }
 
 }  // namespace nuvra::sandbox

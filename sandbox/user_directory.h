@@ -30,6 +30,11 @@ struct Membership {
     QString organizationId;
     QString facilityId;  // empty: the whole organization
     QString roleCode;
+    QString id;                                 // made on insert when empty
+    QString status = QStringLiteral("ACTIVE");  // ACTIVE, SUSPENDED, INACTIVE or REVOKED
+    QString invitationId;                       // empty: not from an invitation
+    QString rolesJson = QStringLiteral("[]");   // the attached roles, a JSON list
+    QString createdAt;                          // set on insert when empty
 };
 
 // Users, their password hashes and their memberships.
@@ -59,7 +64,15 @@ public:
     int passwordHashIterations() const { return hashIterations; }
     // `count` hashes of one password, each with its own salt, made side by side.
     std::vector<QString> hashInParallel(const QString& password, std::size_t count) const;
+    // Only ACTIVE memberships grant a facility or organization.
     std::vector<Membership> memberships(const QString& userId) const;
+    // Every membership of the user, whatever its status.
+    std::vector<Membership> allMemberships(const QString& userId) const;
+    // The organization's facility memberships (not the organization-wide
+    // ones), newest first; one of them by id.
+    std::vector<Membership> facilityMemberships(const QString& organizationId) const;
+    std::optional<Membership> facilityMembership(const QString& organizationId, const QString& id) const;
+    void setMembershipStatus(const QString& id, const QString& status);
 
 private:
     SandboxDatabase& db;

@@ -69,7 +69,7 @@ std::vector<AccountRecord> accountsOf(SandboxServer& server, const QString& orga
         } else {
             account.profile = Json{{"person_name", account.displayName.toStdString()}};
         }
-        for (const Membership& m : server.users().memberships(account.id)) {
+        for (const Membership& m : server.users().allMemberships(account.id)) {
             if (m.organizationId != organizationId) continue;
             if (!facilityId.isEmpty() && m.facilityId != facilityId) continue;
             const QString name = roleDisplayName(m.roleCode);

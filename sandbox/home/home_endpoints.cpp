@@ -80,7 +80,7 @@ HttpReply activate(SandboxServer& server, const SandboxRequest& request, const C
 }
 
 bool alreadyMember(SandboxServer& server, const QString& userId, const ResourceRow& invitation) {
-    for (const Membership& m : server.users().memberships(userId)) {
+    for (const Membership& m : server.users().allMemberships(userId)) {
         if (m.organizationId == invitation.organization && m.facilityId == invitation.facility) return true;
     }
     return false;
@@ -106,8 +106,10 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
     recordInvitationEvent(server, *row, QLatin1String(accept ? "INVITATION_ACCEPTED" : "INVITATION_DECLINED"),
                           Json{{"user_id", caller.user.id.toStdString()}});
     if (accept) {
-        server.users().addMembership(Membership{caller.user.id, row->tenant, row->organization, row->facility,
-                                                QString::fromStdString(document.value("role_code", "STAFF"))});
+        Membership joined{caller.user.id, row->tenant, row->organization, row->facility,
+                          QString::fromStdString(document.value("role_code", "STAFF"))};
+        joined.invitationId = row->id;
+        server.users().addMembership(joined);
     }
     return HttpReply::json(Json{{"id", id.toStdString()}, {"status", document["status"]}});
 }

@@ -26,24 +26,8 @@ constexpr qint64 kSoonHours = 48;
 constexpr int kChecksPerMinute = 30;
 
 void requireInvitationsScreen(SandboxServer& server, const Caller& caller) {
-    const security::Access access = security::accessAt(server, caller.user.id, caller.organization, caller.facility);
-    const security::ScreenDecision decided =
-        security::decideScreen(security::loadScreenRules(server, caller.organization), access, caller.user.id, caller.facility,
-                               QStringLiteral("invitations_registry"));
-    if (decided.decision != QLatin1String("ALLOW")) {
-        throw ApiError::forbidden(QStringLiteral("Your role may not manage facility invitations."));
-    }
-}
-
-qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max) {
-    const auto text = request.queryValue(name);
-    if (!text) return fallback;
-    bool ok = false;
-    const qint64 value = text->toLongLong(&ok);
-    if (!ok || value < 1) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
-    }
-    return std::min(value, max);
+    security::requireScreen(server, caller, QStringLiteral("invitations_registry"),
+                            QStringLiteral("Your role may not manage facility invitations."));
 }
 
 int daysIn(const Json& body, const char* key, bool required) {
@@ -111,7 +95,7 @@ bool matches(SandboxServer& server, const SandboxRequest& request, const Resourc
         return false;
     }
     if (request.queryValue(QStringLiteral("expires_within_hours"))) {
-        const qint64 hours = positiveQuery(request, QStringLiteral("expires_within_hours"), kSoonHours, 24 * 365);
+        const qint64 hours = security::positiveQuery(request, QStringLiteral("expires_within_hours"), kSoonHours, 24 * 365);
         if (status != QLatin1String("PENDING") || !expiresWithin(server, d, hours)) return false;
     }
     const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
@@ -123,8 +107,8 @@ bool matches(SandboxServer& server, const SandboxRequest& request, const Resourc
 }
 
 HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
-    const qint64 page = positiveQuery(request, QStringLiteral("page"), 1, 100000);
-    const qint64 pageSize = positiveQuery(request, QStringLiteral("page_size"), 10, 100);
+    const qint64 page = security::positiveQuery(request, QStringLiteral("page"), 1, 100000);
+    const qint64 pageSize = security::positiveQuery(request, QStringLiteral("page_size"), 10, 100);
     std::vector<ResourceRow> kept;
     for (ResourceRow& row : invitationsOf(server, caller, request.queryValue(QStringLiteral("facility")).value_or(QString()))) {
         if (matches(server, request, row)) kept.push_back(std::move(row));

@@ -3,6 +3,9 @@
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+#include <algorithm>
 
 namespace nuvra::sandbox::security {
 
@@ -21,6 +24,24 @@ void addSecurityRoute(SandboxServer& server, const QString& method, const QStrin
                 return HttpReply::error(refused);
             }
         });
+}
+
+void requireScreen(SandboxServer& server, const Caller& caller, const QString& screenCode, const QString& refusal) {
+    const Access access = accessAt(server, caller.user.id, caller.organization, caller.facility);
+    const ScreenDecision decided =
+        decideScreen(loadScreenRules(server, caller.organization), access, caller.user.id, caller.facility, screenCode);
+    if (decided.decision != QLatin1String("ALLOW")) throw ApiError::forbidden(refusal);
+}
+
+qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max) {
+    const auto text = request.queryValue(name);
+    if (!text) return fallback;
+    bool ok = false;
+    const qint64 value = text->toLongLong(&ok);
+    if (!ok || value < 1) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
+    }
+    return std::min(value, max);
 }
 
 ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id) {

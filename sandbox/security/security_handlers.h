@@ -29,6 +29,13 @@ void addSecurityRoute(SandboxServer& server, const QString& method, const QStrin
 // A record of the caller's organization by id (404 otherwise).
 ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id);
 
+// 403 with `refusal` unless the caller's screen rules allow `screenCode`.
+void requireScreen(SandboxServer& server, const Caller& caller, const QString& screenCode, const QString& refusal);
+
+// A positive integer query value at most `max`; `fallback` when absent,
+// 400 when not a positive integer.
+qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max);
+
 // Text of a body member that must be a text when present (400 otherwise).
 QString bodyText(const Json& body, std::string_view key, bool required = false);
 

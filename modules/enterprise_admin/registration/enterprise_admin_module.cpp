@@ -4,6 +4,8 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
+#include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
@@ -173,6 +175,15 @@ void EnterpriseSecurityRegistrar::registerPages() {
                             registryPage(QStringLiteral("enterprise.facilities.work_launch")));
     navigation.registerPage(QStringLiteral("enterprise.security.invitations"),
                             [](QWidget* parent) -> QWidget* { return new EnterpriseInvitationsPage({}, parent); });
+    for (const char* pageId : {"enterprise.people.users_memberships", "enterprise.security.memberships"}) {
+        navigation.registerPage(QString::fromLatin1(pageId),
+                                [](QWidget* parent) -> QWidget* { return new EnterpriseMembershipsPage({}, parent); });
+    }
+    navigation.registerPage(QStringLiteral("enterprise.security.user_roles"), [](QWidget* parent) -> QWidget* {
+        const UserRolesArguments read = readUserRolesArguments(EnterpriseAdminFacade::instance().navigation().lastArguments);
+        auto* page = new UserSecurityRolesPage(read.userId, read.userDisplayName, read.defaultFacilityId, parent);
+        return page;
+    });
 }
 
 namespace {

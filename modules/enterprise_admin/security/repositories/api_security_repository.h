@@ -75,6 +75,25 @@ public:
         return invitationsOps_->archiveInvitation(std::move(invitationId));
     }
 
+    // Memberships, one to one to the memberships operations.
+    QCoro::Task<MembershipSummaryDTO> fetchMembershipSummary(std::optional<QString> facilityId) const {
+        return membershipsOps_->fetchMembershipSummary(std::move(facilityId));
+    }
+    QCoro::Task<PaginationResponse<FacilityMembershipDTO>> fetchMembershipsPaginated(std::optional<QString> facilityId,
+                                                                                     qint64 page, qint64 pageSize,
+                                                                                     std::optional<QString> roleCode,
+                                                                                     QString search,
+                                                                                     std::optional<QString> status) const {
+        return membershipsOps_->fetchMembershipsPaginated(std::move(facilityId), page, pageSize, std::move(roleCode),
+                                                          std::move(search), std::move(status));
+    }
+    QCoro::Task<std::vector<MembershipAuditEventDTO>> fetchMembershipAudit(QString membershipId) const {
+        return membershipsOps_->fetchMembershipAudit(std::move(membershipId));
+    }
+    QCoro::Task<FacilityMembershipDTO> changeMembershipStatus(QString membershipId, QString status) const {
+        return membershipsOps_->changeMembershipStatus(std::move(membershipId), std::move(status));
+    }
+
 private:
     PlatformApiClient client_;
     WriteOnce<SecurityRolesOperations> rolesOps_;

@@ -19,6 +19,8 @@ inline const QString policies = QStringLiteral("/api/v1/identity/policies/");
 inline const QString invitations = QStringLiteral("/api/v1/organizations/invitations/");
 inline const QString invitationSummary = QStringLiteral("/api/v1/organizations/invitations/summary/");
 inline const QString invitationCheckUser = QStringLiteral("/api/v1/organizations/invitations/check-user/");
+inline const QString memberships = QStringLiteral("/api/v1/organizations/memberships/");
+inline const QString membershipSummary = QStringLiteral("/api/v1/organizations/memberships/summary/");
 inline const QString auditLogs = QStringLiteral("/api/v1/identity/audit_logs/");
 
 // base + the id as one encoded segment + "/" + tail.

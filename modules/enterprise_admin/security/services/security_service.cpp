@@ -150,4 +150,25 @@ QCoro::Task<FacilityInvitationDTO> SecurityService::archiveInvitation(QString in
     return repository_.archiveInvitation(std::move(invitationId));
 }
 
+QCoro::Task<MembershipSummaryDTO> SecurityService::getMembershipSummary(std::optional<QString> facilityId) {
+    return repository_.fetchMembershipSummary(std::move(facilityId));
+}
+
+QCoro::Task<PaginationResponse<FacilityMembershipDTO>> SecurityService::getMembershipsPaginated(std::optional<QString> facilityId,
+                                                                                                qint64 pageSize, QString search,
+                                                                                                qint64 page,
+                                                                                                std::optional<QString> roleCode,
+                                                                                                std::optional<QString> status) {
+    return repository_.fetchMembershipsPaginated(std::move(facilityId), page, pageSize, std::move(roleCode), std::move(search),
+                                                 std::move(status));
+}
+
+QCoro::Task<std::vector<MembershipAuditEventDTO>> SecurityService::getMembershipAudit(QString membershipId) {
+    return repository_.fetchMembershipAudit(std::move(membershipId));
+}
+
+QCoro::Task<FacilityMembershipDTO> SecurityService::changeMembershipStatus(QString membershipId, QString status) {
+    return repository_.changeMembershipStatus(std::move(membershipId), std::move(status));
+}
+
 }  // namespace nuvra

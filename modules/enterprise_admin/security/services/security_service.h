@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/models/bulk_role_assignment_request_dto.h"
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 #include "modules/enterprise_admin/security/models/invitation_models.h"
+#include "modules/enterprise_admin/security/models/membership_models.h"
 #include "modules/enterprise_admin/security/models/role_records.h"
 #include "modules/enterprise_admin/security/models/security_audit_log_dto.h"
 #include "modules/enterprise_admin/security/models/security_catalog_dto.h"
@@ -85,6 +86,16 @@ public:
     QCoro::Task<FacilityInvitationDTO> extendInvitation(QString invitationId);
     QCoro::Task<FacilityInvitationDTO> revokeInvitation(QString invitationId);
     QCoro::Task<FacilityInvitationDTO> archiveInvitation(QString invitationId);
+
+    // Facility memberships.
+    QCoro::Task<MembershipSummaryDTO> getMembershipSummary(std::optional<QString> facilityId = std::nullopt);
+    QCoro::Task<PaginationResponse<FacilityMembershipDTO>> getMembershipsPaginated(std::optional<QString> facilityId,
+                                                                                   qint64 pageSize, QString search,
+                                                                                   qint64 page = 1,
+                                                                                   std::optional<QString> roleCode = std::nullopt,
+                                                                                   std::optional<QString> status = std::nullopt);
+    QCoro::Task<std::vector<MembershipAuditEventDTO>> getMembershipAudit(QString membershipId);
+    QCoro::Task<FacilityMembershipDTO> changeMembershipStatus(QString membershipId, QString status);
 
     // Application registry.
     QCoro::Task<std::optional<ApplicationRegistryDTO>> registerApplicationFromStudio(QString studioId);

@@ -1,0 +1,212 @@
+#include "modules/enterprise_admin/security/presentation/enterprise_memberships_controller.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/facilities/models/facility_filter.h"
+#include "modules/facilities/services/facility_service.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+
+#include <QPointer>
+
+namespace nuvra {
+
+namespace {
+
+std::optional<QString> noneWhenEmpty(std::optional<QString> value) {
+    if (value && value->isEmpty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+EnterpriseMembershipsController::EnterpriseMembershipsController(Dependencies dependencies, QObject* parent)
+    : QObject(parent),
+      security_(dependencies.security ? dependencies.security : &EnterpriseAdminFacade::instance().security()),
+      facilityService_(dependencies.facilities ? std::move(dependencies.facilities) : std::make_shared<FacilityService>()),
+      organizationId_(std::move(dependencies.organizationId)) {}
+
+EnterpriseMembershipsController::~EnterpriseMembershipsController() = default;
+
+QString EnterpriseMembershipsController::organizationId() const {
+    return organizationId_ ? organizationId_() : EnterpriseAdminFacade::instance().identity().currentOrganizationId();
+}
+
+bool EnterpriseMembershipsController::hasFilters() const {
+    return !searchQuery_.isEmpty() || facilityFilter_ || roleFilter_ || statusFilter_;
+}
+
+QCoro::Task<> EnterpriseMembershipsController::loadInitialData() {
+    isLoading_ = true;
+    errorMessage_.reset();
+    emit changed();
+    auto loadingFacilities = loadFacilitiesSafe();
+    auto loadingRoles = loadRolesSafe();
+    auto refreshing = refreshData();
+    co_await std::move(loadingFacilities);
+    co_await std::move(loadingRoles);
+    co_await std::move(refreshing);
+}
+
+QCoro::Task<> EnterpriseMembershipsController::loadFacilitiesSafe() {
+    QPointer<EnterpriseMembershipsController> self(this);
+    const auto service = facilityService_;
+    FacilityFilter filter = FacilityFilter::firstPage(100);
+    filter.mode = RegistryMode::global;
+    if (const QString organization = organizationId(); !organization.isEmpty()) filter.organizationId = organization;
+    try {
+        auto loading = service->load(filter);
+        RegistryResult<FacilityDTO> result = co_await std::move(loading);
+        if (self) facilities_ = std::move(result.items);
+    } catch (const std::exception&) {
+        // The facility filter then offers only "all facilities".
+    }
+}
+
+QCoro::Task<> EnterpriseMembershipsController::loadRolesSafe() {
+    QPointer<EnterpriseMembershipsController> self(this);
+    try {
+        auto loading = security_->getRoles();
+        std::vector<EnterpriseRoleDTO> roles = co_await std::move(loading);
+        if (self) roles_ = std::move(roles);
+    } catch (const std::exception&) {
+        // The role filter then offers only the fixed codes.
+    }
+}
+
+QCoro::Task<> EnterpriseMembershipsController::refreshData() {
+    QPointer<EnterpriseMembershipsController> self(this);
+    const quint64 generation = ++refreshGeneration_;
+    isLoading_ = true;
+    emit changed();
+    try {
+        auto paging = security_->getMembershipsPaginated(facilityFilter_, pageSize_, searchQuery_, currentPage_, roleFilter_,
+                                                         statusFilter_);
+        PaginationResponse<FacilityMembershipDTO> page = co_await std::move(paging);
+        if (!self) co_return;
+        if (generation == refreshGeneration_) {
+            memberships_ = std::move(page.items);
+            totalCount_ = page.totalCount;
+            totalPages_ = page.totalPages;
+            errorMessage_.reset();
+        }
+    } catch (const std::exception& error) {
+        if (!self) co_return;
+        if (generation == refreshGeneration_) errorMessage_ = errorText(error);
+    }
+    try {
+        auto counting = security_->getMembershipSummary(facilityFilter_);
+        MembershipSummaryDTO summary = co_await std::move(counting);
+        if (!self) co_return;
+        if (generation == refreshGeneration_) summary_ = summary;
+    } catch (const std::exception&) {
+        if (!self) co_return;
+    }
+    if (generation != refreshGeneration_) co_return;
+    isLoading_ = false;
+    loadedOnce_ = true;
+    emit changed();
+}
+
+void EnterpriseMembershipsController::restart() {
+    currentPage_ = 1;
+    fireAndForget(refreshData(), QStringLiteral("memberships refresh"));
+}
+
+void EnterpriseMembershipsController::setStatusFilter(std::optional<QString> status) {
+    statusFilter_ = noneWhenEmpty(std::move(status));
+    restart();
+}
+
+void EnterpriseMembershipsController::toggleStatusFilter(const QString& status) {
+    setStatusFilter(statusFilter_ == status ? std::nullopt : std::optional<QString>(status));
+}
+
+void EnterpriseMembershipsController::setRoleFilter(std::optional<QString> roleCode) {
+    roleFilter_ = noneWhenEmpty(std::move(roleCode));
+    restart();
+}
+
+void EnterpriseMembershipsController::setFacilityFilter(std::optional<QString> facilityId) {
+    facilityFilter_ = noneWhenEmpty(std::move(facilityId));
+    restart();
+}
+
+void EnterpriseMembershipsController::setSearchQuery(QString text) {
+    searchQuery_ = std::move(text);
+    restart();
+}
+
+void EnterpriseMembershipsController::clearFilters() {
+    searchQuery_.clear();
+    facilityFilter_.reset();
+    roleFilter_.reset();
+    statusFilter_.reset();
+    restart();
+}
+
+void EnterpriseMembershipsController::setPage(qint64 page) {
+    if (page < 1 || page > totalPages_) return;
+    currentPage_ = page;
+    fireAndForget(refreshData(), QStringLiteral("memberships page"));
+}
+
+void EnterpriseMembershipsController::setPageSize(qint64 size) {
+    if (size == pageSize_ || size < 1) return;
+    pageSize_ = size;
+    restart();
+}
+
+QCoro::Task<> EnterpriseMembershipsController::openDrawer(FacilityMembershipDTO membership) {
+    QPointer<EnterpriseMembershipsController> self(this);
+    const quint64 generation = ++auditGeneration_;
+    const QString id = membership.id;
+    selected_ = std::move(membership);
+    auditEvents_.clear();
+    isAuditLoading_ = true;
+    emit changed();
+    std::vector<MembershipAuditEventDTO> events;
+    try {
+        auto loading = security_->getMembershipAudit(id);
+        events = co_await std::move(loading);
+    } catch (const std::exception&) {
+        // The drawer then shows that no events were recorded.
+    }
+    // An answer for a membership no longer selected is dropped.
+    if (!self || generation != auditGeneration_ || !selected_ || selected_->id != id) co_return;
+    auditEvents_ = std::move(events);
+    isAuditLoading_ = false;
+    emit changed();
+}
+
+void EnterpriseMembershipsController::closeDrawer() {
+    ++auditGeneration_;
+    selected_.reset();
+    auditEvents_.clear();
+    isAuditLoading_ = false;
+    emit changed();
+}
+
+QCoro::Task<bool> EnterpriseMembershipsController::changeStatus(QString membershipId, QString targetStatus) {
+    QPointer<EnterpriseMembershipsController> self(this);
+    std::optional<FacilityMembershipDTO> updated;
+    try {
+        auto changing = security_->changeMembershipStatus(membershipId, std::move(targetStatus));
+        updated = co_await std::move(changing);
+    } catch (const std::exception& error) {
+        if (!self) co_return false;
+        errorMessage_ = errorText(error);
+        emit changed();
+        co_return false;
+    }
+    if (!self) co_return true;
+    if (selected_ && selected_->id == membershipId) {
+        selected_ = std::move(*updated);
+        emit changed();
+    }
+    auto refreshing = refreshData();
+    co_await std::move(refreshing);
+    co_return true;
+}
+
+}  // namespace nuvra

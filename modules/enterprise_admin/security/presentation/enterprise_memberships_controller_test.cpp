@@ -1,0 +1,225 @@
+#include "modules/enterprise_admin/security/presentation/enterprise_memberships_controller.h"
+
+#include "modules/enterprise_admin/security/presentation/membership_texts.h"
+#include "modules/enterprise_admin/security/repositories/scripted_client.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/facilities/services/facility_service.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const QString kMemberships = QStringLiteral("/api/v1/organizations/memberships/");
+const QString kSummary = QStringLiteral("/api/v1/organizations/memberships/summary/");
+const QString kFacilities = QStringLiteral("/api/v1/facilities/registry/");
+const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
+
+Json page(std::initializer_list<const char*> ids, qint64 count) {
+    Json results = Json::array();
+    for (const char* id : ids) results.push_back(Json{{"id", id}, {"person_name", "Amal"}, {"status", "ACTIVE"}});
+    return Json{{"results", results}, {"count", count}};
+}
+
+Json summary(qint64 total) { return Json{{"data", {{"total", total}, {"active", 20}, {"suspended", 3}, {"inactive", 2}}}}; }
+
+Json roles(Json results) { return Json{{"success", true}, {"data", {{"results", std::move(results)}, {"count", 2}}}}; }
+
+class MembershipsController : public ::testing::Test {
+protected:
+    MembershipsController() {
+        backend.start();
+        const QUrl base = backend.baseUrl();
+        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
+        backend.on("GET", kFacilities)
+            .reply(200, Json{{"success", true},
+                             {"data", {{"results", Json::array({Json{{"id", "F1"}, {"name", "Lab"}}})}, {"count", 1}}}});
+        backend.on("GET", kRoles).reply(200, roles(Json::array({Json{{"id", "R1"}, {"code", "LAB"}, {"name", "Lab"}}})));
+        backend.on("GET", kMemberships).reply(200, page({"m1", "m2"}, 25));
+        backend.on("GET", kSummary).reply(200, summary(25));
+        controller = std::make_unique<EnterpriseMembershipsController>(EnterpriseMembershipsController::Dependencies{
+            security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
+            [] { return QStringLiteral("O1"); }});
+        QObject::connect(controller.get(), &EnterpriseMembershipsController::changed, [this] {
+            events.push_back(
+                QStringLiteral("%1:%2").arg(controller->isLoading() ? "loading" : "idle").arg(controller->memberships().size()));
+        });
+    }
+
+    void load() { runTask(controller->loadInitialData()); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return !controller->isLoading(); }, std::chrono::seconds(5)));
+    }
+    std::vector<testing::RecordedRequest> lists() const { return backend.requestsTo(QStringLiteral("GET"), kMemberships); }
+    std::optional<QString> lastListQuery(const char* name) const {
+        const auto sent = lists();
+        return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
+    }
+
+    testing::TestBackend backend;
+    std::unique_ptr<SecurityService> security;
+    std::unique_ptr<EnterpriseMembershipsController> controller;
+    QStringList events;
+};
+
+TEST_F(MembershipsController, FirstLoadNotifiesOnlyAroundTheRefresh) {
+    EXPECT_TRUE(controller->isLoading());
+    load();
+    // Start, refresh start, refresh end: the facility and role loads add nothing.
+    EXPECT_EQ(events, (QStringList{"loading:0", "loading:0", "idle:2"}));
+    EXPECT_EQ(controller->facilities().size(), 1u);
+    EXPECT_EQ(controller->roles().size(), 1u);
+    EXPECT_EQ(controller->totalPages(), 3);
+    EXPECT_EQ(controller->summary().total, 25);
+    const auto facilitiesCall = backend.requestsTo(QStringLiteral("GET"), kFacilities);
+    ASSERT_EQ(facilitiesCall.size(), 1u);
+    EXPECT_EQ(facilitiesCall[0].queryValue(QStringLiteral("page_size")), QStringLiteral("100"));
+    EXPECT_EQ(lists().back().rawQuery, QStringLiteral("page=1&page_size=10"));
+}
+
+TEST_F(MembershipsController, FailuresOfTheSideLoadsAreIgnored) {
+    backend.on("GET", kFacilities).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kRoles).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kSummary).reply(500, Json{{"detail", "down"}});
+    load();
+    EXPECT_FALSE(controller->errorMessage());
+    EXPECT_TRUE(controller->facilities().empty());
+    EXPECT_TRUE(controller->roles().empty());
+    EXPECT_EQ(controller->summary(), MembershipSummaryDTO{});
+    EXPECT_EQ(controller->memberships().size(), 2u);
+
+    backend.on("GET", kMemberships).reply(500, Json{{"detail", "down"}});
+    runTask(controller->refreshData());
+    EXPECT_TRUE(controller->errorMessage());
+    EXPECT_EQ(controller->memberships().size(), 2u);  // the previous page stays
+    backend.on("GET", kMemberships).reply(200, page({"m3"}, 1));
+    runTask(controller->refreshData());
+    EXPECT_FALSE(controller->errorMessage());
+    EXPECT_EQ(controller->memberships().size(), 1u);
+}
+
+TEST_F(MembershipsController, TilesToggleAndTheSummaryFollowsOnlyTheFacility) {
+    load();
+    controller->toggleStatusFilter(QStringLiteral("ACTIVE"));
+    settle();
+    EXPECT_EQ(controller->statusFilter(), QStringLiteral("ACTIVE"));
+    EXPECT_EQ(lastListQuery("status"), QStringLiteral("ACTIVE"));
+    controller->toggleStatusFilter(QStringLiteral("SUSPENDED"));
+    settle();
+    EXPECT_EQ(controller->statusFilter(), QStringLiteral("SUSPENDED"));
+    controller->toggleStatusFilter(QStringLiteral("SUSPENDED"));
+    settle();
+    EXPECT_FALSE(controller->statusFilter());
+    EXPECT_FALSE(lastListQuery("status"));
+
+    controller->setRoleFilter(QStringLiteral("LAB"));
+    settle();
+    controller->setSearchQuery(QStringLiteral("am"));
+    settle();
+    EXPECT_EQ(lastListQuery("role"), QStringLiteral("LAB"));
+    EXPECT_EQ(lastListQuery("search"), QStringLiteral("am"));
+    for (const auto& sent : backend.requestsTo(QStringLiteral("GET"), kSummary)) EXPECT_EQ(sent.rawQuery, QString());
+    controller->setFacilityFilter(QStringLiteral("F1"));
+    settle();
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kSummary).back().rawQuery, QStringLiteral("facility=F1"));
+
+    controller->clearFilters();
+    settle();
+    EXPECT_FALSE(controller->hasFilters());
+    EXPECT_EQ(lists().back().rawQuery, QStringLiteral("page=1&page_size=10"));
+}
+
+TEST_F(MembershipsController, PagingIgnoresOutOfRangeAndUnchangedValues) {
+    load();
+    const size_t loaded = lists().size();
+    controller->setPage(0);
+    controller->setPage(4);
+    controller->setPageSize(0);
+    controller->setPageSize(10);
+    EXPECT_EQ(lists().size(), loaded);
+    controller->setPage(3);
+    settle();
+    EXPECT_EQ(lastListQuery("page"), QStringLiteral("3"));
+    controller->setPageSize(50);
+    settle();
+    EXPECT_EQ(lastListQuery("page"), QStringLiteral("1"));
+    EXPECT_EQ(lastListQuery("page_size"), QStringLiteral("50"));
+    EXPECT_EQ(lists().size(), loaded + 2);
+}
+
+TEST_F(MembershipsController, OverlappingRefreshesEndOnTheNewest) {
+    load();
+    backend.on("GET", kMemberships).handle([](const testing::RecordedRequest& request) {
+        const bool old = request.queryValue(QStringLiteral("search")) == QStringLiteral("a");
+        auto reply = testing::ScriptedResponse::json(200, old ? page({"old"}, 1) : page({"new"}, 1));
+        if (old) reply.withDelay(300);
+        return reply;
+    });
+    controller->setSearchQuery(QStringLiteral("a"));
+    controller->setSearchQuery(QStringLiteral("ab"));
+    ASSERT_TRUE(
+        waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kSummary).size() >= 3; }, std::chrono::seconds(5)));
+    settle();
+    ASSERT_EQ(controller->memberships().size(), 1u);
+    EXPECT_EQ(controller->memberships()[0].id, QStringLiteral("new"));
+}
+
+TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
+    load();
+    backend.on("GET", kMemberships + QStringLiteral("m1/audit/"))
+        .reply(200, Json{{"results", Json::array({Json{{"event_type", "MEMBERSHIP_STATUS_CHANGED"}}})}});
+    runTask(controller->openDrawer(controller->memberships()[0]));
+    EXPECT_EQ(controller->auditEvents().size(), 1u);
+    EXPECT_FALSE(controller->isAuditLoading());
+
+    backend.on("POST", kMemberships + QStringLiteral("m1/change-status/"))
+        .reply(200, Json{{"data", {{"id", "m1"}, {"status", "SUSPENDED"}}}});
+    const size_t before = lists().size();
+    events.clear();
+    EXPECT_TRUE(runTask(controller->changeStatus(QStringLiteral("m1"), QStringLiteral("SUSPENDED"))));
+    EXPECT_EQ(controller->selectedMembership()->status, QStringLiteral("SUSPENDED"));
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("POST"), kMemberships + QStringLiteral("m1/change-status/")).back().json(),
+              (Json{{"status", "SUSPENDED"}}));
+    EXPECT_EQ(lists().size(), before + 1);
+    EXPECT_EQ(events, (QStringList{"idle:2", "loading:2", "idle:2"}));
+
+    backend.on("POST", kMemberships + QStringLiteral("m2/change-status/")).reply(409, Json{{"message", "no"}});
+    EXPECT_FALSE(runTask(controller->changeStatus(QStringLiteral("m2"), QStringLiteral("ACTIVE"))));
+    EXPECT_TRUE(controller->errorMessage());
+    EXPECT_EQ(lists().size(), before + 1);
+    EXPECT_EQ(controller->selectedMembership()->id, QStringLiteral("m1"));
+
+    backend.on("GET", kMemberships + QStringLiteral("m2/audit/")).reply(500, Json{{"detail", "down"}});
+    runTask(controller->openDrawer(controller->memberships()[1]));
+    EXPECT_TRUE(controller->auditEvents().empty());
+    EXPECT_FALSE(controller->isAuditLoading());
+    controller->closeDrawer();
+    EXPECT_FALSE(controller->selectedMembership());
+}
+
+TEST(MembershipRoleOptions, FixedCodesComeFirstAndAreNotRepeated) {
+    std::vector<EnterpriseRoleDTO> catalogue(3);
+    catalogue[0].code = QStringLiteral("LAB");
+    catalogue[0].name = QStringLiteral("Laboratory");
+    catalogue[1].code = QStringLiteral("STAFF");
+    catalogue[1].name = QStringLiteral("Staff again");
+    catalogue[2].code = QStringLiteral("AUDIT");
+    catalogue[2].name = QStringLiteral("Auditor");
+    QStringList codes;
+    QStringList labels;
+    for (const auto& option : membership_texts::roleOptions(catalogue)) {
+        codes << option.code;
+        labels << option.label;
+    }
+    EXPECT_EQ(codes, (QStringList{"", "OWNER", "ADMIN", "STAFF", "VIEWER", "LAB", "AUDIT"}));
+    EXPECT_EQ(labels.mid(5), (QStringList{"Laboratory (LAB)", "Auditor (AUDIT)"}));
+    EXPECT_EQ(membership_texts::roleOptions({}).size(), 5u);
+}
+
+}  // namespace
+}  // namespace nuvra
