@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -37,39 +38,13 @@ using invitation_texts::text;
 using namespace registry_kit;
 
 namespace {
-constexpr int kGap = 12;
+constexpr int kGap = kRegistryGap;
 constexpr int kMargin = 16;
-
-QLabel* plainLabel(const QString& shown, QWidget* parent) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0) {
-    QLabel* label = plainLabel(shown, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    if (pixels > 0) font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
 
 QString dashWhenEmpty(const QString& value) { return value.isEmpty() ? QStringLiteral("—") : value; }
 
 QString localizedRole(const FacilityInvitationDTO& invitation) {
     return invitation_texts::roleName(invitation.roleNameAr, invitation.roleNameEn);
-}
-
-// The payload as "{key: value, ...}".
-QString payloadText(const Json& payload) {
-    QStringList entries;
-    for (const auto& [key, value] : payload.items()) {
-        entries << QString::fromStdString(key) + QStringLiteral(": ") +
-                       (value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                          : QString::fromStdString(value.dump()));
-    }
-    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 design::NuvraTableColumn<FacilityInvitationDTO> column(const char* id, const QString& label, double flex,
@@ -189,62 +164,33 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
 }
 
 QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
-    kpiRow_ = new QWidget;
-    kpiRow_->setObjectName(QStringLiteral("invitationsKpis"));
-    new design::FlowLayout(kpiRow_, kGap, kGap);
-    const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
+    static constexpr const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
     static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    for (size_t i = 0; i < kpis_.size(); ++i) {
-        kpis_[i] = new design::NuvraKpiCard({}, kpiRow_);
-        kpis_[i]->setObjectName(QStringLiteral("invitationsKpi:") + QLatin1String(names[i]));
-        kpiRow_->layout()->addWidget(kpis_[i]);
-    }
+    kpiRow_ = buildKpiRow(QStringLiteral("invitations"), names, kpis_);
     return kpiRow_;
 }
 
 QWidget* EnterpriseInvitationsPage::buildFilterBar() {
-    auto* inner = new QWidget;
-    auto* flow = new design::FlowLayout(inner, kGap, kGap);
-    filterHeading_ = boldLabel(text("lblFilters", "Filters"), inner);
-    flow->addWidget(filterHeading_);
-    design::NuvraSearchBoxParams search;
-    search.hint = text("searchPlaceholder", "Search invitations...");
-    search_ = new design::NuvraSearchBox(search, inner);
-    search_->setObjectName(QStringLiteral("invitationsSearch"));
-    // The box keeps what was typed: the page never rebuilds it.
-    connect(search_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& typed) { controller_->setSearchQuery(typed); });
-    flow->addWidget(search_);
-    const auto textOf = [](const QString& value) { return value; };
-    facilityBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
-    facilityBox_->setObjectName(QStringLiteral("invitationsFacilityFilter"));
-    roleBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
-    roleBox_->setObjectName(QStringLiteral("invitationsRoleFilter"));
-    statusBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
-    statusBox_->setObjectName(QStringLiteral("invitationsStatusFilter"));
-    flow->addWidget(facilityBox_);
-    flow->addWidget(roleBox_);
-    flow->addWidget(statusBox_);
-    design::NuvraIconButtonParams clear;
-    clear.icon = QStringLiteral("filter_alt_off");
-    clear.tooltip = text("clearFilters", "Clear Filters");
-    clear.onPressed = [this] {
-        search_->lineEdit()->clear();
-        controller_->clearFilters();
-    };
-    clear_ = new design::NuvraIconButton(clear, inner);
-    clear_->setObjectName(QStringLiteral("invitationsClearFilters"));
-    flow->addWidget(clear_);
-    design::NuvraViewModeSelectorParams modes;
-    modes.selected = viewMode_;
-    modes.modes = {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic};
-    modes.onChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
-    selector_ = new design::NuvraViewModeSelector(modes, inner);
-    selector_->setObjectName(QStringLiteral("invitationsViewMode"));
-    flow->addWidget(selector_);
-    filterBar_ = new design::NuvraCard(inner);
-    filterBar_->setObjectName(QStringLiteral("invitationsFilterBar"));
-    return filterBar_;
+    RegistryFilterBarParams params;
+    params.prefix = QStringLiteral("invitations");
+    params.heading = text("lblFilters", "Filters");
+    params.searchHint = text("searchPlaceholder", "Search invitations...");
+    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
+    params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")};
+    params.clearTooltip = text("clearFilters", "Clear Filters");
+    params.onClear = [this] { controller_->clearFilters(); };
+    params.viewMode = viewMode_;
+    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
+    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
+    filterHeading_ = bar.heading;
+    search_ = bar.search;
+    facilityBox_ = bar.dropdowns[0];
+    roleBox_ = bar.dropdowns[1];
+    statusBox_ = bar.dropdowns[2];
+    clear_ = bar.clear;
+    selector_ = bar.selector;
+    filterBar_ = bar.card;
+    return bar.card;
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {

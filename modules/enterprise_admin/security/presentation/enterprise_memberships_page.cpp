@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/presentation/membership_role_assignment.h"
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -40,23 +41,8 @@ using namespace registry_kit;
 namespace texts = membership_texts;
 
 namespace {
-constexpr int kGap = 12;
+constexpr int kGap = kRegistryGap;
 constexpr int kMargin = 16;
-
-QLabel* plainLabel(const QString& shown, QWidget* parent) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0) {
-    QLabel* label = plainLabel(shown, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    if (pixels > 0) font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
 
 QLabel* mutedLabel(const QString& shown, QWidget* parent) {
     QLabel* label = plainLabel(shown, parent);
@@ -67,17 +53,6 @@ QLabel* mutedLabel(const QString& shown, QWidget* parent) {
 }
 
 QStringList roleNames(const FacilityMembershipDTO& membership) { return membership.getDisplayRoleNames(texts::rolesInArabic()); }
-
-// The payload as "{key: value, ...}".
-QString payloadText(const Json& payload) {
-    QStringList entries;
-    for (const auto& [key, value] : payload.items()) {
-        entries << QString::fromStdString(key) + QStringLiteral(": ") +
-                       (value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                          : QString::fromStdString(value.dump()));
-    }
-    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
-}
 
 design::NuvraTableColumn<FacilityMembershipDTO> column(const char* id, const QString& label, double flex,
                                                        std::function<design::NuvraTableCell(const FacilityMembershipDTO&)> cell) {
@@ -237,59 +212,30 @@ QWidget* EnterpriseMembershipsPage::buildHeader() {
 }
 
 QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("membershipsKpis"));
-    new design::FlowLayout(row, kGap, kGap);
-    const char* names[] = {"total", "active", "suspended", "inactive"};
+    static constexpr const char* names[] = {"total", "active", "suspended", "inactive"};
     static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    for (size_t i = 0; i < kpis_.size(); ++i) {
-        kpis_[i] = new design::NuvraKpiCard({}, row);
-        kpis_[i]->setObjectName(QStringLiteral("membershipsKpi:") + QLatin1String(names[i]));
-        row->layout()->addWidget(kpis_[i]);
-    }
-    return row;
+    return buildKpiRow(QStringLiteral("memberships"), names, kpis_);
 }
 
 QWidget* EnterpriseMembershipsPage::buildFilterBar() {
-    auto* inner = new QWidget;
-    auto* flow = new design::FlowLayout(inner, kGap, kGap);
-    filterHeading_ = boldLabel(text("lblFilters", "Filters"), inner);
-    flow->addWidget(filterHeading_);
-    design::NuvraSearchBoxParams search;
-    search.hint = text("memSearchPlaceholder", "Search memberships...");
-    search_ = new design::NuvraSearchBox(search, inner);
-    search_->setObjectName(QStringLiteral("membershipsSearch"));
-    // The box keeps what was typed: the page never rebuilds it.
-    connect(search_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& typed) { controller_->setSearchQuery(typed); });
-    flow->addWidget(search_);
-    const auto textOf = [](const QString& value) { return value; };
-    facilityBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
-    facilityBox_->setObjectName(QStringLiteral("membershipsFacilityFilter"));
-    roleBox_ = new design::NuvraDropdown<QString>({}, textOf, inner);
-    roleBox_->setObjectName(QStringLiteral("membershipsRoleFilter"));
-    flow->addWidget(facilityBox_);
-    flow->addWidget(roleBox_);
-    design::NuvraIconButtonParams clear;
-    clear.icon = QStringLiteral("filter_alt_off");
-    clear.tooltip = text("clearFilters", "Clear Filters");
-    clear.onPressed = [this] {
-        search_->lineEdit()->clear();
-        controller_->clearFilters();
-    };
-    clear_ = new design::NuvraIconButton(clear, inner);
-    clear_->setObjectName(QStringLiteral("membershipsClearFilters"));
-    flow->addWidget(clear_);
-    design::NuvraViewModeSelectorParams modes;
-    modes.selected = viewMode_;
-    modes.modes = {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic};
-    modes.onChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
-    selector_ = new design::NuvraViewModeSelector(modes, inner);
-    selector_->setObjectName(QStringLiteral("membershipsViewMode"));
-    flow->addWidget(selector_);
-    auto* bar = new design::NuvraCard(inner);
-    bar->setObjectName(QStringLiteral("membershipsFilterBar"));
-    return bar;
+    RegistryFilterBarParams params;
+    params.prefix = QStringLiteral("memberships");
+    params.heading = text("lblFilters", "Filters");
+    params.searchHint = text("memSearchPlaceholder", "Search memberships...");
+    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
+    params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role")};
+    params.clearTooltip = text("clearFilters", "Clear Filters");
+    params.onClear = [this] { controller_->clearFilters(); };
+    params.viewMode = viewMode_;
+    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
+    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
+    filterHeading_ = bar.heading;
+    search_ = bar.search;
+    facilityBox_ = bar.dropdowns[0];
+    roleBox_ = bar.dropdowns[1];
+    clear_ = bar.clear;
+    selector_ = bar.selector;
+    return bar.card;
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {

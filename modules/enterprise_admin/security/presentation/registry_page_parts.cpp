@@ -1,0 +1,95 @@
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/flow_layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace nuvra::registry_kit {
+
+QLabel* plainLabel(const QString& shown, QWidget* parent) {
+    auto* label = new QLabel(shown, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels) {
+    QLabel* label = plainLabel(shown, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    if (pixels > 0) font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+QString payloadText(const Json& payload) {
+    QStringList entries;
+    for (const auto& [key, value] : payload.items()) {
+        entries << QString::fromStdString(key) + QStringLiteral(": ") +
+                       (value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                          : QString::fromStdString(value.dump()));
+    }
+    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, std::span<design::NuvraKpiCard*> cards) {
+    auto* row = new QWidget;
+    row->setObjectName(prefix + QStringLiteral("Kpis"));
+    new design::FlowLayout(row, kRegistryGap, kRegistryGap);
+    for (size_t i = 0; i < names.size() && i < cards.size(); ++i) {
+        cards[i] = new design::NuvraKpiCard({}, row);
+        cards[i]->setObjectName(prefix + QStringLiteral("Kpi:") + QLatin1String(names[i]));
+        row->layout()->addWidget(cards[i]);
+    }
+    return row;
+}
+
+RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver) {
+    RegistryFilterBar bar;
+    auto* inner = new QWidget;
+    auto* flow = new design::FlowLayout(inner, kRegistryGap, kRegistryGap);
+    bar.heading = boldLabel(params.heading, inner);
+    flow->addWidget(bar.heading);
+    design::NuvraSearchBoxParams search;
+    search.hint = params.searchHint;
+    bar.search = new design::NuvraSearchBox(search, inner);
+    bar.search->setObjectName(params.prefix + QStringLiteral("Search"));
+    QObject::connect(bar.search->lineEdit(), &QLineEdit::textEdited, receiver,
+                     [onEdited = params.onSearchEdited](const QString& typed) { onEdited(typed); });
+    flow->addWidget(bar.search);
+    const auto textOf = [](const QString& value) { return value; };
+    for (const QString& name : params.dropdownNames) {
+        auto* box = new design::NuvraDropdown<QString>({}, textOf, inner);
+        box->setObjectName(params.prefix + name + QStringLiteral("Filter"));
+        flow->addWidget(box);
+        bar.dropdowns.push_back(box);
+    }
+    design::NuvraIconButtonParams clear;
+    clear.icon = QStringLiteral("filter_alt_off");
+    clear.tooltip = params.clearTooltip;
+    clear.onPressed = [search = bar.search, onClear = params.onClear] {
+        search->lineEdit()->clear();
+        onClear();
+    };
+    bar.clear = new design::NuvraIconButton(clear, inner);
+    bar.clear->setObjectName(params.prefix + QStringLiteral("ClearFilters"));
+    flow->addWidget(bar.clear);
+    design::NuvraViewModeSelectorParams modes;
+    modes.selected = params.viewMode;
+    modes.modes = {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic};
+    modes.onChanged = params.onViewModeChanged;
+    bar.selector = new design::NuvraViewModeSelector(modes, inner);
+    bar.selector->setObjectName(params.prefix + QStringLiteral("ViewMode"));
+    flow->addWidget(bar.selector);
+    bar.card = new design::NuvraCard(inner);
+    bar.card->setObjectName(params.prefix + QStringLiteral("FilterBar"));
+    return bar;
+}
+
+}  // namespace nuvra::registry_kit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "platform/services/workbench_view_mode.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace nuvra::design {
+class NuvraCard;
+class NuvraIconButton;
+class NuvraKpiCard;
+class NuvraSearchBox;
+class NuvraViewModeSelector;
+template <typename T>
+class NuvraDropdown;
+}  // namespace nuvra::design
+
+// The pieces the security registry pages build alike.
+namespace nuvra::registry_kit {
+
+inline constexpr int kRegistryGap = 12;
+
+QLabel* plainLabel(const QString& shown, QWidget* parent);
+QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0);
+// An audit payload as "{key: value, ...}".
+QString payloadText(const Json& payload);
+
+// A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,
+// stored into `cards` (as many as names).
+QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, std::span<design::NuvraKpiCard*> cards);
+
+struct RegistryFilterBarParams {
+    QString prefix;  // object names "<prefix>Search", "<prefix>ClearFilters", ...
+    QString heading;
+    QString searchHint;
+    std::function<void(const QString&)> onSearchEdited;
+    QStringList dropdownNames;  // "<prefix><name>Filter", in this order
+    QString clearTooltip;
+    std::function<void()> onClear;  // after the search box was emptied
+    NuvraWorkbenchViewMode viewMode = NuvraWorkbenchViewMode::automatic;
+    std::function<void(NuvraWorkbenchViewMode)> onViewModeChanged;
+};
+
+struct RegistryFilterBar {
+    design::NuvraCard* card = nullptr;
+    QLabel* heading = nullptr;
+    design::NuvraSearchBox* search = nullptr;
+    std::vector<design::NuvraDropdown<QString>*> dropdowns;
+    design::NuvraIconButton* clear = nullptr;
+    design::NuvraViewModeSelector* selector = nullptr;
+};
+
+// Heading, search, the dropdowns, clear and the view choice, flowing in a card.
+// The search box keeps what was typed: pages never rebuild it.
+RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver);
+
+}  // namespace nuvra::registry_kit
