@@ -113,7 +113,7 @@ RegistryToolbar::RegistryToolbar(RegistryToolbarParams params, QWidget* parent) 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new NuvraCard(body, card));
-    arrange(Arrangement::wide);
+    layOut(Arrangement::wide);
 }
 
 RegistryToolbar::Arrangement RegistryToolbar::arrangementFor(int width) const {
@@ -123,9 +123,7 @@ RegistryToolbar::Arrangement RegistryToolbar::arrangementFor(int width) const {
     return line > width ? Arrangement::narrowWrapped : Arrangement::narrow;
 }
 
-void RegistryToolbar::arrange(Arrangement arrangement) {
-    if (arranged_ && arrangement == arrangement_) return;
-    arranged_ = true;
+void RegistryToolbar::layOut(Arrangement arrangement) {
     arrangement_ = arrangement;
     const ControlTheme theme = controlThemeFor(this);
     const int xs = int(theme.spacing.xs);
@@ -163,23 +161,25 @@ void RegistryToolbar::arrange(Arrangement arrangement) {
     buttonGroup_->show();
     // The create button and the compact group at opposite ends; the group
     // goes to a line of its own when both do not fit.
-    QBoxLayout* second = arrangement == Arrangement::narrow ? static_cast<QBoxLayout*>(new QHBoxLayout)
-                                                            : static_cast<QBoxLayout*>(new QVBoxLayout);
-    second->setSpacing(sm);
     if (arrangement == Arrangement::narrow) {
-        second->addWidget(createGuard_, 0, Qt::AlignVCenter);
-        second->addStretch(1);
-        second->addWidget(buttonGroup_, 0, Qt::AlignVCenter);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(sm);
+        line->addWidget(createGuard_, 0, Qt::AlignVCenter);
+        line->addStretch(1);
+        line->addWidget(buttonGroup_, 0, Qt::AlignVCenter);
+        controls_->addLayout(line);
     } else {
-        second->addWidget(createGuard_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-        second->addWidget(buttonGroup_, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(sm);
+        lines->addWidget(createGuard_, 0, Qt::AlignLeading | Qt::AlignVCenter);
+        lines->addWidget(buttonGroup_, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+        controls_->addLayout(lines);
     }
-    controls_->addLayout(second);
 }
 
 void RegistryToolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    arrange(arrangementFor(event->size().width()));
+    if (const Arrangement next = arrangementFor(event->size().width()); next != arrangement_) layOut(next);
 }
 
 void RegistryToolbar::setSelection(int selectedCount, std::function<void()> onExport, std::function<void()> onDeactivate) {

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -59,7 +58,8 @@ protected:
 
 private:
     Arrangement arrangementFor(int width) const;
-    void arrange(Arrangement arrangement);
+    // Places the controls for `arrangement` (the widgets stay, the layouts are new).
+    void layOut(Arrangement arrangement);
 
     RegistryToolbarParams params_;
     design::NuvraTextField* search_;
@@ -76,7 +76,6 @@ private:
     design::NuvraButton* deactivate_;
     design::AccessControlledAction* deactivateGuard_;
     Arrangement arrangement_ = Arrangement::wide;
-    bool arranged_ = false;
 };
 
 }  // namespace nuvra
