@@ -97,11 +97,14 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
     if (!organization.isEmpty() && organization != caller.organization) {
         throw ApiError::forbidden(QStringLiteral("The organization of the body is not the caller's."));
     }
-    ListQuery sameOrganization;
-    sameOrganization.collection = QLatin1String(facilitiesCollection);
-    sameOrganization.scope.organization = caller.organization;
-    sameOrganization.limit = 500;
-    for (const ResourceRow& existing : server.resources().list(sameOrganization).rows) {
+    // The bound search narrows (case-blind); the exact match is checked here.
+    ListQuery sameCode;
+    sameCode.collection = QLatin1String(facilitiesCollection);
+    sameCode.scope.organization = caller.organization;
+    sameCode.searchPaths = {QStringLiteral("$.code")};
+    sameCode.searchText = code;
+    sameCode.limit = 500;
+    for (const ResourceRow& existing : server.resources().list(sameCode).rows) {
         if (QString::fromStdString(existing.document.value("code", std::string())).compare(code, Qt::CaseInsensitive) == 0) {
             throw ApiError::badRequest(QStringLiteral("FACILITY_CODE_TAKEN"),
                                        QStringLiteral("The facility code is already used in this organization."));
