@@ -64,11 +64,14 @@ QWidget* requestDetail(QWidget*, LabShellState& state) {
     return labPlaceholderPage(QStringLiteral("lab.requests.detail"), QStringLiteral("lab.requests.detail"));
 }
 
+// The shell's id, or the placeholder the pages use before a context names one.
+QString idOr(const QString& id, QLatin1String fallback) { return id.isEmpty() ? QString(fallback) : id; }
+
 QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     LabRequestsHubPageInputs inputs;
-    inputs.tenantId = state.tenantId().isEmpty() ? QString(placeholder_ids::kTenantDefault) : state.tenantId();
+    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
     inputs.userId = state.userId();
-    inputs.facilityId = state.facilityId().isEmpty() ? QString(placeholder_ids::kFacilityDefault) : state.facilityId();
+    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
     inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
     return new LabRequestsHubPage(std::move(inputs), parent);
 }
@@ -79,8 +82,6 @@ QWidget* sampleDetail(QWidget* parent, LabShellState& state) {
         return labRecordNotFoundPage(QStringLiteral("Sample not found"));
     return new LabSampleDetailScreen(record.value<LabSampleDTO>(), parent);
 }
-
-QString idOr(const QString& id, QLatin1String fallback) { return id.isEmpty() ? QString(fallback) : id; }
 
 std::optional<QString> argumentOrNone(const QVariantMap& args, const char* key) {
     const QString text = labArgumentText(args, key);
