@@ -2,6 +2,7 @@
 // every builder view updated (keystroke_us), set against the bare work of the
 // same change: copyWith and validate of the definition plus setText on as
 // many plain labels as the views change (bare_us); ratio is their quotient.
+// Each typed character is taken back untimed, so the name keeps its length.
 // widgets_created counts widgets made per keystroke (the views update in place).
 
 #include "bench/run_benchmarks.h"
@@ -47,13 +48,34 @@ double bareUs(const DynamicDefinitionDTO& start, int keystrokes) {
     for (int i = 0; i < kChangedLabels; ++i) labels.push_back(std::make_unique<QLabel>());
     DynamicDefinitionDTO d = start;
     QElapsedTimer timer;
-    timer.start();
+    qint64 spentNs = 0;
     for (int k = 0; k < keystrokes; ++k) {
+        timer.start();
         d = d.copyWith({.nameEn = d.nameEn + QLatin1Char('x')});
         const auto issues = DynamicDefinitionValidator::validate(d);
         for (auto& label : labels) label->setText(d.nameEn + QString::number(issues.size()));
+        spentNs += timer.nsecsElapsed();
+        d = d.copyWith({.nameEn = d.nameEn.chopped(1)});
     }
-    return double(timer.nsecsElapsed()) / 1e3 / keystrokes;
+    return double(spentNs) / 1e3 / keystrokes;
+}
+
+// The toolkit's own share: the same keystroke into a shown line edit that nothing listens to.
+double lineEditUs(const QString& text, int keystrokes) {
+    QLineEdit edit(text);
+    edit.show();
+    edit.setFocus();
+    edit.end(false);
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    qint64 spentNs = 0;
+    for (int k = 0; k < keystrokes; ++k) {
+        timer.start();
+        QTest::keyClick(&edit, Qt::Key_X);
+        spentNs += timer.nsecsElapsed();
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+    }
+    return double(spentNs) / 1e3 / keystrokes;
 }
 
 void keystroke(benchmark::State& state) {
@@ -79,6 +101,8 @@ void keystroke(benchmark::State& state) {
         QTest::keyClick(name, Qt::Key_X);
         spentNs += timer.nsecsElapsed();
         ++keystrokes;
+        // Untimed: keeps the name at a real length rather than hundreds of characters.
+        QTest::keyClick(name, Qt::Key_Backspace);
     }
     const auto widgetsAfter = page.findChildren<QWidget*>().size();
     const double keystrokeUs = double(spentNs) / 1e3 / double(keystrokes);
@@ -86,6 +110,7 @@ void keystroke(benchmark::State& state) {
     state.counters["keystroke_us"] = keystrokeUs;
     state.counters["bare_us"] = bare;
     state.counters["ratio"] = keystrokeUs / bare;
+    state.counters["line_edit_us"] = lineEditUs(definition.nameEn, int(std::max<qint64>(keystrokes, 10)));
     state.counters["widgets_created"] = double(widgetsAfter - widgetsBefore) / double(keystrokes);
 }
 

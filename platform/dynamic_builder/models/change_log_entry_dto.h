@@ -19,6 +19,8 @@ struct ChangeLogEntryDTO {
     // An absent or unparsable timestamp reads as `now`.
     static ChangeLogEntryDTO fromJson(const Json& json, const QDateTime& now = QDateTime::currentDateTime());
     Json toJson() const;
+
+    bool operator==(const ChangeLogEntryDTO& other) const = default;
 };
 
 }  // namespace nuvra::dynamic_builder

@@ -147,8 +147,9 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
             params.readOnly = readOnly;
             field->setParams(std::move(params));
         }
-        if (QLineEdit* line = field->lineEdit()) line->setReadOnly(readOnly);
-        if (QPlainTextEdit* multi = field->textEdit()) multi->setReadOnly(readOnly);
+        // Setting the same flag again still redoes the editor's input state.
+        if (QLineEdit* line = field->lineEdit(); line && line->isReadOnly() != readOnly) line->setReadOnly(readOnly);
+        if (QPlainTextEdit* multi = field->textEdit(); multi && multi->isReadOnly() != readOnly) multi->setReadOnly(readOnly);
     }
     readOnly_ = readOnly;
 

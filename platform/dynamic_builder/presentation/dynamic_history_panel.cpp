@@ -22,10 +22,8 @@ DynamicHistoryPanel::DynamicHistoryPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void DynamicHistoryPanel::setDefinition(const DynamicDefinitionDTO& definition) {
-    Json log = Json::array();
-    for (const ChangeLogEntryDTO& entry : definition.changeLog) log.push_back(entry.toJson());
-    if (shownLog_ == log) return;
-    shownLog_ = log;
+    if (shownLog_ == definition.changeLog) return;
+    shownLog_ = definition.changeLog;
     views::clearLayout(list_);
     cards_.clear();
     if (definition.changeLog.isEmpty()) {

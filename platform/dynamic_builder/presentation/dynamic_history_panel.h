@@ -23,7 +23,7 @@ private:
 
     QVBoxLayout* list_;
     QList<QWidget*> cards_;
-    std::optional<Json> shownLog_;
+    std::optional<QList<ChangeLogEntryDTO>> shownLog_;
 };
 
 // The summary in the current language: Arabic when it is "ar" and the Arabic

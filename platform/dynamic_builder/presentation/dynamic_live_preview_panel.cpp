@@ -145,14 +145,21 @@ DynamicLivePreviewPanel::DynamicLivePreviewPanel(QWidget* parent) : DynamicBuild
 }
 
 void DynamicLivePreviewPanel::setDefinition(const DynamicDefinitionDTO& definition, bool) {
+    // Typing in the general tab changes only the heading: the rows and their
+    // values come from the fields and capabilities alone.
+    const bool sameContent = scroll_->widget() != nullptr && shownLanguage_ == language() &&
+                             definition.fields == definition_.fields &&
+                             definition.capabilitiesData == definition_.capabilitiesData;
     definition_ = definition;
-    formulas_ = live_preview::collectFormulas(definition_);
-    ranges_ = live_preview::collectReferenceRanges(definition_);
-
-    const QString name = definition_.getLocalizedName(language());
+    shownLanguage_ = language();
+    const QString name = definition_.getLocalizedName(shownLanguage_);
     title_->setText(name.isEmpty() ? QStringLiteral("Form Title") : name);
     description_->setText(definition_.description);
     description_->setVisible(!definition_.description.isEmpty());
+    if (sameContent) return;
+
+    formulas_ = live_preview::collectFormulas(definition_);
+    ranges_ = live_preview::collectReferenceRanges(definition_);
 
     Json signature = rowsSignature();
     if (signature != signature_ || !scroll_->widget()) {

@@ -69,6 +69,7 @@ private:
     void elideTitle();
 
     DynamicDefinitionDTO definition_;
+    QString shownLanguage_;
     QList<FormulaDefinitionDTO> formulas_;
     QList<DynamicReferenceRangeDTO> ranges_;
     live_preview::EnteredValues entered_;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace nuvra::dynamic_builder {
@@ -266,6 +267,30 @@ TEST_F(LivePreviewPanel, CalculatedFieldsFollowTheirInputs) {
     EXPECT_EQ(input<design::NuvraTextField>("c")->text(), "");
     panel->setDefinition(d, false);
     EXPECT_EQ(value("total"), "0.67 %");
+}
+
+TEST_F(LivePreviewPanel, ARenameChangesOnlyTheHeading) {
+    const auto d = definitionOf({field("a", "DECIMAL"), field("total", "CALCULATED", "%", "a * 2")});
+    show(d);
+    type("a", "2");
+    ASSERT_EQ(value("total"), "4.00 %");
+    QSignalSpy recomputed(panel.data(), &DynamicLivePreviewPanel::refreshed);
+
+    auto renamed = d;
+    renamed.nameEn = QStringLiteral("Renamed");
+    renamed.description = QStringLiteral("About it");
+    panel->setDefinition(renamed, false);
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("previewTitle"))->text(), "Renamed");
+    EXPECT_EQ(recomputed.count(), 0);
+    EXPECT_EQ(value("total"), "4.00 %");
+
+    // Any change of the fields recomputes, the rename kept.
+    auto withUnit = renamed;
+    withUnit.fields[1].unit = QStringLiteral("kg");
+    panel->setDefinition(withUnit, false);
+    EXPECT_EQ(recomputed.count(), 1);
+    EXPECT_EQ(value("total"), "4.00 kg");
+    EXPECT_EQ(input<design::NuvraTextField>("a")->text(), "2");
 }
 
 TEST_F(LivePreviewPanel, ListFieldCountsAsEmptyUntilChosen) {
