@@ -5,6 +5,7 @@
 #include "platform/network/origin.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -53,6 +54,7 @@ struct ReplyWatch {
     bool cancelled = false;
     bool redirectRefused = false;
     HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
+    QElapsedTimer lastReceived;  // restarted on each sign of the answer; the timer catches up when it fires
 };
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
@@ -202,7 +204,14 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     const auto receiveLimit = positive(options.receiveTimeout);
     auto* timer = new QTimer(rawReply);
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, rawReply, [watch, guarded] {
+    QObject::connect(timer, &QTimer::timeout, rawReply, [watch, guarded, timer, receiveLimit] {
+        if (watch->sent) {
+            const qint64 left = qint64(receiveLimit.count()) - watch->lastReceived.elapsed();
+            if (left > 0) {
+                timer->start(std::chrono::milliseconds(left));
+                return;
+            }
+        }
         watch->timedOut = true;
         watch->timeoutKind = watch->sent      ? HttpFailureKind::receiveTimeout
                              : watch->sending ? HttpFailureKind::sendTimeout
@@ -217,7 +226,11 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
             timer->start(sendLimit);
         });
     }
+    // Restarting a timer per signal costs more than the request's own work on
+    // loopback: only the first sign starts the receive limit, later ones move its mark.
     const auto receiving = [watch, timer, receiveLimit] {
+        watch->lastReceived.start();
+        if (watch->sent) return;
         watch->sent = true;
         timer->start(receiveLimit);
     };

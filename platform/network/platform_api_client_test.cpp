@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
 #include <stdexcept>
 
 namespace nuvra {
@@ -307,6 +311,53 @@ TEST_F(PlatformApiClientTest, ServerThatNeverAnswersTimesOut) {
     const ApiError error = failureOf(client().request<Json>({"/slow/", HttpMethod::post, true, std::chrono::milliseconds(150)}));
     EXPECT_EQ(error.code, "TIMEOUT_ERROR");
     EXPECT_EQ(error.statusCode, 0);
+}
+
+// Answers every request with its body in pieces, one piece per gap.
+class TricklingServer : public QTcpServer {
+public:
+    explicit TricklingServer(int gapMs) : gapMs_(gapMs) {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                request_ += socket->readAll();
+                if (request_.contains("\r\n\r\n")) answer(socket);
+            });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(serverPort())); }
+
+private:
+    void answer(QTcpSocket* socket) {
+        const QByteArray body = R"({"data":{"pieces":5},"success":true})";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\n\r\n");
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            const qsizetype piece = body.size() / 5 + 1;
+            socket->write(body.mid(*sent, piece));
+            *sent += piece;
+            if (*sent >= body.size()) timer->stop();
+        });
+        timer->start(gapMs_);
+    }
+
+    int gapMs_;
+    QByteArray request_;
+};
+
+// The receive limit is a limit on silence, not on the whole answer.
+TEST_F(PlatformApiClientTest, ReceiveLimitCountsFromTheLastDataReceived) {
+    const EndpointDescriptor trickle{"/trickle/", HttpMethod::post, true, std::chrono::milliseconds(250)};
+    TricklingServer steady(120);  // five gaps: longer in all than the limit, each well inside it
+    const Json data = nuvra::testing::runTask(client(steady.baseUrl()).request<Json>(trickle)).data;
+    EXPECT_EQ(data.value("pieces", 0), 5);
+
+    TricklingServer stalling(600);
+    const ApiError error = failureOf(client(stalling.baseUrl()).request<Json>(trickle));
+    EXPECT_EQ(error.code, "TIMEOUT_ERROR");
 }
 
 TEST_F(PlatformApiClientTest, RefusedConnectionIsConnectionFailed) {
