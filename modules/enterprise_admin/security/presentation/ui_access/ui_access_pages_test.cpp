@@ -7,17 +7,23 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_model.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_page.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_review_dialog.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_test_support.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_cards.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
+#include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +39,8 @@ namespace {
 
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
+using test_support::clickRule;
+using test_support::screenIndex;
 
 const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
 const QString kCatalog = QStringLiteral("/api/v1/organizations/security-catalog/");
@@ -81,34 +89,9 @@ QStringList shownScreens(const QStandardItemModel& model) {
     return codes;
 }
 
-QModelIndex screenIndex(const QStandardItemModel& model, const QString& code) {
-    for (int a = 0; a < model.rowCount(); ++a) {
-        const QModelIndex app = model.index(a, 0);
-        for (int s = 0; s < model.rowCount(app); ++s) {
-            if (model.index(s, 0, app).data(screenCodeRole).toString() == code) return model.index(s, 0, app);
-        }
-    }
-    return {};
-}
-
 int countOf(const testing::TestBackend& backend, const QString& path) {
     return int(std::count_if(backend.requests().begin(), backend.requests().end(),
                              [&](const auto& request) { return request.path == path; }));
-}
-
-// Clicks the part of a screen's rule control as a user would.
-bool clickRule(UIAccessMatrixPage& page, const QString& code, const QString& value) {
-    const QModelIndex index = screenIndex(*page.model(), code);
-    if (!index.isValid()) return false;
-    page.tree()->scrollTo(index);
-    QCoreApplication::processEvents();
-    const QRect row = page.tree()->visualRect(index);
-    for (const RuleSegment& s : UIAccessMatrixDelegate::segmentsFor(row, page.tree()->font(), page.tree()->layoutDirection())) {
-        if (s.value != value) continue;
-        QTest::mouseClick(page.tree()->viewport(), Qt::LeftButton, {}, s.rect.center());
-        return true;
-    }
-    return false;
 }
 
 UIAccessMatrixReviewDialog* openReview(UIAccessMatrixPage& page) {
@@ -445,6 +428,30 @@ TEST_F(ScriptedPreview, AnotherFacilityClearsAtOnceAndAFailureShowsItsText) {
     ASSERT_TRUE(waitUntil([&] { return page->errorMessage().has_value(); }));
     EXPECT_TRUE(page->errorLabel()->isVisible());
     EXPECT_FALSE(page->errorLabel()->text().isEmpty());
+}
+
+TEST_F(ScriptedPreview, TheErrorStateInBothLanguages) {
+    backend.on("GET", kPreview).reply(404, Json{{"detail", "The person is not a member of this facility."}});
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    testing::ScreenshotLook look;
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        testing::ScreenshotLook::useFontFor(language);
+        UserUIAccessPreviewPage page(security.get());
+        page.resize(1100, 700);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return page.errorMessage().has_value() && !page.previewLoading(); }));
+        EXPECT_FALSE(page.previewData().has_value());
+        EXPECT_EQ(page.personList()->viewParams().hint, eaTr(QStringLiteral("eaUIPreviewSelectMember")));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            testing::saveScreenshot(&page, QStringLiteral("enterprise"), QStringLiteral("ui_access_preview_error_") + language)
+                .isNull());
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    PlatformLocalizationEngine::resetForTesting();
+    CatalogStore::instance().resetForTesting();
 }
 
 }  // namespace
