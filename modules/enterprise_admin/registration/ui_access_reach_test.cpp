@@ -110,6 +110,10 @@ protected:
     }
     ~UIAccessJourney() override {
         delete pushed.data();
+        // The re-entry after a save reloads the frame's branding; it must end
+        // against the stand-in before the facade it runs on is reset.
+        waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(10));
+        waitUntil([] { return false; }, std::chrono::milliseconds(800));
         EnterpriseAdminShell::setFullPagePusher({});
         design::NuvraFacilityDirectory::resetForTesting();
         resetRegistries();
@@ -269,6 +273,7 @@ TEST_F(UIAccessJourney, MatrixReviewAndPreviewInEnglish) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(selectRole(*page, "LAB_TECHNICIAN"));
     ASSERT_TRUE(ui_access::test_support::clickRule(*page, kScreen, ui_access::kDeny));
+    QTest::keyClicks(page->searchBox()->lineEdit(), QStringLiteral("lab_"));
     shoot(&frame, QStringLiteral("matrix_en"));
     page->reviewButton()->click();
     ui_access::UIAccessMatrixReviewDialog* review = nullptr;

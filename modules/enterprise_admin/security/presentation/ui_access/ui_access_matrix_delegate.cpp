@@ -48,7 +48,9 @@ void drawText(QPainter& p, const QRect& rect, const QString& text, const QFont& 
     p.setFont(font);
     p.setPen(color);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
-    p.drawText(rect, int(Qt::AlignVCenter) | int(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), shown);
+    // Absolute: the rect is already placed for the direction.
+    p.drawText(rect, Qt::AlignVCenter | Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+               shown);
 }
 
 void drawApplication(QPainter& p, const QRect& row, const QModelIndex& index, const design::ControlTheme& theme,

@@ -71,13 +71,13 @@ void UserUIAccessStatCard::paintEvent(QPaintEvent*) {
     bold.setPixelSize(20);
     p.setFont(bold);
     p.setPen(color_);
-    p.drawText(line, int(Qt::AlignVCenter) | int(rtl ? Qt::AlignLeft : Qt::AlignRight), value_);
+    p.drawText(line, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), value_);
     QFont small = font();
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(theme.textSecondary);
     const QRect below(12, 42, width() - 24, 20);
-    p.drawText(below, int(Qt::AlignVCenter) | int(rtl ? Qt::AlignRight : Qt::AlignLeft),
+    p.drawText(below, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                QFontMetrics(small).elidedText(label_, Qt::ElideRight, below.width()));
 }
 
@@ -156,7 +156,6 @@ QWidget* UserUIAccessScreenCard::chipRow(const QStringList& items, bool danger, 
     flow->setContentsMargins(0, 0, 0, 0);
     for (const QString& item : items) {
         auto* chip = new design::NuvraChip(item, design::NuvraChipKind::suggestion, row);
-        chip->setFont(monospace());
         chip->setSelected(danger);
         flow->addWidget(chip);
     }
@@ -174,6 +173,9 @@ void UserUIAccessScreenCard::setScreen(const QString& screenCode, const Json& de
     const Json* code = decision.is_object() ? findMember(decision, "screen_code") : nullptr;
     const QString codeText = code && !code->is_null() ? textMember(decision, "screen_code") : screenCode;
     codeLine_->setText(codeText + QStringLiteral(" • ") + textMember(decision, "route_path"));
+    // Latin codes would otherwise line up by their own direction.
+    codeLine_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                            (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     badge_->setBadge(eaTr(allowed_ ? QStringLiteral("eaUIPreviewDecisionAllowed") : QStringLiteral("eaUIPreviewDecisionDenied")),
                      allowed_ ? design::NuvraBadgeVariant::success : design::NuvraBadgeVariant::error);
     reason_->setText(reasonText(textMember(decision, "reason")));
