@@ -22,6 +22,19 @@ bool memberOf(SandboxServer& server, const QString& userId, const QString& organ
     return false;
 }
 
+// The account a member's person id names: the account itself, else the one
+// whose profile carries that person.
+QString accountOfPerson(SandboxServer& server, const QString& organizationId, const QString& personId) {
+    if (server.users().findById(personId)) return personId;
+    ListQuery query;
+    query.collection = QStringLiteral("user_account_profiles");
+    query.scope = ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt};
+    query.conditions.push_back({QStringLiteral("$.person_uuid"), personId});
+    query.limit = 1;
+    const ListResult found = server.resources().list(query);
+    return found.rows.empty() ? QString() : found.rows.front().id;
+}
+
 HttpReply screens(SandboxServer& server, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     Json results = Json::array();
@@ -118,11 +131,12 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
 
 HttpReply preview(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
-    const QString person = request.queryValue(QStringLiteral("person_id")).value_or(QString());
+    const QString personId = request.queryValue(QStringLiteral("person_id")).value_or(QString());
     const QString facility = request.queryValue(QStringLiteral("facility_id")).value_or(QString());
-    if (person.isEmpty() || facility.isEmpty()) {
+    if (personId.isEmpty() || facility.isEmpty()) {
         throw ApiError::badRequest(QStringLiteral("FIELD_REQUIRED"), QStringLiteral("person_id and facility_id are required."));
     }
+    const QString person = accountOfPerson(server, caller.organization, personId);
     const auto facilityRow = server.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{});
     if (!facilityRow || facilityRow->organization != caller.organization ||
         !memberOf(server, person, caller.organization, facility)) {

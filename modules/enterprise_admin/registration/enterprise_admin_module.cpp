@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_page.h"
 #include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
@@ -179,6 +180,8 @@ void EnterpriseSecurityRegistrar::registerPages() {
         navigation.registerPage(QString::fromLatin1(pageId),
                                 [](QWidget* parent) -> QWidget* { return new EnterpriseMembershipsPage({}, parent); });
     }
+    navigation.registerPage(QStringLiteral("enterprise.security.ui_matrix"),
+                            [](QWidget* parent) -> QWidget* { return new ui_access::UIAccessMatrixPage(nullptr, parent); });
     navigation.registerPage(QStringLiteral("enterprise.security.user_roles"), [](QWidget* parent) -> QWidget* {
         const UserRolesArguments read = readUserRolesArguments(EnterpriseAdminFacade::instance().navigation().lastArguments);
         auto* page = new UserSecurityRolesPage(read.userId, read.userDisplayName, read.defaultFacilityId, parent);

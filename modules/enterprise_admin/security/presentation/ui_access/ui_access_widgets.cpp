@@ -1,0 +1,75 @@
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
+
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace nuvra::ui_access {
+
+QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    if (pixelSize > 0) font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QWidget* titleBar(const QString& title, QWidget* action, std::function<void()> onBack, QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("uiAccessTitleBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 12, 8);
+    if (onBack) {
+        design::NuvraIconButtonParams back;
+        back.icon = QStringLiteral("arrow_back");
+        back.onPressed = std::move(onBack);
+        auto* button = new design::NuvraIconButton(back, bar);
+        button->setObjectName(QStringLiteral("uiAccessBack"));
+        row->addWidget(button);
+    }
+    auto* label = plainLabel(title, bar, 20, true);
+    label->setObjectName(QStringLiteral("uiAccessTitle"));
+    row->addWidget(label, 1);
+    if (action) {
+        action->setParent(bar);
+        row->addWidget(action);
+    }
+    return bar;
+}
+
+QWidget* filterChipRow(const std::vector<std::pair<QString, QString>>& chips, const QString& prefix,
+                       std::function<void(const QString&)> onChosen, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(prefix + QStringLiteral("row"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* strip = new QWidget(scroll);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 2, 0, 2);
+    for (const auto& [text, value] : chips) {
+        auto* chip = new design::NuvraChip(text, design::NuvraChipKind::filter, strip);
+        chip->setObjectName(prefix + value);
+        chip->setProperty("filterValue", value);
+        QObject::connect(chip, &QAbstractButton::clicked, chip, [onChosen, value] { onChosen(value); });
+        row->addWidget(chip);
+    }
+    row->addStretch();
+    scroll->setWidget(strip);
+    scroll->setFixedHeight(strip->sizeHint().height() + 14);
+    return scroll;
+}
+
+void selectFilterChip(QWidget* row, const QString& selected) {
+    for (auto* chip : row->findChildren<design::NuvraChip*>()) {
+        chip->setSelected(chip->property("filterValue").toString() == selected);
+    }
+}
+
+}  // namespace nuvra::ui_access

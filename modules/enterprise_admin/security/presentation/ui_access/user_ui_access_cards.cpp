@@ -1,0 +1,207 @@
+#include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_cards.h"
+
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_preview_rules.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/icons.h"
+#include "platform/localization/platform_localization_engine.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace nuvra::ui_access {
+
+namespace {
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) delete widget;
+        if (QLayout* child = item->layout()) {
+            clearLayout(child);
+        }
+        delete item;
+    }
+}
+
+QFont monospace() {
+    QFont font(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    return font;
+}
+
+}  // namespace
+
+UserUIAccessStatCard::UserUIAccessStatCard(QString icon, QColor color, QString label, QWidget* parent)
+    : QWidget(parent), icon_(std::move(icon)), color_(std::move(color)), label_(std::move(label)), value_(QStringLiteral("0")) {
+    setFixedSize(sizeHint());
+    setAccessibleName(label_);
+}
+
+void UserUIAccessStatCard::setValue(const QString& value) {
+    value_ = value;
+    setAccessibleDescription(value);
+    update();
+}
+
+void UserUIAccessStatCard::paintEvent(QPaintEvent*) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    p.fillPath(shape, theme.cardBackground);
+    p.setPen(theme.border);
+    p.drawPath(shape);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRect line(12, 10, width() - 24, 28);
+    const QRect iconRect = rtl ? QRect(line.right() - 24, line.top() + 2, 24, 24) : QRect(line.left(), line.top() + 2, 24, 24);
+    design::paintIcon(p, iconRect, icon_, color_);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(20);
+    p.setFont(bold);
+    p.setPen(color_);
+    p.drawText(line, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), value_);
+    QFont small = font();
+    small.setPixelSize(12);
+    p.setFont(small);
+    p.setPen(theme.textSecondary);
+    const QRect below(12, 42, width() - 24, 20);
+    p.drawText(below, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+               QFontMetrics(small).elidedText(label_, Qt::ElideRight, below.width()));
+}
+
+UserUIAccessStatsOverview::UserUIAccessStatsOverview(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("uiPreviewStats"));
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* flow = new design::FlowLayout(this, 12, 12);
+    flow->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* icon;
+        QColor color;
+        const char* label;
+    } counters[] = {{"dashboard", theme.primary, "eaUIPreviewStatTotal"},
+                    {"check_circle_outline", theme.primary, "eaUIPreviewStatAllowed"},
+                    {"security", theme.danger, "eaUIPreviewStatDeniedSecurity"},
+                    {"rule_folder", theme.textSecondary, "eaUIPreviewStatDeniedRules"}};
+    for (const auto& c : counters) {
+        auto* card = new UserUIAccessStatCard(QString::fromLatin1(c.icon), c.color, eaTr(QString::fromLatin1(c.label)), this);
+        card->setObjectName(QStringLiteral("uiPreviewStat_") + QString::fromLatin1(c.label));
+        flow->addWidget(card);
+        cards_ << card;
+    }
+}
+
+void UserUIAccessStatsOverview::setSummary(const Json& summary) {
+    const char* keys[] = {"total_screens", "allowed_count", "denied_by_security", "denied_by_role_rule"};
+    for (int i = 0; i < cards_.size(); ++i) cards_[i]->setValue(counterText(summary, keys[i]));
+}
+
+UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QHBoxLayout;
+    icon_ = new design::IconView(inner);
+    first->addWidget(icon_, 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    title_ = plainLabel({}, inner, 15, true);
+    titles->addWidget(title_);
+    codeLine_ = plainLabel({}, inner);
+    codeLine_->setFont(monospace());
+    titles->addWidget(codeLine_);
+    first->addLayout(titles, 1);
+    badge_ = new design::NuvraBadge({}, design::NuvraBadgeVariant::success, inner);
+    first->addWidget(badge_, 0, Qt::AlignTop);
+    column->addLayout(first);
+    auto* reasonBox = new QWidget(inner);
+    reasonBox->setObjectName(QStringLiteral("uiPreviewReasonBox"));
+    reasonBox->setAutoFillBackground(true);
+    QPalette tint = reasonBox->palette();
+    QColor fill = design::controlThemeFor(this).info;
+    fill.setAlpha(24);
+    tint.setColor(QPalette::Window, fill);
+    reasonBox->setPalette(tint);
+    auto* reasonRow = new QHBoxLayout(reasonBox);
+    reasonRow->setContentsMargins(8, 6, 8, 6);
+    auto* info = new design::IconView(reasonBox);
+    info->setIcon(QStringLiteral("info_outline"), 16, design::controlThemeFor(this).info);
+    reasonRow->addWidget(info);
+    reason_ = plainLabel({}, reasonBox);
+    reason_->setWordWrap(true);
+    reasonRow->addWidget(reason_, 1);
+    column->addWidget(reasonBox);
+    permissions_ = new QWidget(inner);
+    permissionsLayout_ = new QVBoxLayout(permissions_);
+    permissionsLayout_->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(permissions_);
+    outer->addWidget(new design::NuvraCard(inner, {}, this));
+}
+
+QWidget* UserUIAccessScreenCard::chipRow(const QStringList& items, bool danger, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* flow = new design::FlowLayout(row, 6, 6);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const QString& item : items) {
+        auto* chip = new design::NuvraChip(item, design::NuvraChipKind::suggestion, row);
+        chip->setSelected(danger);
+        flow->addWidget(chip);
+    }
+    return row;
+}
+
+void UserUIAccessScreenCard::setScreen(const QString& screenCode, const Json& decision) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    allowed_ = isAllowedDecision(decision);
+    icon_->setIcon(allowed_ ? QStringLiteral("check_circle") : QStringLiteral("block"), 22,
+                   allowed_ ? theme.primary : theme.danger);
+    title_->setText(LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(PlatformLocalizationEngine::currentLanguage()),
+                                                                        textMember(decision, "name_ar"),
+                                                                        textMember(decision, "name_en")));
+    const Json* code = decision.is_object() ? findMember(decision, "screen_code") : nullptr;
+    const QString codeText = code && !code->is_null() ? textMember(decision, "screen_code") : screenCode;
+    codeLine_->setText(codeText + QStringLiteral(" • ") + textMember(decision, "route_path"));
+    // Latin codes would otherwise line up by their own direction.
+    codeLine_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                            (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    badge_->setBadge(eaTr(allowed_ ? QStringLiteral("eaUIPreviewDecisionAllowed") : QStringLiteral("eaUIPreviewDecisionDenied")),
+                     allowed_ ? design::NuvraBadgeVariant::success : design::NuvraBadgeVariant::error);
+    reason_->setText(reasonText(textMember(decision, "reason")));
+    missing_ = listMember(decision, "missing_permissions");
+    required_ = listMember(decision, "required_capabilities");
+    clearLayout(permissionsLayout_);
+    if (!missing_.isEmpty()) {
+        auto* heading = plainLabel(eaTr(QStringLiteral("eaUIPreviewMissingPermissions")) + u':', permissions_, 0, true);
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::WindowText, theme.danger);
+        heading->setPalette(palette);
+        permissionsLayout_->addWidget(heading);
+        permissionsLayout_->addWidget(chipRow(missing_, true, permissions_));
+    }
+    if (!required_.isEmpty()) {
+        auto* heading = plainLabel(eaTr(QStringLiteral("eaUIPreviewRequiredPermissions")) + u':', permissions_);
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::WindowText, theme.textSecondary);
+        heading->setPalette(palette);
+        permissionsLayout_->addWidget(heading);
+        permissionsLayout_->addWidget(chipRow(required_, false, permissions_));
+    }
+    permissions_->setVisible(!missing_.isEmpty() || !required_.isEmpty());
+}
+
+QString UserUIAccessScreenCard::titleText() const { return title_->text(); }
+QString UserUIAccessScreenCard::reasonShown() const { return reason_->text(); }
+
+}  // namespace nuvra::ui_access
