@@ -1015,7 +1015,7 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
-    // The student's tile opens the attendance workspace with the student's history.
+    // The student's tile opens the attendance workspace: the student's card and the open session.
     signInAs(QStringLiteral("student@demo.nuvra.local"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(reachHome());
@@ -1024,7 +1024,11 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     attendance->click();
     ASSERT_NE(waitFor("student_shell"), nullptr);
     ASSERT_NE(waitFor("student_attendance_page"), nullptr);
-    ASSERT_NE(waitFor("history_list"), nullptr);
+    auto* name = waitFor<QLabel>("student_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->text().isEmpty());
+    ASSERT_NE(waitFor("session_card"), nullptr);
+    EXPECT_NE(waitFor("enter_code"), nullptr);
     EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
     screenshot("03_student_attendance");
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
