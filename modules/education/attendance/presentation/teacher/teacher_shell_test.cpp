@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/teacher/lecture_target_selector.h"
+#include "modules/education/attendance/presentation/teacher/session_start_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
@@ -282,6 +283,41 @@ TEST_F(TeacherShellTest, CoursesPageStartsASessionAndReloadsWhenTheLivePageClose
     EXPECT_NE(card->findChild<QWidget*>(QStringLiteral("start_panel")), nullptr);
     // The choices outlived the reload.
     EXPECT_EQ(page->methodsOf(target), (QSet<QString>{"qr", "code"}));
+}
+
+TEST_F(TeacherShellTest, ScheduleStartSendsTheoryAndTheMethodsAsTheyStand) {
+    pushPagesOnTheirOwn();
+    TeacherShell* shell = makeShell();
+    ASSERT_TRUE(coursesLoaded(shell));
+    auto* page = pageOf<TeacherSessionsPage>(shell);
+    const QString target = demo::sectionIds[2];
+    const auto found = std::find_if(page->sections().begin(), page->sections().end(),
+                                    [&](const TeacherSection& s) { return s.sectionId == target; });
+    ASSERT_NE(found, page->sections().end());
+    ASSERT_FALSE(found->scheduleSlots.isEmpty());
+    const QString slotId = found->scheduleSlots.last().id;
+    // Without a method the back end refuses; its text is shown and the page is free again.
+    page->toggleMethod(target, QStringLiteral("qr"));
+    ASSERT_TRUE(page->methodsOf(target).isEmpty());
+    runTask(page->startFromSchedule(target, slotId), std::chrono::seconds(10));
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_EQ(pushed.data(), nullptr);
+    ASSERT_NE(toasts.current(), nullptr);
+    EXPECT_FALSE(toasts.current()->message().isEmpty());
+    EXPECT_EQ(page->lectureTargetOf(target), scheduleStartTarget(slotId));
+    // With a method the session opens as a theory lecture in that slot, whatever the slot's own type.
+    page->toggleMethod(target, QStringLiteral("code"));
+    auto starting = page->startFromSchedule(target, slotId);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<TeacherLivePage*>(pushed.data()) != nullptr; }, std::chrono::seconds(10)));
+    QSqlQuery opened = standIn.server.database().run(
+        "SELECT methods, lecture_type, is_makeup FROM edu_sessions WHERE section_id = ? AND status = 'OPEN'", {target});
+    ASSERT_TRUE(opened.next());
+    EXPECT_EQ(opened.value(0).toString(), QStringLiteral("code"));
+    EXPECT_EQ(opened.value(1).toString(), QStringLiteral("THEORY"));
+    EXPECT_EQ(opened.value(2).toInt(), 0);
+    pushed->deleteLater();
+    runTask(std::move(starting), std::chrono::seconds(10));
+    EXPECT_FALSE(page->isBusy());
 }
 
 TEST_F(TeacherShellTest, LectureTargetSelectorReportsMakeupChoices) {
