@@ -159,8 +159,9 @@ void TeacherAlertsPage::rebuildCards() {
     }
     const QList<TeacherAlertItem> list = shown();
     if (list.isEmpty()) {
-        auto* empty = new design::NuvraEmptyState(
-            {.title = et("edu_alerts_empty_title"), .message = et("edu_alerts_empty_desc"), .icon = QStringLiteral("verified")});
+        const QString title = et("edu_alerts_empty_title");
+        const QString message = et("edu_alerts_empty_desc");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = message, .icon = QStringLiteral("verified")});
         empty->setObjectName(QStringLiteral("alerts_empty"));
         column->addWidget(empty);
         return;
