@@ -991,6 +991,50 @@ TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
     screenshot("lab_03_signed_out");
 }
 
+// Run in a process of its own with a private keyring (see CMakeLists.txt): the education
+// runtimes keep their keys in the system keyring.
+TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
+    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("education/e2e"));
+    QDir().mkpath(artifacts);
+    startClient();
+
+    // The teacher's tile opens the teaching workspace on the courses page.
+    signInAs(QStringLiteral("teacher@demo.nuvra.local"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    screenshot("01_teacher_home");
+    auto* teaching = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002004");
+    ASSERT_NE(teaching, nullptr);
+    teaching->click();
+    ASSERT_NE(waitFor("teacher_shell"), nullptr);
+    ASSERT_NE(waitFor("teacher_sessions_page"), nullptr);
+    // A loaded section card with its start panel, and no load error.
+    ASSERT_NE(waitFor("start_panel"), nullptr);
+    EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
+    screenshot("02_teacher_courses");
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
+    // The student's tile opens the attendance workspace: the student's card and the open session.
+    signInAs(QStringLiteral("student@demo.nuvra.local"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    auto* attendance = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002005");
+    ASSERT_NE(attendance, nullptr);
+    attendance->click();
+    ASSERT_NE(waitFor("student_shell"), nullptr);
+    ASSERT_NE(waitFor("student_attendance_page"), nullptr);
+    auto* name = waitFor<QLabel>("student_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->text().isEmpty());
+    ASSERT_NE(waitFor("session_card"), nullptr);
+    EXPECT_NE(waitFor("enter_code"), nullptr);
+    EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
+    screenshot("03_student_attendance");
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+}
+
 TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     startClient();
     ASSERT_EQ(root()->objectName(), QStringLiteral("nuvra_app_scaffold"));
@@ -1167,14 +1211,8 @@ TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {
     waitFor<QAbstractButton>("profileBackButton")->click();
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
 
-    // The student's attendance workspace opens from its launcher tile. Its runtime keeps the
-    // device key in the system keyring, which this run has none of: the shell shows its boot error.
-    auto* attendanceApp = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002005");
-    ASSERT_NE(attendanceApp, nullptr);
-    attendanceApp->click();
-    ASSERT_NE(waitFor("student_shell"), nullptr);
-    screenshot("12b_student_workspace");
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
+    // The student's workspace is the education road's (it needs a keyring).
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
     inviteTheTeacherWhoAccepts();

@@ -4,7 +4,6 @@
 #include "apps/common/startup/startup_hooks.h"
 #include "apps/unified/unified_route_builder.h"
 #include "modules/education/registration/education_unified_adapter.h"
-#include "modules/education/registration/student_module_onboarding.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/identity/lookups/identity_lookup_registrar.h"
@@ -40,7 +39,6 @@ void installUnifiedModuleHooks() {
     hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;
     hooks.registerLaboratoryModule = &lab::LaboratoryModuleOnboarding::registerModule;
-    hooks.registerStudentModule = &attendance::StudentModuleOnboarding::registerModule;
     hooks.registerEducationUnifiedAdapter = &attendance::registerEducationUnifiedAdapter;
     hooks.replaceRecentLookupStorage = [](std::shared_ptr<NuvraRecentLookupStorage> storage) {
         NuvraRecentLookupStore::shared().setStorage(std::move(storage));

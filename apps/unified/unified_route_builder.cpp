@@ -2,6 +2,7 @@
 
 #include "apps/common/scaffold/page_host.h"
 #include "modules/education/attendance/presentation/student/student_shell.h"
+#include "modules/education/attendance/presentation/teacher/teacher_shell.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "modules/facilities/presentation/create_facility_wizard_page.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
@@ -50,9 +51,13 @@ std::optional<QString> laboratoryPageOf(const QString& route) {
     return item->id;
 }
 
-// The student workspace brings up its own runtime from the signed-in identity.
+// The education workspaces bring up their own runtimes from the signed-in identity.
 QWidget* studentShell(const UnifiedWorkspaceRequest& request) {
     return new attendance::StudentShell(request.logout, {}, request.parent);
+}
+
+QWidget* teacherShell(const UnifiedWorkspaceRequest& request) {
+    return new attendance::TeacherShell(request.logout, {}, request.parent);
 }
 
 QWidget* createOrganizationWizard(const UnifiedWorkspaceRequest& request) {
@@ -97,6 +102,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
         {UnifiedWorkspace::createOrganization, createOrganizationWizard},
         {UnifiedWorkspace::createFacility, createFacilityWizard},
         {UnifiedWorkspace::laboratory, laboratoryShell},
+        {UnifiedWorkspace::teacher, teacherShell},
         {UnifiedWorkspace::student, studentShell},
     };
     return makers;

@@ -1,6 +1,8 @@
 #include "apps/unified/unified_route_target.h"
 #include "apps/unified/unified_route_builder.h"
+#include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/student_shell.h"
+#include "modules/education/attendance/presentation/teacher/teacher_shell.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 
@@ -118,6 +120,35 @@ TEST(UnifiedRouteBuilder, StudentRoutesOpenTheStudentShell) {
         std::unique_ptr<QWidget> built(buildUnifiedRoute(request));
         EXPECT_NE(qobject_cast<attendance::StudentShell*>(built.get()), nullptr) << route;
     }
+}
+
+TEST(UnifiedRouteBuilder, TeacherRoutesOpenTheTeacherShellWithTheFramesLogout) {
+    const std::vector<std::pair<const char*, QMap<QString, QString>>> rows{
+        {"/teacher", {}},
+        {"/teacher/classes", {}},
+        {"/education/teacher", {}},
+        {"/education", {{"app", "EDUCATION.TEACHER"}}},
+        {"/education/settings", {{"app", "education.teacher"}}}};
+    for (const auto& [route, query] : rows) {
+        int loggedOut = 0;
+        ScaffoldRouteRequest request;
+        request.path = QString::fromLatin1(route);
+        request.query = query;
+        request.logout = [&loggedOut] { ++loggedOut; };
+        std::unique_ptr<QWidget> built(buildUnifiedRoute(request));
+        auto* shell = qobject_cast<attendance::TeacherShell*>(built.get());
+        ASSERT_NE(shell, nullptr) << route;
+        // The shell's user menu ends the session through the frame's action.
+        auto* menu = shell->findChild<attendance::EducationUserMenu*>();
+        ASSERT_NE(menu, nullptr) << route;
+        menu->logout();
+        EXPECT_EQ(loggedOut, 1) << route;
+    }
+    ScaffoldRouteRequest student;
+    student.path = QStringLiteral("/education");
+    student.query = {{QStringLiteral("app"), QStringLiteral("education.student")}};
+    std::unique_ptr<QWidget> built(buildUnifiedRoute(student));
+    EXPECT_NE(qobject_cast<attendance::StudentShell*>(built.get()), nullptr);
 }
 
 TEST(UnifiedRouteBuilder, LaboratoryRoutesOpenTheLaboratoryShellOnTheirPage) {

@@ -32,7 +32,7 @@ constexpr char kSectionSelect[] =
     "SELECT c.id, c.code, co.code, co.name, t.name, d.name, c.allowed_methods, c.max_session_minutes, "
     "c.absence_warning_pct, c.absence_critical_pct, "
     "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id), "
-    "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id) "
+    "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id), c.term_id, c.facility "
     "FROM edu_sections c LEFT JOIN edu_courses co ON co.id = c.course_id LEFT JOIN edu_terms t ON t.id = c.term_id "
     "LEFT JOIN edu_departments d ON d.facility = c.facility ";
 
@@ -66,6 +66,41 @@ QList<StudentTally> talliesOf(SandboxDatabase& db, const QString& sectionId, con
     return tallies;
 }
 
+// The section's weekly slots, today's marked, with their rooms' codes.
+Json scheduleSlotsJson(SandboxDatabase& db, const QString& sectionId) {
+    const int today = db.now().date().dayOfWeek() % 7;  // 0 = Sunday
+    QSqlQuery q = db.run(
+        "SELECT s.id, s.day_of_week, s.period_number, s.starts_at, s.ends_at, s.lecture_type, r.code FROM edu_slots s "
+        "LEFT JOIN edu_rooms r ON r.id = s.room_id WHERE s.section_id = ? ORDER BY s.day_of_week, s.period_number",
+        {sectionId});
+    Json weekly = Json::array();
+    while (q.next()) {
+        weekly.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                              {"day_of_week", q.value(1).toInt()},
+                              {"period_number", q.value(2).toInt()},
+                              {"starts_at", toStdString(q.value(3).toString())},
+                              {"ends_at", toStdString(q.value(4).toString())},
+                              {"lecture_type", toStdString(q.value(5).toString())},
+                              {"room_code", toStdString(q.value(6).toString())},
+                              {"is_today", q.value(1).toInt() == today}});
+    }
+    return weekly;
+}
+
+Json facilityRoomsJson(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q =
+        db.run("SELECT id, code, name, room_kind, capacity FROM edu_rooms WHERE facility = ? ORDER BY code", {facility});
+    Json rooms = Json::array();
+    while (q.next()) {
+        rooms.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                             {"code", toStdString(q.value(1).toString())},
+                             {"name", toStdString(q.value(2).toString())},
+                             {"room_kind", toStdString(q.value(3).toString())},
+                             {"capacity", q.value(4).toInt()}});
+    }
+    return rooms;
+}
+
 Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
     const QString id = row.value(0).toString();
     const QString label = row.value(2).toString() + u' ' + row.value(1).toString();
@@ -81,6 +116,7 @@ Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
                  {"course_code", toStdString(row.value(2).toString())},
                  {"section_code", toStdString(row.value(1).toString())},
                  {"course_name", toStdString(row.value(3).toString())},
+                 {"term", toStdString(row.value(12).toString())},
                  {"term_name", toStdString(row.value(4).toString())},
                  {"department_name", toStdString(row.value(5).toString())},
                  {"allowed_methods", methodList(row.value(6).toString())},
@@ -90,7 +126,9 @@ Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
                  {"enrolled_count", row.value(10).toInt()},
                  {"sessions_count", row.value(11).toInt()},
                  {"warning_count", warnings},
-                 {"critical_count", criticals}};
+                 {"critical_count", criticals},
+                 {"schedule_slots", scheduleSlotsJson(db, id)},
+                 {"available_rooms", facilityRoomsJson(db, row.value(13).toString())}};
     QSqlQuery open =
         db.run("SELECT id, methods, ends_at FROM edu_sessions WHERE section_id = ? AND status = 'OPEN' AND ends_at > ?",
                {id, SandboxDatabase::timestamp(db.now())});

@@ -43,7 +43,6 @@ const std::vector<ModuleRegistrar>& NuvraApplicationBootstrap::registrars() {
         fromHook("WorkGroupsRegistrar::registerLookups", &StartupHooks::registerWorkGroupsLookups),
         fromHook("IdentityLookupRegistrar::registerLookups", &StartupHooks::registerIdentityLookups),
         fromHook("LaboratoryModuleOnboarding::registerModule", &StartupHooks::registerLaboratoryModule),
-        fromHook("StudentModuleOnboarding::registerModule", &StartupHooks::registerStudentModule),
         fromHook("registerEducationUnifiedAdapter", &StartupHooks::registerEducationUnifiedAdapter),
     };
     return list;

@@ -55,14 +55,13 @@ TEST_F(Bootstrap, ListsThePlatformRegistrationsThenTheModulesInTheirOrder) {
                            "EnterpriseOrganizationRegistrar::registerPages", "EnterprisePeopleRegistrar::registerPages",
                            "WorkGroupsRegistrar::registerPages", "WorkGroupsRegistrar::registerLookups",
                            "IdentityLookupRegistrar::registerLookups", "LaboratoryModuleOnboarding::registerModule",
-                           "StudentModuleOnboarding::registerModule", "registerEducationUnifiedAdapter"}));
+                           "registerEducationUnifiedAdapter"}));
 }
 
 TEST_F(Bootstrap, EachHookRunsInItsPlaceAfterTheSystemApplications) {
     // Filled in an order of their own: the bootstrap decides when each runs.
     const std::pair<const char*, std::function<void()> StartupHooks::*> hooks[] = {
         {"education", &StartupHooks::registerEducationUnifiedAdapter},
-        {"student", &StartupHooks::registerStudentModule},
         {"laboratory", &StartupHooks::registerLaboratoryModule},
         {"support", &StartupHooks::registerSupportScreens},
         {"identity lookups", &StartupHooks::registerIdentityLookups},
@@ -86,7 +85,7 @@ TEST_F(Bootstrap, EachHookRunsInItsPlaceAfterTheSystemApplications) {
     NuvraApplicationBootstrap::bootstrap();
     EXPECT_EQ(calls, (QStringList{"my work", "notifications", "push token sync", "support", "enterprise admin", "facilities",
                                   "organization", "people", "work group pages", "work group lookups", "identity lookups",
-                                  "laboratory", "student", "education"}));
+                                  "laboratory", "education"}));
     EXPECT_TRUE(NuvraApplicationBootstrap::hasRun());
 
     NuvraApplicationBootstrap::bootstrap();

@@ -28,7 +28,6 @@ struct StartupHooks {
     std::function<void()> registerWorkGroupsLookups;
     std::function<void()> registerIdentityLookups;
     std::function<void()> registerLaboratoryModule;
-    std::function<void()> registerStudentModule;
     std::function<void()> registerEducationUnifiedAdapter;
 
     // Gives the shared recent-lookup store the storage it keeps its lists in

@@ -1,13 +1,16 @@
 #include "modules/education/registration/education_unified_adapter.h"
 #include "modules/education/registration/student_module_onboarding.h"
+#include "modules/education/registration/teacher_module_onboarding.h"
 
 #include "core/workspace/application_runtime_registry.h"
+#include "core/workspace/argument_error.h"
 #include "core/workspace/engine_runtime_registry.h"
 #include "core/workspace/nuvra_application_sdk.h"
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/education/attendance/presentation/student/device_management_page.h"
 #include "modules/education/attendance/presentation/student/student_attendance_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page_routes.h"
+#include "modules/education/attendance/presentation/teacher/teacher_shell.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 
@@ -24,6 +27,7 @@ class EducationRegistration : public ::testing::Test {
 protected:
     void TearDown() override {
         NuvraApplicationSDK::resetForTesting();
+        ApplicationRuntimeRegistry::resetForTesting();
         ScreenRuntimeRegistry::resetForTesting();
         EngineRuntimeRegistry::resetForTesting();
         ModuleRouteRegistry::resetForTesting();
@@ -59,8 +63,49 @@ TEST_F(EducationRegistration, TheStudentApplicationDeclaresItsThreeScreens) {
     EXPECT_NO_THROW(StudentModuleOnboarding::registerModule());
 }
 
+TEST_F(EducationRegistration, TheTeacherApplicationDeclaresItsShell) {
+    TeacherModuleOnboarding::registerModule();
+    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("teacher"));
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->titleKey, QStringLiteral("apps.teacher"));
+    EXPECT_EQ(app->nameEn, QStringLiteral("University Attendance - Instructor"));
+    EXPECT_EQ(app->icon, QStringLiteral("school"));
+    EXPECT_EQ(app->order, 5);
+    EXPECT_EQ(app->screenCodes, QStringList{QStringLiteral("teacher.shell")});
+    const auto screen = NuvraApplicationSDK::registeredScreenContract(QStringLiteral("teacher.shell"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->route, QStringLiteral("/teacher"));
+    EXPECT_EQ(screen->titleEn, QStringLiteral("Teaching"));
+    EXPECT_EQ(screen->titleKey, QStringLiteral("teacher.shell"));
+    QWidget host;
+    std::unique_ptr<QWidget> shell(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("teacher.shell")));
+    EXPECT_NE(qobject_cast<TeacherShell*>(shell.get()), nullptr);
+}
+
+TEST_F(EducationRegistration, AConflictingTeacherContractStopsTheAdapterBeforeTheStudent) {
+    ApplicationContract other;
+    other.code = QStringLiteral("teacher");
+    other.version = QStringLiteral("1.0.0");
+    other.status = ApplicationLifecycleStatus::active;
+    other.titleKey = QStringLiteral("apps.other");
+    other.nameAr = QStringLiteral("أخرى");
+    other.nameEn = QStringLiteral("Other");
+    other.icon = QStringLiteral("school");
+    other.order = 5;
+    other.screenCodes = {QStringLiteral("teacher.shell")};
+    NuvraApplicationSDK::registerApplication(other);
+    EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
+    // The teacher comes first, so nothing after it was registered.
+    EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("student")));
+    EXPECT_FALSE(EngineRuntimeRegistry::registeredEngineCodes().contains(QStringLiteral("education")));
+}
+
 TEST_F(EducationRegistration, TheAdapterRegistersTheEngineAndTheRoutes) {
     registerEducationUnifiedAdapter();
+    EXPECT_TRUE(NuvraApplicationSDK::registeredContract(QStringLiteral("teacher")));
+    EXPECT_TRUE(NuvraApplicationSDK::registeredContract(QStringLiteral("student")));
+    for (const char* route : {"/teacher", "/education/teacher"})
+        EXPECT_TRUE(ModuleRouteRegistry::resolve(QString::fromLatin1(route))) << route;
     EXPECT_TRUE(EngineRuntimeRegistry::registeredEngineCodes().contains(QStringLiteral("education")));
     for (const char* route : {"/student", "/education/student", "/teacher/live-session?session_id=s1",
                               "/teacher/student-detail?section_id=a&student_id=b", "/teacher/course-history?section_id=a"}) {

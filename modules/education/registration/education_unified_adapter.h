@@ -2,8 +2,9 @@
 
 namespace nuvra::attendance {
 
-// The education side of the start-up, once: the teacher pages, the engine
-// adapter, and the routes that open the student workspace full screen.
+// The education side of the start-up, once: the teacher and student
+// applications, the engine adapter, the routes that open either workspace
+// full screen, and the teacher's own pages.
 void registerEducationUnifiedAdapter();
 
 }  // namespace nuvra::attendance

@@ -3,22 +3,18 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/device_management_page.h"
+#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_attendance_page.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/student_runtime.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
-#include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLoggingCategory>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuvra::attendance {
@@ -28,26 +24,6 @@ Q_LOGGING_CATEGORY(lcStudentShell, "nuvra.education.student.shell")
 namespace {
 
 QString et(const QString& key) { return EducationText::et(key); }
-
-// The narrow layout's scrim and drawer: a tap beside the drawer closes it.
-class DrawerOverlay : public QWidget {
-public:
-    DrawerOverlay(std::function<void()> onDismiss, QWidget* parent) : QWidget(parent), onDismiss_(std::move(onDismiss)) {
-        setObjectName(QStringLiteral("student_drawer"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 0, 0, 90));
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (!childAt(event->position().toPoint())) onDismiss_();
-    }
-
-private:
-    std::function<void()> onDismiss_;
-};
 
 }  // namespace
 
@@ -84,6 +60,7 @@ StudentShell::StudentShell(std::function<void()> onLogout, StudentRuntimeSource 
     column->addLayout(body, 1);
 
     drawer_ = new DrawerOverlay([this] { closeDrawer(); }, this);
+    drawer_->setObjectName(QStringLiteral("student_drawer"));
     auto* drawerRow = new QHBoxLayout(drawer_);
     drawerRow->setContentsMargins(0, 0, 0, 0);
     drawerSidebar_ = new StudentSidebar(true, drawer_);
@@ -212,33 +189,8 @@ void StudentShell::rebuildChrome() {
 }
 
 void StudentShell::rebuildBottomBar() {
-    auto* row = static_cast<QHBoxLayout*>(bottomBar_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    bottomBar_->setStyleSheet(
-        QStringLiteral("#student_bottom_bar { background: %1; border-top: 1px solid %2; }")
-            .arg(theme.sidebarBackground.name(QColor::HexArgb), theme.sidebarDivider.name(QColor::HexArgb)));
-    for (int index = 0; index < int(studentTabs().size()); ++index) {
-        const StudentTab& tab = studentTabs()[std::size_t(index)];
-        const bool selected = index == activeTab_;
-        auto* button = new QToolButton(bottomBar_);
-        button->setObjectName(QStringLiteral("bottom_tab_%1").arg(index));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setCheckable(true);
-        button->setChecked(selected);
-        button->setText(et(tab.labelKey));
-        button->setIcon(design::themedIcon(tab.barIcon, 24, selected ? theme.primary : theme.sidebarMutedForeground));
-        button->setIconSize(QSize(24, 24));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 6px; }")
-                                  .arg((selected ? theme.primary : theme.sidebarMutedForeground).name(QColor::HexArgb)));
-        connect(button, &QToolButton::clicked, this, [this, index] { setActiveTab(index); });
-        row->addWidget(button);
-    }
+    fillBottomBar(bottomBar_, QList<StudentTab>(studentTabs().begin(), studentTabs().end()), activeTab_,
+                  [this](int index) { setActiveTab(index); });
 }
 
 void StudentShell::rebuildContent() {

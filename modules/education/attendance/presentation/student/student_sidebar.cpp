@@ -15,7 +15,8 @@
 
 namespace nuvra::attendance {
 
-SidebarTabRow::SidebarTabRow(int index, QWidget* parent) : QWidget(parent), index_(index), fade_(new QVariantAnimation(this)) {
+SidebarTabRow::SidebarTabRow(int index, StudentTab tab, QWidget* parent)
+    : QWidget(parent), index_(index), tab_(std::move(tab)), fade_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("sidebar_tab_%1").arg(index));
     setFixedHeight(44);
     setCursor(Qt::PointingHandCursor);
@@ -28,7 +29,7 @@ SidebarTabRow::SidebarTabRow(int index, QWidget* parent) : QWidget(parent), inde
 
 void SidebarTabRow::setState(bool active, bool expanded) {
     expanded_ = expanded;
-    const QString label = EducationText::et(studentTabs()[std::size_t(index_)].labelKey);
+    const QString label = EducationText::et(tab_.labelKey);
     setToolTip(label);
     setAccessibleName(label);
     if (active != active_) {
@@ -58,7 +59,7 @@ void SidebarTabRow::paintEvent(QPaintEvent*) {
         path.addRoundedRect(box, theme.radius.md, theme.radius.md);
         painter.fillPath(path, fill);
     }
-    const StudentTab& tab = studentTabs()[std::size_t(index_)];
+    const StudentTab& tab = tab_;
     const QColor colour = active_ ? theme.sidebarSelectedIcon : theme.sidebarForeground;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int iconSize = 20;
@@ -84,13 +85,17 @@ void SidebarTabRow::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit chosen(index_);
 }
 
-StudentSidebar::StudentSidebar(bool forDrawer, QWidget* parent) : QWidget(parent), forDrawer_(forDrawer) {
+StudentSidebar::StudentSidebar(bool forDrawer, QWidget* parent)
+    : StudentSidebar(forDrawer, QList<StudentTab>(studentTabs().begin(), studentTabs().end()), kSidebarExpandedWidth, parent) {}
+
+StudentSidebar::StudentSidebar(bool forDrawer, QList<StudentTab> tabs, int expandedWidth, QWidget* parent)
+    : QWidget(parent), forDrawer_(forDrawer), expandedWidth_(expandedWidth) {
     setObjectName(forDrawer ? QStringLiteral("student_drawer_sidebar") : QStringLiteral("student_sidebar"));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 8, 0, 8);
     column_->setSpacing(4);
-    for (int index = 0; index < int(studentTabs().size()); ++index) {
-        auto* row = new SidebarTabRow(index, this);
+    for (int index = 0; index < int(tabs.size()); ++index) {
+        auto* row = new SidebarTabRow(index, tabs[index], this);
         connect(row, &SidebarTabRow::chosen, this, &StudentSidebar::tabChosen);
         rows_ << row;
     }
@@ -98,10 +103,11 @@ StudentSidebar::StudentSidebar(bool forDrawer, QWidget* parent) : QWidget(parent
 
 void StudentSidebar::setState(const std::optional<StudentProfileInfo>& profile, int activeTab, bool expanded) {
     expanded_ = forDrawer_ || expanded;
-    setFixedWidth(expanded_ ? kSidebarExpandedWidth : kSidebarCollapsedWidth);
+    setFixedWidth(expanded_ ? expandedWidth_ : kSidebarCollapsedWidth);
     const design::ControlTheme theme = design::controlThemeFor(this);
     while (QLayoutItem* item = column_->takeAt(0)) {
-        if (QWidget* widget = item->widget(); widget && !rows_.contains(qobject_cast<SidebarTabRow*>(widget)))
+        if (QWidget* widget = item->widget();
+            widget && widget != topBlock_ && !rows_.contains(qobject_cast<SidebarTabRow*>(widget)))
             widget->deleteLater();
         delete item;
     }
@@ -128,6 +134,9 @@ void StudentSidebar::setState(const std::optional<StudentProfileInfo>& profile, 
         }
         column_->addWidget(profile_);
         column_->setContentsMargins(8, 8, 8, 8);
+    } else if (topBlock_) {
+        column_->addWidget(topBlock_);
+        column_->setContentsMargins(8, 8, 8, 8);
     } else {
         column_->setContentsMargins(0, 8, 0, 8);
     }
@@ -141,6 +150,13 @@ void StudentSidebar::setState(const std::optional<StudentProfileInfo>& profile, 
     }
     column_->addStretch();
     update();
+}
+
+void StudentSidebar::setTopBlock(QWidget* block) {
+    if (topBlock_ == block) return;
+    if (topBlock_) topBlock_->deleteLater();
+    topBlock_ = block;
+    if (topBlock_) topBlock_->setParent(this);
 }
 
 void StudentSidebar::paintEvent(QPaintEvent*) {

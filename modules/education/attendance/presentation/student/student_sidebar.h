@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/student_records.h"
+#include "modules/education/attendance/presentation/student/student_shell_layout.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ namespace nuvra::attendance {
 class SidebarTabRow : public QWidget {
     Q_OBJECT
 public:
-    SidebarTabRow(int index, QWidget* parent = nullptr);
+    SidebarTabRow(int index, StudentTab tab, QWidget* parent = nullptr);
     void setState(bool active, bool expanded);
     bool isActive() const { return active_; }
     double highlight() const { return highlight_; }
@@ -31,19 +32,24 @@ protected:
 
 private:
     int index_;
+    StudentTab tab_;
     bool active_ = false;
     bool expanded_ = true;
     double highlight_ = 0;
     QVariantAnimation* fade_;
 };
 
-// The shell's navigation: the student's profile when known and expanded,
-// then the tabs.
+// An education shell's navigation: a top block (the student's profile when
+// known and expanded, or a shell's own), then the tabs.
 class StudentSidebar : public QWidget {
     Q_OBJECT
 public:
     explicit StudentSidebar(bool forDrawer, QWidget* parent = nullptr);
+    StudentSidebar(bool forDrawer, QList<StudentTab> tabs, int expandedWidth, QWidget* parent = nullptr);
     void setState(const std::optional<StudentProfileInfo>& profile, int activeTab, bool expanded);
+    // Shown above the tabs when there is no profile block; the sidebar owns it.
+    void setTopBlock(QWidget* block);
+    QWidget* topBlock() const { return topBlock_; }
     bool isExpanded() const { return expanded_; }
     QWidget* profileBlock() const { return profile_; }
     SidebarTabRow* tabRow(int index) const { return rows_.value(index); }
@@ -56,9 +62,11 @@ protected:
 
 private:
     bool forDrawer_;
+    int expandedWidth_;
     bool expanded_ = true;
     QVBoxLayout* column_;
     QWidget* profile_ = nullptr;
+    QWidget* topBlock_ = nullptr;
     QList<SidebarTabRow*> rows_;
 };
 

@@ -1,0 +1,57 @@
+#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace nuvra::attendance {
+
+DrawerOverlay::DrawerOverlay(std::function<void()> onDismiss, QWidget* parent)
+    : QWidget(parent), onDismiss_(std::move(onDismiss)) {}
+
+void DrawerOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+}
+
+void DrawerOverlay::mouseReleaseEvent(QMouseEvent* event) {
+    if (!childAt(event->position().toPoint())) onDismiss_();
+}
+
+void fillBottomBar(QWidget* bar, const QList<StudentTab>& tabs, int activeIndex, const std::function<void(int)>& choose) {
+    auto* row = static_cast<QHBoxLayout*>(bar->layout());
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const design::ControlTheme theme = design::controlThemeFor(bar);
+    bar->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border-top: 1px solid %3; }")
+            .arg(bar->objectName(), theme.sidebarBackground.name(QColor::HexArgb), theme.sidebarDivider.name(QColor::HexArgb)));
+    for (int index = 0; index < int(tabs.size()); ++index) {
+        const StudentTab& tab = tabs[index];
+        const bool selected = index == activeIndex;
+        const QColor colour = selected ? theme.primary : theme.sidebarMutedForeground;
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("bottom_tab_%1").arg(index));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        button->setChecked(selected);
+        button->setText(EducationText::et(tab.labelKey));
+        button->setIcon(design::themedIcon(tab.barIcon, 24, colour));
+        button->setIconSize(QSize(24, 24));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; border: none; padding: 6px; }").arg(colour.name(QColor::HexArgb)));
+        QObject::connect(button, &QToolButton::clicked, bar, [choose, index] { choose(index); });
+        row->addWidget(button);
+    }
+}
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,201 @@
+#include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/roster_view_toolbar.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/presentation/teacher/teacher_alerts_rules.h"
+#include "modules/education/attendance/presentation/teacher/teacher_chips.h"
+#include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
+#include "modules/education/attendance/teacher_runtime.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flow_layout.h"
+#include "platform/routing/service/platform_routing_service.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+namespace {
+
+QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+
+QString counted(const char* key, int count) { return et(key) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'); }
+
+}  // namespace
+
+TeacherAlertsPage::TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource, QWidget* parent)
+    : QWidget(parent),
+      term_(std::move(term)),
+      runtimeSource_(std::move(runtimeSource)),
+      level_(QString::fromLatin1(kAlertLevelAll)) {
+    setObjectName(QStringLiteral("teacher_alerts_page"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new ContentScrollArea(this);
+    column->addWidget(scroll_);
+    search_ = new design::NuvraSearchBox(
+        {.hint = et("edu_search_students"), .onChanged = [this](const QString& text) { setQuery(text); }}, this);
+    search_->setObjectName(QStringLiteral("alert_search"));
+    search_->hide();
+    rebuild();
+    tasks_.start(load(), QStringLiteral("teacher alerts load"));
+}
+
+QList<TeacherAlertItem> TeacherAlertsPage::shown() const { return shownAlerts(alerts_, level_, query_, sortMode_); }
+
+QCoro::Task<> TeacherAlertsPage::load() {
+    QPointer<TeacherAlertsPage> self(this);
+    const quint64 generation = ++loadGeneration_;
+    const std::optional<QString> term = term_;
+    loading_ = true;
+    rebuild();
+    try {
+        auto ensuring = teacherRuntimeFrom(runtimeSource_);
+        std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
+        auto reading = runtime->service.alerts(term);
+        QList<TeacherAlertItem> alerts = co_await std::move(reading);
+        if (!self || generation != loadGeneration_) co_return;
+        runtime_ = std::move(runtime);
+        alerts_ = std::move(alerts);
+        error_ = nullptr;
+    } catch (...) {
+        if (!self || generation != loadGeneration_) co_return;
+        error_ = std::current_exception();
+    }
+    loading_ = false;
+    rebuild();
+    emit settled();
+}
+
+QCoro::Task<> TeacherAlertsPage::openStudent(TeacherAlertItem alert) {
+    if (!runtime_) co_return;
+    QPointer<TeacherAlertsPage> self(this);
+    auto* page = new TeacherStudentDetailPage(runtime_, {.sectionId = alert.sectionId,
+                                                         .sectionLabel = alert.sectionLabel,
+                                                         .studentId = alert.studentId,
+                                                         .studentName = alert.fullName});
+    auto pushing = PlatformRoutingService::pushPage(this, page);
+    co_await std::move(pushing);
+    if (!self) co_return;
+    auto reloading = load();
+    co_await std::move(reloading);
+}
+
+void TeacherAlertsPage::setLevelFilter(const QString& level) {
+    level_ = level;
+    rebuild();
+}
+
+void TeacherAlertsPage::setQuery(const QString& query) {
+    query_ = query;
+    rebuildCards();
+}
+
+void TeacherAlertsPage::setSortMode(RosterSortMode mode) {
+    sortMode_ = mode;
+    rebuild();
+}
+
+void TeacherAlertsPage::rebuild() {
+    search_->hide();
+    search_->setParent(this);
+    cards_ = nullptr;
+    QWidget* content = nullptr;
+    if (loading_) {
+        content = centredBox(new design::NuvraSpinner(32));
+    } else if (error_) {
+        content = errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("teacher alerts retry")); });
+    } else {
+        content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(16, 16, 16, 16);
+        const AlertCounts counts = alertCounts(alerts_);
+        auto* chipRow = new QWidget;
+        chipRow->setObjectName(QStringLiteral("alert_level_chips"));
+        auto* chips = new design::FlowLayout(chipRow);
+        chips->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char*, std::pair<const char*, int>> levels[] = {
+            {kAlertLevelAll, {"edu_filter_all", counts.total}},
+            {kAlertLevelCritical, {"edu_alert_critical_only", counts.critical}},
+            {kAlertLevelWarning, {"edu_alert_warning_only", counts.warning}}};
+        for (const auto& [level, label] : levels) {
+            const QString code = QString::fromLatin1(level);
+            addChip(chips, counted(label.first, label.second), level_ == code, [this, code] {
+                setLevelFilter(code);
+            })->setObjectName(QStringLiteral("level_") + code);
+        }
+        column->addWidget(chipRow);
+        column->addWidget(search_);
+        search_->show();
+        column->addWidget(new RosterViewToolbar({.sortMode = sortMode_,
+                                                 .onSortChanged = [this](RosterSortMode mode) { setSortMode(mode); },
+                                                 .showStatusSort = false}));
+        auto* cards = new QWidget;
+        auto* cardColumn = new QVBoxLayout(cards);
+        cardColumn->setContentsMargins(0, 0, 0, 0);
+        cards_ = cards;
+        column->addWidget(cards);
+        column->addStretch();
+        rebuildCards();
+    }
+    scroll_->setContent(content);
+}
+
+void TeacherAlertsPage::rebuildCards() {
+    if (!cards_) return;
+    auto* column = static_cast<QVBoxLayout*>(cards_->layout());
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const QList<TeacherAlertItem> list = shown();
+    if (list.isEmpty()) {
+        const QString title = et("edu_alerts_empty_title");
+        const QString message = et("edu_alerts_empty_desc");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = message, .icon = QStringLiteral("verified")});
+        empty->setObjectName(QStringLiteral("alerts_empty"));
+        column->addWidget(empty);
+        return;
+    }
+    for (const TeacherAlertItem& alert : list) column->addWidget(alertCard(alert));
+}
+
+QWidget* TeacherAlertsPage::alertCard(const TeacherAlertItem& alert) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(plainLabel(alert.fullName + QStringLiteral(" (") + alert.studentNumber + QLatin1Char(')'), {}, true));
+    lines->addWidget(plainLabel(
+        alert.courseCode + QStringLiteral(" · ") + alert.courseName + QStringLiteral(" (") + alert.sectionCode + QLatin1Char(')'),
+        theme.muted));
+    lines->addWidget(plainLabel(et("edu_col_attended") + QStringLiteral(": ") + QString::number(alert.attendedSessions) +
+                                    QLatin1Char('/') + QString::number(alert.totalSessions) + QStringLiteral(" · ") +
+                                    et("edu_col_absent") + QStringLiteral(": ") + QString::number(alert.absentSessions),
+                                theme.muted));
+    row->addLayout(lines, 1);
+    auto* badge = new design::NuvraStatusBadge(
+        alert.warningLevel == QLatin1String(kAlertLevelCritical) ? QStringLiteral("DANGER") : QStringLiteral("WARNING"),
+        absencePercentText(alert.absencePct));
+    badge->setObjectName(QStringLiteral("alert_percent"));
+    row->addWidget(badge, 0, Qt::AlignVCenter);
+    auto* card = raisedCard(body, [this, alert] { tasks_.start(openStudent(alert), QStringLiteral("teacher alert student")); });
+    card->setObjectName(QStringLiteral("alert_") + alert.studentId + QLatin1Char('_') + alert.sectionId);
+    return card;
+}
+
+void TeacherAlertsPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rebuild();
+}
+
+}  // namespace nuvra::attendance

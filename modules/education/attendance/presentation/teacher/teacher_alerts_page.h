@@ -1,0 +1,71 @@
+#pragma once
+
+#include "modules/education/attendance/domain/roster_ordering.h"
+#include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
+#include "platform/common/async.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace nuvra::design {
+class NuvraSearchBox;
+}
+
+namespace nuvra::attendance {
+
+class ContentScrollArea;
+
+// The students of the teacher's sections whose absences reached a warning
+// or critical level, filtered, searched and ordered; a tap opens the student.
+class TeacherAlertsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
+
+    QCoro::Task<> load();
+    QCoro::Task<> openStudent(TeacherAlertItem alert);
+    void setLevelFilter(const QString& level);
+    void setQuery(const QString& query);
+    void setSortMode(RosterSortMode mode);
+
+    bool isLoading() const { return loading_; }
+    bool hasError() const { return error_ != nullptr; }
+    const QList<TeacherAlertItem>& alerts() const { return alerts_; }
+    QList<TeacherAlertItem> shown() const;
+    const QString& levelFilter() const { return level_; }
+
+signals:
+    void settled();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void rebuildCards();
+    QWidget* alertCard(const TeacherAlertItem& alert);
+
+    std::optional<QString> term_;
+    TeacherRuntimeSource runtimeSource_;
+    std::shared_ptr<TeacherRuntime> runtime_;
+    QList<TeacherAlertItem> alerts_;
+    QString level_;
+    QString query_;
+    RosterSortMode sortMode_ = RosterSortMode::alphabetical;
+    bool loading_ = true;
+    std::exception_ptr error_;
+    quint64 loadGeneration_ = 0;
+    ContentScrollArea* scroll_;
+    // Kept across rebuilds so that typing keeps its focus.
+    design::NuvraSearchBox* search_;
+    QPointer<QWidget> cards_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/design_system/components/chips/nuvra_chip.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace nuvra::design {
+class FlowLayout;
+}
+
+namespace nuvra::attendance {
+
+// A chip on a wrapping row; its icon is in the primary colour when selected
+// and muted otherwise. A row rebuilt by the action
+// must delete its chips later.
+design::NuvraChip* addChip(design::FlowLayout* row, const QString& text, bool selected, std::function<void()> choose,
+                           const QString& icon = {}, design::NuvraChipKind kind = design::NuvraChipKind::choice);
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,134 @@
+#include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/presentation/teacher/session_start_rules.h"
+#include "modules/education/attendance/presentation/teacher/teacher_schedule_rules.h"
+#include "modules/education/attendance/teacher_runtime.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flow_layout.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace nuvra::attendance {
+
+namespace {
+
+QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+
+}  // namespace
+
+TeacherSchedulePage::TeacherSchedulePage(TeacherRuntimeSource runtimeSource, QWidget* parent)
+    : QWidget(parent), runtimeSource_(std::move(runtimeSource)) {
+    setObjectName(QStringLiteral("teacher_schedule_page"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new ContentScrollArea(this);
+    column->addWidget(scroll_);
+    rebuild();
+    tasks_.start(load(), QStringLiteral("teacher schedule load"));
+}
+
+QCoro::Task<> TeacherSchedulePage::load() {
+    QPointer<TeacherSchedulePage> self(this);
+    const quint64 generation = ++loadGeneration_;
+    loading_ = true;
+    rebuild();
+    try {
+        auto ensuring = teacherRuntimeFrom(runtimeSource_);
+        std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
+        auto reading = runtime->service.mySchedule();
+        std::optional<PersonalScheduleModel> schedule = co_await std::move(reading);
+        if (!self || generation != loadGeneration_) co_return;
+        schedule_ = std::move(schedule);
+    } catch (...) {
+        // The last timetable stays; no error is shown.
+        if (!self || generation != loadGeneration_) co_return;
+    }
+    loading_ = false;
+    rebuild();
+    emit settled();
+}
+
+void TeacherSchedulePage::rebuild() {
+    QWidget* content = nullptr;
+    if (loading_) {
+        content = centredBox(new design::NuvraSpinner(32));
+    } else if (!schedule_ || schedule_->allSlots.isEmpty()) {
+        auto* empty =
+            new design::NuvraEmptyState({.title = et("edu_tt_empty_title"),
+                                         .message = et("edu_tt_empty_desc"),
+                                         .icon = QStringLiteral("calendar_month_outlined"),
+                                         .actionLabel = et("edu_retry"),
+                                         .onAction = [this] { tasks_.start(load(), QStringLiteral("teacher schedule retry")); }});
+        empty->setObjectName(QStringLiteral("schedule_empty"));
+        content = centredBox(empty);
+    } else {
+        content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->addWidget(summaryCard());
+        for (const ScheduleDayGroup& group : teachingWeekGroups(schedule_->allSlots)) {
+            QLabel* heading = sectionHeading(dayNameKey(group.dayOfWeek), true);
+            heading->setObjectName(QStringLiteral("day_%1").arg(group.dayOfWeek));
+            column->addWidget(heading);
+            for (const ScheduleSlotModel& slot : group.lectures) column->addWidget(slotCard(slot));
+        }
+        column->addStretch();
+    }
+    scroll_->setContent(content);
+}
+
+QWidget* TeacherSchedulePage::summaryCard() const {
+    auto* body = new QWidget;
+    auto* badges = new design::FlowLayout(body);
+    addStatusBadge(badges, QStringLiteral("INFO"),
+                   QString::number(schedule_->totalWeeklyLectures) + QLatin1Char(' ') + et("edu_tt_lectures"));
+    addStatusBadge(badges, QStringLiteral("SUCCESS"),
+                   QString::number(qint64(std::llround(schedule_->totalWeeklyHours))) + QLatin1Char(' ') + et("edu_tt_hrs"));
+    addStatusBadge(badges, QStringLiteral("ACTIVE"),
+                   QString::number(schedule_->workingDays.size()) + QLatin1Char(' ') + et("edu_tt_days"));
+    auto* card = raisedCard(body);
+    card->setObjectName(QStringLiteral("schedule_summary"));
+    return card;
+}
+
+QWidget* TeacherSchedulePage::slotCard(const ScheduleSlotModel& slot) const {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool practical = isPracticalSlot(slot);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    auto* time = new design::NuvraStatusBadge(practical ? QStringLiteral("SUCCESS") : QStringLiteral("INFO"), slot.timeRange());
+    time->setObjectName(QStringLiteral("slot_time"));
+    row->addWidget(time, 0, Qt::AlignVCenter);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(plainLabel(slot.courseCode + QStringLiteral(" · ") + slot.courseName, {}, true));
+    QStringList parts;
+    if (!slot.roomCode.isEmpty()) parts << QStringLiteral("📍 ") + slot.roomCode;
+    if (!slot.groupLabel.isEmpty()) parts << slot.groupLabel;
+    parts << et(practical ? "edu_tt_practical" : "edu_tt_theory");
+    QLabel* detail = plainLabel(parts.join(QStringLiteral(" · ")), theme.muted);
+    detail->setObjectName(QStringLiteral("slot_detail"));
+    lines->addWidget(detail);
+    row->addLayout(lines, 1);
+    auto* card = raisedCard(body);
+    card->setObjectName(QStringLiteral("slot_") + slot.id);
+    return card;
+}
+
+void TeacherSchedulePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rebuild();
+}
+
+}  // namespace nuvra::attendance

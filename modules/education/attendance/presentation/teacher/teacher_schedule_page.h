@@ -1,0 +1,45 @@
+#pragma once
+
+#include "modules/education/attendance/domain/student_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
+#include "platform/common/async.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace nuvra::attendance {
+
+class ContentScrollArea;
+
+// The teacher's week: a summary, then Saturday to Wednesday with each day's
+// lectures, times, rooms and groups.
+class TeacherSchedulePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeacherSchedulePage(TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
+
+    QCoro::Task<> load();
+    bool isLoading() const { return loading_; }
+    const std::optional<PersonalScheduleModel>& schedule() const { return schedule_; }
+
+signals:
+    void settled();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    QWidget* summaryCard() const;
+    QWidget* slotCard(const ScheduleSlotModel& slot) const;
+
+    TeacherRuntimeSource runtimeSource_;
+    std::optional<PersonalScheduleModel> schedule_;
+    bool loading_ = true;
+    quint64 loadGeneration_ = 0;
+    ContentScrollArea* scroll_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance

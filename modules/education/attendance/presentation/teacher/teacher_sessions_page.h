@@ -1,0 +1,104 @@
+#pragma once
+
+#include "modules/education/attendance/domain/session_open_config.h"
+#include "modules/education/attendance/domain/student_records.h"
+#include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
+#include "platform/common/async.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace nuvra::attendance {
+
+class ContentScrollArea;
+class LectureTargetSelector;
+
+// What the teacher shell hands its courses page.
+struct TeacherSessionsInputs {
+    std::optional<QString> term;
+    std::optional<QString> department;
+    std::function<void(const QList<TeacherSection>&)> onSectionsLoaded;
+};
+
+// The teacher's courses: a card per section with its counts and either the
+// start panel or the way back into its running session; the manual marks
+// waiting for upload and the personal schedule above them.
+class TeacherSessionsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeacherSessionsPage(TeacherSessionsInputs inputs, TeacherRuntimeSource runtimeSource = {},
+                                 QWidget* parent = nullptr);
+
+    // Only the newest load applies its answer.
+    QCoro::Task<> load();
+    QCoro::Task<> syncPendingNow();
+    QCoro::Task<> start(TeacherSection section, bool offlineMode = false,
+                        std::optional<SessionOpenConfig> overrideConfig = std::nullopt);
+    QCoro::Task<> startFromSchedule(QString sectionId, QString slotId);
+    QCoro::Task<> openLive(QString sessionId, QString sectionLabel, QString sectionId, std::optional<QDateTime> endsAt,
+                           bool offlineMode = false);
+    QCoro::Task<> openHistory(TeacherSection section);
+
+    void setLocalDepartment(std::optional<QString> department);
+    void setDuration(const QString& sectionId, int minutes);
+    void toggleMethod(const QString& sectionId, const QString& method);
+    void setLectureTarget(const QString& sectionId, const SessionOpenConfig& config);
+
+    bool isLoading() const { return loading_; }
+    bool isBusy() const { return busy_; }
+    bool hasError() const { return error_ != nullptr; }
+    int pendingCount() const { return pendingCount_; }
+    const QList<TeacherSection>& sections() const { return sections_; }
+    QList<TeacherSection> shownSections() const;
+    QStringList departments() const;
+    const std::optional<QString>& localDepartment() const { return localDepartment_; }
+    QSet<QString> methodsOf(const QString& sectionId) const { return methods_.value(sectionId); }
+    int durationOf(const QString& sectionId) const { return durations_.value(sectionId); }
+    SessionOpenConfig lectureTargetOf(const QString& sectionId) const { return targets_.value(sectionId); }
+
+signals:
+    // A load, a start or an upload has finished.
+    void settled();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    QWidget* buildList();
+    QWidget* pendingBanner();
+    QWidget* departmentChips();
+    QWidget* sectionCard(const TeacherSection& section);
+    QWidget* startPanel(const TeacherSection& section);
+    QWidget* openSessionActions(const TeacherSection& section);
+    void addDefaultChoices();
+    void setBusy(bool busy);
+    void run(QCoro::Task<> task, const QString& what);
+
+    TeacherSessionsInputs inputs_;
+    TeacherRuntimeSource runtimeSource_;
+    std::shared_ptr<TeacherRuntime> runtime_;
+    QList<TeacherSection> sections_;
+    std::optional<PersonalScheduleModel> schedule_;
+    QHash<QString, QSet<QString>> methods_;
+    QHash<QString, int> durations_;
+    QHash<QString, SessionOpenConfig> targets_;
+    std::optional<QString> localDepartment_;
+    int pendingCount_ = 0;
+    bool busy_ = false;
+    std::exception_ptr error_;
+    bool loading_ = true;
+    quint64 loadGeneration_ = 0;
+    ContentScrollArea* scroll_;
+    QHash<QString, QPointer<LectureTargetSelector>> selectors_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance

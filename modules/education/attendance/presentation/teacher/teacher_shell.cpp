@@ -1,0 +1,328 @@
+#include "modules/education/attendance/presentation/teacher/teacher_shell.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/education_user_menu.h"
+#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
+#include "modules/education/attendance/presentation/student/student_sidebar.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
+#include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
+#include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+namespace {
+
+QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+
+// The narrow layout's filter summary: a tap opens the drawer.
+class TapRow : public QWidget {
+public:
+    explicit TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+QLabel* iconLabel(const QString& name, const QColor& colour) {
+    auto* label = new QLabel;
+    label->setPixmap(design::themedIcon(name, 18, colour).pixmap(18, 18));
+    return label;
+}
+
+std::optional<QString> noneWhenEmpty(const QString& value) {
+    if (value.isEmpty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QList<StudentTab> teacherNavItems() {
+    return {{QStringLiteral("menu_book_outlined"), QStringLiteral("menu_book_outlined"), QStringLiteral("edu_teach_nav_courses")},
+            {QStringLiteral("warning_amber_rounded"), QStringLiteral("warning_amber_rounded"),
+             QStringLiteral("edu_teach_nav_alerts")},
+            {QStringLiteral("calendar_month_outlined"), QStringLiteral("calendar_month_outlined"),
+             QStringLiteral("edu_teach_nav_schedule")}};
+}
+
+TeacherShell::TeacherShell(std::function<void()> onLogout, TeacherRuntimeSource runtimeSource, QWidget* parent)
+    : QWidget(parent), onLogout_(std::move(onLogout)), runtimeSource_(std::move(runtimeSource)) {
+    setObjectName(QStringLiteral("teacher_shell"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    userMenu_ = new EducationUserMenu(onLogout_);
+    topBar_ = new design::NuvraUniversalTopBar({}, this);
+    column->addWidget(topBar_);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    sidebar_ = new StudentSidebar(false, teacherNavItems(), kTeacherSidebarExpandedWidth, this);
+    sidebar_->setObjectName(QStringLiteral("teacher_sidebar"));
+    connect(sidebar_, &StudentSidebar::tabChosen, this, &TeacherShell::setActivePage);
+    body->addWidget(sidebar_);
+    auto* main = new QVBoxLayout;
+    main->setSpacing(0);
+    filterSummary_ = new TapRow([this] { openDrawer(); });
+    filterSummary_->setObjectName(QStringLiteral("filter_summary"));
+    new QHBoxLayout(filterSummary_);
+    main->addWidget(filterSummary_);
+    auto* contentHost = new QWidget(this);
+    contentHost->setObjectName(QStringLiteral("teacher_content"));
+    contentStack_ = new QStackedLayout(contentHost);
+    main->addWidget(contentHost, 1);
+    bottomBar_ = new QWidget(this);
+    bottomBar_->setObjectName(QStringLiteral("teacher_bottom_bar"));
+    new QHBoxLayout(bottomBar_);
+    main->addWidget(bottomBar_);
+    body->addLayout(main, 1);
+    column->addLayout(body, 1);
+
+    drawer_ = new DrawerOverlay([this] { closeDrawer(); }, this);
+    drawer_->setObjectName(QStringLiteral("teacher_drawer"));
+    auto* drawerRow = new QHBoxLayout(drawer_);
+    drawerRow->setContentsMargins(0, 0, 0, 0);
+    drawerSidebar_ = new StudentSidebar(true, teacherNavItems(), kTeacherSidebarExpandedWidth, drawer_);
+    drawerSidebar_->setObjectName(QStringLiteral("teacher_drawer_sidebar"));
+    connect(drawerSidebar_, &StudentSidebar::tabChosen, this, [this](int index) {
+        setActivePage(index);
+        closeDrawer();
+    });
+    drawerRow->addWidget(drawerSidebar_);
+    drawerRow->addStretch();
+    drawer_->hide();
+
+    rebuildChrome();
+    rebuildContent();
+}
+
+StudentShellLayout TeacherShell::currentLayout() const {
+    const QWidget* top = window();
+    return studentShellLayout(top ? top->width() : width(), sidebarExpanded_);
+}
+
+bool TeacherShell::isDrawerOpen() const { return !drawer_->isHidden(); }
+
+void TeacherShell::setActivePage(int index) {
+    if (index < 0 || index >= int(teacherNavItems().size())) return;
+    activePage_ = index;
+    rebuildChrome();
+    rebuildContent();
+}
+
+void TeacherShell::setTerm(std::optional<QString> term) {
+    term_ = std::move(term);
+    rebuildChrome();
+    rebuildContent();
+}
+
+void TeacherShell::setDepartment(std::optional<QString> department) {
+    department_ = std::move(department);
+    rebuildChrome();
+    rebuildContent();
+}
+
+void TeacherShell::toggleSidebar() {
+    if (currentLayout().wide) {
+        sidebarExpanded_ = !sidebarExpanded_;
+        rebuildChrome();
+    } else {
+        openDrawer();
+    }
+}
+
+void TeacherShell::refresh() {
+    ++refreshCounter_;
+    rebuildChrome();
+    rebuildContent();
+}
+
+void TeacherShell::openDrawer() {
+    drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
+    drawer_->show();
+    drawer_->raise();
+}
+
+void TeacherShell::closeDrawer() { drawer_->hide(); }
+
+void TeacherShell::onSectionsLoaded(const QList<TeacherSection>& sections) {
+    TeacherFilterOptions loaded = teacherFilterOptionsOf(sections);
+    if (keepsFilterOptions(options_, loaded)) return;
+    options_ = std::move(loaded);
+    rebuildChrome();
+}
+
+QWidget* TeacherShell::departmentDropdown(bool inTopBar) {
+    std::vector<design::NuvraDropdownOption<QString>> options{{QString(), et("edu_dept_all")}};
+    for (const QString& name : options_.departments) options.push_back({name, name});
+    // Applied once the dropdown has finished reporting: the rebuild replaces it.
+    auto choose = [self = QPointer<TeacherShell>(this), inTopBar](const QString& value) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, value, inTopBar] {
+                if (!self) return;
+                self->setDepartment(noneWhenEmpty(value));
+                if (!inTopBar) self->closeDrawer();
+            },
+            Qt::QueuedConnection);
+    };
+    auto* dropdown = new design::NuvraDropdown<QString>({.value = department_.value_or(QString()),
+                                                         .options = std::move(options),
+                                                         .onChanged = std::move(choose),
+                                                         .icon = QStringLiteral("account_balance_outlined"),
+                                                         .style = design::NuvraDropdownStyle::filter,
+                                                         .minWidth = inTopBar ? std::optional<double>(150) : std::nullopt,
+                                                         .maxWidth = inTopBar ? std::optional<double>(210) : std::nullopt},
+                                                        [](const QString& value) { return value; });
+    dropdown->setObjectName(QStringLiteral("department_filter"));
+    return dropdown;
+}
+
+QWidget* TeacherShell::termDropdown(bool inTopBar) {
+    std::vector<design::NuvraDropdownOption<QString>> options{{QString(), et("edu_filter_all")}};
+    for (const TeacherTermOption& term : options_.terms) options.push_back({term.code, term.label});
+    auto choose = [self = QPointer<TeacherShell>(this), inTopBar](const QString& value) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, value, inTopBar] {
+                if (!self) return;
+                self->setTerm(noneWhenEmpty(value));
+                if (!inTopBar) self->closeDrawer();
+            },
+            Qt::QueuedConnection);
+    };
+    auto* dropdown = new design::NuvraDropdown<QString>({.value = term_.value_or(QString()),
+                                                         .options = std::move(options),
+                                                         .onChanged = std::move(choose),
+                                                         .icon = QStringLiteral("calendar_today_outlined"),
+                                                         .style = design::NuvraDropdownStyle::filter,
+                                                         .minWidth = inTopBar ? std::optional<double>(150) : std::nullopt,
+                                                         .maxWidth = inTopBar ? std::optional<double>(220) : std::nullopt},
+                                                        [](const QString& value) { return value; });
+    dropdown->setObjectName(QStringLiteral("term_filter"));
+    return dropdown;
+}
+
+QWidget* TeacherShell::drawerFilters() {
+    if (!hasDepartmentFilter() && !hasTermFilter()) return nullptr;
+    auto* block = new QWidget;
+    block->setObjectName(QStringLiteral("drawer_filters"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (hasDepartmentFilter()) column->addWidget(departmentDropdown(false));
+    if (hasTermFilter()) column->addWidget(termDropdown(false));
+    return block;
+}
+
+void TeacherShell::rebuildChrome() {
+    const StudentShellLayout layout = currentLayout();
+    const QList<StudentTab> items = teacherNavItems();
+    std::vector<design::NuvraBreadcrumbItem> crumbs;
+    if (layout.wide)
+        crumbs.push_back({et("edu_tab_teach"), QStringLiteral("school"), [this] { setActivePage(kTeacherCoursesPage); }});
+    crumbs.push_back({.label = EducationText::et(items[activePage_].labelKey), .isActive = true});
+    std::vector<QWidget*> actions;
+    if (layout.wide) {
+        if (hasDepartmentFilter()) actions.push_back(departmentDropdown(true));
+        if (hasTermFilter()) actions.push_back(termDropdown(true));
+    }
+    topBar_->setParams({.canGoBack = false,
+                        .showSidebarToggle = true,
+                        .onToggleSidebar = [this] { toggleSidebar(); },
+                        .breadcrumbs = std::move(crumbs),
+                        .onRefresh = [this] { refresh(); },
+                        .actions = std::move(actions),
+                        .userMenu = userMenu_});
+    sidebar_->setVisible(layout.wide);
+    sidebar_->setState(std::nullopt, activePage_, sidebarExpanded_);
+    drawerSidebar_->setTopBlock(drawerFilters());
+    drawerSidebar_->setState(std::nullopt, activePage_, true);
+    if (layout.wide) closeDrawer();
+    fillBottomBar(bottomBar_, items, activePage_, [this](int index) { setActivePage(index); });
+    bottomBar_->setVisible(!layout.wide);
+    rebuildFilterSummary();
+    filterSummary_->setVisible(!layout.wide && (hasDepartmentFilter() || hasTermFilter()));
+}
+
+void TeacherShell::rebuildFilterSummary() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* row = static_cast<QHBoxLayout*>(filterSummary_->layout());
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    row->addWidget(iconLabel(QStringLiteral("tune"), theme.primary));
+    QLabel* text = plainLabel(teacherFilterSummary(options_, term_, department_, et("edu_dept_all")));
+    text->setObjectName(QStringLiteral("filter_summary_text"));
+    row->addWidget(text, 1);
+    row->addWidget(iconLabel(QStringLiteral("chevron_right"), theme.muted));
+}
+
+void TeacherShell::rebuildContent() {
+    const QString key = teacherPageKey(activePage_, term_, department_, refreshCounter_);
+    if (key == pageKey_ && page_) return;
+    pageKey_ = key;
+    if (page_) {
+        contentStack_->removeWidget(page_);
+        page_->deleteLater();
+    }
+    page_ = makePage();
+    contentStack_->addWidget(page_);
+    contentStack_->setCurrentWidget(page_);
+    emit pageChanged(page_);
+}
+
+QWidget* TeacherShell::makePage() {
+    if (activePage_ == kTeacherCoursesPage) {
+        QPointer<TeacherShell> self(this);
+        return new TeacherSessionsPage({.term = term_,
+                                        .department = department_,
+                                        .onSectionsLoaded =
+                                            [self](const QList<TeacherSection>& sections) {
+                                                if (self) self->onSectionsLoaded(sections);
+                                            }},
+                                       runtimeSource_);
+    }
+    if (activePage_ == kTeacherAlertsPage) return new TeacherAlertsPage(term_, runtimeSource_);
+    return new TeacherSchedulePage(runtimeSource_);
+}
+
+void TeacherShell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rebuildChrome();
+    if (isDrawerOpen()) drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
+}
+
+void TeacherShell::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5) {
+        refresh();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TeacherShell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rebuildChrome();
+}
+
+}  // namespace nuvra::attendance
