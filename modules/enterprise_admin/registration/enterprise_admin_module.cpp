@@ -5,7 +5,7 @@
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
-#include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
