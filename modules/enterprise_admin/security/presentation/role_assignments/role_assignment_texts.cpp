@@ -1,13 +1,15 @@
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "platform/localization/translation_text.h"
 
 namespace nuvra::role_assignments::texts {
 
 namespace {
 
 QString text(const char* key, const char* fallback, const TranslationArgs& args = {}) {
-    return eaTr(QString::fromLatin1(key), args, QString::fromUtf8(fallback));
+    // The fallback carries the same placeholders as the catalog texts.
+    return applyTranslationArgs(eaTr(QString::fromLatin1(key), args, QString::fromUtf8(fallback)), args);
 }
 
 }  // namespace
