@@ -220,6 +220,7 @@ QWidget* RoleAssignedUsersDialog::buildForm() {
         });
     };
     userField_ = new NuvraUserAccountAutocomplete(std::move(users), body);
+    userField_->setObjectName(QStringLiteral("roleHoldersUserField"));
     column->addWidget(userField_);
     chipsBox_ = new QWidget(body);
     chipsBox_->setObjectName(QStringLiteral("selectedAccounts"));
