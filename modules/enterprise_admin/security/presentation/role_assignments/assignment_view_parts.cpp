@@ -26,7 +26,7 @@ QLabel* plainLabel(const QString& shown, QWidget* parent, int pixels, bool bold)
     return label;
 }
 
-QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent) {
+QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent, int diameter) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     if (!icon.isEmpty()) {
         auto* view = new design::IconView(parent);
@@ -38,9 +38,10 @@ QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent) {
     label->setObjectName(QStringLiteral("assignmentAvatar"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedSize(36, 36);
-    label->setStyleSheet(QStringLiteral("QLabel { border-radius: 18px; background: %1; color: %2; font-weight: bold; }")
-                             .arg(theme.primaryContainer.value_or(theme.surface).name(), theme.primary.name()));
+    label->setFixedSize(diameter, diameter);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { border-radius: %1px; background: %2; color: %3; font-weight: bold; }")
+            .arg(QString::number(diameter / 2), theme.primaryContainer.value_or(theme.surface).name(), theme.primary.name()));
     return label;
 }
 

@@ -15,7 +15,7 @@ namespace nuvra::role_assignments {
 QLabel* plainLabel(const QString& shown, QWidget* parent, int pixels = 0, bool bold = false);
 
 // A round avatar holding a letter, or a Material icon when `icon` is set.
-QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent);
+QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent, int diameter = 36);
 
 // One assignment row: the avatar, the title, under it the optional code, the
 // scope badge and the expiry mark, and a revoke button at the end.

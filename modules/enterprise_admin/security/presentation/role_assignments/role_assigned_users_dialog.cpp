@@ -62,10 +62,7 @@ QWidget* accountChip(const UserAccountLookupItem& account, std::function<void()>
     auto* line = new QHBoxLayout(item);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    QWidget* letter = avatar(avatarLetter(name, QStringLiteral("?")), {}, item);
-    letter->setFixedSize(24, 24);
-    letter->setStyleSheet(letter->styleSheet().replace(QStringLiteral("18px"), QStringLiteral("12px")));
-    line->addWidget(letter);
+    line->addWidget(avatar(avatarLetter(name, QStringLiteral("?")), {}, item, 24));
     auto* chip = new design::NuvraChip(name, design::NuvraChipKind::tag, item);
     chip->setObjectName(QStringLiteral("selectedAccountChip"));
     QObject::connect(chip, &design::NuvraChip::deleteRequested, item, std::move(onRemove));
