@@ -25,8 +25,8 @@ TEST(ScopeLabel, KindThenNameThenCodeThenGenericText) {
          QStringLiteral("المؤسسة: Demo")},
         {"organization without a label", Json{{"scope_type", "ORGANIZATION"}}, QStringLiteral("نطاق: مؤسسة")},
         {"unit without a label", Json{{"scope_type", "UNIT"}}, QStringLiteral("نطاق: وحدة تشغيلية")},
-        {"no scope type is the platform", Json{{"scope_display_name", "Lab"}}, QStringLiteral("مستوى المنصة (Platform)")},
-        {"unknown kind is the platform", Json{{"scope_type", "GALAXY"}}, QStringLiteral("مستوى المنصة (Platform)")},
+        {"no scope type is the platform", Json{{"scope_display_name", "Lab"}}, QStringLiteral("مستوى المنصة")},
+        {"unknown kind is the platform", Json{{"scope_type", "GALAXY"}}, QStringLiteral("مستوى المنصة")},
     };
     for (const Row& row : rows) EXPECT_EQ(scopeLabel(read(row.json)), row.expected) << row.name;
 }

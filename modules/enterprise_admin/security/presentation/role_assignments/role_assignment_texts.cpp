@@ -16,7 +16,7 @@ QString text(const char* key, const char* fallback, const TranslationArgs& args 
 
 QString back() { return text("secRaBack", "رجوع"); }
 QString pageTitle() { return text("secRaPageTitle", "الأدوار الأمنية المسندة"); }
-QString pageSubtitle() { return text("secRaPageSubtitle", "إدارة التعيينات الأمنية والنطاقات التنظيمية (Scoped Roles)"); }
+QString pageSubtitle() { return text("secRaPageSubtitle", "إدارة التعيينات الأمنية والنطاقات التنظيمية"); }
 QString activeRoles() { return text("secRaActiveRoles", "الأدوار الفعالة حالياً"); }
 QString openAssign() { return text("secRaOpenAssign", "إسناد دور أمني جديد"); }
 QString closeAssign() { return text("secRaCloseAssign", "إلغاء الإسناد"); }
@@ -24,11 +24,11 @@ QString panelTitle() { return text("secRaPanelTitle", "إسناد دور أمن�
 QString roleLabel() { return text("secRaRole", "الدور الأمني"); }
 QString rolesFailed() { return text("secRaRolesFailed", "تعذر تحميل الأدوار الأمنية"); }
 QString scopeLevel() { return text("secRaScopeLevel", "مستوى النطاق"); }
-QString scopeFacility() { return text("secRaScopeFacility", "منشأة (Facility)"); }
-QString scopeOrganization() { return text("secRaScopeOrganization", "مؤسسة (Organization)"); }
-QString scopeUnit() { return text("secRaScopeUnit", "وحدة / قسم (Unit)"); }
-QString scopeOperationalUnit() { return text("secRaScopeOperationalUnit", "وحدة / قسم تشغيلي (Unit)"); }
-QString scopePlatform() { return text("secRaScopePlatform", "عام (Platform)"); }
+QString scopeFacility() { return text("secRaScopeFacility", "منشأة"); }
+QString scopeOrganization() { return text("secRaScopeOrganization", "مؤسسة"); }
+QString scopeUnit() { return text("secRaScopeUnit", "وحدة / قسم"); }
+QString scopeOperationalUnit() { return text("secRaScopeOperationalUnit", "وحدة / قسم تشغيلي"); }
+QString scopePlatform() { return text("secRaScopePlatform", "عام"); }
 QString targetFacility() { return text("secRaTargetFacility", "المنشأة المستهدفة:"); }
 QString targetOrganization() { return text("secRaTargetOrganization", "المؤسسة المستهدفة:"); }
 QString targetUnit() { return text("secRaTargetUnit", "الوحدة / القسم:"); }
@@ -45,7 +45,7 @@ QString listFailed() { return text("secRaListFailed", "تعذر تحميل ال�
 QString retry() { return text("secRaRetry", "إعادة المحاولة"); }
 QString listEmpty() { return text("secRaListEmpty", "لا توجد أدوار أمنية مسندة لهذا المستخدم حالياً"); }
 QString expired() { return text("secRaExpired", "منتهي الصلاحية"); }
-QString revokeRole() { return text("secRaRevokeRole", "إلغاء إسناد الدور (Revoke)"); }
+QString revokeRole() { return text("secRaRevokeRole", "إلغاء إسناد الدور"); }
 QString needFacility() { return text("secRaNeedFacility", "يرجى تحديد المنشأة المستهدفة"); }
 QString needOrganization() { return text("secRaNeedOrganization", "يرجى تحديد المؤسسة المستهدفة"); }
 QString needUnit() { return text("secRaNeedUnit", "يرجى إدخال رمز أو اسم الوحدة/القسم"); }
@@ -66,7 +66,7 @@ QString unitScope(const QString& name) { return text("secRaUnitScope", "الوح
 QString genericFacilityScope() { return text("secRaGenericFacilityScope", "نطاق: منشأة"); }
 QString genericOrganizationScope() { return text("secRaGenericOrganizationScope", "نطاق: مؤسسة"); }
 QString genericUnitScope() { return text("secRaGenericUnitScope", "نطاق: وحدة تشغيلية"); }
-QString platformScope() { return text("secRaPlatformScope", "مستوى المنصة (Platform)"); }
+QString platformScope() { return text("secRaPlatformScope", "مستوى المنصة"); }
 QString holdersTitle(const QString& name) {
     return text("secRhTitle", "المستخدمون المسند لهم الدور: {name}", {{QStringLiteral("name"), name}});
 }
@@ -88,6 +88,6 @@ QString assignTo(const QString& count) {
 }
 QString holdersFailed() { return text("secRhLoadFailed", "تعذر تحميل المستخدمين. يرجى المحاولة مجدداً."); }
 QString holdersEmpty() { return text("secRhEmpty", "لا يوجد مستخدمون مسند لهم هذا الدور حالياً"); }
-QString revokeHolding() { return text("secRhRevoke", "إلغاء الإسناد (Revoke)"); }
+QString revokeHolding() { return text("secRhRevoke", "إلغاء الإسناد"); }
 
 }  // namespace nuvra::role_assignments::texts
