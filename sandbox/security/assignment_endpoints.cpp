@@ -26,6 +26,18 @@ bool memberOfOrganization(SandboxServer& server, const QString& userId, const QS
     return false;
 }
 
+// A unit of the caller's organization named by its code.
+std::optional<ResourceRow> unitWithCode(SandboxServer& server, const Caller& caller, const QString& code) {
+    ListQuery query;
+    query.collection = QLatin1String(unitsCollection);
+    query.scope.organization = caller.organization;
+    query.conditions.push_back({QStringLiteral("$.code"), code});
+    query.limit = 1;
+    ListResult found = server.resources().list(query);
+    if (found.rows.empty()) return std::nullopt;
+    return std::move(found.rows.front());
+}
+
 // FACILITY, ORGANIZATION and UNIT need an id inside the caller's
 // organization (400 without one, 403 outside); PLATFORM only for a
 // platform administrator.
@@ -59,10 +71,13 @@ Scope checkedScope(SandboxServer& server, const Caller& caller, const Json& body
         scope.code = row ? readString(row->document, "code") : QString();
         return scope;
     }
-    const char* collection = scope.type == QLatin1String("UNIT") ? unitsCollection : facilitiesCollection;
-    const auto row = server.resources().find(QString::fromLatin1(collection), id, ResourceScope{});
+    const bool unit = scope.type == QLatin1String("UNIT");
+    const char* collection = unit ? unitsCollection : facilitiesCollection;
+    auto row = server.resources().find(QString::fromLatin1(collection), id, ResourceScope{});
+    if (!row && unit) row = unitWithCode(server, caller, id);
     if (!row) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCOPE"), QStringLiteral("The scope does not exist."));
     if (row->organization != caller.organization) throw outside();
+    scope.id = row->id;
     scope.displayName = readString(row->document, "name");
     scope.code = readString(row->document, "code");
     return scope;

@@ -63,6 +63,16 @@ void seedDemoSecurityBranches(SandboxServer& server) {
                         {"valid_until", nullptr},
                         {"is_active", true},
                         {"is_valid", true}});
+        // A unit holding that starts in the future: listed, yet grants nothing today.
+        assignment(server, departmentHeadId, "LAB_VIEWER",
+                   Json{{"scope_type", "UNIT"},
+                        {"scope_id", hematologyUnitId.toStdString()},
+                        {"scope_display_name", "Hematology unit"},
+                        {"scope_code", "LAB-01-HEM"},
+                        {"valid_from", "2099-01-01T00:00:00Z"},
+                        {"valid_until", nullptr},
+                        {"is_active", true},
+                        {"is_valid", true}});
         if (const auto teacher = roleByCode(server, demo::organizationId, QStringLiteral("TEACHER"))) {
             add(server, rulesCollection,
                 Json{{"security_role_id", teacher->id.toStdString()},

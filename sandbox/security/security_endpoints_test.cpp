@@ -160,6 +160,8 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
         {"other organization", users::admin, "ORGANIZATION", enterprise::secondOrganizationId.toStdString(), 403},
         {"unit", users::admin, "UNIT", hematologyUnit.toStdString(), 201},
         {"unit without id", users::admin, "UNIT", "", 400},
+        {"unit by its code", users::admin, "UNIT", "LAB-01-HEM", 201},
+        {"unknown unit", users::admin, "UNIT", "NO-SUCH-UNIT", 400},
         {"platform by an organization administrator", users::admin, "PLATFORM", nullptr, 403},
         {"platform by the platform administrator", enterprise::platformAdminId, "PLATFORM", nullptr, 201},
         {"no right", users::technician, "FACILITY", demo::laboratoryFacilityId.toStdString(), 403},
@@ -178,6 +180,10 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
         if (row.status == 201) {
             EXPECT_EQ(answer.json()["user_id"], users::student.toStdString()) << row.name;
         }
+        if (row.status == 201 && std::string_view(row.scopeType) == "UNIT") {
+            // A code names the unit; the holding keeps the unit's id.
+            EXPECT_EQ(answer.json()["scope_id"], hematologyUnit.toStdString()) << row.name;
+        }
     }
 }
 
@@ -191,6 +197,12 @@ TEST_F(SecurityStandIn, AssignmentListingsShowTheSeededBranches) {
         if (a["scope_type"] == "facility" && a["scope_id"].is_null() && a["scope_code"] == "EDU-01") lowerCase = true;
     }
     EXPECT_TRUE(expired && invalid && lowerCase);
+    // The scheduled unit holding is listed but grants the department head nothing yet.
+    const Json head =
+        client.get(QStringLiteral("/api/v1/identity/role-assignments/?user_id=") + users::departmentHead).json()["results"];
+    bool unitHolding = false;
+    for (const Json& a : head) unitHolding = unitHolding || (a["scope_type"] == "UNIT" && a["role_code"] == "LAB_VIEWER");
+    EXPECT_TRUE(unitHolding);
     const Json mine =
         client.get(QStringLiteral("/api/v1/identity/role-assignments/?user_id=") + users::technician).json()["results"];
     ASSERT_EQ(mine.size(), 1u);
@@ -221,6 +233,18 @@ TEST_F(SecurityStandIn, BulkAssignmentIsIdempotent) {
     ASSERT_EQ(second.status, 201);
     EXPECT_EQ(first.json()["data"], second.json()["data"]);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/role-assignments/?role_id=") + auditor).json()["results"].size(), 3u);
+
+    // One account outside the organization refuses the whole call.
+    Json stranger = body;
+    stranger["user_ids"] = Json::array({users::teacher.toStdString(), "no-such-account"});
+    EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/role-assignments/bulk-assign/"), stranger).status, 400);
+    Json unit = body;
+    unit["scope_type"] = "UNIT";
+    unit["scope_id"] = "LAB-01-HEM";
+    const HttpResult byCode = client.post(QStringLiteral("/api/v1/identity/role-assignments/bulk-assign/"), unit);
+    ASSERT_EQ(byCode.status, 201) << byCode.body.toStdString();
+    EXPECT_EQ(byCode.json()["data"][0]["scope_id"], hematologyUnit.toStdString());
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/identity/role-assignments/?role_id=") + auditor).json()["results"].size(), 5u);
 }
 
 TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {

@@ -7,7 +7,7 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
-#include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"

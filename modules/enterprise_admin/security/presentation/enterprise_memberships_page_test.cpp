@@ -6,7 +6,7 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
-#include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
@@ -232,7 +232,7 @@ TEST_F(ScriptedMembershipsPage, ManageRolesOutsideTheFramePushesThePageAndReload
     const size_t before = backend.requestsTo(QStringLiteral("GET"), kMemberships).size();
     auto opening = page->openAssignRolesModal(page->controller().memberships()[0]);
     ASSERT_TRUE(waitUntil([&] { return !pushed.isNull(); }));
-    auto* roles = pushed->findChild<UserSecurityRolesPage*>();
+    auto* roles = qobject_cast<UserSecurityRolesPage*>(pushed.data());
     ASSERT_NE(roles, nullptr);
     EXPECT_EQ(roles->userId(), QStringLiteral("U-a"));  // the account, not the person
     EXPECT_EQ(roles->userDisplayName(), QStringLiteral("Member a"));
@@ -247,8 +247,8 @@ TEST_F(ScriptedMembershipsPage, ManageRolesOutsideTheFramePushesThePageAndReload
 
     // Without an account id the person id goes.
     auto second = page->openAssignRolesModal(page->controller().memberships()[1]);
-    ASSERT_TRUE(waitUntil([&] { return !pushed.isNull() && pushed->findChild<UserSecurityRolesPage*>(); }));
-    EXPECT_EQ(pushed->findChild<UserSecurityRolesPage*>()->userId(), QStringLiteral("p-b"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<UserSecurityRolesPage*>(pushed.data()) != nullptr; }));
+    EXPECT_EQ(qobject_cast<UserSecurityRolesPage*>(pushed.data())->userId(), QStringLiteral("p-b"));
     delete pushed.data();
     runTask(std::move(second));
     EnterpriseAdminShell::setFullPagePusher({});

@@ -1,7 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/membership_role_assignment.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
-#include "modules/enterprise_admin/security/presentation/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 
@@ -22,8 +22,9 @@ QCoro::Task<bool> openUserRoles(QWidget* origin, FacilityMembershipDTO membershi
     }
     const auto& push = EnterpriseAdminShell::fullPagePusher();
     if (!push) co_return false;
-    auto* body = new UserSecurityRolesPage(membership.roleAccountId(), membership.personName, membership.facilityId);
-    auto pushing = push(origin, fullPageWithBackBar(membership.personName, body));
+    auto* page = new UserSecurityRolesPage(membership.roleAccountId(), membership.personName, membership.facilityId);
+    page->markPushed();
+    auto pushing = push(origin, page);
     co_await std::move(pushing);
     co_return true;
 }

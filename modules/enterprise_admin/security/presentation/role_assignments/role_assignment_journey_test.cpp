@@ -1,0 +1,217 @@
+// The assignment journey against the stand-in back end as its own process:
+// the administrator gives the laboratory technician the security auditor role
+// at the organization from the role page in the frame; the technician's next
+// context shows the security group and the audit log answers; after the
+// administrator revokes it, the group is gone and the audit log refuses.
+
+#include "core/config/nuvra_app_config.h"
+#include "core/workspace/nuvra_application_sdk.h"
+#include "core/workspace/screen_runtime_registry.h"
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/network/http_exception.h"
+#include "platform/routing/module_route_registry.h"
+#include "sandbox/demo_seed.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QAbstractButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+
+void resetRegistries() {
+    PageRegistry::resetForTesting();
+    ScreenRuntimeRegistry::resetForTesting();
+    NuvraApplicationSDK::resetForTesting();
+    ModuleRouteRegistry::resetForTesting();
+    NuvraNavigationHierarchyRegistry::resetForTesting();
+    EnterpriseAdminFacade::resetForTesting();
+}
+
+class AssignmentJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, standIn.origin().toUtf8());
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    }
+
+    void TearDown() override {
+        waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
+        resetRegistries();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        if (previousOrigin.isNull()) {
+            qunsetenv(kApiOriginVariable);
+        } else {
+            qputenv(kApiOriginVariable, previousOrigin);
+        }
+    }
+
+    // The program signed in as `email`, with the module registered afresh.
+    void signInProgram(const QString& email, const QString& userId) {
+        resetRegistries();
+        const QString token = standIn.signIn(email, password);
+        ASSERT_FALSE(token.isEmpty()) << email.toStdString();
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(token, 900, email, std::nullopt,
+                                                                                  QStringLiteral("thisDeviceOnly"), userId));
+        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        EnterpriseAdminModule::registerModule();
+    }
+
+    // Whether the frame's sidebar shows the security group.
+    static bool showsSecurityGroup(EnterpriseAdminShell& frame) {
+        return waitUntil(
+            [&] {
+                for (auto* button :
+                     frame.findChildren<QAbstractButton*>(QStringLiteral("enterpriseNavGroup:enterprise.security"))) {
+                    if (button->isVisible()) return true;
+                }
+                return false;
+            },
+            std::chrono::seconds(3));
+    }
+
+    // The audit log's status for the signed-in program: 200 or the refusal.
+    static int auditStatus() {
+        try {
+            auto reading = EnterpriseAdminFacade::instance().security().getAuditLogs();
+            runTask(std::move(reading));
+            return 200;
+        } catch (const HttpException& error) {
+            return error.statusCode().value_or(-1);
+        } catch (const std::exception&) {
+            return -2;
+        }
+    }
+
+    // The administrator's role page for the technician, in the frame.
+    UserSecurityRolesPage* openTechnicianRoles(EnterpriseAdminShell& frame) {
+        frame.resize(1400, 900);
+        frame.show();
+        if (!waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10))) {
+            return nullptr;
+        }
+        EnterpriseAdminFacade::instance().navigation().navigateTo(
+            QStringLiteral("enterprise.security.user_roles"),
+            QVariant(QVariantMap{{QStringLiteral("userId"), kTechnicianId},
+                                 {QStringLiteral("userDisplayName"), QStringLiteral("Laboratory Technician")},
+                                 {QStringLiteral("defaultFacilityId"), sandbox::demo::laboratoryFacilityId}}));
+        UserSecurityRolesPage* page = nullptr;
+        const bool loaded = waitUntil(
+            [&] {
+                page = frame.findChild<UserSecurityRolesPage*>();
+                return page && page->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded &&
+                       !page->state().isRolesLoading();
+            },
+            std::chrono::seconds(10));
+        return loaded ? page : nullptr;
+    }
+
+    static std::optional<UserRoleAssignmentDTO> auditorHolding(const RoleAssignmentsState& state) {
+        for (const UserRoleAssignmentDTO& a : state.assignments()) {
+            if (a.roleCode == QLatin1String("SECURITY_AUDITOR")) return a;
+        }
+        return std::nullopt;
+    }
+
+    QTemporaryDir data;
+    QString password;
+    QByteArray previousOrigin;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+};
+
+TEST_F(AssignmentJourney, AnOrganizationAuditorRoleOpensTheSecurityGroupUntilRevoked) {
+    signInProgram(sandbox::demo::adminEmail, kAdminId);
+    {
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        UserSecurityRolesPage* page = openTechnicianRoles(frame);
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(auditorHolding(page->state()));
+        page->findChild<design::NuvraButton*>(QStringLiteral("userRolesToggle"))->click();
+        auto* scope = page->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("userRolesScopeChooser"));
+        for (int i = 0; i < int(scope->shownOptions().size()); ++i) {
+            if (scope->shownOptions()[size_t(i)].value == QLatin1String("ORGANIZATION")) emit scope->indexChosen(i);
+        }
+        for (const EnterpriseRoleDTO& role : page->state().roles()) {
+            if (role.code == QLatin1String("SECURITY_AUDITOR")) page->state().selectRole(role.id);
+        }
+        page->findChild<design::NuvraButton*>(QStringLiteral("userRolesConfirm"))->click();
+        ASSERT_TRUE(waitUntil([&] { return auditorHolding(page->state()).has_value(); }, std::chrono::seconds(10)));
+        EXPECT_EQ(auditorHolding(page->state())->scopeId, sandbox::demo::organizationId);
+    }
+
+    signInProgram(kTechnicianEmail, kTechnicianId);
+    {
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        frame.resize(1400, 900);
+        frame.show();
+        ASSERT_TRUE(waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10)));
+        EXPECT_TRUE(showsSecurityGroup(frame));
+        EXPECT_EQ(auditStatus(), 200);
+    }
+
+    signInProgram(sandbox::demo::adminEmail, kAdminId);
+    {
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        UserSecurityRolesPage* page = openTechnicianRoles(frame);
+        ASSERT_NE(page, nullptr);
+        const std::optional<UserRoleAssignmentDTO> held = auditorHolding(page->state());
+        ASSERT_TRUE(held.has_value());
+        auto revoking = page->state().revokeIds({held->id});
+        runTask(std::move(revoking));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return page->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded && !auditorHolding(page->state());
+            },
+            std::chrono::seconds(10)));
+    }
+
+    signInProgram(kTechnicianEmail, kTechnicianId);
+    {
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        frame.resize(1400, 900);
+        frame.show();
+        waitUntil([&] { return frame.status() != EnterpriseShellContextStatus::loading; }, std::chrono::seconds(10));
+        EXPECT_FALSE(showsSecurityGroup(frame));
+        EXPECT_EQ(auditStatus(), 403);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

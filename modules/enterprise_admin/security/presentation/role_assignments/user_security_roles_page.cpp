@@ -1,0 +1,334 @@
+#include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_lists.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/scope_row.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_state.h"
+#include "modules/facilities/contracts/ui/lookup/nuvra_facility_autocomplete.h"
+#include "platform/common/async.h"
+#include "platform/common/clock.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/line_limited_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using namespace role_assignments;
+
+namespace {
+
+QWidget* captioned(const QString& caption, QWidget* input, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(plainLabel(caption, box));
+    input->setParent(box);
+    column->addWidget(input);
+    return box;
+}
+
+int targetIndexOf(const QString& scopeType) {
+    if (scopeType == kOrganization) return 1;
+    if (scopeType == kUnit) return 2;
+    return 0;
+}
+
+}  // namespace
+
+UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplayName, std::optional<QString> defaultFacilityId,
+                                             QWidget* parent, Clock* clock)
+    : QWidget(parent),
+      userId_(std::move(userId)),
+      userDisplayName_(std::move(userDisplayName)),
+      defaultFacilityId_(std::move(defaultFacilityId)),
+      clock_(clock ? clock : &SystemClock::instance()) {
+    setObjectName(QStringLiteral("UserSecurityRolesPage"));
+    const EnterpriseAdminFacade& facade = EnterpriseAdminFacade::instance();
+    state_ = new RoleAssignmentsState(facade.security(), facade.identity(),
+                                      {RoleAssignmentsState::Subject::user, userId_, defaultFacilityId_}, this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    auto* centring = new QHBoxLayout(content);
+    centring->setContentsMargins(16, 16, 16, 16);
+    auto* columnWidget = new QWidget(content);
+    columnWidget->setMaximumWidth(kMaxWidth);
+    centring->addWidget(columnWidget, 1, Qt::AlignTop);
+    auto* column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(buildHeader());
+
+    auto* section = new QHBoxLayout;
+    section->addWidget(plainLabel(texts::activeRoles(), columnWidget, 16, true), 1);
+    toggle_ = new design::NuvraButton({}, columnWidget);
+    toggle_->setObjectName(QStringLiteral("userRolesToggle"));
+    section->addWidget(toggle_);
+    column->addLayout(section);
+
+    form_ = buildForm();
+    column->addWidget(form_);
+    listArea_ = new QVBoxLayout;
+    column->addLayout(listArea_);
+    column->addStretch();
+    scroll->setWidget(content);
+
+    connect(state_, &RoleAssignmentsState::changed, this, &UserSecurityRolesPage::render);
+    connect(state_, &RoleAssignmentsState::assigned, this, [this] { showFacility(std::nullopt); });
+    connect(state_, &RoleAssignmentsState::toastRequested, this, [this](design::NuvraSnackBarType type, const QString& message) {
+        if (isVisible()) design::NuvraSnackBar::show(this, type, message);
+    });
+    showFacility(defaultFacilityId_);
+    render();
+}
+
+UserSecurityRolesPage::~UserSecurityRolesPage() = default;
+
+QWidget* UserSecurityRolesPage::buildHeader() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* header = new QWidget(this);
+    auto* line = new QHBoxLayout(header);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    design::NuvraIconButtonParams back;
+    back.icon = QStringLiteral("arrow_back");
+    back.tooltip = texts::back();
+    QPointer<UserSecurityRolesPage> self(this);
+    // Run from the event loop: closing may delete the page under the click.
+    back.onPressed = [self] {
+        QTimer::singleShot(0, self, [self] {
+            if (self) self->close();
+        });
+    };
+    auto* backButton = new design::NuvraIconButton(back, header);
+    backButton->setObjectName(QStringLiteral("userRolesBack"));
+    line->addWidget(backButton, 0, Qt::AlignTop);
+    auto* shield = new design::IconView(header);
+    shield->setIcon(QStringLiteral("admin_panel_settings"), 32, theme.primary);
+    line->addWidget(shield, 0, Qt::AlignTop);
+    auto* headings = new QVBoxLayout;
+    headings->setSpacing(4);
+    headings->addWidget(plainLabel(texts::pageTitle(), header, 22, true));
+    auto* name = new design::LineLimitedLabel(header);
+    name->setObjectName(QStringLiteral("userRolesDisplayName"));
+    name->setMaxLines(1);
+    name->setColor(theme.primary);
+    name->setText(userDisplayName_);
+    headings->addWidget(name);
+    auto* subtitle = plainLabel(texts::pageSubtitle(), header);
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme.textSecondary.name()));
+    headings->addWidget(subtitle);
+    line->addLayout(headings, 1);
+    return header;
+}
+
+QWidget* UserSecurityRolesPage::buildForm() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(plainLabel(texts::panelTitle(), body, 15, true));
+
+    rolesSpinner_ = new design::NuvraSpinner(24, body);
+    column->addWidget(rolesSpinner_, 0, Qt::AlignHCenter);
+    QPointer<RoleAssignmentsState> state(state_);
+    rolesFailure_ = listMessage(QStringLiteral("error_outline"), design::controlThemeFor(this).error, texts::rolesFailed(), body,
+                                texts::retry(), [state] {
+                                    if (state) fireAndForget(state->loadData(), QStringLiteral("role assignments"));
+                                });
+    column->addWidget(rolesFailure_);
+    roleChooser_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& id) { return id; }, body);
+    roleChooser_->setObjectName(QStringLiteral("userRolesRoleChooser"));
+    column->addWidget(roleChooser_);
+
+    scopeChooser_ = new design::NuvraDropdown<QString>(
+        scopeParams(), [](const QString& type) { return type; }, body);
+    scopeChooser_->setObjectName(QStringLiteral("userRolesScopeChooser"));
+    scopeRow_ = new ScopeRow(scopeChooser_, buildScopeTargets(), body);
+    column->addWidget(scopeRow_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    design::NuvraButtonParams cancel;
+    cancel.label = texts::cancel();
+    cancel.variant = design::NuvraButtonVariant::text;
+    cancel.onPressed = [this] { state_->setFormOpen(false); };
+    auto* cancelButton = new design::NuvraButton(cancel, body);
+    cancelButton->setObjectName(QStringLiteral("userRolesCancel"));
+    buttons->addWidget(cancelButton);
+    confirm_ = new design::NuvraButton({}, body);
+    confirm_->setObjectName(QStringLiteral("userRolesConfirm"));
+    buttons->addWidget(confirm_);
+    column->addLayout(buttons);
+
+    auto* card = new design::NuvraCard(body, {}, this);
+    card->setObjectName(QStringLiteral("userRolesForm"));
+    return card;
+}
+
+QWidget* UserSecurityRolesPage::buildScopeTargets() {
+    targets_ = new QStackedWidget;
+    NuvraFacilityAutocompleteSettings facility;
+    facility.hint = texts::facilityHint();
+    facility.clock = clock_;
+    facility.onChanged = [this](const std::optional<design::NuvraSelectedEntity<FacilityLookupItem>>& chosen) {
+        // A late answer for the preset facility must not reach another kind.
+        if (state_->scopeType() != kFacility) return;
+        state_->setScopeId(chosen ? std::optional(chosen->entity.uuid) : std::nullopt);
+    };
+    facilityField_ = new NuvraFacilityAutocomplete(std::move(facility));
+    targets_->addWidget(captioned(texts::targetFacility(), facilityField_, targets_));
+
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* locked = new QWidget;
+    locked->setObjectName(QStringLiteral("userRolesOrganizationBox"));
+    locked->setToolTip(texts::organizationLocked());
+    auto* line = new QHBoxLayout(locked);
+    auto* building = new design::IconView(locked);
+    building->setIcon(QStringLiteral("business"), 20, theme.textSecondary);
+    line->addWidget(building);
+    organizationName_ = plainLabel({}, locked);
+    organizationName_->setObjectName(QStringLiteral("userRolesOrganizationName"));
+    organizationName_->setWordWrap(false);
+    organizationName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(organizationName_, 1);
+    auto* lock = new design::IconView(locked);
+    lock->setObjectName(QStringLiteral("userRolesOrganizationLock"));
+    lock->setIcon(QStringLiteral("lock"), 18, theme.textSecondary);
+    lock->setToolTip(texts::organizationLocked());
+    line->addWidget(lock);
+    locked->setStyleSheet(
+        QStringLiteral("#userRolesOrganizationBox { border: 1px solid %1; border-radius: 8px; }").arg(theme.outline.name()));
+    targets_->addWidget(captioned(texts::targetOrganization(), locked, targets_));
+
+    design::NuvraTextFieldParams unit;
+    unit.hint = texts::unitHint();
+    unit.onChanged = [this](const QString& typed) { state_->setScopeId(typed.trimmed()); };
+    unitField_ = new design::NuvraTextField(unit);
+    unitField_->setObjectName(QStringLiteral("userRolesUnitField"));
+    targets_->addWidget(captioned(texts::targetUnit(), unitField_, targets_));
+    return targets_;
+}
+
+design::NuvraDropdown<QString>::Params UserSecurityRolesPage::scopeParams() {
+    design::NuvraDropdown<QString>::Params scope;
+    scope.label = texts::scopeLevel();
+    scope.value = state_->scopeType();
+    scope.options = {
+        {kFacility, texts::scopeFacility()}, {kOrganization, texts::scopeOrganization()}, {kUnit, texts::scopeUnit()}};
+    scope.onChanged = [this](const QString& type) {
+        state_->changeScopeType(type);
+        if (state_->scopeType() == kFacility) showFacility(defaultFacilityId_);
+        if (state_->scopeType() == kUnit) {
+            const QSignalBlocker quiet(unitField_->lineEdit());
+            unitField_->lineEdit()->clear();
+        }
+    };
+    return scope;
+}
+
+void UserSecurityRolesPage::showFacility(const std::optional<QString>& facilityId) {
+    // The field shows the facility the scope id names, resolved through the lookup.
+    facilityField_->reconfigure(std::nullopt, std::nullopt);
+    if (facilityId && !facilityId->isEmpty()) {
+        facilityField_->reconfigure(facilityId, std::nullopt);
+        return;
+    }
+    const QSignalBlocker quiet(facilityField_->input());
+    facilityField_->input()->clear();
+}
+
+QString UserSecurityRolesPage::shownOrganizationName() const {
+    const QString name = state_->effectiveOrganizationName();
+    return name.isEmpty() ? texts::currentOrganization() : name;
+}
+
+void UserSecurityRolesPage::renderRoleChooser() {
+    rolesSpinner_->setVisible(state_->isRolesLoading());
+    rolesFailure_->setVisible(!state_->isRolesLoading() && state_->rolesFailed());
+    roleChooser_->setVisible(!state_->isRolesLoading() && !state_->rolesFailed());
+    design::NuvraDropdown<QString>::Params roles;
+    roles.label = texts::roleLabel();
+    roles.value = state_->selectedRoleId();
+    for (const EnterpriseRoleDTO& role : state_->roles()) roles.options.push_back({role.id, roleChoiceText(role)});
+    roles.onChanged = [this](const QString& id) { state_->selectRole(id); };
+    roleChooser_->setParams(std::move(roles));
+}
+
+void UserSecurityRolesPage::render() {
+    const bool open = state_->isFormOpen();
+    design::NuvraButtonParams toggle;
+    toggle.label = open ? texts::closeAssign() : texts::openAssign();
+    toggle.icon = open ? QStringLiteral("remove") : QStringLiteral("add");
+    toggle.variant = design::NuvraButtonVariant::outlined;
+    toggle.onPressed = [this] { state_->setFormOpen(!state_->isFormOpen()); };
+    toggle_->setParams(toggle);
+    form_->setVisible(open);
+
+    renderRoleChooser();
+    if (shownScopeType_ != state_->scopeType()) {
+        shownScopeType_ = state_->scopeType();
+        scopeChooser_->setParams(scopeParams());
+        targets_->setCurrentIndex(targetIndexOf(shownScopeType_));
+    }
+    organizationName_->setText(shownOrganizationName());
+
+    design::NuvraButtonParams confirm;
+    confirm.label = texts::confirm();
+    confirm.isLoading = state_->isAssigning();
+    confirm.onPressed = [this] { fireAndForget(state_->assignRole(), QStringLiteral("role assignment")); };
+    confirm_->setParams(confirm);
+
+    // Hidden now, deleted later: a button of the old list may be the caller.
+    if (list_) {
+        list_->hide();
+        list_->deleteLater();
+    }
+    list_ = userAssignmentList(*state_, clock_->now(), this);
+    listArea_->addWidget(list_);
+}
+
+void UserSecurityRolesPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    fireAndForget(state_->loadData(), QStringLiteral("role assignments"));
+}
+
+void UserSecurityRolesPage::close() {
+    if (EnterpriseShellState* frame = EnterpriseShellScope::of(this)) {
+        frame->goBack();
+        return;
+    }
+    if (pushed_) deleteLater();
+}
+
+}  // namespace nuvra
