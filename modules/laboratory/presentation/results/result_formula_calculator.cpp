@@ -49,7 +49,14 @@ void storeBracketed(Json& variables, const QString& name, const Json& value) {
 QStringList ResultFormulaCalculator::calculatedCodes(const LabFieldValues& labels, const QList<DynamicRuntimeField>& fields,
                                                      const QList<DynamicRuntimeFormula>& formulas) {
     QStringList codes;
-    for (const DynamicRuntimeFormula& formula : formulas) addOnce(codes, formula.targetFieldCode);
+    // A formula names its field ignoring case; the field's own spelling is the
+    // code, so no second entry appears under the formula's spelling.
+    for (const DynamicRuntimeFormula& formula : formulas) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const DynamicRuntimeField& f) {
+            return f.fieldCode.compare(formula.targetFieldCode, Qt::CaseInsensitive) == 0;
+        });
+        addOnce(codes, field == fields.end() ? formula.targetFieldCode : field->fieldCode);
+    }
     for (const DynamicRuntimeField& field : fields) {
         if (field.fieldRole == DynamicFieldRole::calculated) addOnce(codes, field.fieldCode);
     }

@@ -49,6 +49,11 @@ TEST(ResultFormulaCalculator, CalculatedCodesComeFromFormulasRolesAndLabelsOnce)
          field("area", DynamicFieldRole::calculated)},
         {formula("area", std::nullopt, "[mass] * 2"), formula("density", std::nullopt)});
     EXPECT_EQ(codes, (QStringList{"area", "density", "strength", "total", "w", "c"}));
+
+    // A formula target in another letter case stands for the schema field.
+    const QStringList matched = ResultFormulaCalculator::calculatedCodes({}, {field("Strength", DynamicFieldRole::calculated)},
+                                                                         {formula("STRENGTH", std::nullopt, "1")});
+    EXPECT_EQ(matched, (QStringList{"Strength"}));
 }
 
 TEST(ResultFormulaCalculator, VariablesCarryEveryNameFormAndNumberOnlyInputs) {
