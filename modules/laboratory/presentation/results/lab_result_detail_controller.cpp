@@ -56,7 +56,7 @@ QString nonEmptyOr(const std::optional<QString>& text, const QString& fallback) 
 
 }  // namespace
 
-LabResultDetailController::LabResultDetailController(LabResultDetailInputs inputs, QObject* parent)
+LabResultDetailController::LabResultDetailController(LabResultControllerInputs inputs, QObject* parent)
     : QObject(parent),
       inputs_(std::move(inputs)),
       tests_(inputs_.testRepository ? inputs_.testRepository : std::make_shared<ApiLaboratoryTestRepository>()),

@@ -21,7 +21,7 @@ namespace nuvra::lab {
 enum class AutoSaveState { saved, dirty, saving, error };
 
 // What one result screen opens the controller on.
-struct LabResultDetailInputs {
+struct LabResultControllerInputs {
     QString facilityId;
     QString tenantId;
     QString currentUserId;  // approver id when no runtime context is loaded
@@ -43,7 +43,7 @@ class LabResultDetailController : public QObject {
 public:
     static constexpr std::chrono::milliseconds kAutoSavePause{750};
 
-    explicit LabResultDetailController(LabResultDetailInputs inputs, QObject* parent = nullptr);
+    explicit LabResultDetailController(LabResultControllerInputs inputs, QObject* parent = nullptr);
     ~LabResultDetailController() override;
 
     QCoro::Task<> initialize();
@@ -129,7 +129,7 @@ private:
     QList<dynamic_runtime::DynamicRuntimeReferenceRule> rulesFor(const QString& code) const;
     QString tenant() const { return inputs_.tenantId; }
 
-    LabResultDetailInputs inputs_;
+    LabResultControllerInputs inputs_;
     std::shared_ptr<ILaboratoryTestRepository> tests_;
     std::shared_ptr<ILabResultRepository> results_;
     Clock* clock_;

@@ -141,7 +141,7 @@ TEST(LabResultDetailControllerLoad, FirstFailureWins) {
 TEST(LabResultDetailControllerLoad, WithoutTestIdOnlyStagedValuesAndTheFallbackField) {
     ResultFixture f;
     f.backend.on("GET", kStagedPath).reply(404, failureBody("NOT_FOUND", "none"));
-    LabResultDetailInputs in = f.inputs(LabResultStatus::draft, QString());
+    LabResultControllerInputs in = f.inputs(LabResultStatus::draft, QString());
     in.testDisplayName = QStringLiteral("Water absorption [%]");
     auto controller = f.loaded(std::move(in));
     EXPECT_EQ(f.paths(), (QStringList{"GET " + kStagedPath}));

@@ -301,7 +301,7 @@ TEST(LabResultDetailControllerSave, DisplayNamesSkipIdentifiers) {
     };
     for (const Case& c : cases) {
         ResultFixture f;
-        LabResultDetailInputs in = f.inputs(LabResultStatus::readyForReview, QString());
+        LabResultControllerInputs in = f.inputs(LabResultStatus::readyForReview, QString());
         in.resultSet.id.clear();
         in.resultSet.enteredByName = c.enteredBy;
         in.resultSet.approvedByName = uuid;

@@ -51,8 +51,9 @@ struct ResultFixture {
 
     ResultFixture() { backend.start(); }
 
-    LabResultDetailInputs inputs(LabResultStatus::Value status = LabResultStatus::draft, QString testId = QStringLiteral("t-1")) {
-        LabResultDetailInputs in;
+    LabResultControllerInputs inputs(LabResultStatus::Value status = LabResultStatus::draft,
+                                     QString testId = QStringLiteral("t-1")) {
+        LabResultControllerInputs in;
         in.facilityId = QStringLiteral("fac-1");
         in.tenantId = QStringLiteral("ten-1");
         in.currentUserId = QStringLiteral("user-1");
@@ -77,7 +78,7 @@ struct ResultFixture {
                                       {"status", "IN_PROGRESS"}}));
     }
 
-    std::unique_ptr<LabResultDetailController> loaded(LabResultDetailInputs in) {
+    std::unique_ptr<LabResultDetailController> loaded(LabResultControllerInputs in) {
         auto controller = std::make_unique<LabResultDetailController>(std::move(in));
         testing::runTask(controller->initialize());
         return controller;
