@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
 #include "modules/laboratory/presentation/execution/lab_result_detail_screen.h"
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -45,6 +46,8 @@ protected:
         sandbox::registerLaboratoryEndpoints(server);
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(server.listen())).toUtf8());
+        // Fresh identity and routing services on this stand-in's origin.
+        resetLabShellTestState();
         runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
             server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,
             QStringLiteral("thisDeviceOnly"), kLabAdmin));
