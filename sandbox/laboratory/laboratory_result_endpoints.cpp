@@ -7,6 +7,7 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
+#include "sandbox/laboratory/laboratory_runtime_schemas.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -58,6 +59,11 @@ QDateTime localBound(const SandboxRequest& request, const char* key) {
     QDateTime at = QDateTime::fromString(text.left(23), Qt::ISODateWithMs);
     if (!at.isValid()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unreadable date bound."));
     return at;
+}
+
+// The test definition a test is an instance of; seeded tests name only their code.
+QString definitionOf(const Json& test) {
+    return readString(test, "test_definition_code", readString(test, "laboratory_test_code"));
 }
 
 QDateTime createdAtOf(const ResourceRow& row) {
@@ -147,28 +153,9 @@ public:
         const ResourceRow row = rowIn(
             server_, kTests, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Laboratory test");
         requireRight(server_, caller, row.facility, "laboratory.test.view");
-        const Json fields = Json::array({{{"field_code", "load_kn"},
-                                          {"name_en", "Failure load"},
-                                          {"field_role", "INPUT"},
-                                          {"unit", "kN"},
-                                          {"display_order", 1}},
-                                         {{"field_code", "area_mm2"},
-                                          {"name_en", "Loaded area"},
-                                          {"field_role", "INPUT"},
-                                          {"unit", "mm2"},
-                                          {"display_order", 2}},
-                                         {{"field_code", "strength_mpa"},
-                                          {"name_en", "Compressive strength"},
-                                          {"field_role", "OUTPUT"},
-                                          {"unit", "MPa"},
-                                          {"display_order", 3}}});
-        const Json formulas = Json::array(
-            {{{"target_field_code", "strength_mpa"}, {"expression_str", "load_kn * 1000 / area_mm2"}, {"precision", 2}}});
-        const Json rules = Json::array(
-            {{{"target_field_code", "strength_mpa"}, {"evaluation_type", "RANGE"}, {"min_value", "25"}, {"unit", "MPa"}}});
-        return HttpReply::envelope({{"schema", {{"fields", fields}, {"formulas", formulas}, {"reference_rules", rules}}},
-                                    {"version", 1},
-                                    {"fingerprint", "cube-v1"}});
+        const std::optional<Json> schema = runtimeSchemaFor(definitionOf(row.document));
+        if (!schema) throw ApiError(404, QStringLiteral("NOT_FOUND"), QStringLiteral("The test has no result definition."));
+        return HttpReply::envelope({{"schema", *schema}, {"version", 1}});
     }
 
     HttpReply preliminaryDraft(const SandboxRequest& request, const Caller& caller, const QString& id, bool write) const {
@@ -178,12 +165,17 @@ public:
             requireInProgress(test);
             test["preliminary_measurements"] = measurementsOf(request.jsonObjectBody());
             saveTest(row, test);
+            // The first save makes the result set; the test row now names it.
+            ensureResultSet(caller, testRow(caller, id, "laboratory.result.enter"));
+            test = testRow(caller, id, "laboratory.result.enter").document;
         }
         const Json measurements = test.value("preliminary_measurements", Json::object());
         Json values = Json::array();
         for (const auto& [code, value] : measurements.items())
             values.push_back({{"parameter_code", code}, {"value", value}, {"unit", nullptr}});
-        return HttpReply::envelope({{"preliminary_values", values}, {"measurements", measurements}});
+        return HttpReply::envelope({{"preliminary_values", values},
+                                    {"measurements", measurements},
+                                    {"result_set_uuid", test.value("result_set_uuid", Json(nullptr))}});
     }
 
     HttpReply finalDraft(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& method) const {
@@ -193,7 +185,9 @@ public:
             auto set = resultSetOf(row.document);
             if (!set)
                 return HttpReply::envelope(
-                    {{"status", "SUCCESS"}, {"final_draft_values", Json::array()}, {"result_set_uuid", nullptr}});
+                    {{"result_status", readString(row.document, "result_status", QStringLiteral("DRAFT")).toStdString()},
+                     {"final_draft_values", Json::array()},
+                     {"result_set_uuid", nullptr}});
             return HttpReply::envelope(draftView(set->document));
         }
         requireInProgress(row.document);
@@ -203,29 +197,10 @@ public:
                 throw invalidTransition(QStringLiteral("Only a draft result is edited."));
             }
             const Json body = request.jsonObjectBody();
-            Json document = set.document;
-            Json values = Json::array();
-            const Json overrides = body.value("evaluation_overrides", Json::object());
-            const Json measurements = measurementsOf(body);
-            for (const auto& [code, value] : measurements.items()) {
-                const bool numeric = value.is_number();
-                const Json override = overrides.is_object() && overrides.contains(code) ? overrides.at(code) : Json(nullptr);
-                values.push_back({{"parameter_code", code},
-                                  {"value_type", numeric ? "NUMERIC" : "TEXT"},
-                                  {"numeric_value", numeric ? value : Json(nullptr)},
-                                  {"text_value", numeric ? Json(nullptr) : value},
-                                  {"unit_code", nullptr},
-                                  {"evaluation_status", override.is_string() ? override : Json("EXPECTED")},
-                                  {"evaluation_source", override.is_string() ? "MANUAL" : "AUTOMATIC"},
-                                  {"reference_range_summary", nullptr}});
-            }
-            document["revisions"] = Json::array({{{"revision_number", 1},
-                                                  {"result_values", values},
-                                                  {"author_user_id", utf8(caller.user.id)},
-                                                  {"reason_code", nullptr},
-                                                  {"notes", nullptr},
-                                                  {"timestamp", utf8(server_.resources().timestampNow())}}});
-            set = server_.resources().update(set, document);
+            set = writeRevision(caller, row, set, measurementsOf(body), body.value("evaluation_overrides", Json::object()));
+        } else if (readArray(set.document, "revisions").empty()) {
+            // The final draft starts from the preliminary measurements.
+            set = writeRevision(caller, row, set, row.document.value("preliminary_measurements", Json::object()), Json::object());
         }
         return HttpReply::envelope(draftView(set.document));
     }
@@ -235,6 +210,9 @@ public:
         auto set = resultSetOf(row.document);
         if (!set || readString(set->document, "status") != QLatin1String(step.from)) {
             throw invalidTransition(QStringLiteral("The result is not ") + QLatin1String(step.from) + QLatin1Char('.'));
+        }
+        if (&step == &kSubmit && readArray(set->document, "revisions").empty()) {
+            throw invalidTransition(QStringLiteral("The result has no final draft."));
         }
         Json document = set->document;
         const QString now = server_.resources().timestampNow();
@@ -300,7 +278,9 @@ public:
         requireRight(server_, caller, facility, "laboratory.result.view");
         const Json set = rowIn(server_, kResultSets, id, facilityScope(caller, facility), "Result set").document;
         const Json revisions = readArray(set, "revisions");
-        return HttpReply::envelope(revisions.empty() ? Json::array() : readArray(revisions.back(), "result_values"));
+        const Json values = revisions.empty() ? Json::array() : readArray(revisions.back(), "result_values");
+        if (values.empty()) throw ApiError(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No staged values."));
+        return HttpReply::envelope(values);
     }
 
     HttpReply generateReport(const Caller& caller, const QString& id) const {
@@ -355,6 +335,36 @@ private:
         return *measurements;
     }
 
+    // The set's single revision from `measurements`; an outcome not overridden
+    // by hand comes from the test's reference rules.
+    ResourceRow writeRevision(const Caller& caller, const ResourceRow& testRow, const ResourceRow& set, const Json& measurements,
+                              const Json& overrides) const {
+        const Json rules = readArray(runtimeSchemaFor(definitionOf(testRow.document)).value_or(Json()), "reference_rules");
+        Json values = Json::array();
+        for (const auto& [code, value] : measurements.items()) {
+            const bool numeric = value.is_number();
+            const Json override = overrides.is_object() && overrides.contains(code) ? overrides.at(code) : Json(nullptr);
+            const bool manual = override.is_string();
+            values.push_back(
+                {{"parameter_code", code},
+                 {"value_type", numeric ? "NUMERIC" : "TEXT"},
+                 {"numeric_value", numeric ? value : Json(nullptr)},
+                 {"text_value", numeric ? Json(nullptr) : value},
+                 {"unit_code", nullptr},
+                 {"evaluation_status", manual ? override : Json(utf8(automaticEvaluation(rules, toQString(code), value)))},
+                 {"evaluation_source", manual ? "MANUAL" : "AUTO"},
+                 {"reference_range_summary", nullptr}});
+        }
+        Json document = set.document;
+        document["revisions"] = Json::array({{{"revision_number", 1},
+                                              {"result_values", values},
+                                              {"author_user_id", utf8(caller.user.id)},
+                                              {"reason_code", nullptr},
+                                              {"notes", nullptr},
+                                              {"timestamp", utf8(server_.resources().timestampNow())}}});
+        return server_.resources().update(set, document);
+    }
+
     std::optional<ResourceRow> resultSetOf(const Json& test) const {
         const QString id = readString(test, "result_set_uuid");
         if (id.isEmpty()) return std::nullopt;
@@ -395,7 +405,7 @@ private:
                     {{"parameter_code", value.value("parameter_code", "")},
                      {"value", value.value("numeric_value", Json(nullptr)).is_null() ? value.value("text_value", Json(nullptr))
                                                                                      : value.at("numeric_value")},
-                     {"evaluation_source", value.value("evaluation_source", "AUTOMATIC")},
+                     {"evaluation_source", value.value("evaluation_source", "AUTO")},
                      {"evaluation_status", value.value("evaluation_status", "EXPECTED")}});
             }
         }

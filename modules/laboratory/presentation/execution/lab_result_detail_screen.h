@@ -6,9 +6,12 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace nuvra::lab {
+
+class LabResultDetailController;
 
 // What result entry opens on.
 struct LabResultEntryTarget {
@@ -18,18 +21,22 @@ struct LabResultEntryTarget {
     std::optional<LaboratoryTestDTO> test;
 };
 
-// Result entry outside a laboratory shell. Until result entry itself is
-// built it names the result set and test it was opened for.
+// Result entry outside a laboratory shell. It owns the result's controller,
+// loaded when the screen opens and disposed with it; until result entry
+// itself is built it names the result set and test it was opened for.
 class LabResultDetailScreen : public QWidget {
     Q_OBJECT
 
 public:
     LabResultDetailScreen(LabResultEntryTarget target, LabExecutionContext context, QWidget* parent = nullptr);
+    ~LabResultDetailScreen() override;
     const LabResultEntryTarget& target() const { return target_; }
+    LabResultDetailController& controller() const { return *controller_; }
 
 private:
     LabResultEntryTarget target_;
     LabExecutionContext context_;
+    std::unique_ptr<LabResultDetailController> controller_;
 };
 
 }  // namespace nuvra::lab

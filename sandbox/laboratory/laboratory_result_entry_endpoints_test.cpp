@@ -1,0 +1,114 @@
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_runtime_schemas.h"
+
+#include "sandbox/security/security_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using laboratory::automaticEvaluation;
+using laboratory::runtimeSchemaFor;
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kLab = QStringLiteral("/api/v1/laboratory/");
+const QString kCubeTest = QStringLiteral("tests/t-6f1c2a10-0000-4000-8000-00000000a004-CONC-CUBE/");
+
+class ResultEntryStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    ResultEntryStandIn() { registerLaboratoryEndpoints(server); }
+
+    void at(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+    Json data(const HttpResult& answer) {
+        EXPECT_LT(answer.status, 300) << answer.body.toStdString();
+        return answer.json()["data"];
+    }
+    HttpResult post(const QString& path, const Json& body = Json::object()) { return client.post(kLab + path, body); }
+};
+
+TEST(LaboratoryRuntimeSchemas, AutomaticEvaluationCombinesTheFieldsRules) {
+    const Json rules = runtimeSchemaFor(QStringLiteral("CONC-CUBE")).value().at("reference_rules");
+    struct Case {
+        const char* code;
+        Json value;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"strength_mpa", 31.5, "PASS"},
+        {"strength_mpa", 25, "PASS"},
+        {"strength_mpa", 60, "PASS"},
+        {"strength_mpa", 24.9, "LOW"},
+        {"STRENGTH_MPA", 61, "HIGH"},
+        {"strength_mpa", "30,5", "PASS"},
+        {"strength_mpa", "soft", "INCONCLUSIVE"},
+        {"strength_mpa", " ", "EXPECTED"},
+        {"failure_mode", "satisfactory", "PASS"},
+        {"failure_mode", "UNSATISFACTORY", "FAIL"},
+        {"failure_mode", "odd", "INCONCLUSIVE"},
+        {"mass_g", 2400, "EXPECTED"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(automaticEvaluation(rules, QString::fromUtf8(c.code), c.value), QString::fromUtf8(c.expected))
+            << c.code << " " << c.value.dump();
+    }
+    EXPECT_FALSE(runtimeSchemaFor(QStringLiteral("UNKNOWN")).has_value());
+}
+
+TEST_F(ResultEntryStandIn, DraftsReviewAndAutomaticOutcomes) {
+    at(users::labAdmin);
+    const Json schema = data(client.get(kLab + kCubeTest + "runtime-schema/"))["schema"];
+    ASSERT_EQ(schema["fields"].size(), 7u);
+    EXPECT_EQ(schema["fields"][5]["field_role"], "CALCULATED");
+    EXPECT_EQ(schema["formulas"][1]["precision"], 1);
+    EXPECT_TRUE(schema["formulas"][1]["compiled_ast"]["root"].is_object());
+
+    EXPECT_EQ(data(post(kCubeTest + "start/"))["status"], "IN_PROGRESS");
+    const Json empty = data(client.get(kLab + kCubeTest + "final-draft/"));
+    EXPECT_EQ(empty["result_status"], "DRAFT");
+    EXPECT_TRUE(empty["final_draft_values"].empty());
+
+    // The first preliminary save makes the result set.
+    const Json saved =
+        data(post(kCubeTest + "preliminary-draft/", Json{{"measurements", {{"load_kn", 700}, {"strength_mpa", 31.1}}}}));
+    const std::string setId = saved.value("result_set_uuid", "");
+    ASSERT_FALSE(setId.empty());
+    EXPECT_EQ(client.get(kLab + "results/" + QString::fromStdString(setId) + "/staged-values/").status, 404);
+    EXPECT_EQ(post(kCubeTest + "submit-for-review/").status, 409);  // no final draft yet
+
+    // The final draft starts from the preliminary values, with automatic outcomes.
+    const Json seeded = data(post(kCubeTest + "final-draft/"));
+    ASSERT_EQ(seeded["final_draft_values"].size(), 2u);
+    EXPECT_EQ(seeded["final_draft_values"][1]["evaluation_status"], "PASS");
+    EXPECT_EQ(seeded["final_draft_values"][1]["evaluation_source"], "AUTO");
+
+    const Json put =
+        data(client.put(kLab + kCubeTest + "final-draft/",
+                        Json{{"measurements", {{"strength_mpa", 20.5}, {"failure_mode", "UNSATISFACTORY"}, {"load_kn", 500}}},
+                             {"evaluation_overrides", {{"load_kn", "CRITICAL_LOW"}, {"strength_mpa", nullptr}}}}));
+    const Json values = put["final_draft_values"];
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0]["evaluation_status"], "LOW");
+    EXPECT_EQ(values[0]["evaluation_source"], "AUTO");
+    EXPECT_EQ(values[1]["evaluation_status"], "FAIL");
+    EXPECT_EQ(values[2]["evaluation_status"], "CRITICAL_LOW");
+    EXPECT_EQ(values[2]["evaluation_source"], "MANUAL");
+    EXPECT_EQ(data(client.get(kLab + "results/" + QString::fromStdString(setId) + "/staged-values/")).size(), 3u);
+
+    EXPECT_EQ(data(post(kCubeTest + "submit-for-review/"))["status"], "READY_FOR_REVIEW");
+}
+
+TEST_F(ResultEntryStandIn, SchemaNeedsTheTenantOnlyAndTheRightToView) {
+    signInAs(users::labAdmin);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    EXPECT_EQ(client.get(kLab + kCubeTest + "runtime-schema/").status, 200);
+    EXPECT_EQ(client.get(kLab + "tests/t-unknown/runtime-schema/").status, 404);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nuvra::sandbox::laboratory {
+
+// The runtime schema ({"fields", "formulas", "reference_rules"}) of a test
+// definition code; none for a definition without one.
+std::optional<Json> runtimeSchemaFor(const QString& testDefinitionCode);
+
+// The outcome the reference rules give a value of `fieldCode`: every rule of
+// the field combined by severity, inclusive bounds, pass and fail lists;
+// "EXPECTED" when no rule applies or the value is blank.
+QString automaticEvaluation(const Json& referenceRules, const QString& fieldCode, const Json& value);
+
+}  // namespace nuvra::sandbox::laboratory
