@@ -248,8 +248,10 @@ TEST_F(LabSampleIntakeStandInTest, ScreenshotsInArabicAndEnglish) {
         chooseRequest(*screen->workspace(), kApprovedRequest);
         save(QStringLiteral("intake_direct_wide") + suffix);
 
+        openShell();
         screen = openIntake({{QStringLiteral("task"), QVariant::fromValue(readyTask(kHandedOverTask))}});
         ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->workspace()->lookupSection(), nullptr);
         save(QStringLiteral("intake_field_reception") + suffix);
 
         openShell(820);

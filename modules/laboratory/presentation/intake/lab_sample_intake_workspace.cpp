@@ -108,8 +108,10 @@ LabSampleIntakeWorkspace::LabSampleIntakeWorkspace(LabSampleIntakeWorkspaceInput
     sidePanel_ = scrollOver(sideContent);
     sidePanel_->setObjectName(QStringLiteral("intakeSummarySidePanel"));
     sidePanel_->setFixedWidth(kIntakeSidePanelWidth);
-    sidePanel_->setStyleSheet(QStringLiteral("QScrollArea#intakeSummarySidePanel { border: none; border-left: 1px solid %1; }")
-                                  .arg(theme.outlineVariant.name()));
+    // The border stands on the panel's start side.
+    const QString startSide = layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    sidePanel_->setStyleSheet(QStringLiteral("QScrollArea#intakeSummarySidePanel { border: none; border-%1: 1px solid %2; }")
+                                  .arg(startSide, theme.outlineVariant.name()));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
