@@ -38,6 +38,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -260,6 +262,11 @@ TEST_F(LabSampleIntakeStandInTest, ScreenshotsInArabicAndEnglish) {
         chooseRequest(*screen->workspace(), kApprovedRequest);
         EXPECT_FALSE(screen->workspace()->reviewBeside());
         save(QStringLiteral("intake_direct_narrow") + suffix);
+        // The footer with the review under it.
+        auto* column = screen->workspace()->findChild<QScrollArea*>();
+        ASSERT_NE(column, nullptr);
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+        save(QStringLiteral("intake_direct_narrow_review") + suffix);
     }
 }
 

@@ -57,8 +57,10 @@ SampleCountSection::SampleCountSection(std::function<void(qint64)> onChanged, in
 }
 
 void SampleCountSection::setValues(qint64 count, std::optional<qint64> expected) {
+    // Text being typed stays until the parent's count itself changes.
+    const bool changed = count != count_;
     count_ = count;
-    if (field_->text() != QString::number(count)) showCount(count);
+    if (changed && field_->text() != QString::number(count)) showCount(count);
     restyleButtons();
     hint_->setVisible(expected.has_value());
     if (!expected) return;
