@@ -115,6 +115,30 @@ Json requestOf(const DemoRequest& demo) {
             {"created_at", "2026-03-01T08:15:00Z"}};
 }
 
+// Tasks of the field-collected request that stand at the later steps of
+// reception: two handed over, one of them partly received.
+Json handedOverTaskOf(const char* id, const char* number) {
+    return Json{{"uuid", id},
+                {"task_number", number},
+                {"status", "HANDED_OVER"},
+                {"assigned_team_id", "field-team-1"},
+                {"assigned_workgroup_name", "Field sampling team"},
+                {"location_address", "Ring road, pier 7"},
+                {"expected_samples_count", 4},
+                {"target_test_codes", {"CONC-CUBE", "SLUMP"}},
+                {"members", Json::array()}};
+}
+
+Json partlyReceivedSample(const DemoRequest& demo) {
+    return {{"uuid", "6f1c2a10-0000-4000-8000-000000005211"},
+            {"barcode", std::string(demo.number) + "-S01"},
+            {"request_uuid", demo.id},
+            {"request_number", demo.number},
+            {"sample_type_code", "CONCRETE_CUBE"},
+            {"container_type_code", "MOULD"},
+            {"source_collection_task_uuid", "6f1c2a10-0000-4000-8000-000000005203"}};
+}
+
 // More requests for the hub's periods, filters and paging: every status and
 // both delivery modes, created today, this week, this month and earlier
 // (relative to the day the demo data is written).
@@ -221,7 +245,9 @@ void seedLaboratoryDemo(SandboxServer& server) {
                              {"appointments", Json::array()},
                              {"collection_tasks", Json::array({task})}};
             request["collection_visits"] = Json::array({visit});
-            request["collection_tasks"] = Json::array({task});
+            request["collection_tasks"] = Json::array({task, handedOverTaskOf("6f1c2a10-0000-4000-8000-000000005202", "CT-0521"),
+                                                       handedOverTaskOf("6f1c2a10-0000-4000-8000-000000005203", "CT-0522")});
+            request["samples"] = Json::array({partlyReceivedSample(demo)});
             put(store, kVisits, visit.at("uuid").get<std::string>(), visit);
         }
         put(store, kRequests, demo.id, request);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace nuvra::sandbox::laboratory {
 namespace {
@@ -72,7 +73,8 @@ public:
         for (const ResourceRow& row : rowsIn(server_, kRequests, facilityScope(caller, facility))) {
             const Json& r = row.document;
             for (const Json& task : readArray(r, "collection_tasks")) {
-                if (readString(task, "status") == QLatin1String("RECEIVED")) continue;
+                const QString status = readString(task, "status");
+                if (status == QLatin1String("RECEIVED") || status == QLatin1String("COMPLETED")) continue;
                 const qint64 expected = task.value("expected_samples_count", 1);
                 const qint64 received = qint64(samplesOfTask(caller, facility, readString(task, "uuid")));
                 Json items = Json::array();
@@ -179,6 +181,8 @@ public:
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
                                        QStringLiteral("source_collection_task_uuid is required for FIELD_COLLECTION"));
         }
+        const std::optional<Json> sourceTask = task.isEmpty() ? std::nullopt : taskOf(labRequest, task);
+        if (!task.isEmpty() && !sourceTask) throw ApiError::notFound(QStringLiteral("Collection task not found."));
         const qint64 count = body.value("sample_count", Json(1)).is_number_integer() ? body.value("sample_count", 1) : 0;
         if (count < 1 || count > 50) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("sample_count is 1 to 50."));
@@ -220,6 +224,7 @@ public:
             created.push_back(sample);
         }
         setProcessingStatus(server_, requestRow.id, QStringLiteral("RECEIVED"));
+        if (sourceTask) completeWhenReceived(caller, facility, requestRow.id, *sourceTask);
         return HttpReply::envelope({{"samples", created}}, 201);
     }
 
@@ -235,6 +240,21 @@ private:
                 {"page", page},
                 {"page_size", size},
                 {"total_pages", std::max<qint64>(1, (count + size - 1) / size)}};
+    }
+
+    static std::optional<Json> taskOf(const Json& request, const QString& taskUuid) {
+        for (const Json& task : readArray(request, "collection_tasks")) {
+            if (readString(task, "uuid") == taskUuid) return task;
+        }
+        return std::nullopt;
+    }
+
+    // A task whose samples have all arrived is complete.
+    void completeWhenReceived(const Caller& caller, const QString& facility, const QString& requestId, Json task) const {
+        const qint64 expected = task.value("expected_samples_count", 1);
+        if (qint64(samplesOfTask(caller, facility, readString(task, "uuid"))) < expected) return;
+        task["status"] = "COMPLETED";
+        mirrorIntoRequest(server_, requestId, "collection_tasks", task);
     }
 
     size_t samplesOfTask(const Caller& caller, const QString& facility, const QString& task) const {

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace nuvra::sandbox {
@@ -50,6 +52,47 @@ protected:
         return data(post("samples/direct-intake/", body));
     }
 };
+
+TEST_F(LaboratoryWorkStandIn, FieldIntakeCountsTowardsItsTaskUntilItCompletes) {
+    const QString request = kFieldRequest;
+    const std::string partlyReceived = "6f1c2a10-0000-4000-8000-000000005203";
+    at(users::labAdmin);
+    const auto readyTask = [&](const std::string& uuid) -> std::optional<Json> {
+        const Json tasks = data(client.get(kLab + "samples/ready-for-reception/?facility_id=" + demo::laboratoryFacilityId));
+        for (const Json& task : tasks) {
+            if (text(task, "task_uuid") == uuid) return task;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Json> before = readyTask(partlyReceived);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(text(*before, "status"), "HANDED_OVER");
+    EXPECT_EQ(before->value("received_samples_count", 0), 1);
+    EXPECT_EQ(before->value("remaining_samples_count", 0), 3);
+    ASSERT_TRUE(readyTask("task-" + toStdString(kFieldRequest)));  // still assigned
+
+    // A task of another request is not found.
+    const HttpResult foreign =
+        post("samples/direct-intake/", Json{{"facility_id", toStdString(demo::laboratoryFacilityId)},
+                                            {"request_uuid", toStdString(request)},
+                                            {"sample_count", 1},
+                                            {"source_collection_task_uuid", "task-" + toStdString(kApprovedRequest)}});
+    EXPECT_EQ(foreign.status, 404);
+
+    const Json first = intake(request, {{"source_collection_task_uuid", partlyReceived}});
+    ASSERT_EQ(first["samples"].size(), 2u);
+    EXPECT_EQ(text(first["samples"][0], "barcode"), "LAB-2026-0008-S02");
+    EXPECT_EQ(text(first["samples"][0], "status"), "COLLECTED");
+    EXPECT_EQ(readyTask(partlyReceived)->value("remaining_samples_count", 0), 1);
+    intake(request, {{"source_collection_task_uuid", partlyReceived}, {"sample_count", 1}});
+    EXPECT_FALSE(readyTask(partlyReceived));  // remaining 0: complete
+    const Json detail = data(client.get(kLab + "requests/" + request + "/"));
+    for (const Json& task : detail["collection_tasks"]) {
+        if (text(task, "uuid") == partlyReceived) {
+            EXPECT_EQ(text(task, "status"), "COMPLETED");
+        }
+    }
+}
 
 TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     at(users::labAdmin);

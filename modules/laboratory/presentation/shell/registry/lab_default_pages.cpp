@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
+#include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
@@ -81,6 +82,26 @@ QWidget* sampleDetail(QWidget* parent, LabShellState& state) {
     if (record.metaType() != QMetaType::fromType<LabSampleDTO>())
         return labRecordNotFoundPage(QStringLiteral("Sample not found"));
     return new LabSampleDetailScreen(record.value<LabSampleDTO>(), parent);
+}
+
+// A task gives field reception; otherwise a direct intake, with the
+// request it was opened for when one is given.
+QWidget* sampleIntake(QWidget* parent, LabShellState& state) {
+    const QVariantMap args = argsOf(state);
+    LabSampleIntakeScreenInputs inputs;
+    const QVariant task = args.value(QStringLiteral("task"));
+    const QVariant request = args.value(QStringLiteral("initialRequest"));
+    if (task.metaType() == QMetaType::fromType<FieldCollectionReceptionTaskDTO>()) {
+        inputs.context = FieldReceptionIntakeContext{task.value<FieldCollectionReceptionTaskDTO>()};
+    } else if (request.metaType() == QMetaType::fromType<LaboratoryRequestLookupDTO>()) {
+        inputs.context = DirectSampleIntakeContext{request.value<LaboratoryRequestLookupDTO>()};
+    }
+    inputs.ids = {idOr(state.tenantId(), placeholder_ids::kTenantDefault), state.userId(),
+                  idOr(state.facilityId(), placeholder_ids::kFacilityDefault)};
+    const std::function<void()> leave = backOr(state, QStringLiteral("lab.samples"));
+    inputs.onCompleted = [leave](const LabSampleIntakeResult&) { leave(); };
+    inputs.onBack = leave;
+    return new LabSampleIntakeScreen(std::move(inputs), parent);
 }
 
 std::optional<QString> argumentOrNone(const QVariantMap& args, const char* key) {
@@ -171,7 +192,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.requests.detail", requestDetail},
         {"lab.samples", placeholder("lab.samples")},
         {"lab.samples.detail", sampleDetail},
-        {"lab.samples.intake", placeholder("lab.samples.intake")},
+        {"lab.samples.intake", sampleIntake},
         {"lab.execution", executionWorklist},
         {"lab.results", placeholder("lab.results")},
         {"lab.results.detail", resultDetail},
