@@ -68,16 +68,18 @@ void TaskCommentListModel::setSelection(const QStringList& uuids) {
 
 void TaskCommentListModel::setVoiceState(const QString& playingUuid, double progress, const QString& pendingUuid,
                                          bool anyPending) {
+    // Only the notes whose look changes repaint, unless every player's taps do.
+    const bool everyNote = anyPending != anyVoicePending_;
+    const QStringList touched{playingUuid_, pendingUuid_, playingUuid, pendingUuid};
     playingUuid_ = playingUuid;
     progress_ = progress;
     pendingUuid_ = pendingUuid;
     anyVoicePending_ = anyPending;
-    emitVoiceRows();
-}
-
-void TaskCommentListModel::emitVoiceRows() {
     for (int row = 0; row < rowCount(); ++row) {
-        if (rowAt(row).kind == TaskCommentRow::Kind::voice) emit dataChanged(index(row), index(row));
+        const TaskCommentRow& shown = rowAt(row);
+        if (shown.kind == TaskCommentRow::Kind::voice && (everyNote || touched.contains(shown.uuid))) {
+            emit dataChanged(index(row), index(row));
+        }
     }
 }
 

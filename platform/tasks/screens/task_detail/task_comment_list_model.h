@@ -63,7 +63,6 @@ signals:
 private:
     void onImageFinished(const QString& fileUuid);
     void requestImages();
-    void emitVoiceRows();
 
     TaskImageBytesCache* images_;
     std::vector<TaskCommentRow> rows_;

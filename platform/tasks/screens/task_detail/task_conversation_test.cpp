@@ -209,6 +209,10 @@ TEST_F(TaskConversationTest, EveryBubbleKindAndTheOwnRule) {
     EXPECT_FALSE(role("c4", TaskCommentListModel::VoiceTimeRole).isValid());
     EXPECT_TRUE(bubbles()->playRect(row("c4")).isEmpty());
     EXPECT_EQ(role("c6", TaskCommentListModel::SenderRole).toString(), QStringLiteral("Me"));
+    // Screen readers get the sender and what the bubble shows.
+    EXPECT_TRUE(role("c2", Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Dana: ")));
+    EXPECT_TRUE(role("c2", Qt::AccessibleTextRole).toString().contains(QStringLiteral("Report Q1.pdf")));
+    EXPECT_TRUE(role("c5", Qt::AccessibleTextRole).toString().contains(tr("taskDetailVoiceMessage")));
     // Own bubbles sit on the end side, the others' on the start side.
     EXPECT_GT(bubbles()->bubbleRect(row("c1")).right(), bubbles()->bubbleRect(row("c2")).right());
     EXPECT_LT(bubbles()->bubbleRect(row("c2")).left(), bubbles()->bubbleRect(row("c1")).left());
