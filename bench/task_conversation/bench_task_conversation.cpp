@@ -5,13 +5,13 @@
 
 #include "bench/run_benchmarks.h"
 #include "platform/common/clock.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_view.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QStringListModel>
 

@@ -1,4 +1,4 @@
-// The conversation tab on the scripted loopback back end: bubbles of every
+// The conversation tab on the scripted loopback back end: painted bubbles of every
 // kind, the own-comment rule, selection and deletion, links, files and maps.
 
 #include "platform/common/clock.h"
@@ -13,15 +13,16 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/services/platform_map_launcher.h"
-#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_comment_delegate.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_model.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_view.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
+#include "platform/tasks/screens/task_detail/task_conversation_test_support.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
-#include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
 #include "platform/tasks/screens/task_detail/task_recording_bar.h"
-#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
 #include "testing/backend/test_backend.h"
@@ -34,7 +35,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -140,13 +140,16 @@ protected:
         conversation = page->conversation();
     }
 
-    TaskCommentBubble* bubble(const char* uuid) const {
-        for (int row = 0; row < conversation->messages()->count(); ++row) {
-            TaskCommentBubble* found = conversation->bubbleAt(row);
-            if (found && found->commentUuid() == QLatin1String(uuid)) return found;
-        }
-        return nullptr;
+    QModelIndex row(const char* uuid) const { return conversation->commentModel()->indexOf(QString::fromLatin1(uuid)); }
+    QVariant role(const char* uuid, int which) const { return row(uuid).data(which); }
+    QString shownText(const char* uuid) const { return role(uuid, Qt::DisplayRole).toString(); }
+    TaskImageBytesCache::State pictureState(const char* uuid) const {
+        return static_cast<TaskImageBytesCache::State>(role(uuid, TaskCommentListModel::ImageStateRole).toInt());
     }
+    TaskCommentDelegate* bubbles() const { return conversation->messages()->bubbles(); }
+    void tap(const char* uuid) const { conversation_test::tapBubble(conversation->messages(), row(uuid)); }
+    void hold(const char* uuid) const { conversation_test::holdBubble(conversation->messages(), row(uuid)); }
+    void play(const char* uuid) const { conversation_test::pressPlay(conversation->messages(), row(uuid)); }
     TaskComposerField* field() const { return page->commentField(); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent down(QEvent::KeyPress, key, modifiers);
@@ -177,7 +180,7 @@ protected:
 
 TEST_F(TaskConversationTest, EveryBubbleKindAndTheOwnRule) {
     open(everyKind());
-    ASSERT_EQ(conversation->messages()->count(), 6);  // the deleted comment is not shown
+    ASSERT_EQ(conversation->commentModel()->rowCount(), 6);  // the deleted comment is not shown
     EXPECT_FALSE(conversation->emptyCard()->isVisible());
     struct Row {
         const char* uuid;
@@ -191,26 +194,40 @@ TEST_F(TaskConversationTest, EveryBubbleKindAndTheOwnRule) {
         {"c5", true, "🎙 "},
         {"c6", false, "No author id"},  // an empty author id is nobody's own
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.uuid);
-        TaskCommentBubble* shown = bubble(row.uuid);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->isOwn(), row.own);
-        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("task_comment_sender")) != nullptr, !row.own);
-        EXPECT_TRUE(shown->content()->text().contains(QString::fromUtf8(row.content))) << shown->content()->text().toStdString();
+    for (const Row& expected : rows) {
+        SCOPED_TRACE(expected.uuid);
+        ASSERT_TRUE(row(expected.uuid).isValid());
+        EXPECT_EQ(role(expected.uuid, TaskCommentListModel::OwnRole).toBool(), expected.own);
+        EXPECT_EQ(role(expected.uuid, TaskCommentListModel::SenderRole).toString().isEmpty(), expected.own);
+        EXPECT_TRUE(shownText(expected.uuid).contains(QString::fromUtf8(expected.content)))
+            << shownText(expected.uuid).toStdString();
     }
-    EXPECT_TRUE(bubble("c3")->content()->text().endsWith(tr("taskDetailFileRemoved")));
-    EXPECT_TRUE(bubble("c4")->content()->text().contains(QStringLiteral("-12.5, 130.25")));
-    ASSERT_NE(bubble("c5")->voicePlayer(), nullptr);
-    EXPECT_EQ(bubble("c5")->voicePlayer()->timeText(), QStringLiteral("1:15"));
-    EXPECT_EQ(bubble("c4")->voicePlayer(), nullptr);
-    EXPECT_EQ(bubble("c6")->findChild<QLabel*>(QStringLiteral("task_comment_sender"))->text(), QStringLiteral("Me"));
+    EXPECT_TRUE(shownText("c3").endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_TRUE(shownText("c4").contains(QStringLiteral("-12.5, 130.25")));
+    EXPECT_EQ(role("c5", TaskCommentListModel::VoiceTimeRole).toString(), QStringLiteral("1:15"));
+    EXPECT_FALSE(bubbles()->playRect(row("c5")).isEmpty());
+    EXPECT_FALSE(role("c4", TaskCommentListModel::VoiceTimeRole).isValid());
+    EXPECT_TRUE(bubbles()->playRect(row("c4")).isEmpty());
+    EXPECT_EQ(role("c6", TaskCommentListModel::SenderRole).toString(), QStringLiteral("Me"));
+    // Screen readers get the sender and what the bubble shows.
+    EXPECT_TRUE(role("c2", Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Dana: ")));
+    EXPECT_TRUE(role("c2", Qt::AccessibleTextRole).toString().contains(QStringLiteral("Report Q1.pdf")));
+    EXPECT_TRUE(role("c5", Qt::AccessibleTextRole).toString().contains(tr("taskDetailVoiceMessage")));
+    // Own bubbles sit on the end side, the others' on the start side.
+    EXPECT_GT(bubbles()->bubbleRect(row("c1")).right(), bubbles()->bubbleRect(row("c2")).right());
+    EXPECT_LT(bubbles()->bubbleRect(row("c2")).left(), bubbles()->bubbleRect(row("c1")).left());
 
     // Markup in a body is text; the link stops before ")."
-    const QString html = bubble("c1")->content()->text();
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;this&lt;/b&gt;")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://a.example/x\">https://a.example/x</a>).")));
-    EXPECT_EQ(bubble("c2")->content()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(shownText("c1"), QStringLiteral("See <b>this</b> https://a.example/x)."));
+    EXPECT_EQ(role("c1", TaskCommentListModel::LinksRole).toStringList(), QStringList{"https://a.example/x"});
+    const QRect link = bubbles()->linkRect(row("c1"), 0);
+    ASSERT_FALSE(link.isEmpty());
+    const TaskCommentHit onLink = bubbles()->hitAt(row("c1"), link.center());
+    EXPECT_EQ(onLink.kind, TaskCommentHit::Kind::link);
+    EXPECT_EQ(onLink.link, QStringLiteral("https://a.example/x"));
+    EXPECT_EQ(bubbles()->hitAt(row("c1"), QPoint(link.right() + 4, link.center().y())).kind, TaskCommentHit::Kind::bubble);
+    EXPECT_TRUE(role("c2", TaskCommentListModel::LinksRole).toStringList().isEmpty());  // cards carry no links
+    EXPECT_TRUE(bubbles()->linkRect(row("c2"), 0).isEmpty());
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_en"));
 }
 
@@ -224,16 +241,25 @@ TEST_F(TaskConversationTest, NoCommentsOrOnlyDeletedShowsTheEmptyCard) {
 
 TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
     open(everyKind());
-    emit bubble("c2")->held();  // another person's comment
+    hold("c2");  // another person's comment
     EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
-    emit bubble("c5")->held();
-    emit bubble("c2")->tapped();
-    emit bubble("c4")->tapped();
-    emit bubble("c1")->held();
+    // A long press on an own comment selects it.
+    TaskCommentListView* list = conversation->messages();
+    const QPoint onNote = conversation_test::bubblePoint(list, row("c5"));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, onNote);
+    QTest::qWait(650);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, onNote);
+    EXPECT_EQ(conversation->selectedCommentUuids(), QStringList{"c5"});
+    EXPECT_TRUE(role("c5", TaskCommentListModel::SelectedRole).toBool());
+    tap("c2");
+    tap("c4");
+    hold("c1");
     EXPECT_EQ(conversation->selectedCommentUuids(), (QStringList{"c5", "c4", "c1"}));
+    EXPECT_FALSE(role("c2", TaskCommentListModel::SelectedRole).toBool());
     EXPECT_TRUE(conversation->selectionBar()->isVisible());
     EXPECT_FALSE(conversation->composer()->isVisible());
-    emit bubble("c1")->tapped();  // toggles off
+    tap("c1");  // toggles off
+    EXPECT_FALSE(role("c1", TaskCommentListModel::SelectedRole).toBool());
     EXPECT_EQ(conversation->findChild<QLabel*>(QStringLiteral("task_conversation_selected_count"))->text(), QStringLiteral("2"));
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_en"));
 
@@ -243,7 +269,7 @@ TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
     backend.on("GET", kTask).reply(200, envelope(conversationTask(refreshed, 2)));
     runTask(page->load());
     EXPECT_EQ(conversation->selectedCommentUuids(), QStringList{"c5"});
-    emit bubble("c1")->tapped();
+    tap("c1");
 
     // Cancelling the question keeps the selection; a refused delete keeps it too.
     conversation->deleteSelectedButton()->click();
@@ -271,26 +297,29 @@ TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
 
 TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
     open(everyKind());
-    TaskCommentBubble* text = bubble("c1");
-    emit text->linkActivated(QStringLiteral("javascript:alert(1)"));
-    emit text->linkActivated(QStringLiteral("https://a.example/x"));
+    TaskCommentListView* list = conversation->messages();
+    emit list->linkActivated(QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(opener->openedUrls.empty());
+    list->scrollTo(row("c1"));
+    conversation_test::clickAt(list, bubbles()->linkRect(row("c1"), 0).center());
     ASSERT_EQ(opener->openedUrls.size(), 1u);
     EXPECT_EQ(opener->openedUrls[0], QUrl(QStringLiteral("https://a.example/x")));
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
     opener->succeed = false;
-    emit text->linkActivated(QStringLiteral("https://a.example/y"));
+    conversation_test::clickAt(list, bubbles()->linkRect(row("c1"), 0).center());
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
     opener->succeed = true;
     opener->openedUrls.clear();
 
-    emit bubble("c3")->tapped();  // a removed file only warns
+    tap("c3");  // a removed file only warns
     EXPECT_EQ(toastText(), tr("taskDetailFileRemoved"));
 
     PlatformMapLauncher::setMapOrigin(QStringLiteral("https://maps.example"));
-    emit bubble("c4")->tapped();
+    tap("c4");
     ASSERT_EQ(opener->openedUrls.size(), 1u);
     EXPECT_EQ(opener->openedUrls[0].toString(), QStringLiteral("https://maps.example/maps/search/?api=1&query=-12.5,130.25"));
     PlatformMapLauncher::setMapOrigin(QString());
-    emit bubble("c4")->tapped();
+    tap("c4");
     EXPECT_EQ(opener->openedUrls.size(), 1u);
     EXPECT_EQ(toastText(), tr("taskDetailActionFailed"));
 }
@@ -393,37 +422,42 @@ TEST_F(TaskConversationTest, PicturesDownloadOnceAndOpenInTheViewer) {
     backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
     open(pictureComments(), pictureAttachments());
     // Picture by name or by type; an absent picture is a removed card.
-    ASSERT_NE(bubble("p1")->imagePreview(), nullptr);
-    ASSERT_NE(bubble("p3")->imagePreview(), nullptr);
-    EXPECT_EQ(bubble("p4")->imagePreview(), nullptr);
-    EXPECT_TRUE(bubble("p4")->content()->text().endsWith(tr("taskDetailFileRemoved")));
-    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::pending);
+    const int picture = static_cast<int>(TaskCommentRow::Kind::image);
+    ASSERT_EQ(role("p1", TaskCommentListModel::KindRole).toInt(), picture);
+    ASSERT_EQ(role("p3", TaskCommentListModel::KindRole).toInt(), picture);
+    EXPECT_EQ(role("p4", TaskCommentListModel::KindRole).toInt(), static_cast<int>(TaskCommentRow::Kind::file));
+    EXPECT_TRUE(shownText("p4").endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_EQ(pictureState("p1"), TaskImageBytesCache::State::pending);
+    EXPECT_EQ(bubbles()->pictureRect(row("p1")).size(), QSize(192, 128));  // the waiting box
+    const int waitingHeight = bubbles()->bubbleRect(row("p1")).height();
     ASSERT_TRUE(waitUntil([&] {
-        return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready &&
-               bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed;
+        return pictureState("p2") == TaskImageBytesCache::State::ready &&
+               pictureState("p3") == TaskImageBytesCache::State::failed;
     }));
-    EXPECT_EQ(bubble("p1")->imagePreview()->state(), TaskImageBytesCache::State::ready);
-    const QSize shown = bubble("p1")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize();
-    EXPECT_EQ(shown, QSize(320, 200));  // 640 by 400 fitted into 320 by 256
+    EXPECT_EQ(pictureState("p1"), TaskImageBytesCache::State::ready);
+    EXPECT_EQ(bubbles()->pictureRect(row("p1")).size(), QSize(320, 200));  // 640 by 400 fitted into 320 by 256
+    // The row grew to the picture and its caption.
+    ASSERT_TRUE(waitUntil([&] { return conversation->messages()->visualRect(row("p1")).height() > waitingHeight; }));
+    EXPECT_EQ(bubbles()->pictureRect(row("p3")).size(), QSize(192, 128));
     const auto downloads = backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/");
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0].header("X-Tenant-Id"), "ten-1");
 
     // A refresh redraws from the cache; the failed one is not retried.
     runTask(page->load());
-    ASSERT_TRUE(
-        waitUntil([&] { return bubble("p1") && bubble("p1")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    ASSERT_TRUE(waitUntil([&] { return row("p1").isValid() && pictureState("p1") == TaskImageBytesCache::State::ready; }));
     EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-png/download/").size(), 1u);
     EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/f-scan/download/").size(), 1u);
-    EXPECT_EQ(bubble("p3")->imagePreview()->state(), TaskImageBytesCache::State::failed);
+    EXPECT_EQ(pictureState("p3"), TaskImageBytesCache::State::failed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     conversation->scrollToBottom();
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_en"));
 
     // A tap on a broken picture opens nothing; on a loaded one the viewer.
-    emit bubble("p3")->tapped();
+    tap("p3");
     EXPECT_EQ(page->findChild<TaskImageViewer*>(), nullptr);
-    emit bubble("p1")->tapped();
+    conversation->messages()->scrollTo(row("p1"));
+    conversation_test::clickAt(conversation->messages(), bubbles()->pictureRect(row("p1")).center());
     QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->windowState() & Qt::WindowFullScreen);
@@ -443,7 +477,7 @@ TEST_F(TaskConversationTest, LeavingTheTabDropsItButKeepsTheTypedText) {
     backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
     open(pictureComments(), pictureAttachments());
     const QString png = QStringLiteral("/api/v1/files/attachments/f-png/download/");
-    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    ASSERT_TRUE(waitUntil([&] { return pictureState("p2") == TaskImageBytesCache::State::ready; }));
     field()->setPlainText(QStringLiteral("Draft"));
     conversation->selectComment(QStringLiteral("p2"), true);
     QPointer<TaskDetailConversation> first(conversation);
@@ -470,12 +504,18 @@ TEST_F(TaskConversationTest, LongTextFillsTheBubbleBeforeItWraps) {
     open(Json::array({comment("l1", "u-other", "Dana", (longText + " " + longText + " " + longText).c_str()),
                       comment("l2", kMe, "Me", words.c_str()), comment("l3", kMe, "Me", "Short")}));
     QCoreApplication::processEvents();
-    const int widest = static_cast<int>(page->width() * 0.78);
-    EXPECT_EQ(bubble("l1")->maximumWidth(), widest);
-    EXPECT_GT(bubble("l1")->content()->minimumWidth(), widest / 2);
-    EXPECT_LE(bubble("l1")->content()->minimumWidth(), widest);
-    EXPECT_GT(bubble("l1")->sizeHint().height(), bubble("l3")->sizeHint().height());  // still wraps at the limit
-    EXPECT_LT(bubble("l3")->content()->minimumWidth(), 100);
+    const int widest = static_cast<int>(conversation->messages()->viewport()->width() * 0.78);
+    const QRect wide = bubbles()->bubbleRect(row("l1"));
+    const QRect sentence = bubbles()->bubbleRect(row("l2"));
+    const QRect shortOne = bubbles()->bubbleRect(row("l3"));
+    EXPECT_GT(wide.width(), widest / 2);
+    EXPECT_LE(wide.width(), widest);
+    EXPECT_GT(wide.height(), shortOne.height());  // still wraps at the limit
+    EXPECT_GT(sentence.width(), widest / 2);
+    EXPECT_LE(sentence.width(), widest);
+    EXPECT_LT(shortOne.width(), widest / 2);
+    // Heights come from the size hints: each row is as tall as its bubble needs.
+    EXPECT_GE(conversation->messages()->visualRect(row("l1")).height(), wide.height());
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_long_text_en"));
 }
 
@@ -485,14 +525,16 @@ TEST_F(TaskConversationTest, PicturesAndTheViewerInArabicRightToLeft) {
     backend.on("GET", "/api/v1/files/attachments/f-png/download/").replyRaw(200, pictureBytes({300, 500}), "image/png");
     backend.on("GET", "/api/v1/files/attachments/f-scan/download/").reply(500, Json{{"detail", "Gone"}});
     open(pictureComments(), pictureAttachments());
-    ASSERT_TRUE(waitUntil([&] { return bubble("p3")->imagePreview()->state() == TaskImageBytesCache::State::failed; }));
-    ASSERT_TRUE(waitUntil([&] { return bubble("p2")->imagePreview()->state() == TaskImageBytesCache::State::ready; }));
+    ASSERT_TRUE(waitUntil([&] { return pictureState("p3") == TaskImageBytesCache::State::failed; }));
+    ASSERT_TRUE(waitUntil([&] { return pictureState("p2") == TaskImageBytesCache::State::ready; }));
     // A tall picture keeps its shape inside 320 by 256.
-    EXPECT_EQ(bubble("p2")->imagePreview()->picture()->pixmap().deviceIndependentSize().toSize(), QSize(153, 256));
+    EXPECT_EQ(bubbles()->pictureRect(row("p2")).size(), QSize(153, 256));
+    // Right to left, an own picture starts on the right edge of its bubble.
+    EXPECT_EQ(bubbles()->pictureRect(row("p2")).right(), bubbles()->bubbleRect(row("p2")).right() - 16);
     QCoreApplication::processEvents();
-    conversation->messages()->scrollToItem(conversation->messages()->item(2));
+    conversation->messages()->scrollTo(row("p3"));
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_pictures_ar"));
-    emit bubble("p2")->tapped();
+    tap("p2");
     QPointer<TaskImageViewer> viewer = page->findChild<TaskImageViewer*>();
     ASSERT_NE(viewer, nullptr);
     viewer->resize(900, 640);
@@ -507,9 +549,14 @@ TEST_F(TaskConversationTest, BubblesInArabicRightToLeft) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     open(everyKind());
     EXPECT_EQ(page->layoutDirection(), Qt::RightToLeft);
-    EXPECT_TRUE(bubble("c3")->content()->text().endsWith(tr("taskDetailFileRemoved")));
+    EXPECT_TRUE(shownText("c3").endsWith(tr("taskDetailFileRemoved")));
+    // Mirrored: own bubbles on the left, the others' on the right.
+    EXPECT_LT(bubbles()->bubbleRect(row("c1")).left(), bubbles()->bubbleRect(row("c2")).left());
+    EXPECT_GT(bubbles()->bubbleRect(row("c2")).right(), bubbles()->bubbleRect(row("c1")).right());
+    const QRect link = bubbles()->linkRect(row("c1"), 0);
+    EXPECT_EQ(bubbles()->hitAt(row("c1"), link.center()).link, QStringLiteral("https://a.example/x"));
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_bubbles_ar"));
-    emit bubble("c5")->held();
+    hold("c5");
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_selection_ar"));
     conversation->clearSelection();
     field()->setPlainText(
@@ -670,49 +717,49 @@ TEST_F(TaskConversationVoiceTest, PlaybackCountsDownSwitchesNotesAndEnds) {
     backend.on("GET", "/api/v1/files/attachments/v-1/download/").replyRaw(200, "first note", "audio/mp4");
     backend.on("GET", "/api/v1/files/attachments/v-2/download/").replyRaw(200, "second note", "audio/mp4");
     open(voiceComments(), voiceAttachments());
-    TaskVoicePlayerView* first = bubble("v5")->voicePlayer();
-    TaskVoicePlayerView* second = bubble("v3")->voicePlayer();
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->timeText(), QStringLiteral("0:05"));
+    auto playing = [&](const char* uuid) { return role(uuid, TaskCommentListModel::VoicePlayingRole).toBool(); };
+    auto timeText = [&](const char* uuid) { return role(uuid, TaskCommentListModel::VoiceTimeRole).toString(); };
+    EXPECT_EQ(timeText("v5"), QStringLiteral("0:05"));
+    EXPECT_TRUE(role("v5", TaskCommentListModel::VoiceTapsEnabledRole).toBool());
 
-    first->playButton()->click();
+    play("v5");
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
     ASSERT_EQ(voice.plays.size(), 1u);
     EXPECT_EQ(voice.plays[0].bytes, QByteArray("first note"));
     EXPECT_EQ(voice.plays[0].mimeType, QStringLiteral("audio/mp4"));
-    first = bubble("v5")->voicePlayer();
-    EXPECT_TRUE(first->isPlaying());
-    EXPECT_EQ(first->playButton()->params().icon, QStringLiteral("pause"));
+    EXPECT_TRUE(playing("v5"));
+    EXPECT_FALSE(playing("v3"));
     clock.advance(std::chrono::milliseconds(1000));
-    EXPECT_NEAR(first->progress(), 0.2, 1e-6);
-    EXPECT_EQ(first->timeText(), QStringLiteral("0:04"));
+    EXPECT_NEAR(role("v5", TaskCommentListModel::VoiceProgressRole).toDouble(), 0.2, 1e-6);
+    EXPECT_EQ(timeText("v5"), QStringLiteral("0:04"));
     testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_voice_playing_en"));
 
     // Another note takes over; its empty type plays as audio/mp4.
-    second->playButton()->click();
+    play("v3");
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v3"); }));
     EXPECT_EQ(voice.plays.back().bytes, QByteArray("second note"));
     EXPECT_EQ(voice.plays.back().mimeType, QStringLiteral("audio/mp4"));
-    EXPECT_FALSE(first->isPlaying());
-    EXPECT_EQ(first->playButton()->params().icon, QStringLiteral("play_arrow"));
+    EXPECT_FALSE(playing("v5"));
+    EXPECT_TRUE(playing("v3"));
+    EXPECT_EQ(timeText("v5"), QStringLiteral("0:05"));
     // The token's three seconds end it, whatever the audio does.
     clock.advance(std::chrono::milliseconds(3000));
     EXPECT_TRUE(conversation->playingCommentUuid().isEmpty());
     EXPECT_FALSE(TaskVoiceMedia::isPlaying());
 
     // A tap on the playing note stops it; the end of the media ends it too.
-    first->playButton()->click();
+    play("v5");
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
-    first->playButton()->click();
+    play("v5");
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid().isEmpty(); }));
-    first->playButton()->click();
+    play("v5");
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid() == QLatin1String("v5"); }));
     voice.endPlayback();
     ASSERT_TRUE(waitUntil([&] { return conversation->playingCommentUuid().isEmpty(); }));
     // Voice bytes are fetched at every play.
     EXPECT_EQ(backend.requestsTo("GET", "/api/v1/files/attachments/v-1/download/").size(), 3u);
 
-    bubble("vx")->voicePlayer()->playButton()->click();  // no such attachment
+    play("vx");  // no such attachment
     ASSERT_TRUE(waitUntil([&] { return toastText() == tr("taskDetailActionFailed"); }));
 }
 
@@ -720,6 +767,18 @@ TEST_F(TaskConversationVoiceTest, TheRecordingBarAndVoiceNotesInArabic) {
     runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     open(voiceComments(), voiceAttachments());
+    // The whole player fits its bubble: button, wave and time line.
+    for (const char* uuid : {"v5", "v3"}) {
+        SCOPED_TRACE(uuid);
+        const QRect bubble = bubbles()->bubbleRect(row(uuid));
+        const QRect button = bubbles()->playRect(row(uuid));
+        EXPECT_TRUE(bubble.contains(button));
+        EXPECT_GE(bubble.width(), button.width() + 8 + 95 + 32);
+        EXPECT_GE(bubble.height(), button.height() + 16);
+    }
+    // The play button is on the start (right) side of the bubble.
+    EXPECT_GT(bubbles()->playRect(row("v5")).left(), bubbles()->bubbleRect(row("v5")).center().x());
+    testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_conversation_voice_notes_ar"));
     startRecording();
     clock.advance(std::chrono::seconds(12));
     QCoreApplication::processEvents();

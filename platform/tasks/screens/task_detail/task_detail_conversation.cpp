@@ -10,20 +10,19 @@
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/services/platform_map_launcher.h"
-#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_comment_delegate.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_model.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_view.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
-#include "platform/tasks/screens/task_detail/task_image_preview.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
 #include "platform/tasks/screens/task_detail/task_recording_bar.h"
-#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -63,18 +62,24 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
       myUserId_(currentUserId.value_or(QString())) {
     setObjectName(QStringLiteral("task_detail_conversation"));
     images_ = new TaskImageBytesCache(actions_.downloadAttachmentBytes, this);
-    // Queued: the previews redraw first, then the rows take their new heights.
-    connect(images_, &TaskImageBytesCache::finished, this, &TaskDetailConversation::refitRows, Qt::QueuedConnection);
+    model_ = new TaskCommentListModel(images_, this);
     auto* layout = new QVBoxLayout(this);
 
     auto* area = new QWidget;
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
-    messages_ = new QListWidget;
-    messages_->setObjectName(QStringLiteral("task_conversation_messages"));
-    messages_->setSelectionMode(QAbstractItemView::NoSelection);
-    messages_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    messages_->setSpacing(4);
+    messages_ = new TaskCommentListView;
+    messages_->setModel(model_);
+    connect(model_, &TaskCommentListModel::imageSettled, messages_->bubbles(), &TaskCommentDelegate::forgetSize);
+    connect(messages_, &TaskCommentListView::tapped, this, &TaskDetailConversation::onBubbleTapped);
+    connect(messages_, &TaskCommentListView::held, this, [this](const QModelIndex& index) {
+        selectComment(index.data(TaskCommentListModel::UuidRole).toString(), index.data(TaskCommentListModel::OwnRole).toBool());
+    });
+    connect(messages_, &TaskCommentListView::linkActivated, this, &TaskDetailConversation::openLink);
+    connect(messages_, &TaskCommentListView::voicePressed, this, [this](const QModelIndex& index) {
+        const TaskCommentRow& row = model_->rowAt(index.row());
+        fireAndForget(togglePlayback(row.uuid, row.body), QStringLiteral("play a voice note"));
+    });
     areaLayout->addWidget(messages_, 1);
     emptyCard_ = new QLabel(t(QStringLiteral("taskDetailNoComments")));
     emptyCard_->setObjectName(QStringLiteral("task_conversation_empty"));
@@ -191,9 +196,7 @@ void TaskDetailConversation::renderComposer() {
 }
 
 void TaskDetailConversation::renderSelection() {
-    for (int row = 0; row < messages_->count(); ++row) {
-        if (TaskCommentBubble* bubble = bubbleAt(row)) bubble->setSelected(selected_.contains(bubble->commentUuid()));
-    }
+    model_->setSelection(selected_);
     const bool selecting = !selected_.isEmpty();
     selectedCount_->setText(QString::number(selected_.size()));
     selectionBar_->setVisible(selecting);
@@ -215,22 +218,6 @@ void TaskDetailConversation::toggleCommentSelection(const QString& uuid, bool ow
 void TaskDetailConversation::clearSelection() {
     selected_.clear();
     renderSelection();
-}
-
-void TaskDetailConversation::refitRows() {
-    for (int row = 0; row < messages_->count(); ++row) {
-        QListWidgetItem* item = messages_->item(row);
-        QWidget* rowWidget = messages_->itemWidget(item);
-        if (rowWidget == nullptr) continue;
-        // Cached size hints of the nested layouts predate the new picture.
-        for (QLayout* layout : rowWidget->findChildren<QLayout*>()) layout->invalidate();
-        item->setSizeHint(rowWidget->sizeHint());
-    }
-}
-
-TaskCommentBubble* TaskDetailConversation::bubbleAt(int row) const {
-    QWidget* rowWidget = messages_->itemWidget(messages_->item(row));
-    return rowWidget == nullptr ? nullptr : rowWidget->findChild<TaskCommentBubble*>();
 }
 
 QCoro::Task<> TaskDetailConversation::run(std::function<QCoro::Task<>()> call) {
@@ -268,21 +255,22 @@ QCoro::Task<> TaskDetailConversation::deleteSelected() {
     }
 }
 
-void TaskDetailConversation::onBubbleTapped(TaskCommentBubble* bubble) {
+void TaskDetailConversation::onBubbleTapped(const QModelIndex& index) {
+    const TaskCommentRow& row = model_->rowAt(index.row());
     if (!selected_.isEmpty()) {
-        toggleCommentSelection(bubble->commentUuid(), bubble->isOwn());
+        toggleCommentSelection(row.uuid, row.own);
         return;
     }
-    if (TaskImagePreview* preview = bubble->imagePreview()) {
-        if (preview->state() == TaskImageBytesCache::State::ready) {
-            TaskImageViewer::show(this, preview->image(), preview->attachment());
+    if (row.kind == TaskCommentRow::Kind::image) {
+        if (model_->imageState(index.row()) == TaskImageBytesCache::State::ready) {
+            TaskImageViewer::show(this, model_->image(index.row()), *row.fileCard->attachment);
         }
-    } else if (const auto& card = bubble->fileCard(); card && card->kind != rules::FileCardKind::removedCard) {
+    } else if (const auto& card = row.fileCard; card && card->kind != rules::FileCardKind::removedCard) {
         fireAndForget(design::NuvraAttachmentListViewer::downloadAttachment(this, card->attachment->toViewerJson()),
                       QStringLiteral("download a conversation file"));
     } else if (card) {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, t(QStringLiteral("taskDetailFileRemoved")));
-    } else if (const auto& location = bubble->location()) {
+    } else if (const auto& location = row.location) {
         const QString address = PlatformMapLauncher::searchUrl(location->latitude + QLatin1Char(',') + location->longitude);
         if (address.isEmpty() || !PlatformMapLauncher::openMapUrl(address)) {
             design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, t(QStringLiteral("taskDetailActionFailed")));
@@ -334,39 +322,24 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     busy_ = busy;
     attachments_ = task.attachments;
     const int scrollValue = messages_->verticalScrollBar()->value();
-    messages_->clear();
     QStringList shown;
-    const int bubbleWidth = std::max(90, static_cast<int>(window()->width() * 0.78));
+    std::vector<TaskCommentRow> rows;
+    rows.reserve(task.comments.size());
     for (const TaskCommentModel& comment : task.comments) {
         if (comment.isDeleted) continue;
         shown << comment.uuid;
-        const bool own = rules::isOwnComment(comment, myUserId_);
-        auto* row = new QWidget;
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(16, 4, 16, 4);
-        auto* bubble = new TaskCommentBubble(comment, own, task.attachments, images_, row);
-        bubble->fitWidth(bubbleWidth);
-        if (own) rowLayout->addStretch(1);
-        rowLayout->addWidget(bubble);
-        if (!own) rowLayout->addStretch(1);
-        connect(bubble, &TaskCommentBubble::tapped, this, [this, bubble] { onBubbleTapped(bubble); });
-        connect(bubble, &TaskCommentBubble::held, this,
-                [this, bubble] { selectComment(bubble->commentUuid(), bubble->isOwn()); });
-        connect(bubble, &TaskCommentBubble::linkActivated, this, &TaskDetailConversation::openLink);
-        connect(bubble, &TaskCommentBubble::voicePressed, this, [this, uuid = comment.uuid, body = comment.body] {
-            fireAndForget(togglePlayback(uuid, body), QStringLiteral("play a voice note"));
-        });
-        auto* item = new QListWidgetItem(messages_);
-        item->setData(Qt::UserRole, comment.uuid);
-        item->setSizeHint(row->sizeHint());
-        messages_->setItemWidget(item, row);
+        rows.push_back(makeCommentRow(comment, rules::isOwnComment(comment, myUserId_), task.attachments));
     }
+    messages_->bubbles()->forgetSizes();
+    model_->setRows(std::move(rows));
     // Comments a refresh removed leave the selection.
     selected_.erase(
         std::remove_if(selected_.begin(), selected_.end(), [&shown](const QString& uuid) { return !shown.contains(uuid); }),
         selected_.end());
     messages_->setVisible(!shown.isEmpty());
     emptyCard_->setVisible(shown.isEmpty());
+    // Laid out now, so the old place is still in range.
+    messages_->doItemsLayout();
     messages_->verticalScrollBar()->setValue(scrollValue);
     if (shownComments_ && *shownComments_ != task.comments.size()) scrollPending_ = true;
     shownComments_ = task.comments.size();
@@ -433,14 +406,7 @@ void TaskDetailConversation::renderRecording() {
 }
 
 void TaskDetailConversation::renderVoicePlayers() {
-    for (int row = 0; row < messages_->count(); ++row) {
-        TaskCommentBubble* bubble = bubbleAt(row);
-        TaskVoicePlayerView* player = bubble == nullptr ? nullptr : bubble->voicePlayer();
-        if (player == nullptr) continue;
-        const bool playing = playingUuid_ == bubble->commentUuid();
-        player->setLook(playing, playing ? playbackProgress_ : 0, pendingVoice_ == bubble->commentUuid(),
-                        pendingVoice_.isEmpty());
-    }
+    model_->setVoiceState(playingUuid_, playbackProgress_, pendingVoice_, !pendingVoice_.isEmpty());
 }
 
 QCoro::Task<> TaskDetailConversation::startRecording() {

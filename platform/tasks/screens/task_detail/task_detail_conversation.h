@@ -13,8 +13,8 @@
 #include <optional>
 
 class QLabel;
-class QListWidget;
 class QMenu;
+class QModelIndex;
 
 namespace nuvra {
 
@@ -23,7 +23,8 @@ class NuvraButton;
 class NuvraFileDropZone;
 }  // namespace design
 
-class TaskCommentBubble;
+class TaskCommentListModel;
+class TaskCommentListView;
 class TaskImageBytesCache;
 class TaskComposerField;
 class TaskRecordingBar;
@@ -41,7 +42,7 @@ struct TaskConversationActions {
     std::function<QCoro::Task<>(QByteArray, int)> addVoiceComment;
 };
 
-// The conversation tab: one bubble per comment and, under them, the composer
+// The conversation tab: a painted bubble per comment and, under them, the composer
 // (bound to the page's comment field so a typed message outlives the tab) or,
 // while own comments are selected, the selection bar.
 class TaskDetailConversation : public QWidget {
@@ -62,8 +63,8 @@ public:
     void insertPastedText(const QString& text);
     void scrollToBottom();
 
-    QListWidget* messages() const { return messages_; }
-    TaskCommentBubble* bubbleAt(int row) const;
+    TaskCommentListView* messages() const { return messages_; }
+    TaskCommentListModel* commentModel() const { return model_; }
     QLabel* emptyCard() const { return emptyCard_; }
     QWidget* selectionBar() const { return selectionBar_; }
     QWidget* composer() const { return composer_; }
@@ -106,8 +107,7 @@ private:
     QCoro::Task<> run(std::function<QCoro::Task<>()> call);
     QCoro::Task<> deleteSelected();
     void renderSelection();
-    void refitRows();
-    void onBubbleTapped(TaskCommentBubble* bubble);
+    void onBubbleTapped(const QModelIndex& index);
     void openLink(const QString& address);
     QCoro::Task<> startRecording();
     QCoro::Task<> cancelRecording();
@@ -125,7 +125,8 @@ private:
 
     TaskComposerField* commentField_;
     TaskConversationActions actions_;
-    QListWidget* messages_;
+    TaskCommentListView* messages_;
+    TaskCommentListModel* model_;
     design::NuvraFileDropZone* dropZone_;
     design::NuvraButton* send_;
     design::NuvraButton* attach_;

@@ -15,13 +15,13 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
-#include "platform/tasks/screens/task_detail/task_comment_bubble.h"
+#include "platform/tasks/screens/task_detail/task_comment_list_model.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
+#include "platform/tasks/screens/task_detail/task_conversation_test_support.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
-#include "platform/tasks/screens/task_detail/task_voice_player_view.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
@@ -37,7 +37,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -310,18 +309,21 @@ TEST_F(TaskDetailAgainstStandIn, EmbeddedWithABackCallbackInBothLanguages) {
     }
 }
 
-// The bubble of the comment whose body contains `text`, or none.
-TaskCommentBubble* bubbleWith(TaskDetailPage* page, const QString& text) {
+// The shown row of the comment whose body contains `text`, or none.
+QModelIndex bubbleWith(TaskDetailPage* page, const QString& text) {
     const auto& comments = page->task()->comments;
-    for (int row = 0; row < page->conversation()->messages()->count(); ++row) {
-        TaskCommentBubble* bubble = page->conversation()->bubbleAt(row);
+    const TaskCommentListModel* model = page->conversation()->commentModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString uuid = model->rowAt(row).uuid;
         const auto found = std::find_if(comments.begin(), comments.end(), [&](const TaskCommentModel& comment) {
-            return bubble && comment.uuid == bubble->commentUuid() && comment.body.contains(text);
+            return comment.uuid == uuid && comment.body.contains(text);
         });
-        if (found != comments.end()) return bubble;
+        if (found != comments.end()) return model->index(row);
     }
-    return nullptr;
+    return {};
 }
+
+bool isOwnRow(const QModelIndex& index) { return index.data(TaskCommentListModel::OwnRole).toBool(); }
 
 TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     FakeVoiceScript voice;
@@ -342,21 +344,21 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     page->tabs()->setCurrentIndex(1);
     TaskDetailConversation* conversation = page->conversation();
     ASSERT_NE(conversation, nullptr);
-    EXPECT_EQ(conversation->messages()->count(), 6);
-    ASSERT_NE(bubbleWith(page, QStringLiteral("[voice:4:")), nullptr);
-    EXPECT_TRUE(bubbleWith(page, QStringLiteral("[voice:4:"))->isOwn());
+    EXPECT_EQ(conversation->commentModel()->rowCount(), 6);
+    ASSERT_TRUE(bubbleWith(page, QStringLiteral("[voice:4:")).isValid());
+    EXPECT_TRUE(isOwnRow(bubbleWith(page, QStringLiteral("[voice:4:"))));
 
     // A text typed and sent with Enter comes back as a bubble of its own.
     page->commentField()->setPlainText(QStringLiteral("The analyser is warming up"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(page->commentField(), &enter);
     ASSERT_TRUE(
-        waitUntil([&] { return bubbleWith(page, QStringLiteral("The analyser is warming up")) != nullptr && !page->isBusy(); }));
-    EXPECT_TRUE(bubbleWith(page, QStringLiteral("The analyser is warming up"))->isOwn());
+        waitUntil([&] { return bubbleWith(page, QStringLiteral("The analyser is warming up")).isValid() && !page->isBusy(); }));
+    EXPECT_TRUE(isOwnRow(bubbleWith(page, QStringLiteral("The analyser is warming up"))));
     EXPECT_TRUE(page->commentField()->toPlainText().isEmpty());
 
     // The stored demo note plays with the stand-in's bytes (rows are rebuilt on every reload).
-    bubbleWith(page, QStringLiteral("[voice:4:"))->voicePlayer()->playButton()->click();
+    conversation_test::pressPlay(conversation->messages(), bubbleWith(page, QStringLiteral("[voice:4:")));
     ASSERT_TRUE(waitUntil([&] { return !voice.plays.empty(); }, std::chrono::seconds(10)));
     EXPECT_FALSE(voice.plays[0].bytes.isEmpty());
     EXPECT_EQ(voice.plays[0].mimeType, QStringLiteral("audio/mp4"));
@@ -368,10 +370,10 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     ASSERT_TRUE(waitUntil([&] { return page->task()->comments.size() == 8 && !page->isBusy(); }, std::chrono::seconds(10)));
     const QString voiceBody = page->task()->comments.back().body;
     EXPECT_TRUE(voiceBody.contains(QStringLiteral("[voice:1:"))) << voiceBody.toStdString();
-    TaskCommentBubble* sentNote = bubbleWith(page, voiceBody);
-    ASSERT_NE(sentNote, nullptr);
-    ASSERT_NE(sentNote->voicePlayer(), nullptr);
-    sentNote->voicePlayer()->playButton()->click();
+    const QModelIndex sentNote = bubbleWith(page, voiceBody);
+    ASSERT_TRUE(sentNote.isValid());
+    ASSERT_FALSE(conversation->messages()->bubbles()->playRect(sentNote).isEmpty());
+    conversation_test::pressPlay(conversation->messages(), sentNote);
     ASSERT_TRUE(waitUntil([&] { return voice.plays.size() == 2; }, std::chrono::seconds(10)));
     EXPECT_EQ(voice.plays[1].bytes, QByteArray("a short voice note"));
 
@@ -379,15 +381,15 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     QAction* shareHere = conversation->attachMenu()->actions().at(1);
     shareHere->trigger();
     ASSERT_TRUE(
-        waitUntil([&] { return bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")) != nullptr && !page->isBusy(); },
+        waitUntil([&] { return bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")).isValid() && !page->isBusy(); },
                   std::chrono::seconds(10)));
     QCoreApplication::processEvents();
     conversation->messages()->scrollToBottom();
     testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("task_conversation_stand_in_en"));
 
     // Two own comments go together.
-    emit bubbleWith(page, QStringLiteral("The analyser is warming up"))->held();
-    emit bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]"))->tapped();
+    conversation_test::holdBubble(conversation->messages(), bubbleWith(page, QStringLiteral("The analyser is warming up")));
+    conversation_test::tapBubble(conversation->messages(), bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")));
     ASSERT_EQ(conversation->selectedCommentUuids().size(), 2);
     conversation->deleteSelectedButton()->click();
     design::NuvraConfirmationDialog* question = nullptr;
@@ -395,9 +397,9 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     question->confirmButton()->click();
     ASSERT_TRUE(
         waitUntil([&] { return conversation->selectedCommentUuids().isEmpty() && !page->isBusy(); }, std::chrono::seconds(10)));
-    ASSERT_TRUE(waitUntil([&] { return bubbleWith(page, QStringLiteral("The analyser is warming up")) == nullptr; }));
-    EXPECT_EQ(bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")), nullptr);
-    EXPECT_NE(bubbleWith(page, voiceBody), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !bubbleWith(page, QStringLiteral("The analyser is warming up")).isValid(); }));
+    EXPECT_FALSE(bubbleWith(page, QStringLiteral("[loc:-12.500000,130.250000]")).isValid());
+    EXPECT_TRUE(bubbleWith(page, voiceBody).isValid());
 
     useLanguage(QStringLiteral("ar"));
     TaskDetailPage* arabic = openRouted(kWorkingTask, token);
