@@ -2,6 +2,7 @@
 
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/theme/typography/bundled_fonts.h"
+#include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
@@ -22,6 +23,12 @@ protected:
     void TearDown() override {
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    // Pages a test closed can leave calls in flight; they end here, while the
+    // fixture's clock and key store they still use exist.
+    static void endCallsInFlight(nuvra::testing::TestBackend& backend) {
+        backend.stop();
+        nuvra::testing::waitUntil([] { return false; }, std::chrono::milliseconds(150));
     }
     static void useLanguage(const QString& language) {
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));

@@ -86,6 +86,7 @@ protected:
     }
     void TearDown() override {
         delete page;
+        endCallsInFlight(backend);
         TeacherRuntime::drop();
         PlatformFileEnvironment::resetForTesting();
         EducationWidgetTest::TearDown();

@@ -39,6 +39,7 @@ protected:
         window.show();
     }
     void TearDown() override {
+        endCallsInFlight(backend);
         TeacherRuntime::drop();
         PlatformFileEnvironment::resetForTesting();
         EducationWidgetTest::TearDown();
