@@ -4,7 +4,7 @@
 #include "core/config/nuvra_app_config.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
-#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -42,61 +42,12 @@ using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 using Face = LabExecutionWorkbenchPage::Face;
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 const QString kMultiStage = QStringLiteral("6f1c2a10-0000-4000-8000-000000004902");
 const QString kSevenSamples = QStringLiteral("6f1c2a10-0000-4000-8000-000000004904");
 
-class LabExecutionStandInTest : public ::testing::Test {
+class LabExecutionStandInTest : public LabStandInShellTest {
 protected:
-    LabExecutionStandInTest() : server(sandbox::testsupport::quickSettings()) {}
-
-    void SetUp() override {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, origin.toUtf8());
-        resetLabShellTestState();
-        useLanguage(QStringLiteral("en"));
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,
-            QStringLiteral("thisDeviceOnly"), kLabAdmin));
-        session = runTask(PlatformRoutingService::fetchPlatformContext());
-        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
-    }
-
-    void TearDown() override {
-        shell.reset();
-        LabPageRegistrar::resetForTesting();
-        PageRegistry::resetForTesting();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformRoutingService::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        design::setControlThemeSource({});
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
-    }
-
-    static void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-    }
-
-    LaboratoryShell& openShell(int width = 1400) {
-        LaboratoryShellParams params;
-        params.platformSession = session;
-        shell = std::make_unique<LaboratoryShell>(std::move(params));
-        shell->resize(width, 820);
-        shell->show();
-        QCoreApplication::processEvents();
-        return *shell;
-    }
+    LaboratoryShell& openShell(int width = 1400) { return LabStandInShellTest::openShell(width, 820); }
 
     LabExecutionWorkbenchPage* worklist() const { return qobject_cast<LabExecutionWorkbenchPage*>(shell->currentPage()); }
 
@@ -118,13 +69,6 @@ protected:
         EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
             << name.toStdString();
     }
-
-    sandbox::SandboxServer server;
-    QString origin;
-    QByteArray previousOrigin;
-    nuvra::testing::ScreenshotLook look;
-    std::unique_ptr<LaboratoryShell> shell;
-    Json session;
 };
 
 TEST_F(LabExecutionStandInTest, TheNavigationItemOpensTheWorklistAndARowOpensTheDetail) {

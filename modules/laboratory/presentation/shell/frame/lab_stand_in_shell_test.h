@@ -1,0 +1,96 @@
+#pragma once
+
+// Laboratory screen tests against the in-process stand-in: the demo
+// laboratory administrator signed in, the platform context read, and the
+// laboratory shell opened on it.
+
+#include "core/config/nuvra_app_config.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_endpoints.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nuvra::lab {
+
+class LabStandInShellTest : public ::testing::Test {
+protected:
+    static inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+
+    LabStandInShellTest() : server(sandbox::testsupport::quickSettings()) {}
+
+    void SetUp() override {
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerEnterpriseEndpoints(server);
+        sandbox::registerSecurityEndpoints(server);
+        sandbox::registerLaboratoryEndpoints(server);
+        origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, origin.toUtf8());
+        resetLabShellTestState();
+        useLanguage(QStringLiteral("en"));
+        nuvra::testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,
+            QStringLiteral("thisDeviceOnly"), kLabAdmin));
+        session = nuvra::testing::runTask(PlatformRoutingService::fetchPlatformContext());
+        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
+    }
+
+    void TearDown() override {
+        shell.reset();
+        LabPageRegistrar::resetForTesting();
+        PageRegistry::resetForTesting();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        design::setControlThemeSource({});
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    static void useLanguage(const QString& language) {
+        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        nuvra::testing::ScreenshotLook::useFontFor(language);
+    }
+
+    LaboratoryShell& openShell(int width = 1400, int height = 900) {
+        LaboratoryShellParams params;
+        params.platformSession = session;
+        shell = std::make_unique<LaboratoryShell>(std::move(params));
+        shell->resize(width, height);
+        shell->show();
+        QCoreApplication::processEvents();
+        return *shell;
+    }
+
+    sandbox::SandboxServer server;
+    QString origin;
+    QByteArray previousOrigin;
+    nuvra::testing::ScreenshotLook look;
+    std::unique_ptr<LaboratoryShell> shell;
+    Json session;
+};
+
+}  // namespace nuvra::lab
