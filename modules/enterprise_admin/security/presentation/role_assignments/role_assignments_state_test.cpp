@@ -33,7 +33,6 @@ struct Toast {
 class AssignmentsState : public ::testing::Test {
 protected:
     AssignmentsState() {
-        PlatformIdentityRuntime::resetForTesting();
         useContext(QStringLiteral("org-1"), {});
         backend.start();
         const QUrl base = backend.baseUrl();
@@ -74,6 +73,10 @@ protected:
 
     size_t sent(const QString& method, const QString& path) const { return backend.requestsTo(method, path).size(); }
 
+    // A fresh runtime before the adapter below takes it: a reset later would leave the adapter on the old one.
+    struct FreshRuntime {
+        FreshRuntime() { PlatformIdentityRuntime::resetForTesting(); }
+    } freshRuntime;
     testing::TestBackend backend;
     std::unique_ptr<SecurityService> service;
     IdentityAdapter identity{PlatformIdentityRuntime::instance()};
