@@ -18,15 +18,15 @@ namespace {
 
 constexpr int kTileGap = 8;
 
-struct TileSpec {
+struct ContextTile {
     const char* labelKey;
     const char* icon;
 };
 
-const TileSpec kTiles[] = {{"lbl_total_tests", "science"},
-                           {"lbl_expected_samples", "inventory_2"},
-                           {"lbl_received_samples", "check_circle"},
-                           {"lbl_remaining_samples", "pending_actions"}};
+const ContextTile kTiles[] = {{"lbl_total_tests", "science"},
+                              {"lbl_expected_samples", "inventory_2"},
+                              {"lbl_received_samples", "check_circle"},
+                              {"lbl_remaining_samples", "pending_actions"}};
 
 }  // namespace
 
@@ -71,13 +71,13 @@ RequestContextSection::RequestContextSection(std::optional<QString> taskNumber, 
     column->addWidget(intakeDivider(this));
 
     tileGrid_->setSpacing(kTileGap);
-    for (const TileSpec& spec : kTiles) {
+    for (const ContextTile& entry : kTiles) {
         auto* tile = new QWidget;
         auto* tileColumn = new QVBoxLayout(tile);
         tileColumn->setContentsMargins(8, 6, 8, 6);
         tileColumn->setSpacing(2);
         auto* tileIcon = new design::IconView;
-        auto* caption = intakePlainLabel(intakeText(QString::fromLatin1(spec.labelKey)));
+        auto* caption = intakePlainLabel(intakeText(QString::fromLatin1(entry.labelKey)));
         intakeEmphasize(caption, false, 0.85);
         auto* value = intakePlainLabel(QString());
         intakeEmphasize(value, true, 1.2);
@@ -86,7 +86,7 @@ RequestContextSection::RequestContextSection(std::optional<QString> taskNumber, 
         top->addWidget(caption, 1);
         tileColumn->addLayout(top);
         tileColumn->addWidget(value);
-        tile->setProperty("icon", QString::fromLatin1(spec.icon));
+        tile->setProperty("icon", QString::fromLatin1(entry.icon));
         tile->setObjectName(QStringLiteral("requestContextTile"));
         tiles_.push_back(tile);
         values_.push_back(value);
