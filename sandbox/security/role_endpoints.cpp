@@ -39,7 +39,9 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
     out["users_count"] = holdersOf(server, role.organization, role.id);
     out["is_system_role"] = readBool(d, "is_system_role", false);
     out["is_active"] = readBool(d, "is_active", true);
-    out["created_at"] = role.createdAt.toStdString();
+    // A role may have been stored without a creation time.
+    const Json* created = findMember(d, "created_at");
+    out["created_at"] = created && created->is_null() ? Json(nullptr) : Json(role.createdAt.toStdString());
     out["updated_at"] = role.updatedAt.toStdString();
     return out;
 }
@@ -151,6 +153,7 @@ HttpReply deleteRole(SandboxServer& server, const Caller& caller, const QString&
     }
     server.resources().remove(QLatin1String(rolesCollection), role.id,
                               ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    roleEvent(server, role, QStringLiteral("ROLE_DELETED"), Json{{"code", readString(role.document, "code").toStdString()}});
     recordAudit(server, caller, QStringLiteral("ROLE_DELETED"),
                 Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
     return HttpReply::empty(204);
