@@ -135,12 +135,9 @@ void seedDemoRoleRegistry(SandboxServer& server) {
         for (const DemoRole& role : demoRoles) {
             const QString id = QStringLiteral("6f1c2a10-0000-4000-8000-0000000063%1").arg(index++, 2, 10, QLatin1Char('0'));
             if (roleByCode(server, demo::organizationId, QString::fromLatin1(role.code))) continue;
-            Json document{{"code", role.code},
-                          {"name", role.name},
-                          {"permissions", Json::array({"enterprise_admin.access"})},
-                          {"is_system_role", false},
-                          {"is_active", role.active},
-                          {"created_at", role.createdAt ? Json(role.createdAt) : Json(nullptr)}};
+            Json document{
+                {"code", role.code},       {"name", role.name},        {"permissions", Json::array({"enterprise_admin.access"})},
+                {"is_system_role", false}, {"is_active", role.active}, {"created_at", role.createdAt ? role.createdAt : ""}};
             if (*role.description) document["description"] = role.description;
             add(server, rolesCollection, document, {}, id);
             ResourceRow event;

@@ -39,9 +39,15 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
     out["users_count"] = holdersOf(server, role.organization, role.id);
     out["is_system_role"] = readBool(d, "is_system_role", false);
     out["is_active"] = readBool(d, "is_active", true);
-    // A role may have been stored without a creation time.
+    // The role's own creation time when it carries one; an empty one means none.
     const Json* created = findMember(d, "created_at");
-    out["created_at"] = created && created->is_null() ? Json(nullptr) : Json(role.createdAt.toStdString());
+    if (!created || !created->is_string()) {
+        out["created_at"] = role.createdAt.toStdString();
+    } else if (created->get_ref<const std::string&>().empty()) {
+        out["created_at"] = nullptr;
+    } else {
+        out["created_at"] = *created;
+    }
     out["updated_at"] = role.updatedAt.toStdString();
     return out;
 }

@@ -212,7 +212,10 @@ QWidget* RolesListPage::buildHeader() {
 QWidget* RolesListPage::buildKpiMetricsRow() {
     static constexpr const char* names[] = {"total", "system", "custom", "active", "protected"};
     static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    return buildKpiRow(QStringLiteral("roles"), names, kpis_);
+    QWidget* row = buildKpiRow(QStringLiteral("roles"), names, kpis_);
+    // The card widths below use the whole row.
+    row->layout()->setContentsMargins(0, 0, 0, 0);
+    return row;
 }
 
 QWidget* RolesListPage::buildFilterBar() {

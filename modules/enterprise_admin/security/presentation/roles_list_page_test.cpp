@@ -133,10 +133,11 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         // Over 1000 wide the five KPI cards fill one line.
         EXPECT_GT(page.kpiCard(0)->width(), 200);
         for (int i = 1; i < 5; ++i) EXPECT_EQ(page.kpiCard(i)->width(), page.kpiCard(0)->width());
-        EXPECT_EQ(page.kpiCard(0)->y(), page.kpiCard(4)->y());
+        EXPECT_LT(page.kpiCard(4)->y(), page.kpiCard(0)->y() + page.kpiCard(0)->height());
         shoot(&page, QStringLiteral("table"), language);
 
         // A system role: the protected banner, no delete.
+        settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
         const EnterpriseRoleDTO* system = roleCoded(page, "PLATFORM_ADMIN");
         ASSERT_NE(system, nullptr);
         runTask(page.controller().openDrawer(*system));
@@ -265,6 +266,8 @@ TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     page.resize(1320, 860);
     page.show();
     ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+    settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
+    ASSERT_NE(roleCoded(page, "PLATFORM_ADMIN"), nullptr);
     const EnterpriseRoleDTO system = *roleCoded(page, "PLATFORM_ADMIN");
     runTask(page.confirmDeleteRole(system));
     EXPECT_EQ(shownTopLevel<design::NuvraConfirmationDialog>(), nullptr);

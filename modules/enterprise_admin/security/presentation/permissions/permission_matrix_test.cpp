@@ -214,7 +214,8 @@ protected:
         const auto posts = backend.requestsTo(QStringLiteral("POST"), kRoles + QStringLiteral("r1/permissions/"));
         QStringList codes;
         if (posts.empty()) return codes;
-        for (const Json& code : posts.back().json()["granted_keys"]) codes << QString::fromStdString(code.get<std::string>());
+        const Json body = posts.back().json();
+        for (const Json& code : body["granted_keys"]) codes << QString::fromStdString(code.get<std::string>());
         return codes;
     }
 

@@ -69,6 +69,9 @@ protected:
         backend.start();
         const QUrl base = backend.baseUrl();
         service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
+        scriptList();
+    }
+    void scriptList() {
         backend.on("GET", kOverrides)
             .reply(200,
                    Json{{"results",
