@@ -7,6 +7,8 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
+#include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
+#include "modules/enterprise_admin/security/presentation/permissions/role_permissions_review_dialog.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/roles_list_page.h"
@@ -19,6 +21,7 @@
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/accounts/account_lookup_endpoints.h"
+#include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/home/home_endpoints.h"
@@ -26,6 +29,7 @@
 #include "sandbox/memberships/membership_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -171,6 +175,32 @@ TEST_F(RolesRegistryJourney, SidebarRegistryWizardAndHoldersDialog) {
         shoot(holders, QStringLiteral("holders_") + language);
         holders->reject();
         QCoreApplication::processEvents();
+
+        // The drawer's matrix button opens the role's matrix in the frame; grant, review, save.
+        page->drawerHost()->drawer()->findChild<design::NuvraButton*>(QStringLiteral("roleDrawerMatrix"))->click();
+        permissions::RolePermissionsMatrixPage* matrix = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                matrix = frame.findChild<permissions::RolePermissionsMatrixPage*>();
+                return matrix && matrix->isVisible() &&
+                       matrix->matrixState() == permissions::RolePermissionsMatrixPage::MatrixState::loaded;
+            },
+            std::chrono::seconds(10)));
+        EXPECT_EQ(matrix->selectedRoleId(), created.id);
+        ASSERT_TRUE(matrix->isEditable());
+        matrix->togglePermission(QStringLiteral("enterprise_admin.access"));
+        matrix->togglePermission(QStringLiteral("security.view"));
+        EXPECT_EQ(matrix->unsavedCount(), 2);
+        shoot(&frame, QStringLiteral("matrix_") + language);
+        matrix->reviewButton()->click();
+        permissions::RolePermissionsReviewDialog* review = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (review = shownTopLevel<permissions::RolePermissionsReviewDialog>()) != nullptr; }));
+        shoot(review, QStringLiteral("review_") + language);
+        review->confirmButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return !matrix->isSaving() && matrix->unsavedCount() == 0; }, std::chrono::seconds(10)));
+        const auto stored = sandbox::security::roleByCode(server, sandbox::demo::organizationId, code);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->document["permissions"], Json::array({"enterprise_admin.access", "security.view"}));
     }
 }
 

@@ -130,10 +130,7 @@ TEST_F(OverridesPage, ListsCardsAndShowsTheFailedStateWithRetry) {
         page.findChild<design::NuvraButton*>(QStringLiteral("overridesRetry"))->click();
         ASSERT_TRUE(waitUntil([&] { return page.state() == State::empty; }));
         shoot(&page, QStringLiteral("empty_") + language);
-        backend.on("GET", kOverrides).reply(500, Json{{"detail", "x"}});
-        backend.on("GET", kOverrides)
-            .reply(200, Json{{"results",
-                              Json::array({Json{{"person_id", "per-1"}, {"screen_code", "A"}, {"override_type", "ALLOW"}}})}});
+        scriptList();
     }
 }
 
