@@ -153,7 +153,7 @@ void seedDemoRoleRegistry(SandboxServer& server) {
         // Per-person overrides of both kinds, with and without a reason, one
         // stored by its screen only.
         add(server, overridesCollection,
-            Json{{"person_id", teacherId.toStdString()},
+            Json{{"person_id", departmentHeadId.toStdString()},
                  {"facility", nullptr},
                  {"screen", "security_audit"},
                  {"screen_code", "security_audit"},

@@ -165,10 +165,7 @@ void PermissionCatalogDelegate::paint(QPainter* painter, const QStyleOptionViewI
         mono.setPointSizeF(option.font.pointSizeF() * 0.9);
         p.setFont(mono);
         p.setPen(theme.textSecondary);
-        // Codes read left to right in both directions.
-        p.drawText(QRect(text.left(), title.bottom() + 2, text.width(), line),
-                   (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                   index.data(codeLineRole).toString());
+        p.drawText(QRect(text.left(), title.bottom() + 2, text.width(), line), start, index.data(codeLineRole).toString());
         break;
     }
     }

@@ -21,6 +21,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,6 +271,9 @@ QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
     auto* texts = new QVBoxLayout;
     auto* title = plainLabel(overrideTitle(item), body, 0, true);
     title->setObjectName(QStringLiteral("overrideTitle"));
+    // A code reads left to right, yet stands at the start of the reading direction.
+    title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     texts->addWidget(title);
     auto* person = plainLabel(overridePersonLine(text("lblUser", "المستخدم"), item), body);
     person->setObjectName(QStringLiteral("overridePersonLine"));
