@@ -39,7 +39,15 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
     out["users_count"] = holdersOf(server, role.organization, role.id);
     out["is_system_role"] = readBool(d, "is_system_role", false);
     out["is_active"] = readBool(d, "is_active", true);
-    out["created_at"] = role.createdAt.toStdString();
+    // The role's own creation time when it carries one; an empty one means none.
+    const Json* created = findMember(d, "created_at");
+    if (!created || !created->is_string()) {
+        out["created_at"] = role.createdAt.toStdString();
+    } else if (created->get_ref<const std::string&>().empty()) {
+        out["created_at"] = nullptr;
+    } else {
+        out["created_at"] = *created;
+    }
     out["updated_at"] = role.updatedAt.toStdString();
     return out;
 }
@@ -151,6 +159,7 @@ HttpReply deleteRole(SandboxServer& server, const Caller& caller, const QString&
     }
     server.resources().remove(QLatin1String(rolesCollection), role.id,
                               ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    roleEvent(server, role, QStringLiteral("ROLE_DELETED"), Json{{"code", readString(role.document, "code").toStdString()}});
     recordAudit(server, caller, QStringLiteral("ROLE_DELETED"),
                 Json{{"resource_key", "security.roles"}, {"role_id", role.id.toStdString()}});
     return HttpReply::empty(204);

@@ -8,6 +8,7 @@ namespace nuvra::sandbox::security {
 void registerSecurityEndpoints(SandboxServer& server) {
     ensureSeeded(server);
     seedDemoSecurityBranches(server);
+    seedDemoRoleRegistry(server);
     registerRoleEndpoints(server);
     registerAccessRuleEndpoints(server);
     registerAssignmentEndpoints(server);

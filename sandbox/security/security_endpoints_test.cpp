@@ -250,6 +250,7 @@ TEST_F(SecurityStandIn, BulkAssignmentIsIdempotent) {
 TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
     signInAs(users::admin);
     const QString path = QStringLiteral("/api/v1/organizations/user-access-overrides/");
+    const size_t seeded = client.get(path).json()["results"].size();
     EXPECT_EQ(client
                   .post(path, Json{{"person_id", "nobody"},
                                    {"facility", nullptr},
@@ -282,7 +283,7 @@ TEST_F(SecurityStandIn, PersonOverridesWinOverEverything) {
                                    {"reason", ""}})
                   .status,
               201);
-    EXPECT_EQ(client.get(path).json()["results"].size(), 2u);
+    EXPECT_EQ(client.get(path).json()["results"].size(), seeded + 2);
     const Json screens = contextOf(users::technician)["authorization"]["ui_access"]["screens"];
     EXPECT_EQ(screens["LAB_RESULTS"]["reason"], "DENY_UI_OVERRIDE");
     EXPECT_EQ(screens["LAB_REPORT_BUILDER"]["decision"], "ALLOW");

@@ -5,8 +5,11 @@
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
+#include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/roles_list_page.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_page.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
@@ -180,6 +183,15 @@ void EnterpriseSecurityRegistrar::registerPages() {
         navigation.registerPage(QString::fromLatin1(pageId),
                                 [](QWidget* parent) -> QWidget* { return new EnterpriseMembershipsPage({}, parent); });
     }
+    navigation.registerPage(QStringLiteral("enterprise.security.roles"),
+                            [](QWidget* parent) -> QWidget* { return new RolesListPage(nullptr, parent); });
+    navigation.registerPage(QStringLiteral("enterprise.security.matrix"), [](QWidget* parent) -> QWidget* {
+        const QString roleId =
+            resolveRolesMatrixRoleId(std::nullopt, EnterpriseAdminFacade::instance().navigation().lastArguments);
+        return new permissions::RolePermissionsMatrixPage(roleId, nullptr, parent);
+    });
+    navigation.registerPage(QStringLiteral("enterprise.security.overrides"),
+                            [](QWidget* parent) -> QWidget* { return new ui_access::UserOverridesPage(nullptr, parent); });
     navigation.registerPage(QStringLiteral("enterprise.security.ui_matrix"),
                             [](QWidget* parent) -> QWidget* { return new ui_access::UIAccessMatrixPage(nullptr, parent); });
     navigation.registerPage(QStringLiteral("enterprise.security.user_roles"), [](QWidget* parent) -> QWidget* {

@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/repositories/results_list.h"
 #include "modules/enterprise_admin/security/repositories/security_paths.h"
 #include "modules/enterprise_admin/security/repositories/security_state_error.h"
+#include "platform/network/http_exception.h"
 
 namespace nuvra {
 
@@ -35,8 +36,15 @@ QCoro::Task<EnterpriseRoleDTO> SecurityRolesOperations::createSecurityRole(QStri
 
 QCoro::Task<> SecurityRolesOperations::deleteSecurityRole(QString roleId) const {
     const QString path = paths::item(paths::roles, roleId);
-    auto sending = sendRaw(client_, QStringLiteral("DELETE"), path);
-    const RawAnswer answer = co_await std::move(sending);
+    RawAnswer answer;
+    try {
+        auto sending = sendRaw(client_, QStringLiteral("DELETE"), path);
+        answer = co_await std::move(sending);
+    } catch (const HttpException& failure) {
+        // A refusal (a role still held, say) carries the back end's reason.
+        if (!failure.response() || !failure.response()->statusCode) throw;
+        answer = RawAnswer{*failure.response()->statusCode, failure.response()->data};
+    }
     if (answer.status == 200 || answer.status == 204) co_return;
     const Json* error = answer.body.is_object() ? findMember(answer.body, "error") : nullptr;
     throw GenericError(error ? records::textForm(*error) : QStringLiteral("Failed to delete security role"));

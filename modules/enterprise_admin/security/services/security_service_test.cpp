@@ -180,8 +180,12 @@ TEST_F(SecurityServiceCalls, CreateAndDeleteRoles) {
         else
             EXPECT_EQ(failureText(service->deleteSecurityRole(QStringLiteral("r9"))), row.failure);
     }
+    // A refusal reports the back end's reason, else the generic text.
     backend.on("DELETE", item).reply(409, Json{{"error", "in use"}});
-    EXPECT_TRUE(failureText(service->deleteSecurityRole(QStringLiteral("r9"))).contains(QStringLiteral("409")));
+    EXPECT_EQ(failureText(service->deleteSecurityRole(QStringLiteral("r9"))), QStringLiteral("Exception: in use"));
+    backend.on("DELETE", item).reply(409, Json::object());
+    EXPECT_EQ(failureText(service->deleteSecurityRole(QStringLiteral("r9"))),
+              QStringLiteral("Exception: Failed to delete security role"));
 }
 
 TEST_F(SecurityServiceCalls, PermissionMatrixAndCatalogShapes) {

@@ -1,0 +1,140 @@
+#include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
+
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using invitation_texts::text;
+
+bool canGoNextInRoleWizard(int step, const QString& code, const QString& name) {
+    if (step != 0) return true;
+    return !code.trimmed().isEmpty() && !name.trimmed().isEmpty();
+}
+
+namespace {
+
+QWidget* stepPage(const QString& heading, std::initializer_list<QWidget*> fields) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* title = new QLabel(heading, page);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    column->addWidget(title);
+    for (QWidget* field : fields) column->addWidget(field);
+    column->addStretch();
+    return page;
+}
+
+design::NuvraTextField* field(const QString& label, const QString& hint, const char* name, QLineEdit*& input) {
+    design::NuvraTextFieldParams params;
+    params.label = label;
+    params.hint = hint;
+    auto* made = new design::NuvraTextField(params);
+    input = made->lineEdit();
+    input->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+}  // namespace
+
+CreateSecurityRoleWizard::CreateSecurityRoleWizard(SecurityService& service, std::function<void()> onCreated, QWidget* parent)
+    : QDialog(parent), service_(service), onCreated_(std::move(onCreated)) {
+    setObjectName(QStringLiteral("createSecurityRoleWizard"));
+    setModal(true);
+    steps_ = new QStackedWidget;
+    steps_->addWidget(buildIdentificationStep());
+    steps_->addWidget(buildDescriptionStep());
+    frame_ = new design::NuvraWizardDialog({}, steps_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame_);
+    resize(design::NuvraWizardDialog::kMaxWidth, 460);
+    // Next follows the typing of the code and the name.
+    connect(codeInput_, &QLineEdit::textChanged, this, [this] { render(); });
+    connect(nameInput_, &QLineEdit::textChanged, this, [this] { render(); });
+    render();
+}
+
+QWidget* CreateSecurityRoleWizard::buildIdentificationStep() {
+    return stepPage(text("roleWizardStep1", "Step 1: Role Identification"),
+                    {field(text("roleCodeLabel", "Role Code (Unique)"), text("roleCodeHint", "e.g. LAB_ANALYST_OPERATIONS"),
+                           "roleWizardCode", codeInput_),
+                     field(text("roleNameLabel", "Role Display Name"), text("roleNameHint", "e.g. Laboratory Analyst Operator"),
+                           "roleWizardName", nameInput_)});
+}
+
+QWidget* CreateSecurityRoleWizard::buildDescriptionStep() {
+    return stepPage(
+        text("roleWizardStep2", "Step 2: Role Description & Governance"),
+        {field(text("roleDescLabel", "Role Description"), text("roleDescHint", "Describe capabilities and scope of this role..."),
+               "roleWizardDescription", descriptionInput_)});
+}
+
+void CreateSecurityRoleWizard::next() {
+    if (!canGoNextInRoleWizard(currentStep_, codeInput_->text(), nameInput_->text())) return;
+    ++currentStep_;
+    render();
+}
+
+void CreateSecurityRoleWizard::back() {
+    if (currentStep_ == 0) return;
+    --currentStep_;
+    render();
+}
+
+QCoro::Task<> CreateSecurityRoleWizard::submit() {
+    if (isSubmitting_) co_return;
+    QPointer<CreateSecurityRoleWizard> self(this);
+    isSubmitting_ = true;
+    submitError_.reset();
+    render();
+    try {
+        auto creating = service_.createSecurityRole(descriptionInput_->text().trimmed(), nameInput_->text().trimmed(),
+                                                    codeInput_->text().trimmed());
+        co_await std::move(creating);
+    } catch (const std::exception& failure) {
+        if (!self) co_return;
+        isSubmitting_ = false;
+        submitError_ = errorText(failure);
+        render();
+        co_return;
+    }
+    if (!self) co_return;
+    // Still busy: the dialog is about to go away.
+    if (onCreated_) onCreated_();
+}
+
+void CreateSecurityRoleWizard::render() {
+    steps_->setCurrentIndex(currentStep_ == 0 ? 0 : 1);
+    design::NuvraWizardParams params;
+    params.title = text("roleCreateTitle", "Create Security Role");
+    params.currentStep = currentStep_;
+    params.stepCount = kStepCount;
+    params.onBack = [this] { back(); };
+    if (canGoNextInRoleWizard(currentStep_, codeInput_->text(), nameInput_->text())) params.onNext = [this] { next(); };
+    params.onSubmit = [this] { fireAndForget(submit(), QStringLiteral("role create")); };
+    params.isBusy = isSubmitting_;
+    params.errorMessage = submitError_.value_or(QString());
+    params.backLabel = text("lblBack", "Back");
+    params.nextLabel = text("lblNext", "Next");
+    params.submitLabel = text("lblSubmit", "Submit");
+    frame_->setParams(std::move(params));
+}
+
+}  // namespace nuvra

@@ -1,0 +1,707 @@
+#include "modules/enterprise_admin/security/presentation/roles_list_page.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
+#include "modules/enterprise_admin/security/presentation/roles_registry_rules.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_banners.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/cards/nuvra_skeleton.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
+#include "platform/design_system/components/timeline/nuvra_timeline_view.h"
+#include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
+#include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/restyle_hook.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+using invitation_texts::text;
+using namespace registry_kit;
+using namespace roles_registry;
+
+namespace {
+constexpr int kGap = kRegistryGap;
+constexpr int kMargin = 16;
+
+design::NuvraTableColumn<EnterpriseRoleDTO> column(const char* id, const QString& label, double flex,
+                                                   std::function<design::NuvraTableCell(const EnterpriseRoleDTO&)> cell) {
+    design::NuvraTableColumn<EnterpriseRoleDTO> c;
+    c.id = QString::fromLatin1(id);
+    c.label = label;
+    c.width = design::NuvraColumnWidth::flex(flex);
+    c.hideable = true;
+    c.minWidth = 56;
+    c.maxWidth = 1200;
+    c.cellBuilder = std::move(cell);
+    return c;
+}
+
+// The name in bold and, when there is one, the description on a muted line under it.
+design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
+    const QString name = role.name;
+    const QString description = role.description;
+    return design::NuvraTableCell::painted(
+        [name, description](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            QFont bold = design::tableCellFont(theme);
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.setPen(theme.textPrimary);
+            const QFontMetricsF metrics(bold);
+            const Qt::Alignment side = Qt::AlignLeading | Qt::AlignVCenter;
+            if (description.isEmpty()) {
+                painter.drawText(rect, side, metrics.elidedText(name, Qt::ElideRight, rect.width()));
+                return;
+            }
+            const QRectF top(rect.left(), rect.top(), rect.width(), rect.height() / 2);
+            const QRectF bottom(rect.left(), rect.center().y(), rect.width(), rect.height() / 2);
+            painter.drawText(top, side, metrics.elidedText(name, Qt::ElideRight, rect.width()));
+            QFont small = design::tableCellFont(theme);
+            small.setPointSizeF(small.pointSizeF() * 0.9);
+            painter.setFont(small);
+            painter.setPen(theme.textSecondary);
+            painter.drawText(bottom, side, QFontMetricsF(small).elidedText(description, Qt::ElideRight, rect.width()));
+        },
+        QSizeF(160, 36));
+}
+
+QLabel* mutedLabel(const QString& shown, QWidget* parent) {
+    auto* label = plainLabel(shown, parent);
+    design::watchRestyle(label, [label] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).textSecondary.name()));
+    });
+    return label;
+}
+
+QFont monospace(QFont base) {
+    base.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    base.setStyleHint(QFont::Monospace);
+    return base;
+}
+
+design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const char* icon, const QString& tooltip,
+                                    std::function<void()> onPressed) {
+    design::NuvraIconButtonParams params;
+    params.icon = QString::fromLatin1(icon);
+    params.tooltip = tooltip;
+    params.onPressed = std::move(onPressed);
+    auto* button = new design::NuvraIconButton(params, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+}  // namespace
+
+RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
+    : QWidget(parent), controller_(new EnterpriseRolesController(service, this)) {
+    setObjectName(QStringLiteral("RolesListPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(buildStates());
+    connect(controller_, &EnterpriseRolesController::changed, this, &RolesListPage::onControllerUpdate);
+    onControllerUpdate();
+    fireAndForget(controller_->loadInitialData(), QStringLiteral("roles first load"));
+}
+
+RolesListPage::~RolesListPage() { disconnect(controller_, nullptr, this, nullptr); }
+
+QWidget* RolesListPage::buildStates() {
+    states_ = new QStackedWidget(this);
+
+    auto* spinner = new QWidget;
+    auto* spinnerColumn = new QVBoxLayout(spinner);
+    spinnerColumn->setAlignment(Qt::AlignCenter);
+    spinnerColumn->addWidget(new design::NuvraSpinner(32, spinner), 0, Qt::AlignCenter);
+    states_->addWidget(spinner);
+
+    auto* error = new QWidget;
+    auto* errorColumn = new QVBoxLayout(error);
+    errorColumn->setAlignment(Qt::AlignCenter);
+    errorText_ = plainLabel(QString(), error);
+    errorText_->setObjectName(QStringLiteral("rolesError"));
+    errorText_->setWordWrap(true);
+    errorText_->setAlignment(Qt::AlignCenter);
+    design::watchRestyle(errorText_, [label = errorText_] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
+    });
+    errorColumn->addWidget(errorText_);
+    design::NuvraButtonParams retry;
+    retry.label = text("btnRetry", "إعادة المحاولة");
+    retry.icon = QStringLiteral("refresh");
+    retry.onPressed = [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); };
+    auto* retryButton = new design::NuvraButton(retry, error);
+    retryButton->setObjectName(QStringLiteral("rolesRetry"));
+    errorColumn->addWidget(retryButton, 0, Qt::AlignCenter);
+    states_->addWidget(error);
+
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildKpiMetricsRow());
+    layout->addWidget(buildFilterBar());
+    layout->addWidget(buildResults(), 1);
+    pagination_ = new design::NuvraPagination({}, content);
+    pagination_->setObjectName(QStringLiteral("rolesPagination"));
+    layout->addWidget(pagination_);
+    scroll_->setWidget(content);
+    scroll_->viewport()->installEventFilter(this);
+    host_ = new RegistryDrawerHost(scroll_);
+    host_->installEventFilter(this);
+    states_->addWidget(host_);
+    return states_;
+}
+
+QWidget* RolesListPage::buildHeader() {
+    auto* header = new QWidget;
+    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
+    headerLayout_->setContentsMargins(0, 0, 0, 0);
+    headerLayout_->setSpacing(kGap);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = boldLabel(text("roleTitle", "الأدوار الأمنية والصلاحيات"), header, 22);
+    title->setObjectName(QStringLiteral("rolesTitle"));
+    titles->addWidget(title);
+    auto* subtitle = mutedLabel(text("roleSubtitle",
+                                     "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
+                                     "المستخدمين المسندة إليهم في المنصة."),
+                                header);
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    headerLayout_->addLayout(titles, 1);
+    design::NuvraButtonParams create;
+    create.label = text("roleCreateTitle", "إنشاء دور أمني جديد");
+    create.icon = QStringLiteral("add_moderator");
+    create.onPressed = [this] { openCreateSecurityRoleModal(); };
+    auto* createButton = new design::NuvraButton(create, header);
+    createButton->setObjectName(QStringLiteral("rolesCreate"));
+    headerLayout_->addWidget(createButton, 0, Qt::AlignVCenter);
+    return header;
+}
+
+QWidget* RolesListPage::buildKpiMetricsRow() {
+    static constexpr const char* names[] = {"total", "system", "custom", "active", "protected"};
+    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
+    QWidget* row = buildKpiRow(QStringLiteral("roles"), names, kpis_);
+    // The card widths below use the whole row.
+    row->layout()->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+QWidget* RolesListPage::buildFilterBar() {
+    RegistryFilterBarParams params;
+    params.prefix = QStringLiteral("roles");
+    params.searchHint = text("roleSearchPlaceholder", "Search roles by code or name...");
+    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
+    params.dropdownNames = {QStringLiteral("Type"), QStringLiteral("Status")};
+    params.clearTooltip = text("clearFilters", "Clear Filters");
+    params.onClear = [this] { controller_->clearFilters(); };
+    params.viewMode = viewMode_;
+    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
+    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
+    bar.heading->hide();
+    filterHeading_ = bar.heading;
+    search_ = bar.search;
+    search_->setFixedWidth(250);
+    typeBox_ = bar.dropdowns[0];
+    typeBox_->setFixedWidth(190);
+    statusBox_ = bar.dropdowns[1];
+    statusBox_->setFixedWidth(180);
+    clear_ = bar.clear;
+    selector_ = bar.selector;
+    return bar.card;
+}
+
+QWidget* RolesListPage::buildResults() {
+    resultsStack_ = new QStackedWidget;
+    table_ = new design::NuvraDataTable<EnterpriseRoleDTO>(design::NuvraDataTableParams<EnterpriseRoleDTO>{});
+    table_->setObjectName(QStringLiteral("rolesTable"));
+    table_->setMinimumHeight(360);
+    resultsStack_->addWidget(table_);
+    cards_ = new design::NuvraFluidCardGrid({});
+    cards_->setObjectName(QStringLiteral("rolesCards"));
+    resultsStack_->addWidget(cards_);
+    design::NuvraEmptyStateParams empty;
+    empty.icon = QStringLiteral("inbox");
+    empty.title = text("roleEmptyStateTitle", "No Security Roles Found");
+    empty.message = text("roleEmptyStateDescription", "No security roles match the selected criteria.");
+    auto* emptyCard = new design::NuvraCard(new design::NuvraEmptyState(empty));
+    emptyCard->setObjectName(QStringLiteral("rolesEmpty"));
+    resultsStack_->addWidget(emptyCard);
+    resultsStack_->addWidget(new QWidget);
+    return resultsStack_;
+}
+
+RolesListPage::State RolesListPage::state() const { return State(states_->currentIndex()); }
+
+RolesListPage::Results RolesListPage::results() const { return Results(resultsStack_->currentIndex()); }
+
+int RolesListPage::contentWidth() const { return host_->width() > 0 ? host_->width() : width(); }
+
+void RolesListPage::setViewMode(NuvraWorkbenchViewMode mode) {
+    viewMode_ = mode;
+    renderResults();
+    arrange();
+}
+
+void RolesListPage::onControllerUpdate() {
+    const EnterpriseRolesController& c = *controller_;
+    State shown = State::registry;
+    if (c.isLoading()) {
+        shown = State::spinner;
+    } else if (c.error() && c.roles().empty()) {
+        shown = State::error;
+        errorText_->setText(*c.error());
+    }
+    states_->setCurrentIndex(int(shown));
+    if (shown != State::registry) return;
+    renderKpis();
+    renderFilters();
+    renderResults();
+    renderDrawer();
+    arrange();
+}
+
+void RolesListPage::renderKpis() {
+    const EnterpriseRolesController& c = *controller_;
+    const RoleSummaryDTO& s = c.summary();
+    struct Tile {
+        QString label;
+        qint64 value;
+        const char* icon;
+        design::NuvraKpiAccent accent;
+        std::function<void()> onTap;
+        bool highlighted;
+    };
+    const std::array<Tile, 5> tiles = {{
+        {text("roleTotal", "Total Roles"), s.total, "admin_panel_settings", design::NuvraKpiAccent::primary,
+         [this] {
+             search_->lineEdit()->clear();
+             controller_->clearFilters();
+         },
+         false},
+        {text("roleSystem", "System Roles"), s.system, "verified_user", design::NuvraKpiAccent::info,
+         [this] { controller_->setIsSystemFilter(true); }, c.isSystemFilter() == true},
+        {text("roleCustom", "Custom Roles"), s.custom, "tune", design::NuvraKpiAccent::warning,
+         [this] { controller_->setIsSystemFilter(false); }, c.isSystemFilter() == false},
+        {text("roleActive", "Active Roles"), s.active, "check_circle", design::NuvraKpiAccent::success,
+         [this] { controller_->setIsActiveFilter(true); }, c.isActiveFilter() == true},
+        {text("roleProtected", "Protected Roles"), s.protectedCount, "lock", design::NuvraKpiAccent::danger,
+         [this] { controller_->setIsSystemFilter(true); }, false},
+    }};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        design::NuvraKpiCardParams params;
+        params.label = tiles[i].label;
+        params.value = QString::number(tiles[i].value);
+        params.icon = QString::fromLatin1(tiles[i].icon);
+        params.accent = tiles[i].accent;
+        params.onTap = tiles[i].onTap;
+        params.highlighted = tiles[i].highlighted;
+        kpis_[i]->setParams(std::move(params));
+    }
+}
+
+void RolesListPage::renderFilters() {
+    const EnterpriseRolesController& c = *controller_;
+    using Option = design::NuvraDropdownOption<QString>;
+    const auto choice = [](const std::optional<bool>& flag, const char* yes, const char* no) {
+        return !flag ? QString() : QString::fromLatin1(*flag ? yes : no);
+    };
+    const auto flagOf = [](const QString& value, const char* yes, const char* no) -> std::optional<bool> {
+        if (value == QLatin1String(yes)) return true;
+        if (value == QLatin1String(no)) return false;
+        return std::nullopt;
+    };
+    design::NuvraDropdown<QString>::Params type;
+    type.label = text("lblRoleType", "Role Type");
+    type.value = choice(c.isSystemFilter(), "system", "custom");
+    type.options = {Option{QString(), text("lblFilterAll", "All Role Types")},
+                    Option{QStringLiteral("system"), text("roleSystem", "System Roles")},
+                    Option{QStringLiteral("custom"), text("roleCustom", "Custom Roles")}};
+    type.onChanged = [this, flagOf](const QString& value) { controller_->setIsSystemFilter(flagOf(value, "system", "custom")); };
+    typeBox_->setParams(std::move(type));
+    design::NuvraDropdown<QString>::Params status;
+    status.label = text("lblStatus", "Status");
+    status.value = choice(c.isActiveFilter(), "active", "inactive");
+    status.options = {Option{QString(), text("lblFilterAll", "All Statuses")},
+                      Option{QStringLiteral("active"), text("roleStatusActive", "Active")},
+                      Option{QStringLiteral("inactive"), text("roleStatusInactive", "Inactive")}};
+    status.onChanged = [this, flagOf](const QString& value) {
+        controller_->setIsActiveFilter(flagOf(value, "active", "inactive"));
+    };
+    statusBox_->setParams(std::move(status));
+    clear_->setVisible(c.hasFilters());
+}
+
+void RolesListPage::renderResults() {
+    const EnterpriseRolesController& c = *controller_;
+    design::NuvraDataTableParams<EnterpriseRoleDTO> params;
+    params.tableId = QStringLiteral("admin.roles");
+    params.rows = QList<EnterpriseRoleDTO>(c.roles().begin(), c.roles().end());
+    params.sortMode = design::NuvraTableSortMode::client;
+    params.minTableWidth = 900;
+    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.6);
+    params.columns = {
+        column("code", text("roleCodeLabel", "رمز الدور الأمني"), 1.6,
+               [](const EnterpriseRoleDTO& r) { return design::NuvraTableCell::chip(r.code); }),
+        column("name", text("roleNameLabel", "اسم الدور"), 2.4, nameCell),
+        column("type", text("lblRoleType", "النوع"), 1.1,
+               [](const EnterpriseRoleDTO& r) {
+                   return design::NuvraTableCell::badge(typeBadge(r.isSystemRole), r.isSystemRole
+                                                                                       ? design::NuvraBadgeVariant::info
+                                                                                       : design::NuvraBadgeVariant::warning);
+               }),
+        column("permissions", text("lblPermissions", "الصلاحيات"), 1.0,
+               [](const EnterpriseRoleDTO& r) {
+                   return design::NuvraTableCell::iconText(QStringLiteral("shield"), QString::number(r.permissionsCount));
+               }),
+        column("assigned_users", text("lblAssignedUsers", "المستخدمون المسند إليهم"), 1.2,
+               [](const EnterpriseRoleDTO& r) {
+                   return design::NuvraTableCell::iconText(QStringLiteral("people"), QString::number(r.usersCount));
+               }),
+        column("status", text("lblStatus", "الحالة"), 1.0,
+               [](const EnterpriseRoleDTO& r) {
+                   return design::NuvraTableCell::badge(statusBadge(r.isActive), r.isActive ? design::NuvraBadgeVariant::success
+                                                                                            : design::NuvraBadgeVariant::error);
+               }),
+    };
+    params.primaryActionBuilder = [this](const EnterpriseRoleDTO& r) -> std::optional<design::NuvraRowAction> {
+        return design::NuvraRowAction{
+            .id = QStringLiteral("details"),
+            .label = text("lblDetails", "Details"),
+            .icon = QStringLiteral("visibility"),
+            .variant = design::NuvraButtonVariant::text,
+            .onSelected = [this, r] { fireAndForget(controller_->openDrawer(r), QStringLiteral("drawer")); }};
+    };
+    params.overflowActionsBuilder = [this](const EnterpriseRoleDTO& r) -> std::optional<QList<design::NuvraRowAction>> {
+        QList<design::NuvraRowAction> actions;
+        actions.push_back({.id = QStringLiteral("users"),
+                           .label = holdersTooltip(r.usersCount),
+                           .icon = QStringLiteral("people"),
+                           .variant = design::NuvraButtonVariant::text,
+                           .onSelected = [this, r] { showAssignedUsers(r); }});
+        actions.push_back({.id = QStringLiteral("matrix"),
+                           .label = text("roleViewPermissions", "View Permissions Matrix"),
+                           .icon = QStringLiteral("shield"),
+                           .variant = design::NuvraButtonVariant::text,
+                           .onSelected = [this, id = r.id] { navigateToPermissionsMatrix(id); }});
+        if (!r.isSystemRole) {
+            actions.push_back({.id = QStringLiteral("delete"),
+                               .label = text("lblDelete", "Delete Role"),
+                               .icon = QStringLiteral("delete"),
+                               .variant = design::NuvraButtonVariant::text,
+                               .destructive = true,
+                               .onSelected = [this, r] { fireAndForget(confirmDeleteRole(r), QStringLiteral("role delete")); }});
+        }
+        return actions;
+    };
+    table_->setParams(std::move(params));
+
+    const int width = contentWidth();
+    const bool tableLayout = showsTable(viewMode_, width);
+    const bool narrow = pageIsCompact(width);
+    design::NuvraFluidCardGridParams grid;
+    grid.itemCount = int(c.roles().size());
+    grid.itemBuilder = [this](QWidget* parent, int index) { return buildRoleCard(parent, controller_->roles()[size_t(index)]); };
+    grid.minItemWidth = 320;
+    grid.maxColumns = 4;
+    grid.minItemHeight = 190;
+    grid.shrinkWrap = true;
+    cards_->setParams(std::move(grid));
+    Results shown = Results::table;
+    if (!tableLayout) {
+        shown = c.roles().empty() ? Results::nothing : Results::cards;
+    } else if (c.roles().empty() && !narrow) {
+        shown = Results::emptyCard;
+    }
+    resultsStack_->setCurrentIndex(int(shown));
+
+    design::NuvraPaginationParams paging;
+    paging.currentPage = int(c.currentPage());
+    paging.totalPages = int(c.totalPages());
+    paging.totalItems = int(c.totalCount());
+    paging.pageSize = int(c.pageSize());
+    paging.pageSizeOptions = {10, 20, 50, 100};
+    paging.perPageLabel = text("rolePerPage", "Per page:");
+    paging.rangeLabelBuilder = [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
+        return rangeText(page, size, total);
+    };
+    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
+    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
+    pagination_->setParams(std::move(paging));
+}
+
+QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& role) {
+    auto* body = new QWidget;
+    auto* columnLayout = new QVBoxLayout(body);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(8);
+
+    auto* top = new QHBoxLayout;
+    auto* avatar = new design::IconView(body);
+    const QString avatarIcon = role.isSystemRole ? QStringLiteral("admin_panel_settings") : QStringLiteral("shield");
+    design::watchRestyle(avatar,
+                         [avatar, avatarIcon] { avatar->setIcon(avatarIcon, 28, design::controlThemeFor(avatar).primary); });
+    top->addWidget(avatar);
+    auto* names = new QVBoxLayout;
+    auto* name = boldLabel(role.name, body);
+    name->setMinimumWidth(0);
+    names->addWidget(name);
+    auto* code = plainLabel(role.code, body);
+    code->setFont(monospace(code->font()));
+    names->addWidget(code);
+    top->addLayout(names, 1);
+    top->addWidget(new design::NuvraStatusBadge(statusBadge(role.isActive), std::nullopt, body), 0, Qt::AlignTop);
+    columnLayout->addLayout(top);
+
+    QLabel* description = nullptr;
+    if (role.description.isEmpty()) {
+        description = mutedLabel(descriptionPlaceholder(role.isSystemRole), body);
+        QFont italic = description->font();
+        italic.setItalic(true);
+        description->setFont(italic);
+        description->setObjectName(QStringLiteral("roleCardPlaceholder"));
+    } else {
+        description = plainLabel(role.description, body);
+        description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+    }
+    description->setWordWrap(true);
+    columnLayout->addWidget(description);
+
+    auto* counts = new QHBoxLayout;
+    auto* key = new design::IconView(body);
+    design::watchRestyle(key, [key] { key->setIcon(QStringLiteral("key"), 16, design::controlThemeFor(key).textSecondary); });
+    counts->addWidget(key);
+    counts->addWidget(plainLabel(QString::number(role.permissionsCount) + u' ' + text("lblPermissions", "صلاحية"), body));
+    counts->addStretch();
+    design::NuvraButtonParams holders;
+    holders.label = QString::number(role.usersCount) + u' ' + text("lblUsers", "مستخدم");
+    holders.icon = QStringLiteral("people");
+    holders.variant = design::NuvraButtonVariant::secondary;
+    holders.onPressed = [this, role] { showAssignedUsers(role); };
+    auto* holdersChip = new design::NuvraButton(holders, body);
+    holdersChip->setToolTip(text("roleHoldersChipTooltip", "عرض أسماء المستخدمين والنطاق"));
+    holdersChip->setObjectName(QStringLiteral("roleCardHolders"));
+    counts->addWidget(holdersChip);
+    columnLayout->addLayout(counts);
+
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    columnLayout->addWidget(divider);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(
+        new design::NuvraBadge(typeBadge(role.isSystemRole),
+                               role.isSystemRole ? design::NuvraBadgeVariant::info : design::NuvraBadgeVariant::warning, body));
+    bottom->addStretch();
+    bottom->addWidget(iconButton(body, "roleCardDetails", "visibility", text("lblDetails", "Details"),
+                                 [this, role] { fireAndForget(controller_->openDrawer(role), QStringLiteral("drawer")); }));
+    bottom->addWidget(iconButton(body, "roleCardUsers", "people", text("roleHoldersTooltip", "المستخدمون المعيّنون لهذا الدور"),
+                                 [this, role] { showAssignedUsers(role); }));
+    bottom->addWidget(iconButton(body, "roleCardMatrix", "shield", text("roleViewPermissions", "View Permissions Matrix"),
+                                 [this, id = role.id] { navigateToPermissionsMatrix(id); }));
+    if (!role.isSystemRole) {
+        bottom->addWidget(iconButton(body, "roleCardDelete", "delete", text("lblDelete", "Delete Role"),
+                                     [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); }));
+    }
+    columnLayout->addLayout(bottom);
+    auto* card = new design::NuvraCard(body, {}, parent);
+    card->setObjectName(QStringLiteral("roleCard"));
+    return card;
+}
+
+QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
+    const EnterpriseRolesController& c = *controller_;
+    auto* content = new QWidget;
+    auto* columnLayout = new QVBoxLayout(content);
+    columnLayout->setSpacing(kGap);
+    auto* rows = new QWidget;
+    auto* rowsColumn = new QVBoxLayout(rows);
+    rowsColumn->setContentsMargins(0, 0, 0, 0);
+    rowsColumn->addWidget(buildDrawerMetaRow(text("roleCodeLabel", "Role Code"), role.code, rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("roleNameLabel", "Display Name"), role.name, rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblRoleType", "Type"), typeBadge(role.isSystemRole), rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblStatus", "Status"), statusBadge(role.isActive), rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblPermissions", "Permissions"),
+                                             formatted("rolePermissionsAssigned", "{count} assigned",
+                                                       {{QStringLiteral("count"), QString::number(role.permissionsCount)}}),
+                                             rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(
+        text("lblUsers", "Assigned Users"),
+        formatted("roleUsersActive", "{count} active users", {{QStringLiteral("count"), QString::number(role.usersCount)}}),
+        rows));
+    rowsColumn->addWidget(buildDrawerMetaRow(text("lblCreated", "Created Date"), createdDate(role.createdAt), rows));
+    columnLayout->addWidget(new design::NuvraCard(rows));
+    if (role.isSystemRole) {
+        auto* banner = new design::NuvraGovernanceBanner(
+            text("lblProtected", "Protected System Role"),
+            text("roleSystemNotice", "System roles are protected by platform policies and cannot be deleted."),
+            QStringLiteral("lock"), content);
+        banner->setObjectName(QStringLiteral("roleProtectedBanner"));
+        columnLayout->addWidget(banner);
+    }
+    columnLayout->addWidget(boldLabel(text("invAuditHistory", "Audit History Timeline"), content));
+    if (c.isAuditLoading()) {
+        columnLayout->addWidget(new design::NuvraSkeleton(300, 100, 4, content), 0, Qt::AlignHCenter);
+    } else if (!c.auditEvents().empty()) {
+        std::vector<design::NuvraTimelineItem> items;
+        for (const RoleAuditEventDTO& event : c.auditEvents()) {
+            const AuditEntry entry = auditEntry(event);
+            items.push_back({entry.title, entry.description, entry.time, QStringLiteral("circle")});
+        }
+        auto* timeline = new design::NuvraTimelineView(std::move(items), content);
+        timeline->setObjectName(QStringLiteral("roleAuditTimeline"));
+        columnLayout->addWidget(timeline);
+    } else {
+        auto* none = plainLabel(text("roleAuditEmpty", "No outbox audit events recorded yet."), content);
+        none->setObjectName(QStringLiteral("roleAuditEmpty"));
+        columnLayout->addWidget(new design::NuvraCard(none));
+    }
+    columnLayout->addStretch();
+
+    design::NuvraDetailsDrawerParams params;
+    params.title = text("roleDetailsTitle", "Security Role Details");
+    params.subtitle = role.name;
+    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraButtonParams matrix;
+    matrix.label = text("roleViewPermissions", "View Permissions Matrix");
+    matrix.icon = QStringLiteral("shield");
+    matrix.onPressed = [this, id = role.id] { navigateToPermissionsMatrix(id); };
+    auto* matrixButton = new design::NuvraButton(matrix);
+    matrixButton->setObjectName(QStringLiteral("roleDrawerMatrix"));
+    params.actions.push_back(matrixButton);
+    design::NuvraButtonParams holders;
+    holders.label = text("roleHoldersButton", "المستخدمون المعيّنون");
+    holders.icon = QStringLiteral("people");
+    holders.variant = design::NuvraButtonVariant::secondary;
+    holders.onPressed = [this, role] { showAssignedUsers(role); };
+    auto* holdersButton = new design::NuvraButton(holders);
+    holdersButton->setObjectName(QStringLiteral("roleDrawerHolders"));
+    params.actions.push_back(holdersButton);
+    if (!role.isSystemRole) {
+        design::NuvraButtonParams remove;
+        remove.label = text("lblDelete", "Delete Role");
+        remove.icon = QStringLiteral("delete");
+        remove.variant = design::NuvraButtonVariant::outlined;
+        remove.onPressed = [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); };
+        auto* removeButton = new design::NuvraButton(remove);
+        removeButton->setObjectName(QStringLiteral("roleDrawerDelete"));
+        params.actions.push_back(removeButton);
+    }
+    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
+    drawer->setObjectName(QStringLiteral("roleDrawer"));
+    return drawer;
+}
+
+void RolesListPage::renderDrawer() {
+    const auto& selected = controller_->selectedRole();
+    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+}
+
+void RolesListPage::arrange() {
+    const int width = contentWidth();
+    if (width <= 0) return;
+    const int rowWidth = scroll_->viewport()->width() - 2 * kMargin;
+    const int kpiWidth = kpiCardWidth(rowWidth, kGap);
+    for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
+    const bool stacked = headerStacks(width);
+    headerLayout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const bool wantsTable = showsTable(viewMode_, width);
+    const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
+    if (wantsTable != showsTableNow) renderResults();
+}
+
+bool RolesListPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RolesListPage::openCreateSecurityRoleModal() {
+    QPointer<RolesListPage> self(this);
+    auto dialog = std::make_shared<QPointer<CreateSecurityRoleWizard>>();
+    // Created: close the wizard and reload without the full-page spinner.
+    auto* wizard = new CreateSecurityRoleWizard(
+        controller_->service(),
+        [self, dialog] {
+            if (*dialog) (*dialog)->accept();
+            if (self) fireAndForget(self->controller_->refreshData(), QStringLiteral("roles after create"));
+        },
+        this);
+    *dialog = wizard;
+    fireAndForget(design::openDialog(wizard), QStringLiteral("role wizard"));
+}
+
+QCoro::Task<> RolesListPage::confirmDeleteRole(EnterpriseRoleDTO role) {
+    QPointer<RolesListPage> self(this);
+    const QString systemNotice =
+        text("roleSystemNotice", "System roles are protected by platform policies and cannot be deleted.");
+    if (role.isSystemRole) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, systemNotice);
+        co_return;
+    }
+    const QString message = deleteQuestion(role.name, role.code);
+    auto asking = design::NuvraConfirmationDialog::show(this, text("lblDelete", "Delete Role"), message,
+                                                        text("lblDelete", "Delete Role"), text("roleCancel", "Cancel"),
+                                                        design::NuvraConfirmationOptions{QStringLiteral("delete"), true});
+    const std::optional<bool> confirmed = co_await std::move(asking);
+    if (!self || confirmed != true) co_return;
+    auto deleting = controller_->deleteSecurityRole(role.id);
+    const bool deleted = co_await std::move(deleting);
+    if (!self) co_return;
+    if (deleted) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
+                                    text("roleDeleted", "Security role deleted successfully"));
+    } else if (controller_->error()) {
+        // The back end's reason (for example a role still held) as a toast.
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, *controller_->error());
+    }
+}
+
+void RolesListPage::navigateToPermissionsMatrix(const QString& roleId) {
+    NavigationAdapter& navigation = EnterpriseAdminFacade::instance().navigation();
+    if (navigation.navigationHandler) {
+        navigation.navigateTo(QStringLiteral("enterprise.security.matrix"), QVariant(roleId));
+        return;
+    }
+    if (const auto& push = EnterpriseAdminShell::fullPagePusher()) {
+        const auto builder = navigation.resolvePage(QStringLiteral("enterprise.security.matrix"));
+        if (!builder) return;
+        navigation.lastArguments = QVariant(roleId);
+        fireAndForget(push(this, (*builder)(nullptr)), QStringLiteral("matrix page"));
+    }
+}
+
+void RolesListPage::showAssignedUsers(const EnterpriseRoleDTO& role) {
+    fireAndForget(RoleAssignedUsersDialog::show(this, role.code, role.id, role.name), QStringLiteral("role holders"));
+}
+
+}  // namespace nuvra

@@ -1,0 +1,310 @@
+#include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/restyle_hook.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra::ui_access {
+
+namespace {
+
+QString text(const char* key, const char* fallback) { return eaTr(QString::fromLatin1(key), {}, QString::fromUtf8(fallback)); }
+
+design::IconView* icon(const QString& name, QColor design::ControlTheme::*colour, int size, QWidget* parent) {
+    auto* view = new design::IconView(parent);
+    design::watchRestyle(view, [view, name, colour, size] { view->setIcon(name, size, design::controlThemeFor(view).*colour); });
+    return view;
+}
+
+design::NuvraButton* button(const QString& label, const char* iconName, design::NuvraButtonVariant variant, const char* name,
+                            std::function<void()> onPressed, QWidget* parent) {
+    design::NuvraButtonParams params;
+    params.label = label;
+    params.icon = QString::fromLatin1(iconName);
+    params.variant = variant;
+    params.onPressed = std::move(onPressed);
+    auto* made = new design::NuvraButton(params, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+design::NuvraTextField* field(const QString& label, const QString& hint, const char* name, QLineEdit*& input) {
+    design::NuvraTextFieldParams params;
+    params.label = label;
+    params.hint = hint;
+    auto* made = new design::NuvraTextField(params);
+    input = made->lineEdit();
+    input->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+}  // namespace
+
+AddOverrideDialog::AddOverrideDialog(SecurityService& service, UserOverridesPage* page, QWidget* parent)
+    : QDialog(parent), service_(service), page_(page) {
+    setObjectName(QStringLiteral("addOverrideDialog"));
+    setModal(true);
+    setWindowTitle(text("dialogAddOverrideTitle", "إضافة استثناء واجهة لمستخدم"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(12);
+    column->addWidget(plainLabel(windowTitle(), this, 18, true));
+    column->addWidget(field(text("lblUserIdentifier", "معرف المستخدم أو الشخص (Person ID)"), QStringLiteral("e.g. per-1001"),
+                            "overridePerson", person_));
+    column->addWidget(field(text("lblScreenCode", "رمز الشاشة المستهدفة (Screen Code)"),
+                            QStringLiteral("e.g. EA_SECURITY_POLICIES"), "overrideScreen", screen_));
+    type_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& value) { return value; }, this);
+    type_->setObjectName(QStringLiteral("overrideType"));
+    column->addWidget(type_);
+    column->addWidget(field(text("lblReasonOptional", "السبب أو المبرر الإداري (اختياري)"), text("eaReasonHint", "اكتب السبب..."),
+                            "overrideReason", reason_));
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    cancel_ = button(
+        text("btnCancel", "إلغاء"), "", design::NuvraButtonVariant::text, "overrideCancel", [this] { reject(); }, this);
+    actions->addWidget(cancel_);
+    save_ =
+        button(text("btnSaveOverride", "حفظ الاستثناء"), "save", design::NuvraButtonVariant::primary, "overrideSave", {}, this);
+    actions->addWidget(save_);
+    column->addLayout(actions);
+    render();
+}
+
+void AddOverrideDialog::chooseType(const QString& type) {
+    if (type.isEmpty()) return;
+    overrideType_ = type;
+    render();
+}
+
+void AddOverrideDialog::render() {
+    design::NuvraDropdown<QString>::Params type;
+    type.label = text("lblOverrideType", "نوع الاستثناء");
+    type.value = overrideType_;
+    type.options = {{QStringLiteral("ALLOW"), text("overridesAllow", "سماح") + QStringLiteral(" (ALLOW)")},
+                    {QStringLiteral("DENY"), text("overridesDeny", "حظر") + QStringLiteral(" (DENY)")}};
+    type.onChanged = [this](const QString& value) { chooseType(value); };
+    type_->setParams(std::move(type));
+    design::NuvraButtonParams params = save_->params();
+    params.isLoading = isSaving_;
+    params.onPressed = isSaving_ ? std::function<void()>{} : [this] { fireAndForget(save(), QStringLiteral("override save")); };
+    save_->setParams(std::move(params));
+}
+
+QCoro::Task<> AddOverrideDialog::save() {
+    if (isSaving_) co_return;
+    const auto entry = readOverrideEntry(person_->text(), screen_->text(), overrideType_, reason_->text());
+    if (!entry) {
+        const QWidget* over = page_ ? static_cast<QWidget*>(page_) : this;
+        design::NuvraSnackBar::show(over, design::NuvraSnackBarType::warning,
+                                    text("msgFillRequiredFields", "يرجى إدخال معرف الشخص ورمز الشاشة"));
+        co_return;
+    }
+    QPointer<AddOverrideDialog> self(this);
+    QPointer<UserOverridesPage> page = page_;
+    isSaving_ = true;
+    render();
+    try {
+        auto saving = service_.saveUserUIAccessOverride(entry->overrideType, entry->personId, entry->reason, entry->screen);
+        co_await std::move(saving);
+    } catch (const std::exception& failure) {
+        if (self) {
+            isSaving_ = false;
+            render();
+        }
+        if (page) design::NuvraSnackBar::show(page, design::NuvraSnackBarType::error, overrideSaveErrorText(errorText(failure)));
+        co_return;
+    }
+    // A dialog closed meanwhile does not stop the reload.
+    if (self && self->isVisible()) accept();
+    if (!page) co_return;
+    design::NuvraSnackBar::show(page, design::NuvraSnackBarType::success, text("msgSaveSuccess", "تم حفظ استثناء الواجهة بنجاح"));
+    page->loadOverrides();
+}
+
+UserOverridesPage::UserOverridesPage(SecurityService* service, QWidget* parent)
+    : QWidget(parent), service_(service ? *service : EnterpriseAdminFacade::instance().security()) {
+    setObjectName(QStringLiteral("UserOverridesPage"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    column->addWidget(buildHeader());
+    column->addWidget(buildSection());
+    column->addStretch();
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    loadOverrides();
+}
+
+QWidget* UserOverridesPage::buildHeader() {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->addWidget(icon(QStringLiteral("rule"), &design::ControlTheme::primary, 32, body), 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(plainLabel(text("eaNavUserOverrides", "استثناءات وصول المستخدمين الفردية"), body, 20, true));
+    auto* subtitle =
+        plainLabel(text("overridesSubtitle", "الاستثناءات الفردية تتفوق على أي قواعد رؤية محددة على مستوى الأدوار."), body);
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    row->addLayout(titles, 1);
+    row->addWidget(button(
+        text("eaUIMatrixBtnPreview", "معاينة وصول المستخدم"), "preview", design::NuvraButtonVariant::outlined, "overridesPreview",
+        [this] { openPreview(); }, body));
+    row->addWidget(button(
+        text("btnAddOverride", "إضافة استثناء"), "add", design::NuvraButtonVariant::primary, "overridesAdd",
+        [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, body));
+    return new design::NuvraCard(body);
+}
+
+QWidget* UserOverridesPage::buildSection() {
+    section_ = new QStackedWidget;
+    auto* loading = new QWidget;
+    auto* loadingColumn = new QVBoxLayout(loading);
+    loadingColumn->addWidget(new design::NuvraSpinner(32, loading), 0, Qt::AlignCenter);
+    section_->addWidget(loading);
+
+    auto* failed = new QWidget;
+    auto* failedColumn = new QVBoxLayout(failed);
+    failedColumn->setAlignment(Qt::AlignCenter);
+    failedColumn->addWidget(icon(QStringLiteral("error_outline"), &design::ControlTheme::error, 40, failed), 0, Qt::AlignCenter);
+    errorText_ = plainLabel(QString(), failed);
+    errorText_->setObjectName(QStringLiteral("overridesError"));
+    errorText_->setAlignment(Qt::AlignCenter);
+    errorText_->setWordWrap(true);
+    design::watchRestyle(errorText_, [label = errorText_] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
+    });
+    failedColumn->addWidget(errorText_);
+    failedColumn->addWidget(button(
+                                text("btnRetry", "إعادة المحاولة"), "refresh", design::NuvraButtonVariant::primary,
+                                "overridesRetry", [this] { loadOverrides(); }, failed),
+                            0, Qt::AlignCenter);
+    section_->addWidget(failed);
+
+    auto* emptyBody = new QWidget;
+    auto* emptyColumn = new QVBoxLayout(emptyBody);
+    emptyColumn->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(icon(QStringLiteral("folder_open"), &design::ControlTheme::textSecondary, 40, emptyBody), 0,
+                           Qt::AlignCenter);
+    auto* emptyText = plainLabel(text("overridesEmpty", "لا توجد استثناءات فردية مخصصة حالياً."), emptyBody);
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(emptyText);
+    emptyColumn->addWidget(
+        button(
+            text("btnAddFirstOverride", "إضافة أول استثناء"), "add", design::NuvraButtonVariant::primary, "overridesAddFirst",
+            [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, emptyBody),
+        0, Qt::AlignCenter);
+    auto* empty = new design::NuvraCard(emptyBody);
+    empty->setObjectName(QStringLiteral("overridesEmpty"));
+    section_->addWidget(empty);
+
+    list_ = new QWidget;
+    list_->setObjectName(QStringLiteral("overridesList"));
+    listColumn_ = new QVBoxLayout(list_);
+    listColumn_->setContentsMargins(0, 0, 0, 0);
+    listColumn_->setSpacing(8);
+    section_->addWidget(list_);
+    return section_;
+}
+
+UserOverridesPage::State UserOverridesPage::state() const { return State(section_->currentIndex()); }
+
+void UserOverridesPage::loadOverrides() { fireAndForget(load(), QStringLiteral("overrides load")); }
+
+QCoro::Task<> UserOverridesPage::load() {
+    QPointer<UserOverridesPage> self(this);
+    const quint64 generation = ++generation_;
+    section_->setCurrentIndex(int(State::loading));
+    try {
+        auto reading = service_.getUserUIAccessOverrides();
+        std::vector<UserUIAccessOverrideDTO> read = co_await std::move(reading);
+        if (!self || generation != generation_) co_return;
+        overrides_ = std::move(read);
+    } catch (const std::exception& failure) {
+        if (!self || generation != generation_) co_return;
+        errorText_->setText(errorText(failure));
+        section_->setCurrentIndex(int(State::failed));
+        co_return;
+    }
+    renderList();
+    section_->setCurrentIndex(int(overrides_.empty() ? State::empty : State::listed));
+}
+
+QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
+    const bool allows = overrideAllows(item);
+    const auto colour = allows ? &design::ControlTheme::primary : &design::ControlTheme::error;
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->addWidget(icon(allows ? QStringLiteral("check_circle") : QStringLiteral("block"), colour, 28, body));
+    auto* texts = new QVBoxLayout;
+    auto* title = plainLabel(overrideTitle(item), body, 0, true);
+    title->setObjectName(QStringLiteral("overrideTitle"));
+    // A code reads left to right, yet stands at the start of the reading direction.
+    title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    texts->addWidget(title);
+    auto* person = plainLabel(overridePersonLine(text("lblUser", "المستخدم"), item), body);
+    person->setObjectName(QStringLiteral("overridePersonLine"));
+    texts->addWidget(person);
+    row->addLayout(texts, 1);
+    auto* chip = new design::NuvraChip(item.overrideType, design::NuvraChipKind::choice, body);
+    chip->setObjectName(allows ? QStringLiteral("overrideChipAllow") : QStringLiteral("overrideChipDeny"));
+    design::watchRestyle(chip, [chip, colour] { chip->setLeadingIcon(QString(), design::controlThemeFor(chip).*colour); });
+    row->addWidget(chip);
+    auto* card = new design::NuvraCard(body);
+    card->setObjectName(QStringLiteral("overrideCard"));
+    return card;
+}
+
+void UserOverridesPage::renderList() {
+    while (QLayoutItem* item = listColumn_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+    for (const UserUIAccessOverrideDTO& item : overrides_) listColumn_->addWidget(overrideCard(item));
+}
+
+QCoro::Task<> UserOverridesPage::showAddOverrideDialog() {
+    auto opening = design::openDialog(new AddOverrideDialog(service_, this, this));
+    co_await std::move(opening);
+}
+
+void UserOverridesPage::openPreview() {
+    const auto& push = EnterpriseAdminShell::fullPagePusher();
+    if (!push) return;
+    fireAndForget(push(this, new UserUIAccessPreviewPage()), QStringLiteral("UI access preview"));
+}
+
+}  // namespace nuvra::ui_access
