@@ -29,6 +29,7 @@
 #include "platform/tasks/screens/task_detail/task_text_prompt_dialog.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/platform_task_service.h"
+#include "platform/tasks/widgets/task_advanced_assignment_panel.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,11 @@ namespace {
 constexpr int kCompactWidth = 560;
 
 TaskDetailPage::PanelFactory& panelFactory() {
-    static TaskDetailPage::PanelFactory factory;
+    static TaskDetailPage::PanelFactory factory = [](const PlatformTaskModel& task, std::shared_ptr<PlatformTaskService> service,
+                                                     std::function<void(PlatformTaskModel)> onSaved,
+                                                     std::function<void()> onClose) -> QWidget* {
+        return new TaskAdvancedAssignmentPanel({task, std::move(service), std::move(onSaved), std::move(onClose)});
+    };
     return factory;
 }
 
@@ -253,23 +258,30 @@ void TaskDetailPage::rebuild() {
 void TaskDetailPage::rebuildBody() {
     const bool panel = showAdvancedAssignment_ && task_ && panelFactory();
     header_->setVisible(!panel);
+    QLayout* host = panelHost_->layout();
     if (panel) {
-        QLayout* host = panelHost_->layout();
-        while (QLayoutItem* item = host->takeAt(0)) {
-            delete item->widget();
-            delete item;
+        // One panel while it shows: its entries live until it is closed.
+        if (host->count() == 0) {
+            QPointer<TaskDetailPage> self(this);
+            host->addWidget(panelFactory()(
+                *task_, service_,
+                [self](PlatformTaskModel saved) {
+                    if (self) self->participantsSaved(saved);
+                },
+                [self] {
+                    if (self) self->participantsCancelled();
+                }));
         }
-        QPointer<TaskDetailPage> self(this);
-        host->addWidget(panelFactory()(
-            *task_, service_,
-            [self](PlatformTaskModel saved) {
-                if (self) self->participantsSaved(saved);
-            },
-            [self] {
-                if (self) self->participantsCancelled();
-            }));
         body_->setCurrentWidget(panelHost_);
         return;
+    }
+    // Later: the panel may be the one still running its button's click.
+    while (QLayoutItem* item = host->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
     }
     if (loading_) {
         body_->setCurrentWidget(spinner_);
