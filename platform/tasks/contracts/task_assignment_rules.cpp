@@ -134,8 +134,8 @@ QString routingPolicyText(const TaskRoutingPolicyModel& policy) {
 }
 
 const std::vector<TaskReminderPreset>& taskReminderPresets() {
-    static const std::vector<TaskReminderPreset> presets{{-1, "taskReminderNone"},      {0, "taskReminderPresetAtDue"},
-                                                         {15, "taskReminderPreset15m"}, {60, "taskReminderPreset1h"},
+    static const std::vector<TaskReminderPreset> presets{{-1, "taskReminderNone"},       {0, "taskReminderPresetAtDue"},
+                                                         {15, "taskReminderPreset15m"},  {60, "taskReminderPreset1h"},
                                                          {1440, "taskReminderPreset1d"}, {10080, "taskReminderPreset1w"}};
     return presets;
 }

@@ -24,7 +24,7 @@ std::optional<QString> TaskQueueLookupPresentationAdapter::subtitle(const TaskQu
 }
 
 TaskQueueAutocomplete::Field::Settings TaskQueueAutocomplete::settingsFor(const TaskQueueAutocompleteParams& params,
-                                                                         const QString& facilityId) {
+                                                                          const QString& facilityId) {
     TaskQueueLookupProvider::Loader loader = params.loader;
     if (!loader) {
         loader = [service = params.taskService] { return loadAssignableQueues(service); };

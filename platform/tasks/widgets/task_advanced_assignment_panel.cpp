@@ -80,7 +80,8 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     column->setSpacing(12);
 
     // Mode.
-    mode_ = new design::NuvraDropdown<QString>({}, [](const QString& mode) { return t(advancedModeLabel(mode)); }, body);
+    mode_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& mode) { return t(advancedModeLabel(mode)); }, body);
     mode_->setObjectName(QStringLiteral("advanced_mode_dropdown"));
     column->addWidget(section(mode_, body));
 
@@ -127,8 +128,8 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     switchRow->addWidget(required_);
     switchRow->addWidget(textLabel(t(QStringLiteral("taskHubParticipantRequired")), switchBox), 1);
     addRow_->addWidget(switchBox, 1);
-    add_ = new design::NuvraButton({.label = t(QStringLiteral("taskAdvancedAddParticipant")), .icon = QStringLiteral("person_add")},
-                                   add);
+    add_ = new design::NuvraButton(
+        {.label = t(QStringLiteral("taskAdvancedAddParticipant")), .icon = QStringLiteral("person_add")}, add);
     add_->setObjectName(QStringLiteral("advanced_add_participant"));
     addRow_->addWidget(add_);
     addColumn->addLayout(addRow_);
@@ -161,12 +162,12 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     bar->setStyleSheet(QStringLiteral("#advanced_header { border-bottom: 1px solid palette(mid); }"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .tooltip = t(QStringLiteral("tooltip_navigate_back"))},
-                                        bar);
+    back_ = new design::NuvraIconButton(
+        {.icon = QStringLiteral("arrow_back"), .tooltip = t(QStringLiteral("tooltip_navigate_back"))}, bar);
     back_->setObjectName(QStringLiteral("advanced_back"));
     row->addWidget(back_);
-    auto* badge = new design::NuvraIconButton({.icon = QStringLiteral("groups"), .variant = design::NuvraIconButtonVariant::filled},
-                                              bar);
+    auto* badge =
+        new design::NuvraIconButton({.icon = QStringLiteral("groups"), .variant = design::NuvraIconButtonVariant::filled}, bar);
     badge->setFocusPolicy(Qt::NoFocus);
     row->addWidget(badge);
     auto* texts = new QVBoxLayout;
@@ -188,8 +189,8 @@ QWidget* TaskAdvancedAssignmentPanel::buildActions() {
     bar->setStyleSheet(QStringLiteral("#advanced_actions { border-top: 1px solid palette(mid); }"));
     actionRow_ = new QHBoxLayout(bar);
     actionRow_->setContentsMargins(12, 8, 12, 8);
-    cancel_ = new design::NuvraButton({.label = t(QStringLiteral("taskHubCancel")), .variant = design::NuvraButtonVariant::text},
-                                      bar);
+    cancel_ =
+        new design::NuvraButton({.label = t(QStringLiteral("taskHubCancel")), .variant = design::NuvraButtonVariant::text}, bar);
     cancel_->setObjectName(QStringLiteral("advanced_cancel"));
     save_ = new design::NuvraButton({.label = t(QStringLiteral("taskHubConfirm")), .icon = QStringLiteral("save")}, bar);
     save_->setObjectName(QStringLiteral("advanced_save"));
@@ -243,14 +244,15 @@ void TaskAdvancedAssignmentPanel::refresh() {
     sequenceError_->setVisible(draft_.sequenceErrorKey.has_value());
     required_->setChecked(draft_.requiredShown());
     required_->setEnabled(idle && draft_.mode != QLatin1String("ALL"));
-    add_->setParams(add_->params().copyWith({.onPressed = idle ? guarded([this] { addParticipant(); }) : std::function<void()>()}));
+    add_->setParams(
+        add_->params().copyWith({.onPressed = idle ? guarded([this] { addParticipant(); }) : std::function<void()>()}));
     error_->setText(draft_.errorKey ? t(*draft_.errorKey) : QString());
     error_->setVisible(draft_.errorKey.has_value());
     rebuildParticipants();
     cancel_->setParams(cancel_->params().copyWith({.onPressed = idle ? guarded(params_.onClose) : std::function<void()>()}));
     save_->setParams(save_->params().copyWith(
-        {.onPressed = idle ? guarded([this] { fireAndForget(save(), QStringLiteral("save participants")); })
-                           : std::function<void()>(),
+        {.onPressed =
+             idle ? guarded([this] { fireAndForget(save(), QStringLiteral("save participants")); }) : std::function<void()>(),
          .isLoading = saving_}));
 }
 
@@ -328,23 +330,23 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         texts->addWidget(name);
         QString subtitle = t(advancedTypeLabel(entry.assigneeType));
         if (draft_.isSequential()) {
-            subtitle += QStringLiteral(" • ") +
-                        t(QStringLiteral("taskHubParticipantStage"), {{QStringLiteral("stage"), QString::number(entry.sequenceOrder)}});
+            subtitle += QStringLiteral(" • ") + t(QStringLiteral("taskHubParticipantStage"),
+                                                  {{QStringLiteral("stage"), QString::number(entry.sequenceOrder)}});
         }
         subtitle += QStringLiteral(" • ") + t(entry.required ? QStringLiteral("taskHubParticipantRequired")
-                                                               : QStringLiteral("taskHubParticipantOptional"));
+                                                             : QStringLiteral("taskHubParticipantOptional"));
         QLabel* sub = textLabel(subtitle, tile);
         sub->setObjectName(QStringLiteral("advanced_participant_subtitle"));
         texts->addWidget(sub);
         row->addLayout(texts, 1);
         QPointer<TaskAdvancedAssignmentPanel> self(this);
-        auto* remove = new design::NuvraIconButton(
-            {.icon = QStringLiteral("delete"),
-             .tooltip = t(QStringLiteral("btn_delete")),
-             .onPressed = saving_ ? std::function<void()>() : std::function<void()>([self, i] {
-                 if (self && !self->saving_) self->removeParticipant(i);
-             })},
-            tile);
+        auto* remove =
+            new design::NuvraIconButton({.icon = QStringLiteral("delete"),
+                                         .tooltip = t(QStringLiteral("btn_delete")),
+                                         .onPressed = saving_ ? std::function<void()>() : std::function<void()>([self, i] {
+                                             if (self && !self->saving_) self->removeParticipant(i);
+                                         })},
+                                        tile);
         remove->setObjectName(QStringLiteral("advanced_participant_delete"));
         row->addWidget(remove);
         participants_->addWidget(tile);

@@ -12,6 +12,7 @@
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_completion_route.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
@@ -554,14 +555,11 @@ QCoro::Task<> TaskDetailPage::claimTask() {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    if (task.advancedAssignmentEnabled) {
-        for (const auto& participant : task.participants) {
-            if (!participant.canClaim) continue;
-            auto claiming = claimParticipant(participant);
-            co_await std::move(claiming);
-            MyWorkController::invalidateCache();
-            co_return;
-        }
+    if (const std::optional<TaskParticipantModel> participant = taskClaimParticipant(task)) {
+        auto claiming = claimParticipant(*participant);
+        co_await std::move(claiming);
+        MyWorkController::invalidateCache();
+        co_return;
     }
     const auto service = service_;
     auto running = runMutation([service, task]() -> QCoro::Task<> {
@@ -583,17 +581,16 @@ QCoro::Task<> TaskDetailPage::completeTask() {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    if (task.advancedAssignmentEnabled) {
-        for (const auto& participant : task.participants) {
-            if (!participant.canComplete) continue;
-            auto completing = completeParticipant(participant);
-            co_await std::move(completing);
-            MyWorkController::invalidateCache();
-            co_return;
-        }
+    const TaskCompletionRoute route = taskCompletionRoute(task);
+    if (route.step == TaskCompletionStep::participant) {
+        // Cancelling the participant's dialog drops My Work's lists too.
+        auto completing = completeParticipant(*route.participant);
+        co_await std::move(completing);
+        MyWorkController::invalidateCache();
+        co_return;
     }
     std::optional<TaskCompletionResult> result;
-    if (task.hasCompletionContract()) {
+    if (route.step == TaskCompletionStep::contractDialog) {
         auto asking = TaskCompletionDialog::show(this, task);
         result = co_await std::move(asking);
     } else {
