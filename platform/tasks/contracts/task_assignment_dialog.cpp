@@ -18,6 +18,7 @@
 #include "platform/tasks/service/task_facility_scope.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,9 @@ QLabel* textLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // Latin text in a right-to-left screen still starts at the right.
+    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 
@@ -79,12 +83,17 @@ TaskAssignmentDialog::TaskAssignmentDialog(TaskAssignmentInputs inputs, QWidget*
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget(scroll);
     auto* centring = new QHBoxLayout(page);
     auto* content = new QWidget(page);
     content->setObjectName(QStringLiteral("task_assign_content"));
     content->setMaximumWidth(inputs_.asPage ? 720 : 560);
-    centring->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Centred, as wide as allowed.
+    centring->addStretch(1);
+    centring->addWidget(content, 100, Qt::AlignTop);
+    centring->addStretch(1);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(10);
     buildHeader(column);
@@ -103,10 +112,9 @@ TaskAssignmentDialog::~TaskAssignmentDialog() = default;
 void TaskAssignmentDialog::buildHeader(QVBoxLayout* column) {
     QWidget* content = column->parentWidget();
     auto* row = new QHBoxLayout;
-    auto* badge =
-        new design::NuvraIconButton({.icon = isReassign() ? QStringLiteral("swap_horiz") : QStringLiteral("assignment_add"),
-                                     .variant = design::NuvraIconButtonVariant::filled},
-                                    content);
+    auto* badge = new design::NuvraIconButton({.icon = isReassign() ? QStringLiteral("swap_horiz") : QStringLiteral("add_task"),
+                                               .variant = design::NuvraIconButtonVariant::filled},
+                                              content);
     badge->setObjectName(QStringLiteral("task_assign_badge"));
     badge->setFocusPolicy(Qt::NoFocus);
     row->addWidget(badge);
@@ -567,7 +575,8 @@ QCoro::Task<> TaskAssignmentDialog::submit() {
     if (!self) co_return;
     if (failure) {
         submitting_ = false;
-        setError(t(taskAssignmentSubmitError(failure)));
+        const TaskAssignmentSubmitError shown = taskAssignmentSubmitError(failure);
+        setError(shown.isServerDetail ? shown.text : t(shown.text));
         refresh();
         co_return;
     }

@@ -77,7 +77,8 @@ protected:
 
     void submit() {
         fireAndForget(form->submit());
-        waitUntil([&] { return !form->isSubmitting(); }, std::chrono::milliseconds(3000));
+        // After a success the form stays busy until it goes away.
+        waitUntil([&] { return !form->isSubmitting() || form->isFinished(); }, std::chrono::milliseconds(3000));
     }
 
     testing::TestBackend backend;
@@ -151,8 +152,8 @@ TEST_F(TaskAssignmentForm, BlankTitleAndMissingAssigneeSendNothing) {
     f.selectAssignee(QStringLiteral("u-7"));
     submit();
     ASSERT_EQ(finished.size(), 1u);
-    const Json body = backend.lastRequest().path == kTasks ? backend.lastRequest().json()
-                                                           : backend.requestsTo("POST", kTasks).front().json();
+    const Json body =
+        backend.lastRequest().path == kTasks ? backend.lastRequest().json() : backend.requestsTo("POST", kTasks).front().json();
     EXPECT_EQ(body["assignee_type"], "USER_ACCOUNT");
     EXPECT_EQ(body["assignee_uuid"], "u-7");
     EXPECT_EQ(body["task_kind"], "RESOURCE");
@@ -213,9 +214,10 @@ TEST_F(TaskAssignmentForm, AFailedPolicyLoadTurnsRoutingOffAndIsTriedAgain) {
 
 TEST_F(TaskAssignmentForm, TheQueueChoiceStartsOneStoredLoadThatFallsBackToEligible) {
     backend.on("GET", kQueues).reply(403, failure("Missing right."));
-    backend.on("GET", kQueues + "eligible/").reply(200, envelope(Json::array({Json{{"uuid", "q1"}, {"name", "Desk"}},
-                                                    Json{{"uuid", "q2"}, {"name", "Lab desk"}, {"scope_type", "facility"},
-                                                         {"scope_uuid", "fac-1"}}})));
+    backend.on("GET", kQueues + "eligible/")
+        .reply(200, envelope(Json::array(
+                        {Json{{"uuid", "q1"}, {"name", "Desk"}},
+                         Json{{"uuid", "q2"}, {"name", "Lab desk"}, {"scope_type", "facility"}, {"scope_uuid", "fac-1"}}})));
     TaskAssignmentDialog& f = open({.sourceResource = QStringLiteral("laboratory.request"), .sourceUuid = QStringLiteral("r1")});
     EXPECT_FALSE(f.hasStoredQueueLoad());
     f.onAssigneeTypeChanged(QStringLiteral("QUEUE"));
@@ -280,8 +282,9 @@ TEST_F(TaskAssignmentForm, Screenshots) {
         for (const char* type : {"WORK_GROUP", "USER_ACCOUNT", "QUEUE"}) {
             page.onAssigneeTypeChanged(QString::fromLatin1(type));
             QApplication::processEvents();
-            testing::saveScreenshot(&page, QStringLiteral("tasks"),
-                                    QStringLiteral("assign_page_") + QString::fromLatin1(type).toLower() + QLatin1Char('_') + lang);
+            testing::saveScreenshot(
+                &page, QStringLiteral("tasks"),
+                QStringLiteral("assign_page_") + QString::fromLatin1(type).toLower() + QLatin1Char('_') + lang);
         }
         TaskAssignmentDialog& reassign = open({.taskUuid = QStringLiteral("t-9")});
         testing::saveScreenshot(&reassign, QStringLiteral("tasks"), QStringLiteral("assign_dialog_reassign_") + lang);

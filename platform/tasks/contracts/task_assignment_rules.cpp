@@ -87,29 +87,30 @@ TaskCreateRequest taskCreateArguments(const TaskCreateValues& values) {
     return request;
 }
 
-QString taskAssignmentSubmitError(const std::exception_ptr& failure) {
+TaskAssignmentSubmitError taskAssignmentSubmitError(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const NuvraApiException& error) {
         const int status = error.error().statusCode;
-        if (status == 403) return QStringLiteral("taskAssignmentAccessDenied");
-        if (status == 401) return QStringLiteral("taskDetailUnauthorized");
-        if (status == 404) return QStringLiteral("taskDetailNotFound");
+        if (status == 403) return {QStringLiteral("taskAssignmentAccessDenied")};
+        if (status == 401) return {QStringLiteral("taskDetailUnauthorized")};
+        if (status == 404) return {QStringLiteral("taskDetailNotFound")};
         if (status == 400 || status == 409) {
             const QString detail = error.error().detail.trimmed();
             const bool generic = detail.isEmpty() || detail == QLatin1String(kDefaultErrorDetail) ||
                                  detail == QLatin1String("Forbidden") || detail == QLatin1String("Bad Request");
-            return generic ? QStringLiteral("taskAssignmentInvalid") : detail;
+            if (generic) return {QStringLiteral("taskAssignmentInvalid")};
+            return {detail, true};
         }
-        if (status >= 500) return QStringLiteral("taskAssignmentServerError");
-        return QStringLiteral("taskAssignmentNetworkError");
+        if (status >= 500) return {QStringLiteral("taskAssignmentServerError")};
+        return {QStringLiteral("taskAssignmentNetworkError")};
     } catch (const std::invalid_argument&) {
         // The service refused the arguments before sending anything.
-        return QStringLiteral("taskAssignmentInvalid");
+        return {QStringLiteral("taskAssignmentInvalid")};
     } catch (const TaskServiceStateError&) {
-        return QStringLiteral("taskAssignmentInvalid");
+        return {QStringLiteral("taskAssignmentInvalid")};
     } catch (...) {
-        return QStringLiteral("taskAssignmentNetworkError");
+        return {QStringLiteral("taskAssignmentNetworkError")};
     }
 }
 

@@ -68,8 +68,12 @@ struct TaskCreateValues {
 TaskCreateRequest taskCreateArguments(const TaskCreateValues& values);
 
 // The banner text of a failed request: a translation key, or the server's
-// own detail for a refused input.
-QString taskAssignmentSubmitError(const std::exception_ptr& failure);
+// own detail for a refused input (shown as written).
+struct TaskAssignmentSubmitError {
+    QString text;
+    bool isServerDetail = false;
+};
+TaskAssignmentSubmitError taskAssignmentSubmitError(const std::exception_ptr& failure);
 
 // The policies the list offers (the active ones, in order) and the one a
 // fresh load preselects.

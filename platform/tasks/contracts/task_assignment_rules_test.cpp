@@ -200,7 +200,9 @@ TEST(TaskAssignmentRules, SubmitErrorsByFailure) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(taskAssignmentSubmitError(row.failure), QString::fromUtf8(row.text));
+        const TaskAssignmentSubmitError shown = taskAssignmentSubmitError(row.failure);
+        EXPECT_EQ(shown.text, QString::fromUtf8(row.text));
+        EXPECT_EQ(shown.isServerDetail, !shown.text.startsWith(QLatin1String("task")));
     }
 }
 

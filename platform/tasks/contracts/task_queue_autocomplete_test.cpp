@@ -44,10 +44,16 @@ TEST_F(TaskQueuePicker, TheFullListIsAskedFirstThenTheEligibleOnes) {
 TEST_F(TaskQueuePicker, SearchesTheFacilitysActiveQueuesByNameOrCode) {
     backend.on("GET", "/api/v1/assignments/queues/")
         .reply(200, envelope(Json::array({
-                        Json{{"uuid", "q1"}, {"name", "Sample reception"}, {"queue_code", "LAB-RCV"},
-                             {"scope_type", "FACILITY"}, {"scope_uuid", "fac-1"}},
+                        Json{{"uuid", "q1"},
+                             {"name", "Sample reception"},
+                             {"queue_code", "LAB-RCV"},
+                             {"scope_type", "FACILITY"},
+                             {"scope_uuid", "fac-1"}},
                         Json{{"uuid", "q2"}, {"name", "Archive"}, {"scope_type", "facility"}, {"scope_uuid", "fac-1"}},
-                        Json{{"uuid", "q3"}, {"name", "Closed"}, {"scope_type", "FACILITY"}, {"scope_uuid", "fac-1"},
+                        Json{{"uuid", "q3"},
+                             {"name", "Closed"},
+                             {"scope_type", "FACILITY"},
+                             {"scope_uuid", "fac-1"},
                              {"is_active", false}},
                         Json{{"uuid", "q4"}, {"name", "Elsewhere"}, {"scope_type", "FACILITY"}, {"scope_uuid", "fac-2"}},
                         Json{{"uuid", "q5"}, {"name", "Tenant desk"}, {"scope_type", "TENANT"}},
@@ -98,7 +104,8 @@ TEST_F(TaskQueuePicker, AChoiceReportsTheQueueUuidAndAnythingElseNone) {
     TaskQueueModel queue;
     queue.uuid = QStringLiteral("q1");
     queue.name = QStringLiteral("Desk");
-    picker.field()->selectValue(design::NuvraAutocompleteValue<TaskQueueModel>(design::NuvraSelectedEntity<TaskQueueModel>{queue}));
+    picker.field()->selectValue(
+        design::NuvraAutocompleteValue<TaskQueueModel>(design::NuvraSelectedEntity<TaskQueueModel>{queue}));
     picker.field()->selectValue(std::nullopt);
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0], QStringLiteral("q1"));

@@ -36,8 +36,11 @@ PlatformTaskModel sequentialTask() {
         {"participants",
          Json::array({Json{{"assignee_uuid", "u1"}, {"assignee_display_name", "Laboratory Technician"}, {"sequence_order", 1}},
                       Json{{"assignee_uuid", "u2"}, {"assignee_display_name", "Laboratory Administrator"}, {"sequence_order", 2}},
-                      Json{{"assignee_type", "QUEUE"}, {"assignee_uuid", "q1"}, {"assignee_display_name", "Result review"},
-                           {"sequence_order", 3}, {"is_required", false}}})}});
+                      Json{{"assignee_type", "QUEUE"},
+                           {"assignee_uuid", "q1"},
+                           {"assignee_display_name", "Result review"},
+                           {"sequence_order", 3},
+                           {"is_required", false}}})}});
 }
 
 class TaskAdvancedPanel : public ::testing::Test {
@@ -60,8 +63,7 @@ protected:
     }
     TaskAdvancedAssignmentPanel& open(PlatformTaskModel task) {
         panel = std::make_unique<TaskAdvancedAssignmentPanel>(TaskAdvancedAssignmentPanelParams{
-            std::move(task), service, [this](PlatformTaskModel saved) { this->saved.push_back(saved); },
-            [this] { ++closed; }});
+            std::move(task), service, [this](PlatformTaskModel saved) { this->saved.push_back(saved); }, [this] { ++closed; }});
         panel->resize(900, 720);
         panel->show();
         return *panel;
@@ -92,8 +94,8 @@ TEST_F(TaskAdvancedPanel, SavesTheWholeConfigurationInListOrder) {
     const Json body = backend.requestsTo("POST", kPolicy).front().json();
     EXPECT_EQ(body["mode"], "SEQUENTIAL");
     ASSERT_EQ(body["participants"].size(), 3u);
-    EXPECT_EQ(body["participants"][0], (Json{{"assignee_type", "USER_ACCOUNT"}, {"assignee_uuid", "u2"},
-                                             {"sequence_order", 2}, {"is_required", true}}));
+    EXPECT_EQ(body["participants"][0],
+              (Json{{"assignee_type", "USER_ACCOUNT"}, {"assignee_uuid", "u2"}, {"sequence_order", 2}, {"is_required", true}}));
     EXPECT_EQ(body["participants"][2]["assignee_uuid"], "q7");
     EXPECT_EQ(body["participants"][2]["sequence_order"], 4);
     EXPECT_EQ(closed, 0);

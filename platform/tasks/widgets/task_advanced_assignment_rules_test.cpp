@@ -19,8 +19,7 @@ std::vector<qint64> stages(const AdvancedAssignmentDraft& draft) {
 
 AdvancedAssignmentDraft threeEntries() {
     AdvancedAssignmentDraft draft;
-    draft.entries = {entry("USER_ACCOUNT", "u1", 1, false), entry("WORK_GROUP", "g1", 1, true),
-                     entry("QUEUE", "q1", 1, false)};
+    draft.entries = {entry("USER_ACCOUNT", "u1", 1, false), entry("WORK_GROUP", "g1", 1, true), entry("QUEUE", "q1", 1, false)};
     return draft;
 }
 

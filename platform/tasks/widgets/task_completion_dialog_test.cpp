@@ -1,10 +1,10 @@
 // The drawn completion dialog: labels, requirement cards, field messages.
 
+#include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/localization/platform_localization_engine.h"
-#include "platform/tasks/widgets/task_completion_dialog.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -49,11 +49,10 @@ PlatformTaskModel contractTask(bool satisfied) {
               {"completion_contract",
                {{"require_checklist_complete", true},
                 {"required_attachment_roles", Json::array({"REPORT", "EVIDENCE"})},
-                {"required_fields", Json::array({Json{{"key", "summary"}, {"type", "text"}, {"label_i18n", {{"en", "Summary"}}}},
-                                                 Json{{"key", "reading"}, {"type", "number"}},
-                                                 Json{{"key", "verified"}, {"type", "boolean"}},
-                                                 Json{{"key", "checked_on"}, {"type", "date"}},
-                                                 Json{{"key", "remark"}, {"required", false}}})}}},
+                {"required_fields",
+                 Json::array({Json{{"key", "summary"}, {"type", "text"}, {"label_i18n", {{"en", "Summary"}}}},
+                              Json{{"key", "reading"}, {"type", "number"}}, Json{{"key", "verified"}, {"type", "boolean"}},
+                              Json{{"key", "checked_on"}, {"type", "date"}}, Json{{"key", "remark"}, {"required", false}}})}}},
               {"checklist", Json::array({Json{{"uuid", "c1"}, {"title", "Check the controls"}, {"is_completed", satisfied}},
                                          Json{{"uuid", "c2"}, {"title", "Sign"}, {"is_completed", satisfied}}})},
               {"attachments", Json::array({Json{{"uuid", "a1"}, {"role", "EVIDENCE"}}})}};
@@ -78,12 +77,13 @@ protected:
 
 TEST_F(TaskCompletionView, CardsTellWhatIsMissing) {
     TaskCompletionDialog open(contractTask(false), std::nullopt);
-    EXPECT_EQ(textOf(open, "task_completion_checklist_card_text"),
-              TaskCompletionDialog::translate(QStringLiteral("taskCompletionChecklistPending"), {{QStringLiteral("count"), "2"}}));
-    EXPECT_EQ(textOf(open, "task_completion_checklist_card_details"),
-              QStringLiteral("• Check the controls\n• Sign"));
+    EXPECT_EQ(
+        textOf(open, "task_completion_checklist_card_text"),
+        TaskCompletionDialog::translate(QStringLiteral("taskCompletionChecklistPending"), {{QStringLiteral("count"), "2"}}));
+    EXPECT_EQ(textOf(open, "task_completion_checklist_card_details"), QStringLiteral("• Check the controls\n• Sign"));
     EXPECT_EQ(textOf(open, "task_completion_attachment_card_text"),
-              TaskCompletionDialog::translate(QStringLiteral("taskCompletionMissingAttachmentRole"), {{QStringLiteral("role"), "REPORT"}}));
+              TaskCompletionDialog::translate(QStringLiteral("taskCompletionMissingAttachmentRole"),
+                                              {{QStringLiteral("role"), "REPORT"}}));
     EXPECT_FALSE(open.findChild<QWidget*>(QStringLiteral("task_completion_checklist_card"))->property("satisfied").toBool());
 
     TaskCompletionDialog done(contractTask(true), std::nullopt);
@@ -124,11 +124,8 @@ TEST_F(TaskCompletionView, FieldMessagesStandUnderTheFieldsAndADateClearsTheBann
               QStringLiteral("2026-02-03"));
     dialog.submit();
     ASSERT_TRUE(dialog.result());
-    EXPECT_EQ(dialog.result()->completionData, (Json{{"summary", "fine"},
-                                                     {"reading", 1.5},
-                                                     {"verified", false},
-                                                     {"checked_on", "2026-02-03"},
-                                                     {"remark", ""}}));
+    EXPECT_EQ(dialog.result()->completionData,
+              (Json{{"summary", "fine"}, {"reading", 1.5}, {"verified", false}, {"checked_on", "2026-02-03"}, {"remark", ""}}));
 }
 
 TEST_F(TaskCompletionView, RequiredLabelsCarryAMarkButCheckboxesNever) {
@@ -150,7 +147,7 @@ TEST_F(TaskCompletionView, Screenshots) {
         QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         for (const bool satisfied : {false, true}) {
             TaskCompletionDialog dialog(contractTask(satisfied), std::nullopt);
-            dialog.show();
+            dialog.QDialog::show();
             if (!satisfied) dialog.submit();
             QApplication::processEvents();
             testing::saveScreenshot(&dialog, QStringLiteral("tasks"),

@@ -8,10 +8,13 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_launcher.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

@@ -28,7 +28,8 @@ TEST(TaskCompletionRoute, ParticipantFirstThenContractThenNotes) {
     };
     const Row rows[] = {
         {"first completable participant in list order",
-         taskOf(true, Json::array({participant("p1", false, false), participant("p2", false, true), participant("p3", false, true)}),
+         taskOf(true,
+                Json::array({participant("p1", false, false), participant("p2", false, true), participant("p3", false, true)}),
                 contract),
          TaskCompletionStep::participant, "p2"},
         {"advanced, nobody may complete: the contract", taskOf(true, Json::array({participant("p1", true, false)}), contract),
@@ -43,7 +44,9 @@ TEST(TaskCompletionRoute, ParticipantFirstThenContractThenNotes) {
         const TaskCompletionRoute route = taskCompletionRoute(row.task);
         EXPECT_EQ(route.step, row.step);
         EXPECT_EQ(route.participant.has_value(), row.participant != nullptr);
-        if (route.participant) EXPECT_EQ(route.participant->uuid, QString::fromLatin1(row.participant));
+        if (route.participant) {
+            EXPECT_EQ(route.participant->uuid, QString::fromLatin1(row.participant));
+        }
     }
 }
 
