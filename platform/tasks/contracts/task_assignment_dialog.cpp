@@ -11,6 +11,7 @@
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
@@ -112,11 +113,11 @@ TaskAssignmentDialog::~TaskAssignmentDialog() = default;
 void TaskAssignmentDialog::buildHeader(QVBoxLayout* column) {
     QWidget* content = column->parentWidget();
     auto* row = new QHBoxLayout;
-    auto* badge = new design::NuvraIconButton({.icon = isReassign() ? QStringLiteral("swap_horiz") : QStringLiteral("add_task"),
-                                               .variant = design::NuvraIconButtonVariant::filled},
-                                              content);
+    auto* badge = new design::IconView(content);
+    badge->setIcon(isReassign() ? QStringLiteral("swap_horiz") : QStringLiteral("add_task"), 22,
+                   palette().color(QPalette::Highlight));
+    badge->setDisc(palette().color(QPalette::Highlight).lighter(185), 9);
     badge->setObjectName(QStringLiteral("task_assign_badge"));
-    badge->setFocusPolicy(Qt::NoFocus);
     row->addWidget(badge);
     auto* title = textLabel(t(isReassign() ? QStringLiteral("taskReassignTitle") : QStringLiteral("taskAssignTitle")), content);
     title->setObjectName(QStringLiteral("task_assign_title"));

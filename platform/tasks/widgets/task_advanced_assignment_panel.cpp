@@ -9,6 +9,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
@@ -78,6 +79,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(scroll);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 12);
@@ -170,9 +172,9 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
         {.icon = QStringLiteral("arrow_back"), .tooltip = t(QStringLiteral("tooltip_navigate_back"))}, bar);
     back_->setObjectName(QStringLiteral("advanced_back"));
     row->addWidget(back_);
-    auto* badge =
-        new design::NuvraIconButton({.icon = QStringLiteral("groups"), .variant = design::NuvraIconButtonVariant::filled}, bar);
-    badge->setFocusPolicy(Qt::NoFocus);
+    auto* badge = new design::IconView(bar);
+    badge->setIcon(QStringLiteral("groups"), 22, palette().color(QPalette::Highlight));
+    badge->setDisc(palette().color(QPalette::Highlight).lighter(185), 9);
     row->addWidget(badge);
     auto* texts = new QVBoxLayout;
     QLabel* title = boldLabel(t(QStringLiteral("taskAdvancedAssignmentManage")), bar);
@@ -324,8 +326,8 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         tile->setObjectName(QStringLiteral("advanced_participant_") + QString::number(i));
         tile->setFrameShape(QFrame::StyledPanel);
         auto* row = new QHBoxLayout(tile);
-        auto* icon = new design::NuvraIconButton({.icon = typeIcon(entry.assigneeType)}, tile);
-        icon->setFocusPolicy(Qt::NoFocus);
+        auto* icon = new design::IconView(tile);
+        icon->setIcon(typeIcon(entry.assigneeType), 22, palette().color(QPalette::Highlight));
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
         auto* name = new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile);

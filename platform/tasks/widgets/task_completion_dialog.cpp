@@ -74,6 +74,7 @@ TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(scroll);
     body->setFixedWidth(520);
     auto* column = new QVBoxLayout(body);

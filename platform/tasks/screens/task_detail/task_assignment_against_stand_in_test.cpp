@@ -161,7 +161,7 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->task()->title, QStringLiteral("Order new centrifuge tubes"));
         EXPECT_TRUE(page->task()->dueAt.has_value());
-        EXPECT_EQ(page->task()->availableActions, QStringList({"START", "UPDATE", "VOID"}));
+        EXPECT_EQ(page->task()->availableActions, QStringList({"CLAIM", "START", "UPDATE", "VOID"}));
         const auto reminders = runTask(service->getTaskReminders(uuid));
         ASSERT_EQ(reminders.size(), 1u);
         EXPECT_EQ(reminders.front().offsetMinutes, 1440);

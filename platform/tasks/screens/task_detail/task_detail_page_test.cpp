@@ -379,7 +379,7 @@ TEST_F(TaskDetailPageTest, TheEditButtonAndTheDialogMenuEntries) {
     ASSERT_NE(menu, nullptr);
     QStringList entries;
     for (QAction* action : menu->menu()->actions()) entries << action->objectName();
-    EXPECT_EQ(entries, QStringList({"task_menu_delegate", "task_menu_route", "task_menu_void"}));
+    EXPECT_EQ(entries, QStringList({"task_menu_participants", "task_menu_delegate", "task_menu_route", "task_menu_void"}));
 
     // The edit dialog's conflict: the page reloads, the dialog takes the new revision.
     backend.on("PATCH", kTask).reply(409, Json{{"code", "REVISION_CONFLICT"}, {"detail", "changed"}});
