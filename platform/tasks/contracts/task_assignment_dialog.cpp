@@ -93,7 +93,7 @@ TaskAssignmentDialog::TaskAssignmentDialog(TaskAssignmentInputs inputs, QWidget*
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Centred, as wide as allowed.
     centring->addStretch(1);
-    centring->addWidget(content, 100, Qt::AlignTop);
+    centring->addWidget(content, 100);
     centring->addStretch(1);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(10);

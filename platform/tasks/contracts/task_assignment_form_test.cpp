@@ -25,6 +25,11 @@
 namespace nuvra {
 namespace {
 
+// Lets posted layout requests run before a screenshot.
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
 using testing::runTask;
 using testing::waitUntil;
 
@@ -273,6 +278,7 @@ TEST_F(TaskAssignmentForm, Screenshots) {
         QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         TaskAssignmentDialog& self = open({});
         self.setDueDate(QDate(2027, 1, 15));
+        settle();
         testing::saveScreenshot(&self, QStringLiteral("tasks"), QStringLiteral("assign_dialog_create_self_") + lang);
         TaskAssignmentDialog& page = open({.sourceResource = QStringLiteral("laboratory.request"),
                                            .sourceUuid = QStringLiteral("r1"),
@@ -281,12 +287,13 @@ TEST_F(TaskAssignmentForm, Screenshots) {
         page.resize(1000, 760);
         for (const char* type : {"WORK_GROUP", "USER_ACCOUNT", "QUEUE"}) {
             page.onAssigneeTypeChanged(QString::fromLatin1(type));
-            QApplication::processEvents();
+            settle();
             testing::saveScreenshot(
                 &page, QStringLiteral("tasks"),
                 QStringLiteral("assign_page_") + QString::fromLatin1(type).toLower() + QLatin1Char('_') + lang);
         }
         TaskAssignmentDialog& reassign = open({.taskUuid = QStringLiteral("t-9")});
+        settle();
         testing::saveScreenshot(&reassign, QStringLiteral("tasks"), QStringLiteral("assign_dialog_reassign_") + lang);
         EXPECT_EQ(reassign.layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     }

@@ -42,13 +42,17 @@ QString typeIcon(const QString& type) {
     return QStringLiteral("person");
 }
 
+// Latin text in a right-to-left screen still starts at the right.
+Qt::Alignment startAlignment(const QWidget* parent) {
+    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    return Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+}
+
 QLabel* textLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    // Latin text in a right-to-left screen still starts at the right.
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+    label->setAlignment(startAlignment(parent));
     return label;
 }
 
@@ -184,6 +188,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     taskTitle->setTextFormat(Qt::PlainText);
     taskTitle->setText(params_.task.title);
     taskTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    taskTitle->setAlignment(startAlignment(bar));
     texts->addWidget(taskTitle);
     row->addLayout(texts, 1);
     return bar;
@@ -333,6 +338,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         auto* name = new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile);
         name->setTextFormat(Qt::PlainText);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setAlignment(startAlignment(tile));
         texts->addWidget(name);
         QString subtitle = t(advancedTypeLabel(entry.assigneeType));
         if (draft_.isSequential()) {

@@ -20,6 +20,11 @@
 namespace nuvra {
 namespace {
 
+// Lets posted layout requests run before a screenshot.
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
 using testing::runTask;
 using testing::waitUntil;
 
@@ -138,11 +143,11 @@ TEST_F(TaskAdvancedPanel, NarrowAndWideScreenshots) {
         testing::ScreenshotLook::useFontFor(lang);
         QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         TaskAdvancedAssignmentPanel& p = open(sequentialTask());
-        QApplication::processEvents();
+        settle();
         EXPECT_FALSE(p.isNarrow());
         testing::saveScreenshot(&p, QStringLiteral("tasks"), QStringLiteral("advanced_panel_wide_") + lang);
         p.resize(480, 820);
-        QApplication::processEvents();
+        settle();
         EXPECT_TRUE(p.isNarrow());
         testing::saveScreenshot(&p, QStringLiteral("tasks"), QStringLiteral("advanced_panel_narrow_") + lang);
     }

@@ -19,6 +19,11 @@
 namespace nuvra {
 namespace {
 
+// Lets posted layout requests run before a screenshot.
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
 using testing::runTask;
 
 QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
@@ -149,7 +154,7 @@ TEST_F(TaskCompletionView, Screenshots) {
             TaskCompletionDialog dialog(contractTask(satisfied), std::nullopt);
             dialog.QDialog::show();
             if (!satisfied) dialog.submit();
-            QApplication::processEvents();
+            settle();
             testing::saveScreenshot(&dialog, QStringLiteral("tasks"),
                                     QStringLiteral("completion_dialog_") + (satisfied ? "satisfied_" : "unsatisfied_") + lang);
             EXPECT_EQ(dialog.layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
