@@ -14,6 +14,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_advanced_assignment_panel.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -433,9 +434,6 @@ TEST_F(TaskDetailPageTest, TheOverviewCardsByWidth) {
 
 }  // namespace
 }  // namespace nuvra
-
-#include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/tasks/widgets/task_advanced_assignment_panel.h"
 
 namespace nuvra {
 namespace {
