@@ -139,20 +139,24 @@ std::vector<Json> demoTasks() {
     contract["claimed_by_user_uuid"] = kTechnician;
     contract["source_resource"] = "laboratory.result_set";
     contract["route_key"] = "lab.results.detail";
+    auto label = [](const char* en, const char* ar) { return Json{{"en", en}, {"ar", ar}}; };
     contract["completion_contract"] = {
         {"require_checklist_complete", true},
-        {"required_attachment_roles", Json::array({"EVIDENCE"})},
+        {"required_attachment_roles", Json::array({"REPORT"})},
         {"required_fields",
-         Json::array({{{"key", "summary"}, {"type", "text"}, {"required", true}, {"label", "Summary"}},
-                      {{"key", "reading"}, {"type", "number"}, {"required", true}, {"label", "Reading"}},
-                      {{"key", "verified"}, {"type", "boolean"}, {"required", true}, {"label", "Verified"}},
-                      {{"key", "checked_on"}, {"type", "date"}, {"required", true}, {"label", "Checked on"}}})}};
+         Json::array(
+             {{{"key", "summary"}, {"type", "text"}, {"required", true}, {"label_i18n", label("Summary", "الملخص")}},
+              {{"key", "reading"}, {"type", "number"}, {"required", true}, {"label_i18n", label("Reading", "القراءة")}},
+              {{"key", "verified"}, {"type", "boolean"}, {"required", true}, {"label_i18n", label("Verified", "تم التحقق")}},
+              {{"key", "checked_on"}, {"type", "date"}, {"required", true}, {"label_i18n", label("Checked on", "تاريخ الفحص")}},
+              {{"key", "remark"}, {"type", "string"}, {"required", false}, {"label_i18n", label("Remark", "ملاحظة")}}})}};
     contract["checklist"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e301"},
                                           {"title", "Check the controls"},
                                           {"sort_order", 0},
                                           {"is_completed", false}}});
     contract["attachments"] =
-        Json::array({attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "REFERENCE")});
+        Json::array({attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "REFERENCE"),
+                     attachmentOf(demo_files::taskReport, "signed-report.pdf", "application/pdf", 320, "REPORT")});
 
     Json sequential = baseTask(demo_tasks::sequential, "TSK-0004", "Review then sign the report", "IN_PROGRESS", lab);
     sequential["advanced_assignment_enabled"] = true;
@@ -172,6 +176,15 @@ std::vector<Json> demoTasks() {
                                                {"assignee_uuid", kLabAdmin},
                                                {"assignee_display_name", "Laboratory Administrator"},
                                                {"sequence_order", 2},
+                                               {"is_required", true},
+                                               {"state", "PENDING"},
+                                               {"is_active", true}},
+                                              {{"uuid", "6f1c2a10-0000-4000-8000-000000062001"},
+                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"assignee_type", "QUEUE"},
+                                               {"assignee_uuid", "6f1c2a10-0000-4000-8000-00000000e502"},
+                                               {"assignee_display_name", "Result review"},
+                                               {"sequence_order", 3},
                                                {"is_required", true},
                                                {"state", "PENDING"},
                                                {"is_active", true}}});
@@ -224,6 +237,14 @@ std::vector<Json> demoQueues() {
              {"scope_uuid", tenant},
              {"is_active", true},
              {"sort_key", 3}},
+            {{"uuid", "6f1c2a10-0000-4000-8000-000000062010"},
+             {"tenant_id", tenant},
+             {"queue_code", "LAB-ARCHIVE"},
+             {"name", "Closed archive desk"},
+             {"scope_type", "facility"},
+             {"scope_uuid", lab},
+             {"is_active", false},
+             {"sort_key", 5}},
             {{"uuid", "6f1c2a10-0000-4000-8000-00000000e504"},
              {"tenant_id", tenant},
              {"queue_code", "OLD-DESK"},
@@ -261,7 +282,11 @@ std::vector<Json> demoPolicies() {
             policy("6f1c2a10-0000-4000-8000-00000000e603", "TENANT-LEAST-LOADED", "Least loaded in the tenant", "LEAST_LOADED",
                    "TENANT", tenant, "laboratory.sample", true, 3),
             policy("6f1c2a10-0000-4000-8000-00000000e604", "TENANT-RETIRED", "Retired policy", "FIXED_TARGET", "TENANT", tenant,
-                   "laboratory.sample", false, 4)};
+                   "laboratory.sample", false, 4),
+            policy("6f1c2a10-0000-4000-8000-000000062020", "REQUESTS-OLD", "Old request intake", "FIXED_TARGET", "FACILITY", lab,
+                   "laboratory.request", false, 5),
+            policy("6f1c2a10-0000-4000-8000-000000062021", "REQUESTS-TO-RECEPTION", "Requests to reception", "FIXED_TARGET",
+                   "FACILITY", lab, "laboratory.request", true, 6)};
 }
 
 void insert(ResourceStore& store, const char* collection, const Json& document, const QString& facility) {

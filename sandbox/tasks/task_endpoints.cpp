@@ -378,7 +378,13 @@ public:
         return HttpReply::envelope(Json{{"results", results}});
     }
 
+    // The whole list is for those who may assign; everyone may read the
+    // queues they are eligible for.
     HttpReply queues(const Caller& caller, bool eligibleOnly) const {
+        if (!eligibleOnly && !security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility,
+                                                        QStringLiteral("assignments.task.assign"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
+        }
         Json list = Json::array();
         for (const Json& queue : listed(caller, kQueues)) {
             if (eligibleOnly && !readBool(queue, "is_active", true)) continue;

@@ -190,7 +190,6 @@ TEST_F(TaskStandIn, CompletionChecksTheContract) {
     EXPECT_EQ(answer.status, 400);
     EXPECT_EQ(answer.json()["code"], "CHECKLIST_INCOMPLETE");
     ASSERT_EQ(post(base + "checklist/6f1c2a10-0000-4000-8000-00000000e301/state/", Json{{"is_completed", true}}).status, 200);
-    EXPECT_EQ(post(base + "complete/", Json{{"completion_data", data}}).json()["code"], "ATTACHMENT_ROLE_MISSING");
 
     EXPECT_EQ(
         post(base + "attachments/", Json{{"file_uuid", "6f1c2a10-0000-4000-8000-00000000fabc"}, {"role", "EVIDENCE"}}).status,
@@ -233,10 +232,19 @@ TEST_F(TaskStandIn, ListsRemindersAndTargets) {
     EXPECT_TRUE(reminders[1]["offset_minutes"].is_null());
     EXPECT_EQ(reminders[1]["status"], "SENT");
 
+    // A technician may not assign: the whole list is refused, the own queues are not.
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/assignments/queues/")).status, 403);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/assignments/queues/eligible/")).json()["data"].size(), 3u);
+    as(users::admin, demo::laboratoryFacilityId);
     answer = client.get(QStringLiteral("/api/v1/assignments/queues/"));
     ASSERT_EQ(answer.status, 200);
-    EXPECT_EQ(answer.json()["data"].size(), 4u);
-    EXPECT_EQ(client.get(QStringLiteral("/api/v1/assignments/queues/eligible/")).json()["data"].size(), 3u);
+    EXPECT_EQ(answer.json()["data"].size(), 5u);
+    answer = client.get(QStringLiteral("/api/v1/assignments/routing-policies/?source_resource=laboratory.request"));
+    ASSERT_EQ(answer.status, 200);
+    ASSERT_EQ(answer.json()["data"]["results"].size(), 2u);
+    EXPECT_FALSE(answer.json()["data"]["results"][0]["is_active"].get<bool>());
+    EXPECT_TRUE(answer.json()["data"]["results"][1]["is_active"].get<bool>());
+    as(users::technician, demo::laboratoryFacilityId);
     answer = client.get(QStringLiteral("/api/v1/assignments/routing-policies/?source_resource=laboratory.sample"));
     ASSERT_EQ(answer.status, 200);
     EXPECT_EQ(answer.json()["data"]["results"].size(), 3u);

@@ -52,6 +52,7 @@ QCoro::Task<std::optional<PlatformTaskModel>> showAsDialog(QWidget* context, Tas
     auto* layout = new QVBoxLayout(dialog);
     auto* form = new TaskAssignmentDialog(std::move(inputs), dialog);
     layout->addWidget(form);
+    dialog->resize(600, 780);
     auto result = std::make_shared<std::optional<PlatformTaskModel>>();
     QPointer<QDialog> guard(dialog);
     form->setDialogCloser([result, guard](const std::optional<PlatformTaskModel>& task) {

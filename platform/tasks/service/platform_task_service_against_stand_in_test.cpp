@@ -91,7 +91,8 @@ TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
     ASSERT_EQ(reminders.size(), 2u);
     EXPECT_TRUE(reminders[1].isSent());
     EXPECT_TRUE(runTask(calls.resolveOpenTarget(kOpenTask)).allowed);
-    EXPECT_EQ(runTask(calls.getTaskQueues()).size(), 4u);
+    // The technician may not assign: only the own queues can be read.
+    EXPECT_THROW(runTask(calls.getTaskQueues()), NuvraApiException);
     EXPECT_EQ(runTask(calls.getTaskQueues(true)).size(), 3u);
     EXPECT_EQ(runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.result_set"))).size(), 1u);
 

@@ -1,13 +1,28 @@
 #include "platform/tasks/widgets/task_completion_checks.h"
 
 #include "platform/common/numbers.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/models/task_json_reading.h"
 
 #include <QSet>
 
 namespace nuvra {
 
+QString taskCompletionFieldLabel(const Json& field, const QString& language) {
+    const Json* labels = findMember(field, "label_i18n");
+    if (labels != nullptr && labels->is_object()) {
+        for (const QString& code : {language, QStringLiteral("en"), QStringLiteral("ar")}) {
+            const Json* text = findMember(*labels, code.toStdString());
+            if (text != nullptr && text->is_string() && !text->get<std::string>().empty()) {
+                return QString::fromStdString(text->get<std::string>());
+            }
+        }
+    }
+    return task_json::text(field, "key");
+}
+
 std::vector<TaskCompletionField> taskCompletionFields(const PlatformTaskModel& task) {
+    const QString language = PlatformLocalizationEngine::currentLanguage();
     std::vector<TaskCompletionField> fields;
     for (const Json& field : task.requiredFields()) {
         TaskCompletionField read;
@@ -16,7 +31,7 @@ std::vector<TaskCompletionField> taskCompletionFields(const PlatformTaskModel& t
         const std::optional<QString> type = task_json::optionalText(field, "type");
         read.type = type.value_or(QStringLiteral("string"));
         read.required = task_json::flag(field, "required", true);
-        read.label = task_json::text(field, "label", read.key);
+        read.label = taskCompletionFieldLabel(field, language);
         fields.push_back(read);
     }
     return fields;

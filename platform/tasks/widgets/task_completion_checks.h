@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/json.h"
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/models/task_lookup_records.h"
 
@@ -24,7 +25,12 @@ struct TaskCompletionField {
     bool isDate() const { return type == QLatin1String("date"); }
 };
 
-// The contract's fields with a key, in the contract's order.
+// A field's label: its "label_i18n" text for `language`, else for "en",
+// else for "ar", else its key, else empty.
+QString taskCompletionFieldLabel(const Json& field, const QString& language);
+
+// The contract's fields with a key, in the contract's order, labelled for
+// the current language.
 std::vector<TaskCompletionField> taskCompletionFields(const PlatformTaskModel& task);
 
 // What the user entered, per field key.

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,20 +40,32 @@ public:
     // The inputs as the user left them.
     TaskCompletionInputs& inputs() { return inputs_; }
     QLineEdit* textInput(const QString& key) const;
+    // The message under a text or number field, empty when it has none.
+    QString fieldError(const QString& key) const;
+    // The date a date field shows, as it would be sent.
+    void pickDateForTesting(const QString& key, const QDate& date) { storeDate(key, date); }
     QPlainTextEdit* remarksInput() const { return remarks_; }
     design::NuvraButton* submitButton() const { return submit_; }
     design::NuvraButton* cancelButton() const { return cancel_; }
 
 private:
+    QWidget* buildHeader();
     QWidget* buildRequirements();
+    QWidget* buildRequirementCard(const QString& name, bool satisfied, const QString& text, const QString& details);
     QWidget* buildFieldInput(const TaskCompletionField& field);
-    QCoro::Task<> pickDate(QString key, QPointer<design::NuvraButton> button);
+    QCoro::Task<> pickDate(QString key);
+    void storeDate(const QString& key, const QDate& date);
+    void setBanner(const std::optional<QString>& text);
+    // Runs the field validators; false when one of them failed.
+    bool validateFields();
 
     PlatformTaskModel task_;
     std::optional<TaskParticipantModel> participant_;
     std::vector<TaskCompletionField> fields_;
     TaskCompletionInputs inputs_;
     QMap<QString, QLineEdit*> textInputs_;
+    QMap<QString, QLabel*> fieldErrors_;
+    QMap<QString, design::NuvraButton*> dateButtons_;
     QPlainTextEdit* remarks_ = nullptr;
     QLabel* error_ = nullptr;
     design::NuvraButton* cancel_ = nullptr;

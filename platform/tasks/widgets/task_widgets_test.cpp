@@ -149,9 +149,9 @@ TEST(TaskCompletionChecks, ContractCases) {
 }
 
 TEST(TaskCompletionChecks, FieldsSkipEmptyKeysAndDefaultToText) {
-    const PlatformTaskModel task =
-        contractTask(Json{{"required_fields", Json::array({Json{{"key", ""}}, Json{{"type", "number"}}, Json{{"key", "a"}}, 7,
-                                                           Json{{"key", "b"}, {"type", "boolean"}, {"label", "B"}}})}});
+    const PlatformTaskModel task = contractTask(
+        Json{{"required_fields", Json::array({Json{{"key", ""}}, Json{{"type", "number"}}, Json{{"key", "a"}}, 7,
+                                              Json{{"key", "b"}, {"type", "boolean"}, {"label_i18n", {{"en", "B"}}}}})}});
     const auto fields = taskCompletionFields(task);
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0].type, QStringLiteral("string"));

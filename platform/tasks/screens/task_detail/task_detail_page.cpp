@@ -12,6 +12,7 @@
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/screens/task_detail/task_comment_tokens.h"
+#include "platform/tasks/screens/task_detail/task_completion_route.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_delegation_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_action_menu.h"
@@ -29,6 +30,7 @@
 #include "platform/tasks/screens/task_detail/task_text_prompt_dialog.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/platform_task_service.h"
+#include "platform/tasks/widgets/task_advanced_assignment_panel.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 
 #include <QHBoxLayout>
@@ -53,7 +55,11 @@ namespace {
 constexpr int kCompactWidth = 560;
 
 TaskDetailPage::PanelFactory& panelFactory() {
-    static TaskDetailPage::PanelFactory factory;
+    static TaskDetailPage::PanelFactory factory = [](const PlatformTaskModel& task, std::shared_ptr<PlatformTaskService> service,
+                                                     std::function<void(PlatformTaskModel)> onSaved,
+                                                     std::function<void()> onClose) -> QWidget* {
+        return new TaskAdvancedAssignmentPanel({task, std::move(service), std::move(onSaved), std::move(onClose)});
+    };
     return factory;
 }
 
@@ -253,23 +259,30 @@ void TaskDetailPage::rebuild() {
 void TaskDetailPage::rebuildBody() {
     const bool panel = showAdvancedAssignment_ && task_ && panelFactory();
     header_->setVisible(!panel);
+    QLayout* host = panelHost_->layout();
     if (panel) {
-        QLayout* host = panelHost_->layout();
-        while (QLayoutItem* item = host->takeAt(0)) {
-            delete item->widget();
-            delete item;
+        // One panel while it shows: its entries live until it is closed.
+        if (host->count() == 0) {
+            QPointer<TaskDetailPage> self(this);
+            host->addWidget(panelFactory()(
+                *task_, service_,
+                [self](PlatformTaskModel saved) {
+                    if (self) self->participantsSaved(saved);
+                },
+                [self] {
+                    if (self) self->participantsCancelled();
+                }));
         }
-        QPointer<TaskDetailPage> self(this);
-        host->addWidget(panelFactory()(
-            *task_, service_,
-            [self](PlatformTaskModel saved) {
-                if (self) self->participantsSaved(saved);
-            },
-            [self] {
-                if (self) self->participantsCancelled();
-            }));
         body_->setCurrentWidget(panelHost_);
         return;
+    }
+    // Later: the panel may be the one still running its button's click.
+    while (QLayoutItem* item = host->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
     }
     if (loading_) {
         body_->setCurrentWidget(spinner_);
@@ -542,14 +555,11 @@ QCoro::Task<> TaskDetailPage::claimTask() {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    if (task.advancedAssignmentEnabled) {
-        for (const auto& participant : task.participants) {
-            if (!participant.canClaim) continue;
-            auto claiming = claimParticipant(participant);
-            co_await std::move(claiming);
-            MyWorkController::invalidateCache();
-            co_return;
-        }
+    if (const std::optional<TaskParticipantModel> participant = taskClaimParticipant(task)) {
+        auto claiming = claimParticipant(*participant);
+        co_await std::move(claiming);
+        MyWorkController::invalidateCache();
+        co_return;
     }
     const auto service = service_;
     auto running = runMutation([service, task]() -> QCoro::Task<> {
@@ -571,17 +581,16 @@ QCoro::Task<> TaskDetailPage::completeTask() {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    if (task.advancedAssignmentEnabled) {
-        for (const auto& participant : task.participants) {
-            if (!participant.canComplete) continue;
-            auto completing = completeParticipant(participant);
-            co_await std::move(completing);
-            MyWorkController::invalidateCache();
-            co_return;
-        }
+    const TaskCompletionRoute route = taskCompletionRoute(task);
+    if (route.step == TaskCompletionStep::participant) {
+        // Cancelling the participant's dialog drops My Work's lists too.
+        auto completing = completeParticipant(*route.participant);
+        co_await std::move(completing);
+        MyWorkController::invalidateCache();
+        co_return;
     }
     std::optional<TaskCompletionResult> result;
-    if (task.hasCompletionContract()) {
+    if (route.step == TaskCompletionStep::contractDialog) {
         auto asking = TaskCompletionDialog::show(this, task);
         result = co_await std::move(asking);
     } else {

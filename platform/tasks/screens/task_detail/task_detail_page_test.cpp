@@ -14,6 +14,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_advanced_assignment_panel.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -379,7 +380,7 @@ TEST_F(TaskDetailPageTest, TheEditButtonAndTheDialogMenuEntries) {
     ASSERT_NE(menu, nullptr);
     QStringList entries;
     for (QAction* action : menu->menu()->actions()) entries << action->objectName();
-    EXPECT_EQ(entries, QStringList({"task_menu_delegate", "task_menu_route", "task_menu_void"}));
+    EXPECT_EQ(entries, QStringList({"task_menu_participants", "task_menu_delegate", "task_menu_route", "task_menu_void"}));
 
     // The edit dialog's conflict: the page reloads, the dialog takes the new revision.
     backend.on("PATCH", kTask).reply(409, Json{{"code", "REVISION_CONFLICT"}, {"detail", "changed"}});
@@ -429,6 +430,53 @@ TEST_F(TaskDetailPageTest, TheOverviewCardsByWidth) {
     auto* watcher = overview->findChild<QAbstractButton*>(QStringLiteral("overview_watcher"));
     ASSERT_NE(watcher, nullptr);
     EXPECT_EQ(watcher->text(), QStringLiteral("u9"));
+}
+
+}  // namespace
+}  // namespace nuvra
+
+namespace nuvra {
+namespace {
+
+TEST_F(TaskDetailPageTest, TheParticipantsPanelReplacesHeaderAndTabsUntilClosedOrSaved) {
+    backend.on("GET", kTask)
+        .reply(200, envelope(taskJson(2, {{"advanced_assignment_enabled", true},
+                                          {"assignment_mode", "ALL"},
+                                          {"participants", Json::array({Json{{"uuid", "p1"}, {"assignee_uuid", "u1"}}})}})));
+    backend.on("GET", "/api/v1/assignments/queues/").reply(200, envelope(Json::array()));
+    open(true);
+    page->manageAdvancedAssignment();
+    auto* panel = page->findChild<TaskAdvancedAssignmentPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(find("task_detail_app_bar")->isVisible());
+    EXPECT_EQ(panel->draft().mode, QStringLiteral("ALL"));
+
+    // Closing shows the task again without reading it.
+    const int reads = detailReads();
+    page->findChild<design::NuvraButton*>(QStringLiteral("advanced_cancel"))->click();
+    EXPECT_FALSE(page->showsAdvancedAssignment());
+    EXPECT_TRUE(find("task_detail_app_bar")->isVisible());
+    EXPECT_EQ(detailReads(), reads);
+
+    // Saving hides the panel and loads the task in full.
+    backend.on("POST", kTask + "assignment-policy/").reply(200, envelope(taskJson(3)));
+    page->manageAdvancedAssignment();
+    panel = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto* candidate : page->findChildren<TaskAdvancedAssignmentPanel*>()) {
+            if (candidate->isVisible()) panel = candidate;
+        }
+        return panel != nullptr;
+    }));
+    // The page reads the task again; the panel's answer is not shown.
+    backend.on("GET", kTask).reply(200, envelope(taskJson(4)));
+    runTask(panel->save());
+    EXPECT_FALSE(page->showsAdvancedAssignment());
+    ASSERT_TRUE(waitUntil([&] { return detailReads() > reads && !page->isLoading(); }));
+    EXPECT_EQ(page->task()->revision, 4);
+    EXPECT_TRUE(page->tabs()->isVisible());
+    EXPECT_EQ(backend.requestsTo("POST", kTask + "assignment-policy/").front().json()["mode"], "ALL");
 }
 
 }  // namespace

@@ -1,0 +1,245 @@
+// The assignment form and the completion dialog against the stand-in back end
+// run as its own process: the laboratory administrator opens the form as My
+// Work's "New task" does, creates a task for themself, works it on its page
+// and completes it; the technician completes the contract task through the
+// completion dialog and sees no assignee controls in the form.
+
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/tasks/contracts/task_launcher.h"
+#include "platform/tasks/screens/task_detail/task_composer_field.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_completion_dialog.h"
+#include "platform/theme/typography/bundled_fonts.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+#include "testing/stand_in_process.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::runTask;
+using testing::waitUntil;
+
+const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
+const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
+const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
+const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
+const char* const kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
+const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
+const QString kMyWorkKey = QStringLiteral("tasks.my_work|inbox");
+
+QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+
+class TaskAssignmentAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Assign-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        PlatformRoutingService::resetForTesting();
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            pushed.reset(page);
+            co_return;
+        });
+    }
+
+    void TearDown() override {
+        pushed.reset();
+        PlatformRoutingService::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        tasks_test::resetTaskWorld(nullptr);
+        standIn.stop();
+    }
+
+    // Signs in and publishes the person's laboratory context.
+    void signIn(const char* email, const char* userId, std::vector<std::string> permissions) {
+        token = standIn.signIn(QString::fromLatin1(email), password);
+        ASSERT_FALSE(token.isEmpty());
+        tasks_test::resetTaskWorld(kTenant, kLaboratory);
+        PlatformIdentityRuntime::instance().updateContextFromMap(
+            Json{{"identity", {{"user_id", userId}}},
+                 {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}, {"organization_id", kOrganization}}},
+                 {"authorization", {{"effective_permissions", permissions}}},
+                 {"session", {{"status", "ACTIVE"}}}});
+        service = std::make_shared<PlatformTaskService>(PlatformTaskService::Options{
+            tasks_test::clientOn(QUrl(standIn.origin()), token, QString::fromLatin1(kOrganization), QString::fromLatin1(kTenant)),
+            [] { return false; }});
+    }
+
+    void useLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        testing::ScreenshotLook::useFontFor(language);
+    }
+
+    TaskDetailPage* openRouted(const QString& taskId) {
+        TaskDetailPage::registerRoutedPage([service = service] { return service; });
+        QWidget origin;
+        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + taskId));
+        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        if (page == nullptr) return nullptr;
+        new design::NuvraToastHost(page);
+        page->resize(980, 680);
+        page->show();
+        EXPECT_TRUE(waitUntil([&] { return page->task().has_value() && !page->isBusy() && !page->isLoading(); }));
+        return page;
+    }
+
+    template <typename T>
+    static T* visible(const char* name) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (T* candidate : top->findChildren<T*>(QString::fromLatin1(name))) {
+                if (candidate->isVisible()) return candidate;
+            }
+            if (auto* self = qobject_cast<T*>(top); self && self->isVisible() && top->objectName() == QLatin1String(name)) {
+                return self;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir data;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::ScreenshotLook look;
+    QString password;
+    QString token;
+    std::shared_ptr<PlatformTaskService> service;
+    std::unique_ptr<QWidget> pushed;
+};
+
+TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATaskForThemself) {
+    for (const char* language : {"en", "ar"}) {
+        const QString lang = QString::fromLatin1(language);
+        SCOPED_TRACE(language);
+        signIn("lab.admin@demo.nuvra.local", kLabAdmin, {"assignments.task.assign", "assignments.task.create"});
+        useLanguage(lang);
+        QWidget context;
+        context.resize(900, 700);
+        context.show();
+        std::optional<std::optional<PlatformTaskModel>> created;
+        auto launching = [&]() -> QCoro::Task<> { created = co_await TaskLauncher::createManual(&context, {}, service); };
+        fireAndForget(launching());
+        TaskAssignmentDialog* form = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (form = visible<TaskAssignmentDialog>("taskAssignmentDialog")) != nullptr; }));
+        EXPECT_TRUE(form->canAssign());
+        EXPECT_TRUE(form->choice().assignToSelf);
+        form->titleField()->setText(QStringLiteral("Order new centrifuge tubes"));
+        form->setDueDate(QDate::currentDate().addDays(3));
+        form->setReminderOffset(1440);
+        testing::saveScreenshot(form->window(), QStringLiteral("tasks"), QStringLiteral("stand_in_01_new_task_") + lang);
+        form->submitButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return created.has_value(); }, std::chrono::seconds(10)));
+        ASSERT_TRUE(created->has_value());
+        const QString uuid = (*created)->uuid;
+        ASSERT_FALSE(uuid.isEmpty());
+
+        TaskDetailPage* page = openRouted(uuid);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->task()->title, QStringLiteral("Order new centrifuge tubes"));
+        EXPECT_TRUE(page->task()->dueAt.has_value());
+        EXPECT_EQ(page->task()->availableActions, QStringList({"CLAIM", "START", "UPDATE", "VOID"}));
+        const auto reminders = runTask(service->getTaskReminders(uuid));
+        ASSERT_EQ(reminders.size(), 1u);
+        EXPECT_EQ(reminders.front().offsetMinutes, 1440);
+
+        page->checklistField()->setText(QStringLiteral("Count the racks"));
+        runTask(page->addChecklistItem());
+        ASSERT_EQ(page->task()->checklist.size(), 1u);
+        runTask(page->toggleChecklist(page->task()->checklist.front(), true));
+        EXPECT_TRUE(page->task()->checklist.front().isCompleted);
+        page->tabs()->setCurrentIndex(1);
+        page->commentField()->setPlainText(QStringLiteral("Supplier called"));
+        runTask(page->addComment());
+        EXPECT_EQ(page->task()->comments.back().body, QStringLiteral("Supplier called"));
+        runTask(page->startTask());
+        ASSERT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
+        testing::saveScreenshot(page, QStringLiteral("tasks"), QStringLiteral("stand_in_02_task_started_") + lang);
+
+        PlatformCacheManager::instance().put(kMyWorkKey, 1);
+        fireAndForget(page->completeTask());
+        QPlainTextEdit* notes = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (notes = visible<QPlainTextEdit>("task_text_prompt_field")) != nullptr; }));
+        notes->setPlainText(QStringLiteral("  Delivered  "));
+        testing::saveScreenshot(notes->window(), QStringLiteral("tasks"), QStringLiteral("stand_in_03_completion_notes_") + lang);
+        visible<design::NuvraButton>("task_text_prompt_confirm")->click();
+        ASSERT_TRUE(waitUntil([&] { return page->task()->status == QLatin1String("COMPLETED") && !page->isBusy(); },
+                              std::chrono::seconds(10)));
+        EXPECT_FALSE(PlatformCacheManager::instance().contains(kMyWorkKey));
+        pushed.reset();
+    }
+}
+
+TEST_F(TaskAssignmentAgainstStandIn, TheTechnicianCompletesTheContractTaskAndCannotAssignOthers) {
+    signIn("lab.technician@demo.nuvra.local", kTechnician, {});
+    useLanguage(QStringLiteral("en"));
+    TaskAssignmentDialog form({.sourceResource = QStringLiteral("laboratory.request"),
+                               .sourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001"),
+                               .taskService = service});
+    form.resize(560, 640);
+    form.show();
+    EXPECT_FALSE(form.canAssign());
+    EXPECT_FALSE(form.routingSwitch()->isVisibleTo(&form));
+    EXPECT_FALSE(form.typeSelector()->isVisibleTo(&form));
+    testing::saveScreenshot(&form, QStringLiteral("tasks"), QStringLiteral("stand_in_04_technician_form_en"));
+
+    for (const char* language : {"en", "ar"}) {
+        const QString lang = QString::fromLatin1(language);
+        useLanguage(lang);
+        TaskDetailPage* page = openRouted(kContractTask);
+        ASSERT_NE(page, nullptr);
+        fireAndForget(page->completeTask());
+        TaskCompletionDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = visible<TaskCompletionDialog>("taskCompletionDialog")) != nullptr; }));
+        dialog->submitButton()->click();
+        EXPECT_EQ(dialog->errorMessage(), tr("taskCompletionErrorChecklistIncomplete"));
+        testing::saveScreenshot(dialog, QStringLiteral("tasks"), QStringLiteral("stand_in_05_contract_unsatisfied_") + lang);
+        if (lang == QLatin1String("en")) {
+            dialog->cancelButton()->click();
+            ASSERT_TRUE(waitUntil([&] { return visible<TaskCompletionDialog>("taskCompletionDialog") == nullptr; }));
+            pushed.reset();
+            continue;
+        }
+        dialog->cancelButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return visible<TaskCompletionDialog>("taskCompletionDialog") == nullptr; }));
+        runTask(page->toggleChecklist(page->task()->checklist.front(), true));
+        fireAndForget(page->completeTask());
+        ASSERT_TRUE(waitUntil([&] { return (dialog = visible<TaskCompletionDialog>("taskCompletionDialog")) != nullptr; }));
+        dialog->textInput(QStringLiteral("summary"))->setText(QStringLiteral("All controls passed"));
+        dialog->textInput(QStringLiteral("reading"))->setText(QStringLiteral("5.4"));
+        dialog->inputs().booleans.insert(QStringLiteral("verified"), true);
+        dialog->pickDateForTesting(QStringLiteral("checked_on"), QDate(2026, 12, 19));
+        testing::saveScreenshot(dialog, QStringLiteral("tasks"), QStringLiteral("stand_in_06_contract_satisfied_") + lang);
+        dialog->submitButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return page->task()->status == QLatin1String("COMPLETED") && !page->isBusy(); },
+                              std::chrono::seconds(10)));
+        EXPECT_EQ(page->task()->completionData["reading"], 5.4);
+        EXPECT_EQ(page->task()->completionData["remark"], "");
+    }
+}
+
+}  // namespace
+}  // namespace nuvra
