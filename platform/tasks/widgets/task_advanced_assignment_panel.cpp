@@ -172,8 +172,8 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     bar->setStyleSheet(QStringLiteral("#advanced_header { border-bottom: 1px solid palette(mid); }"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    back_ = new design::NuvraIconButton(
-        {.icon = QStringLiteral("arrow_back"), .tooltip = t(QStringLiteral("tooltip_navigate_back"))}, bar);
+    const QString backTooltip = t(QStringLiteral("tooltip_navigate_back"));
+    back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .tooltip = backTooltip}, bar);
     back_->setObjectName(QStringLiteral("advanced_back"));
     row->addWidget(back_);
     auto* badge = new design::IconView(bar);
