@@ -6,7 +6,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
-#include "modules/laboratory/presentation/execution/lab_result_detail_screen.h"
+#include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
