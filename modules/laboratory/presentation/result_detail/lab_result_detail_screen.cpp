@@ -71,8 +71,8 @@ LabResultDetailScreen::LabResultDetailScreen(LabResultDetailScreenInputs inputs,
     banner_->setWordWrap(true);
     banner_->setAutoFillBackground(true);
     QPalette bannerPalette = banner_->palette();
-    bannerPalette.setColor(QPalette::Window, theme.errorContainer.value_or(QColor(theme.error.red(), theme.error.green(),
-                                                                                  theme.error.blue(), 30)));
+    bannerPalette.setColor(QPalette::Window,
+                           theme.errorContainer.value_or(QColor(theme.error.red(), theme.error.green(), theme.error.blue(), 30)));
     banner_->setPalette(bannerPalette);
     banner_->setContentsMargins(12, 8, 12, 8);
     contentColumn_->addWidget(banner_);

@@ -16,14 +16,13 @@ QString nonEmpty(const std::optional<QString>& text) { return text ? text->trimm
 std::optional<ResultReviewAction> resultReviewAction(LabResultStatus::Value status) {
     using Step = ResultReviewAction::Step;
     switch (status) {
-        case LabResultStatus::draft:
-            return ResultReviewAction{QStringLiteral("btn_submit_for_review"), QStringLiteral("send"), Step::submit};
-        case LabResultStatus::readyForReview:
-            return ResultReviewAction{QStringLiteral("btn_verify_result"), QStringLiteral("checklist"), Step::verify};
-        case LabResultStatus::verified:
-            return ResultReviewAction{QStringLiteral("btn_approve_result"), QStringLiteral("verified"), Step::approve};
-        case LabResultStatus::approved:
-            return std::nullopt;
+    case LabResultStatus::draft:
+        return ResultReviewAction{QStringLiteral("btn_submit_for_review"), QStringLiteral("send"), Step::submit};
+    case LabResultStatus::readyForReview:
+        return ResultReviewAction{QStringLiteral("btn_verify_result"), QStringLiteral("checklist"), Step::verify};
+    case LabResultStatus::verified:
+        return ResultReviewAction{QStringLiteral("btn_approve_result"), QStringLiteral("verified"), Step::approve};
+    case LabResultStatus::approved: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -68,55 +67,40 @@ QString resultStatusLabelKey(const QString& code) { return QStringLiteral("statu
 
 QColor resultStatusToneColor(ResultStatusTone tone, const design::ControlTheme& theme) {
     switch (tone) {
-        case ResultStatusTone::success:
-            return theme.success;
-        case ResultStatusTone::warning:
-            return theme.warning;
-        case ResultStatusTone::info:
-            return theme.info;
-        case ResultStatusTone::muted:
-            return theme.muted;
+    case ResultStatusTone::success: return theme.success;
+    case ResultStatusTone::warning: return theme.warning;
+    case ResultStatusTone::info: return theme.info;
+    case ResultStatusTone::muted: return theme.muted;
     }
     return theme.muted;
 }
 
 ResultAutoSaveLook resultWorkspaceAutoSaveLook(AutoSaveState state, const design::ControlTheme& theme) {
     switch (state) {
-        case AutoSaveState::saved:
-            return {QStringLiteral("lbl_auto_saved"), QStringLiteral("check_circle"), theme.success};
-        case AutoSaveState::dirty:
-            return {QStringLiteral("lbl_unsaved_changes"), QStringLiteral("edit_note"), theme.warning};
-        case AutoSaveState::saving:
-            return {QStringLiteral("lbl_saving"), QStringLiteral("sync"), theme.primary};
-        case AutoSaveState::error:
-            return {QStringLiteral("lbl_save_failed"), QStringLiteral("error"), theme.error};
+    case AutoSaveState::saved: return {QStringLiteral("lbl_auto_saved"), QStringLiteral("check_circle"), theme.success};
+    case AutoSaveState::dirty: return {QStringLiteral("lbl_unsaved_changes"), QStringLiteral("edit_note"), theme.warning};
+    case AutoSaveState::saving: return {QStringLiteral("lbl_saving"), QStringLiteral("sync"), theme.primary};
+    case AutoSaveState::error: return {QStringLiteral("lbl_save_failed"), QStringLiteral("error"), theme.error};
     }
     return {};
 }
 
 ResultAutoSaveLook resultPanelAutoSaveLook(AutoSaveState state, const design::ControlTheme& theme) {
     switch (state) {
-        case AutoSaveState::saved:
-            return {QStringLiteral("lbl_autosave_saved"), QStringLiteral("cloud_done"), theme.success};
-        case AutoSaveState::dirty:
-            return {QStringLiteral("lbl_autosave_unsaved"), QStringLiteral("edit"), theme.warning};
-        case AutoSaveState::saving:
-            return {QStringLiteral("lbl_autosave_saving"), QStringLiteral("sync"), theme.primary};
-        case AutoSaveState::error:
-            return {QStringLiteral("lbl_autosave_error"), QStringLiteral("error_outline"), theme.error};
+    case AutoSaveState::saved: return {QStringLiteral("lbl_autosave_saved"), QStringLiteral("cloud_done"), theme.success};
+    case AutoSaveState::dirty: return {QStringLiteral("lbl_autosave_unsaved"), QStringLiteral("edit"), theme.warning};
+    case AutoSaveState::saving: return {QStringLiteral("lbl_autosave_saving"), QStringLiteral("sync"), theme.primary};
+    case AutoSaveState::error: return {QStringLiteral("lbl_autosave_error"), QStringLiteral("error_outline"), theme.error};
     }
     return {};
 }
 
 ResultSummaryPill resultSummaryPill(LabResultStatus::Value status, const design::ControlTheme& theme) {
     switch (status) {
-        case LabResultStatus::approved:
-            return {QStringLiteral("status_approved"), theme.success};
-        case LabResultStatus::verified:
-            return {QStringLiteral("status_verified"), theme.primary};
-        case LabResultStatus::draft:
-        case LabResultStatus::readyForReview:
-            return {QStringLiteral("status_in_progress"), theme.warning};
+    case LabResultStatus::approved: return {QStringLiteral("status_approved"), theme.success};
+    case LabResultStatus::verified: return {QStringLiteral("status_verified"), theme.primary};
+    case LabResultStatus::draft:
+    case LabResultStatus::readyForReview: return {QStringLiteral("status_in_progress"), theme.warning};
     }
     return {QStringLiteral("status_in_progress"), theme.warning};
 }
@@ -129,14 +113,12 @@ bool resultIsCompliant(const LabResultDetailController& controller) {
     if (controller.status() != LabResultStatus::approved) return false;
     for (const auto& [code, value] : controller.finalValues()) {
         switch (controller.evaluationOf(code, true)) {
-            case LabEvaluationStatus::low:
-            case LabEvaluationStatus::high:
-            case LabEvaluationStatus::criticalLow:
-            case LabEvaluationStatus::criticalHigh:
-            case LabEvaluationStatus::fail:
-                return false;
-            default:
-                break;
+        case LabEvaluationStatus::low:
+        case LabEvaluationStatus::high:
+        case LabEvaluationStatus::criticalLow:
+        case LabEvaluationStatus::criticalHigh:
+        case LabEvaluationStatus::fail: return false;
+        default: break;
         }
     }
     return true;
@@ -150,8 +132,7 @@ QString resultSummaryTestCode(const LabResultDetailController& controller, const
     return QStringLiteral("—");
 }
 
-QString resultSummaryTestingMethod(const LabResultDetailController& controller,
-                                   const std::optional<LaboratoryTestDTO>& test) {
+QString resultSummaryTestingMethod(const LabResultDetailController& controller, const std::optional<LaboratoryTestDTO>& test) {
     if (test && !test->testDefinitionCode.isEmpty()) return test->testDefinitionCode;
     if (controller.resultSet().testDefinitionId) return *controller.resultSet().testDefinitionId;
     return QStringLiteral("—");
@@ -165,17 +146,13 @@ double resultAmbientValueOr(const QString& typed, double current) {
 
 ResultDiffBadge resultDiffBadge(ResultDiffChangeType change, const design::ControlTheme& theme) {
     switch (change) {
-        case ResultDiffChangeType::unchanged:
-            return {QStringLiteral("diff_unchanged"), theme.success};
-        case ResultDiffChangeType::manuallyChanged:
-            return {QStringLiteral("diff_manually_changed"), theme.warning};
-        case ResultDiffChangeType::recalculated:
-            return {QStringLiteral("diff_recalculated"), theme.primary};
-        case ResultDiffChangeType::cleared:
-            return {QStringLiteral("diff_cleared"), theme.error};
-        case ResultDiffChangeType::finalOnly:
-            // The scheme has no tertiary role here: the secondary colour stands in.
-            return {QStringLiteral("diff_final_only"), theme.secondary};
+    case ResultDiffChangeType::unchanged: return {QStringLiteral("diff_unchanged"), theme.success};
+    case ResultDiffChangeType::manuallyChanged: return {QStringLiteral("diff_manually_changed"), theme.warning};
+    case ResultDiffChangeType::recalculated: return {QStringLiteral("diff_recalculated"), theme.primary};
+    case ResultDiffChangeType::cleared: return {QStringLiteral("diff_cleared"), theme.error};
+    case ResultDiffChangeType::finalOnly:
+        // The scheme has no tertiary role here: the secondary colour stands in.
+        return {QStringLiteral("diff_final_only"), theme.secondary};
     }
     return {};
 }

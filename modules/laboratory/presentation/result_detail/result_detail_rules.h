@@ -74,8 +74,7 @@ int resultParameterCount(const LabResultDetailController& controller);
 // high, critical or fail; otherwise none ("—").
 bool resultIsCompliant(const LabResultDetailController& controller);
 QString resultSummaryTestCode(const LabResultDetailController& controller, const std::optional<LaboratoryTestDTO>& test);
-QString resultSummaryTestingMethod(const LabResultDetailController& controller,
-                                   const std::optional<LaboratoryTestDTO>& test);
+QString resultSummaryTestingMethod(const LabResultDetailController& controller, const std::optional<LaboratoryTestDTO>& test);
 // The ambient strip's numbers: shortest decimal with a fractional part.
 QString resultAmbientNumberText(double value);
 // A typed ambient value: a point decimal, blanks ignored; otherwise `current`.

@@ -15,10 +15,10 @@ TEST(ResultDetailRules, ReviewActionFollowsTheStatus) {
         LabResultStatus::Value status;
         std::optional<QString> labelKey;
     };
-    for (const Case& c : {Case{LabResultStatus::draft, QStringLiteral("btn_submit_for_review")},
-                          Case{LabResultStatus::readyForReview, QStringLiteral("btn_verify_result")},
-                          Case{LabResultStatus::verified, QStringLiteral("btn_approve_result")},
-                          Case{LabResultStatus::approved, std::nullopt}}) {
+    for (const Case& c :
+         {Case{LabResultStatus::draft, QStringLiteral("btn_submit_for_review")},
+          Case{LabResultStatus::readyForReview, QStringLiteral("btn_verify_result")},
+          Case{LabResultStatus::verified, QStringLiteral("btn_approve_result")}, Case{LabResultStatus::approved, std::nullopt}}) {
         const std::optional<ResultReviewAction> action = resultReviewAction(c.status);
         EXPECT_EQ(action ? std::optional<QString>(action->labelKey) : std::nullopt, c.labelKey) << int(c.status);
     }
@@ -29,9 +29,10 @@ TEST(ResultDetailRules, BackButtonPrefersTheCallbackThenTheShellThenTheRoute) {
         bool callback, shell, route;
         ResultBackAction expected;
     };
-    for (const Case& c : {Case{true, true, true, ResultBackAction::callback}, Case{false, true, true, ResultBackAction::shellHistory},
-                          Case{false, false, true, ResultBackAction::closeRoute}, Case{false, false, false, ResultBackAction::none},
-                          Case{true, false, false, ResultBackAction::callback}}) {
+    for (const Case& c :
+         {Case{true, true, true, ResultBackAction::callback}, Case{false, true, true, ResultBackAction::shellHistory},
+          Case{false, false, true, ResultBackAction::closeRoute}, Case{false, false, false, ResultBackAction::none},
+          Case{true, false, false, ResultBackAction::callback}}) {
         EXPECT_EQ(resultBackAction(c.callback, c.shell, c.route), c.expected) << c.callback << c.shell << c.route;
     }
 }
@@ -42,16 +43,16 @@ TEST(ResultDetailRules, StatusBadgeToneAndKeyComeFromTheTrimmedCode) {
         ResultStatusTone tone;
         const char* key;
     };
-    for (const Case& c : {Case{"APPROVED", ResultStatusTone::success, "status_approved"},
-                          Case{"  approved ", ResultStatusTone::success, "status_approved"},
-                          Case{"VERIFIED", ResultStatusTone::success, "status_verified"},
-                          Case{"FINAL", ResultStatusTone::success, "status_final"},
-                          Case{"PRELIMINARY", ResultStatusTone::warning, "status_preliminary"},
-                          Case{"PENDING_VERIFICATION", ResultStatusTone::warning, "status_pending_verification"},
-                          Case{"corrected", ResultStatusTone::info, "status_corrected"},
-                          Case{"RELEASED", ResultStatusTone::info, "status_released"},
-                          Case{"DRAFT", ResultStatusTone::muted, "status_draft"},
-                          Case{"READY_FOR_REVIEW", ResultStatusTone::muted, "status_ready_for_review"}}) {
+    for (const Case& c :
+         {Case{"APPROVED", ResultStatusTone::success, "status_approved"},
+          Case{"  approved ", ResultStatusTone::success, "status_approved"},
+          Case{"VERIFIED", ResultStatusTone::success, "status_verified"},
+          Case{"FINAL", ResultStatusTone::success, "status_final"},
+          Case{"PRELIMINARY", ResultStatusTone::warning, "status_preliminary"},
+          Case{"PENDING_VERIFICATION", ResultStatusTone::warning, "status_pending_verification"},
+          Case{"corrected", ResultStatusTone::info, "status_corrected"},
+          Case{"RELEASED", ResultStatusTone::info, "status_released"}, Case{"DRAFT", ResultStatusTone::muted, "status_draft"},
+          Case{"READY_FOR_REVIEW", ResultStatusTone::muted, "status_ready_for_review"}}) {
         EXPECT_EQ(resultStatusTone(QString::fromLatin1(c.code)), c.tone) << c.code;
         EXPECT_EQ(resultStatusLabelKey(QString::fromLatin1(c.code)), QLatin1String(c.key)) << c.code;
     }
@@ -124,8 +125,8 @@ TEST(ResultDetailRules, AmbientNumbersAreShortestWithAPointAndBadTextKeepsTheOld
         const char* typed;
         double expected;
     };
-    for (const Case& c : {Case{"21.25", 21.25}, Case{"  19 ", 19}, Case{"", 7}, Case{"12,5", 7}, Case{"warm", 7},
-                          Case{"nan", 7}, Case{"-3", -3}}) {
+    for (const Case& c : {Case{"21.25", 21.25}, Case{"  19 ", 19}, Case{"", 7}, Case{"12,5", 7}, Case{"warm", 7}, Case{"nan", 7},
+                          Case{"-3", -3}}) {
         EXPECT_DOUBLE_EQ(resultAmbientValueOr(QString::fromUtf8(c.typed), 7), c.expected) << c.typed;
     }
 }
@@ -158,9 +159,9 @@ TEST(ResultDetailRules, ComplianceNeedsAnApprovedResultWithoutFailingOutcomes) {
         const char* strengthOutcome;  // the final draft's outcome for strength
         bool compliant;
     };
-    for (const Case& c : {Case{"APPROVED", "PASS", true}, Case{"APPROVED", "FAIL", false},
-                          Case{"APPROVED", "CRITICAL_HIGH", false}, Case{"APPROVED", "LOW", false},
-                          Case{"VERIFIED", "PASS", false}, Case{"DRAFT", "PASS", false}}) {
+    for (const Case& c :
+         {Case{"APPROVED", "PASS", true}, Case{"APPROVED", "FAIL", false}, Case{"APPROVED", "CRITICAL_HIGH", false},
+          Case{"APPROVED", "LOW", false}, Case{"VERIFIED", "PASS", false}, Case{"DRAFT", "PASS", false}}) {
         ResultFixture f;
         f.script(Json{{"measurements", {{"mass", "2"}, {"load", "30"}}}},
                  Json{{"result_status", c.status},

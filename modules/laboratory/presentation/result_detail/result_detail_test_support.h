@@ -18,8 +18,8 @@ inline const QString kPreliminaryPath = kTestPath + QStringLiteral("preliminary-
 inline void scriptCube(ResultFixture& f, const char* status = "DRAFT", bool withFinal = true) {
     Json final{{"result_status", status}};
     if (withFinal) {
-        final["final_draft_values"] = Json::array({{{"parameter_code", "mass"}, {"value", "2"}},
-                                                   {{"parameter_code", "load"}, {"value", "30"}}});
+        final["final_draft_values"] =
+            Json::array({{{"parameter_code", "mass"}, {"value", "2"}}, {{"parameter_code", "load"}, {"value", "30"}}});
     }
     f.script(Json{{"measurements", {{"mass", "2"}, {"load", "30"}}}}, final);
 }

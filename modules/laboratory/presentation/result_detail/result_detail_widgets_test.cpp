@@ -231,11 +231,11 @@ TEST(ResultScreen, SeedingShowsTheLoadingViewThenRebuildsWithTheFinalTabKept) {
     FinalResultPanel* before = workspace->finalPanel();
     ASSERT_FALSE(screen->controller().hasFinalDraft());
     EXPECT_FALSE(before->seedCard()->isHidden());
-    auto& held = f.backend.on("POST", test::kFinalPath)
-                     .reply(200, envelope(Json{{"result_status", "DRAFT"},
-                                               {"final_draft_values",
-                                                Json::array({{{"parameter_code", "load"}, {"value", "33"}}})}}))
-                     .hold();
+    auto& held =
+        f.backend.on("POST", test::kFinalPath)
+            .reply(200, envelope(Json{{"result_status", "DRAFT"},
+                                      {"final_draft_values", Json::array({{{"parameter_code", "load"}, {"value", "33"}}})}}))
+            .hold();
     before->seedButton()->click();
     ASSERT_TRUE(f.backend.waitForRequestsTo("POST", test::kFinalPath, 1));
     EXPECT_TRUE(screen->isShowingLoading());

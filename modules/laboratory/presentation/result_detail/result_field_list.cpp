@@ -99,8 +99,8 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
         }
     });
 
-    calculatedBox_ = resultPanelFrame(this, design::withOpacity(theme.primaryContainer.value_or(theme.primary), 0.35),
-                                      theme.primary, 6);
+    calculatedBox_ =
+        resultPanelFrame(this, design::withOpacity(theme.primaryContainer.value_or(theme.primary), 0.35), theme.primary, 6);
     calculatedBox_->setObjectName(QStringLiteral("result_calculated_box"));
     styleResultPanelFrame(calculatedBox_, design::withOpacity(theme.primaryContainer.value_or(theme.primary), 0.35),
                           theme.primary, 6);
@@ -182,8 +182,7 @@ void ResultFieldRow::renderChip() {
     } else {
         const LabEvaluationStatus::Value status = controller_.evaluationOf(code_, true);
         const bool manual = controller_.isManualOutcome(code_);
-        const bool hidden =
-            value.trimmed().isEmpty() || (status == LabEvaluationStatus::expected && !manual && !editable);
+        const bool hidden = value.trimmed().isEmpty() || (status == LabEvaluationStatus::expected && !manual && !editable);
         if (!hidden) state = std::tuple{int(status), manual, editable};
     }
     if (state == chipState_ && (chip_ || !state)) return;
@@ -278,8 +277,7 @@ ResultFieldList::ResultFieldList(LabResultDetailController& controller, ResultVa
     };
     headerLine->addWidget(headerLabel("col_field_name"), 4);
     headerLine->addWidget(headerLabel("lbl_reference_range_col"), 3);
-    QLabel* valueHeader =
-        headerLabel(side_ == ResultValueSide::preliminary ? "col_measured_value" : "tab_final_results");
+    QLabel* valueHeader = headerLabel(side_ == ResultValueSide::preliminary ? "col_measured_value" : "tab_final_results");
     valueHeader->setFixedWidth(kValueWidth);
     headerLine->addWidget(valueHeader);
     QLabel* evalHeader = headerLabel("lbl_eval_column");

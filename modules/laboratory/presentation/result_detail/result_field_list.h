@@ -87,7 +87,6 @@ public:
     void setAvailableWidth(int width);
 
 private:
-
     LabResultDetailController& controller_;
     ResultValueSide side_;
     QWidget* header_;

@@ -75,11 +75,11 @@ PreliminaryResultPanel::PreliminaryResultPanel(LabResultDetailController& contro
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setWordWrap(true);
     emptyColumn->addWidget(emptyText);
-    auto* add = new design::NuvraButton(
-        {resultText("btn_add_measurement"),
-         [this] { controller_.addCustomField(QStringLiteral("result"), resultText("lbl_test_result")); },
-         design::NuvraButtonVariant::text, QStringLiteral("add")},
-        emptyState_);
+    auto* add =
+        new design::NuvraButton({resultText("btn_add_measurement"),
+                                 [this] { controller_.addCustomField(QStringLiteral("result"), resultText("lbl_test_result")); },
+                                 design::NuvraButtonVariant::text, QStringLiteral("add")},
+                                emptyState_);
     add->setObjectName(QStringLiteral("btn_add_measurement"));
     emptyColumn->addWidget(add, 0, Qt::AlignCenter);
     column->addWidget(emptyState_);
@@ -169,8 +169,7 @@ void FinalResultPanel::render() {
                             [controller] {
                                 if (controller) fireAndForget(controller->saveFinalDraft(), QStringLiteral("final save"));
                             },
-                            design::NuvraButtonVariant::secondary, QStringLiteral("save"),
-                            controller_.isSavingFinalDraft()});
+                            design::NuvraButtonVariant::secondary, QStringLiteral("save"), controller_.isSavingFinalDraft()});
     if (hasDraft) fields_->render();
 }
 

@@ -44,8 +44,7 @@ void clearGrid(QGridLayout* grid) {
 
 }  // namespace
 
-ResultDiffView::ResultDiffView(LabResultDetailController& controller, QWidget* parent)
-    : QFrame(parent), controller_(controller) {
+ResultDiffView::ResultDiffView(LabResultDetailController& controller, QWidget* parent) : QFrame(parent), controller_(controller) {
     setObjectName(QStringLiteral("result_diff_view"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     styleResultPanelFrame(this, theme.surface, theme.outlineVariant);
@@ -95,15 +94,15 @@ void ResultDiffView::render() {
     }
     int row = 1;
     for (const ResultDiffItem& item : items) {
-        QLabel* name = resultLabel(LabResultDetailController::cleanFieldName(item.label, item.unit), ResultTextStyle::semibold,
-                                   table_);
+        QLabel* name =
+            resultLabel(LabResultDetailController::cleanFieldName(item.label, item.unit), ResultTextStyle::semibold, table_);
         name->setObjectName(QStringLiteral("diff_field_") + item.fieldCode);
         cell(name, row, 0);
         cell(resultLabel(resultDiffValueText(item.preliminaryValue, item.unit), ResultTextStyle::body, table_), row, 1);
         const bool isChange = item.changeType != ResultDiffChangeType::unchanged;
-        QLabel* finalValue = resultLabel(resultDiffValueText(item.finalValue, item.unit),
-                                         isChange ? ResultTextStyle::bold : ResultTextStyle::body, table_,
-                                         isChange ? theme.primary : QColor());
+        QLabel* finalValue =
+            resultLabel(resultDiffValueText(item.finalValue, item.unit), isChange ? ResultTextStyle::bold : ResultTextStyle::body,
+                        table_, isChange ? theme.primary : QColor());
         cell(finalValue, row, 2);
         const ResultDiffBadge badge = resultDiffBadge(item.changeType, theme);
         auto* pill = new LabStatusPill(resultTintedPillLook(resultText(badge.labelKey), badge.color), table_);

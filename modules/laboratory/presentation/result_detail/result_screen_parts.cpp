@@ -39,8 +39,8 @@ ResultHeaderCard::ResultHeaderCard(QString displayName, std::function<void()> on
     back->setObjectName(QStringLiteral("btn_back"));
     back_ = back;
     line->addWidget(back_);
-    QFrame* iconBox = resultPanelFrame(this, theme.primaryContainer.value_or(design::withOpacity(theme.primary, 0.15)),
-                                       Qt::transparent, 10);
+    QFrame* iconBox =
+        resultPanelFrame(this, theme.primaryContainer.value_or(design::withOpacity(theme.primary, 0.15)), Qt::transparent, 10);
     iconBox->setFixedSize(44, 44);
     auto* iconLine = new QHBoxLayout(iconBox);
     iconLine->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +83,7 @@ bool ResultHeaderCard::routeCanClose() const {
 
 void ResultHeaderCard::renderBack() {
     const LabShellState* shell = LabShellScope::of(this);
-    back_->setVisible(resultBackAction(bool(onBack_), shell && shell->canGoBack(), routeCanClose()) !=
-                      ResultBackAction::none);
+    back_->setVisible(resultBackAction(bool(onBack_), shell && shell->canGoBack(), routeCanClose()) != ResultBackAction::none);
 }
 
 void ResultHeaderCard::showEvent(QShowEvent* event) {
@@ -95,17 +94,10 @@ void ResultHeaderCard::showEvent(QShowEvent* event) {
 void ResultHeaderCard::goBack() {
     LabShellState* shell = LabShellScope::of(this);
     switch (resultBackAction(bool(onBack_), shell && shell->canGoBack(), routeCanClose())) {
-        case ResultBackAction::callback:
-            onBack_();
-            break;
-        case ResultBackAction::shellHistory:
-            shell->goBack();
-            break;
-        case ResultBackAction::closeRoute:
-            window()->close();
-            break;
-        case ResultBackAction::none:
-            break;
+    case ResultBackAction::callback: onBack_(); break;
+    case ResultBackAction::shellHistory: shell->goBack(); break;
+    case ResultBackAction::closeRoute: window()->close(); break;
+    case ResultBackAction::none: break;
     }
 }
 
@@ -134,15 +126,15 @@ void ResultActionBar::render() {
         onPressed = [controller, step] {
             if (!controller) return;
             switch (step) {
-                case ResultReviewAction::Step::submit:
-                    fireAndForget(controller->submitForReview(), QStringLiteral("submit for review"));
-                    break;
-                case ResultReviewAction::Step::verify:
-                    fireAndForget(controller->verifyResult(), QStringLiteral("verify result"));
-                    break;
-                case ResultReviewAction::Step::approve:
-                    fireAndForget(controller->approveResult(), QStringLiteral("approve result"));
-                    break;
+            case ResultReviewAction::Step::submit:
+                fireAndForget(controller->submitForReview(), QStringLiteral("submit for review"));
+                break;
+            case ResultReviewAction::Step::verify:
+                fireAndForget(controller->verifyResult(), QStringLiteral("verify result"));
+                break;
+            case ResultReviewAction::Step::approve:
+                fireAndForget(controller->approveResult(), QStringLiteral("approve result"));
+                break;
             }
         };
     }
@@ -185,7 +177,8 @@ ResultTabsWorkspace::ResultTabsWorkspace(LabResultDetailController& controller, 
         const char* icon;
         const char* key;
     };
-    for (const Tab& tab : {Tab{"science", "tab_preliminary"}, Tab{"verified", "tab_final"}, Tab{"compare_arrows", "tab_diff_view"}}) {
+    for (const Tab& tab :
+         {Tab{"science", "tab_preliminary"}, Tab{"verified", "tab_final"}, Tab{"compare_arrows", "tab_diff_view"}}) {
         tabs_->addTab(design::themedIcon(QString::fromLatin1(tab.icon), 18, theme.primary), resultText(tab.key));
     }
     indicator_ = new LabStatusPill({}, this);

@@ -58,8 +58,8 @@ ResultAmbientDialog::ResultAmbientDialog(double temperature, double humidity, QW
     column->addWidget(humidity_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new design::NuvraButton(
-        {resultText("btn_cancel"), [this] { reject(); }, design::NuvraButtonVariant::text}, this);
+    auto* cancel =
+        new design::NuvraButton({resultText("btn_cancel"), [this] { reject(); }, design::NuvraButtonVariant::text}, this);
     cancel->setObjectName(QStringLiteral("btn_cancel"));
     auto* save = new design::NuvraButton({resultText("btn_save"), [this] { accept(); }}, this);
     save->setObjectName(QStringLiteral("btn_save"));
@@ -128,10 +128,10 @@ ResultSideSummaryCard::ResultSideSummaryCard(LabResultDetailController& controll
         const char* key;
         bool mono;
     };
-    for (const Detail& detail : {Detail{"sell", "lbl_generated_test_code", true}, Detail{"menu_book", "lbl_testing_method", true},
-                                 Detail{"person", "lbl_final_technician", false},
-                                 Detail{"verified_user", "lbl_result_approver", false},
-                                 Detail{"precision_manufacturing", "lbl_testing_device", false}}) {
+    for (const Detail& detail :
+         {Detail{"sell", "lbl_generated_test_code", true}, Detail{"menu_book", "lbl_testing_method", true},
+          Detail{"person", "lbl_final_technician", false}, Detail{"verified_user", "lbl_result_approver", false},
+          Detail{"precision_manufacturing", "lbl_testing_device", false}}) {
         auto* line = new QHBoxLayout;
         line->addWidget(resultIcon(QString::fromLatin1(detail.icon), 16, theme.textSecondary, this));
         QLabel* label = resultLabel(resultText(detail.key), ResultTextStyle::muted, this);
@@ -190,8 +190,8 @@ void ResultSideSummaryCard::render() {
     details_.value(QStringLiteral("lbl_testing_device"))->setFullText(resultText("lbl_no_instrument_assigned"));
     ambient_->setText(resultText("lbl_temperature") + QStringLiteral(": ") +
                       resultAmbientNumberText(controller_.ambientTemperature()) + QStringLiteral(" °C  |  ") +
-                      resultText("lbl_humidity") + QStringLiteral(": ") +
-                      resultAmbientNumberText(controller_.ambientHumidity()) + QStringLiteral(" %"));
+                      resultText("lbl_humidity") + QStringLiteral(": ") + resultAmbientNumberText(controller_.ambientHumidity()) +
+                      QStringLiteral(" %"));
 }
 
 ResultAmbientDialog* ResultSideSummaryCard::showEditAmbientDialog() {

@@ -18,32 +18,23 @@ QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent,
     QFont font = parent ? parent->font() : QFont();
     QColor tone = theme.textPrimary;
     switch (style) {
-        case ResultTextStyle::title:
-            design::setLogicalPixelSize(font, theme.type.titleMedium.pixelSize);
-            font.setWeight(QFont::Bold);
-            break;
-        case ResultTextStyle::body:
-            break;
-        case ResultTextStyle::bold:
-            font.setWeight(QFont::Bold);
-            break;
-        case ResultTextStyle::semibold:
-            font.setWeight(QFont::DemiBold);
-            break;
-        case ResultTextStyle::small:
-            design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize);
-            break;
-        case ResultTextStyle::smallBold:
-            design::setLogicalPixelSize(font, theme.type.labelMedium.pixelSize);
-            font.setWeight(QFont::Bold);
-            break;
-        case ResultTextStyle::muted:
-            design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize);
-            tone = theme.textSecondary;
-            break;
-        case ResultTextStyle::mono:
-            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            break;
+    case ResultTextStyle::title:
+        design::setLogicalPixelSize(font, theme.type.titleMedium.pixelSize);
+        font.setWeight(QFont::Bold);
+        break;
+    case ResultTextStyle::body: break;
+    case ResultTextStyle::bold: font.setWeight(QFont::Bold); break;
+    case ResultTextStyle::semibold: font.setWeight(QFont::DemiBold); break;
+    case ResultTextStyle::small: design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize); break;
+    case ResultTextStyle::smallBold:
+        design::setLogicalPixelSize(font, theme.type.labelMedium.pixelSize);
+        font.setWeight(QFont::Bold);
+        break;
+    case ResultTextStyle::muted:
+        design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize);
+        tone = theme.textSecondary;
+        break;
+    case ResultTextStyle::mono: font = QFontDatabase::systemFont(QFontDatabase::FixedFont); break;
     }
     design::applyLabelStyle(label, font, color.isValid() ? color : tone);
     return label;
@@ -63,9 +54,7 @@ void ResultElidedLabel::setFullText(const QString& text) {
 
 QSize ResultElidedLabel::minimumSizeHint() const { return {0, fontMetrics().height()}; }
 
-QSize ResultElidedLabel::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(fullText_) + 2, fontMetrics().height()};
-}
+QSize ResultElidedLabel::sizeHint() const { return {fontMetrics().horizontalAdvance(fullText_) + 2, fontMetrics().height()}; }
 
 void ResultElidedLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);

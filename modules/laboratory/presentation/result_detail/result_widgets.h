@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/design_system/support/icon_view.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QString>
-
-namespace nuvra::design {
-class IconView;
-}
 
 namespace nuvra::lab {
 
