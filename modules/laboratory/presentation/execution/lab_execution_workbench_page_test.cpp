@@ -303,13 +303,13 @@ TEST_F(LabExecutionWorkbenchPageTest, AMissingResultSetOpensTheDraftPlaceholderW
     testing::runTask(page->openResultsEditor(test));
     auto* screen = page->window()->findChild<LabResultDetailScreen*>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->target().resultSet.id, QStringLiteral("rs-404"));
-    EXPECT_EQ(screen->target().resultSet.status, LabResultStatus::draft);
-    EXPECT_EQ(screen->target().testUuid, QStringLiteral("t1"));
+    EXPECT_EQ(screen->inputs().resultSet.id, QStringLiteral("rs-404"));
+    EXPECT_EQ(screen->inputs().resultSet.status, LabResultStatus::draft);
+    EXPECT_EQ(screen->inputs().testUuid, QStringLiteral("t1"));
     screen->close();
     QCoreApplication::processEvents();
 
-    // Inside a shell the same opens the result page with the placeholder.
+    // Inside a shell the same opens the result page.
     LabShellStateOptions options;
     options.tenantId = QStringLiteral("ten-1");
     options.facilityId = QStringLiteral("fac-1");

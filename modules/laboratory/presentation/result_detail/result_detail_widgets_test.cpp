@@ -6,8 +6,10 @@
 #include "modules/laboratory/presentation/result_detail/result_screen_parts.h"
 #include "modules/laboratory/presentation/result_detail/result_side_panel.h"
 #include "modules/laboratory/presentation/result_detail/result_status_badge.h"
+#include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "modules/laboratory/presentation/results/lab_evaluation_chip.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/control_theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ TEST(ResultPanels, TypedTextReachesTheControllerUnchangedAndTheCalculatedBoxFoll
     PreliminaryResultPanel panel(*controller);
     panel.resize(900, 700);
     panel.show();
+    QApplication::setActiveWindow(&panel);
     ResultFieldRow* load = panel.fields()->row("load");
     ResultFieldRow* strength = panel.fields()->row("strength");
     ASSERT_NE(load, nullptr);
@@ -77,8 +80,11 @@ TEST(ResultPanels, RowsAreCompactBelow600AndWideFrom600) {
     ResultFixture f;
     test::scriptCube(f);
     auto controller = f.loaded(f.inputs());
-    PreliminaryResultPanel panel(*controller);
-    panel.show();
+    // The host gives the panel its width; a window would keep its minimum size.
+    QWidget host;
+    host.resize(1000, 800);
+    PreliminaryResultPanel panel(*controller, &host);
+    host.show();
     for (const auto& [width, compact] : {std::pair{599, true}, std::pair{600, false}, std::pair{599, true}}) {
         panel.resize(width, 700);
         QApplication::processEvents();

@@ -161,6 +161,7 @@ ResultSideSummaryCard::ResultSideSummaryCard(LabResultDetailController& controll
     edit->setObjectName(QStringLiteral("btn_edit_ambient"));
     stripLine->addWidget(edit);
     column->addWidget(strip);
+    connect(&controller_, &LabResultDetailController::changed, this, &ResultSideSummaryCard::render);
     render();
 }
 
@@ -220,9 +221,6 @@ ResultSidePanel::ResultSidePanel(LabResultDetailController& controller, const La
     connect(&controller_, &LabResultDetailController::changed, this, &ResultSidePanel::render);
 }
 
-void ResultSidePanel::render() {
-    summary_->render();
-    timeline_->setStatus(controller_.status());
-}
+void ResultSidePanel::render() { timeline_->setStatus(controller_.status()); }
 
 }  // namespace nuvra::lab

@@ -14,6 +14,8 @@ QString resultText(const QString& key) { return nuvra::tr(key, {}, u"laboratory"
 
 QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent, const QColor& color) {
     QLabel* label = design::makePlainLabel(text, parent);
+    // Arabic names keep the screen's reading direction, not their own.
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     QFont font = parent ? parent->font() : QFont();
     QColor tone = theme.textPrimary;
@@ -42,7 +44,7 @@ QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent,
 
 ResultElidedLabel::ResultElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }
 
 void ResultElidedLabel::setFullText(const QString& text) {

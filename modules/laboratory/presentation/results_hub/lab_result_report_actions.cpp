@@ -12,8 +12,8 @@ LabResultReportActions LabResultReportActions::of(const LabResultSetDTO& resultS
     const bool approved = resultSet.status == LabResultStatus::approved;
     const QString action = resultSet.reportAction.value_or(QString());
     LabResultReportActions actions;
-    actions.canViewReport = present(resultSet.documentUuid) || present(resultSet.pdfFileUuid) || action == u"VIEW" ||
-                            action == u"VIEW_ISSUED";
+    actions.canViewReport =
+        present(resultSet.documentUuid) || present(resultSet.pdfFileUuid) || action == u"VIEW" || action == u"VIEW_ISSUED";
     const bool regenerate = actions.canViewReport && approved && resultSet.reportIsOutdated;
     actions.canCreateReport =
         regenerate || (!actions.canViewReport && action != u"CONFIGURATION_ERROR" && (approved || action == u"GENERATE"));

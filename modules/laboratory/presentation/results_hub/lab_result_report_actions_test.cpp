@@ -20,8 +20,7 @@ TEST(LabResultReportActions, OffersFollowStatusActionDocumentAndOutdatedFlag) {
     const Case cases[] = {
         {LabResultStatus::approved, "GENERATE", "", "", false, true, "btn_create_report", false, "btn_view_report"},
         {LabResultStatus::approved, "", "", "", true, true, "btn_create_report", false, "btn_view_outdated_report"},
-        {LabResultStatus::approved, "CONFIGURATION_ERROR", "", "", false, false, "btn_create_report", false,
-         "btn_view_report"},
+        {LabResultStatus::approved, "CONFIGURATION_ERROR", "", "", false, false, "btn_create_report", false, "btn_view_report"},
         {LabResultStatus::draft, "GENERATE", "", "", false, true, "btn_create_report", false, "btn_view_report"},
         {LabResultStatus::draft, "", "", "", false, false, "btn_create_report", false, "btn_view_report"},
         {LabResultStatus::verified, "NOT_READY", "", "", true, false, "btn_create_report", false, "btn_view_outdated_report"},
@@ -41,8 +40,8 @@ TEST(LabResultReportActions, OffersFollowStatusActionDocumentAndOutdatedFlag) {
         if (*c.pdfFileUuid) set.pdfFileUuid = QString::fromLatin1(c.pdfFileUuid);
         set.reportIsOutdated = c.outdated;
         const LabResultReportActions actions = LabResultReportActions::of(set);
-        SCOPED_TRACE(std::string(LabResultStatus::toWireString(c.status).toStdString()) + " " + c.action + " " +
-                     c.documentUuid + c.pdfFileUuid + (c.outdated ? " outdated" : ""));
+        SCOPED_TRACE(std::string(LabResultStatus::toWireString(c.status).toStdString()) + " " + c.action + " " + c.documentUuid +
+                     c.pdfFileUuid + (c.outdated ? " outdated" : ""));
         EXPECT_EQ(actions.canCreateReport, c.create);
         EXPECT_EQ(actions.createLabelKey, QLatin1String(c.createKey));
         EXPECT_EQ(actions.canViewReport, c.view);

@@ -25,8 +25,7 @@ bool present(const std::optional<QString>& text) { return text && !text->isEmpty
 // A label that runs `onTap` when clicked.
 class TapLabel : public QLabel {
 public:
-    TapLabel(const QString& text, std::function<void()> onTap, QWidget* parent)
-        : QLabel(text, parent), onTap_(std::move(onTap)) {
+    TapLabel(const QString& text, std::function<void()> onTap, QWidget* parent) : QLabel(text, parent), onTap_(std::move(onTap)) {
         setTextFormat(Qt::PlainText);
         setCursor(Qt::PointingHandCursor);
     }
@@ -76,6 +75,7 @@ LabResultOverflowMenu::LabResultOverflowMenu(std::function<void()> onDetails, st
     setToolTip(Qt::convertFromPlainText(resultText("action_more")));
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(this);
     QAction* details =
         menu->addAction(design::themedIcon(QStringLiteral("info"), 16, theme.onSurface), resultText("btn_view_details"));
@@ -128,10 +128,10 @@ LabResultCard::LabResultCard(LabResultSetDTO resultSet, const LabResultActions& 
     column->addWidget(labelledLine(
         QStringLiteral("tag"), "col_request_number",
         resultLabel(present(set.requestNumber) ? *set.requestNumber : QStringLiteral("—"), ResultTextStyle::body, body), body));
-    column->addWidget(labelledLine(QStringLiteral("qr_code"), "lbl_sample_ids",
-                                   new LabSampleIdChips(labResultSampleIds(set), 3, body), body));
+    column->addWidget(
+        labelledLine(QStringLiteral("qr_code"), "lbl_sample_ids", new LabSampleIdChips(labResultSampleIds(set), 3, body), body));
     if (present(set.stageCode)) {
-        const QString stage = present(set.stageNameAr) ? *set.stageNameAr
+        const QString stage = present(set.stageNameAr)   ? *set.stageNameAr
                               : present(set.stageNameEn) ? *set.stageNameEn
                                                          : *set.stageCode;
         auto* chip = new LabStatusPill(resultTintedPillLook(stage, theme.info), body);
@@ -143,10 +143,9 @@ LabResultCard::LabResultCard(LabResultSetDTO resultSet, const LabResultActions& 
     if (report.canCreateReport || report.canViewReport) {
         auto* buttons = new QHBoxLayout;
         if (report.canCreateReport) {
-            auto* create = new design::NuvraButton(
-                {resultText(report.createLabelKey), bind(actions.createReport), design::NuvraButtonVariant::primary,
-                 QStringLiteral("note_add")},
-                body);
+            auto* create = new design::NuvraButton({resultText(report.createLabelKey), bind(actions.createReport),
+                                                    design::NuvraButtonVariant::primary, QStringLiteral("note_add")},
+                                                   body);
             create->setObjectName(QStringLiteral("result_card_create"));
             buttons->addWidget(create);
         } else {

@@ -65,31 +65,31 @@ int statusOrder(LabResultStatus::Value status) { return int(status); }
 
 Cell linkCell(const QString& text, bool mono) {
     QFont font = mono ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    font.setPixelSize(14);
     font.setWeight(mono ? QFont::Bold : QFont::Normal);
     const QFontMetricsF metrics(font);
     return Cell::painted(
         [text, font](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
             painter.save();
-            QFont f = font;
-            f.setPixelSize(painter.font().pixelSize() > 0 ? painter.font().pixelSize() : 14);
-            painter.setFont(f);
+            painter.setFont(font);
             painter.setPen(theme.primary);
             painter.drawText(rect, int(Qt::AlignVCenter | Qt::AlignLeading),
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, int(rect.width())));
             painter.restore();
         },
-        QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height()));
+        QSizeF(metrics.horizontalAdvance(text) + 8, metrics.height()));
 }
 
 Cell statusCell(const LabResultSetDTO& set) {
     const QString code = LabResultStatus::toWireString(set.status);
     const auto look = [code](const design::ControlTheme& theme) {
-        return resultTintedPillLook(resultText(resultStatusLabelKey(code)),
-                                    resultStatusToneColor(resultStatusTone(code), theme));
+        return resultTintedPillLook(resultText(resultStatusLabelKey(code)), resultStatusToneColor(resultStatusTone(code), theme));
     };
-    return Cell::painted([look](QPainter& painter, const QRectF& rect,
-                                const design::ControlTheme& theme) { paintLabStatusPill(painter, rect, look(theme), painter.font()); },
-                         labStatusPillSize(look(design::controlThemeFor(nullptr)), QFont()));
+    return Cell::painted(
+        [look](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            paintLabStatusPill(painter, rect, look(theme), painter.font());
+        },
+        labStatusPillSize(look(design::controlThemeFor(nullptr)), QFont()));
 }
 
 Column column(const char* id, const char* key, double flex, std::function<Cell(const LabResultSetDTO&)> cell,
@@ -111,8 +111,8 @@ Column column(const char* id, const char* key, double flex, std::function<Cell(c
 LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("lab.results"));
-    controller_ = std::make_unique<LabResultsHubController>(inputs_.tenantId, inputs_.facilityId, inputs_.initialStatus,
-                                                            inputs_.services);
+    controller_ =
+        std::make_unique<LabResultsHubController>(inputs_.tenantId, inputs_.facilityId, inputs_.initialStatus, inputs_.services);
     LabResultsHubController* hub = controller_.get();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +149,8 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     auto* refresh = new design::NuvraIconButton(std::move(refreshParams));
     refresh->setObjectName(QStringLiteral("lab.results.refresh"));
     viewSelector_ = new design::NuvraViewModeSelector(
-        {hub->viewMode(), [hub](NuvraWorkbenchViewMode mode) { hub->setViewMode(mode); },
+        {hub->viewMode(),
+         [hub](NuvraWorkbenchViewMode mode) { hub->setViewMode(mode); },
          {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic}});
     design::NuvraWorkbenchToolbarParams toolbarParams;
     toolbarParams.searchBox = search_;
@@ -196,8 +197,8 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     cardsColumn->addWidget(cardsPager_);
     cardsColumn->addStretch();
     cardsScroll_->setWidget(cardsBox);
-    for (QWidget* face : {spinner_, static_cast<QWidget*>(errorState_), static_cast<QWidget*>(tableFace_),
-                          static_cast<QWidget*>(cardsScroll_)}) {
+    for (QWidget* face :
+         {spinner_, static_cast<QWidget*>(errorState_), static_cast<QWidget*>(tableFace_), static_cast<QWidget*>(cardsScroll_)}) {
         content_->addWidget(face);
     }
 
@@ -279,8 +280,7 @@ void LabResultsHubPage::assignTask(const LabResultSetDTO& set) {
 
 QCoro::Task<> LabResultsHubPage::handleCreateReport(LabResultSetDTO set) {
     const QPointer<LabResultsHubPage> self(this);
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, resultText("msg_report_generating"),
-                                {nullptr, 2000ms});
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, resultText("msg_report_generating"), {nullptr, 2000ms});
     const std::shared_ptr<ILabResultRepository> repository = controller_->repository();
     Json answer;
     std::exception_ptr failure;
@@ -292,10 +292,9 @@ QCoro::Task<> LabResultsHubPage::handleCreateReport(LabResultSetDTO set) {
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(
-            this, design::NuvraSnackBarType::error,
-            resultText("err_report_generate_failed") + QStringLiteral(": ") +
-                LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
+                                    resultText("err_report_generate_failed") + QStringLiteral(": ") +
+                                        LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
         co_return;
     }
     const QString number = answer.is_object() && answer.value("document_number", Json()).is_string()
@@ -400,13 +399,19 @@ design::NuvraDataTableParams<LabResultSetDTO> LabResultsHubPage::tableParams(con
     params.primaryActionBuilder = [a](const LabResultSetDTO& s) -> std::optional<design::NuvraRowAction> {
         const LabResultReportActions report = LabResultReportActions::of(s);
         if (report.canCreateReport) {
-            return design::NuvraRowAction{QStringLiteral("create_report"), resultText(report.createLabelKey),
-                                          QStringLiteral("note_add"), design::NuvraButtonVariant::primary, false,
+            return design::NuvraRowAction{QStringLiteral("create_report"),
+                                          resultText(report.createLabelKey),
+                                          QStringLiteral("note_add"),
+                                          design::NuvraButtonVariant::primary,
+                                          false,
                                           [a, s] { a.createReport(s); }};
         }
         if (report.canViewReport) {
-            return design::NuvraRowAction{QStringLiteral("view_report"), resultText(report.viewLabelKey),
-                                          QStringLiteral("picture_as_pdf"), design::NuvraButtonVariant::outlined, false,
+            return design::NuvraRowAction{QStringLiteral("view_report"),
+                                          resultText(report.viewLabelKey),
+                                          QStringLiteral("picture_as_pdf"),
+                                          design::NuvraButtonVariant::outlined,
+                                          false,
                                           [a, s] { a.viewReport(s); }};
         }
         return std::nullopt;
@@ -476,10 +481,10 @@ void LabResultsHubPage::render() {
     }
     if (hub.errorText()) {
         face_ = Face::error;
-        errorState_->setParams({resultText("lbl_error"), *hub.errorText(), QStringLiteral("error_outline"),
-                                resultText("btn_retry"), [h] {
-                                    if (h) fireAndForget(h->loadResults(), QStringLiteral("lab.results retry"));
-                                }});
+        errorState_->setParams(
+            {resultText("lbl_error"), *hub.errorText(), QStringLiteral("error_outline"), resultText("btn_retry"), [h] {
+                 if (h) fireAndForget(h->loadResults(), QStringLiteral("lab.results retry"));
+             }});
         content_->setCurrentWidget(errorState_);
         return;
     }
@@ -507,7 +512,11 @@ void LabResultsHubPage::render() {
     gridParams.takesScrollGestures = false;
     grid_->setParams(std::move(gridParams));
     cardsPager_->setVisible(hub.totalCount() >= 1);
-    cardsPager_->setParams({hub.page(), int(hub.totalPages()), int(hub.totalCount()), hub.pageSize(), {10, 25, 50, 100},
+    cardsPager_->setParams({hub.page(),
+                            int(hub.totalPages()),
+                            int(hub.totalCount()),
+                            hub.pageSize(),
+                            {10, 25, 50, 100},
                             [h](int page) {
                                 if (h) h->onPageChanged(page);
                             },

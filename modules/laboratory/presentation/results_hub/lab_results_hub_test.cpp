@@ -1,7 +1,9 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_controller.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
 #include "platform/cache/platform_cache_manager.h"
+#include "platform/common/async.h"
 #include "platform/common/external_opener.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/common/preference_store.h"
@@ -10,8 +12,6 @@
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
-#include "modules/laboratory/presentation/result_detail/result_widgets.h"
-#include "platform/common/async.h"
 
 #include <QDir>
 #include <QFile>

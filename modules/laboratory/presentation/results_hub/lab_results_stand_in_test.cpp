@@ -81,8 +81,9 @@ TEST_F(LabResultsStandInTest, TheNavigationItemOpensTheHubAndAResultIsEnteredAnd
     load->setFocus();
     QTest::keyClicks(load, "742.5");
     EXPECT_EQ(labFieldValue(controller.preliminaryValues(), "load_kn"), "742.5");
-    ASSERT_TRUE(waitUntil([&] { return controller.autoSaveState() == AutoSaveState::saved && controller.autoSaveGeneration() > 0; },
-                          std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        waitUntil([&] { return controller.autoSaveState() == AutoSaveState::saved && controller.autoSaveGeneration() > 0; },
+                  std::chrono::seconds(5)));
 
     screen->workspace()->tabs()->setCurrentIndex(1);
     FinalResultPanel* finalPanel = screen->workspace()->finalPanel();
