@@ -6,16 +6,21 @@
 #include "platform/localization/localization_extension.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace nuvra::lab {
+
+Qt::Alignment resultStartAlignment() {
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    return (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
 
 QString resultText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 QString resultText(const QString& key) { return nuvra::tr(key, {}, u"laboratory"); }
 
 QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent, const QColor& color) {
     QLabel* label = design::makePlainLabel(text, parent);
-    // Arabic names keep the screen's reading direction, not their own.
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setAlignment(resultStartAlignment());
     const design::ControlTheme theme = design::controlThemeFor(parent);
     QFont font = parent ? parent->font() : QFont();
     QColor tone = theme.textPrimary;
@@ -44,7 +49,7 @@ QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent,
 
 ResultElidedLabel::ResultElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    setAlignment(resultStartAlignment());
 }
 
 void ResultElidedLabel::setFullText(const QString& text) {

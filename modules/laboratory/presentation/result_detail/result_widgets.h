@@ -13,6 +13,10 @@ namespace nuvra::lab {
 QString resultText(const char* key);
 QString resultText(const QString& key);
 
+// The screen's start edge, whatever the text's own direction: an Arabic
+// name in an English screen still starts at the left.
+Qt::Alignment resultStartAlignment();
+
 enum class ResultTextStyle { title, body, bold, semibold, small, smallBold, muted, mono };
 
 // A plain-text label in one of the screen's styles; `color` overrides the
