@@ -13,6 +13,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,6 +172,33 @@ TEST(LabResultsHub, SearchIsTrimmedAndDebouncedToOneLoadOnPageOne) {
     EXPECT_EQ(request.queryValue("page"), std::optional<QString>("1"));
     testing::waitUntil([] { return false; }, 100ms);
     EXPECT_EQ(f.backend.requestsTo("GET", kResults).size(), 2u);
+}
+
+TEST(LabResultsHubPageLook, AutoLookIsCardsBelow900AndAnEmptyPageShowsTheEmptyState) {
+    HubFixture f;
+    f.backend.on("GET", kResults).reply(200, page(Json::array({row("rs-1")}), 1, 1));
+    QWidget window;
+    window.resize(1200, 800);
+    auto* hub = new LabResultsHubPage({"ten-1", "user-1", "fac-1", std::nullopt, f.services()}, &window);
+    hub->resize(899, 700);
+    window.show();
+    ASSERT_TRUE(testing::waitUntil([&] { return hub->face() != LabResultsHubPage::Face::loading; }));
+    EXPECT_EQ(hub->face(), LabResultsHubPage::Face::cards);
+    hub->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(hub->face(), LabResultsHubPage::Face::table);
+    ASSERT_EQ(hub->table()->rows().size(), 1);
+
+    f.backend.on("GET", kResults).reply(200, page(Json::array(), 0, 1));
+    testing::runTask(hub->controller().loadResults());
+    EXPECT_EQ(hub->face(), LabResultsHubPage::Face::table);
+    EXPECT_FALSE(hub->table()->isVisible());
+
+    f.backend.on("GET", kResults).reply(503, Json{{"success", false}});
+    hub->controller().onTabChanged(3);
+    ASSERT_TRUE(testing::waitUntil([&] { return hub->face() == LabResultsHubPage::Face::error; }));
+    EXPECT_EQ(hub->controller().errorText(), std::optional<QString>(resultText("msg_results_load_failed")));
+    delete hub;
 }
 
 class LabResultsHubReports : public ::testing::Test {
