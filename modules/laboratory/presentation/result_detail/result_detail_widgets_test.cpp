@@ -95,11 +95,11 @@ TEST(ResultPanels, RowsAreCompactBelow600AndWideFrom600) {
 
 TEST(ResultPanels, EmptyFieldListOffersOneAddedMeasurement) {
     ResultFixture f;
-    f.script(Json::object(), Json::object(), Json::object());
-    auto controller = f.loaded(f.inputs());
-    const QStringList before = controller->orderedFieldCodes();
-    if (!before.isEmpty()) GTEST_SKIP() << "the controller lists a fallback field here";
+    // Before its first load the controller lists no field at all.
+    auto controller = std::make_unique<LabResultDetailController>(f.inputs());
+    ASSERT_TRUE(controller->orderedFieldCodes().isEmpty());
     PreliminaryResultPanel panel(*controller);
+    EXPECT_TRUE(panel.fields()->headerRow()->isHidden());
     EXPECT_FALSE(panel.emptyState()->isHidden());
     auto* add = panel.findChild<design::NuvraButton*>("btn_add_measurement");
     ASSERT_NE(add, nullptr);
