@@ -246,12 +246,29 @@ public:
         const QString status = request.queryValue(QStringLiteral("status")).value_or(QString());
         const QString stage = request.queryValue(QStringLiteral("stage_code")).value_or(QString());
         const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
+        // Local date-time bounds on the creation time; a bound that does not read is refused.
+        const auto bound = [&request](const char* name) -> std::optional<QDateTime> {
+            const QString text = request.queryValue(QLatin1String(name)).value_or(QString());
+            if (text.isEmpty()) return std::nullopt;
+            const QDateTime parsed = QDateTime::fromString(text.left(23), Qt::ISODateWithMs);
+            if (!parsed.isValid())
+                throw ApiError(400, QStringLiteral("VALIDATION_ERROR"), QLatin1String(name) + " is not a date.");
+            return parsed;
+        };
+        const std::optional<QDateTime> from = bound("date_from");
+        const std::optional<QDateTime> to = bound("date_to");
         Json matching = Json::array();
         for (const ResourceRow& row : rowsIn(server_, kResultSets, facilityScope(caller, facility))) {
             const Json& r = row.document;
             if (!status.isEmpty() && readString(r, "status") != status) continue;
             if (!stage.isEmpty() && readString(r, "stage_code") != stage) continue;
-            if (!search.isEmpty() && !readString(r, "request_number").toLower().contains(search)) continue;
+            if (!search.isEmpty() && !readString(r, "request_number").toLower().contains(search) &&
+                !readString(r, "laboratory_test_code").toLower().contains(search))
+                continue;
+            if (from || to) {
+                const QDateTime created = QDateTime::fromString(readString(r, "created_at"), Qt::ISODateWithMs).toLocalTime();
+                if (!created.isValid() || (from && created < *from) || (to && created > *to)) continue;
+            }
             matching.push_back(r);
         }
         const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
@@ -441,6 +458,48 @@ private:
         return document;
     }
 
+    // Approved result sets whose reports are in the other states: one whose
+    // report configuration is broken, one viewable, and one outdated.
+    void seedReportStates(const Caller& system) {
+        const QString testId = QStringLiteral("t-6f1c2a10-0000-4000-8000-00000000a006-CONC-CUBE");
+        auto test = server_.resources().find(QLatin1String(kTests), testId, ResourceScope{});
+        if (!test) return;
+        struct State {
+            const char* id;
+            const char* action;
+            bool issued;
+            bool outdated;
+        };
+        for (const State& state : {State{"6f1c2a10-0000-4000-8000-000000060001", "CONFIGURATION_ERROR", false, false},
+                                   State{"6f1c2a10-0000-4000-8000-000000060002", "VIEW", true, false},
+                                   State{"6f1c2a10-0000-4000-8000-000000060003", "VIEW_ISSUED", true, true}}) {
+            Json set{{"id", state.id},
+                     {"work_item_id", utf8(testId)},
+                     {"laboratory_test_uuid", utf8(testId)},
+                     {"status", "APPROVED"},
+                     {"current_revision_number", 2},
+                     {"revisions", Json::array()},
+                     {"laboratory_test_code", test->document.value("laboratory_test_code", "")},
+                     {"test_name_en", test->document.value("test_name_en", "")},
+                     {"request_number", test->document.value("request_number", "")},
+                     {"request_uuid", test->document.value("request_uuid", "")},
+                     {"sample_codes", test->document.value("sample_barcodes", Json::array())},
+                     {"stage_code", "FINAL"},
+                     {"report_action", state.action},
+                     {"report_is_outdated", false},
+                     {"created_at", "2026-03-05T10:00:00Z"}};
+            const ResourceRow saved = insertRow(server_, kResultSets, system, test->facility, set);
+            if (!state.issued) continue;
+            issueDocument(system, saved);
+            auto issued = server_.resources().find(QLatin1String(kResultSets), QLatin1String(state.id), ResourceScope{});
+            if (!issued) continue;
+            Json document = issued->document;
+            document["report_action"] = state.action;
+            document["report_is_outdated"] = state.outdated;
+            server_.resources().update(*issued, document);
+        }
+    }
+
     void saveTest(const ResourceRow& row, const Json& test) const {
         server_.resources().update(row, test);
         mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
@@ -500,9 +559,11 @@ private:
                      {"stage_code", "TESTING"},
                      {"report_is_outdated", false},
                      {"created_at", "2026-03-04T10:00:00Z"}};
+            if (std::string_view(s.status) == "DRAFT") set["report_action"] = "GENERATE";
             const ResourceRow saved = insertRow(server_, kResultSets, system, row->facility, set);
             if (std::string_view(s.status) == "APPROVED") issueDocument(system, saved);
         }
+        seedReportStates(system);
     }
 
     SandboxServer& server_;

@@ -84,14 +84,17 @@ TEST_F(LabWorkOnStandIn, IntakeStartAndReviewReadBackThroughTheRepositories) {
 TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
     ApiLabResultRepository results(clientFor(kViewer));
     const auto page = runTask(results.fetchResultSetsPage({demo::laboratoryFacilityId, 1, 25, "APPROVED"}, demo::tenantId));
-    ASSERT_EQ(page.items.size(), 1u);
-    ASSERT_TRUE(page.items[0].documentUuid);
-    const QByteArray pdf = runTask(results.downloadReportDocumentPdf(*page.items[0].documentUuid, demo::tenantId));
+    // The approved cube result and the three in the other report states.
+    ASSERT_EQ(page.items.size(), 4u);
+    const auto issued = std::find_if(page.items.begin(), page.items.end(),
+                                     [](const LabResultSetDTO& set) { return set.id == QLatin1String("rs-demo-4"); });
+    ASSERT_NE(issued, page.items.end());
+    ASSERT_TRUE(issued->documentUuid);
+    const QByteArray pdf = runTask(results.downloadReportDocumentPdf(*issued->documentUuid, demo::tenantId));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(runTask(results.fetchStagedValues(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)).size(), 1u);
+    EXPECT_EQ(runTask(results.fetchStagedValues(demo::laboratoryFacilityId, issued->id, demo::tenantId)).size(), 1u);
     // The report passes the client's failure through unmapped.
-    EXPECT_THROW(runTask(results.generateReport(demo::laboratoryFacilityId, page.items[0].id, demo::tenantId)),
-                 NuvraApiException);
+    EXPECT_THROW(runTask(results.generateReport(demo::laboratoryFacilityId, issued->id, demo::tenantId)), NuvraApiException);
 
     ApiLabReportingRepository reporting(clientFor(kViewer));
     LabAnalyticsQuery query;

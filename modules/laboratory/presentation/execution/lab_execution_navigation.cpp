@@ -39,7 +39,7 @@ void labOpenResultEntry(QWidget* from, const LabResultEntryTarget& target, const
         shell->navigateTo(QStringLiteral("lab.results.detail"), args);
         return;
     }
-    labPushScreen(from, new LabResultDetailScreen(target, context), target.testDisplayName);
+    labPushScreen(from, new LabResultDetailScreen(labResultScreenInputs(target, context)), target.testDisplayName);
 }
 
 }  // namespace nuvra::lab

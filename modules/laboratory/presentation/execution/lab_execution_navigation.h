@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/presentation/execution/lab_execution_context.h"
-#include "modules/laboratory/presentation/execution/lab_result_detail_screen.h"
+#include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 
 class QWidget;
 

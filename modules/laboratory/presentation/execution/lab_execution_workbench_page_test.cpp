@@ -6,7 +6,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
-#include "modules/laboratory/presentation/execution/lab_result_detail_screen.h"
+#include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
@@ -303,13 +303,13 @@ TEST_F(LabExecutionWorkbenchPageTest, AMissingResultSetOpensTheDraftPlaceholderW
     testing::runTask(page->openResultsEditor(test));
     auto* screen = page->window()->findChild<LabResultDetailScreen*>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->target().resultSet.id, QStringLiteral("rs-404"));
-    EXPECT_EQ(screen->target().resultSet.status, LabResultStatus::draft);
-    EXPECT_EQ(screen->target().testUuid, QStringLiteral("t1"));
+    EXPECT_EQ(screen->inputs().resultSet.id, QStringLiteral("rs-404"));
+    EXPECT_EQ(screen->inputs().resultSet.status, LabResultStatus::draft);
+    EXPECT_EQ(screen->inputs().testUuid, QStringLiteral("t1"));
     screen->close();
     QCoreApplication::processEvents();
 
-    // Inside a shell the same opens the result page with the placeholder.
+    // Inside a shell the same opens the result page.
     LabShellStateOptions options;
     options.tenantId = QStringLiteral("ten-1");
     options.facilityId = QStringLiteral("fac-1");

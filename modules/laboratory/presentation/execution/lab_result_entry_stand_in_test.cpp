@@ -3,7 +3,7 @@
 // schema and staged values, saves both drafts and submits; screenshots in
 // Arabic and English.
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
-#include "modules/laboratory/presentation/execution/lab_result_detail_screen.h"
+#include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
 #include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "platform/identity/platform_identity_runtime.h"

@@ -6,4 +6,9 @@ LabRequestStatusFilter requestFilter(const QString& filter) {
     return filter == QLatin1String("awaiting_samples") ? LabRequestStatusFilter::awaitingSamples : LabRequestStatusFilter::all;
 }
 
+std::optional<LabResultStatus::Value> resultStatus(const QString& filter) {
+    if (filter == QLatin1String("ready_for_review")) return LabResultStatus::readyForReview;
+    return std::nullopt;
+}
+
 }  // namespace nuvra::lab::LabCommandCenterLinks

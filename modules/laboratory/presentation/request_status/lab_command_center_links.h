@@ -2,7 +2,11 @@
 
 #include "modules/laboratory/presentation/request_status/lab_request_status_presentation_mapper.h"
 
+#include "modules/laboratory/contracts/tests/lab_test_statuses.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace nuvra::lab {
 
@@ -10,6 +14,8 @@ namespace nuvra::lab {
 namespace LabCommandCenterLinks {
 // "awaiting_samples" is `awaitingSamples`; anything else is `all`.
 LabRequestStatusFilter requestFilter(const QString& filter);
+// "ready_for_review" is `readyForReview`; anything else is none.
+std::optional<LabResultStatus::Value> resultStatus(const QString& filter);
 }  // namespace LabCommandCenterLinks
 
 }  // namespace nuvra::lab

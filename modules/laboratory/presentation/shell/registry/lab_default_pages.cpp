@@ -4,6 +4,8 @@
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
+#include "modules/laboratory/presentation/result_detail/lab_result_detail_screen.h"
+#include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_screen.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
@@ -134,9 +136,31 @@ QWidget* executionDetail(QWidget* parent, LabShellState& state) {
     return new LabTestExecutionDetailScreen(std::move(params), parent);
 }
 
-QWidget* resultDetail(QWidget*, LabShellState& state) {
-    if (!labResultDetailInputs(argsOf(state))) return labRecordNotFoundPage(QStringLiteral("Result not found"));
-    return labPlaceholderPage(QStringLiteral("lab.results.detail"), QStringLiteral("lab.results.detail"));
+// Keyed by its filter argument, so another filter builds a fresh hub.
+QWidget* resultsHub(QWidget* parent, LabShellState& state) {
+    LabResultsHubPageInputs inputs;
+    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.userId = state.userId();
+    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.initialStatus = LabCommandCenterLinks::resultStatus(labArgumentText(argsOf(state), "filter"));
+    return new LabResultsHubPage(std::move(inputs), parent);
+}
+
+QWidget* resultDetail(QWidget* parent, LabShellState& state) {
+    std::optional<LabResultDetailInputs> args = labResultDetailInputs(argsOf(state));
+    if (!args) return labRecordNotFoundPage(QStringLiteral("Result not found"));
+    LabResultDetailScreenInputs inputs;
+    inputs.resultSet = std::move(args->resultSet);
+    inputs.testUuid = args->testUuid;
+    inputs.testDisplayName = args->displayName;
+    inputs.requestNumber = args->requestNumber;
+    inputs.sampleCode = args->sampleCode;
+    inputs.test = std::move(args->test);
+    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.currentUserId = state.userId();
+    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.onBack = backOr(state, QStringLiteral("lab.results"));
+    return new LabResultDetailScreen(std::move(inputs), parent);
 }
 
 QWidget* myWork(QWidget* parent, LabShellState&) {
@@ -194,7 +218,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.samples.detail", sampleDetail},
         {"lab.samples.intake", sampleIntake},
         {"lab.execution", executionWorklist},
-        {"lab.results", placeholder("lab.results")},
+        {"lab.results", resultsHub},
         {"lab.results.detail", resultDetail},
         {"lab.execution.detail", executionDetail},
         {"lab.reports", placeholder("lab.reports")},
