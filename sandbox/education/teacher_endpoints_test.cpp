@@ -317,9 +317,6 @@ TEST_F(TeacherEndpoints, ManualMarksAreCheckedItemByItem) {
     EXPECT_EQ(runTask(teacher.api->submitNfcCopies(openSessionId, {Json{{"uid", "04a1"}}})).size(), 1);
 }
 
-}  // namespace
-}  // namespace nuvra::sandbox::education
-
 TEST(TeacherSessionSlots, NewSessionsTakeTheConfiguredSlotLengthAndOpenOnesKeepTheirs) {
     SandboxServer server(testsupport::quickSettings());
     registerEducation(server, {2});
@@ -336,3 +333,6 @@ TEST(TeacherSessionSlots, NewSessionsTakeTheConfiguredSlotLengthAndOpenOnesKeepT
     // The demo's session was opened with the usual slots and keeps them.
     EXPECT_EQ(runTask(teacher.service->generator(openSessionId)).stepSeconds(), 15);
 }
+
+}  // namespace
+}  // namespace nuvra::sandbox::education
