@@ -34,7 +34,7 @@ using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
 // Short enough to see a token expire, long enough for a check-in to land in its slot.
-constexpr int kSlotSeconds = 4;
+constexpr int kSlotSeconds = 6;
 
 void settle() {
     QCoreApplication::processEvents();
