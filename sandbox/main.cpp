@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         registerWorkGroupEndpoints(server);
         registerInvitationEndpoints(server);
         registerMembershipEndpoints(server);
-        const auto claimCodes = education::registerEducation(server);
+        const auto claimCodes = education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {
             gateway = std::make_unique<education::ClassroomGateway>(server.database());

@@ -32,6 +32,15 @@ int readRounds(const QString& text) {
     return rounds;
 }
 
+int readSlotSeconds(const QString& text) {
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 1 || seconds > 3600) {
+        throw std::invalid_argument("the slot length must be a number of seconds from 1 to 3600: " + text.toStdString());
+    }
+    return seconds;
+}
+
 }  // namespace
 
 QString defaultSandboxDatabasePath() {
@@ -49,7 +58,10 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
                                     QStringLiteral("rounds"));
     const QCommandLineOption gateway(QStringLiteral("gateway-port"),
                                      QStringLiteral("Also run a classroom gateway (TLS) on this port."), QStringLiteral("port"));
-    parser.addOptions({port, db, reset, maxBody, rounds, gateway});
+    const QCommandLineOption slotSeconds(QStringLiteral("edu-slot-seconds"),
+                                         QStringLiteral("Slot length of new attendance sessions (default 15)."),
+                                         QStringLiteral("seconds"));
+    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
         throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
@@ -65,6 +77,7 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (const QString v = pick(rounds, "NUVRA_SANDBOX_PASSWORD_ROUNDS"); !v.isEmpty())
         options.passwordHashIterations = readRounds(v);
     if (parser.isSet(gateway)) options.gatewayPort = readPort(parser.value(gateway));
+    if (parser.isSet(slotSeconds)) options.eduSlotSeconds = readSlotSeconds(parser.value(slotSeconds));
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;

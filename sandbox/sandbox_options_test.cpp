@@ -23,6 +23,7 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(defaults.maxBodyBytes, 10 * 1024 * 1024);
     EXPECT_TRUE(defaults.demoPassword.isEmpty());
     EXPECT_EQ(defaults.passwordHashIterations, 600000);
+    EXPECT_EQ(defaults.eduSlotSeconds, 15);
 
     const std::map<std::string, QString> env = {{"NUVRA_SANDBOX_PORT", "9001"},
                                                 {"NUVRA_SANDBOX_DB", "/tmp/env.sqlite"},
@@ -36,13 +37,15 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromEnv.maxBodyBytes, 2048);
     EXPECT_EQ(fromEnv.passwordHashIterations, 5000);
 
-    const SandboxOptions fromArgs = parse(
-        {"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700"}, env);
+    const SandboxOptions fromArgs = parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100",
+                                           "--password-rounds", "700", "--edu-slot-seconds", "2"},
+                                          env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
     EXPECT_TRUE(fromArgs.reset);
     EXPECT_EQ(fromArgs.maxBodyBytes, 100);
     EXPECT_EQ(fromArgs.passwordHashIterations, 700);
+    EXPECT_EQ(fromArgs.eduSlotSeconds, 2);
 }
 
 TEST(SandboxOptions, RefusesBadValues) {
@@ -53,6 +56,9 @@ TEST(SandboxOptions, RefusesBadValues) {
         {"--max-body-bytes", "0"},
         {"--password-rounds", "0"},
         {"--password-rounds", "many"},
+        {"--edu-slot-seconds", "0"},
+        {"--edu-slot-seconds", "3601"},
+        {"--edu-slot-seconds", "soon"},
         {"--unknown"},
         {"stray"},
     };

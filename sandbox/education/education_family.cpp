@@ -7,7 +7,7 @@
 
 namespace nuvra::sandbox::education {
 
-std::vector<ClaimCode> registerEducation(SandboxServer& server) {
+std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSettings settings) {
     createEducationTables(server.database());
     std::vector<ClaimCode> codes = seedEducationDemo(server);
     auto access = std::make_shared<EducationAccess>(server.database(), server.users());
@@ -15,7 +15,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server) {
     registerStudentEndpoints(server, access);
     registerStudentDataEndpoints(server, access);
     registerClaimEndpoints(server, access);
-    registerTeacherSessionEndpoints(server, access);
+    registerTeacherSessionEndpoints(server, access, settings.slotSeconds);
     registerTeacherDataEndpoints(server, access);
     return codes;
 }

@@ -21,7 +21,8 @@ void registerStudentDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
 // Linking an account to a student record: state, directory, search, claims and join requests.
 void registerClaimEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
 // The instructor's sessions: open, kit, server frame, live roster, methods, extend, close, NFC copies and manual marks.
-void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
+// Sessions opened here get slots of `slotSeconds`; each session keeps its own.
+void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access, int slotSeconds);
 // The instructor's sections, alerts, timetable and course history.
 void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access);
 

@@ -21,7 +21,6 @@ namespace nuvra::sandbox::education {
 
 namespace {
 
-constexpr int kStepSeconds = 15;
 constexpr int kExtendMinutes = 5;
 const QStringList kManualStatuses{QStringLiteral("PRESENT"), QStringLiteral("EXCUSED"), QStringLiteral("REJECTED")};
 
@@ -38,11 +37,12 @@ struct SessionRow {
     int windowNumber = 1;
     bool isMakeup = false;
     QString lectureType;
+    int stepSeconds = 15;
 };
 
 SessionRow sessionRow(SandboxDatabase& db, const QString& sessionId) {
     QSqlQuery q = db.run(
-        "SELECT id, section_id, status, methods, ends_at, slot_secret, seed, window_number, is_makeup, lecture_type "
+        "SELECT id, section_id, status, methods, ends_at, slot_secret, seed, window_number, is_makeup, lecture_type, step_s "
         "FROM edu_sessions WHERE id = ?",
         {sessionId});
     if (!q.next()) throw ApiError::notFound();
@@ -55,7 +55,8 @@ SessionRow sessionRow(SandboxDatabase& db, const QString& sessionId) {
                    QByteArray::fromBase64(q.value(6).toString().toLatin1()),
                    q.value(7).toInt(),
                    q.value(8).toBool(),
-                   q.value(9).toString()};
+                   q.value(9).toString(),
+                   q.value(10).toInt()};
     if (row.endsAt <= SandboxDatabase::timestamp(db.now())) row.status = QStringLiteral("CLOSED");
     return row;
 }
@@ -171,7 +172,7 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
 
 }  // namespace
 
-void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access) {
+void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<EducationAccess> access, int slotSeconds) {
     SandboxDatabase& db = server.database();
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
@@ -185,7 +186,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
     };
 
     routes.addHandler(QStringLiteral("POST"), path("sessions/"), scope,
-                      [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                      [&db, access, slotSeconds](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           const QString sectionId = access->instructedSection(caller, readString(body, "section_id"));
                           const QStringList methods = checkedMethods(body, allowedMethodsOf(db, sectionId));
@@ -209,7 +210,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           const bool makeup = findMember(body, "is_makeup") != nullptr && body["is_makeup"] == true;
                           const QString lectureType = readString(body, "lecture_type", QStringLiteral("THEORY"));
                           db.run("INSERT INTO edu_sessions VALUES (?, ?, 'OPEN', ?, ?, ?, ?, ?, ?, 1, ?, ?, NULL)",
-                                 {id, sectionId, methods.join(u','), now, endsAt, kStepSeconds,
+                                 {id, sectionId, methods.join(u','), now, endsAt, slotSeconds,
                                   QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
                                   QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), makeup ? 1 : 0, lectureType});
                           return HttpReply::envelope(Json{{"id", toStdString(id)},
@@ -217,7 +218,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                                                           {"status", "OPEN"},
                                                           {"methods", methodList(methods.join(u','))},
                                                           {"ends_at", toStdString(endsAt)},
-                                                          {"step_s", kStepSeconds}},
+                                                          {"step_s", slotSeconds}},
                                                      201);
                       });
 
@@ -228,7 +229,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                                    {"seed", session.slotSecret.toBase64().toStdString()},
                                    {"session_private_key", session.seed.toBase64().toStdString()},
                                    {"session_public_key", crypto::ed25519PublicKey(session.seed).toBase64().toStdString()},
-                                   {"step_s", kStepSeconds},
+                                   {"step_s", session.stepSeconds},
                                    {"methods", methodList(session.methods.join(u','))},
                                    {"ends_at", toStdString(session.endsAt)}});
                           reply.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store")});
@@ -240,8 +241,8 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
         onSession([&db](const SandboxRequest&, const SessionRow& session) {
             requireOpen(session);
             const qint64 nowSeconds = db.now().toSecsSinceEpoch();
-            const qint64 slot = attendance::slotFor(nowSeconds, kStepSeconds);
-            const qint64 expiresAt = (slot + 1) * kStepSeconds;
+            const qint64 slot = attendance::slotFor(nowSeconds, session.stepSeconds);
+            const qint64 expiresAt = (slot + 1) * session.stepSeconds;
             const QString nonce = QString::fromLatin1(attendance::slotNonce(session.slotSecret, slot).toBase64());
             Json answer{{"slot", slot},
                         {"qr", toStdString(attendance::signQrToken(

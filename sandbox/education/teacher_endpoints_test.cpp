@@ -1,5 +1,6 @@
 #include "modules/education/attendance/crypto/qr_token.h"
 #include "modules/education/attendance/crypto/secret_store.h"
+#include "modules/education/attendance/crypto/slot_challenge.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "platform/common/clock.h"
@@ -314,6 +315,23 @@ TEST_F(TeacherEndpoints, ManualMarksAreCheckedItemByItem) {
         return r["student_id"] == student.studentId.toStdString() && r["status"] == "EXCUSED";
     }));
     EXPECT_EQ(runTask(teacher.api->submitNfcCopies(openSessionId, {Json{{"uid", "04a1"}}})).size(), 1);
+}
+
+TEST(TeacherSessionSlots, NewSessionsTakeTheConfiguredSlotLengthAndOpenOnesKeepTheirs) {
+    SandboxServer server(testsupport::quickSettings());
+    registerEducation(server, {2});
+    const quint16 port = server.listen();
+    TeacherClient teacher(server, teacherId, port);
+
+    const QString sessionId = runTask(teacher.service->open(sectionIds[1], {QStringLiteral("qr"), QStringLiteral("code")}));
+    EXPECT_EQ(runTask(teacher.service->generator(sessionId)).stepSeconds(), 2);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const att::ChallengeFrame frame = runTask(teacher.service->serverChallenge(sessionId, now));
+    EXPECT_EQ(frame.slot, att::slotFor(now, 2));
+    EXPECT_LE(frame.secondsLeft(now), 2);
+
+    // The demo's session was opened with the usual slots and keeps them.
+    EXPECT_EQ(runTask(teacher.service->generator(openSessionId)).stepSeconds(), 15);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ FacilityStatsDTO FacilityMapper::statsFromJson(const Json& json) const {
 
 FacilityApplicationAssignmentDTO FacilityMapper::workLaunchAssignmentFromJson(const Json& json) const {
     requireObject(json, "A facility application");
-    strictReal(json, "display_order");
     FacilityApplicationAssignmentDTO dto;
     dto.facilityId = optionalText(json, "facility_id").value_or(QString());
     dto.applicationCode = optionalText(json, "application_code").value_or(QString());
@@ -68,8 +67,8 @@ FacilityApplicationAssignmentDTO FacilityMapper::workLaunchAssignmentFromJson(co
     dto.icon = optionalText(json, "icon").value_or(dto.icon);
     dto.isEnabled = readBool(json, "is_enabled", false);
     dto.isDefault = readBool(json, "is_default", false);
-    dto.displayName = optionalText(json, "display_name");
-    dto.displayIcon = optionalText(json, "display_icon");
+    dto.serverDisplayName = optionalText(json, "display_name");
+    dto.serverDisplayIcon = optionalText(json, "display_icon");
     dto.isCustomized = readBool(json, "is_customized", false);
     dto.displayIconOverride = optionalText(json, "display_icon_override");
     dto.displayNameAr = optionalText(json, "display_name_ar");

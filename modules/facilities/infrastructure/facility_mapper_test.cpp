@@ -20,8 +20,10 @@ TEST(FacilityMapper, WorkLaunchAssignmentReadsTextsFlagsAndOptionalNames) {
     EXPECT_EQ(full.icon, "science");
     EXPECT_TRUE(full.isEnabled);
     EXPECT_FALSE(full.isDefault);
-    EXPECT_EQ(full.displayName, QStringLiteral("Lab"));
-    EXPECT_FALSE(full.displayIcon);
+    EXPECT_EQ(full.serverDisplayName, QStringLiteral("Lab"));
+    EXPECT_FALSE(full.serverDisplayIcon);
+    EXPECT_EQ(full.displayName(), QStringLiteral("Lab"));
+    EXPECT_EQ(full.displayIcon(), QStringLiteral("science"));
     EXPECT_TRUE(full.isCustomized);
     EXPECT_EQ(full.displayIconOverride, QStringLiteral("5"));
     EXPECT_EQ(full.displayNameAr, QStringLiteral("مختبر"));
@@ -33,8 +35,32 @@ TEST(FacilityMapper, WorkLaunchAssignmentReadsTextsFlagsAndOptionalNames) {
     EXPECT_EQ(bare.icon, "apps");
     EXPECT_TRUE(bare.facilityId.isEmpty());
     EXPECT_FALSE(bare.isEnabled);
-    EXPECT_THROW(mapper.workLaunchAssignmentFromJson(Json{{"display_order", "2"}}), FacilityRecordError);
+    // Members the client does not use are not read, whatever their kind.
+    EXPECT_EQ(mapper.workLaunchAssignmentFromJson(Json{{"display_order", "2"}, {"application_code", "x"}}).applicationCode, "x");
     EXPECT_THROW(mapper.workLaunchAssignmentFromJson(Json::array()), FacilityRecordError);
+}
+
+TEST(FacilityMapper, DerivedNameAndIconOfAnAssignment) {
+    const FacilityMapper mapper;
+    struct Case {
+        const char* json;
+        const char* name;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {R"({"display_name": "  ", "application_name_ar": "", "application_name_en": "Lab"})", "Lab", "apps"},
+        {R"({"display_name": " Mine ", "application_name_ar": "مختبر", "display_icon": " finance "})", "Mine", "finance"},
+        {R"({"application_name_ar": "مختبر", "application_name_en": "Lab", "icon": ""})", "مختبر", "apps"},
+        {R"({"display_icon": " ", "icon": "pharmacy"})", "", "pharmacy"},
+        {R"({"is_enabled": "true", "is_customized": 1, "display_name": 12})", "12", "apps"},
+    };
+    for (const Case& c : cases) {
+        const FacilityApplicationAssignmentDTO dto = mapper.workLaunchAssignmentFromJson(Json::parse(c.json));
+        EXPECT_EQ(dto.displayName(), QString::fromUtf8(c.name)) << c.json;
+        EXPECT_EQ(dto.displayIcon(), QString::fromUtf8(c.icon)) << c.json;
+        EXPECT_FALSE(dto.isEnabled) << c.json;
+        EXPECT_FALSE(dto.isCustomized) << c.json;
+    }
 }
 
 TEST(FacilityMapper, FacilitiesGoThroughTheTolerantReader) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/models/facility_dto.h"
+#include "modules/facilities/models/facility_work_launch_records.h"
 
 #include <QMetaType>
 #include <QString>
@@ -29,25 +30,6 @@ struct FacilityStatsDTO {
     qint64 pendingFacilities = 0;
     qint64 totalAssignedUsers = 0;
     std::vector<FacilityDTO> recentFacilities;
-};
-
-// One organization application assigned to a facility for work launch.
-struct FacilityApplicationAssignmentDTO {
-    QString facilityId;
-    QString applicationCode;
-    QString applicationNameAr;
-    QString applicationNameEn;
-    QString icon = QStringLiteral("apps");
-    bool isEnabled = false;
-    bool isDefault = false;
-    std::optional<QString> displayName;
-    std::optional<QString> displayIcon;
-    bool isCustomized = false;
-    std::optional<QString> displayIconOverride;
-    std::optional<QString> displayNameAr;
-    std::optional<QString> displayNameEn;
-    std::optional<QString> displayNameKu;
-    std::optional<QString> displayNameTr;
 };
 
 // What a facility page is opened with.

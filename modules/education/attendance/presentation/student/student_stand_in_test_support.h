@@ -24,6 +24,29 @@
 
 namespace nuvra::attendance::testing {
 
+// A device of a student: its own keychain and folder.
+struct StudentDevice {
+    MemorySecureStore keychain;
+    QTemporaryDir appData;
+};
+
+// The runtime setup of `userId` on `device`, signed in to the stand-in listening on `port`.
+inline StudentRuntimeSetup studentSetupAt(nuvra::sandbox::SandboxServer& server, quint16 port, StudentDevice& device,
+                                          const QString& userId) {
+    auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+    session->token = server.mintAccessToken(userId);
+    session->organization = nuvra::sandbox::demo::organizationId;
+    PlatformApiClientOptions options;
+    options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+    options.session = session;
+    return StudentRuntimeSetup{&device.keychain,
+                               &SystemClock::instance(),
+                               device.appData.path(),
+                               QStringLiteral("tenant-demo"),
+                               userId,
+                               PlatformApiClient(std::move(options))};
+}
+
 struct StudentStandIn {
     StudentStandIn() : server(nuvra::sandbox::testsupport::quickSettings()) {
         nuvra::sandbox::education::registerEducation(server);
@@ -31,26 +54,9 @@ struct StudentStandIn {
     }
     ~StudentStandIn() { StudentRuntime::drop(); }
 
-    // A device of `userId`: its own keychain and folder.
-    struct Device {
-        MemorySecureStore keychain;
-        QTemporaryDir appData;
-    };
+    using Device = StudentDevice;
 
-    StudentRuntimeSetup setupFor(Device& device, const QString& userId) {
-        auto session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
-        session->token = server.mintAccessToken(userId);
-        session->organization = nuvra::sandbox::demo::organizationId;
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        options.session = session;
-        return StudentRuntimeSetup{&device.keychain,
-                                   &SystemClock::instance(),
-                                   device.appData.path(),
-                                   QStringLiteral("tenant-demo"),
-                                   userId,
-                                   PlatformApiClient(std::move(options))};
-    }
+    StudentRuntimeSetup setupFor(Device& device, const QString& userId) { return studentSetupAt(server, port, device, userId); }
     std::shared_ptr<StudentRuntime> runtimeFor(Device& device, const QString& userId) {
         return nuvra::testing::runTask(StudentRuntime::ensureFor(setupFor(device, userId)));
     }

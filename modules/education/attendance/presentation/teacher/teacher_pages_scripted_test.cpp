@@ -1,17 +1,23 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_course_history_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
+#include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/external/platform_file_environment.h"
+#include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
 
 #include <QCoro/QCoroTimer>
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace nuvra::attendance {
 namespace {
@@ -21,6 +27,27 @@ using nuvra::testing::ScriptedResponse;
 using nuvra::testing::waitUntil;
 
 const QString kHistoryPath = QStringLiteral("/api/v1/education/attendance/sections/s1/history/");
+const QString kSectionsPath = QStringLiteral("/api/v1/education/attendance/teacher/sections/");
+const QString kManualBulkPath = QStringLiteral("/api/v1/education/attendance/records/manual-bulk/");
+const QString kAlertsPath = QStringLiteral("/api/v1/education/attendance/teacher/alerts/");
+
+Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+ScriptedResponse unavailable() { return ScriptedResponse::json(500, Json{{"code", "SERVER_ERROR"}, {"detail", "down"}}); }
+
+Json alertOf(const char* studentId, const char* name, const char* level) {
+    return Json{{"student_id", studentId},    {"student_number", "CE1"}, {"full_name", name},     {"section_id", "s1"},
+                {"section_label", "CE201-A"}, {"course_code", "CE201"},  {"course_name", "Data"}, {"section_code", "A"},
+                {"absence_pct", 30.0},        {"warning_level", level}};
+}
+
+LiveRosterStudent rosterStudent(const char* id) {
+    LiveRosterStudent student;
+    student.studentId = QString::fromLatin1(id);
+    student.studentNumber = QStringLiteral("CE-") + student.studentId;
+    student.fullName = QStringLiteral("Student ") + student.studentId;
+    return student;
+}
 
 Json historyNamed(const char* courseName, const char* studentName) {
     return Json{{"success", true},
@@ -39,8 +66,10 @@ protected:
         window.show();
     }
     void TearDown() override {
+        delete pushed.data();
         endCallsInFlight(backend);
         TeacherRuntime::drop();
+        PlatformRoutingService::resetForTesting();
         PlatformFileEnvironment::resetForTesting();
         EducationWidgetTest::TearDown();
     }
@@ -49,12 +78,118 @@ protected:
         runTask([ms]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(ms)); }());
     }
 
+    TeacherRuntimeSource source() const {
+        return [runtime = runtime]() -> QCoro::Task<std::shared_ptr<TeacherRuntime>> { co_return runtime; };
+    }
+    // Pushed pages show on their own; the push ends when they go away.
+    void pushPagesOnTheirOwn() {
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            pushed = page;
+            page->show();
+            for (QPointer<QWidget> guard(page); guard;) {
+                co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        });
+    }
+
     nuvra::testing::TestBackend backend;
     MemorySecureStore keychain;
     std::shared_ptr<TeacherRuntime> runtime;
     QWidget window;
     design::NuvraToastHost toasts{&window};
+    QPointer<QWidget> pushed;
 };
+
+TEST_F(TeacherPagesScriptedTest, SyncNowUploadsTheQueuedMarksAndTheBannerGoes) {
+    backend.on(QStringLiteral("GET"), kSectionsPath)
+        .reply(200, envelope(Json{{"sections", Json::array({{{"section_id", "s1"},
+                                                             {"label", "CE201-A"},
+                                                             {"course_name", "Data"},
+                                                             {"allowed_methods", {"qr", "code"}}}})}}));
+    // The upload at load and the first press fail; the second press gets through.
+    backend.on(QStringLiteral("POST"), kManualBulkPath)
+        .replySequence({unavailable(), unavailable(), ScriptedResponse::json(200, envelope(Json{{"results", Json::array()}}))});
+    for (const char* id : {"st1", "st2"}) {
+        runTask(runtime->service.markStudent(QStringLiteral("sess-1"), rosterStudent(id), QStringLiteral("PRESENT"), true,
+                                             QStringLiteral("CE201-A")));
+    }
+    auto* page = new TeacherSessionsPage({}, source(), &window);
+    page->resize(800, 900);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_FALSE(page->hasError());
+    EXPECT_EQ(page->pendingCount(), 2);
+    const auto bannerText = [&]() -> QString {
+        auto* banner = page->findChild<QWidget*>(QStringLiteral("pending_banner"));
+        if (banner == nullptr) return {};
+        QStringList texts;
+        for (QLabel* label : banner->findChildren<QLabel*>()) texts << label->text();
+        return texts.join(u' ');
+    };
+    EXPECT_TRUE(
+        bannerText().contains(EducationText::et(QStringLiteral("edu_pending_sync_banner"), {{QStringLiteral("count"), "2"}})))
+        << bannerText().toStdString();
+    const auto press = [&] {
+        auto* button = page->findChild<QAbstractButton*>(QStringLiteral("sync_now"));
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return;
+        EXPECT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    // A failed upload: the count stays and nothing is said.
+    press();
+    ASSERT_TRUE(backend.waitForRequestsTo(QStringLiteral("POST"), kManualBulkPath, 2));
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(page->pendingCount(), 2);
+    EXPECT_FALSE(bannerText().isEmpty());
+    EXPECT_EQ(toasts.current(), nullptr);
+
+    press();
+    ASSERT_TRUE(waitUntil([&] { return page->pendingCount() == 0 && !page->isBusy(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(bannerText().isEmpty());
+    ASSERT_NE(toasts.current(), nullptr);
+    EXPECT_EQ(toasts.current()->message(), EducationText::et(QStringLiteral("edu_sync_done")));
+    // Both marks went up in the upload, and none is left queued.
+    const auto uploads = backend.requestsTo(QStringLiteral("POST"), kManualBulkPath);
+    ASSERT_EQ(uploads.size(), 3u);
+    const Json items = uploads.back().json()["items"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["student_id"], "st1");
+    EXPECT_EQ(items[1]["student_id"], "st2");
+    EXPECT_TRUE(runTask(runtime->service.pendingManualMarks()).isEmpty());
+}
+
+TEST_F(TeacherPagesScriptedTest, AlertsLoadAgainWhenTheStudentPageCloses) {
+    pushPagesOnTheirOwn();
+    backend.on(QStringLiteral("GET"), kHistoryPath).reply(200, historyNamed("Data", "Student one"));
+    backend.on(QStringLiteral("GET"), kAlertsPath)
+        .replySequence(
+            {ScriptedResponse::json(200, envelope(Json{{"alerts", Json::array({alertOf("st1", "Student one", "CRITICAL"),
+                                                                               alertOf("st2", "Student two", "WARNING")})}})),
+             ScriptedResponse::json(200, envelope(Json{{"alerts", Json::array({alertOf("st2", "Student two", "WARNING")})}}))});
+    auto* page = new TeacherAlertsPage(std::nullopt, source(), &window);
+    page->resize(800, 900);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_EQ(page->alerts().size(), 2);
+
+    auto* card = page->findChild<QWidget*>(QStringLiteral("alert_st1_s1"));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return qobject_cast<TeacherStudentDetailPage*>(pushed.data()) != nullptr; }, std::chrono::seconds(10)));
+    // Nothing reloads while the student page is open.
+    drain(100);
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kAlertsPath).size(), 1u);
+
+    pushed->deleteLater();
+    ASSERT_TRUE(waitUntil([&] { return page->alerts().size() == 1 && !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(page->alerts().first().studentId, QStringLiteral("st2"));
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kAlertsPath).size(), 2u);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("alert_st1_s1")), nullptr);
+}
 
 TEST_F(TeacherPagesScriptedTest, OverlappingCourseHistoryLoadsApplyOnlyTheNewestAnswer) {
     // The first answer is slow, so it arrives after the second.
