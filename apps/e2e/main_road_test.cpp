@@ -1,11 +1,7 @@
 // Drives the compiled application inside the UI engine against the stand-in
 // back end, as a person would, and keeps a screenshot of every step.
 
-#include "host/engine/engine.h"
-#include "host/engine/view_controller.h"
-#include "platform/routing/service/platform_routing_service.h"
-#include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "apps/e2e/road_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,168 +31,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
-
 namespace {
 
-using namespace std::chrono_literals;
-using nuvra::engine::Engine;
-using nuvra::engine::Project;
-using nuvra::engine::ViewController;
-using nuvra::testing::waitUntil;
+using namespace nuvra::e2e;
 
-constexpr char kDemoEmail[] = "admin@demo.nuvra.local";
-
-QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
-    co_await std::move(task);
-    *done = true;
-}
-
-QString randomPassword() {
-    QString password;
-    for (int i = 0; i < 20; ++i) password += QChar(u'a' + QRandomGenerator::global()->bounded(26));
-    return password + QStringLiteral("A1!");
-}
-
-class MainRoad : public ::testing::Test {
+class MainRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        // A person's first start: no stored settings from earlier runs.
-        savedHome = qgetenv("HOME");
-        QDir().mkpath(data.filePath(QStringLiteral("home")));
-        qputenv("HOME", data.filePath(QStringLiteral("home")).toUtf8());
-        password = randomPassword();
-        adminPassword = password;
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        origin = sandbox.origin();
-        qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
-
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("main_road"));
-        QDir().mkpath(artifacts);
-    }
-
-    void TearDown() override {
-        controller.reset();
-        qunsetenv("NUVRA_API_ORIGIN");
-        qputenv("HOME", savedHome);
-        sandbox.stop();
-    }
-
-    void startClient() {
-        Project project;
-        project.applicationLibraryPath = QStringLiteral(NUVRA_APP_LIBRARY);
-        controller = ViewController::create(1280, 800, Engine::create(project));
-        ASSERT_NE(controller, nullptr);
-        controller->view()->nativeWindow()->resize(1280, 800);
-        controller->view()->nativeWindow()->show();
-        ASSERT_TRUE(waitUntil([&] { return controller->engine()->rootView() != nullptr; }, 25s));
-    }
-
-    QWidget* root() const { return controller->engine()->rootView(); }
-
-    // The widget named `name` once it is on screen.
-    template <typename T = QWidget>
-    T* waitFor(const char* name, std::chrono::milliseconds limit = 20s) {
-        T* found = nullptr;
-        waitUntil(
-            [&] {
-                for (T* candidate : root()->findChildren<T*>(QString::fromLatin1(name))) {
-                    if (candidate->isVisible()) found = candidate;
-                }
-                return found != nullptr;
-            },
-            limit);
-        return found;
-    }
-
-    // The first visible widget whose name starts with `prefix`.
-    template <typename T = QWidget>
-    T* waitForPrefix(const char* prefix, std::chrono::milliseconds limit = 20s) {
-        T* found = nullptr;
-        waitUntil(
-            [&] {
-                for (T* candidate : root()->findChildren<T*>()) {
-                    if (candidate->isVisible() && candidate->objectName().startsWith(QLatin1String(prefix))) {
-                        found = candidate;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            limit);
-        return found;
-    }
-
-    // Opens the user menu and picks its entry `value` ("theme", "language",
-    // "logout"), as a person clicking them would.
-    bool chooseFromUserMenu(const QString& value, const char* menuName = "homeUserMenu") {
-        auto* avatar = waitFor<QAbstractButton>(menuName, 10s);
-        if (avatar == nullptr) return false;
-        avatar->click();
-        QAction* action = nullptr;
-        QMenu* menu = nullptr;
-        waitUntil(
-            [&] {
-                for (QMenu* candidate : root()->window()->findChildren<QMenu*>()) {
-                    if (!candidate->isVisible()) continue;
-                    for (QAction* entry : candidate->actions()) {
-                        if (entry->objectName() == QStringLiteral("nuvra_user_menu_") + value) {
-                            menu = candidate;
-                            action = entry;
-                        }
-                    }
-                }
-                return action != nullptr;
-            },
-            5s);
-        if (action == nullptr) return false;
-        action->trigger();
-        menu->hide();
-        return true;
-    }
-
-    // Picks a language in the user menu's language dialog.
-    bool chooseLanguage(const char* code) {
-        if (!chooseFromUserMenu(QStringLiteral("language"))) return false;
-        QWidget* row = nullptr;
-        waitUntil(
-            [&] {
-                for (QWidget* candidate :
-                     root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_language_") + QString::fromLatin1(code))) {
-                    if (candidate->isVisible()) row = candidate;
-                }
-                return row != nullptr;
-            },
-            5s);
-        if (row == nullptr) return false;
-        screenshot("04a_language_dialog");
-        QTest::mouseClick(row, Qt::LeftButton);
-        return true;
-    }
-
-    void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
-
-    // The laboratory shell shows the page of this id.
-    bool laboratoryShows(const QString& pageId) {
-        return waitUntil(
-            [&] {
-                QWidget* content = waitFor("labShellContent", 100ms);
-                if (content == nullptr) return false;
-                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->isVisible() &&
-                        child->property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':'))
-                        return true;
-                }
-                return false;
-            },
-            10s);
-    }
-
     // Opens the laboratory card from home, visits a catalog page, checks the
     // facility logo and goes home through the sidebar's home entry.
     void visitTheLaboratory(const char* language) {
@@ -225,106 +65,6 @@ protected:
         QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
         ASSERT_TRUE(waitUntil([&] { return shell.isNull() || !shell->isVisible(); }, 10s));
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    }
-
-    // Opens enterprise administration from home and waits for its ready frame.
-    QPointer<QWidget> openEnterpriseFrame() {
-        QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002");
-        if (open.isNull()) return nullptr;
-        open->click();
-        QPointer<QWidget> frame = waitFor("EnterpriseAdminShell");
-        waitUntil(
-            [&] {
-                return frame &&
-                       frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready");
-            },
-            20s);
-        return frame;
-    }
-
-    // The frame's content shows the page of this id.
-    bool frameShows(const QString& pageId) {
-        return waitUntil(
-            [&] {
-                QWidget* content = waitFor("enterpriseShellContent", 100ms);
-                if (content == nullptr) return false;
-                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->property("enterprisePageKey").toString().startsWith(pageId + u'_')) return true;
-                }
-                return false;
-            },
-            10s);
-    }
-
-    // Leaves the enterprise frame through its sidebar's home entry and waits for home.
-    void leaveFrameForHome(const QPointer<QWidget>& frame) {
-        auto* homeEntry = waitFor("enterpriseSidebarHome");
-        ASSERT_NE(homeEntry, nullptr);
-        QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
-        ASSERT_TRUE(waitUntil([&] { return frame.isNull() || !frame->isVisible(); }, 10s));
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
-    }
-
-    // Opens a sidebar entry of the frame and waits until its page shows: a collapsed rail lists
-    // every entry, the full sidebar opens the entry's group first.
-    void openFrameEntry(const QString& groupId, const QString& pageId) {
-        const QByteArray entryName = "enterpriseNav:" + pageId.toLatin1();
-        auto* entry = waitFor<QAbstractButton>(entryName.constData(), 2s);
-        if (entry == nullptr) {
-            auto* group = waitFor<QAbstractButton>(("enterpriseNavGroup:" + groupId.toLatin1()).constData());
-            ASSERT_NE(group, nullptr) << groupId.toStdString();
-            group->click();
-            entry = waitFor<QAbstractButton>(entryName.constData());
-        }
-        ASSERT_NE(entry, nullptr) << pageId.toStdString();
-        entry->click();
-        ASSERT_TRUE(frameShows(pageId)) << pageId.toStdString();
-    }
-
-    // Types the account and password into the sign-in screen and signs in.
-    void signInAs(const QString& email) {
-        type(waitFor("auth_login_email"), email);
-        type(waitFor("auth_login_password"), email == QLatin1String(kDemoEmail) ? adminPassword : password);
-        auto* login = waitFor<QAbstractButton>("auth_login_button");
-        ASSERT_NE(login, nullptr);
-        login->click();
-    }
-
-    // Clicks the middle of `widget` as a person would, on whatever child lies there.
-    static void clickMiddleOf(QWidget* widget) {
-        ASSERT_NE(widget, nullptr);
-        const QPoint middle = widget->rect().center();
-        QWidget* target = widget->childAt(middle);
-        if (target == nullptr) target = widget;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, middle));
-    }
-
-    // After a sign-in: home, through the facility switcher when it asks (it does not once a
-    // facility was chosen on this device).
-    bool reachHome() {
-        return waitUntil(
-            [&] {
-                if (auto* choose = waitForPrefix<QAbstractButton>("facilitySelect:", 50ms)) choose->click();
-                return waitFor("homeOrgTitle", 50ms) != nullptr;
-            },
-            20s);
-    }
-
-    // Picks the entry of a dropdown whose text contains one of `texts`, else its first entry.
-    void chooseInDropdown(const char* name, const QStringList& texts = {}) {
-        QWidget* dropdown = waitFor(name);
-        ASSERT_NE(dropdown, nullptr) << name;
-        auto* combo = dropdown->findChild<QComboBox*>();
-        ASSERT_NE(combo, nullptr) << name;
-        ASSERT_TRUE(waitUntil([&] { return combo->count() > 0; }, 10s)) << name;
-        int index = 0;
-        for (int i = 0; i < combo->count(); ++i) {
-            for (const QString& text : texts) {
-                if (combo->itemText(i).contains(text)) index = i;
-            }
-        }
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
     }
 
     // The administrator invites teacher@ to the laboratory through the invitation wizard;
@@ -444,18 +184,6 @@ protected:
             10s);
         screenshot("13d_invitation_accepted_audit");
         ASSERT_TRUE(shown) << "the drawer shows the teacher's invitation and its acceptance";
-    }
-
-    // Types as a person would, so the field's own handlers run.
-    static void type(QWidget* field, const QString& text) {
-        ASSERT_NE(field, nullptr);
-        auto* edit = qobject_cast<QLineEdit*>(field);
-        if (edit == nullptr) edit = field->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        // The sign-in form may offer the address signed in with last.
-        edit->clear();
-        QTest::keyClicks(edit, text);
     }
 
     // Creates an organization from home's action, sees it on home, then
@@ -720,15 +448,6 @@ protected:
         leaveFrameForHome(frame);
     }
 
-    // The label among `within`'s children that reads `text`.
-    static QLabel* labelReading(QWidget* within, const QString& text) {
-        if (within == nullptr) return nullptr;
-        for (QLabel* label : within->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text() == text) return label;
-        }
-        return nullptr;
-    }
-
     // Creates a facility in the demo organization from home's action, then
     // finds it on home, in the facility registry and in the facility switcher.
     void createAFacilityFromHome() {
@@ -791,16 +510,6 @@ protected:
         ASSERT_NE(choose, nullptr);
         choose->click();
         ASSERT_NE(waitFor("homeOrgTitle"), nullptr);
-    }
-
-    // Shows the tab of `tabs` that holds `widget`.
-    static void showTabOf(QTabWidget* tabs, QWidget* widget) {
-        ASSERT_NE(tabs, nullptr);
-        ASSERT_NE(widget, nullptr);
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->widget(i)->isAncestorOf(widget)) tabs->setCurrentIndex(i);
-        }
-        ASSERT_TRUE(waitUntil([&] { return widget->isVisible(); }, 5s));
     }
 
     // The own profile from the avatar menu: the administrator edits the address, uploads a
@@ -936,29 +645,6 @@ protected:
         waitFor<QAbstractButton>("profileBackButton")->click();
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
-
-    // A dialog is a window of its own: grabbed by itself.
-    void screenshotOf(QWidget* widget, const char* step) {
-        ASSERT_NE(widget, nullptr);
-        QTest::qWait(300);
-        const QString path = QDir(artifacts).filePath(QString::fromLatin1(step) + QStringLiteral(".png"));
-        EXPECT_TRUE(widget->window()->grab().save(path)) << path.toStdString();
-    }
-
-    void screenshot(const char* step) {
-        QTest::qWait(300);  // let the screen settle (layouts, images, theme)
-        const QString path = QDir(artifacts).filePath(QString::fromLatin1(step) + QStringLiteral(".png"));
-        EXPECT_TRUE(controller->view()->nativeWindow()->grab().save(path)) << path.toStdString();
-    }
-
-    QTemporaryDir data;
-    QByteArray savedHome;
-    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
-    QString origin;
-    QString password;
-    QString adminPassword;  // the demo administrator's, once changed on the profile
-    QString artifacts;
-    std::unique_ptr<ViewController> controller;
 };
 
 // Run in a process of its own (see CMakeLists.txt).
