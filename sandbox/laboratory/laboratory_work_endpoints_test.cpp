@@ -167,9 +167,10 @@ TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadies
     EXPECT_EQ(field.status, 400);
     EXPECT_EQ(field.json()["message"], "source_collection_task_uuid is required for FIELD_COLLECTION");
     EXPECT_EQ(post("samples/bulk-accept/", Json::object()).status, 400);
+    // Only received samples are accepted in bulk; the collected one is skipped.
     const Json bulk = data(post("samples/bulk-accept/", {{"request_uuid", toStdString(kApprovedRequest)}}));
-    EXPECT_EQ(bulk["accepted_count"], 1);
-    EXPECT_EQ(bulk["skipped_count"], 1);
+    EXPECT_EQ(bulk["accepted_count"], 0);
+    EXPECT_EQ(bulk["skipped_count"], 2);
 }
 
 TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
@@ -177,8 +178,12 @@ TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
     const QString sample = QString::fromStdString(text(intake(kApprovedRequest)["samples"][0], "uuid"));
     post("samples/" + sample + "/receive/", {{"storage_location_code", "R-1"}});
     post("samples/" + sample + "/accept/");
-    post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2026-06-01"}});
-    EXPECT_EQ(post("samples/" + sample + "/consume/", {{"destructive_authorization", false}}).status, 400);
+    EXPECT_EQ(
+        post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2000-01-01"}}).status,
+        400);
+    post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2999-06-01"}});
+    // A stored sample is no longer consumed.
+    EXPECT_EQ(post("samples/" + sample + "/consume/", {{"destructive_authorization", false}}).status, 409);
     const Json stored = data(client.get(kLab + "samples/" + sample + "/"));
     EXPECT_EQ(text(stored, "status"), "STORED");
     const Json& logs = stored["custody_logs"];
