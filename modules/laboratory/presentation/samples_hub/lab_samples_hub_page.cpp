@@ -86,6 +86,7 @@ bool LabSamplesHubPage::missingContext() const { return tenantId().isEmpty() || 
 bool LabSamplesHubPage::can(const char* capability) const { return capabilities().contains(QString::fromLatin1(capability)); }
 
 void LabSamplesHubPage::reload() {
+    firstLoadPending_ = false;
     fireAndForget(controller_->loadData(facilityId(), tenantId()), QStringLiteral("lab.samples load"));
 }
 
@@ -222,7 +223,8 @@ void LabSamplesHubPage::render() {
                                hub.statusFilter() != LabSampleStatusFilter::all;
     LabSamplesWorkbenchState state;
     state.samples = samples;
-    state.loading = hub.isLoading();
+    // Until the first load starts the list counts as loading, not as empty.
+    state.loading = hub.isLoading() || firstLoadPending_;
     state.error = hub.loadError();
     state.viewMode = mode;
     state.groupByRequest = hub.groupByRequest();

@@ -93,6 +93,7 @@ private:
     Face face_ = Face::hub;
     bool oneColumn_ = false;
     bool loadScheduled_ = false;
+    bool firstLoadPending_ = true;
     QVBoxLayout* column_;
     design::NuvraEmptyState* panel_;
     QWidget* hub_ = nullptr;
