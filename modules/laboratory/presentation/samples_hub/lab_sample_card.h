@@ -14,6 +14,9 @@ class NuvraIconButton;
 
 namespace nuvra::lab {
 
+// Room for two lines of chips under the request and project lines.
+inline constexpr double kLabSampleCardHeight = 236;
+
 // The overflow entries a sample card offers, by value, in menu order.
 QStringList labSampleCardMenuEntries(const LabSampleDTO& sample, const QSet<QString>& capabilities, bool canAssign);
 

@@ -98,6 +98,7 @@ void LabSamplesGroupedByRequestView::resizeEvent(QResizeEvent* event) {
 void LabSamplesGroupedByRequestView::rebuild() {
     // Called from the views' own handlers: the old content goes later.
     if (content_) {
+        if (scroll_->widget() == content_) scroll_->takeWidget();
         content_->hide();
         content_->deleteLater();
     }

@@ -198,7 +198,10 @@ void LabSamplesHubPage::render() {
     const bool registerTab = hub.activeTab() == SamplesHubTab::receivedRegistry;
     const NuvraWorkbenchViewMode mode = labSamplesEffectiveMode(hub.viewMode(), width());
     const bool cards = mode == NuvraWorkbenchViewMode::cards;
-    placeChrome(registerTab && cards);
+    // Cards grow to their natural height: they move into the one scrolling
+    // column before they are built, and leave it only after the list
+    // holds something else, so the window is never stretched on the way.
+    if (registerTab && cards) placeChrome(true);
     const QList<LabSampleDTO> samples = hub.samples();
     LabSamplesHubChromeState chrome;
     chrome.activeTab = hub.activeTab();
@@ -217,6 +220,7 @@ void LabSamplesHubPage::render() {
         reception_->setInputs({hub.readyTasks(), hub.repository(), tenantId(), userId(), facilityId(), capabilities(), [self] {
                                    if (self) self->reload();
                                }});
+        placeChrome(false);
         return;
     }
     const bool activeFilters = !hub.searchText().isEmpty() || hub.datePeriod() != LabHubDatePeriod::all ||
@@ -240,6 +244,7 @@ void LabSamplesHubPage::render() {
     state.pageSize = hub.pageSize();
     state.sort = sort_;
     workbench_->render(std::move(state), viewActions());
+    if (!cards) placeChrome(false);
 }
 
 LabSamplesViewActions LabSamplesHubPage::viewActions() {

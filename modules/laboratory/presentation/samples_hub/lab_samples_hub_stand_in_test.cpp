@@ -68,6 +68,8 @@ protected:
     void save(const QString& name) {
         QTest::qWait(80);
         QCoreApplication::processEvents();
+        // No view, shown or left hidden, stretches the shell past its window.
+        EXPECT_LE(shell->height(), 900) << name.toStdString();
         EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
             << name.toStdString();
     }

@@ -62,6 +62,9 @@ Cell badges(const LabSampleDTO& sample) {
     }
     return Cell::painted(
         [looks](QPainter& painter, const QRectF& rect, const design::ControlTheme&) {
+            // A narrow column shows what fits, never over its neighbours.
+            painter.save();
+            painter.setClipRect(rect);
             double total = 0;
             QList<QSizeF> sizes;
             for (const LabStatusPillLook& look : looks) {
@@ -70,13 +73,15 @@ Cell badges(const LabSampleDTO& sample) {
             }
             total += kGap * std::max<qsizetype>(0, looks.size() - 1);
             const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
-            double x = rect.center().x() + (rtl ? total / 2 : -total / 2);
+            double x =
+                total > rect.width() ? (rtl ? rect.right() : rect.left()) : rect.center().x() + (rtl ? total / 2 : -total / 2);
             for (qsizetype i = 0; i < looks.size(); ++i) {
                 const double w = sizes[i].width();
                 const QRectF box(rtl ? x - w : x, rect.top(), w, rect.height());
                 paintLabStatusPill(painter, box, looks[i], painter.font());
                 x += rtl ? -(w + kGap) : (w + kGap);
             }
+            painter.restore();
         },
         QSizeF(width, std::max(height, 18.0)));
 }
@@ -154,10 +159,9 @@ std::optional<design::NuvraSortValue> labSampleSortValue(const LabSampleDTO& sam
 std::optional<design::NuvraRowAction> labSamplePrimaryAction(const LabSampleDTO& sample, const QSet<QString>& capabilities,
                                                              const LabSamplesViewActions& actions) {
     const LabSampleActionEligibility can = LabSampleActionEligibility::evaluate(sample, capabilities);
-    if (can.canAccept) return rowAction("accept", "btn_accept_sample", "check_circle", false, actions.accept, sample);
+    if (can.canAccept) return rowAction("accept", "btn_accept_sample", "", false, actions.accept, sample);
     if (can.canReceive) {
-        design::NuvraRowAction receive =
-            rowAction("receive", "btn_receive_sample", "move_to_inbox", false, actions.receive, sample);
+        design::NuvraRowAction receive = rowAction("receive", "btn_receive_sample", "", false, actions.receive, sample);
         receive.variant = design::NuvraButtonVariant::secondary;
         return receive;
     }

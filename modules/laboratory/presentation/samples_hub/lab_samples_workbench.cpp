@@ -44,6 +44,17 @@ LabSamplesWorkbench::LabSamplesWorkbench(QWidget* parent) : QWidget(parent) {
     column_->addWidget(pager_);
 }
 
+void LabSamplesWorkbench::showBody(QWidget* page) {
+    // Only the page shown asks for room: a long list left on another page
+    // would otherwise hold the whole hub's height.
+    for (int i = 0; i < body_->count(); ++i) {
+        QWidget* each = body_->widget(i);
+        each->setSizePolicy(each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    body_->setCurrentWidget(page);
+}
+
 void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewActions actions) {
     const bool natural = state.viewMode == NuvraWorkbenchViewMode::cards && !state.bodyScrolls;
     column_->setStretchFactor(body_, natural ? 0 : 1);
@@ -64,16 +75,24 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
                                             "laboratory");
                        },
                        samplesHubText("lbl_items_per_page")});
+    // A grid of cards left from cards mode would hold the page's height.
+    if (state.loading || state.error || state.samples.isEmpty() || state.groupByRequest ||
+        state.viewMode == NuvraWorkbenchViewMode::table) {
+        grid_->setParams(design::NuvraResponsiveCardGridParams<LabSampleDTO>{});
+        // The grid keeps the fixed height it took while not scrolling.
+        grid_->setMinimumHeight(0);
+        grid_->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     if (state.loading) {
         face_ = Face::loading;
-        body_->setCurrentWidget(spinner_);
+        showBody(spinner_);
         return;
     }
     if (state.error) {
         face_ = Face::error;
         errorState_->setParams({samplesHubText("lbl_error"), samplesHubText("msg_generic_load_error"),
                                 QStringLiteral("error_outline"), samplesHubText("btn_retry"), actions.retry});
-        body_->setCurrentWidget(errorState_);
+        showBody(errorState_);
         return;
     }
     if (state.samples.isEmpty()) {
@@ -89,7 +108,7 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
             params.onAction = actions.registerSample;
         }
         empty_->setParams(std::move(params));
-        body_->setCurrentWidget(empty_);
+        showBody(empty_);
         return;
     }
     if (state.groupByRequest) {
@@ -101,7 +120,7 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
         grouped_->render(
             {state.samples, state.capabilities, state.selectedIds, state.actionRunning, state.bodyScrolls, state.viewMode},
             std::move(groupedActions));
-        body_->setCurrentWidget(grouped_);
+        showBody(grouped_);
         return;
     }
     if (state.viewMode == NuvraWorkbenchViewMode::table) {
@@ -115,12 +134,13 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
         };
         links_->setState(state.capabilities, actions.openRequest);
         table_->setParams(std::move(params));
-        body_->setCurrentWidget(table_);
+        showBody(table_);
         return;
     }
     face_ = Face::cards;
     design::NuvraResponsiveCardGridParams<LabSampleDTO> gridParams;
     gridParams.items.assign(state.samples.begin(), state.samples.end());
+    gridParams.itemHeight = kLabSampleCardHeight;
     gridParams.scrollable = state.bodyScrolls;
     gridParams.takesScrollGestures = state.bodyScrolls;
     gridParams.itemBuilder = [capabilities = state.capabilities, actions](QWidget* parent,
@@ -128,7 +148,11 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
         return new LabSampleCard(sample, capabilities, actions, parent);
     };
     grid_->setParams(std::move(gridParams));
-    body_->setCurrentWidget(grid_);
+    if (state.bodyScrolls) {
+        grid_->setMinimumHeight(0);
+        grid_->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    showBody(grid_);
 }
 
 }  // namespace nuvra::lab

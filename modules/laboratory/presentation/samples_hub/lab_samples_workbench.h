@@ -59,6 +59,8 @@ public:
     design::NuvraPagination* pager() const { return pager_; }
 
 private:
+    void showBody(QWidget* page);
+
     Face face_ = Face::loading;
     QVBoxLayout* column_;
     QStackedWidget* body_;
