@@ -9,6 +9,8 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
@@ -31,13 +33,27 @@ struct Move {
 
 const Move kReceive{"RECEIVED", {"COLLECTED"}, "RECEIVED", "laboratory.sample.receive"};
 const Move kAccept{"ACCEPTED", {"RECEIVED"}, "ACCEPTED", "laboratory.sample.accept"};
-// Accepting a request's samples at once also takes those not received yet.
-const Move kBulkAccept{"ACCEPTED", {"RECEIVED", "COLLECTED"}, "ACCEPTED", "laboratory.sample.accept"};
+// Accepting many at once takes only the received ones and skips the rest.
+const Move kBulkAccept{"ACCEPTED", {"RECEIVED"}, "ACCEPTED", "laboratory.sample.accept"};
 const Move kReject{"REJECTED", {"COLLECTED", "RECEIVED"}, "REJECTED", "laboratory.sample.reject"};
-const Move kRetain{"RETAINED", {"ACCEPTED"}, "STORED", "laboratory.sample.retain"};
-const Move kConsume{"CONSUMED", {"ACCEPTED", "STORED"}, "CONSUMED", "laboratory.sample.consume"};
-const Move kDispose{
-    "DISPOSED", {"COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "STORED"}, "DISPOSED", "laboratory.sample.dispose"};
+const Move kRetain{"RETAINED", {"ACCEPTED", "PROCESSING"}, "STORED", "laboratory.sample.retain"};
+const Move kConsume{"CONSUMED", {"ACCEPTED", "PROCESSING"}, "CONSUMED", "laboratory.sample.consume"};
+const Move kDispose{"DISPOSED", {"STORED", "ACCEPTED", "PROCESSING", "REJECTED"}, "DISPOSED", "laboratory.sample.dispose"};
+
+// The instant of a sample's date text, local; invalid when it does not read.
+QDateTime instantOf(const QString& text) {
+    QDateTime at = QDateTime::fromString(text.left(23), Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
+    return at.toLocalTime();
+}
+
+// A date bound of the list: local time, the fraction cut to milliseconds.
+std::optional<QDateTime> boundOf(const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) return std::nullopt;
+    QDateTime at = QDateTime::fromString(text->left(23), Qt::ISODateWithMs);
+    if (!at.isValid()) return std::nullopt;
+    return at;
+}
 
 class SampleStandIn {
 public:
@@ -49,13 +65,22 @@ public:
         const QString requestUuid = request.queryValue(QStringLiteral("request_uuid")).value_or(QString());
         const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).toLower();
         const QString stage = request.queryValue(QStringLiteral("stage")).value_or(QString());
+        const std::optional<QDateTime> from = boundOf(request.queryValue(QStringLiteral("date_from")));
+        const std::optional<QDateTime> to = boundOf(request.queryValue(QStringLiteral("date_to")));
         Json matching = Json::array();
         for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, facility))) {
             const Json& s = row.document;
             if (!requestUuid.isEmpty() && readString(s, "request_uuid") != requestUuid) continue;
-            if (!stage.isEmpty() && readString(s, "status") != stage) continue;
+            if (!stage.isEmpty() && !hasStage(s, stage)) continue;
+            if (from || to) {
+                const QString date =
+                    readString(s, "received_at").isEmpty() ? readString(s, "collected_at") : readString(s, "received_at");
+                const QDateTime at = instantOf(date);
+                if (!at.isValid() || (from && at < *from) || (to && at > *to)) continue;
+            }
             if (!search.isEmpty() && !readString(s, "barcode").toLower().contains(search) &&
-                !readString(s, "request_number").toLower().contains(search)) {
+                !readString(s, "request_number").toLower().contains(search) &&
+                !readString(s, "project_name").toLower().contains(search)) {
                 continue;
             }
             matching.push_back(s);
@@ -120,9 +145,17 @@ public:
         if (&step == &kReject && readString(body, "rejection_reason_code").isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("rejection_reason_code is required."));
         }
-        if (&step == &kConsume && !body.value("destructive_authorization", false)) {
-            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
-                                       QStringLiteral("Consuming a sample needs destructive_authorization."));
+        // Overriding the destructive-testing checks is a right of its own.
+        const Json* authorization = findMember(body, "destructive_authorization");
+        if (&step == &kConsume && authorization && authorization->is_boolean() && authorization->get<bool>()) {
+            requireRight(server_, caller, facility, "laboratory.sample.destructive_override");
+        }
+        if (&step == &kRetain) {
+            const QDate until = QDate::fromString(readString(body, "retention_until"), Qt::ISODate);
+            if (!until.isValid() || until < QDate::currentDate()) {
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                           QStringLiteral("retention_until must be a date from today on."));
+            }
         }
         const ResourceRow row = rowIn(server_, kSamples, id, facilityScope(caller, facility), "Sample");
         Json sample = applyMove(caller, row.document, step, body);
@@ -229,6 +262,12 @@ public:
     }
 
 private:
+    // "TESTS_COMPLETED" asks for the samples whose tests are all done.
+    static bool hasStage(const Json& sample, const QString& stage) {
+        if (stage == QLatin1String("TESTS_COMPLETED")) return readString(sample, "testing_state") == QLatin1String("COMPLETED");
+        return readString(sample, "status") == stage;
+    }
+
     static Json pageOf(const Json& all, qint64 page, qint64 size) {
         page = std::max<qint64>(1, page);
         size = std::clamp<qint64>(size, 1, 200);
@@ -327,7 +366,11 @@ private:
         if (&step == &kRetain) {
             sample["storage_location"] = body.value("storage_location", "");
             sample["retention_until"] = body.value("retention_until", "");
+            sample["disposition"] = {{"disposition_type", "RETAINED"},
+                                     {"storage_location", body.value("storage_location", "")},
+                                     {"retention_until", body.value("retention_until", "")}};
         }
+        if (&step == &kConsume) sample["disposition"] = {{"disposition_type", "CONSUMED"}};
         if (&step == &kDispose) sample["disposition"] = {{"disposition_type", "DISPOSED"}, {"reason", body.value("reason", "")}};
         Json extra{{"notes", body.value("notes", Json(nullptr))}};
         if (const Json* location = findMember(body, "storage_location_code")) extra["location_code"] = *location;
@@ -405,6 +448,75 @@ private:
             server_.resources().update(request, document);
         }
         seedSamplesInEveryStatus(system);
+        seedRegisterSamples(system);
+    }
+
+    // The samples register's demo page: samples in every status over three
+    // requests and some without a request, dated over the last days in
+    // local time.
+    void seedRegisterSamples(const Caller& system) {
+        struct Owner {
+            const char* request;
+            const char* number;
+            const char* project;
+            const char* requester;
+        };
+        static const Owner kOwners[] = {
+            {"6f1c2a10-0000-4000-8000-00000000a003", "LAB-2026-0003", "Ring road bridge", "Northern Roads"},
+            {"6f1c2a10-0000-4000-8000-00000000a004", "LAB-2026-0004", "Harbour quay wall", "Coastal Works"},
+            {"6f1c2a10-0000-4000-8000-00000000a006", "LAB-2026-0006", "Water tower", "City Utilities"},
+            {"", "", "", ""},
+        };
+        static const char* const kStatuses[] = {"COLLECTED", "RECEIVED", "RECEIVED", "ACCEPTED",  "PROCESSING", "STORED",
+                                                "CONSUMED",  "REJECTED", "DISPOSED", "COLLECTED", "RECEIVED",   "ACCEPTED"};
+        static const char* const kTypes[] = {"CONCRETE_CUBE", "SOIL", "WATER", "ASPHALT", "STEEL", "AGGREGATE"};
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int n = 0; n < 48; ++n) {
+            const Owner& owner = kOwners[n % 4];
+            const QString status = QString::fromLatin1(kStatuses[n % 12]);
+            const QString id = QStringLiteral("6f1c2a10-0000-4000-8000-0000000061%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QString prefix = *owner.number ? QString::fromLatin1(owner.number) : QStringLiteral("LAB-2026-SA");
+            const QString collectedAt = now.addSecs(-3600 * (6 * n + 8)).toString(Qt::ISODate);
+            const QString receivedAt = now.addSecs(-3600 * (6 * n + 2)).toString(Qt::ISODate);
+            Json sample{{"uuid", utf8(id)},
+                        {"barcode", utf8(prefix + QStringLiteral("-R%1").arg(n + 1, 2, 10, QLatin1Char('0')))},
+                        {"request_uuid", owner.request},
+                        {"sample_type_code", kTypes[n % 6]},
+                        {"container_type_code", n % 3 == 0 ? "CUBE_MOLD" : "STANDARD"},
+                        {"storage_condition_code", "ROOM_TEMP"},
+                        {"collected_at", utf8(collectedAt)},
+                        {"testing_state", "NO_TESTS"},
+                        {"status", "COLLECTED"},
+                        {"allocations", Json::array()},
+                        {"custody_logs", Json::array()}};
+            if (*owner.request) {
+                sample["request_number"] = owner.number;
+                sample["project_name"] = owner.project;
+                sample["requester_display_name"] = owner.requester;
+            }
+            appendCustody(sample, QStringLiteral("COLLECTED"), system.user.id, system.user.displayName, collectedAt);
+            if (status != QLatin1String("COLLECTED")) {
+                sample["received_at"] = utf8(receivedAt);
+                sample["received_by_display_name"] = utf8(system.user.displayName);
+                appendCustody(sample, QStringLiteral("RECEIVED"), system.user.id, system.user.displayName, receivedAt);
+            }
+            if (status == QLatin1String("PROCESSING")) sample["testing_state"] = "IN_PROGRESS";
+            if (status == QLatin1String("ACCEPTED")) sample["testing_state"] = "NOT_STARTED";
+            if (status == QLatin1String("STORED")) {
+                sample["testing_state"] = "COMPLETED";
+                sample["disposition"] = {{"disposition_type", "RETAINED"}, {"storage_location", "Cold room, shelf 2"}};
+            }
+            if (status == QLatin1String("CONSUMED")) {
+                sample["testing_state"] = "COMPLETED";
+                sample["disposition"] = {{"disposition_type", "CONSUMED"}};
+            }
+            if (status == QLatin1String("REJECTED") || status == QLatin1String("DISPOSED")) {
+                sample["disposition"] = {{"disposition_type", "DISPOSED"}, {"reason", "EXPIRED_RETENTION"}};
+            }
+            if (status == QLatin1String("REJECTED")) sample["rejection_reason_code"] = "Container damaged";
+            sample["status"] = utf8(status);
+            insertRow(server_, kSamples, system, demo::laboratoryFacilityId, sample);
+        }
     }
 
     // One sample of each other status on the request in progress, kept off

@@ -167,9 +167,13 @@ TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadies
     EXPECT_EQ(field.status, 400);
     EXPECT_EQ(field.json()["message"], "source_collection_task_uuid is required for FIELD_COLLECTION");
     EXPECT_EQ(post("samples/bulk-accept/", Json::object()).status, 400);
+    // Only received samples are accepted in bulk: the collected one is skipped.
+    const QString second = QString::fromStdString(text(created["samples"][1], "uuid"));
+    EXPECT_EQ(text(data(post("samples/" + second + "/receive/")), "status"), "RECEIVED");
     const Json bulk = data(post("samples/bulk-accept/", {{"request_uuid", toStdString(kApprovedRequest)}}));
     EXPECT_EQ(bulk["accepted_count"], 1);
-    EXPECT_EQ(bulk["skipped_count"], 1);
+    EXPECT_EQ(bulk["accepted_sample_uuids"], Json::array({toStdString(second)}));
+    EXPECT_EQ(bulk["skipped_count"], bulk["skipped_sample_uuids"].size());
 }
 
 TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
@@ -177,8 +181,12 @@ TEST_F(LaboratoryWorkStandIn, CustodyEntriesChainTheirHashes) {
     const QString sample = QString::fromStdString(text(intake(kApprovedRequest)["samples"][0], "uuid"));
     post("samples/" + sample + "/receive/", {{"storage_location_code", "R-1"}});
     post("samples/" + sample + "/accept/");
-    post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2026-06-01"}});
-    EXPECT_EQ(post("samples/" + sample + "/consume/", {{"destructive_authorization", false}}).status, 400);
+    EXPECT_EQ(
+        post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2000-01-01"}}).status,
+        400);
+    post("samples/" + sample + "/retain/", {{"storage_location", "Cold room"}, {"retention_until", "2999-06-01"}});
+    // A stored sample is no longer consumed.
+    EXPECT_EQ(post("samples/" + sample + "/consume/", {{"destructive_authorization", false}}).status, 409);
     const Json stored = data(client.get(kLab + "samples/" + sample + "/"));
     EXPECT_EQ(text(stored, "status"), "STORED");
     const Json& logs = stored["custody_logs"];
@@ -223,6 +231,33 @@ TEST_F(LaboratoryWorkStandIn, DemoSamplesCoverEveryStatusAndMovesFollowTheirRule
     EXPECT_EQ(post(received + "accept/").status, 409);
     EXPECT_EQ(post(received + "reject/", {{"rejection_reason_code", "again"}}).status, 409);
     EXPECT_EQ(data(client.get(kLab + received))["custody_logs"].size(), entries);
+}
+
+TEST_F(LaboratoryWorkStandIn, TheSamplesPageFiltersByStageAndSearchAndLaterMovesFollowTheirStates) {
+    at(users::labAdmin);
+    const QString page = kLab + "samples/?facility_id=" + demo::laboratoryFacilityId + "&page=1&page_size=200";
+    const Json completed = data(client.get(page + "&stage=TESTS_COMPLETED"))["results"];
+    ASSERT_FALSE(completed.empty());
+    for (const Json& sample : completed) EXPECT_EQ(text(sample, "testing_state"), "COMPLETED");
+    const Json byProject = data(client.get(page + "&search=harbour%20QUAY"))["results"];
+    ASSERT_FALSE(byProject.empty());
+    for (const Json& sample : byProject) EXPECT_EQ(text(sample, "request_number"), "LAB-2026-0004");
+    const Json all = data(client.get(page))["results"];
+    EXPECT_GE(all.size(), 55u);
+
+    // Seeded register samples: 6100 collected, 6103 accepted, 6104 processing.
+    const QString collected = QStringLiteral("samples/6f1c2a10-0000-4000-8000-000000006100/");
+    const QString accepted = QStringLiteral("samples/6f1c2a10-0000-4000-8000-000000006103/");
+    const QString processing = QStringLiteral("samples/6f1c2a10-0000-4000-8000-000000006104/");
+    EXPECT_EQ(post(collected + "dispose/", {{"reason", "EXPIRED_RETENTION"}}).status, 409);
+    EXPECT_EQ(post(collected + "consume/").status, 409);
+    const Json consumed = data(post(accepted + "consume/", {{"destructive_authorization", true}}));
+    EXPECT_EQ(text(consumed, "status"), "CONSUMED");
+    const Json retained =
+        data(post(processing + "retain/", {{"storage_location", "Shelf 1"}, {"retention_until", "2999-01-01"}}));
+    EXPECT_EQ(text(retained, "status"), "STORED");
+    EXPECT_EQ(text(retained["disposition"], "disposition_type"), "RETAINED");
+    EXPECT_EQ(text(data(post(processing + "dispose/", {{"reason", "EXPIRED_RETENTION"}})), "status"), "DISPOSED");
 }
 
 TEST_F(LaboratoryWorkStandIn, EachRightIsRefusedWithoutIt) {

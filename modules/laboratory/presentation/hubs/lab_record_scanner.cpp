@@ -17,6 +17,18 @@ public:
         if (!result || !result->entityUuid || result->entityUuid->isEmpty()) co_return std::nullopt;
         co_return *result->entityUuid;
     }
+
+    QCoro::Task<std::optional<QString>> scanCode(QWidget* context) override {
+        identifications::UniversalScannerOptions options;
+        options.autoNavigate = false;
+        auto shown = identifications::PlatformUniversalScannerModal::show(context, std::move(options));
+        const std::optional<identifications::UniversalResolveResultDTO> result = co_await shown;
+        if (!result) co_return std::nullopt;
+        const QString code = result->displayCode.value_or(QString()).trimmed();
+        const QString value = code.isEmpty() ? result->token.trimmed() : code;
+        if (value.isEmpty()) co_return std::nullopt;
+        co_return value;
+    }
 };
 
 std::shared_ptr<LabRecordScanner>& slot() {
@@ -35,6 +47,11 @@ void LabRecordScanner::setCurrent(std::shared_ptr<LabRecordScanner> scanner) { s
 
 QCoro::Task<std::optional<QString>> RecordingLabScanner::scan(QWidget*, QSet<QString> allowedEntityTypes) {
     requests_.push_back(std::move(allowedEntityTypes));
+    co_return answer_;
+}
+
+QCoro::Task<std::optional<QString>> RecordingLabScanner::scanCode(QWidget*) {
+    requests_.push_back({});
     co_return answer_;
 }
 

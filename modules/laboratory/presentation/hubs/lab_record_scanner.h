@@ -20,6 +20,9 @@ class LabRecordScanner {
 public:
     virtual ~LabRecordScanner() = default;
     virtual QCoro::Task<std::optional<QString>> scan(QWidget* context, QSet<QString> allowedEntityTypes) = 0;
+    // The code as read: the resolved display code, else the token; none
+    // when dismissed or empty.
+    virtual QCoro::Task<std::optional<QString>> scanCode(QWidget* context) = 0;
 
     // The scanner screens use; the universal scanner unless replaced.
     static std::shared_ptr<LabRecordScanner> current();
@@ -32,6 +35,7 @@ class RecordingLabScanner final : public LabRecordScanner {
 public:
     explicit RecordingLabScanner(std::optional<QString> answer = std::nullopt) : answer_(std::move(answer)) {}
     QCoro::Task<std::optional<QString>> scan(QWidget* context, QSet<QString> allowedEntityTypes) override;
+    QCoro::Task<std::optional<QString>> scanCode(QWidget* context) override;
 
     void setAnswer(std::optional<QString> answer) { answer_ = std::move(answer); }
     const std::vector<QSet<QString>>& requests() const { return requests_; }

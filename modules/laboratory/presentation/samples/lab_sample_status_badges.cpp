@@ -38,16 +38,34 @@ void LabSampleBadge::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) restyle();
 }
 
-void LabSampleBadge::restyle() {
-    if (!face_) return;
+LabStatusPillLook labSampleBadgeLook(const LabSampleBadgeFace& face, const QWidget* widget) {
     LabStatusPillLook look;
-    look.text = nuvra::tr(face_->labelKey, {}, u"laboratory");
-    look.tone = toneColour(face_->tone, this);
+    look.text = nuvra::tr(face.labelKey, {}, u"laboratory");
+    look.tone = toneColour(face.tone, widget);
     look.background = look.tone;
     look.background.setAlphaF(0.12f);
-    look.icon = face_->icon;
-    if (face_->bordered) look.border = look.tone;
-    setLook(std::move(look));
+    look.icon = face.icon;
+    if (face.bordered) look.border = look.tone;
+    return look;
+}
+
+QList<LabSampleBadgeFace> labSampleBadgeFaces(const QString& status, const std::optional<QString>& testingState,
+                                              const QString& dispositionType) {
+    const LabSampleBadgeRow row = labSampleBadgeRow(status, testingState, dispositionType);
+    QList<LabSampleBadgeFace> faces;
+    if (row.status) {
+        if (auto face = labSampleStatusFace(status)) faces.push_back(*face);
+    }
+    if (row.testingState) faces.push_back(labSampleTestingStateFace(testingState));
+    if (row.disposition) {
+        if (auto face = labSampleDispositionFace(dispositionType)) faces.push_back(*face);
+    }
+    return faces;
+}
+
+void LabSampleBadge::restyle() {
+    if (!face_) return;
+    setLook(labSampleBadgeLook(*face_, this));
 }
 
 SampleStatusBadge::SampleStatusBadge(const QString& status, QWidget* parent)

@@ -10,6 +10,12 @@
 
 namespace nuvra::lab {
 
+// How a face is painted under the widget's theme (the application's for none).
+LabStatusPillLook labSampleBadgeLook(const LabSampleBadgeFace& face, const QWidget* widget);
+// The faces the combined row shows, in its order.
+QList<LabSampleBadgeFace> labSampleBadgeFaces(const QString& status, const std::optional<QString>& testingState,
+                                              const QString& dispositionType);
+
 // The pill of one face under the widget's theme; hidden without a face.
 class LabSampleBadge : public LabStatusPill {
     Q_OBJECT

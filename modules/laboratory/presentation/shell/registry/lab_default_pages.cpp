@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/result_detail/lab_result_detail_screen.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_screen.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
@@ -77,6 +78,15 @@ QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
     inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
     return new LabRequestsHubPage(std::move(inputs), parent);
+}
+
+QWidget* samplesHub(QWidget* parent, LabShellState& state) {
+    LabSamplesHubPageInputs inputs;
+    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.userId = state.userId();
+    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.initialStatusFilter = labSampleStatusFilterFromArgument(labSamplesFilter(argsOf(state)));
+    return new LabSamplesHubPage(std::move(inputs), parent);
 }
 
 QWidget* sampleDetail(QWidget* parent, LabShellState& state) {
@@ -214,7 +224,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.requests", requestsHub},
         {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
-        {"lab.samples", placeholder("lab.samples")},
+        {"lab.samples", samplesHub},
         {"lab.samples.detail", sampleDetail},
         {"lab.samples.intake", sampleIntake},
         {"lab.execution", executionWorklist},

@@ -1,0 +1,37 @@
+#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace nuvra::lab {
+
+LabBulkAcceptDialog::LabBulkAcceptDialog(const QString& description, QWidget* parent)
+    : LabSampleDialogFrame(labSampleText("dlg_bulk_accept_title"), QStringLiteral("done_all"), std::nullopt, parent) {
+    setObjectName(QStringLiteral("lab.bulk_accept_dialog"));
+    description_ = new QLabel(description, this);
+    description_->setTextFormat(Qt::PlainText);
+    description_->setWordWrap(true);
+    content()->addWidget(description_);
+    design::NuvraTextFieldParams field;
+    field.label = labSampleText("lbl_bulk_accept_notes_optional");
+    field.minLines = 2;
+    field.maxLines = 3;
+    notes_ = addTextField(std::move(field));
+    accept_ = addAction({labSampleText("btn_accept_sample"), [this] { accept(); }, design::NuvraButtonVariant::primary});
+    setInitialFocus(notes_->editor());
+}
+
+QCoro::Task<std::optional<LabBulkAcceptConfirmation>> showLabBulkAcceptDialog(QWidget* context, QString description) {
+    QPointer<LabBulkAcceptDialog> dialog = new LabBulkAcceptDialog(description, context);
+    auto opened = design::openDialog(dialog);
+    const int code = co_await opened;
+    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
+    co_return LabBulkAcceptConfirmation{labTrimmedOrNone(dialog->notesField()->text())};
+}
+
+}  // namespace nuvra::lab

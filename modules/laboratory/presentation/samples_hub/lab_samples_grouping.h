@@ -1,0 +1,36 @@
+#pragma once
+
+#include "modules/laboratory/contracts/samples/lab_sample_records.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace nuvra::lab {
+
+// The samples of one request on the page, headed by its first sample.
+struct LabSampleRequestGroup {
+    static inline const QString kStandaloneKey = QStringLiteral("__standalone__");
+
+    QString key;
+    QString requestUuid;  // empty for the samples without a request
+    std::optional<QString> requestNumber;
+    std::optional<QString> requester;
+    std::optional<QString> project;
+    QList<LabSampleDTO> samples;
+
+    bool isStandalone() const { return requestUuid.isEmpty(); }
+};
+
+// Groups in the order their keys first appear; samples keep their order.
+QList<LabSampleRequestGroup> labGroupSamplesByRequest(const QList<LabSampleDTO>& samples);
+// The group's samples the user may accept now.
+QList<LabSampleDTO> labAcceptableSamples(const QList<LabSampleDTO>& samples, const QSet<QString>& capabilities);
+// Unchecked when none of the samples is selected, checked when all are.
+Qt::CheckState labGroupCheckState(const QList<LabSampleDTO>& acceptable, const QSet<QString>& selection);
+// The request number when given, else the request uuid.
+QString labRequestGroupTitle(const LabSampleRequestGroup& group);
+
+}  // namespace nuvra::lab

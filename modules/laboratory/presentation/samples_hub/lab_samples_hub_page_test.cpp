@@ -1,0 +1,117 @@
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_page.h"
+
+#include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
+#include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
+#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/localization_extension.h"
+#include "testing/run_task.h"
+
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+using namespace test;
+using Face = LabSamplesHubPage::Face;
+
+const QStringList kAcceptor{QStringLiteral("laboratory.sample.view"), QStringLiteral("laboratory.sample.accept")};
+
+class LabSamplesHubPageTest : public ::testing::Test, public SamplesHubFixture {
+protected:
+    void SetUp() override { backend.on("GET", kReadyPath).reply(200, tasksJson()); }
+    void TearDown() override {
+        page = nullptr;
+        toasts.reset();
+        frame.reset();
+        state.reset();
+        LabRecordScanner::setCurrent(nullptr);
+    }
+
+    LabSamplesHubPage* open(const QStringList& capabilities, std::optional<QString> tenant = QStringLiteral("ten-1")) {
+        LabShellStateOptions options;
+        options.tenantId = QStringLiteral("ten-1");
+        options.facilityId = QStringLiteral("fac-1");
+        options.capabilities = capabilities;
+        options.initialPageId = QStringLiteral("lab.samples");
+        // The page of an earlier open goes before the shell state it reads.
+        page = nullptr;
+        toasts.reset();
+        frame.reset();
+        state = std::make_unique<LabShellState>(options);
+        frame = std::make_unique<QWidget>();
+        new QVBoxLayout(frame.get());
+        toasts = std::make_unique<design::NuvraToastHost>(frame.get());
+        LabShellScope::attach(frame.get(), state.get());
+        LabSamplesHubPageInputs inputs;
+        inputs.tenantId = std::move(tenant);
+        inputs.facilityId = QStringLiteral("fac-1");
+        inputs.userId = QStringLiteral("user-1");
+        inputs.services = services();
+        page = new LabSamplesHubPage(std::move(inputs), frame.get());
+        frame->layout()->addWidget(page);
+        frame->resize(1200, 800);
+        frame->show();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    QString toast() const {
+        design::NuvraToast* current = toasts->current();
+        return current ? current->message() : QString();
+    }
+
+    std::unique_ptr<LabShellState> state;
+    std::unique_ptr<QWidget> frame;
+    std::unique_ptr<design::NuvraToastHost> toasts;
+    LabSamplesHubPage* page = nullptr;
+};
+
+TEST_F(LabSamplesHubPageTest, PanelsForMissingContextAndMissingViewRight) {
+    EXPECT_EQ(open({QStringLiteral("*")})->face(), Face::accessDenied) << "the wildcard is not the view right";
+    EXPECT_EQ(open(kAcceptor, QString())->face(), Face::missingContext);
+    EXPECT_EQ(open(kAcceptor)->face(), Face::hub);
+}
+
+TEST_F(LabSamplesHubPageTest, ActionOutcomesAndBulkCountsBecomeToasts) {
+    backend.on("GET", kSamplesPath).reply(200, pageJson(Json::array({sampleJson("s1", "RECEIVED")})));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 1; }));
+    const LabSampleDTO sample = page->controller().samples().front();
+
+    backend.on("POST", kSamplesPath + "s1/accept/")
+        .reply(409, Json{{"code", "INVALID_SAMPLE_TRANSITION"}, {"message", "A sample in status ACCEPTED cannot be accepted."}});
+    testing::runTask(page->acceptSample(sample));
+    EXPECT_EQ(toast(), QStringLiteral("A sample in status ACCEPTED cannot be accepted."));
+    backend.on("POST", kSamplesPath + "s1/accept/").reply(200, tasksJson(sampleJson("s1", "ACCEPTED")));
+    testing::runTask(page->acceptSample(sample));
+    EXPECT_EQ(toast(), nuvra::tr("msg_sample_accepted", {}, "laboratory"));
+
+    backend.on("POST", kSamplesPath + "bulk-accept/").reply(200, tasksJson(Json{{"accepted_count", 0}, {"skipped_count", 1}}));
+    page->controller().toggleSampleSelection(QStringLiteral("s1"));
+    testing::runTask([](LabSamplesHubPage* p) -> QCoro::Task<> {
+        auto action = p->acceptSelected();
+        auto* dialog = test::openDialogOf<LabBulkAcceptDialog>(p);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) test::press(dialog->acceptButton());
+        co_await action;
+    }(page));
+    EXPECT_EQ(toast(), nuvra::tr("msg_bulk_accept_none", {}, "laboratory"));
+}
+
+TEST_F(LabSamplesHubPageTest, AScannedTokenFillsTheSearchAndLoadsAtOnce) {
+    backend.on("GET", kSamplesPath).reply(200, pageJson(Json::array()));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return pageRequests().size() == 1u; }));
+    LabRecordScanner::setCurrent(std::make_shared<RecordingLabScanner>(QStringLiteral("TOKEN-7")));
+    testing::runTask(page->scanIntoSearch());
+    ASSERT_TRUE(testing::waitUntil([this] { return pageRequests().size() == 2u; }));
+    EXPECT_EQ(pageRequests().back().queryValue("search"), QStringLiteral("TOKEN-7"));
+}
+
+}  // namespace
+}  // namespace nuvra::lab

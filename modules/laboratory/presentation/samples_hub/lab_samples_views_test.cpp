@@ -1,0 +1,333 @@
+#include "modules/laboratory/presentation/samples_hub/field_collections_reception_view.h"
+#include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_table.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+const QSet<QString> kAll{QStringLiteral("laboratory.sample.view"),    QStringLiteral("laboratory.sample.receive"),
+                         QStringLiteral("laboratory.sample.accept"),  QStringLiteral("laboratory.sample.reject"),
+                         QStringLiteral("laboratory.sample.retain"),  QStringLiteral("laboratory.sample.consume"),
+                         QStringLiteral("laboratory.sample.dispose"), QStringLiteral("laboratory.test.view"),
+                         QStringLiteral("assignments.task.create"),   QStringLiteral("assignments.task.assign")};
+
+LabSampleDTO sample(const QString& uuid, LabSampleStatus::Value status, const QString& request = QStringLiteral("req-a")) {
+    LabSampleDTO s;
+    s.uuid = uuid;
+    s.barcode = QStringLiteral("BC-") + uuid;
+    s.requestUuid = request;
+    if (!request.isEmpty()) s.requestNumber = QStringLiteral("LAB-") + request;
+    s.status = status;
+    s.sampleTypeCode = QStringLiteral("SOIL");
+    return s;
+}
+
+QStringList ids(const QList<design::NuvraRowAction>& actions) {
+    QStringList out;
+    for (const design::NuvraRowAction& a : actions) out << a.id;
+    return out;
+}
+
+struct Recorder {
+    QStringList calls;
+    QList<LabSampleDTO> lastGroup;
+    LabSamplesViewActions actions(bool withAssign = true) {
+        LabSamplesViewActions a;
+        const auto record = [this](const char* name) {
+            return [this, name](const LabSampleDTO& s) { calls << QString::fromLatin1(name) + QLatin1Char(':') + s.uuid; };
+        };
+        a.openSample = record("open");
+        a.accept = record("accept");
+        a.receive = record("receive");
+        a.reject = record("reject");
+        a.retain = record("retain");
+        a.consume = record("consume");
+        a.dispose = record("dispose");
+        a.goToExecution = record("execution");
+        if (withAssign) a.assignTask = record("assign");
+        a.openRequest = [this](const QString& r) { calls << QStringLiteral("request:") + r; };
+        a.toggleSample = [this](const QString& id) { calls << QStringLiteral("toggle:") + id; };
+        a.toggleGroup = [this](const QList<LabSampleDTO>& group) {
+            lastGroup = group;
+            calls << QStringLiteral("group");
+        };
+        a.printRequest = [this](const QString& uuid, const QList<LabSampleDTO>& samples) {
+            calls << QStringLiteral("print:") + uuid + QLatin1Char(':') + QString::number(samples.size());
+        };
+        a.acceptRequest = [this](const QString& uuid, const QString& title, int n) {
+            calls << QStringLiteral("acceptAll:%1:%2:%3").arg(uuid, title).arg(n);
+        };
+        return a;
+    }
+};
+
+TEST(LabSamplesTableActions, PrimaryAndOverflowFollowStatusAndRights) {
+    Recorder r;
+    const LabSamplesViewActions a = r.actions();
+    EXPECT_EQ(labSamplePrimaryAction(sample("c", LabSampleStatus::collected), kAll, a)->id, QStringLiteral("receive"));
+    EXPECT_EQ(labSamplePrimaryAction(sample("c", LabSampleStatus::collected), kAll, a)->variant,
+              design::NuvraButtonVariant::secondary);
+    EXPECT_EQ(labSamplePrimaryAction(sample("r", LabSampleStatus::received), kAll, a)->id, QStringLiteral("accept"));
+    EXPECT_FALSE(labSamplePrimaryAction(sample("a", LabSampleStatus::accepted), kAll, a));
+
+    EXPECT_EQ(ids(labSampleOverflowActions(sample("a", LabSampleStatus::accepted), kAll, a)),
+              (QStringList{"detail", "assign_task", "retain", "consume", "dispose", "execution"}));
+    EXPECT_EQ(ids(labSampleOverflowActions(sample("r", LabSampleStatus::received), kAll, a)),
+              (QStringList{"detail", "assign_task", "reject"}));
+    const QList<design::NuvraRowAction> disposed = labSampleOverflowActions(sample("s", LabSampleStatus::stored), kAll, a);
+    EXPECT_EQ(ids(disposed), (QStringList{"detail", "assign_task", "dispose"}));
+    EXPECT_TRUE(disposed.back().destructive);
+    // Without the view right: no detail and no task assignment.
+    QSet<QString> noView = kAll;
+    noView.remove(QStringLiteral("laboratory.sample.view"));
+    EXPECT_EQ(ids(labSampleOverflowActions(sample("r", LabSampleStatus::received), noView, a)), (QStringList{"reject"}));
+    // No assign callback: no assign entry.
+    EXPECT_EQ(ids(labSampleOverflowActions(sample("r", LabSampleStatus::received), kAll, r.actions(false))),
+              (QStringList{"detail", "reject"}));
+    labSampleOverflowActions(sample("a", LabSampleStatus::accepted), kAll, a).at(2).onSelected();
+    EXPECT_EQ(r.calls.back(), QStringLiteral("retain:a"));
+}
+
+TEST(LabSamplesTableActions, ColumnsSortValuesAndRowTapNeedsTheViewRight) {
+    Recorder r;
+    design::NuvraDataTableParams<LabSampleDTO> params =
+        labSamplesTableParams({sample("1", LabSampleStatus::received)}, {}, std::nullopt, r.actions());
+    EXPECT_EQ(params.tableId, QStringLiteral("lab.samples"));
+    QStringList columns;
+    for (const auto& c : params.columns) columns << c.id;
+    EXPECT_EQ(columns, (QStringList{"barcode", "related_request", "requester", "project", "sample_type", "status", "date"}));
+    EXPECT_EQ(params.minTableWidth, 900);
+    params.onRowTap(sample("1", LabSampleStatus::received));
+    EXPECT_TRUE(r.calls.isEmpty());
+    labSamplesTableParams({}, kAll, std::nullopt, r.actions()).onRowTap(sample("1", LabSampleStatus::received));
+    EXPECT_EQ(r.calls, QStringList{QStringLiteral("open:1")});
+    EXPECT_EQ(std::get<QString>(*labSampleSortValue(sample("1", LabSampleStatus::received), QStringLiteral("status"))),
+              QStringLiteral("RECEIVED"));
+}
+
+TEST(LabSampleCardTest, ButtonsMenusAndLines) {
+    Recorder r;
+    const QSet<QString> acceptReceive{QStringLiteral("laboratory.sample.accept"), QStringLiteral("laboratory.sample.receive")};
+    LabSampleCard received(sample("r", LabSampleStatus::received), acceptReceive, r.actions());
+    ASSERT_NE(received.actionButton(), nullptr);
+    EXPECT_EQ(received.actionButton()->objectName(), QStringLiteral("lab.sample_card.accept"));
+    EXPECT_EQ(received.menuButton(), nullptr);
+    received.actionButton()->click();
+    EXPECT_EQ(r.calls.back(), QStringLiteral("accept:r"));
+
+    LabSampleCard collected(sample("c", LabSampleStatus::collected), acceptReceive, r.actions());
+    EXPECT_EQ(collected.actionButton()->objectName(), QStringLiteral("lab.sample_card.receive"));
+    EXPECT_EQ(LabSampleCard(sample("a", LabSampleStatus::accepted), acceptReceive, r.actions()).actionButton(), nullptr);
+
+    LabSampleCard bare(sample("n", LabSampleStatus::received), {}, r.actions());
+    EXPECT_EQ(bare.actionButton(), nullptr);
+    EXPECT_EQ(bare.menuButton(), nullptr);
+    LabSampleCard viewer(sample("v", LabSampleStatus::received), {QStringLiteral("laboratory.sample.view")}, r.actions());
+    EXPECT_EQ(viewer.menuEntries(), QStringList{QStringLiteral("detail")});
+    EXPECT_EQ(labSampleCardMenuEntries(sample("a", LabSampleStatus::accepted), kAll, true),
+              (QStringList{"detail", "retain", "consume", "dispose", "assign_task", "execution"}));
+    viewer.choose(QStringLiteral("detail"));
+    EXPECT_EQ(r.calls.back(), QStringLiteral("open:v"));
+
+    LabSampleDTO uuidNumber = sample("u", LabSampleStatus::received);
+    uuidNumber.requestNumber = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+    EXPECT_EQ(LabSampleCard(uuidNumber, kAll, r.actions()).requestLine(), nullptr);
+    EXPECT_NE(LabSampleCard(sample("x", LabSampleStatus::received), {}, r.actions()).requestLine(), nullptr);
+}
+
+class GroupedViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.resize(1200, 800);
+        view = new LabSamplesGroupedByRequestView(&host);
+        host.show();
+        view->resize(1200, 800);
+    }
+    void render(QList<LabSampleDTO> samples, QSet<QString> caps, QStringList selected = {}, bool running = false,
+                NuvraWorkbenchViewMode mode = NuvraWorkbenchViewMode::table) {
+        view->render({std::move(samples), std::move(caps), std::move(selected), running, true, mode}, recorder.actions());
+        QCoreApplication::processEvents();
+    }
+    template <typename T = QWidget>
+    T* find(const QString& name) const {
+        const QList<T*> all = view->findChildren<T*>(name);
+        for (T* w : all) {
+            if (!w->isHidden() && w->window() == &host && w->isVisibleTo(&host)) return w;
+        }
+        return nullptr;
+    }
+
+    QWidget host;
+    LabSamplesGroupedByRequestView* view = nullptr;
+    Recorder recorder;
+};
+
+TEST_F(GroupedViewTest, GroupsHeadersAndTheStandaloneGroup) {
+    render({sample("1", LabSampleStatus::received, "A"), sample("2", LabSampleStatus::accepted, "B"),
+            sample("3", LabSampleStatus::received, "A"), sample("4", LabSampleStatus::received, QString())},
+           kAll, {QStringLiteral("1")});
+    ASSERT_EQ(view->groups().size(), 3);
+    ASSERT_NE(find(QStringLiteral("samples_bulk_action_bar")), nullptr);
+    auto* box = find<QCheckBox>(QStringLiteral("chk_group_A"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    box->click();
+    EXPECT_EQ(recorder.calls.back(), QStringLiteral("group"));
+    EXPECT_EQ(recorder.lastGroup.size(), 2);
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked) << "the next render sets the state";
+    // B has nothing to accept: no group box, no accept-all, no row check boxes.
+    EXPECT_EQ(find(QStringLiteral("chk_group_B")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("btn_accept_all_request_B")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("chk_sample_2")), nullptr);
+    // The standalone group: a print button with an empty uuid and no accept-all.
+    EXPECT_EQ(find(QStringLiteral("btn_accept_all_request___standalone__")), nullptr);
+    auto* print = find<design::NuvraIconButton>(QStringLiteral("btn_print_request_labels___standalone__"));
+    ASSERT_NE(print, nullptr);
+    print->click();
+    EXPECT_EQ(recorder.calls.back(), QStringLiteral("print::1"));
+    auto* acceptAll = find<design::NuvraButton>(QStringLiteral("btn_accept_all_request_A"));
+    ASSERT_NE(acceptAll, nullptr);
+    acceptAll->click();
+    EXPECT_EQ(recorder.calls.back(), QStringLiteral("acceptAll:A:LAB-A:2"));
+
+    view->toggleCollapsed(QStringLiteral("A"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(find(QStringLiteral("grouped_table_A")), nullptr);
+    render(view->groups().front().samples, kAll);
+    EXPECT_TRUE(view->collapsedKeys().contains(QStringLiteral("A"))) << "a render keeps the collapsed groups";
+}
+
+TEST_F(GroupedViewTest, WithoutTheAcceptRightThereIsNoSelectionAtAll) {
+    QSet<QString> caps = kAll;
+    caps.remove(QStringLiteral("laboratory.sample.accept"));
+    render({sample("1", LabSampleStatus::received, "A")}, caps, {QStringLiteral("1")});
+    EXPECT_EQ(find(QStringLiteral("samples_bulk_action_bar")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("chk_group_A")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("chk_sample_1")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("btn_accept_all_request_A")), nullptr);
+}
+
+TEST_F(GroupedViewTest, ARunningActionDisablesAllButExecutionAndTheToggle) {
+    render({sample("1", LabSampleStatus::received, "A"), sample("2", LabSampleStatus::accepted, "A")}, kAll,
+           {QStringLiteral("1")}, true);
+    EXPECT_FALSE(find(QStringLiteral("chk_sample_1"))->isEnabled());
+    EXPECT_FALSE(find(QStringLiteral("chk_group_A"))->isEnabled());
+    EXPECT_FALSE(find<design::NuvraButton>(QStringLiteral("btn_accept_sample"))->isEnabled());
+    auto* acceptAll = find<design::NuvraButton>(QStringLiteral("btn_accept_all_request_A"));
+    EXPECT_TRUE(acceptAll->params().isLoading);
+    EXPECT_TRUE(find<design::NuvraButton>(QStringLiteral("btn_bulk_accept_selected"))->params().isLoading);
+    EXPECT_FALSE(find<design::NuvraButton>(QStringLiteral("btn_accept_sample"))->params().isLoading);
+    EXPECT_TRUE(find(QStringLiteral("btn_go_to_execution"))->isEnabled());
+    EXPECT_TRUE(find(QStringLiteral("btn_toggle_group_A"))->isEnabled());
+}
+
+TEST_F(GroupedViewTest, CardsInCardsModeOrOnANarrowWindow) {
+    render({sample("1", LabSampleStatus::received, "A")}, kAll, {}, false, NuvraWorkbenchViewMode::cards);
+    EXPECT_FALSE(view->usesTable());
+    EXPECT_NE(find(QStringLiteral("grouped_sample_card_1")), nullptr);
+    render({sample("1", LabSampleStatus::received, "A")}, kAll, {}, false, NuvraWorkbenchViewMode::kanban);
+    EXPECT_TRUE(view->usesTable());
+    host.resize(719, 800);
+    view->resize(719, 800);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->usesTable());
+    EXPECT_NE(find(QStringLiteral("grouped_sample_card_1")), nullptr);
+}
+
+TEST(LabSamplesWorkbenchTest, FacesAndThePager) {
+    QWidget host;
+    auto* bench = new LabSamplesWorkbench(&host);
+    host.resize(1200, 700);
+    host.show();
+    Recorder r;
+    LabSamplesWorkbenchState state;
+    state.samples = {sample("1", LabSampleStatus::received)};
+    state.error = LabSamplesHubError::loadFailed;
+    state.totalCount = 1;
+    bench->render(state, r.actions());
+    EXPECT_EQ(bench->face(), LabSamplesWorkbench::Face::error);
+    EXPECT_FALSE(bench->pager()->isVisibleTo(&host));
+    state.error.reset();
+    state.totalCount = 0;
+    bench->render(state, r.actions());
+    EXPECT_EQ(bench->face(), LabSamplesWorkbench::Face::table);
+    EXPECT_FALSE(bench->pager()->isVisibleTo(&host)) << "a total of 0 hides the pager";
+    state.totalCount = 1;
+    state.viewMode = NuvraWorkbenchViewMode::cards;
+    bench->render(state, r.actions());
+    EXPECT_EQ(bench->face(), LabSamplesWorkbench::Face::cards);
+    EXPECT_TRUE(bench->pager()->isVisibleTo(&host));
+    state.samples.clear();
+    state.activeFilters = true;
+    state.mayRegisterFromEmpty = true;
+    bench->render(state, r.actions());
+    EXPECT_EQ(bench->face(), LabSamplesWorkbench::Face::empty);
+    state.loading = true;
+    bench->render(state, r.actions());
+    EXPECT_EQ(bench->face(), LabSamplesWorkbench::Face::loading);
+    EXPECT_FALSE(bench->pager()->isVisibleTo(&host));
+}
+
+FieldCollectionReceptionTaskDTO task(const char* uuid, qint64 received, qint64 expected, bool canReceive = true) {
+    FieldCollectionReceptionTaskDTO t;
+    t.taskUuid = QString::fromLatin1(uuid);
+    t.taskNumber = QStringLiteral("FT-") + t.taskUuid;
+    t.receivedSamplesCount = received;
+    t.expectedSamplesCount = expected;
+    t.remainingSamplesCount = std::max<qint64>(0, expected - received);
+    t.canReceive = canReceive;
+    return t;
+}
+
+TEST(FieldCollectionsReceptionViewTest, CompletedTasksHideUntilAskedAndCardsShowTheirState) {
+    QWidget host;
+    auto* view = new FieldCollectionsReceptionView(&host);
+    host.resize(1300, 700);
+    view->resize(1300, 700);
+    host.show();
+    view->setInputs({{task("a", 2, 2), task("b", 2, 2)}, {}, {}, {}, {}, {QStringLiteral("laboratory.sample.register")}, {}});
+    EXPECT_TRUE(view->cards().isEmpty());
+    EXPECT_TRUE(view->emptyState()->isVisibleTo(&host));
+    auto* toggle = qobject_cast<design::NuvraButton*>(view->completedToggle());
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->params().label.endsWith(QStringLiteral(" (2)")));
+    toggle->click();
+    ASSERT_EQ(view->cards().size(), 2);
+    EXPECT_NE(view->cards().front()->allReceivedBanner(), nullptr);
+    EXPECT_EQ(view->cards().front()->receiveButton(), nullptr);
+
+    view->setInputs({{task("c", 0, 3), task("d", 1, 3, false), task("e", 4, 0)}, {}, {}, {}, {}, {}, {}});
+    EXPECT_TRUE(view->showCompleted()) << "the switch survives new tasks";
+    ASSERT_EQ(view->cards().size(), 3);
+    EXPECT_EQ(view->columns(), 3);
+    EXPECT_EQ(view->cards()[0]->receiveButton(), nullptr) << "no register right";
+    EXPECT_EQ(view->cards()[0]->progress()->bar()->value(), 0);
+    EXPECT_EQ(view->cards()[2]->progress()->bar()->value(), 0) << "no expected count: an empty bar";
+    view->setInputs(
+        {{task("c", 0, 3), task("d", 1, 3, false)}, {}, {}, {}, {}, {QStringLiteral("laboratory.sample.register")}, {}});
+    EXPECT_NE(view->cards()[0]->receiveButton(), nullptr);
+    EXPECT_EQ(view->cards()[1]->receiveButton(), nullptr) << "the task cannot be received";
+    EXPECT_EQ(view->cards()[1]->allReceivedBanner(), nullptr);
+
+    host.resize(500, 700);
+    view->resize(500, 700);
+    QCoreApplication::processEvents();
+    EXPECT_NE(qobject_cast<design::NuvraIconButton*>(view->completedToggle()), nullptr);
+    EXPECT_EQ(view->columns(), 1);
+}
+
+}  // namespace
+}  // namespace nuvra::lab
