@@ -77,8 +77,8 @@ LabResultOverflowMenu::LabResultOverflowMenu(std::function<void()> onDetails, st
     setPopupMode(QToolButton::InstantPopup);
     setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(this);
-    QAction* details =
-        menu->addAction(design::themedIcon(QStringLiteral("info"), 16, theme.onSurface), resultText("btn_view_details"));
+    const QString detailsText = resultText("btn_view_details");
+    QAction* details = menu->addAction(design::themedIcon(QStringLiteral("info"), 16, theme.onSurface), detailsText);
     details->setObjectName(QStringLiteral("details"));
     connect(details, &QAction::triggered, this, [onDetails] {
         if (onDetails) onDetails();
