@@ -314,15 +314,19 @@ protected:
     // of the role's drawer and, when `confirm`, gives the role.
     static bool assignToTechnician(EnterpriseAdminShell& frame, const EnterpriseRoleDTO& role, const QString& language,
                                    bool confirm) {
+        const auto failed = [](const char* step) {
+            ADD_FAILURE() << step;
+            return false;
+        };
         RolesListPage* page = openRoles(frame);
-        if (!page) return ADD_FAILURE() << "no registry", false;
-        if (!openDrawerOf(*page, role.code)) return ADD_FAILURE() << "no drawer", false;
+        if (!page) return failed("no registry");
+        if (!openDrawerOf(*page, role.code)) return failed("no drawer");
         page->drawerHost()->drawer()->findChild<design::NuvraButton*>(QStringLiteral("roleDrawerHolders"))->click();
         RoleAssignedUsersDialog* holders = nullptr;
         if (!waitUntil([&] { return (holders = shownTopLevel<RoleAssignedUsersDialog>()) != nullptr; }))
-            return ADD_FAILURE() << "no dialog", false;
+            return failed("no dialog");
         const auto settled = [&] { return holders->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; };
-        if (!waitUntil(settled, std::chrono::seconds(10))) return ADD_FAILURE() << "not loaded", false;
+        if (!waitUntil(settled, std::chrono::seconds(10))) return failed("not loaded");
         EXPECT_TRUE(holders->state().assignments().empty());
         holders->findChild<design::NuvraButton*>(QStringLiteral("roleHoldersToggle"))->click();
         // The level picked in the dropdown's list, as a user does.
