@@ -15,7 +15,6 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
 #include "modules/enterprise_admin/security/repositories/raw_security_call.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
-#include "modules/facilities/services/facility_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
@@ -72,21 +71,6 @@ QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
     return nullptr;
 }
 
-// The facilities the stand-in lists, as the facility module offers them.
-design::NuvraFacilityDirectory::Loader standInFacilities() {
-    return design::NuvraFacilityDirectory::pagingLoader([](int page, int pageSize) -> QCoro::Task<design::NuvraFacilityPage> {
-        FacilityFilter filter = FacilityFilter::firstPage(pageSize);
-        filter.page = page;
-        const FacilityService service;
-        auto loading = service.load(filter);
-        const RegistryResult<FacilityDTO> result = co_await std::move(loading);
-        design::NuvraFacilityPage items;
-        for (const FacilityDTO& f : result.items) items.items.push_back({f.id, f.name});
-        items.hasMore = result.hasNext;
-        co_return items;
-    });
-}
-
 class UIAccessJourney : public ::testing::Test {
 protected:
     UIAccessJourney() : server(sandbox::testsupport::quickSettings()) {
@@ -100,7 +84,7 @@ protected:
         session.emplace(server);
         resetRegistries();
         EnterpriseAdminModule::registerModule();
-        design::NuvraFacilityDirectory::setLoader(standInFacilities());
+        design::NuvraFacilityDirectory::setLoader(ui_access::test_support::standInFacilities());
         EnterpriseAdminShell::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
             pushed = page;
             page->resize(1280, 900);
@@ -172,22 +156,9 @@ protected:
         page.findChild<design::NuvraButton*>(QStringLiteral("uiMatrixPreview"))->click();
         auto* preview = qobject_cast<UserUIAccessPreviewPage*>(pushed.data());
         if (!preview) return nullptr;
-        const auto settled = [&] {
-            return !preview->facilitiesLoading() && !preview->membersLoading() && !preview->previewLoading();
-        };
-        if (!waitUntil([&] { return settled() && preview->selectedFacility(); })) return nullptr;
-        preview->changeFacility(design::NuvraFacilityItem{sandbox::demo::laboratoryFacilityId, {}});
-        if (!waitUntil([&] { return settled() && !preview->members().empty(); })) return nullptr;
-        for (const FacilityMembershipDTO& member : preview->members()) {
-            if (member.personEmail != kTechnicianEmail) continue;
-            preview->changePerson(member.personId);
-            const bool shown = waitUntil([&] {
-                return settled() && preview->selectedMember() && preview->selectedMember()->personId == member.personId &&
-                       preview->screenCard(kScreen) && !preview->screenCard(kScreen)->isHidden();
-            });
-            return shown ? preview : nullptr;
-        }
-        return nullptr;
+        const bool shown =
+            ui_access::test_support::showPerson(*preview, sandbox::demo::laboratoryFacilityId, kTechnicianEmail, kScreen);
+        return shown ? preview : nullptr;
     }
 
     sandbox::SandboxServer server;

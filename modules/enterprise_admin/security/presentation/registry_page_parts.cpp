@@ -8,6 +8,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/flow_layout.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -52,7 +53,19 @@ QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, 
 
 RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver) {
     RegistryFilterBar bar;
-    auto* inner = new QWidget;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kRegistryGap);
+    auto* inner = new QWidget(body);
+    bar.filterRow = inner;
+    column->addWidget(inner);
+    bar.selectorRow = new QWidget(body);
+    auto* selectorLine = new QHBoxLayout(bar.selectorRow);
+    selectorLine->setContentsMargins(0, 0, 0, 0);
+    selectorLine->addStretch();
+    bar.selectorRow->hide();
+    column->addWidget(bar.selectorRow);
     auto* flow = new design::FlowLayout(inner, kRegistryGap, kRegistryGap);
     bar.heading = boldLabel(params.heading, inner);
     flow->addWidget(bar.heading);
@@ -87,9 +100,18 @@ RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject
     bar.selector = new design::NuvraViewModeSelector(modes, inner);
     bar.selector->setObjectName(params.prefix + QStringLiteral("ViewMode"));
     flow->addWidget(bar.selector);
-    bar.card = new design::NuvraCard(inner);
+    bar.card = new design::NuvraCard(body);
     bar.card->setObjectName(params.prefix + QStringLiteral("FilterBar"));
     return bar;
+}
+
+void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow) {
+    QWidget* target = onOwnRow ? bar.selectorRow : bar.filterRow;
+    if (bar.selector->parentWidget() == target) return;
+    bar.selector->parentWidget()->layout()->removeWidget(bar.selector);
+    target->layout()->addWidget(bar.selector);
+    bar.selectorRow->setVisible(onOwnRow);
+    bar.selector->show();
 }
 
 }  // namespace nuvra::registry_kit

@@ -57,10 +57,15 @@ struct RegistryFilterBar {
     std::vector<design::NuvraDropdown<QString>*> dropdowns;
     design::NuvraIconButton* clear = nullptr;
     design::NuvraViewModeSelector* selector = nullptr;
+    QWidget* filterRow = nullptr;    // the flowing row
+    QWidget* selectorRow = nullptr;  // under it, empty and hidden until the selector moves there
 };
 
 // Heading, search, the dropdowns, clear and the view choice, flowing in a card.
 // The search box keeps what was typed: pages never rebuild it.
 RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver);
+// Puts the view choice at the end of the filter row, or on its own row under
+// it aligned to the end.
+void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow);
 
 }  // namespace nuvra::registry_kit

@@ -239,6 +239,7 @@ QWidget* RolesListPage::buildFilterBar() {
     statusBox_->setFixedWidth(180);
     clear_ = bar.clear;
     selector_ = bar.selector;
+    filterBar_ = bar;
     return bar.card;
 }
 
@@ -635,6 +636,7 @@ void RolesListPage::arrange() {
     for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
     const bool stacked = headerStacks(width);
     headerLayout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    placeViewModeSelector(filterBar_, viewModeOnOwnRow(width));
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
     if (wantsTable != showsTableNow) renderResults();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/presentation/enterprise_roles_controller.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/services/workbench_view_mode.h"
@@ -94,6 +95,7 @@ private:
     design::NuvraIconButton* clear_ = nullptr;
     QLabel* filterHeading_ = nullptr;
     design::NuvraViewModeSelector* selector_ = nullptr;
+    registry_kit::RegistryFilterBar filterBar_;
     QStackedWidget* resultsStack_ = nullptr;
     design::NuvraDataTable<EnterpriseRoleDTO>* table_ = nullptr;
     design::NuvraFluidCardGrid* cards_ = nullptr;

@@ -203,6 +203,38 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
     }
 }
 
+TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        RolesListPage page;
+        page.resize(740, 860);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+        auto* selector = page.findChild<QWidget*>(QStringLiteral("rolesViewMode"));
+        ASSERT_NE(selector, nullptr);
+        QWidget* filterRow = page.searchBox()->parentWidget();
+        QCoreApplication::processEvents();
+        // Under the filters, at the row's end.
+        QWidget* ownRow = selector->parentWidget();
+        ASSERT_NE(ownRow, filterRow);
+        EXPECT_TRUE(selector->isVisible());
+        EXPECT_GE(selector->mapTo(&page, QPoint(0, 0)).y(), filterRow->mapTo(&page, QPoint(0, filterRow->height())).y());
+        if (language == QLatin1String("ar")) {
+            EXPECT_EQ(selector->x(), 0);
+        } else {
+            EXPECT_EQ(selector->geometry().right(), ownRow->width() - 1);
+        }
+        shoot(&page, QStringLiteral("view_choice_own_row"), language);
+
+        page.resize(750, 860);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(selector->parentWidget(), filterRow);
+        EXPECT_TRUE(selector->isVisible());
+        EXPECT_FALSE(ownRow->isVisible());
+    }
+}
+
 TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());

@@ -9,6 +9,8 @@ namespace nuvra::roles_registry {
 
 bool headerStacks(int width) { return width < 650; }
 
+bool viewModeOnOwnRow(int width) { return width < 750; }
+
 int kpiCardWidth(int rowWidth, int gap) { return rowWidth > 1000 ? (rowWidth - 4 * gap) / 5 : 200; }
 
 QString formatted(const char* key, const char* fallback, const TranslationArgs& args) {

@@ -12,6 +12,8 @@ namespace nuvra::roles_registry {
 
 // Below 650 the create button stands under the header texts.
 bool headerStacks(int width);
+// Below 750 the view choice leaves the filter row for a row of its own.
+bool viewModeOnOwnRow(int width);
 // Each KPI card is 200 wide; over 1000 the five share the row's width.
 int kpiCardWidth(int rowWidth, int gap);
 

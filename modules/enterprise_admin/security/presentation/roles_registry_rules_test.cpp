@@ -12,18 +12,21 @@ using namespace roles_registry;
 TEST(RolesRegistryRules, WidthRulesOnBothSidesOfEachBreakpoint) {
     struct Case {
         int width;
-        bool headerStacked, compact, autoTable, drawerBeside;
+        bool headerStacked, viewModeOwnRow, compact, autoTable, drawerBeside;
         int overlayDrawer;
     };
     const Case cases[] = {
-        {500, true, true, false, false, 500},   {501, true, true, false, false, 420},  {649, true, true, false, false, 420},
-        {650, false, true, false, false, 420},  {767, false, true, false, false, 420}, {768, false, false, false, false, 420},
-        {899, false, false, false, false, 420}, {900, false, false, true, false, 420}, {1099, false, false, true, false, 420},
-        {1100, false, false, true, true, 420},
+        {500, true, true, true, false, false, 500},    {501, true, true, true, false, false, 420},
+        {649, true, true, true, false, false, 420},    {650, false, true, true, false, false, 420},
+        {749, false, true, true, false, false, 420},   {750, false, false, true, false, false, 420},
+        {767, false, false, true, false, false, 420},  {768, false, false, false, false, false, 420},
+        {899, false, false, false, false, false, 420}, {900, false, false, false, true, false, 420},
+        {1099, false, false, false, true, false, 420}, {1100, false, false, false, true, true, 420},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(headerStacks(c.width), c.headerStacked);
+        EXPECT_EQ(viewModeOnOwnRow(c.width), c.viewModeOwnRow);
         EXPECT_EQ(registry_kit::pageIsCompact(c.width), c.compact);
         EXPECT_EQ(registry_kit::showsTable(NuvraWorkbenchViewMode::automatic, c.width), c.autoTable);
         EXPECT_TRUE(registry_kit::showsTable(NuvraWorkbenchViewMode::table, c.width));

@@ -373,17 +373,24 @@ TEST_F(MatrixPage, ANewRoleIdFromOutsideRetargetsOnlyWhenNewAndNotEmpty) {
 }
 
 TEST_F(MatrixPage, RolesFailureShowsItsCardAndRetryLoads) {
-    backend.on("GET", kRoles).reply(500, Json{{"detail", "down"}});
-    RolePermissionsMatrixPage page({}, service.get());
-    page.resize(900, 600);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.rolesState() == RolePermissionsMatrixPage::RolesState::failed; }));
-    shoot(&page, QStringLiteral("roles_failed_en"));
-    backend.on("GET", kRoles).reply(200, rolesBody());
-    backend.on("GET", kRoles + QStringLiteral("sys/permissions/")).reply(200, Json{{"no", "modules"}});
-    runTask(page.loadRoles());
-    EXPECT_EQ(page.matrixState(), RolePermissionsMatrixPage::MatrixState::failed);
-    shoot(&page, QStringLiteral("matrix_failed_en"));
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        testing::ScreenshotLook::useFontFor(language);
+        backend.on("GET", kRoles).reply(500, Json{{"detail", "down"}});
+        backend.on("GET", kRoles + QStringLiteral("sys/permissions/"))
+            .reply(200, matrixBody({"security.view", "security.manage"}));
+        RolePermissionsMatrixPage page({}, service.get());
+        page.resize(900, 600);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return page.rolesState() == RolePermissionsMatrixPage::RolesState::failed; }));
+        shoot(&page, QStringLiteral("roles_failed_") + language);
+        backend.on("GET", kRoles).reply(200, rolesBody());
+        backend.on("GET", kRoles + QStringLiteral("sys/permissions/")).reply(200, Json{{"no", "modules"}});
+        runTask(page.loadRoles());
+        EXPECT_EQ(page.matrixState(), RolePermissionsMatrixPage::MatrixState::failed);
+        shoot(&page, QStringLiteral("matrix_failed_") + language);
+    }
 }
 
 }  // namespace

@@ -186,15 +186,8 @@ QWidget* RoleAssignedUsersDialog::buildForm() {
     column->setSpacing(12);
     column->addWidget(plainLabel(texts::bulkTitle(), body, 15, true));
 
-    design::NuvraDropdown<QString>::Params scope;
-    scope.label = texts::scopeLevel();
-    scope.value = state_->scopeType();
-    for (const QString& type : offeredScopeTypes()) scope.options.push_back({type, scopeTypeText(type)});
-    scope.onChanged = [this](const QString& type) {
-        state_->changeScopeType(type);
-        clearTargets();
-    };
-    scopeChooser_ = new design::NuvraDropdown<QString>(scope, scopeTypeText, body);
+    scopeChooser_ = new design::NuvraDropdown<QString>({}, scopeTypeText, body);
+    showScopeType();
     scopeChooser_->setObjectName(QStringLiteral("roleHoldersScopeChooser"));
     column->addWidget(new ScopeRow(scopeChooser_, buildScopeTargets(), body));
 
@@ -278,6 +271,19 @@ QWidget* RoleAssignedUsersDialog::buildScopeTargets() {
     return targets_;
 }
 
+void RoleAssignedUsersDialog::showScopeType() {
+    shownScopeType_ = state_->scopeType();
+    design::NuvraDropdown<QString>::Params scope;
+    scope.label = texts::scopeLevel();
+    scope.value = shownScopeType_;
+    for (const QString& type : offeredScopeTypes()) scope.options.push_back({type, scopeTypeText(type)});
+    scope.onChanged = [this](const QString& type) {
+        state_->changeScopeType(type);
+        clearTargets();
+    };
+    scopeChooser_->setParams(std::move(scope));
+}
+
 void RoleAssignedUsersDialog::clearTargets() {
     // The fields follow the cleared scope id without reporting back.
     for (design::NuvraAutocompleteFieldBase* field :
@@ -324,6 +330,12 @@ void RoleAssignedUsersDialog::render() {
     toggle_->setParams(toggle);
     form_->setVisible(open);
     targets_->setCurrentIndex(targetIndexOf(state_->scopeType()));
+    // The chooser shows the chosen level from then on; replaced from the event
+    // loop, since a choice reaches here from inside the chooser's own handler.
+    if (shownScopeType_ != state_->scopeType()) {
+        shownScopeType_ = state_->scopeType();
+        QTimer::singleShot(0, this, [this] { showScopeType(); });
+    }
     renderChips();
 
     design::NuvraButtonParams assign;

@@ -51,6 +51,7 @@ private:
     QWidget* buildHeader();
     QWidget* buildForm();
     QWidget* buildScopeTargets();
+    void showScopeType();
     void clearTargets();
     void render();
     void renderChips();
@@ -61,6 +62,7 @@ private:
     Clock* clock_;
     RoleAssignmentsState* state_;
     bool started_ = false;
+    QString shownScopeType_;
 
     design::NuvraButton* toggle_ = nullptr;
     QWidget* form_ = nullptr;

@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/scope_row.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
@@ -33,6 +34,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -314,6 +316,13 @@ TEST_F(RoleAssignmentViews, TheHoldersDialogChoosesAccountsOnceAndClearsTheScope
     EXPECT_EQ(dialog->state().scopeId(), sandbox::demo::laboratoryFacilityId);
     choose(named<design::NuvraDropdown<QString>>(dialog, "roleHoldersScopeChooser"), QStringLiteral("ORGANIZATION"));
     EXPECT_FALSE(dialog->state().scopeId().has_value());
+    // The chooser keeps showing the level chosen, also after the form redraws.
+    auto* levels = named<design::NuvraDropdown<QString>>(dialog, "roleHoldersScopeChooser")->findChild<QComboBox*>();
+    EXPECT_TRUE(waitUntil([&] { return levels->currentText() == role_assignments::texts::scopeOrganization(); }));
+    button(dialog, "roleHoldersToggle")->click();
+    button(dialog, "roleHoldersToggle")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(levels->currentText(), role_assignments::texts::scopeOrganization());
     button(dialog, "roleHoldersAssign")->click();
     ASSERT_TRUE(waitUntil([&] { return dialogToasts->current() != nullptr; }));
     EXPECT_EQ(dialogToasts->current()->message(), QStringLiteral("يرجى تحديد المؤسسة المستهدفة"));

@@ -1,11 +1,16 @@
 #pragma once
 
-// For tests of the UI access matrix: finding a screen's row and clicking a
-// part of its rule control as a user would.
+// For tests of the UI access matrix and preview: finding a screen's row and
+// clicking a part of its rule control as a user would; showing one person in
+// the preview.
 
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_delegate.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_model.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_page.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_cards.h"
+#include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
+#include "modules/facilities/services/facility_service.h"
+#include "testing/run_task.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
@@ -35,6 +40,40 @@ inline bool clickRule(UIAccessMatrixPage& page, const QString& code, const QStri
         if (s.value != value) continue;
         QTest::mouseClick(page.tree()->viewport(), Qt::LeftButton, {}, s.rect.center());
         return true;
+    }
+    return false;
+}
+
+// The facilities the stand-in lists, as the facility module offers them.
+inline design::NuvraFacilityDirectory::Loader standInFacilities() {
+    return design::NuvraFacilityDirectory::pagingLoader([](int page, int pageSize) -> QCoro::Task<design::NuvraFacilityPage> {
+        FacilityFilter filter = FacilityFilter::firstPage(pageSize);
+        filter.page = page;
+        const FacilityService service;
+        auto loading = service.load(filter);
+        const RegistryResult<FacilityDTO> result = co_await std::move(loading);
+        design::NuvraFacilityPage items;
+        for (const FacilityDTO& f : result.items) items.items.push_back({f.id, f.name});
+        items.hasMore = result.hasNext;
+        co_return items;
+    });
+}
+
+// Shows the member with `email` of `facilityId` in the preview; false when
+// the person is not listed or the preview never shows `screen`'s card.
+inline bool showPerson(UserUIAccessPreviewPage& preview, const QString& facilityId, const QString& email, const QString& screen) {
+    using nuvra::testing::waitUntil;
+    const auto settled = [&] { return !preview.facilitiesLoading() && !preview.membersLoading() && !preview.previewLoading(); };
+    if (!waitUntil([&] { return settled() && preview.selectedFacility(); })) return false;
+    preview.changeFacility(design::NuvraFacilityItem{facilityId, {}});
+    if (!waitUntil([&] { return settled() && !preview.members().empty(); })) return false;
+    for (const FacilityMembershipDTO& member : preview.members()) {
+        if (member.personEmail != email) continue;
+        preview.changePerson(member.personId);
+        return waitUntil([&] {
+            return settled() && preview.selectedMember() && preview.selectedMember()->personId == member.personId &&
+                   preview.screenCard(screen) && !preview.screenCard(screen)->isHidden();
+        });
     }
     return false;
 }
