@@ -76,11 +76,7 @@ EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDepend
 QWidget* EnterpriseInvitationsPage::buildStates() {
     states_ = new QStackedWidget(this);
 
-    auto* spinner = new QWidget;
-    auto* spinnerColumn = new QVBoxLayout(spinner);
-    spinnerColumn->setAlignment(Qt::AlignCenter);
-    spinnerColumn->addWidget(new design::NuvraSpinner(32, spinner), 0, Qt::AlignCenter);
-    states_->addWidget(spinner);
+    states_->addWidget(buildSpinnerState());
 
     design::NuvraEmptyStateParams noFacility;
     noFacility.icon = QStringLiteral("domain");
@@ -91,34 +87,16 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
     states_->addWidget(noFacilityView);
 
-    auto* error = new QWidget;
-    auto* errorColumn = new QVBoxLayout(error);
-    errorColumn->setAlignment(Qt::AlignCenter);
-    errorText_ = plainLabel(QString(), error);
-    errorText_->setObjectName(QStringLiteral("invitationsError"));
-    errorText_->setWordWrap(true);
-    errorText_->setAlignment(Qt::AlignCenter);
-    design::watchRestyle(errorText_, [label = errorText_] {
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
+    const RegistryErrorState error = buildErrorState(QStringLiteral("invitations"), text("btnRetry", "إعادة المحاولة"), [this] {
+        fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry"));
     });
-    errorColumn->addWidget(errorText_);
-    design::NuvraButtonParams retry;
-    retry.label = text("btnRetry", "إعادة المحاولة");
-    retry.icon = QStringLiteral("refresh");
-    retry.onPressed = [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); };
-    auto* retryButton = new design::NuvraButton(retry, error);
-    retryButton->setObjectName(QStringLiteral("invitationsRetry"));
-    errorColumn->addWidget(retryButton, 0, Qt::AlignCenter);
-    states_->addWidget(error);
+    errorText_ = error.text;
+    states_->addWidget(error.view);
 
-    scroll_ = new QScrollArea;
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(kMargin);
+    const RegistryScrollColumn scrolling = buildScrollColumn(kMargin);
+    scroll_ = scrolling.scroll;
+    auto* column = scrolling.column;
+    QVBoxLayout* layout = scrolling.layout;
     layout->addWidget(buildHeader());
     layout->addWidget(buildKpiMetricsRow());
     layout->addWidget(buildFilterBar());

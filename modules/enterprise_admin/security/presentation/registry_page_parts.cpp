@@ -1,16 +1,21 @@
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace nuvra::registry_kit {
 
@@ -27,6 +32,50 @@ QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels) {
     if (pixels > 0) font.setPixelSize(pixels);
     label->setFont(font);
     return label;
+}
+
+QWidget* buildSpinnerState() {
+    auto* spinner = new QWidget;
+    auto* column = new QVBoxLayout(spinner);
+    column->setAlignment(Qt::AlignCenter);
+    column->addWidget(new design::NuvraSpinner(32, spinner), 0, Qt::AlignCenter);
+    return spinner;
+}
+
+RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLabel, std::function<void()> onRetry) {
+    RegistryErrorState state;
+    state.view = new QWidget;
+    auto* column = new QVBoxLayout(state.view);
+    column->setAlignment(Qt::AlignCenter);
+    state.text = plainLabel(QString(), state.view);
+    state.text->setObjectName(prefix + QStringLiteral("Error"));
+    state.text->setWordWrap(true);
+    state.text->setAlignment(Qt::AlignCenter);
+    design::watchRestyle(state.text, [label = state.text] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
+    });
+    column->addWidget(state.text);
+    design::NuvraButtonParams retry;
+    retry.label = retryLabel;
+    retry.icon = QStringLiteral("refresh");
+    retry.onPressed = std::move(onRetry);
+    auto* retryButton = new design::NuvraButton(retry, state.view);
+    retryButton->setObjectName(prefix + QStringLiteral("Retry"));
+    column->addWidget(retryButton, 0, Qt::AlignCenter);
+    return state;
+}
+
+RegistryScrollColumn buildScrollColumn(int margin) {
+    RegistryScrollColumn parts;
+    parts.scroll = new QScrollArea;
+    parts.scroll->setWidgetResizable(true);
+    parts.scroll->setFrameShape(QFrame::NoFrame);
+    parts.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parts.column = new QWidget;
+    parts.layout = new QVBoxLayout(parts.column);
+    parts.layout->setContentsMargins(margin, margin, margin, margin);
+    parts.layout->setSpacing(margin);
+    return parts;
 }
 
 QString payloadText(const Json& payload) {

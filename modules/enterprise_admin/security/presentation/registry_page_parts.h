@@ -12,6 +12,8 @@
 
 class QLabel;
 class QObject;
+class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::design {
@@ -33,6 +35,26 @@ QLabel* plainLabel(const QString& shown, QWidget* parent);
 QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0);
 // An audit payload as "{key: value, ...}".
 QString payloadText(const Json& payload);
+
+// The centred spinner a registry page shows while its first load runs.
+QWidget* buildSpinnerState();
+
+struct RegistryErrorState {
+    QWidget* view = nullptr;
+    QLabel* text = nullptr;  // the failure, in the error colour
+};
+
+// The failure text over a retry button, named "<prefix>Error" and "<prefix>Retry".
+RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLabel, std::function<void()> onRetry);
+
+// A frameless, vertically scrolling area around a column laid out with the
+// page margin; the caller fills `layout` and hands the area to its drawer host.
+struct RegistryScrollColumn {
+    QScrollArea* scroll = nullptr;
+    QWidget* column = nullptr;
+    QVBoxLayout* layout = nullptr;
+};
+RegistryScrollColumn buildScrollColumn(int margin);
 
 // A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,
 // stored into `cards` (as many as names).
