@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -43,7 +44,8 @@ class ResultRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
+        artifacts =
+            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
         QDir().mkpath(artifacts);
         privateFolder = data.filePath(QStringLiteral("private"));
         QDir().mkpath(privateFolder);
@@ -68,8 +70,7 @@ protected:
             [&] {
                 if (waitFor("LaboratoryShell", 50ms) != nullptr) return true;
                 if (auto* choose = waitForPrefix<QAbstractButton>("facilitySelect:", 50ms)) choose->click();
-                if (auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001", 50ms))
-                    open->click();
+                if (auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001", 50ms)) open->click();
                 return false;
             },
             30s);
@@ -113,6 +114,13 @@ protected:
         return found;
     }
 
+    // Scrolls `widget` into view, as a person would before clicking it.
+    static void bringIntoView(QWidget* widget) {
+        for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(widget);
+        }
+    }
+
     // Clicks the visible child `name` of `parent` the moment it is found: pages
     // rebuild their cards as answers arrive.
     void clickChild(const char* parent, const char* name) {
@@ -125,6 +133,7 @@ protected:
             },
             10s))
             << parent << " " << name;
+        bringIntoView(button);
         button->click();
     }
 
@@ -141,6 +150,21 @@ protected:
             10s);
         EXPECT_TRUE(reads) << parent << " " << name << " reads " << last.toStdString() << ", not " << text.toStdString();
         return reads;
+    }
+
+    // Clicks the button `name` on the request's result card the moment it is found.
+    void clickOnTheResultCard(const char* name) {
+        QAbstractButton* button = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QWidget* card = waitForResultCard(50ms);
+                button = card != nullptr ? card->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+                return button != nullptr && button->isVisible() && button->isEnabled();
+            },
+            20s))
+            << name;
+        bringIntoView(button);
+        button->click();
     }
 
     // The result card of the cube test's request, once the hub shows it alone.
@@ -204,11 +228,16 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     type(waitFor("lab.execution.search"), QString::fromLatin1(kRequestNumber));
     showCards();
     ASSERT_NE(waitForChild<QAbstractButton>(kCubeCard, "lab.execution.action:start"), nullptr);
+    QTest::qWait(500);  // let the search settle before the picture
+    auto* start = waitForChild<QAbstractButton>(kCubeCard, "lab.execution.action:start");
+    ASSERT_NE(start, nullptr);
+    bringIntoView(start);
     screenshot("result_road_01_worklist_ready");
     clickChild(kCubeCard, "lab.execution.action:start");
     if (HasFatalFailure()) return;
-    ASSERT_NE(waitForChild<QAbstractButton>(kCubeCard, "lab.execution.action:enter_results"), nullptr)
-        << "the started test offers result entry";
+    auto* enter = waitForChild<QAbstractButton>(kCubeCard, "lab.execution.action:enter_results");
+    ASSERT_NE(enter, nullptr) << "the started test offers result entry";
+    bringIntoView(enter);
     screenshot("result_road_02_worklist_started");
     clickChild(kCubeCard, "lab.execution.action:enter_results");
     if (HasFatalFailure()) return;
@@ -247,6 +276,14 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     ASSERT_TRUE(waitUntil([&] { return saveFinal->isEnabled(); }, 10s));
     saveFinal->click();
     ASSERT_TRUE(waitUntil([&] { return saveFinal->isEnabled(); }, 10s));
+    // The final strength follows the corrected load.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QWidget* row = waitForChild("final_result_panel", "result_row_strength_mpa", 50ms);
+            return row != nullptr && labelReading(row, QStringLiteral("32.0")) != nullptr;
+        },
+        10s))
+        << "720 kN over 150 x 150 mm";
     QTest::qWait(500);
     screenshot("result_road_05_final_saved");
     showResultTab(2);
@@ -297,15 +334,15 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     ASSERT_NE(back, nullptr);
     back->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.results")));
-    ASSERT_NE(waitForChild<QAbstractButton>("lab_result_card", "result_card_create"), nullptr)
-        << "the approved result offers to issue its report";
+    type(waitFor("lab.results.search"), QString::fromLatin1(kRequestNumber));
     ASSERT_NE(waitForResultCard(), nullptr);
+    QTest::qWait(500);  // let the search settle before the picture
     screenshot("result_road_11_report_offered");
-    clickChild("lab_result_card", "result_card_create");
+    clickOnTheResultCard("result_card_create");
     if (HasFatalFailure()) return;
-    ASSERT_NE(waitForChild<QAbstractButton>("lab_result_card", "result_card_view"), nullptr) << "the issued report can be viewed";
+    QTest::qWait(500);
     screenshot("result_road_12_report_issued");
-    clickChild("lab_result_card", "result_card_view");
+    clickOnTheResultCard("result_card_view");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil([&] { return !opener->openedFiles.empty(); }, 15s));
     ASSERT_EQ(opener->openedFiles.size(), 1u);
