@@ -286,6 +286,18 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
         << "720 kN over 150 x 150 mm";
     QTest::qWait(500);
     screenshot("result_road_05_final_saved");
+
+    // Leaving and coming back shows the saved final draft.
+    auto* back = waitFor<QAbstractButton>("btn_back");
+    ASSERT_NE(back, nullptr);
+    back->click();
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.execution")));
+    clickChild(kCubeCard, "lab.execution.action:enter_results");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.results.detail")));
+    showResultTab(1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(fieldReads("final_result_panel", "result_input_load_kn", QStringLiteral("720")));
     showResultTab(2);
     if (HasFatalFailure()) return;
     screenshot("result_road_06_changes");
@@ -330,9 +342,9 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     screenshot("result_road_10_approved");
 
     // Back in the hub the approved result offers its report; issuing it offers the PDF.
-    auto* back = waitFor<QAbstractButton>("btn_back");
-    ASSERT_NE(back, nullptr);
-    back->click();
+    auto* toHub = waitFor<QAbstractButton>("btn_back");
+    ASSERT_NE(toHub, nullptr);
+    toHub->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.results")));
     type(waitFor("lab.results.search"), QString::fromLatin1(kRequestNumber));
     ASSERT_NE(waitForResultCard(), nullptr);
