@@ -184,9 +184,15 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     ASSERT_NE(lookup, nullptr);
     auto* requestText = lookup->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
     type(requestText, QString::fromLatin1(kRequestNumber));
-    auto* suggestions = waitFor<QAbstractItemView>("autocomplete_list");
-    ASSERT_NE(suggestions, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return suggestions->model() && suggestions->model()->rowCount() > 0; }, 10s));
+    // The suggestions float over the window, outside the page.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
+                if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
+            return false;
+        },
+        10s))
+        << "the request is suggested";
     QTest::keyClick(requestText, Qt::Key_Down);
     QTest::keyClick(requestText, Qt::Key_Return);
     auto* count = waitFor<QLineEdit>("sampleCountField");
