@@ -31,6 +31,20 @@ protected:
         RoadFixture::TearDown();
     }
 
+    // A dialog or panel the window holds above the page, once it shows.
+    template <typename T = QWidget>
+    T* waitForInWindow(const char* name, std::chrono::milliseconds limit = 10s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                for (T* candidate : root()->window()->findChildren<T*>(QString::fromLatin1(name)))
+                    if (candidate->isVisible()) found = candidate;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
     // The uuids of the sample rows the grouped register shows.
     QSet<QString> shownSampleRows() const {
         QSet<QString> uuids;
@@ -250,24 +264,22 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     auto* print = waitForPrefix<QAbstractButton>("btn_print_request_labels_");
     ASSERT_NE(print, nullptr);
     print->click();
-    QWidget* center = waitFor("idv_print_center");
+    QWidget* center = waitForInWindow("idv_print_center");
     ASSERT_NE(center, nullptr);
     ASSERT_TRUE(waitUntil([&] { return center->findChild<QWidget*>(QStringLiteral("idv_print_count")) != nullptr; }, 5s));
     screenshotOf(center, "samples_08_print_center");
-    QWidget* preview = nullptr;
-    for (QWidget* child : center->findChildren<QWidget*>())
-        if (child->inherits("nuvra::identifications::NuvraDualBarcodeWidget")) preview = child;
+    auto* preview = center->findChild<QWidget*>(QStringLiteral("idv_label_preview"));
     ASSERT_NE(preview, nullptr);
     // The label a person holds under the camera: the one the print centre shows.
     const QString photo = output.filePath(QStringLiteral("label.png"));
     ASSERT_TRUE(preview->grab().toImage().scaled(preview->size() * 2).save(photo));
-    auto* submit = waitFor<QAbstractButton>("idv_print_submit");
+    auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
     ASSERT_NE(submit, nullptr);
     submit->click();
     const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
     printToPdf(pdf);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return waitFor("idv_print_center", 50ms) == nullptr; }, 15s)) << "the print centre closes";
+    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s)) << "the print centre closes";
     EXPECT_EQ(pdfPages(pdf), labels) << "one page per label";
     screenshot("samples_09_labels_printed");
 
