@@ -270,6 +270,10 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     screenshotOf(center, "samples_08_print_center");
     auto* preview = center->findChild<QWidget*>(QStringLiteral("idv_label_preview"));
     ASSERT_NE(preview, nullptr);
+    auto* previewCode = preview->findChild<QLabel*>(QStringLiteral("idv_label_preview_code"));
+    ASSERT_NE(previewCode, nullptr);
+    const QString labelCode = previewCode->text();
+    EXPECT_TRUE(labelCode.startsWith(QLatin1String(kRequestNumber))) << labelCode.toStdString();
     // The label a person holds under the camera: the one the print centre shows.
     const QString photo = output.filePath(QStringLiteral("label.png"));
     ASSERT_TRUE(preview->grab().toImage().scaled(preview->size() * 2).save(photo));
@@ -290,19 +294,27 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     auto* scan = search->findChild<QAbstractButton*>(QStringLiteral("nuvra_search_box_scan"));
     ASSERT_NE(scan, nullptr);
     scan->click();
+    QPointer<QWidget> scanner = waitForInWindow("idv_scanner");
+    ASSERT_NE(scanner, nullptr);
+    // At once: the scanner closes by itself as soon as it has read the label.
+    if (scanner) scanner->grab().save(QDir(artifacts).filePath(QStringLiteral("samples_10_scanner.png")));
+    const auto scannerError = [&] {
+        auto* error = scanner ? scanner->findChild<QLabel*>(QStringLiteral("idv_scanner_error_text")) : nullptr;
+        return error && error->isVisible() ? error->text() : QString();
+    };
     auto* searchText = search->findChild<QLineEdit*>(QStringLiteral("nuvra_search_box_input"));
-    ASSERT_TRUE(waitUntil([&] { return searchText->text().startsWith(QString::fromLatin1(kRequestNumber) + QStringLiteral("-S")); }, 20s))
-        << "scanned into the search: " << searchText->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return searchText->text() == labelCode; }, 20s))
+        << "scanned into the search: " << searchText->text().toStdString() << "; " << scannerError().toStdString();
     ASSERT_TRUE(waitUntil([&] { return shownSampleRows().size() == 1; }, 15s)) << "the scanned sample alone";
-    screenshot("samples_10_scanned");
+    screenshot("samples_11_scanned");
 
     // Its detail, opened from the register.
     const QString scanned = shownSampleRows().values().first();
     clickMiddleOf(waitFor(("grouped_sample_tap_" + scanned.toLatin1()).constData()));
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples.detail")));
-    auto* detailBarcode = labelReading(root(), searchText->text());
+    auto* detailBarcode = labelReading(root(), labelCode);
     EXPECT_NE(detailBarcode, nullptr) << "the detail names the sample";
-    screenshot("samples_11_detail");
+    screenshot("samples_12_detail");
 }
 
 }  // namespace
