@@ -283,7 +283,8 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
     printToPdf(pdf);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s)) << "the print centre closes";
+    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
+        << "the print centre closes";
     EXPECT_EQ(pdfPages(pdf), labels) << "one page per label";
     screenshot("samples_09_labels_printed");
 
