@@ -113,13 +113,14 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return waitFor("lab.sample_reception_dialog", 50ms) == nullptr; }, 10s));
     }
 
-    // The row shows that the sample was accepted: no reception, acceptance or selection left on it.
+    // The row shows that the sample was accepted: it leads to execution, with no reception,
+    // acceptance or selection left on it.
     bool showsAccepted(const QString& uuid) {
         return waitUntil(
             [&] {
                 QWidget* row = sampleRow(uuid);
-                return row != nullptr && rowAction(uuid, "btn_receive_sample") == nullptr &&
-                       rowAction(uuid, "btn_accept_sample") == nullptr &&
+                return row != nullptr && rowAction(uuid, "btn_go_to_execution") != nullptr &&
+                       rowAction(uuid, "btn_receive_sample") == nullptr && rowAction(uuid, "btn_accept_sample") == nullptr &&
                        row->findChild<QCheckBox*>(QStringLiteral("chk_sample_") + uuid) == nullptr;
             },
             15s);
