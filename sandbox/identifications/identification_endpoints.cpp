@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identifications/document_token_signer.h"
+#include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
@@ -132,6 +133,7 @@ public:
                                         {"status", toStdString(entity.value(5).toString())},
                                         {"display_projection", Json::object()}});
         }
+        if (std::optional<Json> sample = sampleLabelled(token, caller.tenant)) return HttpReply::envelope(*sample);
         std::optional<Json> document = verification(token, caller.tenant);
         if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
         Json answer{{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", toStdString(token)}};
@@ -205,6 +207,28 @@ private:
         const QString replacement = addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003"), 2, QStringLiteral("VALID"), {});
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003-V1"), 1, QStringLiteral("SUPERSEDED"), replacement);
         addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
+    }
+
+    // A sample label carries the sample's barcode as its token.
+    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+        ListQuery query;
+        query.collection = QString::fromLatin1(laboratory::kSamples);
+        query.scope.tenant = tenant;
+        query.conditions.push_back({QStringLiteral("$.barcode"), token});
+        query.limit = 1;
+        const ListResult found = server_.resources().list(query);
+        if (found.rows.empty()) return std::nullopt;
+        const Json& sample = found.rows.front().document;
+        const std::string uuid = sample.value("uuid", toStdString(found.rows.front().id));
+        return Json{{"resolved_kind", "ENTITY"},
+                    {"token", toStdString(token)},
+                    {"navigation_key", "laboratory.sample.view"},
+                    {"entity_type_code", "laboratory.sample"},
+                    {"entity_uuid", uuid},
+                    {"display_code", toStdString(token)},
+                    {"authorization_capability", "laboratory.sample.view"},
+                    {"status", sample.value("status", "")},
+                    {"display_projection", Json::object()}};
     }
 
     bool tokenInTenant(const QString& token, const QString& tenant) const {

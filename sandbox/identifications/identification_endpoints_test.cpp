@@ -1,6 +1,8 @@
 #include "sandbox/identifications/identification_endpoints.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include <QSqlQuery>
@@ -58,6 +60,31 @@ TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant
     EXPECT_EQ(document.json()["data"]["resolved_kind"], "DOCUMENT_VERIFICATION");
     EXPECT_EQ(document.json()["data"]["status"], "REVOKED");
     EXPECT_TRUE(document.json()["data"]["version"].is_number_integer());
+}
+
+TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenantOnly) {
+    const auto addSample = [&](const QString& tenant, const QString& uuid, const char* barcode) {
+        ResourceRow row;
+        row.collection = QString::fromLatin1(laboratory::kSamples);
+        row.id = uuid;
+        row.tenant = tenant;
+        row.document = Json{{"uuid", toStdString(uuid)}, {"barcode", barcode}, {"status", "ACCEPTED"}};
+        server.resources().insert(row);
+    };
+    addSample(demo::tenantId, QStringLiteral("6f1c2a10-0000-4000-8000-000000068001"), "LAB-2026-0003-S07");
+    addSample(QStringLiteral("another-tenant"), QStringLiteral("6f1c2a10-0000-4000-8000-000000068002"), "LAB-9999-0001-S01");
+    signIn();
+
+    const HttpResult label = client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S07/"));
+    ASSERT_EQ(label.status, 200);
+    const Json found = label.json()["data"];
+    EXPECT_EQ(found["resolved_kind"], "ENTITY");
+    EXPECT_EQ(found["entity_type_code"], "laboratory.sample");
+    EXPECT_EQ(found["entity_uuid"], "6f1c2a10-0000-4000-8000-000000068001");
+    EXPECT_EQ(found["display_code"], "LAB-2026-0003-S07");
+    EXPECT_EQ(found["status"], "ACCEPTED");
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-9999-0001-S01/")).status, 404);
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S0/")).status, 404);
 }
 
 TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {

@@ -1,0 +1,322 @@
+// The laboratory technician's day at the samples hub, through the compiled
+// application against the stand-in process: samples registered for a
+// request, received and accepted, their labels printed to a PDF file, one
+// label scanned back into the search and the sample opened.
+
+#include "apps/e2e/road_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPrintDialog>
+
+namespace {
+
+using namespace nuvra::e2e;
+
+constexpr char kRequestNumber[] = "LAB-2026-0003";
+
+class SamplesRoad : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        artifacts =
+            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
+        QDir().mkpath(artifacts);
+        ASSERT_TRUE(output.isValid());
+    }
+
+    void TearDown() override {
+        qunsetenv("NUVRA_SCANNER_SOURCE");
+        RoadFixture::TearDown();
+    }
+
+    // A dialog or panel the window holds above the page, once it shows.
+    template <typename T = QWidget>
+    T* waitForInWindow(const char* name, std::chrono::milliseconds limit = 10s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                for (T* candidate : root()->window()->findChildren<T*>(QString::fromLatin1(name)))
+                    if (candidate->isVisible()) found = candidate;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    // The uuids of the sample rows the grouped register shows.
+    QSet<QString> shownSampleRows() const {
+        QSet<QString> uuids;
+        const QString prefix = QStringLiteral("grouped_sample_row_");
+        for (QWidget* row : root()->findChildren<QWidget*>()) {
+            if (row->isVisible() && row->objectName().startsWith(prefix)) uuids.insert(row->objectName().mid(prefix.size()));
+        }
+        return uuids;
+    }
+
+    QWidget* sampleRow(const QString& uuid) { return waitFor(("grouped_sample_row_" + uuid.toLatin1()).constData(), 2s); }
+
+    // The row's own action button named `name`, when it shows one.
+    QAbstractButton* rowAction(const QString& uuid, const char* name) {
+        QWidget* row = sampleRow(uuid);
+        if (row == nullptr) return nullptr;
+        for (auto* button : row->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+            if (button->isVisible()) return button;
+        return nullptr;
+    }
+
+    // Types the request number into the hub's search and waits until the
+    // register lists only that request's samples.
+    void searchTheRequest() {
+        QWidget* search = waitFor("lab.samples.search");
+        ASSERT_NE(search, nullptr);
+        type(search->findChild<QLineEdit*>(QStringLiteral("nuvra_search_box_input")), QString::fromLatin1(kRequestNumber));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                int groups = 0;
+                for (QWidget* title : root()->findChildren<QLabel*>(QStringLiteral("sample_request_group_title"))) {
+                    if (!title->isVisible()) continue;
+                    if (!qobject_cast<QLabel*>(title)->text().contains(QLatin1String(kRequestNumber))) return false;
+                    ++groups;
+                }
+                return groups == 1;
+            },
+            15s))
+            << "the register shows the request's group alone";
+    }
+
+    // The visible dialog's button that reads `text`.
+    QAbstractButton* dialogButton(QWidget* dialog, const QString& text) {
+        QAbstractButton* found = nullptr;
+        waitUntil(
+            [&] {
+                for (auto* button : dialog->findChildren<QAbstractButton*>())
+                    if (button->isVisible() && button->isEnabled() && button->text() == text) found = button;
+                return found != nullptr;
+            },
+            5s);
+        return found;
+    }
+
+    // The reception dialog of a collected sample, answered with `choice`.
+    void receive(const QString& uuid, const QString& choice, const char* step) {
+        QAbstractButton* open = rowAction(uuid, "btn_receive_sample");
+        ASSERT_NE(open, nullptr) << uuid.toStdString();
+        open->click();
+        QWidget* dialog = waitFor("lab.sample_reception_dialog");
+        ASSERT_NE(dialog, nullptr);
+        screenshotOf(dialog, step);
+        QAbstractButton* answer = dialogButton(dialog, choice);
+        ASSERT_NE(answer, nullptr) << choice.toStdString();
+        answer->click();
+        ASSERT_TRUE(waitUntil([&] { return waitFor("lab.sample_reception_dialog", 50ms) == nullptr; }, 10s));
+    }
+
+    // The row shows that the sample was accepted: it leads to execution, with no reception,
+    // acceptance or selection left on it.
+    bool showsAccepted(const QString& uuid) {
+        return waitUntil(
+            [&] {
+                QWidget* row = sampleRow(uuid);
+                return row != nullptr && rowAction(uuid, "btn_go_to_execution") != nullptr &&
+                       rowAction(uuid, "btn_receive_sample") == nullptr && rowAction(uuid, "btn_accept_sample") == nullptr &&
+                       row->findChild<QCheckBox*>(QStringLiteral("chk_sample_") + uuid) == nullptr;
+            },
+            15s);
+    }
+
+    // The system's print dialog, set to write a PDF file at `path`, as a person picks it.
+    void printToPdf(const QString& path) {
+        QPrintDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* candidate = qobject_cast<QPrintDialog*>(window); candidate && candidate->isVisible())
+                        dialog = candidate;
+                return dialog != nullptr;
+            },
+            10s))
+            << "the print dialog opens";
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int pdf = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QLatin1String("PDF"))) pdf = i;
+        ASSERT_GE(pdf, 0) << "a PDF entry among the printers";
+        printers->setCurrentIndex(pdf);
+        emit printers->activated(pdf);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return file->isEnabled(); }, 5s));
+        file->selectAll();
+        file->setFocus();
+        QTest::keyClicks(file, path);
+        screenshotOf(dialog, "samples_08_print_dialog_pdf");
+        dialog->accept();
+    }
+
+    static int pdfPages(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+    }
+
+    QTemporaryDir output;
+};
+
+// Run in a process of its own (see CMakeLists.txt).
+TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASample) {
+    startClient();
+    signInAs(QStringLiteral("lab.technician@demo.nuvra.local"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(chooseLanguage("en"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+
+    // The hub, from the laboratory's navigation.
+    auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+    auto* samples = waitFor<QAbstractButton>("labNavItem:lab.samples");
+    ASSERT_NE(samples, nullptr);
+    samples->click();
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples")));
+    ASSERT_NE(waitFor("lab.samples.grouped"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !shownSampleRows().isEmpty(); }, 15s));
+    screenshot("samples_01_hub");
+    searchTheRequest();
+    if (HasFatalFailure()) return;
+    const QSet<QString> before = shownSampleRows();
+
+    // Two samples registered for the request.
+    auto* registerSample = waitFor<QAbstractButton>("lab.samples.register");
+    ASSERT_NE(registerSample, nullptr);
+    registerSample->click();
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples.intake")));
+    QWidget* lookup = waitFor("requestLookupField");
+    ASSERT_NE(lookup, nullptr);
+    auto* requestText = lookup->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
+    type(requestText, QString::fromLatin1(kRequestNumber));
+    // The suggestions float over the window, outside the page.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
+                if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
+            return false;
+        },
+        10s))
+        << "the request is suggested";
+    QTest::keyClick(requestText, Qt::Key_Down);
+    QTest::keyClick(requestText, Qt::Key_Return);
+    auto* count = waitFor<QLineEdit>("sampleCountField");
+    ASSERT_NE(count, nullptr);
+    type(count, QStringLiteral("2"));
+    QTest::keyClick(count, Qt::Key_Return);
+    screenshot("samples_02_intake_two_samples");
+    auto* save = waitFor<QAbstractButton>("intakeSaveOnly");
+    ASSERT_NE(save, nullptr);
+    save->click();
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples")));
+    searchTheRequest();
+    if (HasFatalFailure()) return;
+    QStringList added;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            added = QStringList((shownSampleRows() - before).values());
+            return added.size() == 2;
+        },
+        15s))
+        << "the register lists the two new samples";
+    added.sort();
+    screenshot("samples_03_registered");
+
+    // One received and accepted at once; the other received, then accepted with the bulk action.
+    receive(added[0], QStringLiteral("Receive and accept"), "samples_04_reception_dialog");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(showsAccepted(added[0]));
+    receive(added[1], QStringLiteral("Receive sample"), "samples_05_reception_receive_only");
+    if (HasFatalFailure()) return;
+    QCheckBox* box = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            box = waitFor<QCheckBox>(("chk_sample_" + added[1].toLatin1()).constData(), 100ms);
+            return box != nullptr && box->isEnabled();
+        },
+        15s))
+        << "the received sample can be selected";
+    box->click();
+    auto* bulk = waitFor<QAbstractButton>("btn_bulk_accept_selected");
+    ASSERT_NE(bulk, nullptr);
+    screenshot("samples_06_selected");
+    bulk->click();
+    QWidget* confirm = waitFor("lab.bulk_accept_dialog");
+    ASSERT_NE(confirm, nullptr);
+    screenshotOf(confirm, "samples_07_bulk_accept_dialog");
+    QAbstractButton* accept = dialogButton(confirm, QStringLiteral("Accept sample"));
+    ASSERT_NE(accept, nullptr);
+    accept->click();
+    ASSERT_TRUE(showsAccepted(added[1]));
+    EXPECT_EQ(waitFor("samples_bulk_action_bar", 500ms), nullptr) << "the selection is cleared";
+
+    // The request's labels, one page each, written by the PDF printer.
+    const int labels = int(shownSampleRows().size());
+    auto* print = waitForPrefix<QAbstractButton>("btn_print_request_labels_");
+    ASSERT_NE(print, nullptr);
+    print->click();
+    QWidget* center = waitForInWindow("idv_print_center");
+    ASSERT_NE(center, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return center->findChild<QWidget*>(QStringLiteral("idv_print_count")) != nullptr; }, 5s));
+    screenshotOf(center, "samples_08_print_center");
+    auto* preview = center->findChild<QWidget*>(QStringLiteral("idv_label_preview"));
+    ASSERT_NE(preview, nullptr);
+    auto* previewCode = preview->findChild<QLabel*>(QStringLiteral("idv_label_preview_code"));
+    ASSERT_NE(previewCode, nullptr);
+    const QString labelCode = previewCode->text();
+    EXPECT_TRUE(labelCode.startsWith(QLatin1String(kRequestNumber))) << labelCode.toStdString();
+    // The label a person holds under the camera: the one the print centre shows.
+    const QString photo = output.filePath(QStringLiteral("label.png"));
+    ASSERT_TRUE(preview->grab().toImage().scaled(preview->size() * 2).save(photo));
+    auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
+    ASSERT_NE(submit, nullptr);
+    submit->click();
+    const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
+    printToPdf(pdf);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
+        << "the print centre closes";
+    EXPECT_EQ(pdfPages(pdf), labels) << "one page per label";
+    screenshot("samples_09_labels_printed");
+
+    // The label scanned through the scanner's file source finds its sample.
+    qputenv("NUVRA_SCANNER_SOURCE", ("file:" + photo).toUtf8());
+    QWidget* search = waitFor("lab.samples.search");
+    ASSERT_NE(search, nullptr);
+    auto* scan = search->findChild<QAbstractButton*>(QStringLiteral("nuvra_search_box_scan"));
+    ASSERT_NE(scan, nullptr);
+    scan->click();
+    QPointer<QWidget> scanner = waitForInWindow("idv_scanner");
+    ASSERT_NE(scanner, nullptr);
+    // At once: the scanner closes by itself as soon as it has read the label.
+    if (scanner) scanner->grab().save(QDir(artifacts).filePath(QStringLiteral("samples_10_scanner.png")));
+    const auto scannerError = [&] {
+        auto* error = scanner ? scanner->findChild<QLabel*>(QStringLiteral("idv_scanner_error_text")) : nullptr;
+        return error && error->isVisible() ? error->text() : QString();
+    };
+    auto* searchText = search->findChild<QLineEdit*>(QStringLiteral("nuvra_search_box_input"));
+    ASSERT_TRUE(waitUntil([&] { return searchText->text() == labelCode; }, 20s))
+        << "scanned into the search: " << searchText->text().toStdString() << "; " << scannerError().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return shownSampleRows().size() == 1; }, 15s)) << "the scanned sample alone";
+    screenshot("samples_11_scanned");
+
+    // Its detail, opened from the register.
+    const QString scanned = shownSampleRows().values().first();
+    clickMiddleOf(waitFor(("grouped_sample_tap_" + scanned.toLatin1()).constData()));
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples.detail")));
+    auto* detailBarcode = labelReading(root(), labelCode);
+    EXPECT_NE(detailBarcode, nullptr) << "the detail names the sample";
+    screenshot("samples_12_detail");
+}
+
+}  // namespace
