@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
 #include "modules/laboratory/presentation/execution/lab_sample_id_chips.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
+#include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/result_detail/lab_result_detail_screen.h"
 #include "modules/laboratory/presentation/result_detail/result_detail_rules.h"
 #include "modules/laboratory/presentation/result_detail/result_status_badge.h"
@@ -28,6 +29,7 @@
 #include "platform/tasks/contracts/task_launcher.h"
 
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -132,6 +134,8 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     searchParams.hint = resultText("hint_search_results");
     searchParams.onChanged = [hub](const QString& text) { hub->onSearchChanged(text); };
     searchParams.onClear = [hub] { hub->onSearchChanged(QString()); };
+    searchParams.onScan = [this] { fireAndForget(scanIntoSearch(), QStringLiteral("lab.results scan")); };
+    searchParams.scanTooltip = nuvra::tr("idv_scanner_action_scan");
     search_ = new design::NuvraSearchBox(std::move(searchParams));
     search_->setObjectName(QStringLiteral("lab.results.search"));
     dateFilter_ = new LabHubDateFilter(hub->datePeriod(), [hub](LabHubDatePeriod p) { hub->onDatePeriodChanged(p); });
@@ -209,6 +213,20 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
 }
 
 LabResultsHubPage::~LabResultsHubPage() { controller_->dispose(); }
+
+QCoro::Task<> LabResultsHubPage::scanIntoSearch() {
+    QPointer<LabResultsHubPage> self(this);
+    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
+    auto scan = scanner->scanCode(this);
+    const std::optional<QString> code = co_await scan;
+    if (!self || !code || code->isEmpty()) co_return;
+    QLineEdit* edit = search_->lineEdit();
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(*code);
+    }
+    controller_->onSearchChanged(*code);
+}
 
 bool LabResultsHubPage::canAssignTask() const {
     const LabShellState* shell = LabShellScope::of(this);

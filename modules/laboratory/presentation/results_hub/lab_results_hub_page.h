@@ -63,6 +63,8 @@ public:
     QCoro::Task<> handleViewReport(LabResultSetDTO resultSet);
     QCoro::Task<> handleDownloadWord(LabResultSetDTO resultSet);
     bool canAssignTask() const;
+    // The search box's scan button: the scanned code goes into the search as if typed.
+    QCoro::Task<> scanIntoSearch();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

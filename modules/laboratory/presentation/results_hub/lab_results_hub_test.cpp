@@ -1,4 +1,5 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_controller.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
@@ -8,6 +9,7 @@
 #include "platform/common/file_dialog_service.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,34 @@ TEST(LabResultsHubPageLook, AutoLookIsCardsBelow900AndAnEmptyPageShowsTheEmptySt
     hub->controller().onTabChanged(3);
     ASSERT_TRUE(testing::waitUntil([&] { return hub->face() == LabResultsHubPage::Face::error; }));
     EXPECT_EQ(hub->controller().errorText(), std::optional<QString>(resultText("msg_results_load_failed")));
+    delete hub;
+}
+
+TEST(LabResultsHubPageScan, AScannedCodeFillsTheSearchAndLoadsAfterTheDebounceAndNothingDoesNothing) {
+    HubFixture f;
+    f.backend.on("GET", kResults).reply(200, page(Json::array(), 0, 1));
+    QWidget window;
+    auto* hub = new LabResultsHubPage({"ten-1", "user-1", "fac-1", std::nullopt, f.services()}, &window);
+    window.show();
+    ASSERT_TRUE(f.backend.waitForRequestsTo("GET", kResults, 1));
+    ASSERT_NE(hub->searchBox()->scanButton(), nullptr);
+
+    auto scanner = std::make_shared<RecordingLabScanner>(std::nullopt);
+    LabRecordScanner::setCurrent(scanner);
+    testing::runTask(hub->scanIntoSearch());  // dismissed
+    scanner->setAnswer(QString());
+    testing::runTask(hub->scanIntoSearch());  // empty
+    f.clock.advance(400ms);
+    EXPECT_TRUE(hub->searchBox()->lineEdit()->text().isEmpty());
+
+    scanner->setAnswer(QStringLiteral("RS-2026-0042"));
+    testing::runTask(hub->scanIntoSearch());
+    EXPECT_EQ(hub->searchBox()->lineEdit()->text(), QStringLiteral("RS-2026-0042"));
+    EXPECT_EQ(f.backend.requestsTo("GET", kResults).size(), 1u);
+    f.clock.advance(350ms);
+    ASSERT_TRUE(f.backend.waitForRequestsTo("GET", kResults, 2));
+    EXPECT_EQ(f.backend.requestsTo("GET", kResults).back().queryValue("search"), std::optional<QString>("RS-2026-0042"));
+    LabRecordScanner::setCurrent(nullptr);
     delete hub;
 }
 
