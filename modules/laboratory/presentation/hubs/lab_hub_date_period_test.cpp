@@ -117,6 +117,46 @@ TEST(LabHubDatePeriodTest, WithinPeriodTable) {
     }
 }
 
+TEST(LabHubDatePeriodTest, IsoTextsParseToTheirLocalInstantOrNothing) {
+    const ZoneGuard zone("Asia/Baghdad");  // UTC+3 all year
+    const QDate day(2026, 3, 10);
+    struct Case {
+        const char* text;
+        std::optional<QDateTime> instant;
+    };
+    const Case cases[] = {
+        {"2026-03-10", QDateTime(day, QTime(0, 0))},
+        {" 2026-03-10T08:15 ", QDateTime(day, QTime(8, 15))},
+        {"2026-03-10 08:15:30", QDateTime(day, QTime(8, 15, 30))},
+        {"2026-03-10T08:15:30.5", QDateTime(day, QTime(8, 15, 30, 500))},
+        {"2026-03-10T08:15:30,123999", QDateTime(day, QTime(8, 15, 30, 123))},
+        {"2026-03-10T08:15:30Z", QDateTime(day, QTime(11, 15, 30))},
+        {"2026-03-10T08:15+03", QDateTime(day, QTime(8, 15))},
+        {"2026-03-10T08:15:00-0130", QDateTime(day, QTime(12, 45))},
+        {"2026-03-10T23:00:00-01:00", QDateTime(day.addDays(1), QTime(3, 0))},
+        {"2026-02-30", std::nullopt},
+        {"2026-03-10T24:00", std::nullopt},
+        {"2026-03-10T08", std::nullopt},
+        {"2026-03-10T08:15:", std::nullopt},
+        {"2026-03-10T08:15:30.", std::nullopt},
+        {"2026-03-10T08:15Zx", std::nullopt},
+        {"2026-03-10T08:15+3", std::nullopt},
+        {"2026-03-10T08:15+03:", std::nullopt},
+        {"2026/03/10", std::nullopt},
+        {"26-03-10", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QDateTime> parsed = parseLabIsoInstant(QString::fromLatin1(c.text));
+        ASSERT_EQ(parsed.has_value(), c.instant.has_value()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, *c.instant) << c.text;
+        }
+    }
+    // Arabic-Indic digits are not read as a date.
+    EXPECT_FALSE(parseLabIsoInstant(QStringLiteral("\u0662\u0660\u0662\u0666-03-10")));
+}
+
 TEST(LabHubDatePeriodTest, ZonedInstantsCompareAsTheInstantTheyName) {
     const ZoneGuard zone("Asia/Baghdad");  // UTC+3, no daylight saving
     const ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
