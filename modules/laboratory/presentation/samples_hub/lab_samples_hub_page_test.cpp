@@ -7,8 +7,12 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -101,6 +105,40 @@ TEST_F(LabSamplesHubPageTest, ActionOutcomesAndBulkCountsBecomeToasts) {
         co_await action;
     }(page));
     EXPECT_EQ(toast(), nuvra::tr("msg_bulk_accept_none", {}, "laboratory"));
+}
+
+// What a person with the view right alone sees: the register without any
+// action that changes a sample; without the view right, the access panel.
+TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
+    backend.on("GET", kSamplesPath)
+        .reply(200, pageJson(Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s2", "COLLECTED"),
+                                          sampleJson("s3", "ACCEPTED", QStringLiteral("req-b"))})));
+    const QStringList viewer{QStringLiteral("laboratory.sample.view")};
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+        QGuiApplication::setLayoutDirection(qstrcmp(language, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
+        testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+        const QString suffix = QLatin1Char('_') + QLatin1String(language);
+
+        open(viewer);
+        ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 3; }));
+        QCoreApplication::processEvents();
+        ASSERT_NE(page->findChild<QWidget*>(QStringLiteral("grouped_sample_row_s1")), nullptr);
+        for (const char* acting : {"btn_accept_sample", "btn_receive_sample", "btn_accept_all_request_req-a", "chk_sample_s1",
+                                   "samples_bulk_action_bar"}) {
+            EXPECT_EQ(page->findChild<QWidget*>(QString::fromLatin1(acting)), nullptr) << acting;
+        }
+        EXPECT_FALSE(testing::saveScreenshot(frame.get(), QStringLiteral("laboratory"), QStringLiteral("samples_viewer") + suffix)
+                         .isNull());
+
+        EXPECT_EQ(open({QStringLiteral("laboratory.request.view")})->face(), Face::accessDenied);
+        EXPECT_FALSE(
+            testing::saveScreenshot(frame.get(), QStringLiteral("laboratory"), QStringLiteral("samples_access_denied") + suffix)
+                .isNull());
+    }
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(LabSamplesHubPageTest, AScannedTokenFillsTheSearchAndLoadsAtOnce) {
