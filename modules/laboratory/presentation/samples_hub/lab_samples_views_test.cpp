@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/samples_hub/field_collections_reception_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_chrome.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -327,6 +328,46 @@ TEST(FieldCollectionsReceptionViewTest, CompletedTasksHideUntilAskedAndCardsShow
     QCoreApplication::processEvents();
     EXPECT_NE(qobject_cast<design::NuvraIconButton*>(view->completedToggle()), nullptr);
     EXPECT_EQ(view->columns(), 1);
+}
+
+TEST(LabSamplesHubChromeTest, TabsShareTheBarBelowSixHundredAndKeepTheirOwnWidthFromIt) {
+    QWidget host;
+    auto* chrome = new LabSamplesHubChrome(true, {}, &host);
+    LabSamplesHubChromeState state;
+    state.registerCount = 48;
+    state.receptionCount = 3;
+    chrome->render(state);
+    host.show();
+    design::NuvraButton* registerTab = chrome->tabButton(SamplesHubTab::receivedRegistry);
+    design::NuvraButton* receptionTab = chrome->tabButton(SamplesHubTab::fieldCollections);
+    ASSERT_NE(registerTab, nullptr);
+    ASSERT_NE(receptionTab, nullptr);
+    for (const int width : {599, 600}) {
+        SCOPED_TRACE(width);
+        host.resize(width, 300);
+        chrome->resize(width, 300);
+        QCoreApplication::processEvents();
+        const bool shared = width < LabSamplesHubChrome::kSharedTabsBelow;
+        EXPECT_EQ(registerTab->params().isExpanded, shared);
+        EXPECT_EQ(receptionTab->params().isExpanded, shared);
+    }
+}
+
+TEST(FieldCollectionsReceptionViewTest, TheCompletedSwitchIsATextButtonFromFiveHundredSixty) {
+    QWidget host;
+    auto* view = new FieldCollectionsReceptionView(&host);
+    host.show();
+    view->setInputs({{task("a", 2, 2)}, {}, {}, {}, {}, {}, {}});
+    for (const int width : {559, 560}) {
+        SCOPED_TRACE(width);
+        host.resize(width, 600);
+        view->resize(width, 600);
+        QCoreApplication::processEvents();
+        const bool wide = width >= 560;
+        EXPECT_EQ(qobject_cast<design::NuvraButton*>(view->completedToggle()) != nullptr, wide);
+        EXPECT_EQ(qobject_cast<design::NuvraIconButton*>(view->completedToggle()) != nullptr, !wide);
+        EXPECT_TRUE(view->completedToggle()->isVisibleTo(&host));
+    }
 }
 
 }  // namespace
