@@ -53,12 +53,12 @@ using nuvra::testing::waitUntil;
 
 constexpr char kDemoEmail[] = "admin@demo.nuvra.local";
 
-QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
+inline QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
     co_await std::move(task);
     *done = true;
 }
 
-QString randomPassword() {
+inline QString randomPassword() {
     QString password;
     for (int i = 0; i < 20; ++i) password += QChar(u'a' + QRandomGenerator::global()->bounded(26));
     return password + QStringLiteral("A1!");
