@@ -173,7 +173,8 @@ TEST_F(TaskRoad, TheAdministratorWorksOwnTaskAndTheTechnicianCompletesTheContrac
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->task()->title, QStringLiteral("Order new centrifuge tubes"));
     EXPECT_TRUE(page->task()->dueAt.has_value());
-    EXPECT_NE(waitForPrefix("task_reminder_", 10s), nullptr) << "the reminder is listed";
+    EXPECT_TRUE(waitUntil([&] { return labelReading(waitFor("task_detail_reminders", 50ms), dayBefore) != nullptr; }, 10s))
+        << "the reminder a day before is listed";
     screenshot("04_admin_task_opened");
 
     // A checklist item, added and ticked.
