@@ -173,6 +173,9 @@ TEST_F(TaskRoad, TheAdministratorWorksOwnTaskAndTheTechnicianCompletesTheContrac
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->task()->title, QStringLiteral("Order new centrifuge tubes"));
     EXPECT_TRUE(page->task()->dueAt.has_value());
+    EXPECT_EQ(page->task()->taskKind, QStringLiteral("MANUAL"));
+    ASSERT_TRUE(page->task()->activeAssignment.has_value()) << "assigned to the person who made it";
+    EXPECT_EQ(page->task()->activeAssignment->assigneeDisplayName, QStringLiteral("Laboratory Administrator"));
     EXPECT_TRUE(waitUntil([&] { return labelReading(waitFor("task_detail_reminders", 50ms), dayBefore) != nullptr; }, 10s))
         << "the reminder a day before is listed";
     screenshot("04_admin_task_opened");
