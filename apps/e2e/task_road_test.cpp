@@ -247,13 +247,14 @@ TEST_F(TaskRoad, TheAdministratorWorksOwnTaskAndTheTechnicianCompletesTheContrac
     // The laboratory is the technician's only application: it opens at once.
     ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
     ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("language"), "labUserMenu"));
-    auto* english = waitAnywhere("nuvra_language_en");
-    ASSERT_NE(english, nullptr);
-    QTest::mouseClick(english, Qt::LeftButton);
+    // English is chosen on home, and the laboratory opened again from there.
+    auto* homeEntry = waitFor("labSidebarHome");
+    ASSERT_NE(homeEntry, nullptr);
+    QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+    ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+    ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
-    myWork = shownLabPage();
+    myWork = openMyWork();
     ASSERT_NE(myWork, nullptr);
     screenshot("10_technician_my_work");
     auto unused = std::make_shared<LaunchOutcome>();
