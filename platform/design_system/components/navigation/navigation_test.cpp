@@ -95,6 +95,27 @@ TEST_P(TopBarTest, SidebarHomeItem) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(TopBarParamsTest, ReplacedActionsAndUserMenuGoOnceTheCurrentEventIsOver) {
+    QWidget host;
+    auto* menu = new QWidget;
+    auto* action = new QWidget;
+    auto* bar = new NuvraUniversalTopBar({.actions = {action}, .userMenu = menu}, &host);
+    host.show();
+    const QPointer<QWidget> oldMenu(menu);
+    const QPointer<QWidget> oldAction(action);
+    auto* newMenu = new QWidget;
+    bar->setParams({.userMenu = newMenu});
+    // Still alive for whatever event is being delivered to them, but off the bar.
+    ASSERT_FALSE(oldMenu.isNull());
+    ASSERT_FALSE(oldAction.isNull());
+    EXPECT_FALSE(oldMenu->isVisible());
+    EXPECT_FALSE(oldAction->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldMenu.isNull());
+    EXPECT_TRUE(oldAction.isNull());
+    EXPECT_TRUE(bar->isAncestorOf(newMenu));
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, TopBarTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
 
 }  // namespace

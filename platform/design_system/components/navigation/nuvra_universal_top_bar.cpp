@@ -54,12 +54,20 @@ NuvraUniversalTopBar::NuvraUniversalTopBar(NuvraUniversalTopBarParams params, QW
     setParams(std::move(params));
 }
 
+// The bar is often given new parameters from inside an event Qt is still
+// delivering to the old widgets (a language or direction change reaches every
+// window, the user menu's popup among them): they go once that has finished.
+static void discardLater(QWidget* widget) {
+    widget->hide();
+    widget->deleteLater();
+}
+
 void NuvraUniversalTopBar::setParams(NuvraUniversalTopBarParams params) {
     while (QLayoutItem* item = actions_->takeAt(0)) {
-        if (item->widget() && item->widget() != params.userMenu) delete item->widget();
+        if (item->widget() && item->widget() != params.userMenu) discardLater(item->widget());
         delete item;
     }
-    if (userMenu_ && userMenu_ != params.userMenu) delete userMenu_;
+    if (userMenu_ && userMenu_ != params.userMenu) discardLater(userMenu_);
     params_ = std::move(params);
     for (QWidget* action : params_.actions) actions_->addWidget(action);
     userMenu_ = params_.userMenu;
