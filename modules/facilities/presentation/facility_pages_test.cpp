@@ -13,6 +13,7 @@
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
 #include "modules/facilities/presentation/facility_registry_rules.h"
+#include "modules/facilities/presentation/facility_work_launch_policy_page.h"
 #include "modules/facilities/presentation/facility_wizard_step_indicator.h"
 #include "modules/facilities/presentation/facility_wizard_types.h"
 #include "platform/design_system/access_binding/runtime_access_context.h"
