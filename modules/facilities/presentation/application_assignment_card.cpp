@@ -164,13 +164,19 @@ void ApplicationAssignmentCard::restyle() {
     NuvraIconButtonParams customize;
     customize.icon = QStringLiteral("palette");
     customize.tooltip = facTr(QStringLiteral("eaFacAppsBtnCustomize"), QStringLiteral("تخصيص الاسم والأيقونة"));
-    if (idle && assigned) customize.onPressed = [this, code] { if (actions_.onCustomize) actions_.onCustomize(code); };
+    if (idle && assigned)
+        customize.onPressed = [this, code] {
+            if (actions_.onCustomize) actions_.onCustomize(code);
+        };
     customize_->setIconParams(customize);
     NuvraIconButtonParams unassign;
     unassign.icon = QStringLiteral("delete_outline");
     unassign.tooltip = facTr(QStringLiteral("eaFacAppsBtnUnassign"), QStringLiteral("إلغاء التخصيص"));
     unassign.color = theme.danger;
-    if (idle && assigned) unassign.onPressed = [this, code] { if (actions_.onUnassign) actions_.onUnassign(code); };
+    if (idle && assigned)
+        unassign.onPressed = [this, code] {
+            if (actions_.onUnassign) actions_.onUnassign(code);
+        };
     unassign_->setIconParams(unassign);
 
     customizedBadge_->setVisible(customized);
@@ -196,7 +202,10 @@ void ApplicationAssignmentCard::restyle() {
     assign.icon = QStringLiteral("add");
     assign.variant = NuvraButtonVariant::secondary;
     assign.isExpanded = true;
-    if (idle && !assigned) assign.onPressed = [this, code] { if (actions_.onAssign) actions_.onAssign(code); };
+    if (idle && !assigned)
+        assign.onPressed = [this, code] {
+            if (actions_.onAssign) actions_.onAssign(code);
+        };
     assign_->setParams(assign);
 
     NuvraCardParams card;

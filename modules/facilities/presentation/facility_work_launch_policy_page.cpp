@@ -35,9 +35,7 @@ namespace {
 
 constexpr int kGridGap = 16;
 
-QString nameOrId(const FacilityWorkLaunchItemDTO& facility) {
-    return facility.name.isEmpty() ? facility.id : facility.name;
-}
+QString nameOrId(const FacilityWorkLaunchItemDTO& facility) { return facility.name.isEmpty() ? facility.id : facility.name; }
 
 QString canonicalName(const FacilityAvailableApplicationDTO& application) {
     return application.nameAr.isEmpty() ? application.nameEn : application.nameAr;
@@ -85,7 +83,9 @@ const std::array<TabRow, 5>& tabRows() {
 }  // namespace
 
 FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString> facilityId, QWidget* parent)
-    : QWidget(parent), facilityId_(std::move(facilityId)), controller_(new FacilityWorkLaunchController(FacilityWorkLaunchService(), {}, this)) {
+    : QWidget(parent),
+      facilityId_(std::move(facilityId)),
+      controller_(new FacilityWorkLaunchController(FacilityWorkLaunchService(), {}, this)) {
     setObjectName(QStringLiteral("facilityWorkLaunchPolicyPage"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -104,8 +104,9 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     loading_->setObjectName(QStringLiteral("workLaunchLoading"));
     auto* loadingColumn = new QVBoxLayout(loading_);
     loadingColumn->addWidget(new NuvraSpinner(32), 0, Qt::AlignHCenter);
-    loadingColumn->addWidget(new QLabel(facTr(QStringLiteral("eaFacAppsLoading"), QStringLiteral("جاري تحميل البيانات والتخصيصات..."))),
-                             0, Qt::AlignHCenter);
+    loadingColumn->addWidget(
+        new QLabel(facTr(QStringLiteral("eaFacAppsLoading"), QStringLiteral("جاري تحميل البيانات والتخصيصات..."))), 0,
+        Qt::AlignHCenter);
     column->addWidget(loading_);
     column->addWidget(buildPrompt());
 
@@ -180,8 +181,8 @@ QWidget* FacilityWorkLaunchPolicyPage::buildFacilitySelector() {
     titleRow->addStretch(1);
     selectedChip_ = new QLabel;
     selectedChip_->setObjectName(QStringLiteral("workLaunchSelectedFacility"));
-    selectedChip_->setStyleSheet(QStringLiteral("QLabel{border:1px solid %1;border-radius:12px;padding:2px 10px;color:%1;}")
-                                     .arg(theme.primary.name()));
+    selectedChip_->setStyleSheet(
+        QStringLiteral("QLabel{border:1px solid %1;border-radius:12px;padding:2px 10px;color:%1;}").arg(theme.primary.name()));
     titleRow->addWidget(selectedChip_);
     column->addLayout(titleRow);
     selector_ = new NuvraDropdown<QString>({}, [](const QString& id) { return id; });
@@ -201,8 +202,9 @@ QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
     building->setIcon(QStringLiteral("business"), 40, theme.primary);
     building->setDisc(disc, 16);
     column->addWidget(building, 0, Qt::AlignHCenter);
-    column->addWidget(boldLabel(facTr(QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")), 1.2),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        boldLabel(facTr(QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")), 1.2), 0,
+        Qt::AlignHCenter);
     auto* subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsNoFacilitySelectedSubtitle"),
                                       QStringLiteral("يرجى اختيار إحدى منشآت المؤسسة من القائمة أعلاه لاستعراض تطبيقاتها "
                                                      "وتخصيص الصلاحيات لها.")));
@@ -417,8 +419,8 @@ void FacilityWorkLaunchPolicyPage::renderGrid() {
 }
 
 void FacilityWorkLaunchPolicyPage::arrange() {
-    const int width = content_->width() - content_->layout()->contentsMargins().left() -
-                      content_->layout()->contentsMargins().right();
+    const int width =
+        content_->width() - content_->layout()->contentsMargins().left() - content_->layout()->contentsMargins().right();
     const bool inRow = workLaunchKeyFiguresInRow(width);
     if (inRow != keyFiguresInRow_ || keyFigureRow_->direction() == QBoxLayout::TopToBottom) {
         keyFigureRow_->setDirection(inRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

@@ -83,7 +83,10 @@ void PresentationIconTile::paintEvent(QPaintEvent*) {
 ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomizationDialog(
     FacilityAvailableApplicationDTO application, FacilityApplicationAssignmentDTO assignment, SaveCallback onSave,
     QWidget* parent)
-    : QDialog(parent), application_(std::move(application)), assignment_(std::move(assignment)), onSave_(std::move(onSave)),
+    : QDialog(parent),
+      application_(std::move(application)),
+      assignment_(std::move(assignment)),
+      onSave_(std::move(onSave)),
       selectedIcon_(initialPresentationIcon(assignment_)) {
     setObjectName(QStringLiteral("presentationCustomizationDialog"));
     setModal(true);
@@ -119,15 +122,16 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     column->addLayout(header);
 
     const QString canonical = application_.nameAr.isEmpty() ? application_.nameEn : application_.nameAr;
-    QString noticeText = facTr(QStringLiteral("eaFacAppsCanonicalNotice"),
-                               QStringLiteral("الاسم الرسمي في السجل: {canonicalName} ({appCode})"));
+    QString noticeText =
+        facTr(QStringLiteral("eaFacAppsCanonicalNotice"), QStringLiteral("الاسم الرسمي في السجل: {canonicalName} ({appCode})"));
     noticeText.replace(QStringLiteral("{canonicalName}"), canonical).replace(QStringLiteral("{appCode}"), application_.code);
     auto* notice = new QWidget;
     notice->setObjectName(QStringLiteral("presentationNotice"));
     notice->setAttribute(Qt::WA_StyledBackground);
     QColor noticeFill = theme.info;
     noticeFill.setAlphaF(0.1);
-    notice->setStyleSheet(QStringLiteral("QWidget#presentationNotice{background:%1;border-radius:8px;}").arg(noticeFill.name(QColor::HexArgb)));
+    notice->setStyleSheet(
+        QStringLiteral("QWidget#presentationNotice{background:%1;border-radius:8px;}").arg(noticeFill.name(QColor::HexArgb)));
     auto* noticeRow = new QHBoxLayout(notice);
     auto* info = new IconView;
     info->setIcon(QStringLiteral("info_outline"), 20, theme.info);
@@ -167,8 +171,8 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     auto* pair = new QHBoxLayout;
     pair->addWidget(field(QStringLiteral("eaFacAppsNameKu"), QStringLiteral("Navê bi Kurdî (كردي)"), std::nullopt,
                           assignment_.displayNameKu));
-    pair->addWidget(field(QStringLiteral("eaFacAppsNameTr"), QStringLiteral("Türkçe İsim (تركي)"), std::nullopt,
-                          assignment_.displayNameTr));
+    pair->addWidget(
+        field(QStringLiteral("eaFacAppsNameTr"), QStringLiteral("Türkçe İsim (تركي)"), std::nullopt, assignment_.displayNameTr));
     fields->addLayout(pair);
     section(QStringLiteral("eaFacAppsSectionIcon"), QStringLiteral("الأيقونة المعروضة في نوفرا"));
     auto* tileArea = new QWidget;
