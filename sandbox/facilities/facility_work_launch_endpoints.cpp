@@ -105,7 +105,8 @@ HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Cal
     requireWriteRight(server, caller);
     const ResourceRow facility = facilityOf(server, caller, facilityId);
     const QString code = readString(request.jsonObjectBody(), "application_code").trimmed();
-    if (code.isEmpty()) throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("application_code is required."));
+    if (code.isEmpty())
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("application_code is required."));
     const auto source = installedTemplate(server, caller.organization, code);
     if (!source || source->document.value("status", "ACTIVE") != "ACTIVE") {
         throw ApiError::badRequest(QStringLiteral("APPLICATION_NOT_INSTALLED"),
@@ -254,7 +255,8 @@ void registerFacilityWorkLaunchEndpoints(SandboxServer& server) {
                       });
     routes.addHandler(QStringLiteral("DELETE"), kBase + QStringLiteral("{code}/"), scope,
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
-                          return removeAssignment(server, caller, p.value(QStringLiteral("fid")), p.value(QStringLiteral("code")));
+                          return removeAssignment(server, caller, p.value(QStringLiteral("fid")),
+                                                  p.value(QStringLiteral("code")));
                       });
 }
 

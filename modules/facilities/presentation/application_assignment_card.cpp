@@ -77,10 +77,10 @@ ApplicationAssignmentCard::ApplicationAssignmentCard(ApplicationCardActions acti
     badges->addStretch(1);
     column->addLayout(badges);
 
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setObjectName(QStringLiteral("workLaunchCardDivider"));
-    column->addWidget(divider);
+    divider_ = new QFrame;
+    divider_->setFixedHeight(1);
+    divider_->setObjectName(QStringLiteral("workLaunchCardDivider"));
+    column->addWidget(divider_);
 
     assignedRow_ = new QWidget;
     auto* bottom = new QHBoxLayout(assignedRow_);
@@ -188,6 +188,7 @@ void ApplicationAssignmentCard::restyle() {
                                    .arg(theme.border.name(), theme.textSecondary.name());
     for (QLabel* label : {customizedBadge_, codeBadge_, categoryBadge_, versionBadge_}) label->setStyleSheet(badgeStyle);
 
+    divider_->setStyleSheet(QStringLiteral("QFrame#workLaunchCardDivider{background:%1;}").arg(theme.border.name()));
     assignedRow_->setVisible(assigned);
     status_->setText(QStringLiteral("● ") + statusText());
     status_->setStyleSheet(QStringLiteral("color:%1;").arg((enabled ? theme.primary : theme.textSecondary).name()));

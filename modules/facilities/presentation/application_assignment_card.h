@@ -69,6 +69,7 @@ private:
     QLabel* codeBadge_;
     QLabel* categoryBadge_;
     QLabel* versionBadge_;
+    QWidget* divider_;
     QWidget* assignedRow_;
     QLabel* status_;
     QLabel* toggleLabel_;

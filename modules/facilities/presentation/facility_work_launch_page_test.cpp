@@ -44,11 +44,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,12 @@ using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
 const QString kArea = QStringLiteral("work_launch");
+
+// Lets the last layout pass and the tiles' change of look end before a screenshot.
+void shot(QWidget* widget, const QString& name) {
+    waitUntil([] { return false; }, std::chrono::milliseconds(250));
+    testing::saveScreenshot(widget, kArea, name);
+}
 
 void resetRegistries() {
     PageRegistry::resetForTesting();
@@ -115,7 +121,10 @@ protected:
         auto* page = new FacilityWorkLaunchPolicyPage(std::move(facilityId));
         column->addWidget(page);
         window->show();
-        EXPECT_TRUE(waitUntil([&] { return settled(*page) && !page->controller().facilities().empty(); }));
+        EXPECT_TRUE(waitUntil([&] {
+            return settled(*page) && !page->controller().facilities().empty() &&
+                   !page->controller().availableApplications().empty();
+        }));
         QCoreApplication::processEvents();
         return page;
     }
@@ -146,9 +155,11 @@ TEST_F(WorkLaunchPage, ThePromptLeadsToTheGridWhoseTabsSearchAndWidthsNarrowIt) 
         useLanguage(language);
         FacilityWorkLaunchPolicyPage* page = open(std::nullopt);
         ASSERT_TRUE(page->showsPrompt());
-        const auto chips = page->findChildren<QAbstractButton*>(QStringLiteral("workLaunchPromptChip"));
+        auto chips = page->findChildren<QAbstractButton*>(QStringLiteral("workLaunchPromptChip"));
         EXPECT_EQ(int(chips.size()), std::min<int>(5, int(page->controller().facilities().size())));
-        testing::saveScreenshot(window.get(), kArea, QStringLiteral("prompt_") + language);
+        shot(window.get(), QStringLiteral("prompt_") + language);
+        chips = page->findChildren<QAbstractButton*>(QStringLiteral("workLaunchPromptChip"));
+        chips.removeIf([](QAbstractButton* chip) { return !chip->isVisible(); });
 
         // The education facility: laboratory disabled, the attendance applications enabled.
         int chosen = -1;
@@ -175,15 +186,15 @@ TEST_F(WorkLaunchPage, ThePromptLeadsToTheGridWhoseTabsSearchAndWidthsNarrowIt) 
                     {AppFilterTab::all, "all", {"laboratory", "pharmacy", "radiology", "finance", "hr"}}};
         for (const auto& row : tabs) {
             page->findChild<QAbstractButton*>(QStringLiteral("workLaunchTab:eaFacAppsFilter") +
-                                              (row.tab == AppFilterTab::all          ? QStringLiteral("All")
-                                               : row.tab == AppFilterTab::assigned   ? QStringLiteral("Assigned")
-                                               : row.tab == AppFilterTab::enabled    ? QStringLiteral("Enabled")
-                                               : row.tab == AppFilterTab::disabled   ? QStringLiteral("Disabled")
-                                                                                     : QStringLiteral("Unassigned")))
+                                              (row.tab == AppFilterTab::all        ? QStringLiteral("All")
+                                               : row.tab == AppFilterTab::assigned ? QStringLiteral("Assigned")
+                                               : row.tab == AppFilterTab::enabled  ? QStringLiteral("Enabled")
+                                               : row.tab == AppFilterTab::disabled ? QStringLiteral("Disabled")
+                                                                                   : QStringLiteral("Unassigned")))
                 ->click();
             EXPECT_EQ(page->activeTab(), row.tab);
             EXPECT_EQ(page->shownCodes(), row.codes) << row.shot;
-            testing::saveScreenshot(window.get(), kArea, QStringLiteral("grid_%1_%2").arg(row.shot, language));
+            shot(window.get(), QStringLiteral("grid_%1_%2").arg(row.shot, language));
         }
 
         // "LAB" finds the code; Arabic text is compared with the Arabic name as typed.
@@ -212,9 +223,9 @@ TEST_F(WorkLaunchPage, ThePromptLeadsToTheGridWhoseTabsSearchAndWidthsNarrowIt) 
         runTask(page->controller().initialize(page->controller().selectedFacilityId()));
         EXPECT_EQ(page->cardFor(QStringLiteral("laboratory")), laboratory);
 
-        for (const auto& [width, columns, inRow] : {std::tuple{649, 1, false}, std::tuple{650, 2, false},
-                                                    std::tuple{699, 2, false}, std::tuple{700, 2, true},
-                                                    std::tuple{1049, 2, true}, std::tuple{1050, 3, true}}) {
+        for (const auto& [width, columns, inRow] :
+             {std::tuple{649, 1, false}, std::tuple{650, 2, false}, std::tuple{699, 2, false}, std::tuple{700, 2, true},
+              std::tuple{1049, 2, true}, std::tuple{1050, 3, true}}) {
             setGridWidth(*window, *page, width);
             EXPECT_EQ(page->gridColumns(), columns) << width;
             EXPECT_EQ(page->keyFiguresInRow(), inRow) << width;
@@ -240,21 +251,27 @@ TEST_F(WorkLaunchPage, TheRouteFacilityIsShownAndAnUnusableOneShowsThePrompt) {
     EXPECT_EQ(card->title(), QStringLiteral("منظومة المختبر الشاملة"));
 }
 
-// Answers the next confirmation dialog once it shows.
-void answerConfirmation(bool confirm) {
-    QTimer::singleShot(0, [confirm] {
+// Answers the next confirmation dialog once it shows (after a screenshot when named).
+void answerConfirmation(bool confirm, const QString& shotName = {}) {
+    QTimer::singleShot(0, [confirm, shotName] {
         waitUntil([] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (qobject_cast<design::NuvraConfirmationDialog*>(top) && top->isVisible()) return true;
             }
             return false;
         });
+        QPointer<design::NuvraConfirmationDialog> dialog;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<design::NuvraConfirmationDialog*>(top);
-            if (!dialog || !dialog->isVisible()) continue;
-            if (confirm) dialog->confirmButton()->click();
-            else QTest::keyClick(dialog, Qt::Key_Escape);
+            auto* candidate = qobject_cast<design::NuvraConfirmationDialog*>(top);
+            if (candidate && candidate->isVisible()) dialog = candidate;
         }
+        if (!dialog) return;
+        if (!shotName.isEmpty()) shot(dialog, shotName);
+        if (!dialog) return;
+        if (confirm)
+            dialog->confirmButton()->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
     });
 }
 
@@ -270,12 +287,12 @@ TEST_F(WorkLaunchPage, CardsEnableUnassignAndAssignThroughTheStandIn) {
     EXPECT_EQ(page->controller().enabledCount(), 4);
 
     // Escape on the question sends nothing; confirming removes the assignment.
-    answerConfirmation(false);
+    answerConfirmation(false, QStringLiteral("question_ar"));
     runTask(page->confirmUnassign(QStringLiteral("laboratory")));
     runTask(page->controller().initialize(page->controller().selectedFacilityId()));
     ASSERT_TRUE(waitUntil([&] { return settled(*page); }));
     EXPECT_TRUE(page->controller().assignmentMap().contains(QStringLiteral("laboratory")));
-    testing::saveScreenshot(window.get(), kArea, QStringLiteral("cards_ar"));
+    shot(window.get(), QStringLiteral("cards_ar"));
     answerConfirmation(true);
     runTask(page->confirmUnassign(QStringLiteral("laboratory")));
     ASSERT_TRUE(waitUntil([&] { return settled(*page) && !card->inputs().assignment; }));
@@ -300,14 +317,15 @@ TEST_F(WorkLaunchPage, TheDialogRenamesAndResetsAndTheHomeFollows) {
         ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().config().has_value(); }));
         page->cardFor(QStringLiteral("laboratory"))->customizeButton()->click();
         ApplicationPresentationCustomizationDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (dialog = window->findChild<ApplicationPresentationCustomizationDialog*>()) && dialog->isVisible(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (dialog = window->findChild<ApplicationPresentationCustomizationDialog*>()) && dialog->isVisible(); }));
         EXPECT_EQ(dialog->resetButton(), nullptr);
         // Its icon is none of the ten: no tile is selected.
         EXPECT_EQ(dialog->selectedIcon(), QStringLiteral("apps"));
         for (const PresentationIconTile* tile : dialog->tiles()) EXPECT_FALSE(tile->isSelected()) << tile->name().toStdString();
         dialog->nameField(1)->lineEdit()->setText(QStringLiteral("  Bench Lab  "));
         dialog->tiles().at(1)->click();  // science
-        testing::saveScreenshot(dialog, kArea, QStringLiteral("dialog_") + language);
+        shot(dialog, QStringLiteral("dialog_") + language);
         QPointer<ApplicationPresentationCustomizationDialog> guard(dialog);
         dialog->saveButton()->click();
         ASSERT_TRUE(waitUntil([&] { return !guard && settled(*page); }));
@@ -319,7 +337,8 @@ TEST_F(WorkLaunchPage, TheDialogRenamesAndResetsAndTheHomeFollows) {
         EXPECT_EQ(page->cardFor(QStringLiteral("laboratory"))->iconName(), QStringLiteral("biotech"));
 
         page->cardFor(QStringLiteral("laboratory"))->customizeButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return (dialog = window->findChild<ApplicationPresentationCustomizationDialog*>()) && dialog->isVisible(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (dialog = window->findChild<ApplicationPresentationCustomizationDialog*>()) && dialog->isVisible(); }));
         EXPECT_EQ(dialog->nameField(1)->text(), QStringLiteral("Bench Lab"));
         ASSERT_NE(dialog->resetButton(), nullptr);
         guard = dialog;
@@ -410,13 +429,17 @@ TEST_F(WorkLaunchPage, TheAdministratorOpensItFromTheEnterpriseSidebar) {
         std::chrono::seconds(10)));
     visible(entry)->click();
     FacilityWorkLaunchPolicyPage* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = frame.findChild<FacilityWorkLaunchPolicyPage*>()) && page->isVisible() && settled(*page) && !page->controller().facilities().empty(); },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (page = frame.findChild<FacilityWorkLaunchPolicyPage*>()) && page->isVisible() && settled(*page) &&
+                   !page->controller().facilities().empty();
+        },
+        std::chrono::seconds(10)));
     EXPECT_TRUE(page->showsPrompt());
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         sandbox::testsupport::SignedInStandIn::useLanguage(language);
         QCoreApplication::processEvents();
-        testing::saveScreenshot(&frame, kArea, QStringLiteral("in_frame_") + language);
+        shot(&frame, QStringLiteral("in_frame_") + language);
     }
 }
 
