@@ -1,5 +1,5 @@
-#include "sandbox/demo_seed.h"
 #include "sandbox/facilities/facility_work_launch_endpoints.h"
+#include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
@@ -60,9 +60,10 @@ protected:
     }
     int technicianLaunch() {
         signInAs(kTechnician);
-        const int status = client.post(kLaunch, Json{{"organization_id", demo::organizationId.toStdString()},
-                                                     {"facility_id", demo::laboratoryFacilityId.toStdString()},
-                                                     {"application_assignment_id", kLaboratoryAssignment}})
+        const int status = client
+                               .post(kLaunch, Json{{"organization_id", demo::organizationId.toStdString()},
+                                                   {"facility_id", demo::laboratoryFacilityId.toStdString()},
+                                                   {"application_assignment_id", kLaboratoryAssignment}})
                                .status;
         signInAs(homedemo::adminUserId);
         return status;
@@ -98,10 +99,12 @@ TEST_F(WorkLaunchEndpoints, WritesAreCheckedForRightOrganizationInstallationAndD
     EXPECT_EQ(client.post(applications(demo::laboratoryFacilityId), Json::object()).status, 400);
     EXPECT_EQ(client.get(applications(homedemo::clinicFacilityId)).status, 404);  // another organization
     EXPECT_EQ(client.post(applications(homedemo::clinicFacilityId), assign).status, 404);
-    EXPECT_EQ(client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("pharmacy/")), Json{{"is_enabled", true}}).status,
-              404);
-    EXPECT_EQ(client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("laboratory/")), Json{{"is_enabled", "no"}}).status,
-              400);
+    EXPECT_EQ(
+        client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("pharmacy/")), Json{{"is_enabled", true}}).status,
+        404);
+    EXPECT_EQ(
+        client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("laboratory/")), Json{{"is_enabled", "no"}}).status,
+        400);
 
     const HttpResult created = client.post(applications(homedemo::fieldOfficeFacilityId), Json{{"application_code", "teacher"}});
     ASSERT_EQ(created.status, 201);
@@ -111,8 +114,9 @@ TEST_F(WorkLaunchEndpoints, WritesAreCheckedForRightOrganizationInstallationAndD
     EXPECT_EQ(client.del(applications(homedemo::fieldOfficeFacilityId, QStringLiteral("teacher/"))).status, 404);
 
     signInAs(kTechnician);
-    EXPECT_EQ(client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("laboratory/")), Json{{"is_enabled", false}}).status,
-              403);
+    EXPECT_EQ(
+        client.patch(applications(demo::laboratoryFacilityId, QStringLiteral("laboratory/")), Json{{"is_enabled", false}}).status,
+        403);
     EXPECT_EQ(config(demo::laboratoryFacilityId)["assigned_applications"][1]["is_enabled"], true);
 }
 

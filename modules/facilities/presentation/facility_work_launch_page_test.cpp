@@ -303,6 +303,14 @@ TEST_F(WorkLaunchPage, CardsEnableUnassignAndAssignThroughTheStandIn) {
     EXPECT_TRUE(card->inputs().assignment->isEnabled);
     EXPECT_FALSE(card->assignButton()->isVisible());
 
+    // The question in English; cancelling it keeps the assignment.
+    useLanguage(QStringLiteral("en"));
+    answerConfirmation(false, QStringLiteral("question_en"));
+    runTask(page->confirmUnassign(QStringLiteral("laboratory")));
+    runTask(page->controller().initialize(page->controller().selectedFacilityId()));
+    ASSERT_TRUE(waitUntil([&] { return settled(*page); }));
+    EXPECT_TRUE(page->controller().assignmentMap().contains(QStringLiteral("laboratory")));
+
     // An application the organization has not installed is refused.
     page->cardFor(QStringLiteral("pharmacy"))->assignButton()->click();
     ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().errorMessage().has_value(); }));

@@ -211,7 +211,12 @@ QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
     subtitle->setWordWrap(true);
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setMaximumWidth(480);
-    column->addWidget(subtitle, 0, Qt::AlignHCenter);
+    // Centred by stretches: an aligned wrapped label would get no height for its lines.
+    auto* subtitleRow = new QHBoxLayout;
+    subtitleRow->addStretch(1);
+    subtitleRow->addWidget(subtitle, 100);
+    subtitleRow->addStretch(1);
+    column->addLayout(subtitleRow);
     promptChips_ = new QWidget;
     auto* flow = new FlowLayout(promptChips_, 8, 8);
     flow->setCentredAlong(true);
