@@ -7,6 +7,7 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_endpoints.h"
+#include "sandbox/facilities/facility_work_launch_endpoints.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/fonts/font_file_service.h"
 #include "sandbox/home/home_endpoints.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         registerTaskEndpoints(server);
         registerMyWorkEndpoints(server);
         registerFacilityEndpoints(server);
+        registerFacilityWorkLaunchEndpoints(server);
         registerOrganizationStructureEndpoints(server);
         registerFacilityNodeEndpoints(server);
         registerPeopleEndpoints(server);

@@ -85,8 +85,8 @@ void seedHomeDemoData(SandboxServer& server) {
             add(server, applicationAssignmentsCollection, QString::fromLatin1(a.id), *a.organization, *a.facility,
                 Json{{"facility_id", a.facility->toStdString()},
                      {"application_code", a.code},
-                     {"display_name", a.nameEn},
-                     {"display_name_ar", a.nameAr},
+                     {"application_name_en", a.nameEn},
+                     {"application_name_ar", a.nameAr},
                      {"workspace_route", a.route},
                      {"status", "ACTIVE"}});
         }

@@ -51,6 +51,10 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
         throw ApiError::badRequest(QStringLiteral("ASSIGNMENT_NOT_IN_FACILITY"),
                                    QStringLiteral("The application is not assigned to this facility."));
     }
+    if (assignment->document.value("is_enabled", true) != true) {
+        throw ApiError(403, QStringLiteral("APPLICATION_DISABLED"),
+                       QStringLiteral("The application is disabled in this facility."));
+    }
     const QString role = roleIn(server, caller.user.id, organizationId, facilityId);
     if (!grantsApplication(role, QString::fromStdString(assignment->document.value("application_code", "")))) {
         throw ApiError(403, QStringLiteral("APPLICATION_NOT_GRANTED"),

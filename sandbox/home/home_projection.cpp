@@ -21,6 +21,16 @@ std::string localized(const Json& document, const char* key, const QString& lang
     return document.value(key, std::string());
 }
 
+// The facility's own name for the application in the language, else the
+// application's name (Arabic for ar and ku, else English).
+std::string assignmentName(const Json& document, const QString& language) {
+    const std::string own = document.value("display_name_" + language.toStdString(), std::string());
+    if (!own.empty()) return own;
+    const bool arabic = language == QLatin1String("ar") || language == QLatin1String("ku");
+    const std::string canonical = document.value(arabic ? "application_name_ar" : "application_name_en", std::string());
+    return canonical.empty() ? document.value("application_name_en", std::string()) : canonical;
+}
+
 QString maskEmail(const QString& email) {
     const qsizetype at = email.indexOf(QLatin1Char('@'));
     if (at <= 0) return email;
@@ -49,10 +59,11 @@ Json applicationsOf(SandboxServer& server, const QString& facilityId, const QStr
     query.limit = 200;
     Json out = Json::array();
     for (const ResourceRow& row : server.resources().list(query).rows) {
+        if (row.document.value("is_enabled", true) != true) continue;
         if (!grantsApplication(roleCode, QString::fromStdString(row.document.value("application_code", "")))) continue;
         out.push_back(Json{{"assignment_id", row.id.toStdString()},
                            {"application_code", row.document.value("application_code", "")},
-                           {"display_name", localized(row.document, "display_name", language)},
+                           {"display_name", assignmentName(row.document, language)},
                            {"workspace_route", row.document.value("workspace_route", "")}});
     }
     return out;

@@ -10,6 +10,7 @@
 #include "modules/facilities/presentation/facility_page_arguments.h"
 #include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
+#include "modules/facilities/presentation/facility_work_launch_policy_page.h"
 #include "platform/navigation/page_registry.h"
 
 namespace nuvra {

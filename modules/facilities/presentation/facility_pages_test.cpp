@@ -15,6 +15,7 @@
 #include "modules/facilities/presentation/facility_registry_rules.h"
 #include "modules/facilities/presentation/facility_wizard_step_indicator.h"
 #include "modules/facilities/presentation/facility_wizard_types.h"
+#include "modules/facilities/presentation/facility_work_launch_policy_page.h"
 #include "platform/design_system/access_binding/runtime_access_context.h"
 #include "platform/design_system/components/actions/access_controlled_action.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"

@@ -22,9 +22,4 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
     setObjectName(QStringLiteral("facilityPortalStudioEntryPage"));
 }
 
-FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString> facilityId, QWidget* parent)
-    : FacilityPlaceholderPage(QStringLiteral("titleWorkLaunch"), std::move(facilityId), parent) {
-    setObjectName(QStringLiteral("facilityWorkLaunchPolicyPage"));
-}
-
 }  // namespace nuvra::facilities

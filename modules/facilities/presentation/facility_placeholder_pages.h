@@ -26,11 +26,4 @@ public:
     explicit FacilityPortalStudioEntryPage(std::optional<QString> facilityId, QWidget* parent = nullptr);
 };
 
-// The facility's work-launch configuration.
-class FacilityWorkLaunchPolicyPage : public FacilityPlaceholderPage {
-    Q_OBJECT
-public:
-    explicit FacilityWorkLaunchPolicyPage(std::optional<QString> facilityId, QWidget* parent = nullptr);
-};
-
 }  // namespace nuvra::facilities

@@ -17,15 +17,21 @@ std::optional<QString> usableFacilityId(const std::optional<QString>& id) {
     return id;
 }
 
+// The module's facility service, copied into the frame so that a request in
+// flight outlives a reset of the facade.
+QCoro::Task<RegistryResult<FacilityDTO>> loadThroughFacade(FacilityFilter filter) {
+    const FacilityService service = FacilitiesFacade::instance().facilityService();
+    auto loading = service.load(std::move(filter));
+    co_return co_await std::move(loading);
+}
+
 }  // namespace
 
 FacilityWorkLaunchController::FacilityWorkLaunchController(FacilityWorkLaunchService service, FacilityLoader loadFacilities,
                                                            QObject* parent)
     : QObject(parent), service_(std::move(service)), facilityLoader_(std::move(loadFacilities)) {
     if (!facilityLoader_) {
-        facilityLoader_ = [](FacilityFilter filter) {
-            return FacilitiesFacade::instance().facilityService().load(std::move(filter));
-        };
+        facilityLoader_ = loadThroughFacade;
     }
 }
 
@@ -51,7 +57,8 @@ QCoro::Task<> FacilityWorkLaunchController::loadFacilities() {
     FacilityFilter filter = FacilityFilter::firstPage(100);
     filter.mode = RegistryMode::global;
     try {
-        auto loading = facilityLoader_(filter);
+        const FacilityLoader loader = facilityLoader_;  // kept in the frame past this controller
+        auto loading = loader(filter);
         const RegistryResult<FacilityDTO> result = co_await std::move(loading);
         if (!self) co_return;
         if (!result.items.empty()) {
@@ -74,7 +81,8 @@ QCoro::Task<> FacilityWorkLaunchController::loadApplications() {
     QPointer<FacilityWorkLaunchController> self(this);
     emit changed();
     try {
-        auto reading = service_.getAvailableApplications();
+        const FacilityWorkLaunchService service = service_;  // kept in the frame past this controller
+        auto reading = service.getAvailableApplications();
         std::vector<FacilityAvailableApplicationDTO> applications = co_await std::move(reading);
         if (!self) co_return;
         availableApplications_ = std::move(applications);
@@ -103,7 +111,8 @@ QCoro::Task<> FacilityWorkLaunchController::loadConfig(QString facilityId) {
     emit changed();
     // An answer for a facility no longer selected is dropped.
     try {
-        auto reading = service_.getConfiguration(facilityId);
+        const FacilityWorkLaunchService service = service_;  // kept in the frame past this controller
+        auto reading = service.getConfiguration(facilityId);
         FacilityWorkLaunchConfigDTO read = co_await std::move(reading);
         if (!self) co_return;
         if (selectedFacilityId_ == facilityId) {
@@ -126,9 +135,11 @@ QCoro::Task<> FacilityWorkLaunchController::runOperation(Operation operation) {
     errorMessage_.reset();
     emit changed();
     try {
-        auto running = operation(service_, facilityId);
+        const FacilityWorkLaunchService service = service_;  // kept in the frame past this controller
+        const Operation run = std::move(operation);
+        auto running = run(service, facilityId);
         co_await std::move(running);
-        auto reading = service_.getConfiguration(facilityId);
+        auto reading = service.getConfiguration(facilityId);
         FacilityWorkLaunchConfigDTO read = co_await std::move(reading);
         if (!self) co_return;
         if (selectedFacilityId_ == facilityId) config_ = std::move(read);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// A facility's work-launch configuration over the home launcher's application
+// assignments: read it, assign, enable or disable, rename and remove.
+void registerFacilityWorkLaunchEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
