@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
 #include "modules/laboratory/presentation/execution/lab_test_elapsed_label.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
+#include "modules/laboratory/presentation/hubs/lab_range_text.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -61,12 +62,6 @@ Column column(const char* id, const char* headerKey, double flex, bool sortable,
     c.minWidth = 56;
     c.maxWidth = 1200;
     return c;
-}
-
-QString rangeText(int start, int end, int total) {
-    return labTr("lbl_showing_range", {{QStringLiteral("start"), QString::number(start)},
-                                       {QStringLiteral("end"), QString::number(end)},
-                                       {QStringLiteral("total"), QString::number(total)}});
 }
 
 }  // namespace
@@ -571,7 +566,7 @@ void LabExecutionWorkbenchPage::renderPager() {
                        [self](int size) {
                            if (self) self->onPageSizeChanged(size);
                        },
-                       [](int start, int end, int total) -> std::optional<QString> { return rangeText(start, end, total); },
+                       [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
                        labTr("lbl_items_per_page")});
 }
 

@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
+#include "modules/laboratory/presentation/hubs/lab_range_text.h"
 
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
@@ -359,7 +360,7 @@ void LabRequestsHubPage::renderContent() {
                             [h](int size) {
                                 if (h) h->onPageSizeChanged(size);
                             },
-                            [](int start, int end, int all) -> std::optional<QString> { return hubRangeText(start, end, all); },
+                            [](int start, int end, int all) -> std::optional<QString> { return labRangeText(start, end, all); },
                             hubText("lbl_items_per_page")});
     content_->setCurrentWidget(cardsScroll_);
 }

@@ -6,14 +6,6 @@ namespace nuvra::lab {
 
 QString hubText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
-QString hubRangeText(int start, int end, int total) {
-    return nuvra::tr("lbl_showing_range",
-                     {{QStringLiteral("start"), QString::number(start)},
-                      {QStringLiteral("end"), QString::number(end)},
-                      {QStringLiteral("total"), QString::number(total)}},
-                     "laboratory");
-}
-
 qint64 labRequestExpectedSamples(const LaboratoryRequestDTO& request) {
     qint64 sum = 0;
     for (const LabRequestItemDTO& item : request.items) sum += item.expectedSamplesCount;

@@ -7,8 +7,6 @@
 namespace nuvra::lab {
 
 QString hubText(const char* key);
-// "lbl_showing_range" with its start, end and total.
-QString hubRangeText(int start, int end, int total);
 // The requested-tests cell: N tests, and the samples when they differ.
 QString labRequestTestsText(const LaboratoryRequestDTO& request);
 // The requester cell's second line: the incoming reference, else the project.

@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_table.h"
+#include "modules/laboratory/presentation/hubs/lab_range_text.h"
 
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
@@ -142,7 +143,7 @@ design::NuvraDataTableParams<LaboratoryRequestDTO> labRequestsTableParams(LabReq
         if (hub) hub->onPageSizeChanged(size);
     };
     params.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return hubRangeText(start, end, total);
+        return labRangeText(start, end, total);
     };
     params.minTableWidth = 900;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.0);

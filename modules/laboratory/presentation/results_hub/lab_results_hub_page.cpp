@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
+#include "modules/laboratory/presentation/hubs/lab_range_text.h"
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
@@ -53,14 +54,6 @@ QString dashIfEmpty(const QString& text) { return text.isEmpty() ? QStringLitera
 QString fileNameOf(const LabResultSetDTO& set, const char* extension) {
     const QString code = set.documentCode.value_or(QString());
     return (code.isEmpty() ? QStringLiteral("report") : code) + QLatin1String(extension);
-}
-
-QString rangeText(int start, int end, int total) {
-    return nuvra::tr("lbl_showing_range",
-                     {{QStringLiteral("start"), QString::number(start)},
-                      {QStringLiteral("end"), QString::number(end)},
-                      {QStringLiteral("total"), QString::number(total)}},
-                     "laboratory");
 }
 
 int statusOrder(LabResultStatus::Value status) { return int(status); }
@@ -461,7 +454,7 @@ design::NuvraDataTableParams<LabResultSetDTO> LabResultsHubPage::tableParams(con
         if (h) h->onPageSizeChanged(size);
     };
     params.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return rangeText(start, end, total);
+        return labRangeText(start, end, total);
     };
     params.minTableWidth = 1000;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(3.0);
@@ -530,19 +523,20 @@ void LabResultsHubPage::render() {
     gridParams.takesScrollGestures = false;
     grid_->setParams(std::move(gridParams));
     cardsPager_->setVisible(hub.totalCount() >= 1);
-    cardsPager_->setParams({hub.page(),
-                            int(hub.totalPages()),
-                            int(hub.totalCount()),
-                            hub.pageSize(),
-                            {10, 25, 50, 100},
-                            [h](int page) {
-                                if (h) h->onPageChanged(page);
-                            },
-                            [h](int size) {
-                                if (h) h->onPageSizeChanged(size);
-                            },
-                            [](int start, int end, int total) -> std::optional<QString> { return rangeText(start, end, total); },
-                            resultText("lbl_items_per_page")});
+    cardsPager_->setParams(
+        {hub.page(),
+         int(hub.totalPages()),
+         int(hub.totalCount()),
+         hub.pageSize(),
+         {10, 25, 50, 100},
+         [h](int page) {
+             if (h) h->onPageChanged(page);
+         },
+         [h](int size) {
+             if (h) h->onPageSizeChanged(size);
+         },
+         [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
+         resultText("lbl_items_per_page")});
     content_->setCurrentWidget(cardsScroll_);
 }
 

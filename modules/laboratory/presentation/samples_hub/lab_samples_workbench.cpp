@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
+#include "modules/laboratory/presentation/hubs/lab_range_text.h"
 
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
@@ -67,13 +68,7 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
                        {10, 25, 50, 100},
                        actions.pageChanged,
                        actions.pageSizeChanged,
-                       [](int start, int end, int total) -> std::optional<QString> {
-                           return nuvra::tr("lbl_showing_range",
-                                            {{QStringLiteral("start"), QString::number(start)},
-                                             {QStringLiteral("end"), QString::number(end)},
-                                             {QStringLiteral("total"), QString::number(total)}},
-                                            "laboratory");
-                       },
+                       [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
                        samplesHubText("lbl_items_per_page")});
     // A grid of cards left from cards mode would hold the page's height.
     if (state.loading || state.error || state.samples.isEmpty() || state.groupByRequest ||
