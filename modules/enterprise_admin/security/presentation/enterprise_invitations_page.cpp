@@ -93,21 +93,12 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
     errorText_ = error.text;
     states_->addWidget(error.view);
 
-    const RegistryScrollColumn scrolling = buildScrollColumn(kMargin);
-    scroll_ = scrolling.scroll;
-    auto* column = scrolling.column;
-    QVBoxLayout* layout = scrolling.layout;
-    layout->addWidget(buildHeader());
-    layout->addWidget(buildKpiMetricsRow());
-    layout->addWidget(buildFilterBar());
-    layout->addWidget(buildResults(), 1);
-    design::NuvraPaginationParams paging;
-    pagination_ = new design::NuvraPagination(paging, column);
-    pagination_->setObjectName(QStringLiteral("invitationsPagination"));
-    layout->addWidget(pagination_);
-    scroll_->setWidget(column);
+    const RegistryBody body = buildRegistryBody(QStringLiteral("invitations"), kMargin,
+                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    scroll_ = body.scroll;
+    pagination_ = body.pagination;
+    host_ = body.host;
     scroll_->viewport()->installEventFilter(this);
-    host_ = new RegistryDrawerHost(scroll_);
     host_->installEventFilter(this);
     states_->addWidget(host_);
     return states_;

@@ -155,20 +155,12 @@ QWidget* EnterpriseMembershipsPage::buildStates() {
     errorText_ = error.text;
     states_->addWidget(error.view);
 
-    const RegistryScrollColumn scrolling = buildScrollColumn(kMargin);
-    scroll_ = scrolling.scroll;
-    auto* column = scrolling.column;
-    QVBoxLayout* layout = scrolling.layout;
-    layout->addWidget(buildHeader());
-    layout->addWidget(buildKpiMetricsRow());
-    layout->addWidget(buildFilterBar());
-    layout->addWidget(buildResults(), 1);
-    pagination_ = new design::NuvraPagination(design::NuvraPaginationParams{}, column);
-    pagination_->setObjectName(QStringLiteral("membershipsPagination"));
-    layout->addWidget(pagination_);
-    scroll_->setWidget(column);
+    const RegistryBody body = buildRegistryBody(QStringLiteral("memberships"), kMargin,
+                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    scroll_ = body.scroll;
+    pagination_ = body.pagination;
+    host_ = body.host;
     scroll_->viewport()->installEventFilter(this);
-    host_ = new RegistryDrawerHost(scroll_);
     host_->installEventFilter(this);
     states_->addWidget(host_);
     return states_;

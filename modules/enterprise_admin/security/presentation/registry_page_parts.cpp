@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 
+#include "modules/enterprise_admin/security/presentation/registry_kit.h"
+
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -7,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -65,17 +68,24 @@ RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLa
     return state;
 }
 
-RegistryScrollColumn buildScrollColumn(int margin) {
-    RegistryScrollColumn parts;
-    parts.scroll = new QScrollArea;
-    parts.scroll->setWidgetResizable(true);
-    parts.scroll->setFrameShape(QFrame::NoFrame);
-    parts.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    parts.column = new QWidget;
-    parts.layout = new QVBoxLayout(parts.column);
-    parts.layout->setContentsMargins(margin, margin, margin, margin);
-    parts.layout->setSpacing(margin);
-    return parts;
+RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections) {
+    RegistryBody body;
+    body.scroll = new QScrollArea;
+    body.scroll->setWidgetResizable(true);
+    body.scroll->setFrameShape(QFrame::NoFrame);
+    body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+    qsizetype left = qsizetype(sections.size());
+    for (QWidget* section : sections) layout->addWidget(section, --left == 0 ? 1 : 0);
+    body.pagination = new design::NuvraPagination(design::NuvraPaginationParams{}, column);
+    body.pagination->setObjectName(prefix + QStringLiteral("Pagination"));
+    layout->addWidget(body.pagination);
+    body.scroll->setWidget(column);
+    body.host = new RegistryDrawerHost(body.scroll);
+    return body;
 }
 
 QString payloadText(const Json& payload) {

@@ -7,19 +7,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
 class QLabel;
 class QObject;
 class QScrollArea;
-class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::design {
 class NuvraCard;
 class NuvraIconButton;
 class NuvraKpiCard;
+class NuvraPagination;
 class NuvraSearchBox;
 class NuvraViewModeSelector;
 template <typename T>
@@ -47,14 +48,18 @@ struct RegistryErrorState {
 // The failure text over a retry button, named "<prefix>Error" and "<prefix>Retry".
 RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLabel, std::function<void()> onRetry);
 
-// A frameless, vertically scrolling area around a column laid out with the
-// page margin; the caller fills `layout` and hands the area to its drawer host.
-struct RegistryScrollColumn {
+class RegistryDrawerHost;
+
+struct RegistryBody {
     QScrollArea* scroll = nullptr;
-    QWidget* column = nullptr;
-    QVBoxLayout* layout = nullptr;
+    design::NuvraPagination* pagination = nullptr;  // named "<prefix>Pagination"
+    RegistryDrawerHost* host = nullptr;
 };
-RegistryScrollColumn buildScrollColumn(int margin);
+
+// The registry's frameless, vertically scrolling column: `sections` in order
+// with the page margin (the last one takes the spare height) and the pager
+// at its foot, inside a drawer host.
+RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections);
 
 // A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,
 // stored into `cards` (as many as names).

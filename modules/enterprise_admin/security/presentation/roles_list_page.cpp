@@ -141,20 +141,12 @@ QWidget* RolesListPage::buildStates() {
     errorText_ = error.text;
     states_->addWidget(error.view);
 
-    const RegistryScrollColumn scrolling = buildScrollColumn(kMargin);
-    scroll_ = scrolling.scroll;
-    auto* content = scrolling.column;
-    QVBoxLayout* layout = scrolling.layout;
-    layout->addWidget(buildHeader());
-    layout->addWidget(buildKpiMetricsRow());
-    layout->addWidget(buildFilterBar());
-    layout->addWidget(buildResults(), 1);
-    pagination_ = new design::NuvraPagination({}, content);
-    pagination_->setObjectName(QStringLiteral("rolesPagination"));
-    layout->addWidget(pagination_);
-    scroll_->setWidget(content);
+    const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kMargin,
+                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    scroll_ = body.scroll;
+    pagination_ = body.pagination;
+    host_ = body.host;
     scroll_->viewport()->installEventFilter(this);
-    host_ = new RegistryDrawerHost(scroll_);
     host_->installEventFilter(this);
     states_->addWidget(host_);
     return states_;
