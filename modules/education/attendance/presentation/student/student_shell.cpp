@@ -3,7 +3,6 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/device_management_page.h"
-#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_attendance_page.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -11,11 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLoggingCategory>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 namespace nuvra::attendance {
 
@@ -28,50 +23,11 @@ QString et(const QString& key) { return EducationText::et(key); }
 }  // namespace
 
 StudentShell::StudentShell(std::function<void()> onLogout, StudentRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent), onLogout_(std::move(onLogout)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("student_shell"));
-    setFocusPolicy(Qt::StrongFocus);
+    : EducationShellFrame(
+          QStringLiteral("student"), std::move(onLogout),
+          [](bool forDrawer, QWidget* host) { return new StudentSidebar(forDrawer, host); }, parent),
+      runtimeSource_(std::move(runtimeSource)) {
     if (!runtimeSource_) runtimeSource_ = [] { return StudentRuntime::ensure(); };
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    userMenu_ = new EducationUserMenu(onLogout_);
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
-
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    sidebar_ = new StudentSidebar(false, this);
-    connect(sidebar_, &StudentSidebar::tabChosen, this, &StudentShell::setActiveTab);
-    body->addWidget(sidebar_);
-    auto* main = new QVBoxLayout;
-    main->setSpacing(0);
-    contentHost_ = new QWidget(this);
-    contentHost_->setObjectName(QStringLiteral("student_content"));
-    contentStack_ = new QStackedLayout(contentHost_);
-    main->addWidget(contentHost_, 1);
-    bottomBar_ = new QWidget(this);
-    bottomBar_->setObjectName(QStringLiteral("student_bottom_bar"));
-    new QHBoxLayout(bottomBar_);
-    main->addWidget(bottomBar_);
-    body->addLayout(main, 1);
-    column->addLayout(body, 1);
-
-    drawer_ = new DrawerOverlay([this] { closeDrawer(); }, this);
-    drawer_->setObjectName(QStringLiteral("student_drawer"));
-    auto* drawerRow = new QHBoxLayout(drawer_);
-    drawerRow->setContentsMargins(0, 0, 0, 0);
-    drawerSidebar_ = new StudentSidebar(true, drawer_);
-    connect(drawerSidebar_, &StudentSidebar::tabChosen, this, [this](int index) {
-        setActiveTab(index);
-        closeDrawer();
-    });
-    drawerRow->addWidget(drawerSidebar_);
-    drawerRow->addStretch();
-    drawer_->hide();
-
     connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, &StudentShell::onLifecycle);
     rebuildChrome();
     rebuildContent();
@@ -120,42 +76,12 @@ void StudentShell::onLifecycle(AppLifecycleState state) {
     if (state == AppLifecycleState::resumed && runtime_) runtime_->offline.onResume();
 }
 
-StudentShellLayout StudentShell::currentLayout() const {
-    const QWidget* top = window();
-    return studentShellLayout(top ? top->width() : width(), sidebarExpanded_);
-}
-
-bool StudentShell::isDrawerOpen() const { return !drawer_->isHidden(); }
-
 void StudentShell::setActiveTab(int index) {
     if (index < 0 || index >= int(studentTabs().size())) return;
     activeTab_ = index;
     rebuildChrome();
     rebuildContent();
 }
-
-void StudentShell::toggleSidebar() {
-    if (currentLayout().wide) {
-        sidebarExpanded_ = !sidebarExpanded_;
-        rebuildChrome();
-    } else {
-        openDrawer();
-    }
-}
-
-void StudentShell::refresh() {
-    ++refreshCounter_;
-    rebuildChrome();
-    rebuildContent();
-}
-
-void StudentShell::openDrawer() {
-    drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
-    drawer_->show();
-    drawer_->raise();
-}
-
-void StudentShell::closeDrawer() { drawer_->hide(); }
 
 void StudentShell::onProfile(const StudentProfileInfo& profile) {
     if (profile_ && profile_->studentId == profile.studentId) return;
@@ -174,23 +100,15 @@ void StudentShell::rebuildChrome() {
             {et(QStringLiteral("edu_app_title")), QStringLiteral("how_to_reg"), [this] { setActiveTab(kAttendanceTab); }});
     }
     crumbs.push_back({.label = tabLabel, .isActive = true});
-    topBar_->setParams({.canGoBack = false,
-                        .showSidebarToggle = true,
-                        .onToggleSidebar = [this] { toggleSidebar(); },
-                        .breadcrumbs = std::move(crumbs),
-                        .onRefresh = [this] { refresh(); },
-                        .userMenu = userMenu_});
-    sidebar_->setVisible(layout.wide);
-    sidebar_->setState(profile_, activeTab_, sidebarExpanded_);
-    drawerSidebar_->setState(profile_, activeTab_, true);
-    if (layout.wide) closeDrawer();
-    rebuildBottomBar();
-    bottomBar_->setVisible(!layout.wide);
-}
-
-void StudentShell::rebuildBottomBar() {
-    fillBottomBar(bottomBar_, QList<StudentTab>(studentTabs().begin(), studentTabs().end()), activeTab_,
-                  [this](int index) { setActiveTab(index); });
+    topBar()->setParams({.canGoBack = false,
+                         .showSidebarToggle = true,
+                         .onToggleSidebar = [this] { toggleSidebar(); },
+                         .breadcrumbs = std::move(crumbs),
+                         .onRefresh = [this] { refresh(); },
+                         .userMenu = userMenu()});
+    sidebar()->setState(profile_, activeTab_, isSidebarExpanded());
+    drawerSidebar()->setState(profile_, activeTab_, true);
+    showNavigation(layout, QList<StudentTab>(studentTabs().begin(), studentTabs().end()), activeTab_);
 }
 
 void StudentShell::rebuildContent() {
@@ -203,18 +121,9 @@ void StudentShell::rebuildContent() {
         // The refresh counter does not reach the devices page.
         key = QStringLiteral("devices");
     } else {
-        key = QStringLiteral("attendance/") + QString::number(refreshCounter_);
+        key = QStringLiteral("attendance/") + QString::number(refreshCounter());
     }
-    if (key == pageKey_ && page_) return;
-    pageKey_ = key;
-    if (page_) {
-        contentStack_->removeWidget(page_);
-        page_->deleteLater();
-    }
-    page_ = makePage();
-    contentStack_->addWidget(page_);
-    contentStack_->setCurrentWidget(page_);
-    emit pageChanged(page_);
+    showPage(key, [this] { return makePage(); });
 }
 
 QWidget* StudentShell::makePage() {
@@ -225,25 +134,6 @@ QWidget* StudentShell::makePage() {
     return new StudentAttendancePage(runtime_, [self](const StudentProfileInfo& profile) {
         if (self) self->onProfile(profile);
     });
-}
-
-void StudentShell::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    rebuildChrome();
-    if (isDrawerOpen()) drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
-}
-
-void StudentShell::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5) {
-        refresh();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void StudentShell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuildChrome();
 }
 
 }  // namespace nuvra::attendance

@@ -2,7 +2,6 @@
 
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
-#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
@@ -13,12 +12,9 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace nuvra::attendance {
@@ -63,64 +59,22 @@ QList<StudentTab> teacherNavItems() {
 }
 
 TeacherShell::TeacherShell(std::function<void()> onLogout, TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent), onLogout_(std::move(onLogout)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("teacher_shell"));
-    setFocusPolicy(Qt::StrongFocus);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    userMenu_ = new EducationUserMenu(onLogout_);
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
-
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    sidebar_ = new StudentSidebar(false, teacherNavItems(), kTeacherSidebarExpandedWidth, this);
-    sidebar_->setObjectName(QStringLiteral("teacher_sidebar"));
-    connect(sidebar_, &StudentSidebar::tabChosen, this, &TeacherShell::setActivePage);
-    body->addWidget(sidebar_);
-    auto* main = new QVBoxLayout;
-    main->setSpacing(0);
+    : EducationShellFrame(
+          QStringLiteral("teacher"), std::move(onLogout),
+          [](bool forDrawer, QWidget* host) {
+              auto* sidebar = new StudentSidebar(forDrawer, teacherNavItems(), kTeacherSidebarExpandedWidth, host);
+              sidebar->setObjectName(forDrawer ? QStringLiteral("teacher_drawer_sidebar") : QStringLiteral("teacher_sidebar"));
+              return sidebar;
+          },
+          parent),
+      runtimeSource_(std::move(runtimeSource)) {
     filterSummary_ = new TapRow([this] { openDrawer(); });
     filterSummary_->setObjectName(QStringLiteral("filter_summary"));
     new QHBoxLayout(filterSummary_);
-    main->addWidget(filterSummary_);
-    auto* contentHost = new QWidget(this);
-    contentHost->setObjectName(QStringLiteral("teacher_content"));
-    contentStack_ = new QStackedLayout(contentHost);
-    main->addWidget(contentHost, 1);
-    bottomBar_ = new QWidget(this);
-    bottomBar_->setObjectName(QStringLiteral("teacher_bottom_bar"));
-    new QHBoxLayout(bottomBar_);
-    main->addWidget(bottomBar_);
-    body->addLayout(main, 1);
-    column->addLayout(body, 1);
-
-    drawer_ = new DrawerOverlay([this] { closeDrawer(); }, this);
-    drawer_->setObjectName(QStringLiteral("teacher_drawer"));
-    auto* drawerRow = new QHBoxLayout(drawer_);
-    drawerRow->setContentsMargins(0, 0, 0, 0);
-    drawerSidebar_ = new StudentSidebar(true, teacherNavItems(), kTeacherSidebarExpandedWidth, drawer_);
-    drawerSidebar_->setObjectName(QStringLiteral("teacher_drawer_sidebar"));
-    connect(drawerSidebar_, &StudentSidebar::tabChosen, this, [this](int index) {
-        setActivePage(index);
-        closeDrawer();
-    });
-    drawerRow->addWidget(drawerSidebar_);
-    drawerRow->addStretch();
-    drawer_->hide();
-
+    addAboveContent(filterSummary_);
     rebuildChrome();
     rebuildContent();
 }
-
-StudentShellLayout TeacherShell::currentLayout() const {
-    const QWidget* top = window();
-    return studentShellLayout(top ? top->width() : width(), sidebarExpanded_);
-}
-
-bool TeacherShell::isDrawerOpen() const { return !drawer_->isHidden(); }
 
 void TeacherShell::setActivePage(int index) {
     if (index < 0 || index >= int(teacherNavItems().size())) return;
@@ -140,29 +94,6 @@ void TeacherShell::setDepartment(std::optional<QString> department) {
     rebuildChrome();
     rebuildContent();
 }
-
-void TeacherShell::toggleSidebar() {
-    if (currentLayout().wide) {
-        sidebarExpanded_ = !sidebarExpanded_;
-        rebuildChrome();
-    } else {
-        openDrawer();
-    }
-}
-
-void TeacherShell::refresh() {
-    ++refreshCounter_;
-    rebuildChrome();
-    rebuildContent();
-}
-
-void TeacherShell::openDrawer() {
-    drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
-    drawer_->show();
-    drawer_->raise();
-}
-
-void TeacherShell::closeDrawer() { drawer_->hide(); }
 
 void TeacherShell::onSectionsLoaded(const QList<TeacherSection>& sections) {
     TeacherFilterOptions loaded = teacherFilterOptionsOf(sections);
@@ -245,20 +176,17 @@ void TeacherShell::rebuildChrome() {
         if (hasDepartmentFilter()) actions.push_back(departmentDropdown(true));
         if (hasTermFilter()) actions.push_back(termDropdown(true));
     }
-    topBar_->setParams({.canGoBack = false,
-                        .showSidebarToggle = true,
-                        .onToggleSidebar = [this] { toggleSidebar(); },
-                        .breadcrumbs = std::move(crumbs),
-                        .onRefresh = [this] { refresh(); },
-                        .actions = std::move(actions),
-                        .userMenu = userMenu_});
-    sidebar_->setVisible(layout.wide);
-    sidebar_->setState(std::nullopt, activePage_, sidebarExpanded_);
-    drawerSidebar_->setTopBlock(drawerFilters());
-    drawerSidebar_->setState(std::nullopt, activePage_, true);
-    if (layout.wide) closeDrawer();
-    fillBottomBar(bottomBar_, items, activePage_, [this](int index) { setActivePage(index); });
-    bottomBar_->setVisible(!layout.wide);
+    topBar()->setParams({.canGoBack = false,
+                         .showSidebarToggle = true,
+                         .onToggleSidebar = [this] { toggleSidebar(); },
+                         .breadcrumbs = std::move(crumbs),
+                         .onRefresh = [this] { refresh(); },
+                         .actions = std::move(actions),
+                         .userMenu = userMenu()});
+    sidebar()->setState(std::nullopt, activePage_, isSidebarExpanded());
+    drawerSidebar()->setTopBlock(drawerFilters());
+    drawerSidebar()->setState(std::nullopt, activePage_, true);
+    showNavigation(layout, items, activePage_);
     rebuildFilterSummary();
     filterSummary_->setVisible(!layout.wide && (hasDepartmentFilter() || hasTermFilter()));
 }
@@ -278,17 +206,7 @@ void TeacherShell::rebuildFilterSummary() {
 }
 
 void TeacherShell::rebuildContent() {
-    const QString key = teacherPageKey(activePage_, term_, department_, refreshCounter_);
-    if (key == pageKey_ && page_) return;
-    pageKey_ = key;
-    if (page_) {
-        contentStack_->removeWidget(page_);
-        page_->deleteLater();
-    }
-    page_ = makePage();
-    contentStack_->addWidget(page_);
-    contentStack_->setCurrentWidget(page_);
-    emit pageChanged(page_);
+    showPage(teacherPageKey(activePage_, term_, department_, refreshCounter()), [this] { return makePage(); });
 }
 
 QWidget* TeacherShell::makePage() {
@@ -304,25 +222,6 @@ QWidget* TeacherShell::makePage() {
     }
     if (activePage_ == kTeacherAlertsPage) return new TeacherAlertsPage(term_, runtimeSource_);
     return new TeacherSchedulePage(runtimeSource_);
-}
-
-void TeacherShell::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    rebuildChrome();
-    if (isDrawerOpen()) drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
-}
-
-void TeacherShell::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5) {
-        refresh();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TeacherShell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuildChrome();
 }
 
 }  // namespace nuvra::attendance

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "modules/education/attendance/presentation/student/student_shell_layout.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace nuvra::design {
+class NuvraUniversalTopBar;
+}
+
+namespace nuvra::attendance {
+
+class DrawerOverlay;
+class EducationUserMenu;
+class StudentSidebar;
+
+// The frame the student and teacher workspaces share: a top bar, a sidebar
+// beside the content from 900 pixels (a drawer and a bottom bar below), one
+// content page at a time, F5 and the top bar's refresh. The workspace says
+// what its chrome shows and which page a key stands for.
+class EducationShellFrame : public QWidget {
+    Q_OBJECT
+public:
+    using SidebarFactory = std::function<StudentSidebar*(bool forDrawer, QWidget* parent)>;
+
+    void toggleSidebar();
+    void refresh();
+    void openDrawer();
+    void closeDrawer();
+
+    bool isSidebarExpanded() const { return sidebarExpanded_; }
+    int refreshCounter() const { return refreshCounter_; }
+    // What the content page was made for.
+    QString pageKey() const { return pageKey_; }
+    StudentShellLayout currentLayout() const;
+    QWidget* contentPage() const { return page_; }
+    design::NuvraUniversalTopBar* topBar() const { return topBar_; }
+    StudentSidebar* sidebar() const { return sidebar_; }
+    StudentSidebar* drawerSidebar() const { return drawerSidebar_; }
+    QWidget* bottomBar() const { return bottomBar_; }
+    bool isDrawerOpen() const;
+
+signals:
+    // The content shows a new page (a start, a tab, a filter, a refresh).
+    void pageChanged(QWidget* page);
+
+protected:
+    // `name` prefixes the frame's object names ("student" gives "student_shell", "student_drawer", ...).
+    EducationShellFrame(const QString& name, std::function<void()> onLogout, const SidebarFactory& makeSidebar, QWidget* parent);
+
+    virtual void chooseTab(int index) = 0;
+    virtual void rebuildChrome() = 0;
+    virtual void rebuildContent() = 0;
+
+    // Puts a row above the content (under the top bar in the narrow layout).
+    void addAboveContent(QWidget* row);
+    // Shows the sidebar state and bottom bar for the layout and the active tab.
+    void showNavigation(const StudentShellLayout& layout, const QList<StudentTab>& tabs, int activeIndex);
+    // A new key makes a new page; the same key keeps the shown one.
+    void showPage(const QString& key, const std::function<QWidget*()>& makePage);
+
+    EducationUserMenu* userMenu() const { return userMenu_; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool sidebarExpanded_ = true;
+    int refreshCounter_ = 0;
+    QString pageKey_;
+
+    EducationUserMenu* userMenu_;
+    design::NuvraUniversalTopBar* topBar_;
+    StudentSidebar* sidebar_;
+    QVBoxLayout* mainColumn_;
+    QStackedLayout* contentStack_;
+    QPointer<QWidget> page_;
+    QWidget* bottomBar_;
+    DrawerOverlay* drawer_;
+    StudentSidebar* drawerSidebar_;
+};
+
+}  // namespace nuvra::attendance
