@@ -323,7 +323,7 @@ void EnterpriseAdminShell::buildReady() {
     }
     sidebar.onHeaderTap = [this] { backToLauncher(); };
     sidebar.onHome = [this] { backToLauncher(); };
-    sidebar.homeLabel = eaTr(QStringLiteral("btnBackToLauncher"), {}, QStringLiteral("العودة للرئيسية"));
+    sidebar.homeLabel = [] { return eaTr(QStringLiteral("btnBackToLauncher"), {}, QStringLiteral("العودة للرئيسية")); };
     sidebar.inDrawer = isNarrow();
     if (sidebar.inDrawer) sidebar.afterNavigate = [this] { closeDrawer(); };
 

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
@@ -331,6 +332,27 @@ TEST_F(FrameTest, SidebarAndTopBarControls) {
     ASSERT_NE(home, nullptr);
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
     EXPECT_EQ(wentHome, 2);
+}
+
+TEST_F(FrameTest, TheHomeEntryFollowsTheLanguageWhileOpen) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    EnterpriseAdminShell* frame = open();
+    auto homeName = [frame] {
+        QWidget* home = frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarHome"));
+        return home ? home->accessibleName() : QStringLiteral("<none>");
+    };
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"en", "Back to Home"}, {"ar", "العودة للرئيسية"}, {"tr", "Ana Sayfaya Dön"}};
+    for (const auto& step : cases) {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(step.language)));
+        QEvent changed(QEvent::LanguageChange);  // what the program's installed translations send
+        QCoreApplication::sendEvent(frame, &changed);
+        ASSERT_TRUE(testing::waitUntil([&] { return homeName() == QString::fromUtf8(step.name); }))
+            << step.language << ": " << homeName().toStdString();
+    }
+    PlatformLocalizationEngine::resetForTesting();
 }
 
 TEST_F(FrameTest, AnOrganizationFromTheOpeningIsSwitchedToOnlyWhenListed) {

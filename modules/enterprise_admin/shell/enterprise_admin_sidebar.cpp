@@ -231,7 +231,7 @@ void EnterpriseAdminSidebar::rebuild() {
             if (params_.onHome) params_.onHome();
             if (params_.afterNavigate) params_.afterNavigate();
         },
-        params_.homeLabel);
+        params_.homeLabel ? params_.homeLabel() : QString());
     home->setObjectName(QStringLiteral("enterpriseSidebarHome"));
     column->addWidget(home);
     column->addWidget(divider(theme));

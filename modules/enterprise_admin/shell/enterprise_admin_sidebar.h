@@ -22,7 +22,8 @@ struct EnterpriseAdminSidebarParams {
     std::optional<QString> faviconUrl;
     std::function<void()> onHeaderTap;
     std::function<void()> onHome;
-    QString homeLabel;
+    // Read at each rebuild, so the entry follows the language.
+    std::function<QString()> homeLabel;
     std::function<void()> afterNavigate;
     bool inDrawer = false;
 };

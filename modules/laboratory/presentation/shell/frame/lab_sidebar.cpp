@@ -234,7 +234,7 @@ void LabSidebar::rebuild() {
             if (back) back();
             if (after) after();
         },
-        params_.homeLabel);
+        params_.homeLabel ? params_.homeLabel() : QString());
     home->setObjectName(QStringLiteral("labSidebarHome"));
     items->addWidget(home);
     items->addSpacing(6);

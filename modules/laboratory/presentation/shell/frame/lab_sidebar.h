@@ -18,7 +18,8 @@ struct LabSidebarParams {
     std::function<void()> onItemActivated;
     bool inDrawer = false;
     std::function<void()> onBackToLauncher;
-    QString homeLabel;
+    // Read at each rebuild, so the entry follows the language.
+    std::function<QString()> homeLabel;
 };
 
 // Whether a sidebar item is the active page; My Work also covers its task pages.

@@ -116,7 +116,7 @@ void LaboratoryShell::buildFrame() {
         LabSidebarParams side;
         side.inDrawer = laidOutCompact_;
         side.onBackToLauncher = [this] { backToLauncher(); };
-        side.homeLabel = labText("btnBackToLauncher");
+        side.homeLabel = [] { return labText("btnBackToLauncher"); };
         if (laidOutCompact_) side.onItemActivated = [this] { closeDrawer(); };
         sidebar_ = new LabSidebar(*state_, std::move(side), frame_);
         LabTopBarParams bar;

@@ -307,6 +307,21 @@ TEST_F(LaboratoryShellTest, TheHomeEntryRunsTheReturnActionOrGoesToTheLauncher) 
     EXPECT_EQ(homeCalls, 1);
 }
 
+TEST_F(LaboratoryShellTest, TheHomeEntryFollowsTheLanguageWhileOpen) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    open(on("lab.command_center"), 1200);
+    auto homeName = [this] {
+        QWidget* home = shell->findChild<QWidget*>(QStringLiteral("labSidebarHome"));
+        return home ? home->accessibleName() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(homeName(), "Back to home");
+    useLanguage(QStringLiteral("ar"));
+    QEvent changed(QEvent::LanguageChange);  // what the program's installed translations send
+    QCoreApplication::sendEvent(shell.get(), &changed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(homeName(), QString::fromUtf8("العودة للرئيسية"));
+}
+
 TEST_F(LaboratoryShellTest, TheTopBarNamesTheUserAndFollowsTheTrail) {
     EXPECT_EQ(labTopBarUserName(), "Lab User");
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
