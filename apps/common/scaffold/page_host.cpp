@@ -1,9 +1,7 @@
 #include "apps/common/scaffold/page_host.h"
 
 #include "platform/common/async.h"
-#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
-#include "platform/localization/platform_localization_engine.h"
-#include "platform/navigation/leave_guard.h"
+#include "platform/design_system/components/dialogs/leave_confirmation.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -28,16 +26,6 @@ signals:
     void closed();
 };
 
-QCoro::Task<bool> confirmLeavingUnsavedWork(QWidget* page) {
-    if (!LeaveGuard::instance().isDirty) co_return true;
-    const auto text = [](const char16_t* key) { return PlatformLocalizationEngine::translate(key); };
-    auto asking =
-        design::NuvraConfirmationDialog::show(page, text(u"leavePageTitle"), text(u"leavePageMessage"), text(u"leavePageConfirm"),
-                                              text(u"cancel"), {.icon = {}, .isDanger = true});
-    const std::optional<bool> answer = co_await std::move(asking);
-    co_return answer.value_or(false);
-}
-
 bool isEditor(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
@@ -51,7 +39,7 @@ struct PageHost::Entry {
     QObject* closing = nullptr;
 };
 
-PageHost::PageHost(QWidget* parent) : QStackedWidget(parent), leaveCheck_(confirmLeavingUnsavedWork) {
+PageHost::PageHost(QWidget* parent) : QStackedWidget(parent), leaveCheck_(design::confirmLeavingUnsavedWork) {
     setObjectName(QStringLiteral("nuvra_page_host"));
 }
 

@@ -22,7 +22,6 @@
 #include "platform/dynamic_builder/validation/dynamic_definition_validator.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
-#include "platform/navigation/leave_guard.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -120,9 +119,7 @@ DynamicDefinitionBuilderPage::DynamicDefinitionBuilderPage(DynamicDefinitionBuil
     refresh();
 }
 
-DynamicDefinitionBuilderPage::~DynamicDefinitionBuilderPage() {
-    if (ownsLeaveGuard_) LeaveGuard::instance().setActive(false);
-}
+DynamicDefinitionBuilderPage::~DynamicDefinitionBuilderPage() = default;
 
 void DynamicDefinitionBuilderPage::buildTabs() {
     const auto theme = design::controlThemeFor(this);
@@ -202,10 +199,7 @@ void DynamicDefinitionBuilderPage::refresh() {
     history_->setDefinition(current_);
     statusBar_->setState(current_, issues_, hasUnsavedChanges_);
     content_->setPreviewMode(isPreviewMode_);
-    if (hasUnsavedChanges_ != ownsLeaveGuard_) {
-        ownsLeaveGuard_ = hasUnsavedChanges_;
-        LeaveGuard::instance().setActive(hasUnsavedChanges_);
-    }
+    leaveGuard_.hold(hasUnsavedChanges_);
 }
 
 void DynamicDefinitionBuilderPage::toast(const QString& message, bool isError) {

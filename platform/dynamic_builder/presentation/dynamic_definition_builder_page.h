@@ -2,6 +2,7 @@
 
 #include "platform/dynamic_builder/contracts/definition_capability_plugin.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_header.h"
+#include "platform/navigation/leave_guard.h"
 
 #include <QMap>
 #include <QStringList>
@@ -108,7 +109,7 @@ private:
     QStringList tabKeys_;
     bool hasUnsavedChanges_ = false;
     bool isPreviewMode_ = false;
-    bool ownsLeaveGuard_ = false;
+    LeaveGuardClaim leaveGuard_;
     std::optional<BuilderAction> running_;
 
     DynamicBuilderHeader* header_ = nullptr;

@@ -104,6 +104,8 @@ LabResultDetailScreen::~LabResultDetailScreen() {
 bool LabResultDetailScreen::isShowingLoading() const { return pages_->currentWidget() == loading_; }
 
 void LabResultDetailScreen::render() {
+    // Leaving with final values not yet saved asks first (shell moves and pushed windows).
+    leaveGuard_.hold(controller_->hasUnsavedFinalChanges());
     const bool loading = controller_->isLoading();
     pages_->setCurrentWidget(loading ? loading_ : content_);
     if (loading) {

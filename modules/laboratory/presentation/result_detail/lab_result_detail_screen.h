@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/results/lab_result_repositories.h"
+#include "platform/navigation/leave_guard.h"
 
 #include <QWidget>
 
@@ -78,6 +79,7 @@ private:
     bool sideBeside_ = false;
     std::optional<int> arrangedBand_;
     bool wasLoading_ = true;
+    LeaveGuardClaim leaveGuard_;
 };
 
 }  // namespace nuvra::lab

@@ -10,6 +10,7 @@
 #include "modules/laboratory/presentation/results/lab_evaluation_chip.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/navigation/leave_guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +191,24 @@ TEST(ResultScreen, TheActionWaitsWhileTheFinalDraftIsSaved) {
     held.release();
     ASSERT_TRUE(testing::waitUntil([&] { return !screen->controller().isSavingFinalDraft(); }));
     EXPECT_TRUE(screen->actionBar()->button()->params().isEnabled());
+}
+
+TEST(ResultScreen, UnsavedFinalValuesHoldTheLeaveGuardUntilSavedOrClosed) {
+    ResultFixture f;
+    test::scriptCube(f);
+    f.backend.on("PUT", test::kFinalPath).reply(200, envelope(Json::object()));
+    auto screen = test::openScreen(test::screenInputs(f));
+    EXPECT_FALSE(LeaveGuard::instance().isDirty);
+    screen->controller().setFinalValue("load", "31");
+    EXPECT_TRUE(LeaveGuard::instance().isDirty);
+    screen->workspace()->finalPanel()->saveButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return !screen->controller().hasUnsavedFinalChanges(); }));
+    EXPECT_FALSE(LeaveGuard::instance().isDirty);
+
+    screen->controller().setFinalValue("load", "32");
+    EXPECT_TRUE(LeaveGuard::instance().isDirty);
+    screen.reset();
+    EXPECT_FALSE(LeaveGuard::instance().isDirty) << "a closed screen leaves nothing unsaved behind";
 }
 
 TEST(ResultScreen, SidePanelStandsBesideFrom1150AndBelowUnder) {

@@ -11,6 +11,7 @@
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/dialogs/leave_confirmation.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/routing/service/quillon_home.h"
@@ -73,6 +74,7 @@ LaboratoryShell::LaboratoryShell(LaboratoryShellParams params, QWidget* parent) 
     options.initialArgs = params_.initialArgs;
     options.initialEntityId = params_.initialEntityId;
     state_ = new LabShellState(std::move(options), this);
+    state_->setLeaveCheck([this] { return design::confirmLeavingUnsavedWork(this); });
     LabShellScope::attach(this, state_);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -203,11 +205,13 @@ void LaboratoryShell::resizeEvent(QResizeEvent* event) {
 
 void LaboratoryShell::backToLauncher() {
     closeDrawer();
-    if (params_.onReturnHome) {
-        params_.onReturnHome();
-        return;
-    }
-    returnToQuillonHome();
+    state_->leaveThen([this] {
+        if (params_.onReturnHome) {
+            params_.onReturnHome();
+            return;
+        }
+        returnToQuillonHome();
+    });
 }
 
 }  // namespace nuvra::lab

@@ -2,6 +2,7 @@
 
 #include "platform/authorization/ui_access_resolver.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
 #include <QWidget>
@@ -68,11 +69,42 @@ NuvraNavigationEntry LabShellState::entryFor(const QString& pageId, std::optiona
 void LabShellState::navigateTo(const QString& pageId, std::optional<QVariantMap> args, std::optional<QString> entityId,
                                bool replace) {
     const NuvraNavigationEntry entry = entryFor(pageId, std::move(args), std::move(entityId));
-    if (replace) {
-        history_.replace(entry);
-    } else {
-        history_.push(entry);
+    leaveThen([this, entry, replace] {
+        if (replace) {
+            history_.replace(entry);
+        } else {
+            history_.push(entry);
+        }
+    });
+}
+
+bool LabShellState::leaveThen(const std::function<void()>& move) {
+    if (leaving_ || !leaveCheck_ || !LeaveGuard::instance().isDirty) {
+        move();
+        return true;
     }
+    // One question at a time; a second move while it is open is dropped.
+    if (askingToLeave_) return false;
+    askingToLeave_ = true;
+    tasks_.start(askThenLeave(move), QStringLiteral("lab shell leave check"));
+    return false;
+}
+
+QCoro::Task<> LabShellState::askThenLeave(std::function<void()> move) {
+    QPointer<LabShellState> self(this);
+    bool leave = false;
+    try {
+        auto asking = leaveCheck_();
+        leave = co_await std::move(asking);
+    } catch (...) {
+        leave = false;
+    }
+    if (!self) co_return;
+    askingToLeave_ = false;
+    if (!leave) co_return;
+    leaving_ = true;
+    move();
+    leaving_ = false;
 }
 
 std::optional<QString> LabShellState::rootlessParent() const {
@@ -83,7 +115,10 @@ std::optional<QString> LabShellState::rootlessParent() const {
 }
 
 bool LabShellState::goBack() {
-    if (history_.canGoBack()) return history_.goBack();
+    if (history_.canGoBack()) {
+        leaveThen([this] { history_.goBack(); });
+        return true;
+    }
     const std::optional<QString> parent = rootlessParent();
     if (!parent) return false;
     navigateTo(*parent, std::nullopt, std::nullopt, true);

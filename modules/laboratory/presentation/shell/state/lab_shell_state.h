@@ -1,7 +1,10 @@
 #pragma once
 
 #include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
+#include "platform/common/async.h"
 #include "platform/navigation/nuvra_navigation_history_controller.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +12,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -60,10 +64,18 @@ public:
     bool isSidebarPinned() const { return sidebarPinned_; }
     bool isSidebarHovered() const { return sidebarHovered_; }
 
+    // Asked before a page with unsaved work is left; the move happens only on true.
+    using LeaveCheck = std::function<QCoro::Task<bool>()>;
+    void setLeaveCheck(LeaveCheck check) { leaveCheck_ = std::move(check); }
+    bool isAskingToLeave() const { return askingToLeave_; }
+
     void navigateTo(const QString& pageId, std::optional<QVariantMap> args = std::nullopt,
                     std::optional<QString> entityId = std::nullopt, bool replace = false);
     // The back stack first, then the page's parent in the hierarchy.
     bool goBack();
+    // Runs a move away from the active page at once, or after the leave check
+    // agrees while unsaved work is open. True when it ran at once.
+    bool leaveThen(const std::function<void()>& move);
     bool canGoBack() const;
     QString activePageId() const;
     std::optional<QString> activeEntityId() const;
@@ -82,6 +94,7 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<> askThenLeave(std::function<void()> move);
     NuvraNavigationEntry entryFor(const QString& pageId, std::optional<QVariantMap> args, std::optional<QString> entityId) const;
     std::optional<QString> rootlessParent() const;
 
@@ -94,6 +107,10 @@ private:
     NuvraNavigationHistoryController history_;
     bool sidebarPinned_ = true;
     bool sidebarHovered_ = false;
+    LeaveCheck leaveCheck_;
+    bool askingToLeave_ = false;
+    bool leaving_ = false;
+    TaskScope tasks_;
 };
 
 // How the views inside a shell find its state: the frame attaches the state

@@ -1,8 +1,10 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 
+#include "platform/common/async.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
 #include <QSignalSpy>
@@ -208,6 +210,52 @@ TEST_F(LabShellStateTest, ViewsFindTheirShellAndItsCapabilities) {
     EXPECT_FALSE(labHasCapability(&outside, ""));
     signIn(kBypassContext);
     EXPECT_TRUE(labHasCapability(&outside, "anything"));
+}
+
+// Unsaved work: each move away asks; the answer decides, and one question is open at a time.
+TEST_F(LabShellStateTest, MovesAwayFromUnsavedWorkWaitForTheLeaveCheck) {
+    LabShellState state(startingOn("lab.results.detail"));
+    int asked = 0;
+    std::shared_ptr<detail::SharedOutcome<bool>> answer;
+    state.setLeaveCheck([&] {
+        ++asked;
+        answer = std::make_shared<detail::SharedOutcome<bool>>();
+        return detail::awaitShared(answer);
+    });
+    const auto reply = [&](bool leave) {
+        answer->value = leave;
+        answer->finish();
+    };
+
+    // Nothing unsaved: the move runs at once and nobody is asked.
+    state.navigateTo(QStringLiteral("lab.samples"));
+    EXPECT_EQ(state.activePageId(), "lab.samples");
+    state.navigateTo(QStringLiteral("lab.results.detail"));
+    EXPECT_EQ(asked, 0);
+
+    LeaveGuardClaim unsaved;
+    unsaved.hold(true);
+    state.navigateTo(QStringLiteral("lab.requests"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(state.isAskingToLeave());
+    EXPECT_EQ(state.activePageId(), "lab.results.detail");
+    state.navigateTo(QStringLiteral("lab.catalog"));
+    EXPECT_EQ(asked, 1) << "a second move while the question is open is dropped";
+    reply(false);
+    EXPECT_FALSE(state.isAskingToLeave());
+    EXPECT_EQ(state.activePageId(), "lab.results.detail");
+
+    EXPECT_TRUE(state.goBack());
+    EXPECT_EQ(asked, 2);
+    reply(true);
+    EXPECT_EQ(state.activePageId(), "lab.samples");
+
+    bool wentHome = false;
+    EXPECT_FALSE(state.leaveThen([&] { wentHome = true; }));
+    reply(true);
+    EXPECT_TRUE(wentHome);
+    unsaved.hold(false);
+    EXPECT_FALSE(LeaveGuard::instance().isDirty);
 }
 
 }  // namespace
