@@ -9,7 +9,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
 #include "modules/laboratory/presentation/execution/lab_test_elapsed_label.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
-#include "modules/laboratory/presentation/hubs/lab_range_text.h"
+#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -555,19 +555,16 @@ void LabExecutionWorkbenchPage::renderPager() {
     pager_->setVisible(shown);
     if (!shown) return;
     QPointer<LabExecutionWorkbenchPage> self(this);
-    pager_->setParams({int(labExecutionShownPage(pageNumber_, page_->totalPages)),
-                       int(labExecutionTotalPages(page_->totalPages)),
-                       int(page_->count),
-                       int(pageSize_),
-                       {10, 25, 50, 100},
-                       [self](int page) {
-                           if (self) self->onPageChanged(page);
-                       },
-                       [self](int size) {
-                           if (self) self->onPageSizeChanged(size);
-                       },
-                       [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
-                       labTr("lbl_items_per_page")});
+    pager_->setParams(labPagerParams(
+        int(labExecutionShownPage(pageNumber_, page_->totalPages)), int(labExecutionTotalPages(page_->totalPages)),
+        int(page_->count), int(pageSize_),
+        [self](int page) {
+            if (self) self->onPageChanged(page);
+        },
+        [self](int size) {
+            if (self) self->onPageSizeChanged(size);
+        },
+        labTr("lbl_items_per_page")));
 }
 
 void LabExecutionWorkbenchPage::refreshTicking() {

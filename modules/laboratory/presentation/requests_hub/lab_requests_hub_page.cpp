@@ -1,5 +1,5 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
-#include "modules/laboratory/presentation/hubs/lab_range_text.h"
+#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
@@ -349,19 +349,15 @@ void LabRequestsHubPage::renderContent() {
     gridParams.takesScrollGestures = false;
     grid_->setParams(std::move(gridParams));
     QPointer<LabRequestsHubController> h(&hub);
-    cardsPager_->setParams({hub.currentPage(),
-                            hub.totalPages(),
-                            total,
-                            hub.pageSize(),
-                            {10, 25, 50, 100},
-                            [h](int page) {
-                                if (h) h->onPageChanged(page);
-                            },
-                            [h](int size) {
-                                if (h) h->onPageSizeChanged(size);
-                            },
-                            [](int start, int end, int all) -> std::optional<QString> { return labRangeText(start, end, all); },
-                            hubText("lbl_items_per_page")});
+    cardsPager_->setParams(labPagerParams(
+        hub.currentPage(), hub.totalPages(), total, hub.pageSize(),
+        [h](int page) {
+            if (h) h->onPageChanged(page);
+        },
+        [h](int size) {
+            if (h) h->onPageSizeChanged(size);
+        },
+        hubText("lbl_items_per_page")));
     content_->setCurrentWidget(cardsScroll_);
 }
 

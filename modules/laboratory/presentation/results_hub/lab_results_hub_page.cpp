@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
+#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 #include "modules/laboratory/presentation/hubs/lab_range_text.h"
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
@@ -523,20 +524,15 @@ void LabResultsHubPage::render() {
     gridParams.takesScrollGestures = false;
     grid_->setParams(std::move(gridParams));
     cardsPager_->setVisible(hub.totalCount() >= 1);
-    cardsPager_->setParams(
-        {hub.page(),
-         int(hub.totalPages()),
-         int(hub.totalCount()),
-         hub.pageSize(),
-         {10, 25, 50, 100},
-         [h](int page) {
-             if (h) h->onPageChanged(page);
-         },
-         [h](int size) {
-             if (h) h->onPageSizeChanged(size);
-         },
-         [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
-         resultText("lbl_items_per_page")});
+    cardsPager_->setParams(labPagerParams(
+        hub.page(), int(hub.totalPages()), int(hub.totalCount()), hub.pageSize(),
+        [h](int page) {
+            if (h) h->onPageChanged(page);
+        },
+        [h](int size) {
+            if (h) h->onPageSizeChanged(size);
+        },
+        resultText("lbl_items_per_page")));
     content_->setCurrentWidget(cardsScroll_);
 }
 

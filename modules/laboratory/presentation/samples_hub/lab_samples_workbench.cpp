@@ -1,5 +1,5 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
-#include "modules/laboratory/presentation/hubs/lab_range_text.h"
+#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
@@ -61,15 +61,8 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
     column_->setStretchFactor(body_, natural ? 0 : 1);
     body_->setSizePolicy(QSizePolicy::Preferred, natural ? QSizePolicy::Maximum : QSizePolicy::Expanding);
     pager_->setVisible(!state.loading && !state.error && state.totalCount > 0);
-    pager_->setParams({state.page,
-                       state.totalPages,
-                       state.totalCount,
-                       state.pageSize,
-                       {10, 25, 50, 100},
-                       actions.pageChanged,
-                       actions.pageSizeChanged,
-                       [](int start, int end, int total) -> std::optional<QString> { return labRangeText(start, end, total); },
-                       samplesHubText("lbl_items_per_page")});
+    pager_->setParams(labPagerParams(state.page, state.totalPages, state.totalCount, state.pageSize, actions.pageChanged,
+                                     actions.pageSizeChanged, samplesHubText("lbl_items_per_page")));
     // A grid of cards left from cards mode would hold the page's height.
     if (state.loading || state.error || state.samples.isEmpty() || state.groupByRequest ||
         state.viewMode == NuvraWorkbenchViewMode::table) {
