@@ -10,6 +10,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
+#include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -352,7 +353,9 @@ TEST_F(FrameTest, TheHomeEntryFollowsTheLanguageWhileOpen) {
         ASSERT_TRUE(testing::waitUntil([&] { return homeName() == QString::fromUtf8(step.name); }))
             << step.language << ": " << homeName().toStdString();
     }
+    // The other tests here read the built-in texts, not the packaged catalogs.
     PlatformLocalizationEngine::resetForTesting();
+    CatalogStore::instance().resetForTesting();
 }
 
 TEST_F(FrameTest, AnOrganizationFromTheOpeningIsSwitchedToOnlyWhenListed) {
