@@ -14,6 +14,7 @@
 #include "platform/identifications/presentation/deferred_action.h"
 #include "platform/identifications/presentation/label_printer.h"
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
+#include "platform/identifications/presentation/scroll_page_column.h"
 #include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/localization/localization_extension.h"
 
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::identifications {
@@ -77,17 +77,8 @@ BarcodePrintCenterDialog::BarcodePrintCenterDialog(BarcodePrintCenterArgs args, 
     setMaximumWidth(580);
     setMinimumWidth(460);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
     page_ = new QWidget;
-    scroll->setWidget(page_);
-    auto* column = new QVBoxLayout(page_);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(10);
+    auto* column = scrollPageColumn(this, page_, 10);
 
     auto* header = new QHBoxLayout;
     iconTile_ = new design::IconView;

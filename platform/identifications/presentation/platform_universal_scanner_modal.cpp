@@ -14,6 +14,7 @@
 #include "platform/identifications/presentation/deferred_action.h"
 #include "platform/identifications/presentation/document_verification_result_dialog.h"
 #include "platform/identifications/presentation/scanner_camera_box.h"
+#include "platform/identifications/presentation/scroll_page_column.h"
 #include "platform/identifications/presentation/scroll_page_size.h"
 #include "platform/identifications/services/identification_navigation_registry.h"
 #include "platform/localization/localization_extension.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra::identifications {
@@ -75,17 +75,8 @@ PlatformUniversalScannerModal::PlatformUniversalScannerModal(UniversalScannerOpt
     setModal(true);
     setFixedWidth(480);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
     page_ = new QWidget;
-    scroll->setWidget(page_);
-    auto* column = new QVBoxLayout(page_);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(12);
+    auto* column = scrollPageColumn(this, page_, 12);
 
     auto* header = new QHBoxLayout;
     icon_ = new design::IconView;
