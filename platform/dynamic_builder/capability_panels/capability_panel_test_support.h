@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/dynamic_builder/presentation/builder_test_support.h"
+#include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ protected:
         QWidget* editor = field->editor();
         editor->setFocus();
         if (QLineEdit* line = field->lineEdit()) line->end(false);
+        if (QPlainTextEdit* multi = field->textEdit()) multi->moveCursor(QTextCursor::End);
         QTest::keyClicks(editor, text);
     }
     static void clearAndType(design::NuvraTextField* field, const QString& text) {

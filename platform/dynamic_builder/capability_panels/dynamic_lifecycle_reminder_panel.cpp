@@ -228,7 +228,7 @@ void DynamicLifecycleReminderPanel::showMilestoneDialog(std::optional<qsizetype>
     config.onSave = [self = QPointer<DynamicLifecycleReminderPanel>(this), remembered](const LifecycleReminderRuleDTO& rule) {
         if (self) self->syncChanges(withSavedRule(self->rules_, rule, remembered));
     };
-    DynamicMilestoneDialog::show(this, std::move(config));
+    DynamicMilestoneDialog::showOver(this, std::move(config));
 }
 
 DynamicMilestoneDialog* DynamicLifecycleReminderPanel::dialog() const {

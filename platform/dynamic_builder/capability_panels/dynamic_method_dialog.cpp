@@ -63,7 +63,7 @@ DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     column->addLayout(footer);
 }
 
-DynamicMethodDialog* DynamicMethodDialog::show(QWidget* context, Config config) {
+DynamicMethodDialog* DynamicMethodDialog::showOver(QWidget* context, Config config) {
     auto* dialog = new DynamicMethodDialog(std::move(config), context);
     fireAndForget(design::openDialog(dialog), QStringLiteral("method dialog"));
     return dialog;

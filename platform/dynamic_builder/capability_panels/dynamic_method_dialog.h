@@ -34,7 +34,7 @@ public:
     };
 
     explicit DynamicMethodDialog(Config config, QWidget* parent = nullptr);
-    static DynamicMethodDialog* show(QWidget* context, Config config);
+    static DynamicMethodDialog* showOver(QWidget* context, Config config);
 
     const MethodDraft& draft() const { return draft_; }
     // The text fields by label key.

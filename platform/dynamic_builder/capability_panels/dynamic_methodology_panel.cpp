@@ -173,7 +173,7 @@ void DynamicMethodologyPanel::openMethodDialog(std::optional<qsizetype> index) {
     config.onApply = [self = QPointer<DynamicMethodologyPanel>(this), remembered](const MethodDefinitionDTO& method) {
         if (self) self->syncChanges(withSavedMethod(self->capability_, method, remembered));
     };
-    DynamicMethodDialog::show(this, std::move(config));
+    DynamicMethodDialog::showOver(this, std::move(config));
 }
 
 DynamicMethodDialog* DynamicMethodologyPanel::dialog() const {

@@ -10,6 +10,7 @@
 #include "platform/dynamic_builder/capability_panels/milestone_texts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,28 +85,46 @@ DynamicMilestoneDialog::DynamicMilestoneDialog(Config config, QWidget* parent)
     column->addLayout(footer);
     redrawReminders();
 
-    if (parent) {
-        behind_ = parent->window();
-        behind_->installEventFilter(this);
-    }
+    if (parent) behind_ = parent->window();
+    qApp->installEventFilter(this);
 }
 
-DynamicMilestoneDialog::~DynamicMilestoneDialog() {
-    if (behind_) behind_->removeEventFilter(this);
+DynamicMilestoneDialog::~DynamicMilestoneDialog() { qApp->removeEventFilter(this); }
+
+void DynamicMilestoneDialog::open() {
+    // Qt's own modality would drop presses on the window behind before
+    // anything sees them; the filter blocks that window instead and lets a
+    // press there close the dialog.
+    setWindowModality(Qt::NonModal);
+    setResult(0);
+    show();
+    raise();
+    activateWindow();
 }
 
-DynamicMilestoneDialog* DynamicMilestoneDialog::show(QWidget* context, Config config) {
+DynamicMilestoneDialog* DynamicMilestoneDialog::showOver(QWidget* context, Config config) {
     auto* dialog = new DynamicMilestoneDialog(std::move(config), context);
     fireAndForget(design::openDialog(dialog), QStringLiteral("milestone dialog"));
     return dialog;
 }
 
 bool DynamicMilestoneDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == behind_ && isVisible() && event->type() == QEvent::MouseButtonPress) {
-        reject();
+    if (!behind_ || !isVisible() || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
+    if (static_cast<QWidget*>(watched)->window() != behind_) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // Deferred: the press is still being delivered.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride: return true;
+    default: return QDialog::eventFilter(watched, event);
     }
-    return QDialog::eventFilter(watched, event);
 }
 
 design::NuvraTextField* DynamicMilestoneDialog::addField(const char* labelKey, const char* hint, QString MilestoneDraft::*member,

@@ -21,8 +21,8 @@ class NuvraDropdown;
 
 namespace nuvra::dynamic_builder {
 
-// Adds or edits one milestone rule on a working copy. Modal; a press on the
-// window behind it closes it without change.
+// Adds or edits one milestone rule on a working copy. Modal towards the
+// window behind it, where a press closes it without change.
 class DynamicMilestoneDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -36,7 +36,7 @@ public:
 
     explicit DynamicMilestoneDialog(Config config, QWidget* parent = nullptr);
     ~DynamicMilestoneDialog() override;
-    static DynamicMilestoneDialog* show(QWidget* context, Config config);
+    static DynamicMilestoneDialog* showOver(QWidget* context, Config config);
 
     const MilestoneDraft& draft() const { return draft_; }
     design::NuvraTextField* field(const QString& labelKey) const { return fields_.value(labelKey); }
@@ -50,6 +50,11 @@ public:
 
     // Saves and closes; a blank key leaves the dialog open, unchanged.
     void save();
+
+public slots:
+    // Shown without Qt's modality: the event filter keeps input from the
+    // window behind, so a press there can close the dialog.
+    void open() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -98,7 +98,7 @@ DynamicReferenceRangeEditorDialog::DynamicReferenceRangeEditorDialog(Config conf
     refresh();
 }
 
-DynamicReferenceRangeEditorDialog* DynamicReferenceRangeEditorDialog::show(QWidget* context, Config config) {
+DynamicReferenceRangeEditorDialog* DynamicReferenceRangeEditorDialog::showOver(QWidget* context, Config config) {
     auto* dialog = new DynamicReferenceRangeEditorDialog(std::move(config), context);
     fireAndForget(design::openDialog(dialog), QStringLiteral("reference range editor"));
     return dialog;

@@ -46,7 +46,7 @@ public:
     explicit DynamicReferenceRangeEditorDialog(Config config, QWidget* parent = nullptr);
 
     // Opens the dialog over `context` with openDialog; it deletes itself when closed.
-    static DynamicReferenceRangeEditorDialog* show(QWidget* context, Config config);
+    static DynamicReferenceRangeEditorDialog* showOver(QWidget* context, Config config);
 
     const ReferenceRangeDraft& draft() const { return draft_; }
     QTabBar* tabs() const { return tabs_; }

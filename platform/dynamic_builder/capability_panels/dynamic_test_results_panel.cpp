@@ -195,7 +195,7 @@ void DynamicTestResultsPanel::openEditor(std::optional<qsizetype> index) {
     config.onApply = [self = QPointer<DynamicTestResultsPanel>(this), remembered](const DynamicReferenceRangeDTO& range) {
         if (self) self->applyRange(range, remembered);
     };
-    DynamicReferenceRangeEditorDialog::show(this, std::move(config));
+    DynamicReferenceRangeEditorDialog::showOver(this, std::move(config));
 }
 
 DynamicReferenceRangeEditorDialog* DynamicTestResultsPanel::editor() const {
