@@ -24,7 +24,7 @@ DynamicMilestoneDialog::DynamicMilestoneDialog(Config config, QWidget* parent)
       draft_(config_.rule ? MilestoneDraft::forRule(*config_.rule) : MilestoneDraft::forNew(config_.anchors)) {
     setModal(true);
     setFixedWidth(520);
-    resize(520, 620);
+    resize(520, 680);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.rule ? "editMilestoneRule" : "addMilestoneRule");
     setWindowTitle(title);
