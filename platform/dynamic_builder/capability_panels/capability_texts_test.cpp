@@ -190,6 +190,22 @@ TEST(MethodDraftTest, SavingPlacesTheMethodAndSetsAnEmptyDefault) {
     EXPECT_EQ(capability.assignments.size(), 1);
 }
 
+TEST(MethodTexts, LabelsFallBackToTheCode) {
+    MethodDefinitionDTO method;
+    method.code = "ASTM_C39";
+    method.standard = "ASTM";
+    method.version = "2024.1";
+    EXPECT_EQ(method_texts::optionLabel(method, "ar"), "ASTM - ASTM_C39 (v2024.1)");
+    EXPECT_EQ(method_texts::tileSubtitle(method), "Code: ASTM_C39 ");
+    method.nameAr = QStringLiteral("ضغط");
+    method.nameEn = "Compression";
+    method.description = "Cylinders";
+    method.unitOverride = "psi";
+    EXPECT_EQ(method_texts::tileTitle(method, "en"), QStringLiteral("ASTM • Compression"));
+    EXPECT_EQ(method_texts::tileTitle(method, "ku"), QStringLiteral("ASTM • ضغط"));
+    EXPECT_EQ(method_texts::tileSubtitle(method), QStringLiteral("Code: ASTM_C39 • Cylinders • Override Unit: psi"));
+}
+
 TEST(MilestoneDraftTest, SavingANewRuleWithOnlyAKey) {
     const auto anchors = LifecycleAnchorRegistry::resolveAnchors(QList<DynamicFieldDefinitionDTO>{});
     MilestoneDraft draft = MilestoneDraft::forNew(anchors);
@@ -276,6 +292,7 @@ TEST(MilestoneDraftTest, ChoosingAnAnchorTakesTheTypeOfTheFirstWithThatCode) {
 TEST(MilestoneTexts, LabelsNodesAndWidthRule) {
     EXPECT_EQ(milestone_texts::offsetLabel({24, 0, "IN_APP"}), "24h");
     EXPECT_EQ(milestone_texts::offsetLabel({0, 2, "IN_APP"}), "2d");
+    EXPECT_EQ(milestone_texts::reminderChipText({0, 2, "SMS"}, "before"), "before 2d (SMS)");
     LifecycleReminderRuleDTO rule;
     rule.milestoneKey = "7D";
     rule.anchorCode = "CAST";

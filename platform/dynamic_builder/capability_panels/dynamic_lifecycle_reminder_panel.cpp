@@ -167,8 +167,7 @@ QWidget* DynamicLifecycleReminderPanel::milestoneCard(qsizetype index) {
         auto* chipsHost = new QWidget(content);
         auto* chips = new design::FlowLayout(chipsHost, 6, 6);
         for (const PreDueReminderDTO& reminder : rule.reminders) {
-            auto* chip = new design::NuvraChip(views::text("before") + QLatin1Char(' ') + milestone_texts::offsetLabel(reminder) +
-                                                   QStringLiteral(" (") + reminder.channel + QLatin1Char(')'),
+            auto* chip = new design::NuvraChip(milestone_texts::reminderChipText(reminder, views::text("before")),
                                                design::NuvraChipKind::suggestion, chipsHost);
             chip->setObjectName(QStringLiteral("reminderChip"));
             chip->setLeadingIcon(QStringLiteral("notifications"), theme.warning);

@@ -19,7 +19,7 @@ DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)), draft_(MethodDraft::from(config_.method)) {
     setModal(true);
     setMaximumSize(680, 620);
-    resize(680, 560);
+    resize(680, 620);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddMethod" : "dialogEditMethod");
     setWindowTitle(title);

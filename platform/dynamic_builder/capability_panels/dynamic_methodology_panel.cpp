@@ -20,14 +20,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
-namespace {
-
-QString shownName(const MethodDefinitionDTO& method, const QString& language) {
-    const QString name = method.getLocalizedName(language);
-    return name.isEmpty() ? method.code : name;
-}
-
-}  // namespace
 
 DynamicMethodologyPanel::DynamicMethodologyPanel(ChangeAction onChanged, const Clock* clock, QWidget* parent)
     : DynamicBuilderPanel(parent), onChanged_(std::move(onChanged)), clock_(clock) {
@@ -69,8 +61,7 @@ void DynamicMethodologyPanel::redraw() {
     if (!capability_.methods.isEmpty()) {
         std::vector<design::NuvraDropdownOption<QString>> options;
         for (const MethodDefinitionDTO& m : std::as_const(capability_.methods)) {
-            options.push_back({m.code, m.standard + QStringLiteral(" - ") + shownName(m, language) + QStringLiteral(" (v") +
-                                           m.version + QLatin1Char(')')});
+            options.push_back({m.code, method_texts::optionLabel(m, language)});
         }
         design::NuvraDropdown<QString>::Params params{
             .label = views::text("defaultMethodLabel"),
@@ -123,8 +114,7 @@ QWidget* DynamicMethodologyPanel::methodTile(qsizetype index, const QString& lan
     row->addWidget(views::icon(QStringLiteral("science"), 22, theme.primary, tile));
     auto* texts = new QVBoxLayout();
     auto* titleRow = new QHBoxLayout();
-    auto* title =
-        views::label(method.standard + QStringLiteral(" • ") + shownName(method, language), tile, true, theme.onSurface);
+    auto* title = views::label(method_texts::tileTitle(method, language), tile, true, theme.onSurface);
     title->setWordWrap(true);
     titleRow->addWidget(title);
     auto* version = new design::NuvraChip(QLatin1Char('v') + method.version, design::NuvraChipKind::suggestion, tile);
@@ -140,10 +130,7 @@ QWidget* DynamicMethodologyPanel::methodTile(qsizetype index, const QString& lan
     }
     titleRow->addStretch(1);
     texts->addLayout(titleRow);
-    QString subtitle = QStringLiteral("Code: ") + method.code + QLatin1Char(' ');
-    if (!method.description.isEmpty()) subtitle += QStringLiteral("• ") + method.description;
-    if (method.unitOverride) subtitle += QStringLiteral(" • Override Unit: ") + *method.unitOverride;
-    auto* sub = views::label(subtitle, tile, false, theme.muted, theme.type.bodySmall.pixelSize);
+    auto* sub = views::label(method_texts::tileSubtitle(method), tile, false, theme.muted, theme.type.bodySmall.pixelSize);
     sub->setWordWrap(true);
     texts->addWidget(sub);
     row->addLayout(texts, 1);

@@ -59,4 +59,29 @@ MethodologyCapabilityDTO withoutMethod(const MethodologyCapabilityDTO& capabilit
     return next;
 }
 
+namespace method_texts {
+
+QString shownName(const MethodDefinitionDTO& method, const QString& language) {
+    const QString name = method.getLocalizedName(language);
+    return name.isEmpty() ? method.code : name;
+}
+
+QString optionLabel(const MethodDefinitionDTO& method, const QString& language) {
+    return method.standard + QStringLiteral(" - ") + shownName(method, language) + QStringLiteral(" (v") + method.version +
+           QLatin1Char(')');
+}
+
+QString tileTitle(const MethodDefinitionDTO& method, const QString& language) {
+    return method.standard + QStringLiteral(" • ") + shownName(method, language);
+}
+
+QString tileSubtitle(const MethodDefinitionDTO& method) {
+    QString subtitle = QStringLiteral("Code: ") + method.code + QLatin1Char(' ');
+    if (!method.description.isEmpty()) subtitle += QStringLiteral("• ") + method.description;
+    if (method.unitOverride) subtitle += QStringLiteral(" • Override Unit: ") + *method.unitOverride;
+    return subtitle;
+}
+
+}  // namespace method_texts
+
 }  // namespace nuvra::dynamic_builder

@@ -30,4 +30,16 @@ MethodologyCapabilityDTO withSavedMethod(const MethodologyCapabilityDTO& capabil
 // The register without the method at `index`; the default code is kept.
 MethodologyCapabilityDTO withoutMethod(const MethodologyCapabilityDTO& capability, qsizetype index);
 
+// The texts the methodology tab shows for a method.
+namespace method_texts {
+// The localized name, or the code when that is empty.
+QString shownName(const MethodDefinitionDTO& method, const QString& language);
+// "<standard> - <name> (v<version>)", an entry of the default selector.
+QString optionLabel(const MethodDefinitionDTO& method, const QString& language);
+// "<standard> • <name>".
+QString tileTitle(const MethodDefinitionDTO& method, const QString& language);
+// "Code: <code> ", then "• <description>" and " • Override Unit: <unit>" when set.
+QString tileSubtitle(const MethodDefinitionDTO& method);
+}  // namespace method_texts
+
 }  // namespace nuvra::dynamic_builder

@@ -7,6 +7,10 @@ QString offsetLabel(const PreDueReminderDTO& reminder) {
                                      : QString::number(reminder.offsetDays) + QLatin1Char('d');
 }
 
+QString reminderChipText(const PreDueReminderDTO& reminder, const QString& beforeWord) {
+    return beforeWord + QLatin1Char(' ') + offsetLabel(reminder) + QStringLiteral(" (") + reminder.channel + QLatin1Char(')');
+}
+
 QString dueText(const LifecycleReminderRuleDTO& rule, const QString& daysWord) {
     QString text = QLatin1Char('+') + QString::number(rule.dueOffsetDays) + QLatin1Char(' ') + daysWord;
     if (rule.dueOffsetHours >= 1) text += QStringLiteral(" +") + QString::number(rule.dueOffsetHours) + QLatin1Char('h');

@@ -16,6 +16,8 @@ inline bool previewBesideCards(int width) { return width > kSideBySideAbove; }
 
 // "24h" when the hours are 1 or more, else the days and "d".
 QString offsetLabel(const PreDueReminderDTO& reminder);
+// "<before> 24h (IN_APP)", a reminder's chip on its card.
+QString reminderChipText(const PreDueReminderDTO& reminder, const QString& beforeWord);
 // "+7 <days> +4h"; the hours part only from 1 hour.
 QString dueText(const LifecycleReminderRuleDTO& rule, const QString& daysWord);
 // The Arabic name, or the key when that is empty.
