@@ -140,6 +140,16 @@ TEST_F(LifecyclePanel, ThePreviewStandsBesideTheCardsOnlyAbove800) {
     EXPECT_TRUE(panel->previewBesideCards());
 }
 
+TEST_F(LifecyclePanel, AnEqualDefinitionKeepsTheCards) {
+    auto panel = hosted<DynamicLifecycleReminderPanel>(definitionWith(kStored), false);
+    QWidget* card = panel->cards().at(0);
+    panel->setDefinition(definitionWith(kStored), false);
+    EXPECT_EQ(panel->cards().at(0), card);
+    panel->setDefinition(definitionWith(R"({"lifecycle_reminders": [{"milestone_key": "A"}, {"milestone_key": "B"}]})"), false);
+    EXPECT_EQ(panel->rules().size(), 2);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
 TEST_F(LifecyclePanel, DeletingTheLastRuleReturnsToTheEmptyState) {
     auto panel = hosted<DynamicLifecycleReminderPanel>(definitionWith(kStored), false);
     press(panel->deleteButtons().at(0));

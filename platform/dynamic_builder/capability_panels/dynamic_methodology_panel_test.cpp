@@ -92,6 +92,17 @@ TEST_F(MethodologyPanel, EditingReplacesOnlyWhatTheDialogShows) {
     EXPECT_EQ(issues[0].fieldPath, "method.unitOverrideJustification");
 }
 
+TEST_F(MethodologyPanel, AnEqualDefinitionKeepsTheTilesAndAnotherOneReloads) {
+    const char* stored = R"({"methodology": {"methods": [{"code": "A"}], "default_method_code": "A"}})";
+    auto panel = open(definitionWith(stored));
+    QWidget* tile = panel->tiles().at(0);
+    panel->setDefinition(definitionWith(stored), false);
+    EXPECT_EQ(panel->tiles().at(0), tile);
+    panel->setDefinition(definitionWith(R"({"methodology": "not an object"})"), false);
+    EXPECT_TRUE(panel->capability().methods.isEmpty());
+    EXPECT_TRUE(changes.isEmpty());
+}
+
 TEST_F(MethodologyPanel, PickingADefault) {
     auto panel =
         open(definitionWith(R"({"methodology": {"methods": [{"code": "A"}, {"code": "B"}], "default_method_code": "A"}})"));
