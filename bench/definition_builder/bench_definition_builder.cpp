@@ -4,10 +4,18 @@
 // many plain labels as the views change (bare_us); ratio is their quotient.
 // Each typed character is taken back untimed, so the name keeps its length.
 // widgets_created counts widgets made per keystroke (the views update in place).
+//
+// results_keystroke_us: one character typed into the clinical significance of
+// a definition with 200 reference ranges, the results tab and the builder
+// updated; results_bare_us: the capability read, toJson and copyWith of the
+// same change; results_ratio and results_widgets_created as above.
 
 #include "bench/run_benchmarks.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
+#include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"
+#include "platform/dynamic_builder/capability_panels/dynamic_test_results_panel.h"
+#include "platform/dynamic_builder/models/capabilities/test_results_capability_dto.h"
 #include "platform/dynamic_builder/presentation/demo_definition.h"
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
@@ -17,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +124,82 @@ void keystroke(benchmark::State& state) {
 }
 
 BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+DynamicDefinitionDTO twoHundredRanges() {
+    DynamicDefinitionDTO d = demoDefinition(QDateTime::currentDateTime());
+    TestResultsCapabilityDTO results;
+    for (int i = 0; i < 200; ++i) {
+        DynamicReferenceRangeDTO range;
+        range.id = QStringLiteral("range-%1").arg(i);
+        range.targetFieldCode = d.fields[i % d.fields.size()].fieldCode;
+        range.normalLow = 10 + i % 7;
+        range.normalHigh = 20 + i % 5;
+        range.criticalHigh = 40;
+        range.applicability.sex = i % 2 ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
+        range.applicability.ageMin = 18;
+        results.referenceRanges.append(range);
+    }
+    results.clinicalSignificance = QStringLiteral("Reference intervals by age and sex");
+    d.capabilitiesData = Json::object();
+    d.capabilitiesData["test_results"] = results.toJson();
+    return d;
+}
+
+double resultsBareUs(const DynamicDefinitionDTO& start, int keystrokes) {
+    DynamicDefinitionDTO d = start;
+    QElapsedTimer timer;
+    qint64 spentNs = 0;
+    for (int k = 0; k < keystrokes; ++k) {
+        timer.start();
+        TestResultsCapabilityDTO results = TestResultsCapabilityDTO::fromJson(d.capabilitiesData["test_results"]);
+        results.clinicalSignificance += QLatin1Char('x');
+        Json capabilities = d.capabilitiesData;
+        capabilities["test_results"] = results.toJson();
+        d = d.copyWith({.capabilitiesData = std::move(capabilities)});
+        spentNs += timer.nsecsElapsed();
+    }
+    return double(spentNs) / 1e3 / keystrokes;
+}
+
+void resultsKeystroke(benchmark::State& state) {
+    registerCapabilityPanels();
+    const DynamicDefinitionDTO definition = twoHundredRanges();
+    DynamicDefinitionBuilderParams params;
+    params.definition = definition;
+    params.plugins = builderCapabilityPlugins();
+    DynamicDefinitionBuilderPage page(std::move(params));
+    page.resize(1280, 800);
+    page.show();
+    page.jumpToTab(QStringLiteral("test_results"));
+    QCoreApplication::processEvents();
+    auto* results = static_cast<DynamicTestResultsPanel*>(page.panel(QStringLiteral("test_results")));
+    QPlainTextEdit* text = results->significanceField()->textEdit();
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+
+    const auto widgetsBefore = page.findChildren<QWidget*>().size();
+    qint64 keystrokes = 0;
+    QElapsedTimer timer;
+    qint64 spentNs = 0;
+    for (auto _ : state) {
+        timer.start();
+        QTest::keyClick(text, Qt::Key_X);
+        spentNs += timer.nsecsElapsed();
+        ++keystrokes;
+        QTest::keyClick(text, Qt::Key_Backspace);
+    }
+    QCoreApplication::processEvents();
+    const auto widgetsAfter = page.findChildren<QWidget*>().size();
+    const double keystrokeUs = double(spentNs) / 1e3 / double(keystrokes);
+    const double bare = resultsBareUs(definition, int(std::max<qint64>(keystrokes, 10)));
+    state.counters["results_keystroke_us"] = keystrokeUs;
+    state.counters["results_bare_us"] = bare;
+    state.counters["results_ratio"] = keystrokeUs / bare;
+    state.counters["results_widgets_created"] = double(widgetsAfter - widgetsBefore) / double(keystrokes);
+}
+
+BENCHMARK(resultsKeystroke)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 

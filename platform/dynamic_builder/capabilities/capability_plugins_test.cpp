@@ -42,7 +42,7 @@ TEST(BuilderCapabilityPlugins, ListsTheFivePluginsInOrder) {
         {"test_results", "tabResultsAndInterpretation", "biotech"},
         {"methodology", "tabMethodology", "science"},
         {"formulas", "tabCalculatedFormulas", "calculate"},
-        {"lifecycle_reminders", "tabMilestonesAndReminders", "alarm"},
+        {"lifecycle_reminders", "tabMilestonesAndReminders", "alarm_on"},
         {"turnaround", "tabTurnaround", "timer"},
     };
     const auto& plugins = builderCapabilityPlugins();

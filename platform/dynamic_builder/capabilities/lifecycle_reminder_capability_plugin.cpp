@@ -6,7 +6,7 @@ QString LifecycleReminderCapabilityPlugin::capabilityKey() const { return QStrin
 
 QString LifecycleReminderCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabMilestonesAndReminders"); }
 
-MaterialSymbol LifecycleReminderCapabilityPlugin::icon() const { return {QStringLiteral("alarm"), false}; }
+MaterialSymbol LifecycleReminderCapabilityPlugin::icon() const { return {QStringLiteral("alarm_on"), false}; }
 
 QWidget* LifecycleReminderCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
     return nullptr;

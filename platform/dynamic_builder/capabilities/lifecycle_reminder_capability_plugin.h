@@ -11,7 +11,7 @@ public:
     QString capabilityKey() const override;
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
-    // No panel yet.
+    // Null: the builder takes the panel from its panel registry.
     QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
 };
 

@@ -1,16 +1,12 @@
 #include "platform/dynamic_builder/capabilities/methodology_capability_plugin.h"
 
-#include "platform/dynamic_builder/formula/formula_number_text.h"
+#include "platform/dynamic_builder/models/capabilities/methodology_capability_dto.h"
+#include "platform/dynamic_builder/models/json_reading.h"
 
 #include <QSet>
 
 namespace nuvra::dynamic_builder {
 namespace {
-
-QString textOf(const Json& method, const char* key) {
-    const auto it = method.find(key);
-    return it == method.end() ? QString() : jsonTextForm(*it);
-}
 
 DefinitionValidationIssue methodIssue(const QString& message, ValidationIssueSeverity severity, const QString& path) {
     DefinitionValidationIssue issue;
@@ -33,17 +29,11 @@ MaterialSymbol MethodologyCapabilityPlugin::icon() const { return {QStringLitera
 QWidget* MethodologyCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
 QList<DefinitionValidationIssue> MethodologyCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
-    if (!definition.capabilitiesData.is_object()) return {};
-    const auto entry = definition.capabilitiesData.find("methodology");
-    if (entry == definition.capabilitiesData.end() || !entry->is_object()) return {};
-    const auto methods = entry->find("methods");
-    if (methods == entry->end() || !methods->is_array()) return {};
-
+    if (!json_read::valueAt(definition.capabilitiesData, MethodologyCapabilityDTO::kCapabilityKey).is_object()) return {};
     QList<DefinitionValidationIssue> issues;
     QSet<QString> seen;
-    for (const Json& method : *methods) {
-        if (!method.is_object()) continue;
-        const QString code = textOf(method, "code");
+    for (const MethodDefinitionDTO& method : MethodologyCapabilityDTO::fromCapabilities(definition.capabilitiesData).methods) {
+        const QString& code = method.code;
         if (code.trimmed().isEmpty()) {
             issues.push_back(methodIssue(QStringLiteral("Method code must be specified for all registered methods"),
                                          ValidationIssueSeverity::error, QStringLiteral("method.code")));
@@ -53,7 +43,8 @@ QList<DefinitionValidationIssue> MethodologyCapabilityPlugin::validate(const Dyn
         } else {
             seen.insert(code);
         }
-        if (!textOf(method, "unit_override").isEmpty() && textOf(method, "unit_override_justification").isEmpty()) {
+        if (!method.unitOverride.value_or(QString()).isEmpty() &&
+            method.unitOverrideJustification.value_or(QString()).isEmpty()) {
             issues.push_back(methodIssue(QStringLiteral("Unit override justification is required for method ") + quoted(code),
                                          ValidationIssueSeverity::warning, QStringLiteral("method.unitOverrideJustification")));
         }

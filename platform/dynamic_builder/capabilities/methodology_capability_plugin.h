@@ -4,14 +4,13 @@
 
 namespace nuvra::dynamic_builder {
 
-// The register of test methods under "methodology". Only its checks so far;
-// the methodology panel comes with the capability's own record types.
+// The register of test methods under "methodology".
 class MethodologyCapabilityPlugin : public DefinitionCapabilityPlugin {
 public:
     QString capabilityKey() const override;
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
-    // No panel yet.
+    // Null: the builder takes the panel from its panel registry.
     QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // Per method, in order: blank code, repeated code, unit override without
     // a justification.

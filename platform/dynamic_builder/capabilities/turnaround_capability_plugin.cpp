@@ -1,16 +1,8 @@
 #include "platform/dynamic_builder/capabilities/turnaround_capability_plugin.h"
 
-#include "platform/dynamic_builder/formula/formula_number_text.h"
+#include "platform/dynamic_builder/models/capabilities/turnaround_capability_dto.h"
 
 namespace nuvra::dynamic_builder {
-namespace {
-
-bool isPositiveWholeNumber(const Json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() > 0;
-    return value.is_number_integer() && value.get<std::int64_t>() > 0;
-}
-
-}  // namespace
 
 QString TurnaroundCapabilityPlugin::capabilityKey() const { return QStringLiteral("turnaround"); }
 
@@ -21,17 +13,8 @@ MaterialSymbol TurnaroundCapabilityPlugin::icon() const { return {QStringLiteral
 QWidget* TurnaroundCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
 
 QList<DefinitionValidationIssue> TurnaroundCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
-    if (!definition.capabilitiesData.is_object()) return {};
-    const auto entry = definition.capabilitiesData.find("turnaround");
-    if (entry == definition.capabilitiesData.end() || !entry->is_object()) return {};
-
-    const auto value = entry->find("value");
-    const auto unit = entry->find("unit");
-    const QString unitText = unit == entry->end() ? QString() : jsonTextForm(*unit).toUpper();
-    const bool validValue = value != entry->end() && isPositiveWholeNumber(*value);
-    const bool validUnit =
-        unitText == QLatin1String("MINUTES") || unitText == QLatin1String("HOURS") || unitText == QLatin1String("DAYS");
-    if (validValue && validUnit) return {};
+    const auto turnaround = TurnaroundCapabilityDTO::fromCapabilities(definition.capabilitiesData);
+    if (!turnaround || turnaround->isValid()) return {};
 
     DefinitionValidationIssue issue;
     issue.message = QStringLiteral("Turnaround must be a positive whole number with a valid unit");

@@ -5,13 +5,12 @@
 namespace nuvra::dynamic_builder {
 
 // The turnaround time under "turnaround": a positive whole value and a unit.
-// Only its check so far.
 class TurnaroundCapabilityPlugin : public DefinitionCapabilityPlugin {
 public:
     QString capabilityKey() const override;
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
-    // No panel yet.
+    // Null: the builder takes the panel from its panel registry.
     QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // One error when the entry is an object whose value or unit is not valid.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;

@@ -4,6 +4,7 @@
 #include "platform/dynamic_builder/formula/formula_dependency_graph.h"
 #include "platform/dynamic_builder/formula/formula_evaluation_engine.h"
 #include "platform/dynamic_builder/formula/formula_parser.h"
+#include "platform/dynamic_builder/models/capabilities/test_results_capability_dto.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 
 #include <QDateTime>
@@ -81,20 +82,13 @@ QList<FormulaDefinitionDTO> collectFormulas(const DynamicDefinitionDTO& definiti
 }
 
 QList<DynamicReferenceRangeDTO> collectReferenceRanges(const DynamicDefinitionDTO& definition) {
-    const Json& results = capability(definition, "test_results");
+    const Json& results = capability(definition, TestResultsCapabilityDTO::kCapabilityKey);
     if (!results.is_object()) return {};
-    const Json& stored = json_read::valueAt(results, "reference_ranges");
-    if (!stored.is_array()) return {};
-    QList<DynamicReferenceRangeDTO> ranges;
     try {
-        for (const Json& element : stored) {
-            if (!element.is_object()) return {};
-            ranges.append(DynamicReferenceRangeDTO::fromJson(element));
-        }
+        return TestResultsCapabilityDTO::fromJson(results).referenceRanges;
     } catch (const std::exception&) {
         return {};
     }
-    return ranges;
 }
 
 Json enteredJson(const QVariant& value) {

@@ -18,6 +18,10 @@
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/dynamic_builder/capability_panels/dynamic_lifecycle_reminder_panel.h"
+#include "platform/dynamic_builder/capability_panels/dynamic_methodology_panel.h"
+#include "platform/dynamic_builder/capability_panels/dynamic_test_results_panel.h"
+#include "platform/dynamic_builder/capability_panels/dynamic_turnaround_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
@@ -380,6 +384,42 @@ TEST_F(LaboratoryShellTest, TheBuilderShowsTheLivePreviewWithReferenceRangeStatu
     // Nothing entered in the preview changes the definition being built.
     EXPECT_FALSE(builder->hasUnsavedChanges());
     save(QStringLiteral("dynamic_builder_live_preview_en"));
+}
+
+TEST_F(LaboratoryShellTest, TheAdministratorSeesTheCapabilityTabsOfTheBuilder) {
+    using namespace dynamic_builder;
+    DynamicDraftStorageService::resetForTesting();
+    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    open(on("lab.command_center"), 1280);
+    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
+    navItem("lab.dynamic_builder")->click();
+    DynamicDefinitionBuilderPage* builder = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    const struct {
+        const char* key;
+        bool (*isOwnPanel)(QWidget*);
+    } tabs[] = {
+        {"test_results", [](QWidget* w) { return qobject_cast<DynamicTestResultsPanel*>(w) != nullptr; }},
+        {"methodology", [](QWidget* w) { return qobject_cast<DynamicMethodologyPanel*>(w) != nullptr; }},
+        {"lifecycle_reminders", [](QWidget* w) { return qobject_cast<DynamicLifecycleReminderPanel*>(w) != nullptr; }},
+        {"turnaround", [](QWidget* w) { return qobject_cast<DynamicTurnaroundPanel*>(w) != nullptr; }},
+    };
+    for (const auto& tab : tabs) {
+        const QString key = QString::fromLatin1(tab.key);
+        builder->jumpToTab(key);
+        EXPECT_EQ(builder->selectedTab(), key);
+        QWidget* panel = builder->panel(key);
+        ASSERT_NE(panel, nullptr) << tab.key;
+        EXPECT_TRUE(tab.isOwnPanel(panel)) << tab.key;
+        EXPECT_TRUE(nuvra::testing::waitUntil([&] { return panel->isVisible(); })) << tab.key;
+    }
+    // The demo definition's reference ranges are listed on the results tab.
+    builder->jumpToTab(QStringLiteral("test_results"));
+    auto* results = static_cast<DynamicTestResultsPanel*>(builder->panel(QStringLiteral("test_results")));
+    EXPECT_FALSE(results->capability().referenceRanges.isEmpty());
+    EXPECT_EQ(results->rows().size(), results->capability().referenceRanges.size());
+    save(QStringLiteral("dynamic_builder_results_tab_en"));
 }
 
 TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDrafts) {

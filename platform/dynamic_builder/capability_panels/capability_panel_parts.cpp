@@ -1,0 +1,101 @@
+#include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
+
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/dynamic_builder/presentation/text_sync.h"
+#include "platform/localization/platform_localization_engine.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace nuvra::dynamic_builder::panel_parts {
+
+QString labText(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key), u"laboratory"); }
+
+DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, const char* key, Json entry) {
+    Json capabilities = definition.capabilitiesData.is_object() ? definition.capabilitiesData : Json::object();
+    capabilities[key] = std::move(entry);
+    return definition.copyWith({.capabilitiesData = std::move(capabilities)});
+}
+
+design::NuvraTextField* textField(const QString& label, const QString& hint, const QString& initial,
+                                  std::function<void(const QString&)> onEdited, QWidget* parent, int lines) {
+    design::NuvraTextFieldParams params;
+    params.label = label;
+    if (!hint.isEmpty()) params.hint = hint;
+    params.initialValue = initial;
+    params.onChanged = std::move(onEdited);
+    params.maxLines = lines;
+    if (lines > 1) params.minLines = lines;
+    auto* field = new design::NuvraTextField(std::move(params), parent);
+    if (QPlainTextEdit* multi = field->textEdit()) multi->setFixedHeight(multi->fontMetrics().lineSpacing() * lines + 18);
+    return field;
+}
+
+void setFieldReadOnly(design::NuvraTextField* field, bool readOnly) {
+    if (field->params().readOnly != readOnly) {
+        auto params = field->params();
+        params.readOnly = readOnly;
+        field->setParams(std::move(params));
+    }
+    if (QLineEdit* line = field->lineEdit(); line && line->isReadOnly() != readOnly) line->setReadOnly(readOnly);
+    if (QPlainTextEdit* multi = field->textEdit(); multi && multi->isReadOnly() != readOnly) multi->setReadOnly(readOnly);
+}
+
+void setFieldError(design::NuvraTextField* field, const std::optional<QString>& error) {
+    if (field->params().errorText == error) return;
+    auto params = field->params();
+    params.errorText = error;
+    field->setParams(std::move(params));
+}
+
+void showText(design::NuvraTextField* field, const QString& text) {
+    if (QLineEdit* line = field->lineEdit()) {
+        syncIfChanged(line, text);
+    } else {
+        syncIfChanged(field->textEdit(), text);
+    }
+}
+
+void clearLater(QBoxLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        if (auto* inner = qobject_cast<QBoxLayout*>(item->layout())) clearLater(inner);
+        delete item;
+    }
+}
+
+QHBoxLayout* pairRow(QWidget* first, QWidget* second) {
+    auto* row = new QHBoxLayout();
+    row->setSpacing(12);
+    row->addWidget(first, 1);
+    row->addWidget(second, 1);
+    return row;
+}
+
+design::NuvraButton* addButton(const QString& label, std::function<void()> onPressed, QWidget* parent, bool outlined) {
+    return new design::NuvraButton(
+        {.label = label,
+         .onPressed = std::move(onPressed),
+         .variant = outlined ? design::NuvraButtonVariant::outlined : design::NuvraButtonVariant::primary,
+         .icon = QStringLiteral("add")},
+        parent);
+}
+
+design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, std::function<void()> onPressed, QWidget* parent,
+                                bool destructive) {
+    return new design::NuvraButton(
+        {.onPressed = std::move(onPressed),
+         .variant = destructive ? design::NuvraButtonVariant::destructive : design::NuvraButtonVariant::text,
+         .icon = icon,
+         .tooltip = tooltip,
+         .isIconOnly = true},
+        parent);
+}
+
+}  // namespace nuvra::dynamic_builder::panel_parts

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "platform/dynamic_builder/models/dynamic_definition_dto.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+class QBoxLayout;
+class QHBoxLayout;
+
+namespace nuvra::design {
+class NuvraButton;
+class NuvraTextField;
+}  // namespace nuvra::design
+
+// Small pieces the capability tabs and their dialogs share.
+namespace nuvra::dynamic_builder::panel_parts {
+
+// The translation of `key` in the laboratory namespace.
+QString labText(const char* key);
+
+// A copy of `definition` whose capability data holds `entry` under `key`,
+// every other key unchanged.
+DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, const char* key, Json entry);
+
+// A text field reporting each edit by the user (never text set from state).
+design::NuvraTextField* textField(const QString& label, const QString& hint, const QString& initial,
+                                  std::function<void(const QString&)> onEdited, QWidget* parent, int lines = 1);
+void setFieldReadOnly(design::NuvraTextField* field, bool readOnly);
+void setFieldError(design::NuvraTextField* field, const std::optional<QString>& error);
+// Puts `text` in the field unless it already holds it; caret and selection stay.
+void showText(design::NuvraTextField* field, const QString& text);
+
+// Empties `layout`; its widgets are hidden and deleted later, since a redraw
+// may run inside one of their own signals.
+void clearLater(QBoxLayout* layout);
+
+// Two widgets sharing a row equally.
+QHBoxLayout* pairRow(QWidget* first, QWidget* second);
+
+design::NuvraButton* addButton(const QString& label, std::function<void()> onPressed, QWidget* parent, bool outlined = false);
+design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, std::function<void()> onPressed, QWidget* parent,
+                                bool destructive = false);
+
+}  // namespace nuvra::dynamic_builder::panel_parts

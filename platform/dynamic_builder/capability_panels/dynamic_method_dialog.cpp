@@ -1,0 +1,90 @@
+#include "platform/dynamic_builder/capability_panels/dynamic_method_dialog.h"
+
+#include "platform/common/async.h"
+#include "platform/common/clock.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
+#include "platform/dynamic_builder/presentation/builder_views.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::dynamic_builder {
+
+DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
+    : QDialog(parent), config_(std::move(config)), draft_(MethodDraft::from(config_.method)) {
+    setModal(true);
+    setMaximumSize(680, 620);
+    resize(680, 620);
+    const auto theme = design::controlThemeFor(this);
+    const QString title = views::text(config_.isNew ? "dialogAddMethod" : "dialogEditMethod");
+    setWindowTitle(title);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(12);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->addWidget(views::icon(QStringLiteral("science"), 24, theme.primary, this));
+    titleRow->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);
+    titleRow->addWidget(panel_parts::iconButton(
+        QStringLiteral("close"), views::text("close"), [this] { reject(); }, this));
+    column->addLayout(titleRow);
+
+    auto* formHost = new QWidget(this);
+    QVBoxLayout* form = views::scrollingColumn(formHost, 12);
+    QWidget* body = form->parentWidget();
+    form->addLayout(panel_parts::pairRow(addField("methodCodeLabel", "e.g. ASTM_C39, ISO_15189", &MethodDraft::code, body),
+                                         addField("methodVersionLabel", "e.g. 2024.1", &MethodDraft::version, body)));
+    form->addWidget(addField("methodStandardLabel", "e.g. ASTM, ISO, EN, AASHTO, INTERNAL", &MethodDraft::standard, body));
+    form->addLayout(panel_parts::pairRow(addField("nameArLabel", "اسم الطريقة بالعربية", &MethodDraft::nameAr, body),
+                                         addField("nameEnLabel", "Method Name in English", &MethodDraft::nameEn, body)));
+    form->addWidget(
+        addField("descriptionLabel", "Method procedure and specifications description", &MethodDraft::description, body, 2));
+    form->addLayout(panel_parts::pairRow(
+        addField("unitOverrideLabel", "Optional explicit unit override", &MethodDraft::unitOverride, body),
+        addField("unitOverrideReasonLabel", "Justification for unit override", &MethodDraft::unitOverrideJustification, body)));
+    form->addStretch(1);
+    column->addWidget(formHost, 1);
+
+    auto* footer = new QHBoxLayout();
+    footer->addStretch(1);
+    cancel_ = new design::NuvraButton(
+        {.label = views::text("btn_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::secondary},
+        this);
+    footer->addWidget(cancel_);
+    if (!config_.readOnly) {
+        apply_ = new design::NuvraButton({.label = views::text("btnApply"), .onPressed = [this] { applyAndClose(); }}, this);
+        footer->addWidget(apply_);
+    }
+    column->addLayout(footer);
+}
+
+DynamicMethodDialog* DynamicMethodDialog::showOver(QWidget* context, Config config) {
+    auto* dialog = new DynamicMethodDialog(std::move(config), context);
+    fireAndForget(design::openDialog(dialog), QStringLiteral("method dialog"));
+    return dialog;
+}
+
+design::NuvraTextField* DynamicMethodDialog::addField(const char* labelKey, const char* hint, QString MethodDraft::*member,
+                                                      QWidget* parent, int lines) {
+    auto* field = panel_parts::textField(
+        views::text(labelKey), QString::fromUtf8(hint), draft_.*member,
+        [this, member](const QString& text) { draft_.*member = text; }, parent, lines);
+    panel_parts::setFieldReadOnly(field, config_.readOnly);
+    fields_.insert(QString::fromLatin1(labelKey), field);
+    return field;
+}
+
+void DynamicMethodDialog::applyAndClose() {
+    if (config_.readOnly) return;
+    const Clock& clock = config_.clock ? *config_.clock : static_cast<const Clock&>(SystemClock::instance());
+    const MethodDefinitionDTO method = draft_.toMethod(config_.method, clock.now());
+    if (config_.onApply) config_.onApply(method);
+    accept();
+}
+
+}  // namespace nuvra::dynamic_builder
