@@ -168,6 +168,11 @@ private:
 
     void seed() {
         auto& db = server_.database();
+        if (db.meta(QStringLiteral("files_demo_favicon_seeded")) != QLatin1String("1")) {
+            store(demo_files::organizationFavicon, {}, demo::organizationId, QStringLiteral("branding"),
+                  QStringLiteral("demo-favicon.png"), demoPng(), {});
+            db.setMeta(QStringLiteral("files_demo_favicon_seeded"), QStringLiteral("1"));
+        }
         if (db.meta(QStringLiteral("files_demo_seeded")) == QLatin1String("1")) return;
         const QString org = demo::organizationId;
         store(demo_files::organizationLogo, {}, org, QStringLiteral("branding"), QStringLiteral("demo-logo.png"), demoPng(), {});
