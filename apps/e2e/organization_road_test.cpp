@@ -5,6 +5,7 @@
 
 #include "apps/e2e/road_fixture.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/enterprise_dashboard_page.h"
 #include "modules/enterprise_admin/management/presentation/enterprise_profile_page.h"
 #include "modules/enterprise_admin/management/presentation/enterprise_settings_page.h"
@@ -22,6 +23,7 @@
 #include <QBuffer>
 #include <QTabWidget>
 #include <QToolButton>
+#include <deque>
 
 namespace {
 
@@ -44,6 +46,21 @@ QByteArray faviconBytes() {
     return bytes;
 }
 
+// The file dialog as a person answering it: each pick gives the next file.
+class PickingFileDialog final : public nuvra::FileDialogService {
+public:
+    QCoro::Task<std::vector<nuvra::PickedFile>> openFiles(nuvra::OpenFilesRequest) override {
+        std::vector<nuvra::PickedFile> picked;
+        if (!answers.empty()) {
+            picked.push_back(answers.front());
+            answers.pop_front();
+        }
+        co_return picked;
+    }
+    QCoro::Task<std::optional<QString>> saveLocation(nuvra::SaveFileRequest) override { co_return std::nullopt; }
+    std::deque<nuvra::PickedFile> answers;
+};
+
 class OrganizationRoad : public RoadFixture {
 protected:
     void SetUp() override {
@@ -60,16 +77,17 @@ protected:
     // Picks from now on answer with `file`.
     void scriptFilePick(const nuvra::PickedFile& file) {
         if (!dialogs) {
-            dialogs = std::make_shared<nuvra::ScriptedFileDialogService>();
+            dialogs = std::make_shared<PickingFileDialog>();
             nuvra::PlatformFileEnvironment environment = nuvra::PlatformFileEnvironment::current();
             environment.saveDialog = dialogs;
             nuvra::PlatformFileEnvironment::setCurrent(environment);
         }
-        dialogs->openAnswers.push_back({file});
+        dialogs->answers.push_back(file);
     }
 
-    QString toast() const {
-        nuvra::design::NuvraToastHost* host = nuvra::design::NuvraToastHost::of(root());
+    // The toast shown over `page`'s window.
+    static QString toast(const QWidget* page) {
+        nuvra::design::NuvraToastHost* host = nuvra::design::NuvraToastHost::of(page);
         return host && host->current() ? host->current()->message() : QString();
     }
 
@@ -86,7 +104,7 @@ protected:
         return page;
     }
 
-    std::shared_ptr<nuvra::ScriptedFileDialogService> dialogs;
+    std::shared_ptr<PickingFileDialog> dialogs;
 };
 
 TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePlatformAdministratorThePolicies) {
@@ -113,7 +131,7 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
     type(phone, QStringLiteral("+964 780 555 0101"));
     auto* model = anyNamed<QWidget>("profileBusinessModel");
     showTabOf(tabs, model);
-    chooseInDropdown("profileBusinessModel", {QStringLiteral("B2G")});
+    chooseInDropdown("profileBusinessModel", {QStringLiteral("B2G (")});
     ASSERT_EQ(profile->form().businessModel, QStringLiteral("B2G"));
     screenshot("02_profile_business");
 
@@ -131,7 +149,7 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
     screenshot("03_profile_branding_uploaded");
     waitFor<QAbstractButton>("profileSave")->click();
     ASSERT_TRUE(waitUntil([&] { return !profile->isSaving(); }, 15s));
-    EXPECT_EQ(toast(), nuvra::tr("msgSaveSuccess"));
+    EXPECT_EQ(toast(profile), nuvra::tr("msgSaveSuccess"));
     EXPECT_EQ(profile->loadedProfile()->primaryPhone, QStringLiteral("+964 780 555 0101"));
 
     // The sidebar's tile shows the new favicon.
@@ -163,7 +181,7 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
     chooseInDropdown("settingsTimezone", {QStringLiteral("Asia/Dubai")});
     waitFor<QAbstractButton>("settingsSave")->click();
     ASSERT_TRUE(waitUntil([&] { return !settings->isSaving(); }, 15s));
-    EXPECT_EQ(toast(), nuvra::eaTr(QStringLiteral("msgSaveSuccess")));
+    EXPECT_EQ(toast(settings), nuvra::eaTr(QStringLiteral("msgSaveSuccess")));
     openFrameEntry(QStringLiteral("enterprise.core"), QStringLiteral("enterprise.profile"));
     openFrameEntry(QStringLiteral("enterprise.core"), QStringLiteral("enterprise.settings"));
     settings = waitFor<EnterpriseSettingsPage>("enterpriseSettingsPage");
@@ -181,7 +199,7 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
     waitFor<nuvra::design::NuvraSwitch>("policiesEnforceIp")->click();
     waitFor<QAbstractButton>("policiesSave")->click();
     ASSERT_TRUE(waitUntil([&] { return !policies->isSaving(); }, 15s));
-    EXPECT_EQ(toast(), nuvra::SecurityInvitationsOperations::kPolicyWriteRefused);
+    EXPECT_EQ(toast(policies), nuvra::SecurityInvitationsOperations::kPolicyWriteRefused);
     EXPECT_NE(policies->policy().enforceIpWhitelist, ipBefore);
     screenshot("07_policies_refused");
 
@@ -214,7 +232,7 @@ TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePla
     waitFor<nuvra::design::NuvraSwitch>("policiesEnforceIp")->click();
     waitFor<QAbstractButton>("policiesSave")->click();
     ASSERT_TRUE(waitUntil([&] { return !policies->isSaving(); }, 15s));
-    EXPECT_EQ(toast(), nuvra::eaTr(QStringLiteral("msgSaveSuccess")));
+    EXPECT_EQ(toast(policies), nuvra::eaTr(QStringLiteral("msgSaveSuccess")));
     screenshot("09_policies_saved_by_platform_admin");
 }
 

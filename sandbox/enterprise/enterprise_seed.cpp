@@ -40,7 +40,7 @@ Json demoIdentifiers() {
 // another client wrote.
 Json filledIdentifiers(Json identifiers) {
     const Json business{{"sub_sector", "الرعاية الصحية والطبية"},
-                        {"isic_code", "Q8690"},
+                        {"isic_code", "8690"},
                         {"business_type", "خدمي"},
                         {"enterprise_size", "مؤسسة كبرى (+500 موظف)"},
                         {"established_year", 2011},
@@ -70,8 +70,8 @@ void seedFilledProfiles(SandboxServer& server) {
         Json document = first->document;
         document["identifiers"] = filledIdentifiers(readObject(document, "identifiers"));
         Json branding = readObject(document, "branding_config");
-        branding["logo_url"] = demo_files::downloadPath(demo_files::organizationLogo).toStdString();
-        branding["favicon_url"] = demo_files::downloadPath(demo_files::organizationFavicon).toStdString();
+        branding["logo_url"] = demo_files::brandingPath(demo_files::organizationLogo).toStdString();
+        branding["favicon_url"] = demo_files::brandingPath(demo_files::organizationFavicon).toStdString();
         document["branding_config"] = branding;
         server.resources().update(*first, document);
         if (const auto second =

@@ -18,10 +18,9 @@ inline const QString taskImage = QStringLiteral("6f1c2a10-0000-4000-8000-0000000
 inline const QString taskReport = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
 inline const QString taskVoiceNote = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f004");
 inline const QString organizationFavicon = QStringLiteral("6f1c2a10-0000-4000-8000-000000007400");
-// Where a stored file is downloaded from.
-inline QString downloadPath(const QString& uuid) {
-    return QStringLiteral("/api/v1/files/attachments/") + uuid + QStringLiteral("/download/");
-}
+// Branding images are public: sign-in pages and image tags show them
+// without a session.
+inline QString brandingPath(const QString& uuid) { return QStringLiteral("/api/v1/files/branding/") + uuid + u'/'; }
 // A file of another organization and tenant: never visible to demo users.
 inline const QString foreignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0ff");
 }  // namespace demo_files

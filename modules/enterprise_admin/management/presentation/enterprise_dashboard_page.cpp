@@ -187,8 +187,6 @@ QWidget* EnterpriseDashboardPage::buildHeader(const EnterpriseProfileDTO& profil
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
     name->setFont(font);
     name->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name->setMinimumWidth(qMin(name->sizeHint().width(), 480));
     first->addWidget(name);
     auto* badge = new design::NuvraStatusBadge(profile.status, dashboard_rules::statusLabel(profile.status, layoutDirection()));
     badge->setObjectName(QStringLiteral("dashboardStatus"));

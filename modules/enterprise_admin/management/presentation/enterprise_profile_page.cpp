@@ -22,7 +22,6 @@ namespace nuvra {
 
 namespace {
 
-using design::NuvraSnackBar;
 using design::NuvraSnackBarType;
 
 std::shared_ptr<design::NuvraTextController> controller() { return std::make_shared<design::NuvraTextController>(); }
@@ -193,12 +192,12 @@ QCoro::Task<> EnterpriseProfilePage::runLoad(quint64 ticket, QString organizatio
 void EnterpriseProfilePage::saveProfile() {
     if (saving_ || !loadedProfile_) return;
     if (name_->text().trimmed().isEmpty()) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::error, byDirection("اسم المؤسسة مطلوب", "Enterprise Name is required"));
+        page_parts::toast(this, NuvraSnackBarType::error, byDirection("اسم المؤسسة مطلوب", "Enterprise Name is required"));
         return;
     }
     // A profile read for another organization must not be written over this one's.
     if (loadedProfile_->id != OrganizationWatch::current()) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::error, nuvra::tr("profileOtherOrganization"));
+        page_parts::toast(this, NuvraSnackBarType::error, nuvra::tr("profileOtherOrganization"));
         return;
     }
     saving_ = true;
@@ -221,9 +220,9 @@ QCoro::Task<> EnterpriseProfilePage::runSave(EnterpriseProfileDTO profile, std::
         if (!self) co_return;
         saving_ = false;
         render();
-        NuvraSnackBar::show(this, NuvraSnackBarType::error,
-                            isRightToLeft() ? QStringLiteral("حدث خطأ أثناء حفظ البيانات")
-                                            : QStringLiteral("Failed to save changes: ") + *profileFailure);
+        page_parts::toast(this, NuvraSnackBarType::error,
+                          isRightToLeft() ? QStringLiteral("حدث خطأ أثناء حفظ البيانات")
+                                          : QStringLiteral("Failed to save changes: ") + *profileFailure);
         co_return;
     }
     std::optional<QString> brandingFailure;
@@ -241,10 +240,10 @@ QCoro::Task<> EnterpriseProfilePage::runSave(EnterpriseProfileDTO profile, std::
     saving_ = false;
     render();
     if (brandingFailure) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::warning,
-                            nuvra::tr("profileBrandingNotSaved", {{QStringLiteral("error"), *brandingFailure}}));
+        page_parts::toast(this, NuvraSnackBarType::warning,
+                          nuvra::tr("profileBrandingNotSaved", {{QStringLiteral("error"), *brandingFailure}}));
     } else {
-        NuvraSnackBar::show(this, NuvraSnackBarType::success, nuvra::tr("msgSaveSuccess"));
+        page_parts::toast(this, NuvraSnackBarType::success, nuvra::tr("msgSaveSuccess"));
     }
 }
 
@@ -256,9 +255,8 @@ void EnterpriseProfilePage::upload(Image& image, const design::NuvraPickedImageD
         // An empty preview puts the stored image back on the card.
         image.preview = QByteArray();
         refreshForm();
-        NuvraSnackBar::show(
-            this, NuvraSnackBarType::error,
-            nuvra::tr(*problem == BrandingImageProblem::tooLarge ? "profileImageTooLarge" : "profileImageInvalid"));
+        page_parts::toast(this, NuvraSnackBarType::error,
+                          nuvra::tr(*problem == BrandingImageProblem::tooLarge ? "profileImageTooLarge" : "profileImageInvalid"));
         return;
     }
     image.uploading = true;
@@ -279,7 +277,7 @@ QCoro::Task<> EnterpriseProfilePage::runUpload(Image* image, design::NuvraPicked
         image->preview = QByteArray();
     }
     refreshForm();
-    if (!url) NuvraSnackBar::show(this, NuvraSnackBarType::error, nuvra::tr("profileUploadFailed"));
+    if (!url) page_parts::toast(this, NuvraSnackBarType::error, nuvra::tr("profileUploadFailed"));
 }
 
 void EnterpriseProfilePage::removeLogo() {
@@ -309,7 +307,10 @@ void EnterpriseProfilePage::render() {
         stack_->addWidget(failure_);
         wanted = failure_;
     } else {
-        if (!formView_) stack_->addWidget(formView_ = buildForm());
+        if (!formView_) {
+            stack_->addWidget(formView_ = buildForm());
+            placeSaveButton();
+        }
         refreshForm();
         wanted = formView_;
     }
@@ -318,10 +319,14 @@ void EnterpriseProfilePage::render() {
 
 void EnterpriseProfilePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeSaveButton();
+}
+
+void EnterpriseProfilePage::placeSaveButton() {
     if (!saveBar_) return;
     const bool fill = saveFillsBar(width());
-    saveBar_->setStretch(0, fill ? 0 : 1);
-    save_->setSizePolicy(fill ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    save_->setParams(save_->params().copyWith({.isExpanded = fill}));
+    saveBar_->setAlignment(save_, fill ? Qt::Alignment() : Qt::Alignment(Qt::AlignTrailing));
 }
 
 }  // namespace nuvra

@@ -89,6 +89,7 @@ private:
     void upload(Image& image, const design::NuvraPickedImageData& picked);
     void render();
     void refreshForm();
+    void placeSaveButton();
     QWidget* buildForm();
     QWidget* buildGeneralTab();
     QWidget* buildLegalTab();

@@ -137,9 +137,8 @@ QWidget* EnterpriseProfilePage::buildForm() {
     bar->setObjectName(QStringLiteral("profileSaveBar"));
     saveBar_ = new QHBoxLayout(bar);
     saveBar_->setContentsMargins(16, 12, 16, 12);
-    saveBar_->addStretch(1);
     save_ = parts::primaryButton(nuvra::tr("btnSaveProfile"), QStringLiteral("save"), "profileSave", [this] { saveProfile(); });
-    saveBar_->addWidget(save_);
+    saveBar_->addWidget(save_, 0, Qt::AlignTrailing);
     layout->addWidget(bar);
     return view;
 }

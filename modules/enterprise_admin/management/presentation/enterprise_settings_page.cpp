@@ -223,7 +223,7 @@ void EnterpriseSettingsPage::pickFont(const QString& family) {
         try {
             provider->setFontFamily(automatic ? std::nullopt : std::optional(family));
         } catch (const std::exception& refused) {
-            design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, errorText(refused));
+            page_parts::toast(this, design::NuvraSnackBarType::error, errorText(refused));
             return;
         }
     }
@@ -257,9 +257,9 @@ QCoro::Task<> EnterpriseSettingsPage::runSave(EnterpriseSettingsDTO settings) {
     saving_ = false;
     render();
     if (failure)
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, *failure);
+        page_parts::toast(this, design::NuvraSnackBarType::error, *failure);
     else
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, text("msgSaveSuccess"));
+        page_parts::toast(this, design::NuvraSnackBarType::success, text("msgSaveSuccess"));
 }
 
 }  // namespace nuvra

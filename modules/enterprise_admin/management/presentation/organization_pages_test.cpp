@@ -216,6 +216,14 @@ TEST_F(ProfilePageTest, TheFiveTabsAndTheFailureInBothLanguages) {
         page->tabs()->setCurrentIndex(1);
         auto* legal = page->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("profileLegalEntity"));
         EXPECT_EQ(legal->shownText(), QStringLiteral("Family office"));  // listed first, as stored
+        // Below 768 the save button fills its bar; at 768 it keeps its own width at the end side.
+        auto* save = page->findChild<QWidget*>(QStringLiteral("profileSave"));
+        for (const auto& [width, fills] : {std::pair{767, true}, std::pair{768, false}}) {
+            window->resize(width, 700);
+            settle(40);
+            EXPECT_EQ(save->width() > width / 2, fills) << width;
+        }
+        window->resize(1180, 820);
         delete page;
     }
     rig.backend.stop();

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -104,6 +105,12 @@ QScrollArea* scrollingColumn(QWidget* content, QWidget* parent) {
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return scroll;
+}
+
+void toast(const QWidget* page, design::NuvraSnackBarType type, const QString& message) {
+    if (!page || !page->window()) return;
+    if (!design::NuvraToastHost::of(page)) new design::NuvraToastHost(page->window());
+    design::NuvraSnackBar::show(page, type, message);
 }
 
 design::NuvraButton* primaryButton(const QString& label, const QString& icon, const char* name, std::function<void()> onPressed) {

@@ -15,6 +15,7 @@ class QWidget;
 namespace nuvra::design {
 class IconView;
 class NuvraButton;
+enum class NuvraSnackBarType;
 }  // namespace nuvra::design
 
 // The pieces the organization pages (dashboard, profile, settings) build alike.
@@ -45,6 +46,10 @@ QWidget* failureView(const QString& prefix, const QString& text, const QString& 
 
 // A frameless vertical scroll area around `content`, resizing it to its width.
 QScrollArea* scrollingColumn(QWidget* content, QWidget* parent = nullptr);
+
+// Shows a toast over the page's window, giving the window a toast host
+// first when the application has not made one for it.
+void toast(const QWidget* page, design::NuvraSnackBarType type, const QString& message);
 
 // A primary button.
 design::NuvraButton* primaryButton(const QString& label, const QString& icon, const char* name, std::function<void()> onPressed);

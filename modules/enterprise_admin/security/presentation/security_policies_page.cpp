@@ -186,9 +186,9 @@ QCoro::Task<> SecurityPoliciesPage::runSave(SecurityPolicyDTO policy) {
     }
     if (!self) co_return;
     if (failure)
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, *failure);
+        page_parts::toast(this, design::NuvraSnackBarType::error, *failure);
     else
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, text("msgSaveSuccess"));
+        page_parts::toast(this, design::NuvraSnackBarType::success, text("msgSaveSuccess"));
     saving_ = false;
     render();
 }
