@@ -262,6 +262,14 @@ TEST_F(DashboardPageTest, ReloadsOncePerOrganizationChangeAndItsCardsOpenTheirPa
     QTest::mouseClick(users, Qt::LeftButton);
     page->findChild<QAbstractButton*>(QStringLiteral("dashboardViewAll"))->click();
     EXPECT_EQ(opened, (QStringList{"enterprise.people.users_memberships", "enterprise.security.audit"}));
+
+    // The refresh button and F5 stand for pulling the list down.
+    page->findChild<QAbstractButton*>(QStringLiteral("dashboardRefresh"))->click();
+    ASSERT_TRUE(waitUntil([&] { return statsRoute->hits() == 4 && page->stats().value().has_value(); }));
+    window->activateWindow();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_F5);
+    EXPECT_TRUE(waitUntil([&] { return statsRoute->hits() == 5; }));
 }
 
 TEST_F(DashboardPageTest, TheOverviewAndItsFailureInBothLanguages) {
