@@ -84,12 +84,20 @@ HttpReply detail(SandboxServer& server, const Caller& caller, const QString& id)
     return HttpReply::envelope(organizationRecord(organizationOf(server, caller, id)));
 }
 
+// The activity a save leaves on the dashboard: branding and settings
+// saves are told apart from the profile's own.
+QString updateAction(const Json& body) {
+    if (findMember(body, "branding_config")) return QStringLiteral("BRANDING_UPDATED");
+    if (findMember(body, "settings") || findMember(body, "settings_json")) return QStringLiteral("SETTINGS_UPDATED");
+    return QStringLiteral("ORGANIZATION_UPDATED");
+}
+
 HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const ResourceRow organization = organizationOf(server, caller, id);
     security::requireRight(server, caller, QStringLiteral("organization.manage"));
     const Json patched = patchedOrganization(organization.document, request.jsonObjectBody());
     const ResourceRow saved = server.resources().update(organization, patched);
-    security::recordAudit(server, caller, QStringLiteral("ORGANIZATION_UPDATED"), Json{{"resource_key", "organization"}});
+    security::recordAudit(server, caller, updateAction(request.jsonObjectBody()), Json{{"resource_key", "organization"}});
     return HttpReply::envelope(organizationRecord(saved));
 }
 

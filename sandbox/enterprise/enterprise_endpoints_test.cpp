@@ -1,4 +1,7 @@
+#include "sandbox/files/file_endpoints.h"
 #include "sandbox/security/security_test_support.h"
+
+#include <QSet>
 
 namespace nuvra::sandbox::enterprise {
 namespace {
@@ -17,7 +20,7 @@ TEST_F(SecurityStandIn, DashboardStatisticsCarryTheWholeProfileAndIntegerCounts)
     EXPECT_EQ(data["profile"]["id"], demo::organizationId.toStdString());
     EXPECT_EQ(data["profile"]["cr_number"], "CR-2011-0042");
     EXPECT_EQ(data["profile"]["established_year"], 2011);
-    EXPECT_EQ(data["profile"]["target_market"], Json::array({"Hospitals", "Schools"}));
+    EXPECT_EQ(data["profile"]["target_market"], Json::array({"القطاع الصحي", "الشركات الكبرى"}));
     for (const char* count :
          {"active_facilities_count", "total_users_count", "active_applications_count", "active_workflows_count"}) {
         EXPECT_TRUE(data[count].is_number_integer()) << count;
@@ -33,6 +36,36 @@ TEST_F(SecurityStandIn, DashboardStatisticsCarryTheWholeProfileAndIntegerCounts)
     EXPECT_EQ(client.get(statsPath + QStringLiteral("?organization_id=") + secondOrganizationId).status, 403);
     signInAs(users::teacher, secondOrganizationId);
     EXPECT_EQ(client.get(statsPath).status, 403);
+}
+
+TEST_F(SecurityStandIn, TheDemoProfileIsFilledAndItsSavesLeaveActivities) {
+    registerFileEndpoints(server);
+    signInAs(users::admin);
+    const Json data = client.get(statsPath).json()["data"];
+    EXPECT_EQ(data["profile"]["sub_sector"], "الرعاية الصحية والطبية");
+    EXPECT_EQ(data["profile"]["sector"], "Healthcare");
+    QSet<QString> types;
+    for (const Json& activity : data["recent_activities"]) types.insert(QString::fromStdString(activity.value("type", "")));
+    EXPECT_EQ(types, (QSet<QString>{"UPDATE", "CREATE", "SECURITY"}));
+    const Json record = client.get(organizationPath(demo::organizationId)).json()["data"];
+    for (const char* image : {"logo_url", "favicon_url"}) {
+        const QString address = QString::fromStdString(record["branding_config"].value(image, ""));
+        ASSERT_TRUE(address.startsWith(QLatin1String("/api/v1/files/branding/"))) << image;
+        EXPECT_EQ(client.get(address).status, 200) << image;
+    }
+
+    const auto latestActivity = [&] { return client.get(statsPath).json()["data"]["recent_activities"][0]; };
+    ASSERT_EQ(client.patch(organizationPath(demo::organizationId), Json{{"branding_config", record["branding_config"]}}).status,
+              200);
+    EXPECT_EQ(latestActivity().value("title", ""), "BRANDING_UPDATED");
+    EXPECT_EQ(latestActivity().value("type", ""), "UPDATE");
+    ASSERT_EQ(client.patch(organizationPath(demo::organizationId), Json{{"settings_json", R"({"timezone":"UTC"})"}}).status, 200);
+    EXPECT_EQ(latestActivity().value("title", ""), "SETTINGS_UPDATED");
+    ASSERT_EQ(client.patch(organizationPath(demo::organizationId), Json{{"name", "Renamed"}}).status, 200);
+    EXPECT_EQ(latestActivity().value("title", ""), "ORGANIZATION_UPDATED");
+
+    signInAs(platformAdminId, secondOrganizationId);
+    EXPECT_EQ(client.get(statsPath).json()["data"]["profile"]["established_year"], 0);
 }
 
 TEST_F(SecurityStandIn, TheOrganizationRecordIsReadOnlyThroughItsOwnHeader) {

@@ -1,7 +1,9 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 
 #include "sandbox/access_guard.h"
+#include "sandbox/files/file_endpoints.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 namespace nuvra::sandbox::enterprise {
 
@@ -34,6 +36,69 @@ Json demoIdentifiers() {
     return identifiers;
 }
 
+// The demo profile in the values the profile form offers, but for a sector
+// another client wrote.
+Json filledIdentifiers(Json identifiers) {
+    const Json business{{"sub_sector", "الرعاية الصحية والطبية"},
+                        {"isic_code", "8690"},
+                        {"business_type", "خدمي"},
+                        {"enterprise_size", "مؤسسة كبرى (+500 موظف)"},
+                        {"established_year", 2011},
+                        {"geographical_scope", "وطني"},
+                        {"workforce_size", "+500"},
+                        {"business_model", "B2B"},
+                        {"core_competencies", Json::array({"حلول الرعاية الصحية", "الأمن السيبراني"})},
+                        {"key_offerings", "Clinical tests and courses"},
+                        {"target_market", Json::array({"القطاع الصحي", "الشركات الكبرى"})},
+                        {"vendor_grade", "الدرجة الثانية"},
+                        {"investment_sector", "Health"},
+                        {"project_budget_range", "1 - 10 مليون دولار"}};
+    identifiers["business_info"] = business;
+    identifiers.update(business);
+    return identifiers;
+}
+
+// Once per database: the filled profile and stored logo and favicon of the
+// demo organization, a founding year of 0 for the second, and a creation
+// among the demo activities.
+void seedFilledProfiles(SandboxServer& server) {
+    const QString key = QStringLiteral("enterprise.profiles_filled");
+    if (server.database().meta(key) == QLatin1String("1")) return;
+    const auto first = server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, ResourceScope{});
+    if (!first) return;
+    server.database().transaction([&] {
+        Json document = first->document;
+        document["identifiers"] = filledIdentifiers(readObject(document, "identifiers"));
+        Json branding = readObject(document, "branding_config");
+        branding["logo_url"] = demo_files::brandingPath(demo_files::organizationLogo).toStdString();
+        branding["favicon_url"] = demo_files::brandingPath(demo_files::organizationFavicon).toStdString();
+        document["branding_config"] = branding;
+        server.resources().update(*first, document);
+        if (const auto second =
+                server.resources().find(QLatin1String(organizationsCollection), secondOrganizationId, ResourceScope{})) {
+            Json secondDocument = second->document;
+            Json identifiers = readObject(secondDocument, "identifiers");
+            Json business = readObject(identifiers, "business_info");
+            business["established_year"] = 0;
+            identifiers["business_info"] = business;
+            identifiers["established_year"] = 0;
+            secondDocument["identifiers"] = identifiers;
+            server.resources().update(*second, secondDocument);
+        }
+        ResourceRow created;
+        created.collection = QLatin1String(security::auditCollection);
+        created.tenant = demo::tenantId;
+        created.organization = demo::organizationId;
+        created.document = Json{{"created_at", "2026-01-12T10:30:00Z"},
+                                {"user_uuid", platformAdminId.toStdString()},
+                                {"action_type", "FACILITY_CREATED"},
+                                {"ip_address", "127.0.0.1"},
+                                {"details_json", "{\"resource_key\":\"facility\"}"}};
+        server.resources().insert(created);
+        server.database().setMeta(key, QStringLiteral("1"));
+    });
+}
+
 }  // namespace
 
 const std::vector<DemoAccount>& enterpriseDemoAccounts() {
@@ -43,7 +108,9 @@ const std::vector<DemoAccount>& enterpriseDemoAccounts() {
     return accounts;
 }
 
-void seedEnterpriseDemo(SandboxServer& server) {
+namespace {
+
+void seedEarlierDemo(SandboxServer& server) {
     const QString key = QStringLiteral("enterprise.demo_seeded");
     if (server.database().meta(key) == QLatin1String("1")) return;
     const auto first = server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, ResourceScope{});
@@ -82,6 +149,13 @@ void seedEnterpriseDemo(SandboxServer& server) {
         }
         server.database().setMeta(key, QStringLiteral("1"));
     });
+}
+
+}  // namespace
+
+void seedEnterpriseDemo(SandboxServer& server) {
+    seedEarlierDemo(server);
+    seedFilledProfiles(server);
 }
 
 }  // namespace nuvra::sandbox::enterprise

@@ -88,9 +88,10 @@ public:
         const QByteArray mimeType = sniffMediaType(file->data);
         store(uuid, caller.tenant, caller.organization, category->name, *file->fileName, file->data, caller.user.id, facility);
         const qint64 size = file->data.size();
+        const QString address = category->name == QLatin1String("branding") ? demo_files::brandingPath(uuid) : downloadUrl(uuid);
         return HttpReply::json({{"uuid", uuid.toStdString()},
                                 {"id", uuid.toStdString()},
-                                {"download_url", downloadUrl(uuid).toStdString()},
+                                {"download_url", address.toStdString()},
                                 {"filename", file->fileName->toStdString()},
                                 {"original_filename", file->fileName->toStdString()},
                                 {"mime_type", mimeType.toStdString()},
@@ -112,6 +113,22 @@ public:
         }
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
         reply.headers.append(qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(row.value(0).toString())));
+        reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
+        return reply;
+    }
+
+    // A branding image to anyone: only images, served as the type their
+    // content shows; an SVG, which may carry script, only as an attachment.
+    HttpReply brandingImage(const QString& uuid) const {
+        QSqlQuery row = server_.database().run(
+            "SELECT filename, mime_type, content FROM file_attachments WHERE uuid = ? AND category = 'branding'", {uuid});
+        if (!row.next()) throw ApiError::notFound(QStringLiteral("Unknown branding image."));
+        const QByteArray type = row.value(1).toString().toLatin1();
+        if (!type.startsWith("image/")) throw ApiError::notFound(QStringLiteral("Unknown branding image."));
+        HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), type);
+        if (type == "image/svg+xml") {
+            reply.headers.append(qMakePair(QByteArray("Content-Disposition"), attachmentDisposition(row.value(0).toString())));
+        }
         reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
         return reply;
     }
@@ -168,6 +185,11 @@ private:
 
     void seed() {
         auto& db = server_.database();
+        if (db.meta(QStringLiteral("files_demo_favicon_seeded")) != QLatin1String("1")) {
+            store(demo_files::organizationFavicon, {}, demo::organizationId, QStringLiteral("branding"),
+                  QStringLiteral("demo-favicon.png"), demoPng(), {});
+            db.setMeta(QStringLiteral("files_demo_favicon_seeded"), QStringLiteral("1"));
+        }
         if (db.meta(QStringLiteral("files_demo_seeded")) == QLatin1String("1")) return;
         const QString org = demo::organizationId;
         store(demo_files::organizationLogo, {}, org, QStringLiteral("branding"), QStringLiteral("demo-logo.png"), demoPng(), {});
@@ -196,6 +218,10 @@ void registerFileEndpoints(SandboxServer& server) {
                       });
     ScopeRule downloadScope = ScopeRule::organizationWide();
     downloadScope.organization = ScopeRule::Need::Optional;
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/files/branding/{id}/"), ScopeRule::open(),
+                      [store](const SandboxRequest&, const Caller&, const PathParams& params) {
+                          return store->brandingImage(params.value(QStringLiteral("id")));
+                      });
     routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/download/"), downloadScope,
                       [store](const SandboxRequest&, const Caller& caller, const PathParams& params) {
                           return store->download(caller, params.value(QStringLiteral("id")));

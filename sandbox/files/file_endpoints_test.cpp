@@ -151,5 +151,33 @@ TEST_F(SmallBodyFileEndpoints, AnUploadOverTheBodyLimitIsRefused) {
     EXPECT_EQ(upload({{"file", "small.bin", QByteArray(100, 'a')}, {"category", {}, "branding"}}).status, 201);
 }
 
+TEST_F(FileEndpoints, BrandingImagesAreServedToAnyoneButOnlyAsImages) {
+    signIn();
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR4nGOQizrxnxLMMGrAqAGjBgwXAwC34j8fK3lOcgAAAABJRU5ErkJggg==");
+    const QByteArray svg("<svg xmlns='http://www.w3.org/2000/svg'><script>alert(1)</script></svg>");
+    const auto addressOf = [&](const char* name, const QByteArray& bytes) {
+        const HttpResult created = upload({{"file", name, bytes}, {"category", {}, "branding"}});
+        EXPECT_EQ(created.status, 201);
+        return QString::fromStdString(created.json().value("download_url", ""));
+    };
+    const QString image = addressOf("logo.png", png);
+    const QString vector = addressOf("logo.svg", svg);
+    const QString text = addressOf("notes.png", QByteArray("plain text"));
+    ASSERT_TRUE(image.startsWith(QLatin1String("/api/v1/files/branding/")));
+    client.removeHeader("Authorization");
+    client.removeHeader("X-Organization-Id");
+    client.removeHeader("X-Tenant-Id");
+    const HttpResult shown = client.get(image);
+    EXPECT_EQ(shown.status, 200);
+    EXPECT_EQ(shown.body, png);
+    EXPECT_EQ(shown.header("content-type"), "image/png");
+    EXPECT_EQ(shown.header("x-content-type-options"), "nosniff");
+    const HttpResult drawing = client.get(vector);
+    EXPECT_EQ(drawing.status, 200);
+    EXPECT_TRUE(drawing.header("content-disposition").startsWith("attachment"));
+    EXPECT_EQ(client.get(text).status, 404);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

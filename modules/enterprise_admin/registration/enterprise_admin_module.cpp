@@ -3,6 +3,7 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
+#include "modules/enterprise_admin/registration/enterprise_organization_pages_registrar.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
@@ -128,6 +129,7 @@ void EnterpriseAdminModule::registerModule() {
     EnterpriseAdminFacade::instance();
     EnterpriseSecurityRegistrar::registerPages();
     EnterpriseNotificationAdministrationRegistrar::registerPages();
+    EnterpriseOrganizationPagesRegistrar::registerPages();
     // Detail pages are gated by the entries they belong to.
     NuvraNavigationHierarchyRegistry::instance().registerParents({
         {QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")},

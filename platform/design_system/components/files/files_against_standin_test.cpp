@@ -103,7 +103,7 @@ TEST_P(FilesAgainstStandIn, APickedBrandingImageIsUploadedAndShownFromItsAddress
 
     const std::optional<QString> address = runTask(NuvraImageUploadCard::uploadBrandingAsset(*picked));
     ASSERT_TRUE(address.has_value());
-    EXPECT_TRUE(address->startsWith("/api/v1/files/attachments/")) << address->toStdString();
+    EXPECT_TRUE(address->startsWith("/api/v1/files/branding/")) << address->toStdString();
 
     // A later visit shows the stored image from the returned address.
     params.imageUrl = address;

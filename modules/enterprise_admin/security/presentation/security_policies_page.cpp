@@ -1,0 +1,196 @@
+#include "modules/enterprise_admin/security/presentation/security_policies_page.h"
+
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/management/presentation/page_parts.h"
+#include "modules/enterprise_admin/security/services/security_service.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/restyle_hook.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+namespace {
+
+using TypeScale = design::ControlTheme::TypeScale;
+namespace parts = page_parts;
+
+QString text(const char* key, const char* fallback = nullptr) {
+    return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional(QString::fromUtf8(fallback)) : std::nullopt);
+}
+
+QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* name, design::NuvraSwitch*& made,
+                   std::function<void(bool)> onToggle) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 6, 0, 6);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(parts::label(text(titleKey), &TypeScale::bodyMedium, 600, {}, row));
+    QLabel* subtitle = parts::label(text(subtitleKey), &TypeScale::bodySmall, {}, parts::muted(), row);
+    subtitle->setWordWrap(true);
+    texts->addWidget(subtitle);
+    line->addLayout(texts, 1);
+    made = new design::NuvraSwitch(row);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAccessibleName(text(titleKey));
+    QObject::connect(made, &design::NuvraSwitch::toggleRequested, row, std::move(onToggle));
+    line->addWidget(made, 0, Qt::AlignVCenter);
+    return row;
+}
+
+QFrame* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    design::watchRestyle(line, [line] {
+        line->setStyleSheet(
+            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
+    });
+    return line;
+}
+
+}  // namespace
+
+SecurityPoliciesPage::SecurityPoliciesPage(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("securityPoliciesPage"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    load();
+}
+
+void SecurityPoliciesPage::load() {
+    const quint64 ticket = load_.begin();
+    render();
+    fireAndForget(runLoad(ticket), QStringLiteral("security policies load"));
+}
+
+QCoro::Task<> SecurityPoliciesPage::runLoad(quint64 ticket) {
+    QPointer<SecurityPoliciesPage> self(this);
+    try {
+        auto loading = EnterpriseAdminFacade::instance().security().getSecurityPolicies();
+        SecurityPolicyDTO read = co_await std::move(loading);
+        if (!self || !load_.finish(ticket, read)) co_return;
+        policy_ = read;
+        render();
+    } catch (const std::exception& failure) {
+        if (self && load_.fail(ticket, withoutExceptionPrefix(errorText(failure)))) render();
+    }
+}
+
+void SecurityPoliciesPage::render() {
+    if (isLoaded() && shown_ && enforce2fa_) {
+        refresh();
+        return;
+    }
+    if (shown_) {
+        shown_->hide();
+        shown_->deleteLater();
+    }
+    enforce2fa_ = nullptr;
+    using Phase = LoadSlot<SecurityPolicyDTO>::Phase;
+    switch (load_.phase()) {
+    case Phase::done:
+        shown_ = buildCard();
+        refresh();
+        break;
+    case Phase::failed:
+        shown_ = parts::failureView(
+            QStringLiteral("policies"), load_.error(), text("btnRetry", "إعادة المحاولة"), [this] { load(); }, true);
+        break;
+    default: shown_ = parts::spinnerView(); break;
+    }
+    layout_->addWidget(shown_);
+}
+
+QWidget* SecurityPoliciesPage::buildCard() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setSpacing(10);
+    column->addWidget(parts::label(text("secPolicies"), &TypeScale::titleMedium, 700, {}, body));
+    QLabel* subtitle = parts::label(text("secPoliciesSubtitle"), &TypeScale::bodySmall, {}, parts::muted(), body);
+    subtitle->setWordWrap(true);
+    column->addWidget(subtitle);
+    column->addWidget(switchRow("polEnforce2FA", "polEnforce2FASubtitle", "policiesEnforce2fa", enforce2fa_,
+                                [this](bool on) { setEnforce2fa(on); }));
+    column->addWidget(divider());
+    column->addWidget(switchRow("polEnforceIp", "polEnforceIpSubtitle", "policiesEnforceIp", enforceIp_,
+                                [this](bool on) { setEnforceIpWhitelist(on); }));
+    column->addWidget(divider());
+    column->addWidget(switchRow("polSessionTimeout", "polSessionTimeoutSubtitle", "policiesAutoLogout", autoLogout_,
+                                [this](bool on) { setAutoLogoutInactive(on); }));
+    saveButton_ = parts::primaryButton(text("btnSavePolicies"), QStringLiteral("shield"), "policiesSave", [this] { save(); });
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(saveButton_);
+    column->addLayout(bar);
+    design::NuvraCardParams params;
+    params.style.variant = design::NuvraCardVariant::raised;
+    auto* card = new design::NuvraCard(body, params);
+    auto* content = new QWidget;
+    auto* outer = new QVBoxLayout(content);
+    const int margin = int(design::controlThemeFor(this).spacing.lg);
+    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->addWidget(card);
+    outer->addStretch();
+    auto* scroll = parts::scrollingColumn(content);
+    scroll->setObjectName(QStringLiteral("policiesContent"));
+    return scroll;
+}
+
+void SecurityPoliciesPage::refresh() {
+    enforce2fa_->setChecked(policy_.enforce2fa);
+    enforceIp_->setChecked(policy_.enforceIpWhitelist);
+    autoLogout_->setChecked(policy_.autoLogoutInactive);
+    saveButton_->setParams(saveButton_->params().copyWith({.isLoading = saving_}));
+}
+
+void SecurityPoliciesPage::setEnforce2fa(bool on) {
+    policy_.enforce2fa = on;
+    render();
+}
+void SecurityPoliciesPage::setEnforceIpWhitelist(bool on) {
+    policy_.enforceIpWhitelist = on;
+    render();
+}
+void SecurityPoliciesPage::setAutoLogoutInactive(bool on) {
+    policy_.autoLogoutInactive = on;
+    render();
+}
+
+void SecurityPoliciesPage::save() {
+    if (saving_ || !isLoaded()) return;
+    saving_ = true;
+    render();
+    fireAndForget(runSave(policy_), QStringLiteral("security policies save"));
+}
+
+QCoro::Task<> SecurityPoliciesPage::runSave(SecurityPolicyDTO policy) {
+    QPointer<SecurityPoliciesPage> self(this);
+    std::optional<QString> failure;
+    try {
+        auto saving = EnterpriseAdminFacade::instance().security().saveSecurityPolicies(policy);
+        co_await std::move(saving);
+    } catch (const std::exception& error) {
+        failure = withoutExceptionPrefix(errorText(error));
+    }
+    if (!self) co_return;
+    if (failure)
+        page_parts::toast(this, design::NuvraSnackBarType::error, *failure);
+    else
+        page_parts::toast(this, design::NuvraSnackBarType::success, text("msgSaveSuccess"));
+    saving_ = false;
+    render();
+}
+
+}  // namespace nuvra
