@@ -217,6 +217,15 @@ void NuvraAppScaffold::makeCallbacks() {
     callbacks_.contextFeed = contextFeed_;
 }
 
+void NuvraAppScaffold::ensureToastHost() {
+    if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
+}
+
+void NuvraAppScaffold::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ensureToastHost();
+}
+
 void NuvraAppScaffold::fireRefresh() { fireAndForget(resolvePlatformRoute(), QStringLiteral("refresh context")); }
 
 void NuvraAppScaffold::fireLogout() { fireAndForget(handleLogout(), QStringLiteral("logout")); }
@@ -231,7 +240,7 @@ void NuvraAppScaffold::listen() {
     // None of these makes the screen again: it restyles and retranslates in place.
     connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this, &NuvraAppScaffold::updateBanner);
     connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
-        if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
+        ensureToastHost();
         PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
     });
     auto* localization = PlatformLocalizationEngine::notifier();

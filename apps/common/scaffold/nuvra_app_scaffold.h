@@ -84,8 +84,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Toasts show only in a window with a host: the scaffold's window gets one.
+    void ensureToastHost();
     void installDesignServices();
     void makeCallbacks();
     void listen();

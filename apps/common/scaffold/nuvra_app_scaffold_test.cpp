@@ -369,6 +369,18 @@ TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
     EXPECT_EQ(design::NuvraToastHost::of(scaffold.get())->current(), nullptr);
 }
 
+// Pages report failures and successes through toasts: the shown window can show them.
+TEST_F(Scaffold, TheShownWindowShowsToastsFromItsScreens) {
+    start();
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    design::NuvraToast* toast =
+        design::NuvraSnackBar::show(scaffold->activeScreen(), design::NuvraSnackBarType::error, QStringLiteral("failed"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->message(), "failed");
+    EXPECT_EQ(toast->window(), scaffold.get());
+}
+
 TEST_F(Scaffold, ALanguageChangeKeepsTheScreenAndTurnsItsDirection) {
     establish();
     start();
