@@ -56,10 +56,13 @@ RequestDetailHeader::RequestDetailHeader(LabRequestDetailController* controller,
     top_->addWidget(title_);
     subtitle_ = labDetailLabel(QString(), LabTextRole::muted, this);
     subtitle_->setObjectName(QStringLiteral("lab.request_detail.subtitle"));
+    // The subtitle gives way; the actions keep their full labels.
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     top_->addWidget(subtitle_, 1);
     column->addLayout(top_);
 
     actionBar_ = new QWidget(this);
+    actionBar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(actionBar_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);

@@ -18,6 +18,9 @@ constexpr char kGrey[] = "#64748b";
 
 QString e(const char* key) { return html(t(key)); }
 
+// Dates and codes read left to right inside the right-to-left page.
+QString ltr(const QString& escaped) { return QStringLiteral("&#8206;") + escaped + QStringLiteral("&#8206;"); }
+
 QString filledOr(const std::optional<QString>& value, const QString& fallback = QStringLiteral("-")) {
     return value && !value->isEmpty() ? *value : fallback;
 }
@@ -37,11 +40,11 @@ QString badge(bool received, bool field, const char* awaitingField, const char* 
     if (received)
         return QStringLiteral(
                    "<span style=\"color:#1b5e20; background-color:#e8f5e9; font-size:7.5pt; font-weight:800;"
-                   " white-space:nowrap;\">&#10003; %1</span>")
+                   "\">&#10003; %1</span>")
             .arg(e(receivedKey));
     return QStringLiteral(
                "<span style=\"color:#b78103; background-color:#fff8e1; font-size:7.5pt; font-weight:800;"
-               " white-space:nowrap;\">&#10005; %1 (%2)</span>")
+               "\">&#10005; %1 (%2)</span>")
         .arg(e("prt_not_received"), e(field ? awaitingField : awaitingDirect));
 }
 
@@ -55,7 +58,7 @@ QString deliveryPill(bool field) {
 
 QString sectionTitle(const char* key) {
     return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"margin-top:6px;\"><tr>"
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:4px;\"><tr>"
                "<td width=\"4\" style=\"background-color:%1;\"></td>"
                "<td style=\"background-color:#f1f5f9; font-size:9.5pt; font-weight:800;\">%2</td></tr></table>")
         .arg(QLatin1String(kBlue), e(key));
@@ -63,7 +66,7 @@ QString sectionTitle(const char* key) {
 
 QString tableStart() {
     return QStringLiteral(
-        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
         "style=\"border-color:#cbd5e1; border-style:solid; font-size:8pt;\">");
 }
 
@@ -78,24 +81,23 @@ QString headerBand(const LabRequestDocumentContent& content, const QString& faci
     return QStringLiteral(
                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
                "<td width=\"110\" valign=\"middle\" align=\"center\" style=\"border:1.5px solid %1; background-color:#f8fafc;\">"
-               "<img src=\"%2\" width=\"95\" height=\"72\" alt=\"%3\"/></td>"
+               "<img src=\"%2\" width=\"76\" height=\"58\" alt=\"%3\"/></td>"
                "<td valign=\"middle\">"
                "<span style=\"font-size:8pt; color:%1; background-color:#eef4ff;\">%4</span><br/>"
-               "<span style=\"font-size:15pt; font-weight:900;\">%3</span><br/>"
+               "<span style=\"font-size:13pt; font-weight:900;\">%3</span><br/>"
                "<span>%5</span><br/>"
                "<span>%6: <b>%7</b></span></td>"
-               "<td width=\"150\" valign=\"middle\" align=\"left\" dir=\"ltr\">"
+               "<td width=\"150\" valign=\"middle\" align=\"left\">"
                "<span style=\"font-family:monospace; font-size:10.5pt; color:#ffffff; "
                "background-color:%1;\">&nbsp;%8&nbsp;</span><br/>"
                "<span style=\"color:#1b5e20; background-color:#e8f5e9;\">%9: %10</span><br/>"
                "<span>%11: %12</span></td></tr></table>"
-               "<hr style=\"height:2.5px; background-color:%1; border:none;\"/>"
-               "<hr style=\"height:1px; background-color:%1; border:none;\"/>")
+               "<hr style=\"height:2.5px; background-color:%1; border:none;\"/>")
         .arg(QLatin1String(kBlue), QLatin1String(kDocumentLogoImage), html(facility), e("prt_accredited_lab"),
              e("doc_official_test_request_subtitle"), e("prt_requester_org"), html(requesterOf(r, t("lbl_default_org_name"))),
              html(r.requestNumber), e("lbl_print_request_status"))
         .arg(html(LabRequestDocumentValues::resolveStatus(r.intakeStatus)), e("prt_request_date"),
-             html(LabRequestDocumentValues::formatDate(r.createdAt)));
+             ltr(html(LabRequestDocumentValues::formatDate(r.createdAt))));
 }
 
 QString contextTable(const LaboratoryRequestDTO& r) {
@@ -202,7 +204,7 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
 
 QString verificationStrip(const LaboratoryRequestDTO& r) {
     return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"6\" style=\"margin-top:8px; border:1.5px solid %1; "
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:6px; border:1.5px solid %1; "
                "page-break-inside:avoid;\"><tr>"
                "<td width=\"80%\" valign=\"middle\">"
                "<span style=\"font-size:8.5pt; color:%1;\">%2</span><br/>"
@@ -212,7 +214,7 @@ QString verificationStrip(const LaboratoryRequestDTO& r) {
                "<td width=\"20%\" align=\"left\" valign=\"middle\"><img src=\"%10\" width=\"90\" height=\"90\"/></td>"
                "</tr></table>")
         .arg(QLatin1String(kBlue), e("lbl_qr_verification_title"), e("lbl_qr_doc_code"), html(r.requestNumber),
-             e("lbl_submission_time"), html(LabRequestDocumentValues::formatDate(r.createdAt)), e("lbl_issuing_system"),
+             e("lbl_submission_time"), ltr(html(LabRequestDocumentValues::formatDate(r.createdAt))), e("lbl_issuing_system"),
              e("lbl_issuing_system_val"), e("prt_verification_note"))
         .arg(QLatin1String(kDocumentQrImage));
 }
@@ -239,8 +241,9 @@ QString footer(const QDate& printDate) {
     return QStringLiteral(
                "<hr style=\"border-style:dashed; border-color:#94a3b8;\"/>"
                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"font-size:6.5pt; color:#94a3b8;\"><tr>"
-               "<td align=\"right\">%1</td><td align=\"left\">%2: %3</td></tr></table>")
-        .arg(e("lbl_official_platform_doc_footer"), e("lbl_print_date"), html(printDate.toString(QStringLiteral("yyyy-MM-dd"))));
+               "<td width=\"50%\" align=\"right\">%1</td><td width=\"50%\" align=\"left\">%2: %3</td></tr></table>")
+        .arg(e("lbl_official_platform_doc_footer"), e("lbl_print_date"),
+             ltr(html(printDate.toString(QStringLiteral("yyyy-MM-dd")))));
 }
 
 }  // namespace
@@ -262,8 +265,9 @@ QString buildA4DocumentHtml(const LabRequestDocumentContent& content) {
     if (content.cairoAvailable) families << QStringLiteral("'Cairo'");
     families << QStringLiteral("'Noto Sans Arabic'") << QStringLiteral("'Noto Naskh Arabic'") << QStringLiteral("sans-serif");
     return QStringLiteral(
-               "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\"/><title>%1</title></head>"
-               "<body dir=\"rtl\" style=\"font-family:%2; font-size:10pt; color:#1a1a1a; background-color:#ffffff;\">")
+               "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\"/><title>%1</title>"
+               "<style>td, th { font-size: 7.5pt; } .lead { font-size: 8.5pt; }</style></head>"
+               "<body dir=\"rtl\" style=\"font-family:%2; font-size:9pt; color:#1a1a1a; background-color:#ffffff;\">")
                .arg(html(labDocumentTitle(content.request)), families.join(QStringLiteral(", "))) +
            headerBand(content, facility) + contextTable(content.request) + testsTable(content.request) +
            samplesSection(content, facility) + verificationStrip(content.request) + signatures() + footer(content.printDate) +

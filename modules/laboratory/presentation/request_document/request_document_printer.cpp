@@ -5,9 +5,11 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QUrl>
@@ -36,7 +38,11 @@ std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& docu
     text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentLogoImage)), document.logo);
     text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentQrImage)), document.qr);
     text->setHtml(document.html);
-    text->setPageSize(printer.pageLayout().paintRect(QPageLayout::Point).size());
+    // The layout measures fonts at the screen's resolution: the page is given in those pixels,
+    // and print() scales it to the printer.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? int(screen->logicalDotsPerInchY()) : 96;
+    text->setPageSize(printer.pageLayout().paintRectPixels(dpi).size());
     return text;
 }
 
