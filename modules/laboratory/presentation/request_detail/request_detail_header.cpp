@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace nuvra::lab {
 
@@ -115,7 +116,9 @@ void RequestDetailHeader::render() {
     reject_->setVisible(intake);
     accept_->setVisible(intake);
     actionBar_->adjustSize();
-    actionScroll_->setFixedHeight(actionBar_->sizeHint().height() + 12);
+    actionScroll_->setFixedHeight(actionBar_->sizeHint().height() + actionScroll_->horizontalScrollBar()->sizeHint().height() +
+                                  4);
+    updateGeometry();
 }
 
 void RequestDetailHeader::resizeEvent(QResizeEvent* event) {
@@ -129,6 +132,9 @@ void RequestDetailHeader::setCompact(bool compact) {
     if (compact) {
         top_->removeWidget(actionBar_);
         actionScroll_->setWidget(actionBar_);
+        actionBar_->adjustSize();
+        actionScroll_->setFixedHeight(actionBar_->sizeHint().height() +
+                                      actionScroll_->horizontalScrollBar()->sizeHint().height() + 4);
         actionScroll_->show();
     } else {
         if (actionScroll_->widget() == actionBar_) actionScroll_->takeWidget();
@@ -137,6 +143,8 @@ void RequestDetailHeader::setCompact(bool compact) {
         actionBar_->show();
         actionScroll_->hide();
     }
+    // The header's height changes with the rows it has.
+    updateGeometry();
 }
 
 }  // namespace nuvra::lab
