@@ -66,7 +66,7 @@ QString sectionTitle(const char* key) {
 
 QString tableStart() {
     return QStringLiteral(
-        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\" "
         "style=\"border-color:#cbd5e1; border-style:solid; font-size:8pt;\">");
 }
 
@@ -179,7 +179,7 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
     out += tableStart() + QStringLiteral("<tr>") + head(QStringLiteral("#"), 4, true) + head(e("prt_col_barcode"), 22) +
            head(e("prt_col_material"), 28) + head(e("prt_col_test"), 24) + head(e("prt_col_delivery"), 10, true) +
            head(e("prt_col_receipt"), 12, true) + QStringLiteral("</tr>");
-    const QString sub = QStringLiteral("<br/><span style=\"font-size:7pt; color:%1;\">%2</span>").arg(QLatin1String(kGrey));
+    const QString sub = QStringLiteral("<br/><span style=\"font-size:6pt; color:%1;\">%2</span>").arg(QLatin1String(kGrey));
     for (const LabDocumentSampleRow& row : LabRequestDocumentRows::sampleRows(r, content.samples)) {
         QString barcode =
             QStringLiteral("<b style=\"font-family:monospace; color:%1;\">%2</b>").arg(QLatin1String(kBlue), html(row.barcode));
@@ -266,7 +266,7 @@ QString buildA4DocumentHtml(const LabRequestDocumentContent& content) {
     families << QStringLiteral("'Noto Sans Arabic'") << QStringLiteral("'Noto Naskh Arabic'") << QStringLiteral("sans-serif");
     return QStringLiteral(
                "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\"/><title>%1</title>"
-               "<style>td, th { font-size: 7.5pt; } .lead { font-size: 8.5pt; }</style></head>"
+               "<style>td, th { font-size: 7pt; line-height: 85%; } p { line-height: 90%; }</style></head>"
                "<body dir=\"rtl\" style=\"font-family:%2; font-size:9pt; color:#1a1a1a; background-color:#ffffff;\">")
                .arg(html(labDocumentTitle(content.request)), families.join(QStringLiteral(", "))) +
            headerBand(content, facility) + contextTable(content.request) + testsTable(content.request) +

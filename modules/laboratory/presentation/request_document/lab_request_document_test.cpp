@@ -267,7 +267,7 @@ TEST_F(LabRequestDocumentTest, ADemoRequestInArabicFitsOneA4Page) {
     r.customerContactName = QStringLiteral("سارة");
     r.customerContactPhone = QStringLiteral("0770 000 0000");
     r.createdAt = QStringLiteral("2026-03-10T09:00:00Z");
-    r.items = {itemWith(QStringLiteral("SLUMP"), 2), itemWith(QStringLiteral("CUBE"), 3)};
+    r.items = {itemWith(QStringLiteral("SLUMP"), 3), itemWith(QStringLiteral("CUBE"), 5)};
     content.facilityName = QStringLiteral("مختبر الإنشاءات المركزي");
     content.printDate = QDate(2026, 3, 10);
     QImage logo = testing::runTask(LabRequestOfficialDocumentPrinter::logoImage(std::nullopt, nullptr));
