@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/request_detail/request_decision_dialog.h"
 #include "modules/laboratory/presentation/request_detail/request_detail_header.h"
 #include "modules/laboratory/presentation/request_detail/request_intake_dialogs.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,32 @@ TEST_F(LabRequestDetailScreenTest, DeletionEndsOnTheRequestsOrShowsWhyNot) {
     confirmDeletion();
     ASSERT_TRUE(testing::waitUntil([&] { return state->activePageId() == QLatin1String("lab.requests"); }));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LabRequestDetailScreenTest, OnlyTheNewestSearchDecidesWhatTheLoaderShows) {
+    backend.on("GET", kRequests).handle([](const testing::RecordedRequest& request) {
+        const QString key = request.queryValue(QStringLiteral("search")).value_or(QString());
+        Json found = requestJson("PENDING_APPROVAL");
+        found["id"] = key.toStdString();
+        found["request_number"] = key.toStdString();
+        // The first search answers last.
+        return testing::ScriptedResponse::json(200, test::envelope(Json::array({found})))
+            .withDelay(key == QLatin1String("LAB-A") ? 400 : 0);
+    });
+    LabRequestDetailLoaderInputs inputs;
+    inputs.requestUuid = QStringLiteral("LAB-A");
+    inputs.tenantId = QStringLiteral("ten-1");
+    inputs.facilityId = QStringLiteral("fac-1");
+    inputs.repository = std::make_shared<ApiLabRequestRepository>(test::clientFor(backend));
+    auto loader = std::make_unique<LabRequestDetailScreenLoader>(std::move(inputs));
+    EXPECT_TRUE(loader->isLoading());
+    loader->setRequestUuid(QStringLiteral("LAB-B"));
+    ASSERT_TRUE(testing::waitUntil([&] { return loader->detail() != nullptr; }));
+    EXPECT_EQ(loader->detail()->controller().request().requestNumber, QStringLiteral("LAB-B"));
+    ASSERT_TRUE(testing::waitUntil([&] { return backend.requestsTo("GET", kRequests).size() == 2; }));
+    QTest::qWait(600);
+    EXPECT_EQ(loader->detail()->controller().request().requestNumber, QStringLiteral("LAB-B"));
+    EXPECT_FALSE(loader->isLoading());
 }
 
 }  // namespace
