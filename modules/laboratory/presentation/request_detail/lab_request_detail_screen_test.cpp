@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/request_detail/request_detail_header.h"
 #include "modules/laboratory/presentation/request_detail/request_intake_dialogs.h"
 #include "modules/laboratory/presentation/request_detail/request_tests_execution_section.h"
+#include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -272,6 +273,17 @@ TEST_F(LabRequestDetailScreenTest, DeletionEndsOnTheRequestsOrShowsWhyNot) {
     confirmDeletion();
     ASSERT_TRUE(testing::waitUntil([&] { return state->activePageId() == QLatin1String("lab.requests"); }));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LabRequestDetailScreenTest, EditOpensTheFormWithTheRequestInsideTheShell) {
+    LabRequestDetailScreen* screen = open(requestIn("DRAFT"));
+    screen->header()->editButton()->click();
+    EXPECT_EQ(state->activePageId(), QStringLiteral("lab.requests.create"));
+    const std::optional<LaboratoryRequestDTO> edited =
+        labRequestFromPageArgument(state->history().current()->args->value(QStringLiteral("request")));
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->id, QStringLiteral("r1"));
+    EXPECT_EQ(edited->items.size(), 1u);
 }
 
 TEST_F(LabRequestDetailScreenTest, OnlyTheNewestSearchDecidesWhatTheLoaderShows) {

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
 #include "testing/screenshots.h"
 
@@ -79,6 +80,23 @@ TEST_F(LabRequestDetailStandInTest, ARequestNumberOpensTheDetailWhichPrintsItsDo
     EXPECT_TRUE(document.html.contains(QStringLiteral("LAB-2026-0002")));
     EXPECT_FALSE(document.qr.isNull());
     EXPECT_FALSE(document.logo.isNull());
+}
+
+TEST_F(LabRequestDetailStandInTest, PrintDataThatCannotBeReadEndsInAToastAndPrintsNothing) {
+    auto printer = std::make_shared<RecordingDocumentPrinter>();
+    RequestDocumentPrinter::setCurrent(printer);
+    LabRequestDetailScreen* screen = openByKey(kPending);
+    ASSERT_NE(screen, nullptr);
+    LaboratoryRequestDTO unknown = screen->controller().request();
+    unknown.id = QStringLiteral("6f1c2a10-0000-4000-8000-000000073099");
+    screen->setRequest(unknown);
+    design::NuvraToastHost toasts(shell.get());
+    screen->header()->printButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.current() != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::error);
+    EXPECT_FALSE(toasts.current()->message().isEmpty());
+    QTest::qWait(100);
+    EXPECT_TRUE(printer->documents.empty());
 }
 
 TEST_F(LabRequestDetailStandInTest, InArabicTheDetailReadsRightToLeft) {
