@@ -1,8 +1,7 @@
 // A laboratory request's road through the compiled application against the
-// stand-in process: the laboratory administrator creates a request, opens a
-// pending one, accepts it at intake, prints its official document to a PDF
-// file and deletes a draft; the technician then sees only print on a
-// pending request.
+// stand-in process: the laboratory administrator creates a request, opens
+// it, accepts it at intake, prints its official document to a PDF file and
+// deletes a draft; the technician then sees only print on a pending request.
 
 #include "apps/e2e/road_fixture.h"
 
@@ -11,8 +10,8 @@ namespace {
 using namespace nuvra::e2e;
 
 constexpr char kCustomer[] = "Road Builders Cooperative";
+constexpr char kProject[] = "Harbour access road 073";
 constexpr char kDraftNumber[] = "LAB-2026-0001";
-constexpr char kPendingNumber[] = "LAB-2026-0002";
 
 class RequestRoad : public RoadFixture {
 protected:
@@ -130,6 +129,7 @@ TEST_F(RequestRoad, TheAdministratorCreatesAcceptsPrintsAndDeletesAndTheTechnici
         << "the party lookup answers";
     QTest::keyClick(partyText, Qt::Key_Down);
     QTest::keyClick(partyText, Qt::Key_Return);
+    type(waitFor("labField:lbl_reference_project"), QString::fromLatin1(kProject));
     QWidget* picker = waitFor("labCatalogTestPicker");
     ASSERT_NE(picker, nullptr);
     auto* testText = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
@@ -154,8 +154,8 @@ TEST_F(RequestRoad, TheAdministratorCreatesAcceptsPrintsAndDeletesAndTheTechnici
     submit->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.requests"))) << "the form returns to the requests";
 
-    // A pending request opened and accepted at intake with the customer's letter.
-    openRowShowing(QString::fromLatin1(kPendingNumber));
+    // The new request, found by its project, opened and accepted at intake with the customer's letter.
+    openRowShowing(QString::fromLatin1(kProject));
     if (HasFatalFailure()) return;
     screenshot("request_03_detail_pending");
     auto* accept = detailAction("lab.request_detail.accept");
