@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -343,6 +345,43 @@ protected:
         QTest::qWait(300);  // let the screen settle (layouts, images, theme)
         const QString path = QDir(artifacts).filePath(QString::fromLatin1(step) + QStringLiteral(".png"));
         EXPECT_TRUE(controller->view()->nativeWindow()->grab().save(path)) << path.toStdString();
+    }
+
+    // The system's print dialog, set to write a PDF file at `path`, as a person picks it;
+    // `step` names its screenshot.
+    void printToPdf(const QString& path, const char* step) {
+        QPrintDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* candidate = qobject_cast<QPrintDialog*>(window); candidate && candidate->isVisible())
+                        dialog = candidate;
+                return dialog != nullptr;
+            },
+            10s))
+            << "the print dialog opens";
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int pdf = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QLatin1String("PDF"))) pdf = i;
+        ASSERT_GE(pdf, 0) << "a PDF entry among the printers";
+        printers->setCurrentIndex(pdf);
+        emit printers->activated(pdf);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return file->isEnabled(); }, 5s));
+        file->selectAll();
+        file->setFocus();
+        QTest::keyClicks(file, path);
+        screenshotOf(dialog, step);
+        dialog->accept();
+    }
+
+    static int pdfPages(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
     }
 
     QTemporaryDir data;

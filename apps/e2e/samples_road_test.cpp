@@ -126,42 +126,6 @@ protected:
             15s);
     }
 
-    // The system's print dialog, set to write a PDF file at `path`, as a person picks it.
-    void printToPdf(const QString& path) {
-        QPrintDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                for (QWidget* window : QApplication::topLevelWidgets())
-                    if (auto* candidate = qobject_cast<QPrintDialog*>(window); candidate && candidate->isVisible())
-                        dialog = candidate;
-                return dialog != nullptr;
-            },
-            10s))
-            << "the print dialog opens";
-        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-        ASSERT_NE(printers, nullptr);
-        int pdf = -1;
-        for (int i = 0; i < printers->count(); ++i)
-            if (printers->itemText(i).contains(QLatin1String("PDF"))) pdf = i;
-        ASSERT_GE(pdf, 0) << "a PDF entry among the printers";
-        printers->setCurrentIndex(pdf);
-        emit printers->activated(pdf);
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(file, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return file->isEnabled(); }, 5s));
-        file->selectAll();
-        file->setFocus();
-        QTest::keyClicks(file, path);
-        screenshotOf(dialog, "samples_08_print_dialog_pdf");
-        dialog->accept();
-    }
-
-    static int pdfPages(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return -1;
-        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
-    }
-
     QTemporaryDir output;
 };
 
@@ -282,7 +246,7 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     ASSERT_NE(submit, nullptr);
     submit->click();
     const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
-    printToPdf(pdf);
+    printToPdf(pdf, "samples_08_print_dialog_pdf");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
         << "the print centre closes";

@@ -2,8 +2,8 @@
 
 namespace nuvra::lab {
 
-LabDomainException::LabDomainException(QString message, QString code)
-    : message_(std::move(message)), code_(std::move(code)), what_(text().toUtf8()) {}
+LabDomainException::LabDomainException(QString message, QString code, int httpStatus)
+    : message_(std::move(message)), code_(std::move(code)), httpStatus_(httpStatus), what_(text().toUtf8()) {}
 
 QString LabDomainException::text() const {
     return QStringLiteral("LabDomainException: [") + code_ + QStringLiteral("] ") + message_;

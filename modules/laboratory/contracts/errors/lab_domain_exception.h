@@ -12,10 +12,12 @@ namespace nuvra::lab {
 // The one family of laboratory failures; callers tell them apart by type.
 class LabDomainException : public std::exception, public DescribedError {
 public:
-    LabDomainException(QString message, QString code);
+    // `httpStatus`: the back end's answer status, 0 when none came.
+    LabDomainException(QString message, QString code, int httpStatus = 0);
 
     const QString& message() const { return message_; }
     const QString& code() const { return code_; }
+    int httpStatus() const { return httpStatus_; }
 
     // "LabDomainException: [code] message", the same for every subtype.
     QString text() const override;
@@ -24,6 +26,7 @@ public:
 private:
     QString message_;
     QString code_;
+    int httpStatus_ = 0;
     QByteArray what_;
 };
 

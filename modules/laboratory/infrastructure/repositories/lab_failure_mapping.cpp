@@ -15,13 +15,13 @@ void rethrowAsLabFailure(const std::exception_ptr& failure, const std::function<
     } catch (const NuvraApiException& api) {
         const ApiError& error = api.error();
         if (error.statusCode == 401 || error.statusCode == 403) {
-            throw LabPermissionDeniedException(error.detail, error.code);
+            throw LabPermissionDeniedException(error.detail, error.code, error.statusCode);
         }
-        if (error.statusCode == 404) throw LabNotFoundException(error.detail, error.code);
+        if (error.statusCode == 404) throw LabNotFoundException(error.detail, error.code, error.statusCode);
         if (error.statusCode == 400 && mapping == LabStatusMapping::catalog) {
-            throw LabValidationException(error.detail, error.code);
+            throw LabValidationException(error.detail, error.code, error.statusCode);
         }
-        throw LabDomainRuleException(error.detail, error.code);
+        throw LabDomainRuleException(error.detail, error.code, error.statusCode);
     } catch (...) {
         fallback(errorText(std::current_exception()));
     }

@@ -1,6 +1,8 @@
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
@@ -60,13 +62,32 @@ LabPageBuilder recordPage(const char* pageId, const char* recordKey, const char*
     };
 }
 
-QWidget* requestDetail(QWidget*, LabShellState& state) {
+// The record when the arguments carry it, else the loader for its id or number.
+QWidget* requestDetail(QWidget* parent, LabShellState& state) {
     const QVariantMap args = argsOf(state);
     const QVariant record = args.value(QStringLiteral("request"));
-    if ((record.isNull() || !record.isValid()) && !labRequestDetailUuid(args)) {
-        return labRecordNotFoundPage(QStringLiteral("Request not found"));
+    std::optional<LaboratoryRequestDTO> request;
+    if (record.metaType() == QMetaType::fromType<LaboratoryRequestDTO>()) {
+        request = record.value<LaboratoryRequestDTO>();
+    } else {
+        request = labRequestFromPageArgument(record);
     }
-    return labPlaceholderPage(QStringLiteral("lab.requests.detail"), QStringLiteral("lab.requests.detail"));
+    if (request) {
+        LabRequestDetailInputs inputs;
+        inputs.request = *request;
+        inputs.tenantId = labUsableId(state.tenantId());
+        inputs.facilityId = labUsableId(state.facilityId());
+        inputs.userId = labUsableId(state.userId());
+        return new LabRequestDetailScreen(std::move(inputs), parent);
+    }
+    const std::optional<QString> key = labRequestDetailUuid(args);
+    if (!key) return labRecordNotFoundPage(QStringLiteral("Request not found"));
+    LabRequestDetailLoaderInputs inputs;
+    inputs.requestUuid = *key;
+    inputs.tenantId = labUsableId(state.tenantId());
+    inputs.facilityId = labUsableId(state.facilityId());
+    inputs.userId = state.userId();
+    return new LabRequestDetailScreenLoader(std::move(inputs), parent);
 }
 
 // The shell's id, or the placeholder the pages use before a context names one.

@@ -1,0 +1,163 @@
+#include "modules/laboratory/presentation/request_detail/request_intake_dialogs.h"
+
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_controller.h"
+#include "modules/laboratory/presentation/request_detail/request_decision_dialog.h"
+#include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
+#include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/localization/localization_extension.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace nuvra::lab::RequestIntakeDialogs {
+
+namespace {
+
+QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
+
+void snack(const QPointer<QWidget>& position, const char* key, design::NuvraSnackBarType type) {
+    if (position) design::NuvraSnackBar::show(position, type, text(key));
+}
+
+design::NuvraTextField* addField(RequestDecisionDialog* dialog, const char* objectName, const char* label, QString hint,
+                                 int lines, std::optional<QString> initial = std::nullopt) {
+    design::NuvraTextFieldParams params;
+    params.label = text(label);
+    params.hint = std::move(hint);
+    params.maxLines = lines;
+    if (lines > 1) params.minLines = lines;
+    params.initialValue = std::move(initial);
+    auto* field = new design::NuvraTextField(std::move(params), dialog);
+    field->setObjectName(QString::fromLatin1(objectName));
+    dialog->form()->addWidget(field);
+    return field;
+}
+
+// Leaves the page after a deletion: the requests inside a shell, else the
+// page closes (a page host closes a page that deletes itself).
+void leaveAfterDeletion(QWidget* position) {
+    if (LabShellState* shell = LabShellScope::of(position)) {
+        shell->navigateTo(QStringLiteral("lab.requests"));
+        return;
+    }
+    QWidget* page = position;
+    while (page->parentWidget() && !page->parentWidget()->inherits("QStackedWidget")) page = page->parentWidget();
+    page->deleteLater();
+}
+
+}  // namespace
+
+bool isAcceptableIncomingDate(const QString& value) {
+    if (value.isEmpty()) return true;
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return shape.match(value).hasMatch() && QDate::fromString(value, Qt::ISODate).isValid();
+}
+
+QString todayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* controller) {
+    QPointer<QWidget> shown(position);
+    QPointer<LabRequestDetailController> model(controller);
+    const design::ControlTheme theme = design::controlThemeFor(position);
+    auto* dialog = new RequestDecisionDialog({text("dialog_title_accept_intake"),
+                                              text("dialog_msg_accept_intake"),
+                                              QStringLiteral("check_circle"),
+                                              theme.primary,
+                                              text("btn_accept_intake"),
+                                              QStringLiteral("check"),
+                                              {}},
+                                             position);
+    dialog->setObjectName(QStringLiteral("lab.request_detail.accept_dialog"));
+    design::NuvraTextField* ref = addField(dialog, "lab.request_detail.accept_dialog.reference", "lbl_incoming_letter_ref",
+                                           QStringLiteral("REC-2026-0099"), 1);
+    design::NuvraTextField* date = addField(dialog, "lab.request_detail.accept_dialog.date", "lbl_incoming_letter_date",
+                                            QStringLiteral("YYYY-MM-DD"), 1, todayText());
+    design::NuvraTextField* notes =
+        addField(dialog, "lab.request_detail.accept_dialog.notes", "lbl_notes", text("lbl_optional_notes"), 2);
+    labClearErrorOnTyping(date);
+    // Raw pointers: the action runs only while the dialog, and so its fields, exist.
+    auto confirm = [shown, model, ref, date, notes]() -> QCoro::Task<bool> {
+        const std::optional<QString> dateText = labTrimmedOrNone(date->text());
+        if (!isAcceptableIncomingDate(dateText.value_or(QString()))) {
+            labSetFieldError(date, text("err_incoming_date_invalid"));
+            co_return false;
+        }
+        if (!model) co_return true;
+        auto approving = model->approve(shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
+        const bool approved = co_await std::move(approving);
+        if (approved) snack(shown, "msg_intake_accepted_success", design::NuvraSnackBarType::success);
+        co_return approved;
+    };
+    dialog->setOnConfirm(std::move(confirm));
+    auto opened = design::openDialog(dialog);
+    co_await std::move(opened);
+}
+
+QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* controller) {
+    QPointer<QWidget> shown(position);
+    QPointer<LabRequestDetailController> model(controller);
+    const design::ControlTheme theme = design::controlThemeFor(position);
+    auto* dialog = new RequestDecisionDialog({text("dialog_title_reject_intake"),
+                                              text("dialog_msg_reject_intake"),
+                                              QStringLiteral("cancel"),
+                                              theme.error,
+                                              text("btn_reject_intake"),
+                                              QStringLiteral("close"),
+                                              {}},
+                                             position);
+    dialog->setObjectName(QStringLiteral("lab.request_detail.reject_dialog"));
+    design::NuvraTextField* reason =
+        addField(dialog, "lab.request_detail.reject_dialog.reason", "lbl_reject_reason", text("lbl_reject_reason_required"), 3);
+    QLabel* error = labDetailLabel(QString(), LabTextRole::body, dialog);
+    error->setObjectName(QStringLiteral("lab.request_detail.reject_dialog.error"));
+    QFont font = error->font();
+    font.setPixelSize(12);
+    error->setFont(font);
+    QPalette palette = error->palette();
+    palette.setColor(QPalette::WindowText, theme.error);
+    error->setPalette(palette);
+    error->setWordWrap(true);
+    error->hide();
+    dialog->form()->addWidget(error);
+    auto confirm = [shown, model, reason, error]() -> QCoro::Task<bool> {
+        const QString why = reason->text().trimmed();
+        if (why.isEmpty()) {
+            error->setText(text("err_reject_reason_empty"));
+            error->show();
+            co_return false;
+        }
+        if (!model) co_return true;
+        auto rejecting = model->reject(shown, why);
+        const bool rejected = co_await std::move(rejecting);
+        if (rejected) snack(shown, "msg_intake_rejected_success", design::NuvraSnackBarType::error);
+        co_return true;
+    };
+    dialog->setOnConfirm(std::move(confirm));
+    auto opened = design::openDialog(dialog);
+    co_await std::move(opened);
+}
+
+QCoro::Task<> showDeleteDialog(QWidget* position, LabRequestDetailController* controller) {
+    QPointer<QWidget> shown(position);
+    QPointer<LabRequestDetailController> model(controller);
+    auto asking =
+        design::NuvraConfirmationDialog::show(position, text("dialog_delete_request_title"), text("dialog_delete_request_desc"),
+                                              text("btn_delete_request"), text("btn_cancel"), {QStringLiteral("delete"), true});
+    const std::optional<bool> answer = co_await std::move(asking);
+    if (answer != true || !shown || !model) co_return;
+    auto deleting = model->deleteRequest(shown);
+    const bool deleted = co_await std::move(deleting);
+    if (!deleted || !shown) co_return;
+    snack(shown, "msg_request_deleted_success", design::NuvraSnackBarType::success);
+    leaveAfterDeletion(shown);
+}
+
+}  // namespace nuvra::lab::RequestIntakeDialogs

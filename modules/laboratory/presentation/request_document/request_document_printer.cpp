@@ -1,0 +1,87 @@
+#include "modules/laboratory/presentation/request_document/request_document_printer.h"
+
+#include "modules/laboratory/presentation/request_document/lab_request_document_html.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QUrl>
+
+namespace nuvra::lab {
+
+namespace {
+
+std::shared_ptr<RequestDocumentPrinter>& slot() {
+    static std::shared_ptr<RequestDocumentPrinter> printer;
+    return printer;
+}
+
+}  // namespace
+
+QPageLayout requestDocumentPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter);
+}
+
+std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& document, QPrinter& printer) {
+    auto text = std::make_unique<QTextDocument>();
+    text->setDocumentMargin(0);
+    QTextOption option = text->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    text->setDefaultTextOption(option);
+    text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentLogoImage)), document.logo);
+    text->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kDocumentQrImage)), document.qr);
+    text->setHtml(document.html);
+    // The layout measures fonts at the screen's resolution: the page is given in those pixels,
+    // and print() scales it to the printer.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? int(screen->logicalDotsPerInchY()) : 96;
+    text->setPageSize(printer.pageLayout().paintRectPixels(dpi).size());
+    return text;
+}
+
+std::shared_ptr<RequestDocumentPrinter> RequestDocumentPrinter::current() {
+    if (!slot()) slot() = std::make_shared<QtRequestDocumentPrinter>();
+    return slot();
+}
+
+void RequestDocumentPrinter::setCurrent(std::shared_ptr<RequestDocumentPrinter> printer) { slot() = std::move(printer); }
+
+QtRequestDocumentPrinter::QtRequestDocumentPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setPageLayout(requestDocumentPageLayout());
+}
+
+std::unique_ptr<QtRequestDocumentPrinter> QtRequestDocumentPrinter::toPdfFile(const QString& path) {
+    auto printer = std::make_unique<QtRequestDocumentPrinter>();
+    printer->interactive_ = false;
+    printer->printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer->printer_->setOutputFileName(path);
+    return printer;
+}
+
+QtRequestDocumentPrinter::~QtRequestDocumentPrinter() = default;
+
+QCoro::Task<bool> QtRequestDocumentPrinter::print(QWidget* parent, RequestDocument document) {
+    printer_->setPageLayout(requestDocumentPageLayout());
+    printer_->setDocName(document.title);
+    if (interactive_) {
+        auto* dialog = new QPrintDialog(printer_.get(), parent);
+        dialog->setWindowTitle(document.title);
+        auto opening = design::openDialog(dialog);
+        const int code = co_await std::move(opening);
+        if (code != QDialog::Accepted) co_return false;
+    }
+    const std::unique_ptr<QTextDocument> text = layoutRequestDocument(document, *printer_);
+    text->print(printer_.get());
+    if (printer_->printerState() == QPrinter::Error)
+        throw GenericError(QStringLiteral("The printer could not print the document"));
+    co_return true;
+}
+
+}  // namespace nuvra::lab
