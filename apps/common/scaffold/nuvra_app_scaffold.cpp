@@ -231,7 +231,7 @@ void NuvraAppScaffold::listen() {
     // None of these makes the screen again: it restyles and retranslates in place.
     connect(&PlatformIdentityRuntime::offlineModeNotifier(), &NotifierSignal::changed, this, &NuvraAppScaffold::updateBanner);
     connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
-        if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
+        ensureToastHost();
         PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
     });
     auto* localization = PlatformLocalizationEngine::notifier();
@@ -241,6 +241,17 @@ void NuvraAppScaffold::listen() {
     });
     connect(localization, &LocalizationNotifier::catalogRevisionChanged, this, &NuvraAppScaffold::retranslate);
     connect(themeProvider_.get(), &theme::ThemeProvider::changed, this, &NuvraAppScaffold::restyle);
+}
+
+// Screens tell of failures and outcomes in toasts: the window this view is
+// shown in carries their host once it is known.
+void NuvraAppScaffold::showEvent(QShowEvent* event) {
+    ensureToastHost();
+    QWidget::showEvent(event);
+}
+
+void NuvraAppScaffold::ensureToastHost() {
+    if (!design::NuvraToastHost::of(this)) new design::NuvraToastHost(window());
 }
 
 // The cross-fade shows the old look over the live screen while it restyles.

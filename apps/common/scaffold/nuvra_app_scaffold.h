@@ -84,8 +84,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void ensureToastHost();
     void installDesignServices();
     void makeCallbacks();
     void listen();

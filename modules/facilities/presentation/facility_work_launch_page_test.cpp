@@ -46,6 +46,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -316,6 +318,28 @@ TEST_F(WorkLaunchPage, CardsEnableUnassignAndAssignThroughTheStandIn) {
     ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().errorMessage().has_value(); }));
     EXPECT_FALSE(page->cardFor(QStringLiteral("pharmacy"))->inputs().assignment);
     EXPECT_FALSE(toastText().isEmpty());
+}
+
+TEST_F(WorkLaunchPage, AToggledCardKeepsItsPlaceAndTheFocus) {
+    useLanguage(QStringLiteral("en"));
+    FacilityWorkLaunchPolicyPage* page = open(sandbox::demo::laboratoryFacilityId);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().config().has_value(); }));
+    window->resize(1200, 420);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* scroll = page->findChild<QScrollArea*>();
+    ApplicationAssignmentCard* card = page->cardFor(QStringLiteral("laboratory"));
+    ASSERT_NE(card, nullptr);
+    scroll->ensureWidgetVisible(card->enabledSwitch());
+    QCoreApplication::processEvents();
+    const int place = scroll->verticalScrollBar()->value();
+    ASSERT_GT(place, 0);
+    const bool wasEnabled = card->inputs().assignment->isEnabled;
+    QTest::mouseClick(card->enabledSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && card->inputs().assignment->isEnabled != wasEnabled; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), place);
+    EXPECT_EQ(QApplication::focusWidget(), card->enabledSwitch());
 }
 
 TEST_F(WorkLaunchPage, TheDialogRenamesAndResetsAndTheHomeFollows) {

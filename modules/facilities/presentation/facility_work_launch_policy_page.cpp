@@ -18,6 +18,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/ui/services/platform_notification_service.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace nuvra::facilities {
 
@@ -301,9 +304,26 @@ void FacilityWorkLaunchPolicyPage::render() {
     data_->setVisible(!loading && !showsPrompt());
     renderPrompt();
     renderKeyFigures();
+    holdFocusWhileBusy();
     renderGrid();
+    if (!controller_->isBusy()) giveFocusBack();
     arrange();
     if (controller_->errorMessage()) PlatformNotificationService::showError(this, *controller_->errorMessage());
+}
+
+// A card's controls are disabled while an action runs; the one that had the focus
+// would hand it on, and the scroll area would jump to wherever it landed.
+void FacilityWorkLaunchPolicyPage::holdFocusWhileBusy() {
+    if (!controller_->isBusy()) return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !grid_->isAncestorOf(focused)) return;
+    heldFocus_ = focused;
+    content_->setFocus(Qt::OtherFocusReason);
+}
+
+void FacilityWorkLaunchPolicyPage::giveFocusBack() {
+    QPointer<QWidget> held = std::exchange(heldFocus_, nullptr);
+    if (held && held->isEnabled() && held->isVisible() && content_->hasFocus()) held->setFocus(Qt::OtherFocusReason);
 }
 
 void FacilityWorkLaunchPolicyPage::renderSelector() {
