@@ -36,7 +36,8 @@ class WorkLaunchRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("work_launch/e2e"));
+        artifacts =
+            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("work_launch/e2e"));
         QDir().mkpath(artifacts);
     }
 
@@ -50,7 +51,8 @@ protected:
         if (HasFatalFailure()) return nullptr;
         auto* page = waitFor<FacilityWorkLaunchPolicyPage>("facilityWorkLaunchPolicyPage");
         if (page == nullptr) return nullptr;
-        chooseInDropdown("workLaunchFacilitySelector", {QStringLiteral("Central Laboratory"), QString::fromUtf8("المختبر المركزي")});
+        chooseInDropdown("workLaunchFacilitySelector",
+                         {QStringLiteral("Central Laboratory"), QString::fromUtf8("المختبر المركزي")});
         if (HasFatalFailure()) return nullptr;
         const bool loaded = waitUntil(
             [&] {
@@ -211,9 +213,8 @@ TEST_F(WorkLaunchRoad, TheTechnicianFollowsWhatTheAdministratorDecidesForTheLabo
     typeText(dialog->nameField(0)->lineEdit(), renamed);
     screenshotOf(dialog, "06_admin_rename_dialog");
     dialog->saveButton()->click();
-    ASSERT_TRUE(laboratoryBecomes(page, [&](const auto& assignment) {
-        return assignment.isCustomized && assignment.displayNameAr == renamed;
-    }));
+    ASSERT_TRUE(laboratoryBecomes(
+        page, [&](const auto& assignment) { return assignment.isCustomized && assignment.displayNameAr == renamed; }));
     ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QDialog>("presentationCustomizationDialog") == nullptr; }, 10s));
     EXPECT_EQ(laboratoryCard(page)->title(), renamed);
     screenshot("07_admin_laboratory_renamed");
@@ -236,9 +237,8 @@ TEST_F(WorkLaunchRoad, TheTechnicianFollowsWhatTheAdministratorDecidesForTheLabo
     ASSERT_NE(dialog->resetButton(), nullptr) << "a customized assignment offers the reset";
     screenshotOf(dialog, "09_admin_reset_dialog");
     dialog->resetButton()->click();
-    ASSERT_TRUE(laboratoryBecomes(page, [](const auto& assignment) {
-        return !assignment.isCustomized && !assignment.displayNameAr.has_value();
-    }));
+    ASSERT_TRUE(laboratoryBecomes(
+        page, [](const auto& assignment) { return !assignment.isCustomized && !assignment.displayNameAr.has_value(); }));
     EXPECT_EQ(laboratoryCard(page)->title(), canonicalTitle);
     screenshot("10_admin_laboratory_reset");
     signOutOfTheFrame();
