@@ -2,6 +2,8 @@
 // stand-in back end and saves screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
@@ -32,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,36 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         EXPECT_EQ(page.results(), Results::empty);
         EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
         EXPECT_FALSE(page.refreshBar()->isVisible());
+    }
+}
+
+TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    useLanguage(QStringLiteral("ar"));
+    EnterpriseInvitationsPage page;
+    page.resize(1280, 820);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    auto* search = page.findChild<design::NuvraSearchBox*>(QStringLiteral("invitationsSearch"));
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("kept"));
+    auto* title = page.findChild<QLabel*>(QStringLiteral("invitationsTitle"));
+    auto* create = page.findChild<design::NuvraButton*>(QStringLiteral("invitationsCreate"));
+    auto* heading = page.findChild<design::NuvraCard*>(QStringLiteral("invitationsFilterBar"))->findChild<QLabel*>();
+    for (const char* language : {"en", "tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString titleBefore = title->text();
+        useLanguage(QString::fromLatin1(language));
+        QEvent change(QEvent::LanguageChange);  // what the program sends every window
+        QCoreApplication::sendEvent(&page, &change);
+        EXPECT_NE(title->text(), titleBefore);
+        EXPECT_EQ(title->text(), invitation_texts::text("eaNavInvitations", ""));
+        EXPECT_EQ(create->params().label, invitation_texts::text("invCreateWizardTitle", ""));
+        EXPECT_EQ(heading->text(), invitation_texts::text("lblFilters", ""));
+        EXPECT_EQ(search->lineEdit()->placeholderText(), invitation_texts::text("searchPlaceholder", ""));
+        EXPECT_EQ(page.kpiCard(0)->params().label, invitation_texts::text("invTotal", ""));
+        // What was typed stays, and so does the page.
+        EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("kept"));
+        EXPECT_EQ(page.state(), State::registry);
     }
 }
 
