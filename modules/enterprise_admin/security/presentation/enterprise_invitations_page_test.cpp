@@ -3,6 +3,7 @@
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
@@ -165,28 +166,14 @@ TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     page.resize(1280, 820);
     page.show();
     ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-    auto* search = page.findChild<design::NuvraSearchBox*>(QStringLiteral("invitationsSearch"));
-    ASSERT_NE(search, nullptr);
-    QTest::keyClicks(search->lineEdit(), QStringLiteral("kept"));
-    auto* title = page.findChild<QLabel*>(QStringLiteral("invitationsTitle"));
-    auto* create = page.findChild<design::NuvraButton*>(QStringLiteral("invitationsCreate"));
     auto* heading = page.findChild<design::NuvraCard*>(QStringLiteral("invitationsFilterBar"))->findChild<QLabel*>();
-    for (const char* language : {"en", "tr", "ar"}) {
-        SCOPED_TRACE(language);
-        const QString titleBefore = title->text();
-        useLanguage(QString::fromLatin1(language));
-        QEvent change(QEvent::LanguageChange);  // what the program sends every window
-        QCoreApplication::sendEvent(&page, &change);
-        EXPECT_NE(title->text(), titleBefore);
-        EXPECT_EQ(title->text(), invitation_texts::text("eaNavInvitations", ""));
-        EXPECT_EQ(create->params().label, invitation_texts::text("invCreateWizardTitle", ""));
-        EXPECT_EQ(heading->text(), invitation_texts::text("lblFilters", ""));
-        EXPECT_EQ(search->lineEdit()->placeholderText(), invitation_texts::text("searchPlaceholder", ""));
-        EXPECT_EQ(page.kpiCard(0)->params().label, invitation_texts::text("invTotal", ""));
-        // What was typed stays, and so does the page.
-        EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("kept"));
-        EXPECT_EQ(page.state(), State::registry);
-    }
+    registry_test::expectFollowsLanguages(page, QStringLiteral("invitations"), "total", useLanguage, [] {
+        return registry_test::RegistryTexts{
+            invitation_texts::text("eaNavInvitations", ""), invitation_texts::text("invCreateWizardTitle", ""),
+            invitation_texts::text("searchPlaceholder", ""), invitation_texts::text("invTotal", "")};
+    });
+    EXPECT_EQ(heading->text(), invitation_texts::text("lblFilters", ""));
+    EXPECT_EQ(page.state(), State::registry);
 }
 
 TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
