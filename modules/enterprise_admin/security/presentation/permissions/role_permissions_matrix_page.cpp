@@ -19,6 +19,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QHBoxLayout>
@@ -47,12 +48,26 @@ QLabel* label(const QString& shown, QWidget* parent, bool bold = false, int pixe
     return ui_access::plainLabel(shown, parent, pixels, bold);
 }
 
+// A label of the module text `key` that follows the language.
+QLabel* textLabel(const char* key, const char* fallback, QWidget* parent, bool bold = false, int pixels = 0) {
+    return design::retranslated(label(QString(), parent, bold, pixels),
+                                [key, fallback](QLabel* shown) { shown->setText(text(key, fallback)); });
+}
+
+// A button whose label is the module text `key`, following the language.
+design::NuvraButton* textButton(design::NuvraButton* button, const char* key, const char* fallback = nullptr) {
+    return design::retranslated(button, [key, fallback](design::NuvraButton* shown) {
+        design::NuvraButtonParams params = shown->params();
+        params.label = text(key, fallback);
+        shown->setParams(params);
+    });
+}
+
 design::NuvraButton* retryButton(QWidget* parent, std::function<void()> onPressed) {
     design::NuvraButtonParams params;
-    params.label = text("btnRetry", "إعادة المحاولة");
     params.icon = QStringLiteral("refresh");
     params.onPressed = std::move(onPressed);
-    return new design::NuvraButton(params, parent);
+    return textButton(new design::NuvraButton(params, parent), "btnRetry", "إعادة المحاولة");
 }
 
 QWidget* centredCard(const char* icon, QColor design::ControlTheme::*colour, QList<QWidget*> lines) {
@@ -84,6 +99,8 @@ RolePermissionsMatrixPage::RolePermissionsMatrixPage(QString roleId, SecuritySer
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(buildRolesStates());
     if (!roleId_.isEmpty()) selectedRoleId_ = roleId_;
+    // What is drawn from the state (the role choice, the badge, the catalog) follows the language too.
+    design::watchRetranslate(this, [this] { render(); });
     render();
     fireAndForget(loadRoles(), QStringLiteral("matrix roles"));
 }
@@ -98,12 +115,12 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
     rolesErrorText_->setObjectName(QStringLiteral("matrixRolesError"));
     states_->addWidget(centredCard(
         "error_outline", &design::ControlTheme::error,
-        {label(text("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles"), nullptr, true), rolesErrorText_,
+        {textLabel("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles", nullptr, true), rolesErrorText_,
          retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
-    states_->addWidget(centredCard(
-        "shield", &design::ControlTheme::primary,
-        {label(text("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available"), nullptr, true),
-         retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
+    states_->addWidget(
+        centredCard("shield", &design::ControlTheme::primary,
+                    {textLabel("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available", nullptr, true),
+                     retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
 
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
@@ -122,8 +139,10 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
 QWidget* RolePermissionsMatrixPage::buildHeader() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(label(text("secPermissionsMatrix"), body, true, 20));
-    auto* subtitle = label(text("secMatrixSubtitle"), body);
+    auto* title = textLabel("secPermissionsMatrix", nullptr, body, true, 20);
+    title->setObjectName(QStringLiteral("matrixTitle"));
+    column->addWidget(title);
+    auto* subtitle = textLabel("secMatrixSubtitle", nullptr, body);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
 
@@ -138,16 +157,14 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     unsavedBadge_->setObjectName(QStringLiteral("matrixUnsaved"));
     row->addWidget(unsavedBadge_);
     design::NuvraButtonParams review;
-    review.label = text("secBtnReviewChanges");
     review.icon = QStringLiteral("rate_review");
     review.variant = design::NuvraButtonVariant::outlined;
-    review_ = new design::NuvraButton(review, body);
+    review_ = textButton(new design::NuvraButton(review, body), "secBtnReviewChanges");
     review_->setObjectName(QStringLiteral("matrixReview"));
     row->addWidget(review_);
     design::NuvraButtonParams save;
-    save.label = text("btnSavePolicies");
     save.icon = QStringLiteral("save");
-    save_ = new design::NuvraButton(save, body);
+    save_ = textButton(new design::NuvraButton(save, body), "btnSavePolicies");
     save_->setObjectName(QStringLiteral("matrixSave"));
     row->addWidget(save_);
     column->addLayout(row);
@@ -159,7 +176,7 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     design::watchRestyle(lock, [lock] { lock->setIcon(QStringLiteral("lock"), 18, design::controlThemeFor(lock).warning); });
     notice->addWidget(lock);
     readOnly_ =
-        label(text("secReadOnlyNotice", "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته."), readOnlyRow_);
+        textLabel("secReadOnlyNotice", "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته.", readOnlyRow_);
     readOnly_->setObjectName(QStringLiteral("matrixReadOnly"));
     readOnly_->setWordWrap(true);
     notice->addWidget(readOnly_, 1);
@@ -167,7 +184,7 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
 
     search_ = new QLineEdit(body);
     search_->setObjectName(QStringLiteral("matrixSearch"));
-    search_->setPlaceholderText(text("secSearchPlaceholder"));
+    design::retranslated(search_, [](QLineEdit* edit) { edit->setPlaceholderText(text("secSearchPlaceholder")); });
     search_->setClearButtonEnabled(true);
     search_->addAction(design::themedIcon(QStringLiteral("search"), 18, design::controlThemeFor(search_).textSecondary),
                        QLineEdit::LeadingPosition);
@@ -179,6 +196,10 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     for (int i = 0; i < kFilters.size(); ++i) chips.emplace_back(text(keys[i]), kFilters[i]);
     chips_ = ui_access::filterChipRow(
         chips, QStringLiteral("matrixFilter:"), [this](const QString& value) { setStatusFilter(value); }, body);
+    for (int i = 0; i < kFilters.size(); ++i) {
+        auto* chip = chips_->findChild<QAbstractButton*>(QStringLiteral("matrixFilter:") + kFilters[i]);
+        design::watchRetranslate(chip, [chip, key = keys[i]] { chip->setText(text(key)); });
+    }
     column->addWidget(chips_);
     auto* card = new design::NuvraCard(body);
     return card;
@@ -232,7 +253,7 @@ QWidget* RolePermissionsMatrixPage::buildBody() {
         if ((item->checkState() == Qt::Checked) != granted_.contains(code)) togglePermission(code);
     });
     body_->addWidget(tree_);
-    auto* none = label(text("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام"), nullptr);
+    auto* none = textLabel("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام", nullptr);
     none->setObjectName(QStringLiteral("matrixNoPermissions"));
     none->setAlignment(Qt::AlignCenter);
     body_->addWidget(none);
