@@ -48,26 +48,11 @@ QLabel* label(const QString& shown, QWidget* parent, bool bold = false, int pixe
     return ui_access::plainLabel(shown, parent, pixels, bold);
 }
 
-// A label of the module text `key` that follows the language.
-QLabel* textLabel(const char* key, const char* fallback, QWidget* parent, bool bold = false, int pixels = 0) {
-    return design::retranslated(label(QString(), parent, bold, pixels),
-                                [key, fallback](QLabel* shown) { shown->setText(text(key, fallback)); });
-}
-
-// A button whose label is the module text `key`, following the language.
-design::NuvraButton* textButton(design::NuvraButton* button, const char* key, const char* fallback = nullptr) {
-    return design::retranslated(button, [key, fallback](design::NuvraButton* shown) {
-        design::NuvraButtonParams params = shown->params();
-        params.label = text(key, fallback);
-        shown->setParams(params);
-    });
-}
-
 design::NuvraButton* retryButton(QWidget* parent, std::function<void()> onPressed) {
     design::NuvraButtonParams params;
     params.icon = QStringLiteral("refresh");
     params.onPressed = std::move(onPressed);
-    return textButton(new design::NuvraButton(params, parent), "btnRetry", "إعادة المحاولة");
+    return ui_access::withTranslatedLabel(new design::NuvraButton(params, parent), "btnRetry", "إعادة المحاولة");
 }
 
 QWidget* centredCard(const char* icon, QColor design::ControlTheme::*colour, QList<QWidget*> lines) {
@@ -115,11 +100,12 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
     rolesErrorText_->setObjectName(QStringLiteral("matrixRolesError"));
     states_->addWidget(centredCard(
         "error_outline", &design::ControlTheme::error,
-        {textLabel("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles", nullptr, true), rolesErrorText_,
-         retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
+        {ui_access::translatedLabel("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles", nullptr, 0, true),
+         rolesErrorText_, retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
     states_->addWidget(
         centredCard("shield", &design::ControlTheme::primary,
-                    {textLabel("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available", nullptr, true),
+                    {ui_access::translatedLabel("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available",
+                                                nullptr, 0, true),
                      retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
 
     scroll_ = new QScrollArea;
@@ -139,10 +125,10 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
 QWidget* RolePermissionsMatrixPage::buildHeader() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    auto* title = textLabel("secPermissionsMatrix", nullptr, body, true, 20);
+    auto* title = ui_access::translatedLabel("secPermissionsMatrix", nullptr, body, 20, true);
     title->setObjectName(QStringLiteral("matrixTitle"));
     column->addWidget(title);
-    auto* subtitle = textLabel("secMatrixSubtitle", nullptr, body);
+    auto* subtitle = ui_access::translatedLabel("secMatrixSubtitle", nullptr, body);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
 
@@ -159,12 +145,12 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     design::NuvraButtonParams review;
     review.icon = QStringLiteral("rate_review");
     review.variant = design::NuvraButtonVariant::outlined;
-    review_ = textButton(new design::NuvraButton(review, body), "secBtnReviewChanges");
+    review_ = ui_access::withTranslatedLabel(new design::NuvraButton(review, body), "secBtnReviewChanges");
     review_->setObjectName(QStringLiteral("matrixReview"));
     row->addWidget(review_);
     design::NuvraButtonParams save;
     save.icon = QStringLiteral("save");
-    save_ = textButton(new design::NuvraButton(save, body), "btnSavePolicies");
+    save_ = ui_access::withTranslatedLabel(new design::NuvraButton(save, body), "btnSavePolicies");
     save_->setObjectName(QStringLiteral("matrixSave"));
     row->addWidget(save_);
     column->addLayout(row);
@@ -175,8 +161,8 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     auto* lock = new design::IconView(readOnlyRow_);
     design::watchRestyle(lock, [lock] { lock->setIcon(QStringLiteral("lock"), 18, design::controlThemeFor(lock).warning); });
     notice->addWidget(lock);
-    readOnly_ =
-        textLabel("secReadOnlyNotice", "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته.", readOnlyRow_);
+    readOnly_ = ui_access::translatedLabel("secReadOnlyNotice",
+                                           "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته.", readOnlyRow_);
     readOnly_->setObjectName(QStringLiteral("matrixReadOnly"));
     readOnly_->setWordWrap(true);
     notice->addWidget(readOnly_, 1);
@@ -253,7 +239,7 @@ QWidget* RolePermissionsMatrixPage::buildBody() {
         if ((item->checkState() == Qt::Checked) != granted_.contains(code)) togglePermission(code);
     });
     body_->addWidget(tree_);
-    auto* none = textLabel("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام", nullptr);
+    auto* none = ui_access::translatedLabel("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام", nullptr);
     none->setObjectName(QStringLiteral("matrixNoPermissions"));
     none->setAlignment(Qt::AlignCenter);
     body_->addWidget(none);
