@@ -16,6 +16,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/ui/services/platform_notification_service.h"
 
@@ -61,7 +62,7 @@ QLabel* boldLabel(double scale = 1.0) {
     auto* label = new QLabel;
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
+    scaleFontSize(font, scale);
     label->setFont(font);
     return label;
 }
