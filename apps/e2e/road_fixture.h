@@ -119,6 +119,28 @@ protected:
         return found;
     }
 
+    // Dialogs and toasts may be windows of their own: looked for in every window; an empty
+    // `name` takes any widget of the type.
+    template <typename T = QWidget>
+    static T* shownAnywhere(const char* name) {
+        const auto named = [name](const QObject* object) { return *name == 0 || object->objectName() == QLatin1String(name); };
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            if (auto* self = qobject_cast<T*>(top); self && named(top)) return self;
+            for (T* candidate : top->findChildren<T*>()) {
+                if (candidate->isVisible() && named(candidate)) return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T = QWidget>
+    T* waitAnywhere(const char* name, std::chrono::milliseconds limit = 10s) {
+        T* found = nullptr;
+        waitUntil([&] { return (found = shownAnywhere<T>(name)) != nullptr; }, limit);
+        return found;
+    }
+
     // The first visible widget whose name starts with `prefix`.
     template <typename T = QWidget>
     T* waitForPrefix(const char* prefix, std::chrono::milliseconds limit = 20s) {

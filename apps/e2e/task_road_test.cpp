@@ -41,26 +41,6 @@ protected:
         QDir().mkpath(artifacts);
     }
 
-    // Dialogs are windows of their own: looked for in every window.
-    template <typename T = QWidget>
-    static T* shownAnywhere(const char* name) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible()) continue;
-            if (auto* self = qobject_cast<T*>(top); self && top->objectName() == QLatin1String(name)) return self;
-            for (T* candidate : top->findChildren<T*>(QString::fromLatin1(name))) {
-                if (candidate->isVisible()) return candidate;
-            }
-        }
-        return nullptr;
-    }
-
-    template <typename T = QWidget>
-    T* waitAnywhere(const char* name) {
-        T* found = nullptr;
-        waitUntil([&] { return (found = shownAnywhere<T>(name)) != nullptr; }, 10s);
-        return found;
-    }
-
     // Picks `day` in the date dialog that has just opened, as a double click on it would.
     void pickDay(const QDate& day) {
         QCalendarWidget* calendar = nullptr;

@@ -615,6 +615,9 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
 }
 
 QCoro::Task<> PlatformIdentityRuntime::logout() {
+    // Ends the session held now: one that began while this waited (another person
+    // signing in on the same screen) is not this logout's to end.
+    const quint64 generation = sessionGeneration_;
     if (unregisterPushToken_) {
         try {
             auto limited = withTimeout(unregisterPushToken_(), kPushUnregisterLimit, clock_);
@@ -622,6 +625,10 @@ QCoro::Task<> PlatformIdentityRuntime::logout() {
         } catch (...) {
             NuvraLogger::warning(kLog + QStringLiteral("Push token unregistration failed; ignored."));
         }
+    }
+    if (generation != sessionGeneration_) {
+        NuvraLogger::info(kLog + QStringLiteral("Logout dropped: its session had already ended."));
+        co_return;
     }
     if (nonEmpty(accessToken_) || nonEmpty(refreshToken_)) {
         // The refresh token lets the server end the session even when the
@@ -634,6 +641,7 @@ QCoro::Task<> PlatformIdentityRuntime::logout() {
         } catch (const std::exception& error) {
             NuvraLogger::warning(kLog + QStringLiteral("Logout call failed; ignored: ") + QString::fromUtf8(error.what()));
         }
+        if (generation != sessionGeneration_) co_return;
     }
     try {
         auto clearing = clearLocalSession(false);

@@ -219,6 +219,31 @@ TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNot
     EXPECT_EQ(stored(sessionkeys::savedIdentity), QStringLiteral("dana@example.org"));
 }
 
+TEST_F(IdentityRuntime, ALateLogoutLeavesTheSessionOfTheNextPersonAlone) {
+    auto never = std::make_shared<QObject>();
+    unregisterPushToken = [never]() -> QCoro::Task<> { co_await qCoro(never.get(), &QObject::objectNameChanged); };
+    rebuild();
+    backend.on("POST", kLogoutPath).replyEmpty(204);
+    establish();
+    bool done = false;
+    auto loggingOut = [&]() -> QCoro::Task<> {
+        co_await runtime().logout();
+        done = true;
+    };
+    auto running = loggingOut();
+    // While the first person's logout waits, the next one signs in on the same screen.
+    runTask(runtime().establishAuthenticatedSession(QStringLiteral("a2"), 900, QStringLiteral("lee@example.org"),
+                                                    QStringLiteral("r2"), QStringLiteral("keepMeSignedIn"),
+                                                    QStringLiteral("u2")));
+    clock.advance(PlatformIdentityRuntime::kPushUnregisterLimit);
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    settle();
+    EXPECT_EQ(hits("POST", kLogoutPath), 0);
+    EXPECT_EQ(runtime().activeUserId(), QStringLiteral("u2"));
+    EXPECT_EQ(runtime().accessToken(), QStringLiteral("a2"));
+    EXPECT_EQ(stored(sessionkeys::accessToken), QStringLiteral("a2"));
+}
+
 TEST_F(IdentityRuntime, LogoutSurvivesAnUnreachableServer) {
     rebuild();
     establish();

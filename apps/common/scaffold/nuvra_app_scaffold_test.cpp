@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -337,6 +338,27 @@ TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     ASSERT_TRUE(waitUntil([&] { return scaffold->offlineBanner() == nullptr && !scaffold->isLoading(); }));
 }
 
+// Screens' toasts show over the window the view is shown in, as the program embeds it.
+TEST_F(Scaffold, ToastsOfItsScreensShowInItsWindow) {
+    establish();
+    QWidget window;
+    scaffold = std::make_unique<NuvraAppScaffold>(params());
+    scaffold->setParent(&window);
+    // The window gives the view back before it goes, so only the fixture deletes it.
+    const auto giveBack = qScopeGuard([&] {
+        if (scaffold) scaffold->setParent(nullptr);
+    });
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(settledOn("test_home"));
+    design::NuvraToast* toast =
+        design::NuvraSnackBar::show(scaffold->activeScreen(), design::NuvraSnackBarType::error, QStringLiteral("refused"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->window(), &window);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->message(), QStringLiteral("refused"));
+}
+
 // A "keep me signed in" session the keyring refuses: the person is told, in
 // the current language, that it will not survive a restart.
 TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
@@ -367,18 +389,6 @@ TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
     establish();
     settle(50);
     EXPECT_EQ(design::NuvraToastHost::of(scaffold.get())->current(), nullptr);
-}
-
-// Pages report failures and successes through toasts: the shown window can show them.
-TEST_F(Scaffold, TheShownWindowShowsToastsFromItsScreens) {
-    start();
-    ASSERT_TRUE(settledOn("test_sign_in"));
-    design::NuvraToast* toast =
-        design::NuvraSnackBar::show(scaffold->activeScreen(), design::NuvraSnackBarType::error, QStringLiteral("failed"));
-    ASSERT_NE(toast, nullptr);
-    EXPECT_TRUE(toast->isVisible());
-    EXPECT_EQ(toast->message(), "failed");
-    EXPECT_EQ(toast->window(), scaffold.get());
 }
 
 TEST_F(Scaffold, ALanguageChangeKeepsTheScreenAndTurnsItsDirection) {

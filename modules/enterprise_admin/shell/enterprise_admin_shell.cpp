@@ -489,9 +489,9 @@ void EnterpriseAdminShell::backToLauncher() {
 
 void EnterpriseAdminShell::logout() {
     QPointer<EnterpriseAdminShell> self(this);
+    // One logout: a second one, run after the first, could end the session of
+    // whoever signs in on the sign-in screen meanwhile.
     auto run = [](QPointer<EnterpriseAdminShell> self) -> QCoro::Task<> {
-        auto ending = identity().logout();
-        co_await std::move(ending);
         auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
         co_await std::move(leaving);
     };

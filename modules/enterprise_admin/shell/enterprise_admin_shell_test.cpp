@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,25 @@ TEST_F(FrameTest, NoOrganizationAndDenialViews) {
     denied = frame->currentPage();
     ASSERT_EQ(denied->objectName(), QStringLiteral("EnterpriseAccessDeniedScreen"));
     EXPECT_EQ(denied->property("decision").toString(), QStringLiteral("unknownScreen"));
+}
+
+TEST_F(FrameTest, SigningOutEndsTheSessionOnceAndGoesBackToSignIn) {
+    backend.on("POST", identitytest::kLogoutPath).replyEmpty(204);
+    establish();
+    publish(context("", {}, {}));
+    int wentHome = 0;
+    setGoHomeCallback([&] { ++wentHome; });
+    EnterpriseAdminShell* frame = open();
+    QSignalSpy cleared(&runtime(), &PlatformIdentityRuntime::sessionCleared);
+    QAbstractButton* logout = waitForButton(frame, QStringLiteral("btnEnterpriseNoOrgLogout"));
+    ASSERT_NE(logout, nullptr);
+    logout->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return wentHome == 1; }, 5s));
+    settle(100);
+    EXPECT_EQ(int(backend.requestsTo("POST", identitytest::kLogoutPath).size()), 1);
+    // A second logout after the first would also clear the session of whoever signs in next.
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_FALSE(runtime().activeUserId().has_value());
 }
 
 TEST_F(FrameTest, NarrowFramesUseADrawer) {

@@ -17,6 +17,7 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
@@ -46,6 +47,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -316,6 +319,71 @@ TEST_F(WorkLaunchPage, CardsEnableUnassignAndAssignThroughTheStandIn) {
     ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().errorMessage().has_value(); }));
     EXPECT_FALSE(page->cardFor(QStringLiteral("pharmacy"))->inputs().assignment);
     EXPECT_FALSE(toastText().isEmpty());
+}
+
+TEST_F(WorkLaunchPage, AToggledCardKeepsItsPlaceAndTheFocus) {
+    useLanguage(QStringLiteral("en"));
+    FacilityWorkLaunchPolicyPage* page = open(sandbox::demo::laboratoryFacilityId);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().config().has_value(); }));
+    window->resize(1200, 420);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* scroll = page->findChild<QScrollArea*>();
+    ApplicationAssignmentCard* card = page->cardFor(QStringLiteral("laboratory"));
+    ASSERT_NE(card, nullptr);
+    scroll->ensureWidgetVisible(card->enabledSwitch());
+    QCoreApplication::processEvents();
+    const int place = scroll->verticalScrollBar()->value();
+    ASSERT_GT(place, 0);
+    const bool wasEnabled = card->inputs().assignment->isEnabled;
+    QTest::mouseClick(card->enabledSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && card->inputs().assignment->isEnabled != wasEnabled; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), place);
+    EXPECT_EQ(QApplication::focusWidget(), card->enabledSwitch());
+}
+
+// Whether a shown label of `within` reads `text`.
+bool showsLabel(const QWidget* within, const QString& text) {
+    for (const QLabel* label : within->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text) return true;
+    }
+    return false;
+}
+
+TEST_F(WorkLaunchPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    useLanguage(QStringLiteral("ar"));
+    FacilityWorkLaunchPolicyPage* page = open(sandbox::demo::laboratoryFacilityId);
+    ASSERT_TRUE(waitUntil([&] { return settled(*page) && page->controller().config().has_value(); }));
+    auto* search = page->findChild<design::NuvraSearchBox*>(QStringLiteral("workLaunchSearch"));
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("lab"));
+    ApplicationAssignmentCard* card = page->cardFor(QStringLiteral("laboratory"));
+    ASSERT_NE(card, nullptr);
+    auto* status = card->findChild<QLabel*>(QStringLiteral("workLaunchStatus"));
+    auto* allTab = page->findChild<QAbstractButton*>(QStringLiteral("workLaunchTab:eaFacAppsFilterAll"));
+    for (const char* language : {"en", "tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString titleBefore = facTr(QStringLiteral("eaFacAppsTitle"));
+        useLanguage(QString::fromLatin1(language));
+        ASSERT_NE(facTr(QStringLiteral("eaFacAppsTitle")), titleBefore) << "the catalogs differ";
+        QEvent change(QEvent::LanguageChange);  // what the program sends every window
+        QCoreApplication::sendEvent(window.get(), &change);
+        EXPECT_TRUE(showsLabel(page, facTr(QStringLiteral("eaFacAppsTitle"))));
+        EXPECT_TRUE(showsLabel(page, facTr(QStringLiteral("eaFacAppsSelectFacility"))));
+        QStringList figures;
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (const auto* figure = dynamic_cast<design::NuvraKpiCard*>(child)) figures << figure->params().label;
+        }
+        EXPECT_TRUE(figures.contains(facTr(QStringLiteral("eaFacAppsKpiAssigned")))) << figures.join(u'|').toStdString();
+        EXPECT_EQ(allTab->text(), facTr(QStringLiteral("eaFacAppsFilterAll")));
+        EXPECT_EQ(search->lineEdit()->placeholderText(), facTr(QStringLiteral("eaFacAppsSearchPlaceholder")));
+        EXPECT_TRUE(status->text().endsWith(facTr(QStringLiteral("eaFacAppsStatusEnabled")))) << status->text().toStdString();
+        // The same cards, the typed search and its filter stay.
+        EXPECT_EQ(page->cardFor(QStringLiteral("laboratory")), card);
+        EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("lab"));
+        EXPECT_EQ(page->searchQuery(), QStringLiteral("lab"));
+        EXPECT_EQ(page->shownCodes(), QStringList{QStringLiteral("laboratory")});
+    }
 }
 
 TEST_F(WorkLaunchPage, TheDialogRenamesAndResetsAndTheHomeFollows) {

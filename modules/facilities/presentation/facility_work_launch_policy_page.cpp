@@ -16,8 +16,11 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/ui/services/platform_notification_service.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +29,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace nuvra::facilities {
 
@@ -41,17 +46,23 @@ QString canonicalName(const FacilityAvailableApplicationDTO& application) {
     return application.nameAr.isEmpty() ? application.nameEn : application.nameAr;
 }
 
+// A label whose module text follows the language.
+template <typename L>
+L* followText(L* label, QString key, QString fallback) {
+    return retranslated(label, [key, fallback](L* shown) { shown->setText(facTr(key, fallback)); });
+}
+
 NuvraCard* raisedCard(QWidget* child) {
     NuvraCardParams params;
     params.style.variant = NuvraCardVariant::raised;
     return new NuvraCard(child, params);
 }
 
-QLabel* boldLabel(const QString& text, double scale = 1.0) {
-    auto* label = new QLabel(text);
+QLabel* boldLabel(double scale = 1.0) {
+    auto* label = new QLabel;
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
+    scaleFontSize(font, scale);
     label->setFont(font);
     return label;
 }
@@ -105,7 +116,7 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     auto* loadingColumn = new QVBoxLayout(loading_);
     loadingColumn->addWidget(new NuvraSpinner(32), 0, Qt::AlignHCenter);
     loadingColumn->addWidget(
-        new QLabel(facTr(QStringLiteral("eaFacAppsLoading"), QStringLiteral("جاري تحميل البيانات والتخصيصات..."))), 0,
+        followText(new QLabel, QStringLiteral("eaFacAppsLoading"), QStringLiteral("جاري تحميل البيانات والتخصيصات...")), 0,
         Qt::AlignHCenter);
     column->addWidget(loading_);
     column->addWidget(buildPrompt());
@@ -127,8 +138,8 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     auto* emptyIcon = new IconView;
     emptyIcon->setIcon(QStringLiteral("search_off"), 40, controlThemeFor(this).textSecondary);
     emptyColumn->addWidget(emptyIcon, 0, Qt::AlignHCenter);
-    emptyColumn->addWidget(new QLabel(facTr(QStringLiteral("eaFacAppsEmptySearch"),
-                                            QStringLiteral("لم يتم العثور على تطبيقات مطابقة لمعايير البحث"))),
+    emptyColumn->addWidget(followText(new QLabel, QStringLiteral("eaFacAppsEmptySearch"),
+                                      QStringLiteral("لم يتم العثور على تطبيقات مطابقة لمعايير البحث")),
                            0, Qt::AlignHCenter);
     empty_ = raisedCard(emptyBody);
     empty_->setObjectName(QStringLiteral("workLaunchEmpty"));
@@ -139,6 +150,8 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     content_->installEventFilter(this);
 
     connect(controller_, &FacilityWorkLaunchController::changed, this, &FacilityWorkLaunchPolicyPage::render);
+    // The texts drawn from the state (figures, cards, the selector's prompt) follow the language too.
+    watchRetranslate(this, [this] { render(); });
     render();
     fireAndForget(controller_->initialize(facilityId_), QStringLiteral("work launch load"));
 }
@@ -155,10 +168,10 @@ QWidget* FacilityWorkLaunchPolicyPage::buildHeader() {
     hub->setDisc(disc, 10);
     row->addWidget(hub, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(boldLabel(facTr(QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")), 1.4));
-    auto* subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsSubtitle"),
-                                      QStringLiteral("إدارة وتخصيص التطبيقات المؤسسية المصرحة للمنشأة المحددة وتفعيل وصول "
-                                                     "المستخدمين إليها")));
+    titles->addWidget(followText(boldLabel(1.4), QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")));
+    auto* subtitle = followText(new QLabel, QStringLiteral("eaFacAppsSubtitle"),
+                                QStringLiteral("إدارة وتخصيص التطبيقات المؤسسية المصرحة للمنشأة المحددة وتفعيل وصول "
+                                               "المستخدمين إليها"));
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
@@ -177,7 +190,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildFacilitySelector() {
     auto* building = new IconView;
     building->setIcon(QStringLiteral("business"), 20, theme.primary);
     titleRow->addWidget(building);
-    titleRow->addWidget(boldLabel(facTr(QStringLiteral("eaFacAppsSelectFacility"), QStringLiteral("اختر المنشأة"))));
+    titleRow->addWidget(followText(boldLabel(), QStringLiteral("eaFacAppsSelectFacility"), QStringLiteral("اختر المنشأة")));
     titleRow->addStretch(1);
     selectedChip_ = new QLabel;
     selectedChip_->setObjectName(QStringLiteral("workLaunchSelectedFacility"));
@@ -203,11 +216,11 @@ QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
     building->setDisc(disc, 16);
     column->addWidget(building, 0, Qt::AlignHCenter);
     column->addWidget(
-        boldLabel(facTr(QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")), 1.2), 0,
+        followText(boldLabel(1.2), QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")), 0,
         Qt::AlignHCenter);
-    auto* subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsNoFacilitySelectedSubtitle"),
-                                      QStringLiteral("يرجى اختيار إحدى منشآت المؤسسة من القائمة أعلاه لاستعراض تطبيقاتها "
-                                                     "وتخصيص الصلاحيات لها.")));
+    auto* subtitle = followText(new QLabel, QStringLiteral("eaFacAppsNoFacilitySelectedSubtitle"),
+                                QStringLiteral("يرجى اختيار إحدى منشآت المؤسسة من القائمة أعلاه لاستعراض تطبيقاتها "
+                                               "وتخصيص الصلاحيات لها."));
     subtitle->setWordWrap(true);
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setMaximumWidth(480);
@@ -241,23 +254,29 @@ QWidget* FacilityWorkLaunchPolicyPage::buildKeyFigures() {
 QWidget* FacilityWorkLaunchPolicyPage::buildFilterToolbar() {
     auto* body = new QWidget;
     auto* flow = new FlowLayout(body, 8, 8);
-    NuvraSearchBoxParams params;
-    params.hint = facTr(QStringLiteral("eaFacAppsSearchPlaceholder"), QStringLiteral("بحث في التطبيقات بالاسم أو الرمز..."));
-    params.onChanged = [this](const QString& text) {
-        searchQuery_ = text.trimmed();
-        render();
+    const auto searchParams = [this] {
+        NuvraSearchBoxParams params;
+        params.hint = facTr(QStringLiteral("eaFacAppsSearchPlaceholder"), QStringLiteral("بحث في التطبيقات بالاسم أو الرمز..."));
+        params.onChanged = [this](const QString& text) {
+            searchQuery_ = text.trimmed();
+            render();
+        };
+        params.onClear = [this] {
+            search_->lineEdit()->clear();
+            searchQuery_.clear();
+            render();
+        };
+        return params;
     };
-    params.onClear = [this] {
-        search_->lineEdit()->clear();
-        searchQuery_.clear();
-        render();
-    };
-    search_ = new NuvraSearchBox(params);
+    // The typed search stays when the hint follows the language.
+    search_ =
+        retranslated(new NuvraSearchBox(searchParams()), [searchParams](NuvraSearchBox* box) { box->setParams(searchParams()); });
     search_->setObjectName(QStringLiteral("workLaunchSearch"));
     search_->setFixedWidth(280);
     flow->addWidget(search_);
     for (const TabRow& row : tabRows()) {
-        auto* chip = new NuvraChip(facTr(QString::fromLatin1(row.key), QString::fromUtf8(row.fallback)), NuvraChipKind::choice);
+        auto* chip = followText(new NuvraChip(QString(), NuvraChipKind::choice), QString::fromLatin1(row.key),
+                                QString::fromUtf8(row.fallback));
         chip->setObjectName(QStringLiteral("workLaunchTab:") + QString::fromLatin1(row.key));
         const AppFilterTab tab = row.tab;
         connect(chip, &QAbstractButton::clicked, this, [this, tab] { setActiveTab(tab); });
@@ -301,9 +320,26 @@ void FacilityWorkLaunchPolicyPage::render() {
     data_->setVisible(!loading && !showsPrompt());
     renderPrompt();
     renderKeyFigures();
+    holdFocusWhileBusy();
     renderGrid();
+    if (!controller_->isBusy()) giveFocusBack();
     arrange();
     if (controller_->errorMessage()) PlatformNotificationService::showError(this, *controller_->errorMessage());
+}
+
+// A card's controls are disabled while an action runs; the one that had the focus
+// would hand it on, and the scroll area would jump to wherever it landed.
+void FacilityWorkLaunchPolicyPage::holdFocusWhileBusy() {
+    if (!controller_->isBusy()) return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !grid_->isAncestorOf(focused)) return;
+    heldFocus_ = focused;
+    content_->setFocus(Qt::OtherFocusReason);
+}
+
+void FacilityWorkLaunchPolicyPage::giveFocusBack() {
+    QPointer<QWidget> held = std::exchange(heldFocus_, nullptr);
+    if (held && held->isEnabled() && held->isVisible() && content_->hasFocus()) held->setFocus(Qt::OtherFocusReason);
 }
 
 void FacilityWorkLaunchPolicyPage::renderSelector() {

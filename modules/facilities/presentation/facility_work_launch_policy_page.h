@@ -4,6 +4,7 @@
 #include "modules/facilities/presentation/work_launch_rules.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -67,6 +68,8 @@ private:
     void renderPrompt();
     void renderKeyFigures();
     void renderGrid();
+    void holdFocusWhileBusy();
+    void giveFocusBack();
     void arrange();
     const FacilityAvailableApplicationDTO* applicationOf(const QString& code) const;
 
@@ -90,6 +93,7 @@ private:
     QGridLayout* gridLayout_;
     QWidget* empty_;
     QHash<QString, ApplicationAssignmentCard*> cards_;
+    QPointer<QWidget> heldFocus_;
     QStringList shown_;
     int gridColumns_ = 0;
     bool keyFiguresInRow_ = true;

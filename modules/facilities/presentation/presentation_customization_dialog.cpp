@@ -11,6 +11,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/ui/services/platform_notification_service.h"
 
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     auto* title = new QLabel(facTr(QStringLiteral("eaFacAppsCustomizationTitle"), QStringLiteral("تخصيص هوية التطبيق بالمنشأة")));
     QFont bold = title->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    scaleFontSize(bold, 1.15);
     title->setFont(bold);
     auto* subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsCustomizationSubtitle"),
                                       QStringLiteral("تعديل الاسم والأيقونة الظاهرين في هذه المنشأة فقط")));

@@ -29,6 +29,14 @@ void setLogicalPixelSize(QFont& font, double pixels) {
         font.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
+void scaleFontSize(QFont& font, double factor) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    } else if (font.pixelSize() > 0) {
+        setLogicalPixelSize(font, std::round(font.pixelSize() * factor));
+    }
+}
+
 void alignToStartEdge(QLabel* label, const QWidget* view) {
     const bool rtl = view != nullptr && view->layoutDirection() == Qt::RightToLeft;
     label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);

@@ -14,6 +14,10 @@ void applyLabelStyle(QLabel* label, const QFont& font, const QColor& color);
 // a point size at 96 dots per inch).
 void setLogicalPixelSize(QFont& font, double pixels);
 
+// Grows or shrinks the font by `factor`, whether its size is kept in points
+// or in pixels (theme fonts are sized in pixels, where a point size is -1).
+void scaleFontSize(QFont& font, double factor);
+
 // A plain-text label with that style.
 QLabel* makePlainLabel(const QString& text, QWidget* parent = nullptr);
 

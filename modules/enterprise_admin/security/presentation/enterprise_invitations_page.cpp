@@ -23,6 +23,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -69,6 +70,8 @@ EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDepend
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(buildStates());
     connect(controller_, &EnterpriseInvitationsController::changed, this, &EnterpriseInvitationsPage::onControllerUpdate);
+    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
+    design::watchRetranslate(this, [this] { onControllerUpdate(); });
     onControllerUpdate();
     fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations first load"));
 }
@@ -78,12 +81,14 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
 
     states_->addWidget(buildSpinnerState());
 
-    design::NuvraEmptyStateParams noFacility;
-    noFacility.icon = QStringLiteral("domain");
-    noFacility.title = text("invNoActiveFacilityTitle", "No active facility");
-    noFacility.message =
-        text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
-    auto* noFacilityView = new design::NuvraEmptyState(noFacility);
+    auto* noFacilityView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
+        design::NuvraEmptyStateParams noFacility;
+        noFacility.icon = QStringLiteral("domain");
+        noFacility.title = text("invNoActiveFacilityTitle", "No active facility");
+        noFacility.message =
+            text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
+        view->setParams(noFacility);
+    });
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
     states_->addWidget(noFacilityView);
 
@@ -91,6 +96,7 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
         fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry"));
     });
     errorText_ = error.text;
+    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
     const RegistryBody body = buildRegistryBody(QStringLiteral("invitations"), kMargin,
@@ -111,11 +117,14 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
     headerLayout_->setSpacing(kGap);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = boldLabel(text("eaNavInvitations", "Facility Access Invitations"), header, 22);
+    auto* title = design::retranslated(boldLabel(QString(), header, 22), [](QLabel* label) {
+        label->setText(text("eaNavInvitations", "Facility Access Invitations"));
+    });
     title->setObjectName(QStringLiteral("invitationsTitle"));
     titles->addWidget(title);
-    auto* subtitle =
-        plainLabel(text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations."), header);
+    auto* subtitle = design::retranslated(plainLabel(QString(), header), [](QLabel* label) {
+        label->setText(text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations."));
+    });
     subtitle->setWordWrap(true);
     design::watchRestyle(subtitle, [subtitle] {
         subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(subtitle).textSecondary.name()));
@@ -126,7 +135,9 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
     create.label = text("invCreateWizardTitle", "Create Invitation");
     create.icon = QStringLiteral("add");
     create.onPressed = [this] { fireAndForget(openCreateWizardModal(), QStringLiteral("invitation wizard")); };
-    auto* createButton = new design::NuvraButton(create, header);
+    auto* createButton = design::retranslated(new design::NuvraButton(create, header), [](design::NuvraButton* button) {
+        relabel(button, text("invCreateWizardTitle", "Create Invitation"));
+    });
     createButton->setObjectName(QStringLiteral("invitationsCreate"));
     headerLayout_->addWidget(createButton, 0, Qt::AlignTrailing | Qt::AlignVCenter);
     return header;
@@ -159,6 +170,10 @@ QWidget* EnterpriseInvitationsPage::buildFilterBar() {
     clear_ = bar.clear;
     selector_ = bar.selector;
     filterBar_ = bar.card;
+    design::watchRetranslate(bar.card, [bar] {
+        retranslateFilterBar(bar, text("lblFilters", "Filters"), text("searchPlaceholder", "Search invitations..."),
+                             text("clearFilters", "Clear Filters"));
+    });
     return bar.card;
 }
 
@@ -180,11 +195,13 @@ QWidget* EnterpriseInvitationsPage::buildResults() {
     cards_->setObjectName(QStringLiteral("invitationsCards"));
     new design::FlowLayout(cards_, kGap, kGap);
     resultsStack_->addWidget(cards_);
-    design::NuvraEmptyStateParams empty;
-    empty.icon = QStringLiteral("inbox");
-    empty.title = text("emptyStateTitle", "No Invitations Found");
-    empty.message = text("emptyStateDescription", "No invitations match the selected criteria.");
-    auto* emptyView = new design::NuvraEmptyState(empty);
+    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
+        design::NuvraEmptyStateParams empty;
+        empty.icon = QStringLiteral("inbox");
+        empty.title = text("emptyStateTitle", "No Invitations Found");
+        empty.message = text("emptyStateDescription", "No invitations match the selected criteria.");
+        view->setParams(empty);
+    });
     emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
     resultsStack_->addWidget(emptyView);
     column->addWidget(resultsStack_, 1);

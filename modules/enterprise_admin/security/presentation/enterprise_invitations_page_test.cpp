@@ -2,6 +2,9 @@
 // stand-in back end and saves screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
@@ -32,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +158,22 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
         EXPECT_FALSE(page.refreshBar()->isVisible());
     }
+}
+
+TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    useLanguage(QStringLiteral("ar"));
+    EnterpriseInvitationsPage page;
+    page.resize(1280, 820);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    auto* heading = page.findChild<design::NuvraCard*>(QStringLiteral("invitationsFilterBar"))->findChild<QLabel*>();
+    registry_test::expectFollowsLanguages(page, QStringLiteral("invitations"), "total", useLanguage, [] {
+        return registry_test::RegistryTexts{
+            invitation_texts::text("eaNavInvitations", ""), invitation_texts::text("invCreateWizardTitle", ""),
+            invitation_texts::text("searchPlaceholder", ""), invitation_texts::text("invTotal", "")};
+    });
+    EXPECT_EQ(heading->text(), invitation_texts::text("lblFilters", ""));
+    EXPECT_EQ(page.state(), State::registry);
 }
 
 TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {

@@ -24,6 +24,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -140,6 +141,8 @@ EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDepend
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(buildStates());
     connect(controller_, &EnterpriseMembershipsController::changed, this, &EnterpriseMembershipsPage::onControllerUpdate);
+    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
+    design::watchRetranslate(this, [this] { onControllerUpdate(); });
     onControllerUpdate();
     fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships first load"));
 }
@@ -153,6 +156,7 @@ QWidget* EnterpriseMembershipsPage::buildStates() {
         fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry"));
     });
     errorText_ = error.text;
+    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
     const RegistryBody body = buildRegistryBody(QStringLiteral("memberships"), kMargin,
@@ -171,11 +175,15 @@ QWidget* EnterpriseMembershipsPage::buildHeader() {
     auto* titles = new QVBoxLayout(header);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
-    auto* title = boldLabel(text("eaNavUsersMemberships", "المستخدمون والعضويات"), header, 22);
+    auto* title = design::retranslated(boldLabel(QString(), header, 22), [](QLabel* label) {
+        label->setText(text("eaNavUsersMemberships", "المستخدمون والعضويات"));
+    });
     title->setObjectName(QStringLiteral("membershipsTitle"));
     titles->addWidget(title);
-    auto* subtitle = mutedLabel(
-        text("memSubtitle", "إدارة الوصول والكادر الوظيفي بالمنشآت والأدوار الوظيفية وانتقالات الحالة وسجل التدقيق."), header);
+    auto* subtitle = design::retranslated(mutedLabel(QString(), header), [](QLabel* label) {
+        label->setText(
+            text("memSubtitle", "إدارة الوصول والكادر الوظيفي بالمنشآت والأدوار الوظيفية وانتقالات الحالة وسجل التدقيق."));
+    });
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     return header;
@@ -205,6 +213,10 @@ QWidget* EnterpriseMembershipsPage::buildFilterBar() {
     roleBox_ = bar.dropdowns[1];
     clear_ = bar.clear;
     selector_ = bar.selector;
+    design::watchRetranslate(bar.card, [bar] {
+        retranslateFilterBar(bar, text("lblFilters", "Filters"), text("memSearchPlaceholder", "Search memberships..."),
+                             text("clearFilters", "Clear Filters"));
+    });
     return bar.card;
 }
 
@@ -226,11 +238,13 @@ QWidget* EnterpriseMembershipsPage::buildResults() {
     cards_->setObjectName(QStringLiteral("membershipsCards"));
     new design::FlowLayout(cards_, kGap, kGap);
     resultsStack_->addWidget(cards_);
-    design::NuvraEmptyStateParams empty;
-    empty.icon = QStringLiteral("inbox");
-    empty.title = text("memEmptyStateTitle", "No Memberships Found");
-    empty.message = text("memEmptyStateDescription", "No facility memberships match the selected criteria.");
-    auto* emptyView = new design::NuvraEmptyState(empty);
+    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
+        design::NuvraEmptyStateParams empty;
+        empty.icon = QStringLiteral("inbox");
+        empty.title = text("memEmptyStateTitle", "No Memberships Found");
+        empty.message = text("memEmptyStateDescription", "No facility memberships match the selected criteria.");
+        view->setParams(empty);
+    });
     emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
     resultsStack_->addWidget(new design::NuvraCard(emptyView));
     column->addWidget(resultsStack_, 1);

@@ -5,7 +5,9 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
@@ -338,6 +340,20 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
         EXPECT_EQ(page.results(), Results::empty);
         shoot(&page, QStringLiteral("empty"), language);
     }
+}
+
+TEST_F(StandInMembershipsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    useLanguage(QStringLiteral("ar"));
+    EnterpriseMembershipsPage page;
+    page.resize(1280, 860);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    registry_test::expectFollowsLanguages(page, QStringLiteral("memberships"), "total", useLanguage, [] {
+        return registry_test::RegistryTexts{invitation_texts::text("eaNavUsersMemberships", ""), QString(),
+                                            invitation_texts::text("memSearchPlaceholder", ""),
+                                            invitation_texts::text("memTotal", "")};
+    });
+    EXPECT_EQ(page.state(), State::registry);
 }
 
 TEST_F(StandInMembershipsPage, SuspendingFromTheCardChangesTheStandIn) {

@@ -62,9 +62,9 @@ RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLa
     retry.label = retryLabel;
     retry.icon = QStringLiteral("refresh");
     retry.onPressed = std::move(onRetry);
-    auto* retryButton = new design::NuvraButton(retry, state.view);
-    retryButton->setObjectName(prefix + QStringLiteral("Retry"));
-    column->addWidget(retryButton, 0, Qt::AlignCenter);
+    state.retry = new design::NuvraButton(retry, state.view);
+    state.retry->setObjectName(prefix + QStringLiteral("Retry"));
+    column->addWidget(state.retry, 0, Qt::AlignCenter);
     return state;
 }
 
@@ -162,6 +162,23 @@ RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject
     bar.card = new design::NuvraCard(body);
     bar.card->setObjectName(params.prefix + QStringLiteral("FilterBar"));
     return bar;
+}
+
+void retranslateFilterBar(const RegistryFilterBar& bar, const QString& heading, const QString& searchHint,
+                          const QString& clearTooltip) {
+    bar.heading->setText(heading);
+    design::NuvraSearchBoxParams search;
+    search.hint = searchHint;
+    bar.search->setParams(search);
+    design::NuvraIconButtonParams clear = bar.clear->iconParams();
+    clear.tooltip = clearTooltip;
+    bar.clear->setIconParams(clear);
+}
+
+void relabel(design::NuvraButton* button, const QString& label) {
+    design::NuvraButtonParams params = button->params();
+    params.label = label;
+    button->setParams(params);
 }
 
 void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow) {

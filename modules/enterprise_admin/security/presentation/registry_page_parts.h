@@ -17,6 +17,7 @@ class QScrollArea;
 class QWidget;
 
 namespace nuvra::design {
+class NuvraButton;
 class NuvraCard;
 class NuvraIconButton;
 class NuvraKpiCard;
@@ -43,6 +44,7 @@ QWidget* buildSpinnerState();
 struct RegistryErrorState {
     QWidget* view = nullptr;
     QLabel* text = nullptr;  // the failure, in the error colour
+    design::NuvraButton* retry = nullptr;
 };
 
 // The failure text over a retry button, named "<prefix>Error" and "<prefix>Retry".
@@ -91,6 +93,11 @@ struct RegistryFilterBar {
 // Heading, search, the dropdowns, clear and the view choice, flowing in a card.
 // The search box keeps what was typed: pages never rebuild it.
 RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver);
+// Gives the bar's own texts again (a new language); what was typed and chosen stays.
+void retranslateFilterBar(const RegistryFilterBar& bar, const QString& heading, const QString& searchHint,
+                          const QString& clearTooltip);
+// Gives a button a new label, its action and look kept.
+void relabel(design::NuvraButton* button, const QString& label);
 // Puts the view choice at the end of the filter row, or on its own row under
 // it aligned to the end.
 void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow);

@@ -29,6 +29,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -124,6 +125,8 @@ RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(buildStates());
     connect(controller_, &EnterpriseRolesController::changed, this, &RolesListPage::onControllerUpdate);
+    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
+    design::watchRetranslate(this, [this] { onControllerUpdate(); });
     onControllerUpdate();
     fireAndForget(controller_->loadInitialData(), QStringLiteral("roles first load"));
 }
@@ -139,6 +142,7 @@ QWidget* RolesListPage::buildStates() {
         fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry"));
     });
     errorText_ = error.text;
+    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
     const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kMargin,
@@ -159,13 +163,15 @@ QWidget* RolesListPage::buildHeader() {
     headerLayout_->setSpacing(kGap);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = boldLabel(text("roleTitle", "الأدوار الأمنية والصلاحيات"), header, 22);
+    auto* title = design::retranslated(boldLabel(QString(), header, 22),
+                                       [](QLabel* label) { label->setText(text("roleTitle", "الأدوار الأمنية والصلاحيات")); });
     title->setObjectName(QStringLiteral("rolesTitle"));
     titles->addWidget(title);
-    auto* subtitle = mutedLabel(text("roleSubtitle",
-                                     "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
-                                     "المستخدمين المسندة إليهم في المنصة."),
-                                header);
+    auto* subtitle = design::retranslated(mutedLabel(QString(), header), [](QLabel* label) {
+        label->setText(text("roleSubtitle",
+                            "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
+                            "المستخدمين المسندة إليهم في المنصة."));
+    });
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     headerLayout_->addLayout(titles, 1);
@@ -173,7 +179,9 @@ QWidget* RolesListPage::buildHeader() {
     create.label = text("roleCreateTitle", "إنشاء دور أمني جديد");
     create.icon = QStringLiteral("add_moderator");
     create.onPressed = [this] { openCreateSecurityRoleModal(); };
-    auto* createButton = new design::NuvraButton(create, header);
+    auto* createButton = design::retranslated(new design::NuvraButton(create, header), [](design::NuvraButton* button) {
+        relabel(button, text("roleCreateTitle", "إنشاء دور أمني جديد"));
+    });
     createButton->setObjectName(QStringLiteral("rolesCreate"));
     headerLayout_->addWidget(createButton, 0, Qt::AlignVCenter);
     return header;
@@ -210,6 +218,10 @@ QWidget* RolesListPage::buildFilterBar() {
     clear_ = bar.clear;
     selector_ = bar.selector;
     filterBar_ = bar;
+    design::watchRetranslate(bar.card, [bar] {
+        retranslateFilterBar(bar, QString(), text("roleSearchPlaceholder", "Search roles by code or name..."),
+                             text("clearFilters", "Clear Filters"));
+    });
     return bar.card;
 }
 
@@ -222,11 +234,14 @@ QWidget* RolesListPage::buildResults() {
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
     resultsStack_->addWidget(cards_);
-    design::NuvraEmptyStateParams empty;
-    empty.icon = QStringLiteral("inbox");
-    empty.title = text("roleEmptyStateTitle", "No Security Roles Found");
-    empty.message = text("roleEmptyStateDescription", "No security roles match the selected criteria.");
-    auto* emptyCard = new design::NuvraCard(new design::NuvraEmptyState(empty));
+    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
+        design::NuvraEmptyStateParams empty;
+        empty.icon = QStringLiteral("inbox");
+        empty.title = text("roleEmptyStateTitle", "No Security Roles Found");
+        empty.message = text("roleEmptyStateDescription", "No security roles match the selected criteria.");
+        view->setParams(empty);
+    });
+    auto* emptyCard = new design::NuvraCard(emptyView);
     emptyCard->setObjectName(QStringLiteral("rolesEmpty"));
     resultsStack_->addWidget(emptyCard);
     resultsStack_->addWidget(new QWidget);

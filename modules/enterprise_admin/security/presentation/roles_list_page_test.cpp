@@ -2,6 +2,8 @@
 // stand-in back end and saves screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/roles_list_page.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
@@ -201,6 +203,20 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         page.setViewMode(NuvraWorkbenchViewMode::table);
         EXPECT_EQ(page.results(), Results::emptyCard);
     }
+}
+
+TEST_F(RolesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    useLanguage(QStringLiteral("ar"));
+    RolesListPage page;
+    page.resize(1320, 860);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+    registry_test::expectFollowsLanguages(page, QStringLiteral("roles"), "total", useLanguage, [] {
+        return registry_test::RegistryTexts{
+            invitation_texts::text("roleTitle", ""), invitation_texts::text("roleCreateTitle", ""),
+            invitation_texts::text("roleSearchPlaceholder", ""), invitation_texts::text("roleTotal", "")};
+    });
+    EXPECT_EQ(page.state(), State::registry);
 }
 
 TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {

@@ -2,6 +2,7 @@
 // scripted loopback back end (selection, editing, review, save, stale
 // answers) with screenshots in Arabic and English.
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
 
 #include "modules/enterprise_admin/security/presentation/permissions/permission_catalog_model.h"
@@ -244,6 +245,37 @@ TEST_F(MatrixPage, UnknownRoleFallsBackToTheFirstAndSystemRolesAreReadOnly) {
         page.searchInput()->setText(QStringLiteral("security"));
         EXPECT_EQ(page.model()->rowCount(), 1);
         shoot(&page, QStringLiteral("read_only_") + language);
+    }
+}
+
+TEST_F(MatrixPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    RolePermissionsMatrixPage page(QStringLiteral("r1"), service.get());
+    page.resize(1200, 820);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    page.searchInput()->setText(QStringLiteral("lab"));
+    const int rowsShown = page.model()->rowCount();
+    auto* title = page.findChild<QLabel*>(QStringLiteral("matrixTitle"));
+    auto* allChip = page.findChild<QAbstractButton*>(QStringLiteral("matrixFilter:ALL"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(allChip, nullptr);
+    for (const char* language : {"en", "tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString titleBefore = title->text();
+        sandbox::testsupport::SignedInStandIn::useLanguage(QString::fromLatin1(language));
+        QEvent change(QEvent::LanguageChange);  // what the program sends every window
+        QCoreApplication::sendEvent(&page, &change);
+        EXPECT_NE(title->text(), titleBefore);
+        EXPECT_EQ(title->text(), eaTr(QStringLiteral("secPermissionsMatrix")));
+        EXPECT_EQ(page.saveButton()->params().label, eaTr(QStringLiteral("btnSavePolicies")));
+        EXPECT_EQ(page.reviewButton()->params().label, eaTr(QStringLiteral("secBtnReviewChanges")));
+        EXPECT_EQ(page.searchInput()->placeholderText(), eaTr(QStringLiteral("secSearchPlaceholder")));
+        EXPECT_EQ(allChip->text(), eaTr(QStringLiteral("secFilterAll")));
+        // The role, the search and what it found stay.
+        EXPECT_EQ(page.selectedRoleId(), QStringLiteral("r1"));
+        EXPECT_EQ(page.searchInput()->text(), QStringLiteral("lab"));
+        EXPECT_EQ(page.model()->rowCount(), rowsShown);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QHBoxLayout>
@@ -49,10 +50,9 @@ QLabel* label(const QString& shown, QWidget* parent, bool bold = false, int pixe
 
 design::NuvraButton* retryButton(QWidget* parent, std::function<void()> onPressed) {
     design::NuvraButtonParams params;
-    params.label = text("btnRetry", "إعادة المحاولة");
     params.icon = QStringLiteral("refresh");
     params.onPressed = std::move(onPressed);
-    return new design::NuvraButton(params, parent);
+    return ui_access::withTranslatedLabel(new design::NuvraButton(params, parent), "btnRetry", "إعادة المحاولة");
 }
 
 QWidget* centredCard(const char* icon, QColor design::ControlTheme::*colour, QList<QWidget*> lines) {
@@ -84,6 +84,8 @@ RolePermissionsMatrixPage::RolePermissionsMatrixPage(QString roleId, SecuritySer
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(buildRolesStates());
     if (!roleId_.isEmpty()) selectedRoleId_ = roleId_;
+    // What is drawn from the state (the role choice, the badge, the catalog) follows the language too.
+    design::watchRetranslate(this, [this] { render(); });
     render();
     fireAndForget(loadRoles(), QStringLiteral("matrix roles"));
 }
@@ -98,12 +100,13 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
     rolesErrorText_->setObjectName(QStringLiteral("matrixRolesError"));
     states_->addWidget(centredCard(
         "error_outline", &design::ControlTheme::error,
-        {label(text("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles"), nullptr, true), rolesErrorText_,
-         retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
-    states_->addWidget(centredCard(
-        "shield", &design::ControlTheme::primary,
-        {label(text("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available"), nullptr, true),
-         retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
+        {ui_access::translatedLabel("secRolesLoadFailed", "فشل تحميل الأدوار / Failed to load security roles", nullptr, 0, true),
+         rolesErrorText_, retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
+    states_->addWidget(
+        centredCard("shield", &design::ControlTheme::primary,
+                    {ui_access::translatedLabel("secNoRoles", "لا توجد أدوار أمنية متاحة في النظام / No security roles available",
+                                                nullptr, 0, true),
+                     retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
 
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
@@ -122,8 +125,10 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
 QWidget* RolePermissionsMatrixPage::buildHeader() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(label(text("secPermissionsMatrix"), body, true, 20));
-    auto* subtitle = label(text("secMatrixSubtitle"), body);
+    auto* title = ui_access::translatedLabel("secPermissionsMatrix", nullptr, body, 20, true);
+    title->setObjectName(QStringLiteral("matrixTitle"));
+    column->addWidget(title);
+    auto* subtitle = ui_access::translatedLabel("secMatrixSubtitle", nullptr, body);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
 
@@ -138,16 +143,14 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     unsavedBadge_->setObjectName(QStringLiteral("matrixUnsaved"));
     row->addWidget(unsavedBadge_);
     design::NuvraButtonParams review;
-    review.label = text("secBtnReviewChanges");
     review.icon = QStringLiteral("rate_review");
     review.variant = design::NuvraButtonVariant::outlined;
-    review_ = new design::NuvraButton(review, body);
+    review_ = ui_access::withTranslatedLabel(new design::NuvraButton(review, body), "secBtnReviewChanges");
     review_->setObjectName(QStringLiteral("matrixReview"));
     row->addWidget(review_);
     design::NuvraButtonParams save;
-    save.label = text("btnSavePolicies");
     save.icon = QStringLiteral("save");
-    save_ = new design::NuvraButton(save, body);
+    save_ = ui_access::withTranslatedLabel(new design::NuvraButton(save, body), "btnSavePolicies");
     save_->setObjectName(QStringLiteral("matrixSave"));
     row->addWidget(save_);
     column->addLayout(row);
@@ -158,8 +161,8 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     auto* lock = new design::IconView(readOnlyRow_);
     design::watchRestyle(lock, [lock] { lock->setIcon(QStringLiteral("lock"), 18, design::controlThemeFor(lock).warning); });
     notice->addWidget(lock);
-    readOnly_ =
-        label(text("secReadOnlyNotice", "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته."), readOnlyRow_);
+    readOnly_ = ui_access::translatedLabel("secReadOnlyNotice",
+                                           "هذا قالب نظامي للقراءة فقط. أنشئ دوراً مملوكاً للمؤسسة لتخصيص صلاحياته.", readOnlyRow_);
     readOnly_->setObjectName(QStringLiteral("matrixReadOnly"));
     readOnly_->setWordWrap(true);
     notice->addWidget(readOnly_, 1);
@@ -167,7 +170,7 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
 
     search_ = new QLineEdit(body);
     search_->setObjectName(QStringLiteral("matrixSearch"));
-    search_->setPlaceholderText(text("secSearchPlaceholder"));
+    design::retranslated(search_, [](QLineEdit* edit) { edit->setPlaceholderText(text("secSearchPlaceholder")); });
     search_->setClearButtonEnabled(true);
     search_->addAction(design::themedIcon(QStringLiteral("search"), 18, design::controlThemeFor(search_).textSecondary),
                        QLineEdit::LeadingPosition);
@@ -179,6 +182,10 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     for (int i = 0; i < kFilters.size(); ++i) chips.emplace_back(text(keys[i]), kFilters[i]);
     chips_ = ui_access::filterChipRow(
         chips, QStringLiteral("matrixFilter:"), [this](const QString& value) { setStatusFilter(value); }, body);
+    for (int i = 0; i < kFilters.size(); ++i) {
+        auto* chip = chips_->findChild<QAbstractButton*>(QStringLiteral("matrixFilter:") + kFilters[i]);
+        design::watchRetranslate(chip, [chip, key = keys[i]] { chip->setText(text(key)); });
+    }
     column->addWidget(chips_);
     auto* card = new design::NuvraCard(body);
     return card;
@@ -232,7 +239,7 @@ QWidget* RolePermissionsMatrixPage::buildBody() {
         if ((item->checkState() == Qt::Checked) != granted_.contains(code)) togglePermission(code);
     });
     body_->addWidget(tree_);
-    auto* none = label(text("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام"), nullptr);
+    auto* none = ui_access::translatedLabel("secNoPermissionsFound", "لا توجد صلاحيات معرفة في النظام", nullptr);
     none->setObjectName(QStringLiteral("matrixNoPermissions"));
     none->setAlignment(Qt::AlignCenter);
     body_->addWidget(none);

@@ -237,6 +237,39 @@ TEST_F(RoleAssignmentViews, TheFormKeepsItsChoices) {
     EXPECT_EQ(page->state().assignments().back().scopeCode, QStringLiteral("LAB-01-HEM"));
 }
 
+TEST_F(RoleAssignmentViews, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    QWidget window;
+    auto* page = new UserSecurityRolesPage(kTechnician, QStringLiteral("Laboratory Technician"), std::nullopt, &window);
+    window.resize(700, 800);
+    page->resize(700, 800);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page->state()); }, std::chrono::seconds(10)));
+    auto* toggle = button(page, "userRolesToggle");
+    toggle->click();
+    const QString second = page->state().roles().at(1).id;
+    choose(named<design::NuvraDropdown<QString>>(page, "userRolesRoleChooser"), second);
+    auto* title = page->findChild<QLabel*>(QStringLiteral("userRolesTitle"));
+    auto* scope = named<design::NuvraDropdown<QString>>(page, "userRolesScopeChooser");
+    ASSERT_NE(title, nullptr);
+    for (const char* language : {"en", "tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString titleBefore = title->text();
+        sandbox::testsupport::SignedInStandIn::useLanguage(QString::fromLatin1(language));
+        QEvent change(QEvent::LanguageChange);  // what the program sends every window
+        QCoreApplication::sendEvent(&window, &change);
+        EXPECT_NE(title->text(), titleBefore);
+        EXPECT_EQ(title->text(), role_assignments::texts::pageTitle());
+        EXPECT_EQ(toggle->params().label, role_assignments::texts::closeAssign());
+        EXPECT_EQ(button(page, "userRolesCancel")->params().label, role_assignments::texts::cancel());
+        EXPECT_EQ(button(page, "userRolesConfirm")->params().label, role_assignments::texts::confirm());
+        EXPECT_EQ(scope->viewParams().label, role_assignments::texts::scopeLevel());
+        // The open form keeps its choices.
+        EXPECT_TRUE(page->state().isFormOpen());
+        EXPECT_EQ(page->state().selectedRoleId(), second);
+    }
+}
+
 TEST_F(RoleAssignmentViews, PushedThePageClosesItselfOnBack) {
     QPointer<UserSecurityRolesPage> page = new UserSecurityRolesPage(kTechnician, QStringLiteral("T"), std::nullopt);
     page->markPushed();

@@ -21,6 +21,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,12 +39,31 @@ using namespace role_assignments;
 
 namespace {
 
-QWidget* captioned(const QString& caption, QWidget* input, QWidget* parent) {
+// A label whose text follows the language.
+QLabel* textLabel(QString (*text)(), QWidget* parent, int pixels = 0, bool bold = false) {
+    return design::retranslated(plainLabel({}, parent, pixels, bold), [text](QLabel* label) { label->setText(text()); });
+}
+
+// Gives a button the label `text` now and at every language change, its action and look kept.
+design::NuvraButton* withLabel(design::NuvraButton* button, QString (*text)()) {
+    return design::retranslated(button, [text](design::NuvraButton* shown) {
+        design::NuvraButtonParams params = shown->params();
+        params.label = text();
+        shown->setParams(params);
+    });
+}
+
+// The hint of a line edit, following the language.
+void followHint(QLineEdit* edit, QString (*text)()) {
+    design::retranslated(edit, [text](QLineEdit* shown) { shown->setPlaceholderText(text()); });
+}
+
+QWidget* captioned(QString (*caption)(), QWidget* input, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(plainLabel(caption, box));
+    column->addWidget(textLabel(caption, box));
     input->setParent(box);
     column->addWidget(input);
     return box;
@@ -87,7 +107,7 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
     column->addWidget(buildHeader());
 
     auto* section = new QHBoxLayout;
-    section->addWidget(plainLabel(texts::activeRoles(), columnWidget, 16, true), 1);
+    section->addWidget(textLabel(texts::activeRoles, columnWidget, 16, true), 1);
     toggle_ = new design::NuvraButton({}, columnWidget);
     toggle_->setObjectName(QStringLiteral("userRolesToggle"));
     section->addWidget(toggle_);
@@ -106,6 +126,11 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
         if (isVisible()) design::NuvraSnackBar::show(this, type, message);
     });
     showFacility(defaultFacilityId_);
+    // What is drawn from the state (the toggle, the choosers, the list) follows the language too.
+    design::watchRetranslate(this, [this] {
+        scopeChooser_->setParams(scopeParams());
+        render();
+    });
     render();
 }
 
@@ -127,7 +152,11 @@ QWidget* UserSecurityRolesPage::buildHeader() {
             if (self) self->close();
         });
     };
-    auto* backButton = new design::NuvraIconButton(back, header);
+    auto* backButton = design::retranslated(new design::NuvraIconButton(back, header), [](design::NuvraIconButton* button) {
+        design::NuvraIconButtonParams params = button->iconParams();
+        params.tooltip = texts::back();
+        button->setIconParams(params);
+    });
     backButton->setObjectName(QStringLiteral("userRolesBack"));
     line->addWidget(backButton, 0, Qt::AlignTop);
     auto* shield = new design::IconView(header);
@@ -135,14 +164,16 @@ QWidget* UserSecurityRolesPage::buildHeader() {
     line->addWidget(shield, 0, Qt::AlignTop);
     auto* headings = new QVBoxLayout;
     headings->setSpacing(4);
-    headings->addWidget(plainLabel(texts::pageTitle(), header, 22, true));
+    auto* title = textLabel(texts::pageTitle, header, 22, true);
+    title->setObjectName(QStringLiteral("userRolesTitle"));
+    headings->addWidget(title);
     auto* name = new design::LineLimitedLabel(header);
     name->setObjectName(QStringLiteral("userRolesDisplayName"));
     name->setMaxLines(1);
     name->setColor(theme.primary);
     name->setText(userDisplayName_);
     headings->addWidget(name);
-    auto* subtitle = plainLabel(texts::pageSubtitle(), header);
+    auto* subtitle = textLabel(texts::pageSubtitle, header);
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme.textSecondary.name()));
     headings->addWidget(subtitle);
     line->addLayout(headings, 1);
@@ -154,7 +185,7 @@ QWidget* UserSecurityRolesPage::buildForm() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(plainLabel(texts::panelTitle(), body, 15, true));
+    column->addWidget(textLabel(texts::panelTitle, body, 15, true));
 
     rolesSpinner_ = new design::NuvraSpinner(24, body);
     column->addWidget(rolesSpinner_, 0, Qt::AlignHCenter);
@@ -163,6 +194,9 @@ QWidget* UserSecurityRolesPage::buildForm() {
                                 texts::retry(), [state] {
                                     if (state) fireAndForget(state->loadData(), QStringLiteral("role assignments"));
                                 });
+    design::retranslated(rolesFailure_->findChild<QLabel*>(QStringLiteral("assignmentListMessage")),
+                         [](QLabel* label) { label->setText(texts::rolesFailed()); });
+    withLabel(rolesFailure_->findChild<design::NuvraButton*>(QStringLiteral("assignmentListRetry")), texts::retry);
     column->addWidget(rolesFailure_);
     roleChooser_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& id) { return id; }, body);
@@ -181,7 +215,7 @@ QWidget* UserSecurityRolesPage::buildForm() {
     cancel.label = texts::cancel();
     cancel.variant = design::NuvraButtonVariant::text;
     cancel.onPressed = [this] { state_->setFormOpen(false); };
-    auto* cancelButton = new design::NuvraButton(cancel, body);
+    auto* cancelButton = withLabel(new design::NuvraButton(cancel, body), texts::cancel);
     cancelButton->setObjectName(QStringLiteral("userRolesCancel"));
     buttons->addWidget(cancelButton);
     confirm_ = new design::NuvraButton({}, body);
@@ -205,12 +239,14 @@ QWidget* UserSecurityRolesPage::buildScopeTargets() {
         state_->setScopeId(chosen ? std::optional(chosen->entity.uuid) : std::nullopt);
     };
     facilityField_ = new NuvraFacilityAutocomplete(std::move(facility));
-    targets_->addWidget(captioned(texts::targetFacility(), facilityField_, targets_));
+    // On the edit itself: the field sets its own hint again before its children hear of the change.
+    followHint(facilityField_->input(), texts::facilityHint);
+    targets_->addWidget(captioned(texts::targetFacility, facilityField_, targets_));
 
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* locked = new QWidget;
     locked->setObjectName(QStringLiteral("userRolesOrganizationBox"));
-    locked->setToolTip(texts::organizationLocked());
+    design::retranslated(locked, [](QWidget* box) { box->setToolTip(texts::organizationLocked()); });
     auto* line = new QHBoxLayout(locked);
     auto* building = new design::IconView(locked);
     building->setIcon(QStringLiteral("business"), 20, theme.textSecondary);
@@ -223,18 +259,19 @@ QWidget* UserSecurityRolesPage::buildScopeTargets() {
     auto* lock = new design::IconView(locked);
     lock->setObjectName(QStringLiteral("userRolesOrganizationLock"));
     lock->setIcon(QStringLiteral("lock"), 18, theme.textSecondary);
-    lock->setToolTip(texts::organizationLocked());
+    design::retranslated(lock, [](QWidget* icon) { icon->setToolTip(texts::organizationLocked()); });
     line->addWidget(lock);
     locked->setStyleSheet(
         QStringLiteral("#userRolesOrganizationBox { border: 1px solid %1; border-radius: 8px; }").arg(theme.outline.name()));
-    targets_->addWidget(captioned(texts::targetOrganization(), locked, targets_));
+    targets_->addWidget(captioned(texts::targetOrganization, locked, targets_));
 
     design::NuvraTextFieldParams unit;
     unit.hint = texts::unitHint();
     unit.onChanged = [this](const QString& typed) { state_->setScopeId(typed.trimmed()); };
     unitField_ = new design::NuvraTextField(unit);
     unitField_->setObjectName(QStringLiteral("userRolesUnitField"));
-    targets_->addWidget(captioned(texts::targetUnit(), unitField_, targets_));
+    followHint(unitField_->lineEdit(), texts::unitHint);
+    targets_->addWidget(captioned(texts::targetUnit, unitField_, targets_));
     return targets_;
 }
 

@@ -1,11 +1,16 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <optional>
 
 namespace nuvra::ui_access {
 
@@ -17,6 +22,25 @@ QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, bool bol
     font.setBold(bold);
     label->setFont(font);
     return label;
+}
+
+namespace {
+QString moduleText(const char* key, const char* fallback) {
+    return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional<QString>(QString::fromUtf8(fallback)) : std::nullopt);
+}
+}  // namespace
+
+QLabel* translatedLabel(const char* key, const char* fallback, QWidget* parent, int pixelSize, bool bold) {
+    return design::retranslated(plainLabel(QString(), parent, pixelSize, bold),
+                                [key, fallback](QLabel* label) { label->setText(moduleText(key, fallback)); });
+}
+
+design::NuvraButton* withTranslatedLabel(design::NuvraButton* button, const char* key, const char* fallback) {
+    return design::retranslated(button, [key, fallback](design::NuvraButton* shown) {
+        design::NuvraButtonParams params = shown->params();
+        params.label = moduleText(key, fallback);
+        shown->setParams(params);
+    });
 }
 
 QWidget* titleBar(const QString& title, QWidget* action, std::function<void()> onBack, QWidget* parent) {

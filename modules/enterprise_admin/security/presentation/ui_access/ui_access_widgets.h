@@ -10,13 +10,20 @@ class QLabel;
 class QWidget;
 
 namespace nuvra::design {
+class NuvraButton;
 class NuvraChip;
-}
+}  // namespace nuvra::design
 
 namespace nuvra::ui_access {
 
 // A label that shows outside text as it is.
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize = 0, bool bold = false);
+
+// A label showing the module text `key` (else `fallback`), following the language.
+QLabel* translatedLabel(const char* key, const char* fallback, QWidget* parent, int pixelSize = 0, bool bold = false);
+// Gives `button` the module text `key` (else `fallback`) as its label now and at every
+// language change, its action and look kept; returns `button`.
+design::NuvraButton* withTranslatedLabel(design::NuvraButton* button, const char* key, const char* fallback = nullptr);
 
 // A bar with an optional back action, the title and, at the end, `action`.
 QWidget* titleBar(const QString& title, QWidget* action, std::function<void()> onBack, QWidget* parent);

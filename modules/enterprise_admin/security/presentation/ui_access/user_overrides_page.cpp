@@ -20,6 +20,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -165,6 +166,10 @@ UserOverridesPage::UserOverridesPage(SecurityService* service, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // The cards' own texts follow the language too.
+    design::watchRetranslate(this, [this] {
+        if (state() == State::listed) renderList();
+    });
     loadOverrides();
 }
 
@@ -173,18 +178,23 @@ QWidget* UserOverridesPage::buildHeader() {
     auto* row = new QHBoxLayout(body);
     row->addWidget(icon(QStringLiteral("rule"), &design::ControlTheme::primary, 32, body), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(plainLabel(text("eaNavUserOverrides", "استثناءات وصول المستخدمين الفردية"), body, 20, true));
+    auto* title = translatedLabel("eaNavUserOverrides", "استثناءات وصول المستخدمين الفردية", body, 20, true);
+    title->setObjectName(QStringLiteral("overridesTitle"));
+    titles->addWidget(title);
     auto* subtitle =
-        plainLabel(text("overridesSubtitle", "الاستثناءات الفردية تتفوق على أي قواعد رؤية محددة على مستوى الأدوار."), body);
+        translatedLabel("overridesSubtitle", "الاستثناءات الفردية تتفوق على أي قواعد رؤية محددة على مستوى الأدوار.", body);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
-    row->addWidget(button(
-        text("eaUIMatrixBtnPreview", "معاينة وصول المستخدم"), "preview", design::NuvraButtonVariant::outlined, "overridesPreview",
-        [this] { openPreview(); }, body));
-    row->addWidget(button(
-        text("btnAddOverride", "إضافة استثناء"), "add", design::NuvraButtonVariant::primary, "overridesAdd",
-        [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, body));
+    row->addWidget(withTranslatedLabel(
+        button(
+            QString(), "preview", design::NuvraButtonVariant::outlined, "overridesPreview", [this] { openPreview(); }, body),
+        "eaUIMatrixBtnPreview", "معاينة وصول المستخدم"));
+    row->addWidget(
+        withTranslatedLabel(button(
+                                QString(), "add", design::NuvraButtonVariant::primary, "overridesAdd",
+                                [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, body),
+                            "btnAddOverride", "إضافة استثناء"));
     return new design::NuvraCard(body);
 }
 
@@ -207,9 +217,10 @@ QWidget* UserOverridesPage::buildSection() {
         label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).error.name()));
     });
     failedColumn->addWidget(errorText_);
-    failedColumn->addWidget(button(
-                                text("btnRetry", "إعادة المحاولة"), "refresh", design::NuvraButtonVariant::primary,
-                                "overridesRetry", [this] { loadOverrides(); }, failed),
+    failedColumn->addWidget(withTranslatedLabel(button(
+                                                    QString(), "refresh", design::NuvraButtonVariant::primary, "overridesRetry",
+                                                    [this] { loadOverrides(); }, failed),
+                                                "btnRetry", "إعادة المحاولة"),
                             0, Qt::AlignCenter);
     section_->addWidget(failed);
 
@@ -218,13 +229,14 @@ QWidget* UserOverridesPage::buildSection() {
     emptyColumn->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(icon(QStringLiteral("folder_open"), &design::ControlTheme::textSecondary, 40, emptyBody), 0,
                            Qt::AlignCenter);
-    auto* emptyText = plainLabel(text("overridesEmpty", "لا توجد استثناءات فردية مخصصة حالياً."), emptyBody);
+    auto* emptyText = translatedLabel("overridesEmpty", "لا توجد استثناءات فردية مخصصة حالياً.", emptyBody);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText);
     emptyColumn->addWidget(
-        button(
-            text("btnAddFirstOverride", "إضافة أول استثناء"), "add", design::NuvraButtonVariant::primary, "overridesAddFirst",
-            [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, emptyBody),
+        withTranslatedLabel(button(
+                                QString(), "add", design::NuvraButtonVariant::primary, "overridesAddFirst",
+                                [this] { fireAndForget(showAddOverrideDialog(), QStringLiteral("add override")); }, emptyBody),
+                            "btnAddFirstOverride", "إضافة أول استثناء"),
         0, Qt::AlignCenter);
     auto* empty = new design::NuvraCard(emptyBody);
     empty->setObjectName(QStringLiteral("overridesEmpty"));

@@ -1,6 +1,7 @@
 // The overrides page against a scripted loopback back end: its states, the
 // cards, and the add dialog's request, warnings and failures.
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
 
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
@@ -131,6 +132,41 @@ TEST_F(OverridesPage, ListsCardsAndShowsTheFailedStateWithRetry) {
         ASSERT_TRUE(waitUntil([&] { return page.state() == State::empty; }));
         shoot(&page, QStringLiteral("empty_") + language);
         scriptList();
+    }
+}
+
+TEST_F(OverridesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    UserOverridesPage page(service.get());
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.state() == State::listed; }));
+    auto* title = page.findChild<QLabel*>(QStringLiteral("overridesTitle"));
+    auto* add = page.findChild<design::NuvraButton*>(QStringLiteral("overridesAdd"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(add, nullptr);
+    const int calls = int(backend.requestsTo("GET", kOverrides).size());
+    const auto personLines = [&] {
+        QStringList lines;
+        for (const QLabel* line : page.list()->findChildren<QLabel*>(QStringLiteral("overridePersonLine"))) lines << line->text();
+        return lines;
+    };
+    for (const char* language : {"en", "tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString titleBefore = title->text();
+        sandbox::testsupport::SignedInStandIn::useLanguage(QString::fromLatin1(language));
+        QEvent change(QEvent::LanguageChange);  // what the program sends every window
+        QCoreApplication::sendEvent(&page, &change);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the cards drawn before
+        EXPECT_NE(title->text(), titleBefore);
+        EXPECT_EQ(title->text(), eaTr(QStringLiteral("eaNavUserOverrides")));
+        EXPECT_EQ(add->params().label, eaTr(QStringLiteral("btnAddOverride")));
+        const QStringList lines = personLines();
+        ASSERT_EQ(lines.size(), 2);
+        for (const QString& line : lines) EXPECT_TRUE(line.startsWith(eaTr(QStringLiteral("lblUser")))) << line.toStdString();
+        // The list is drawn again from what was read: nothing is asked of the back end.
+        EXPECT_EQ(page.state(), State::listed);
+        EXPECT_EQ(int(backend.requestsTo("GET", kOverrides).size()), calls);
     }
 }
 
