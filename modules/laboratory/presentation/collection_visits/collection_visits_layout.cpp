@@ -67,6 +67,8 @@ bool weekUsesMatrix(double width) { return !std::isfinite(width) || width >= 700
 
 double visitCardHeight(double textScale) { return 232 * textScale; }
 
+int visitCardColumns(double width) { return std::max(1, int(std::ceil((width + 12) / (380.0 + 12)))); }
+
 WeekDayLook weekDayLook(const QDate& day, const QDate& selected, const QDate& today) {
     if (day == selected) return WeekDayLook::selected;
     if (day == today) return WeekDayLook::today;

@@ -48,6 +48,9 @@ bool weekUsesMatrix(double width);
 // 232 at the normal text size.
 double visitCardHeight(double textScale);
 
+// Card columns of at most 380 with gaps of 12: as many as fit.
+int visitCardColumns(double width);
+
 enum class WeekDayLook { selected, today, other };
 WeekDayLook weekDayLook(const QDate& day, const QDate& selected, const QDate& today);
 
