@@ -114,6 +114,8 @@ QWidget* visitIconLine(const QString& icon, const QString& text, const QColor& i
         label = new QLabel(text, line);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignTop |
+                            (parent->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * lines + 4);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     } else {

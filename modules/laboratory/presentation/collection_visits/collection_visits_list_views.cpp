@@ -44,24 +44,13 @@ Cell textCell(QString text, int lines, std::function<QColor(const design::Contro
             painter.setFont(font);
             painter.setPen(color(theme));
             const QFontMetricsF metrics(font);
-            if (lines == 1 || metrics.horizontalAdvance(text) <= rect.width()) {
+            if (lines == 1) {
                 painter.drawText(rect, startSide(painter) | Qt::AlignVCenter | Qt::TextSingleLine,
                                  metrics.elidedText(text, Qt::ElideRight, rect.width()));
             } else {
-                // Two lines: what fits on the first, the rest cut on the second.
-                QString first = metrics.elidedText(text, Qt::ElideNone, rect.width());
-                int cut = text.size();
-                while (cut > 0 && metrics.horizontalAdvance(text.left(cut)) > rect.width()) --cut;
-                const int space = text.left(cut).lastIndexOf(QLatin1Char(' '));
-                if (space > 0) cut = space;
-                first = text.left(cut);
-                const QString second = metrics.elidedText(text.mid(cut).trimmed(), Qt::ElideRight, rect.width());
-                const double lineHeight = metrics.lineSpacing();
-                const double top = rect.center().y() - lineHeight;
-                painter.drawText(QRectF(rect.left(), top, rect.width(), lineHeight), startSide(painter) | Qt::AlignVCenter,
-                                 first);
-                painter.drawText(QRectF(rect.left(), top + lineHeight, rect.width(), lineHeight),
-                                 startSide(painter) | Qt::AlignVCenter, second);
+                // Wrapped onto two lines at most, the rest cut with an ellipsis.
+                const QString fitted = metrics.elidedText(text, Qt::ElideRight, std::max(0.0, rect.width() * 2 - 24));
+                painter.drawText(rect, startSide(painter) | Qt::AlignVCenter | Qt::TextWordWrap, fitted);
             }
             painter.restore();
         },
@@ -268,7 +257,7 @@ void VisitCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const VisitCardContent c = visitCardContent(model->visitAt(index.row()));
     const design::ControlTheme theme = design::controlThemeFor(option.widget);
     const bool rtl = option.direction == Qt::RightToLeft;
-    const Qt::Alignment side = rtl ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment side = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(6, 6, -6, -6);
@@ -361,6 +350,8 @@ CollectionVisitsCardsView::CollectionVisitsCardsView(VisitAction openDetail, QWi
     list_->setMouseTracking(true);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A steady viewport width, so the columns do not wrap when a scroll bar appears.
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     model_ = new CollectionVisitsCardModel(this);
     delegate_ = new VisitCardDelegate(this);
     list_->setModel(model_);

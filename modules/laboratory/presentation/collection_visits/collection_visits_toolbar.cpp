@@ -90,9 +90,8 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     auto* dateRow = new QHBoxLayout(dateNavigator_);
     dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->setSpacing(2);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    QToolButton* previous = iconButton(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
-                                       cvText("btn_previous_day"), dateNavigator_);
+    // The icon font mirrors the chevrons in right-to-left layouts.
+    QToolButton* previous = iconButton(QStringLiteral("chevron_left"), cvText("btn_previous_day"), dateNavigator_);
     previous->setObjectName(QStringLiteral("cv_previous_day"));
     connect(previous, &QToolButton::clicked, this, [owner] {
         if (owner) owner->previousDay();
@@ -104,8 +103,7 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dateButton_->setAutoRaise(true);
     dateButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(dateButton_, &QToolButton::clicked, this, &CollectionVisitsToolbar::pickDate);
-    QToolButton* next = iconButton(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), cvText("btn_next_day"),
-                                   dateNavigator_);
+    QToolButton* next = iconButton(QStringLiteral("chevron_right"), cvText("btn_next_day"), dateNavigator_);
     next->setObjectName(QStringLiteral("cv_next_day"));
     connect(next, &QToolButton::clicked, this, [owner] {
         if (owner) owner->nextDay();
