@@ -90,8 +90,9 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     auto* dateRow = new QHBoxLayout(dateNavigator_);
     dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->setSpacing(2);
-    // The icon font mirrors the chevrons in right-to-left layouts.
-    QToolButton* previous = iconButton(QStringLiteral("chevron_left"), cvText("btn_previous_day"), dateNavigator_);
+    const Qt::LayoutDirection direction = design::isRightToLeft(parent) ? Qt::RightToLeft : Qt::LeftToRight;
+    QToolButton* previous = iconButton(design::glyphIconName(design::DirectionalGlyph::previous, direction),
+                                       cvText("btn_previous_day"), dateNavigator_);
     previous->setObjectName(QStringLiteral("cv_previous_day"));
     connect(previous, &QToolButton::clicked, this, [owner] {
         if (owner) owner->previousDay();
@@ -103,7 +104,8 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dateButton_->setAutoRaise(true);
     dateButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(dateButton_, &QToolButton::clicked, this, &CollectionVisitsToolbar::pickDate);
-    QToolButton* next = iconButton(QStringLiteral("chevron_right"), cvText("btn_next_day"), dateNavigator_);
+    QToolButton* next =
+        iconButton(design::glyphIconName(design::DirectionalGlyph::next, direction), cvText("btn_next_day"), dateNavigator_);
     next->setObjectName(QStringLiteral("cv_next_day"));
     connect(next, &QToolButton::clicked, this, [owner] {
         if (owner) owner->nextDay();

@@ -251,7 +251,7 @@ QCoro::Task<> LabCollectionVisitsHubPage::openScheduleDialog(CollectionVisitRequ
     inputs.userId = *user;
     inputs.clock = inputs_.services.clock;
     inputs.pickTime = inputs_.pickTime;
-    auto showing = ScheduleVisitDialog::show(this, std::move(inputs));
+    auto showing = ScheduleVisitDialog::ask(this, std::move(inputs));
     const std::optional<CollectionVisitRequestDTO> scheduled = co_await std::move(showing);
     if (self && scheduled) self->reload();
 }

@@ -383,8 +383,8 @@ QCoro::Task<> ScheduleVisitDialog::submit() {
     self->accept();
 }
 
-QCoro::Task<std::optional<CollectionVisitRequestDTO>> ScheduleVisitDialog::show(QWidget* parent,
-                                                                                ScheduleVisitDialogInputs inputs) {
+QCoro::Task<std::optional<CollectionVisitRequestDTO>> ScheduleVisitDialog::ask(QWidget* parent,
+                                                                               ScheduleVisitDialogInputs inputs) {
     QPointer<ScheduleVisitDialog> dialog(new ScheduleVisitDialog(std::move(inputs), parent));
     // The result is read before openDialog deletes the dialog.
     auto result = std::make_shared<std::optional<CollectionVisitRequestDTO>>();

@@ -55,7 +55,7 @@ class ScheduleVisitDialog final : public QDialog {
 public:
     explicit ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidget* parent = nullptr);
 
-    static QCoro::Task<std::optional<CollectionVisitRequestDTO>> show(QWidget* parent, ScheduleVisitDialogInputs inputs);
+    static QCoro::Task<std::optional<CollectionVisitRequestDTO>> ask(QWidget* parent, ScheduleVisitDialogInputs inputs);
 
     const ScheduleVisitForm& form() const { return form_; }
     bool isSubmitting() const { return submitting_; }
