@@ -141,24 +141,35 @@ bool visitInWorkGroup(const CollectionVisitRequestDTO& visit, const QString& wor
     return visit.assignedWorkGroupUuid() == workGroup;
 }
 
-namespace {
-
-std::optional<QDateTime> sortTimeOf(const CollectionVisitRequestDTO& visit) {
+std::optional<qint64> visitSortTime(const CollectionVisitRequestDTO& visit) {
     if (visit.createdAt) {
         const QDateTime created = parsed(*visit.createdAt);
-        if (created.isValid()) return created;
+        if (created.isValid()) return created.toMSecsSinceEpoch();
     }
-    return visit.effectiveScheduledStart();
+    const auto start = visit.effectiveScheduledStart();
+    if (!start) return std::nullopt;
+    return start->toMSecsSinceEpoch();
 }
 
-}  // namespace
+bool newerFirst(const std::optional<qint64>& a, const std::optional<qint64>& b, const QString& numberA, const QString& numberB) {
+    if (a && b && *a != *b) return *a > *b;
+    if (bool(a) != bool(b)) return bool(a);
+    return numberA > numberB;
+}
 
 bool visitNewerThan(const CollectionVisitRequestDTO& a, const CollectionVisitRequestDTO& b) {
-    const auto ta = sortTimeOf(a);
-    const auto tb = sortTimeOf(b);
-    if (ta && tb && *ta != *tb) return *ta > *tb;
-    if (bool(ta) != bool(tb)) return bool(ta);
-    return a.visitNumber > b.visitNumber;
+    return newerFirst(visitSortTime(a), visitSortTime(b), a.visitNumber, b.visitNumber);
+}
+
+CollectionVisitFacts collectionVisitFacts(const CollectionVisitRequestDTO& visit,
+                                          const std::function<QString(const QString&)>& statusLabel) {
+    CollectionVisitFacts facts;
+    facts.searchText = visitSearchText(visit, statusLabel);
+    facts.localStart = visitLocalStart(visit);
+    facts.sortTime = visitSortTime(visit);
+    facts.scheduled = isScheduledVisitStatus(visit.status);
+    facts.unscheduled = isUnscheduledVisitStatus(visit.status);
+    return facts;
 }
 
 qint64 visitExpectedSamples(const CollectionVisitRequestDTO& visit) {

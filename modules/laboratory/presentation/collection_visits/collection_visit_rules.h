@@ -47,6 +47,20 @@ bool visitInWorkGroup(const CollectionVisitRequestDTO& visit, const QString& wor
 // True when `a` comes before `b` newest first: creation time, else start;
 // ties and visits without either by the greater visit number.
 bool visitNewerThan(const CollectionVisitRequestDTO& a, const CollectionVisitRequestDTO& b);
+// The time newest-first sorts a visit by, in milliseconds since the epoch.
+std::optional<qint64> visitSortTime(const CollectionVisitRequestDTO& visit);
+bool newerFirst(const std::optional<qint64>& a, const std::optional<qint64>& b, const QString& numberA, const QString& numberB);
+
+// What the derived lists need of a visit, worked out once per load.
+struct CollectionVisitFacts {
+    QString searchText;
+    std::optional<QDateTime> localStart;
+    std::optional<qint64> sortTime;
+    bool scheduled = false;
+    bool unscheduled = false;
+};
+CollectionVisitFacts collectionVisitFacts(const CollectionVisitRequestDTO& visit,
+                                          const std::function<QString(const QString&)>& statusLabel);
 
 // The expected samples over the target tests; 0 without tests.
 qint64 visitExpectedSamples(const CollectionVisitRequestDTO& visit);

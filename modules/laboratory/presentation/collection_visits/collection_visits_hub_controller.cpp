@@ -52,23 +52,26 @@ std::string errorTextOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-CollectionVisitsSnapshot deriveCollectionVisits(const CollectionVisits& visits, const QStringList& searchTexts,
+CollectionVisitsSnapshot deriveCollectionVisits(const CollectionVisits& visits, const std::vector<CollectionVisitFacts>& facts,
                                                 const QString& search, const QString& workGroup, const QDate& selectedDate) {
     CollectionVisitsSnapshot s;
     for (int hour = 8; hour <= 18; ++hour) s.hourlyVisitsMap[hour];
     const QStringList words = visitSearchWords(search);
-    for (qsizetype i = 0; i < visits.size(); ++i) {
+    std::vector<qsizetype> kept;
+    kept.reserve(size_t(visits.size()));
+    for (qsizetype i = 0; i < visits.size() && size_t(i) < facts.size(); ++i) {
         const CollectionVisitRequestDTO& visit = visits[i];
+        const CollectionVisitFacts& fact = facts[size_t(i)];
         if (!visitInWorkGroup(visit, workGroup)) continue;
-        if (!words.isEmpty() && !visitTextHoldsWords(searchTexts.value(i), words)) continue;
+        if (!words.isEmpty() && !visitTextHoldsWords(fact.searchText, words)) continue;
+        kept.push_back(i);
         s.filteredVisits.append(visit);
-        if (isUnscheduledVisitStatus(visit.status)) s.unscheduledVisits.append(visit);
-        if (!isScheduledVisitStatus(visit.status)) continue;
+        if (fact.unscheduled) s.unscheduledVisits.append(visit);
+        if (!fact.scheduled) continue;
         s.scheduledVisits.append(visit);
-        const auto start = visitLocalStart(visit);
-        if (!start || start->date() != selectedDate) continue;
+        if (!fact.localStart || fact.localStart->date() != selectedDate) continue;
         s.selectedDateVisits.append(visit);
-        const int hour = start->time().hour();
+        const int hour = fact.localStart->time().hour();
         if (hour < 8)
             s.earlyVisits.append(visit);
         else if (hour > 18)
@@ -76,8 +79,11 @@ CollectionVisitsSnapshot deriveCollectionVisits(const CollectionVisits& visits, 
         else
             s.hourlyVisitsMap[hour].append(visit);
     }
-    s.visitsNewestFirst = s.filteredVisits;
-    std::stable_sort(s.visitsNewestFirst.begin(), s.visitsNewestFirst.end(), visitNewerThan);
+    std::stable_sort(kept.begin(), kept.end(), [&](qsizetype a, qsizetype b) {
+        return newerFirst(facts[size_t(a)].sortTime, facts[size_t(b)].sortTime, visits[a].visitNumber, visits[b].visitNumber);
+    });
+    s.visitsNewestFirst.reserve(qsizetype(kept.size()));
+    for (qsizetype i : kept) s.visitsNewestFirst.append(visits[i]);
     return s;
 }
 
@@ -114,15 +120,15 @@ QString CollectionVisitsHubController::cacheKey(const QString& tenantId, const Q
 
 void CollectionVisitsHubController::notify() {
     if (disposed_) return;
-    snapshot_ = deriveCollectionVisits(visits_, searchTexts_, search_, selectedWorkGroup_, selectedDate_.date());
+    snapshot_ = deriveCollectionVisits(visits_, facts_, search_, selectedWorkGroup_, selectedDate_.date());
     emit changed();
 }
 
 void CollectionVisitsHubController::takeVisits(CollectionVisits visits) {
     visits_ = std::move(visits);
-    searchTexts_.clear();
-    searchTexts_.reserve(visits_.size());
-    for (const CollectionVisitRequestDTO& visit : visits_) searchTexts_.append(visitSearchText(visit, statusLabelResolver_));
+    facts_.clear();
+    facts_.reserve(size_t(visits_.size()));
+    for (const CollectionVisitRequestDTO& visit : visits_) facts_.push_back(collectionVisitFacts(visit, statusLabelResolver_));
 }
 
 void CollectionVisitsHubController::setStatusLabelResolver(std::function<QString(const QString&)> resolver) {

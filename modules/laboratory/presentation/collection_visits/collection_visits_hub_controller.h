@@ -45,8 +45,8 @@ struct CollectionVisitsSnapshot {
 };
 
 // The visits the search words and the work group let through, with their
-// derived lists; `searchTexts` runs beside `visits`.
-CollectionVisitsSnapshot deriveCollectionVisits(const CollectionVisits& visits, const QStringList& searchTexts,
+// derived lists; `facts` runs beside `visits`.
+CollectionVisitsSnapshot deriveCollectionVisits(const CollectionVisits& visits, const std::vector<CollectionVisitFacts>& facts,
                                                 const QString& search, const QString& workGroup, const QDate& selectedDate);
 
 // The state of the collection visits planning hub: the facility's visits and
@@ -126,7 +126,7 @@ private:
     CollectionVisitsWorkGroupLoader loadWorkGroups_;
     Clock* clock_;
     CollectionVisits visits_;
-    QStringList searchTexts_;
+    std::vector<CollectionVisitFacts> facts_;
     std::vector<WorkGroupDTO> teams_;
     bool loading_ = true;
     std::optional<QString> errorCode_;
