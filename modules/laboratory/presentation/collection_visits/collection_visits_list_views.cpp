@@ -318,8 +318,7 @@ void VisitCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     auto iconLine = [&](const QString& icon, const QString& text, bool strong) {
         const QRectF iconBox(rtl ? inner.right() - 14 : inner.left(), bottom - 17, 14, 14);
         design::paintIcon(*painter, iconBox, icon, theme.textSecondary);
-        line(bottom - 20, 20, text, strong ? theme.onSurface : theme.textSecondary, 12, strong ? 600 : 400, rtl ? 0 : 20,
-             rtl ? 20 : 0);
+        line(bottom - 20, 20, text, strong ? theme.onSurface : theme.textSecondary, 12, strong ? 600 : 400, 20, 0);
         bottom -= 22;
     };
     if (!c.site.isEmpty()) iconLine(QStringLiteral("place_outlined"), c.site, false);

@@ -60,6 +60,8 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    // The width decides the arrangement, so the current one must not hold the toolbar wide.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     row_ = new QWidget(this);
     rowLayout_ = new QHBoxLayout(row_);
     wrapped_ = new QWidget(this);

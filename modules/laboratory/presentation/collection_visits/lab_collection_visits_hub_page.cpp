@@ -50,6 +50,8 @@ LabCollectionVisitsHubPage::LabCollectionVisitsHubPage(LabCollectionVisitsHubPag
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
+    // The width picks the layout: the one on screen must not keep the page from narrowing.
+    column_->setSizeConstraint(QLayout::SetNoConstraint);
     toolbar_ = new CollectionVisitsToolbar(*controller_, this);
     column_->addWidget(toolbar_);
     connect(controller_.get(), &CollectionVisitsHubController::changed, this, [this] {
