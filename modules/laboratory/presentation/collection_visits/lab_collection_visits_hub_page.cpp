@@ -228,7 +228,18 @@ void LabCollectionVisitsHubPage::openDetail(const CollectionVisitRequestDTO& vis
     if (LabShellState* shell = LabShellScope::of(this)) {
         shell->navigateTo(QStringLiteral("lab.collection_visits.detail"),
                           QVariantMap{{QStringLiteral("visit"), QVariant::fromValue(visit)}}, visit.uuid);
+        return;
     }
+    if (!inputs_.pushDetail) return;
+    QPointer<LabCollectionVisitsHubPage> self(this);
+    fireAndForget(
+        [](QPointer<LabCollectionVisitsHubPage> self, std::function<QCoro::Task<>(CollectionVisitRequestDTO)> push,
+           CollectionVisitRequestDTO visit) -> QCoro::Task<> {
+            auto showing = push(std::move(visit));
+            co_await std::move(showing);
+            if (self) self->reload();
+        }(self, inputs_.pushDetail, visit),
+        QStringLiteral("collection visit detail"));
 }
 
 QCoro::Task<> LabCollectionVisitsHubPage::openScheduleDialog(CollectionVisitRequestDTO visit) {

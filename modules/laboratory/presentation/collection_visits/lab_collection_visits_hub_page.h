@@ -20,6 +20,9 @@ struct LabCollectionVisitsHubPageInputs {
     std::optional<QString> facilityId{};
     CollectionVisitsHubServices services{};
     ScheduleTimePicker pickTime{};  // for the schedule dialog; none: the time dialog
+    // Outside a laboratory shell: shows the visit's detail and completes when it
+    // closes, after which the hub reloads. None: a visit opens nothing there.
+    std::function<QCoro::Task<>(CollectionVisitRequestDTO)> pushDetail{};
 };
 
 // The planning screen of field collection visits: the toolbar over the

@@ -114,6 +114,29 @@ TEST_F(LabCollectionVisitsHubPageTest, WidthsPickTheLayoutAndTheToolbarArrangeme
     EXPECT_EQ(hub.controller().search(), QStringLiteral(" v1"));
 }
 
+TEST_F(LabCollectionVisitsHubPageTest, OutsideAShellTheDetailIsPushedAndClosingItReloads) {
+    repository->answers.push_back({{visitOf({{"uuid", "u1"}, {"status", "REQUESTED"}})}});
+    repository->answers.push_back({{visitOf({{"uuid", "u1"}, {"status", "SCHEDULED"}})}});
+    std::vector<QString> pushed;
+    LabCollectionVisitsHubPageInputs inputs;
+    inputs.tenantId = QStringLiteral("t1");
+    inputs.facilityId = QStringLiteral("f1");
+    inputs.services.repository = repository;
+    inputs.services.clock = &clock;
+    inputs.services.loadWorkGroups = [](QString, QString) -> QCoro::Task<std::vector<WorkGroupDTO>> { co_return {}; };
+    inputs.pushDetail = [&pushed](CollectionVisitRequestDTO visit) -> QCoro::Task<> {
+        pushed.push_back(visit.uuid);
+        co_return;
+    };
+    page = std::make_unique<LabCollectionVisitsHubPage>(std::move(inputs));
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return page->face() != Face::loading; }));
+    page->openDetail(page->controller().visits().front());
+    EXPECT_EQ(pushed, (std::vector<QString>{"u1"}));
+    ASSERT_TRUE(waitUntil([&] { return repository->fetches == 2 && !page->controller().isLoading(); }));
+    EXPECT_EQ(page->controller().visits().front().status, QStringLiteral("SCHEDULED"));
+}
+
 TEST_F(LabCollectionVisitsHubPageTest, SchedulingWithoutAUserOpensNoDialog) {
     repository->answers.push_back({{visitOf({{"uuid", "u1"}, {"status", "REQUESTED"}})}});
     LabCollectionVisitsHubPage& hub = open();
