@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -43,6 +44,9 @@ QLabel* plain(const QString& text, QWidget* parent, int weight = 400, const QCol
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // Latin data in an Arabic dialog still starts at the reading edge.
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     QString style = QStringLiteral("font-weight: %1;").arg(weight);
     if (color.isValid()) style += QStringLiteral(" color: %1;").arg(color.name(QColor::HexArgb));
     label->setStyleSheet(style);
