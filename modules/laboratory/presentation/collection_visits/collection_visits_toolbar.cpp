@@ -93,8 +93,8 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->setSpacing(2);
     const Qt::LayoutDirection direction = design::isRightToLeft(parent) ? Qt::RightToLeft : Qt::LeftToRight;
-    QToolButton* previous = iconButton(design::glyphIconName(design::DirectionalGlyph::previous, direction),
-                                       cvText("btn_previous_day"), dateNavigator_);
+    QToolButton* previous = previous_ = iconButton(design::glyphIconName(design::DirectionalGlyph::previous, direction),
+                                                   cvText("btn_previous_day"), dateNavigator_);
     previous->setObjectName(QStringLiteral("cv_previous_day"));
     connect(previous, &QToolButton::clicked, this, [owner] {
         if (owner) owner->previousDay();
@@ -106,13 +106,13 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dateButton_->setAutoRaise(true);
     dateButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(dateButton_, &QToolButton::clicked, this, &CollectionVisitsToolbar::pickDate);
-    QToolButton* next =
+    QToolButton* next = next_ =
         iconButton(design::glyphIconName(design::DirectionalGlyph::next, direction), cvText("btn_next_day"), dateNavigator_);
     next->setObjectName(QStringLiteral("cv_next_day"));
     connect(next, &QToolButton::clicked, this, [owner] {
         if (owner) owner->nextDay();
     });
-    auto* today = new QToolButton(dateNavigator_);
+    auto* today = today_ = new QToolButton(dateNavigator_);
     today->setObjectName(QStringLiteral("cv_today"));
     today->setText(cvText("btn_today"));
     today->setAutoRaise(true);
@@ -152,6 +152,20 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
         });
     }
     customize_->setMenu(panelMenu_);
+    render();
+}
+
+void CollectionVisitsToolbar::retranslate() {
+    search_->setPlaceholderText(cvText("lbl_search_visits_placeholder"));
+    for (auto [button, key] : {std::pair{previous_, "btn_previous_day"}, std::pair{next_, "btn_next_day"},
+                               std::pair{customize_, "lbl_customize_view"}}) {
+        button->setToolTip(cvText(key));
+        button->setAccessibleName(cvText(key));
+    }
+    today_->setText(cvText("btn_today"));
+    const char* keys[] = {"lbl_unscheduled_visits_col", "lbl_timeline_col", "lbl_selected_date_visits_col"};
+    const QList<QAction*> actions = panelMenu_->actions();
+    for (qsizetype i = 0; i < actions.size() && i < 3; ++i) actions[i]->setText(cvText(keys[i]));
     render();
 }
 

@@ -31,6 +31,8 @@ public:
     CollectionVisitsToolbar(CollectionVisitsHubController& hub, QWidget* parent = nullptr);
 
     void render();
+    // The fixed texts again, in the current language.
+    void retranslate();
     bool inOneRow() const { return oneRow_; }
     QLineEdit* searchField() const { return search_; }
     QComboBox* workGroupField() const { return workGroups_; }
@@ -60,6 +62,9 @@ private:
     QComboBox* workGroups_;
     QWidget* dateNavigator_;
     QToolButton* dateButton_;
+    QToolButton* previous_;
+    QToolButton* next_;
+    QToolButton* today_;
     design::NuvraViewModeSelector* viewModes_;
     design::NuvraSegmentedControl* dayWeek_;
     QToolButton* customize_;

@@ -84,6 +84,15 @@ void LabCollectionVisitsHubPage::reload() {
     fireAndForget(controller_->loadData(facilityId(), tenantId()), QStringLiteral("collection visits load"));
 }
 
+void LabCollectionVisitsHubPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // Status labels feed the search texts; the table keeps its sort and takes the new headers.
+    controller_->setStatusLabelResolver(visitStatusLabel);
+    toolbar_->retranslate();
+    render();
+}
+
 void LabCollectionVisitsHubPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (loadScheduled_) return;

@@ -53,6 +53,7 @@ public:
     QCoro::Task<> openScheduleDialog(CollectionVisitRequestDTO visit);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,12 +1,14 @@
 // The hub page over a scripted repository: faces by state and width, the
 // error view's retry, the toolbar's arrangement and the schedule guard.
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_test_support.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_toolbar.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/run_task.h"
 
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
@@ -135,6 +137,23 @@ TEST_F(LabCollectionVisitsHubPageTest, OutsideAShellTheDetailIsPushedAndClosingI
     EXPECT_EQ(pushed, (std::vector<QString>{"u1"}));
     ASSERT_TRUE(waitUntil([&] { return repository->fetches == 2 && !page->controller().isLoading(); }));
     EXPECT_EQ(page->controller().visits().front().status, QStringLiteral("SCHEDULED"));
+}
+
+TEST_F(LabCollectionVisitsHubPageTest, LanguageChangeRetranslatesTheToolbarAndTheSearch) {
+    repository->answers.push_back({{visitOf({{"uuid", "u1"}, {"status", "REQUESTED"}})}});
+    LabCollectionVisitsHubPage& hub = open();
+    const QString english = hub.toolbar()->searchField()->placeholderText();
+    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&hub, &change);
+    const QString arabic = nuvra::tr("lbl_search_visits_placeholder", {}, "laboratory");
+    EXPECT_NE(arabic, english);
+    EXPECT_EQ(hub.toolbar()->searchField()->placeholderText(), arabic);
+    // The status label in the new language finds the visit.
+    hub.controller().setSearch(visitStatusLabel(QStringLiteral("REQUESTED")));
+    EXPECT_EQ(hub.controller().filteredVisits().size(), 1);
+    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    PlatformLocalizationEngine::resetForTesting();
 }
 
 TEST_F(LabCollectionVisitsHubPageTest, SchedulingWithoutAUserOpensNoDialog) {
