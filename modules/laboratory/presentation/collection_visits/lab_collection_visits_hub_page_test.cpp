@@ -141,6 +141,9 @@ TEST_F(LabCollectionVisitsHubPageTest, OutsideAShellTheDetailIsPushedAndClosingI
 
 TEST_F(LabCollectionVisitsHubPageTest, LanguageChangeRetranslatesTheToolbarAndTheSearch) {
     repository->answers.push_back({{visitOf({{"uuid", "u1"}, {"status", "REQUESTED"}})}});
+    // Whatever an earlier test left, the page starts in English.
+    PlatformLocalizationEngine::resetForTesting();
+    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
     LabCollectionVisitsHubPage& hub = open();
     const QString english = hub.toolbar()->searchField()->placeholderText();
     nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
