@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_visit_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 
@@ -257,6 +258,7 @@ void seedLaboratoryDemo(SandboxServer& server) {
         const Json request = hubRequestOf(n, now);
         put(store, kRequests, request.at("id").get<std::string>(), request);
     }
+    seedCollectionVisitDemo(store, QDate::currentDate());
     put(store, kParties, "6f1c2a10-0000-4000-8000-00000000b001",
         {{"uuid", "6f1c2a10-0000-4000-8000-00000000b001"}, {"name", "Al-Rafidain Construction"}});
     put(store, kParties, "6f1c2a10-0000-4000-8000-00000000b002",

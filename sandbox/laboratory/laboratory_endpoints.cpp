@@ -8,11 +8,13 @@
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
 #include "sandbox/laboratory/laboratory_result_endpoints.h"
 #include "sandbox/laboratory/laboratory_sample_endpoints.h"
+#include "sandbox/laboratory/laboratory_visit_scheduling.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/work_groups/work_group_endpoints.h"
 
 #include <QUuid>
 
@@ -284,7 +286,30 @@ public:
         query.collection = QLatin1String(kVisits);
         query.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
         query.limit = 500;
-        return HttpReply::envelope(documents(server_.resources().list(query).rows));
+        const auto window = request.queryValue(QStringLiteral("closed_within_days"));
+        const int days = window ? window->toInt() : 0;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        Json list = Json::array();
+        for (const auto& row : server_.resources().list(query).rows) {
+            if (!window || laboratory::visitWithinWindow(row.document, days, now)) list.push_back(row.document);
+        }
+        return HttpReply::envelope(list);
+    }
+
+    // The facility's work group named by the body, which must not be archived.
+    std::optional<Json> appointmentTeam(const Caller& caller, const Json& body) const {
+        const auto id = laboratory::requestedTeamId(body);
+        if (!id) return std::nullopt;
+        const auto row =
+            server_.resources().find(QLatin1String(workGroupsCollection), *id,
+                                     ResourceScope{std::nullopt, caller.organization, caller.facility, std::nullopt});
+        if (!row || readString(row->document, "status") == QLatin1String("ARCHIVED")) {
+            throw ApiError::badRequest(QStringLiteral("INVALID_TEAM"),
+                                       QStringLiteral("The team is not an active work group of this facility."));
+        }
+        Json team = row->document;
+        team["uuid"] = utf8(row->id);
+        return team;
     }
 
     ResourceRow visitRow(const Caller& caller, const QString& id) const {
@@ -298,15 +323,9 @@ public:
         requireRight(caller, caller.facility, "laboratory.collection_visit.schedule");
         const Json body = request.jsonObjectBody();
         const ResourceRow row = visitRow(caller, id);
-        Json document = row.document;
-        document["appointments"].push_back({{"id", readArray(document, "appointments").size() + 1},
-                                            {"scheduled_start", body.value("scheduled_start", "")},
-                                            {"scheduled_end", body.value("scheduled_end", "")},
-                                            {"assigned_team_id", body.value("assigned_team_id", Json(nullptr))},
-                                            {"status", "CONFIRMED"},
-                                            {"notes", body.value("notes", "")},
-                                            {"confirmed_by", utf8(caller.user.id)}});
-        document["status"] = "SCHEDULED";
+        laboratory::AppointmentContext context{appointmentTeam(caller, body), caller.user.id, server_.resources().timestampNow(),
+                                               newUuid()};
+        const Json document = laboratory::scheduleVisitAppointment(row.document, body, context);
         return HttpReply::envelope(server_.resources().update(row, document).document);
     }
 

@@ -76,7 +76,14 @@ TEST_F(LaboratoryStandIn, EachRightIsRefusedWithoutIt) {
     const HttpResult approving = create({{"intake_status", "APPROVED"}, {"dynamic_form_data", {{"client_request_id", "c-2"}}}});
     EXPECT_EQ(approving.status, 403);
     const HttpResult moved = client.get("/api/v1/laboratory/collection-visits/?facility_id=" + demo::laboratoryFacilityId);
-    EXPECT_EQ(moved.json()["data"][0]["collection_tasks"][0]["updated_by"], toStdString(users::technician));
+    bool found = false;
+    const Json movedVisits = moved.json()["data"];
+    for (const Json& visit : movedVisits) {
+        if (visit.value("uuid", "") != "visit-6f1c2a10-0000-4000-8000-00000000a008") continue;
+        found = true;
+        EXPECT_EQ(visit["collection_tasks"][0]["updated_by"], toStdString(users::technician));
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {

@@ -1,3 +1,4 @@
+#include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
@@ -138,6 +139,14 @@ QWidget* sampleIntake(QWidget* parent, LabShellState& state) {
     return new LabSampleIntakeScreen(std::move(inputs), parent);
 }
 
+// The shell's ids; an empty one is absent and the page falls back to the context.
+QWidget* collectionVisitsHub(QWidget* parent, LabShellState& state) {
+    LabCollectionVisitsHubPageInputs inputs;
+    if (!state.tenantId().isEmpty()) inputs.tenantId = state.tenantId();
+    if (!state.facilityId().isEmpty()) inputs.facilityId = state.facilityId();
+    return new LabCollectionVisitsHubPage(std::move(inputs), parent);
+}
+
 std::optional<QString> argumentOrNone(const QVariantMap& args, const char* key) {
     const QString text = labArgumentText(args, key);
     if (text.isEmpty()) return std::nullopt;
@@ -261,7 +270,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.dynamic_report_builder", placeholder("lab.dynamic_report_builder")},
         {"platform.reporting.library", placeholder("platform.reporting.library")},
         {"lab.statistical_reports", placeholder("lab.statistical_reports")},
-        {"lab.collection_visits", placeholder("lab.collection_visits")},
+        {"lab.collection_visits", collectionVisitsHub},
         {"lab.collection_visits.detail", recordPage("lab.collection_visits.detail", "visit", "Collection visit not found")},
         {"platform.my_work", myWork},
         {"lab.my_work", myWork},

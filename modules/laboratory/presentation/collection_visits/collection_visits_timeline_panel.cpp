@@ -1,0 +1,377 @@
+#include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
+
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_hub_controller.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_layout.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra::lab {
+
+namespace {
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(alpha);
+    return color;
+}
+
+QString css(const QColor& color) { return color.name(QColor::HexArgb); }
+
+// A frame painted from a fill and a border of its own.
+class Tile : public QWidget {
+public:
+    Tile(QColor fill, QColor border, double borderWidth, double radius, QWidget* parent)
+        : QWidget(parent), fill_(std::move(fill)), border_(std::move(border)), width_(borderWidth), radius_(radius) {}
+    std::function<void()> onTap;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(border_, width_));
+        painter.setBrush(fill_);
+        const double inset = width_ / 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius_, radius_);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (onTap && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap();
+    }
+
+private:
+    QColor fill_, border_;
+    double width_, radius_;
+};
+
+QScrollArea* scrolling(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QWidget* appointmentCards(const CollectionVisits& visits, const VisitAction& openDetail, QWidget* parent) {
+    auto* stack = new QWidget(parent);
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    for (const CollectionVisitRequestDTO& visit : visits) {
+        column->addWidget(new TimelineAppointmentCard(
+            visit, [openDetail, visit] { openDetail(visit); }, stack));
+    }
+    return stack;
+}
+
+// The early or late box: header with icon, title and count, then the cards.
+QWidget* specialSection(const char* name, const char* titleKey, const QString& icon, const CollectionVisits& visits,
+                        const VisitAction& openDetail, QWidget* parent) {
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    const QColor fill = withAlpha(theme.surfaceContainerHighest.value_or(theme.canvas), 0.5);
+    auto* section = new Tile(fill, theme.border, 1, theme.radius.md, parent);
+    section->setObjectName(QLatin1String(name));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(10, 8, 10, 10);
+    auto* header = new QHBoxLayout;
+    auto* glyph = new design::IconView(section);
+    glyph->setIcon(icon, 16, theme.primary);
+    header->addWidget(glyph);
+    header->addWidget(visitText(cvText(titleKey), theme.primary, 13, 700, section), 1);
+    header->addWidget(visitChip(QString::number(visits.size()), theme.primary, withAlpha(theme.primary, 0.12), section, 700));
+    column->addLayout(header);
+    column->addWidget(appointmentCards(visits, openDetail, section));
+    return section;
+}
+
+}  // namespace
+
+TimelineAppointmentCard::TimelineAppointmentCard(const CollectionVisitRequestDTO& visit, std::function<void()> onTap,
+                                                 QWidget* parent)
+    : QWidget(parent), onTap_(std::move(onTap)), time_(visitTimeLabel(visit)) {
+    setObjectName(QStringLiteral("cv_appointment_card:") + visit.uuid);
+    setCursor(Qt::PointingHandCursor);
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    color_ = visitStatusColor(visitStatusTone(visit.status), theme);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 8, 10, 8);
+    column->setSpacing(4);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    auto* clock = new design::IconView(this);
+    clock->setIcon(QStringLiteral("access_time"), 14, color_);
+    top->addWidget(clock);
+    QLabel* time = visitText(time_, color_, 13, 700, this);
+    time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    top->addWidget(time);
+    top->addWidget(visitText(visit.laboratoryRequestNumber, theme.textPrimary, 12, 700, this), 1);
+    top->addWidget(visitChip(visitStatusLabel(visit.status), color_, withAlpha(color_, 0.12), this, 700));
+    column->addLayout(top);
+    column->addWidget(visitText(visit.customerOrganizationName, theme.textPrimary, 13, 600, this));
+    const QString team = visit.assignedTeamDisplay();
+    if (!team.isEmpty())
+        column->addWidget(visitIconLine(QStringLiteral("groups_outlined"), team, theme.primary, theme.primary, 400, this));
+    if (visit.siteAddress && !visit.siteAddress->trimmed().isEmpty()) {
+        column->addWidget(visitIconLine(QStringLiteral("location_on_outlined"), *visit.siteAddress, theme.textSecondary,
+                                        theme.textSecondary, 400, this));
+    }
+}
+
+void TimelineAppointmentCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+}
+
+void TimelineAppointmentCard::paintEvent(QPaintEvent*) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(withAlpha(color_, 0.4), 1));
+    painter.setBrush(theme.surface);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.sm, theme.radius.sm);
+}
+
+DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("cv_day_timeline"));
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    early_ = !hub.earlyVisits().isEmpty();
+    late_ = !hub.lateVisits().isEmpty();
+    if (early_) {
+        column->addWidget(specialSection("cv_early_section", "lbl_early_appointments", QStringLiteral("wb_twilight_outlined"),
+                                         hub.earlyVisits(), openDetail, content));
+    }
+    for (const auto& [hour, visits] : hub.hourlyVisitsMap()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        QLabel* label =
+            visitText(QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')), theme.textSecondary, 12, 700, content);
+        label->setFixedWidth(56);
+        label->setObjectName(QStringLiteral("cv_hour_label"));
+        row->addWidget(label, 0, Qt::AlignTop);
+        Tile* slot = visits.isEmpty()
+                         ? new Tile(withAlpha(theme.canvas, 0.3), withAlpha(theme.border, 0.5), 1, theme.radius.sm, content)
+                         : new Tile(theme.surface, withAlpha(theme.primary, 0.3), 1, theme.radius.sm, content);
+        slot->setObjectName(QStringLiteral("cv_hour_slot:%1").arg(hour));
+        auto* slotColumn = new QVBoxLayout(slot);
+        slotColumn->setContentsMargins(6, 6, 6, 6);
+        if (visits.isEmpty()) {
+            auto* none = new QLabel(cvText("lbl_no_appointments_in_slot"), slot);
+            none->setObjectName(QStringLiteral("cv_slot_empty"));
+            none->setStyleSheet(
+                QStringLiteral("color: %1; font-style: italic; font-size: 12px;").arg(css(withAlpha(theme.textSecondary, 0.7))));
+            slotColumn->addWidget(none);
+        } else {
+            slotColumn->addWidget(appointmentCards(visits, openDetail, slot));
+        }
+        row->addWidget(slot, 1);
+        column->addLayout(row);
+    }
+    if (late_) {
+        column->addWidget(specialSection("cv_late_section", "lbl_late_appointments", QStringLiteral("nightlight_outlined"),
+                                         hub.lateVisits(), openDetail, content));
+    }
+    column->addStretch(1);
+    outer->addWidget(scrolling(content, this));
+}
+
+WeekCalendarView::WeekCalendarView(CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("cv_week"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    stack_ = new QStackedWidget(this);
+    matrix_ = buildMatrix(hub, openDetail);
+    strip_ = buildStrip(hub, openDetail);
+    stack_->addWidget(matrix_);
+    stack_->addWidget(strip_);
+    outer->addWidget(stack_);
+}
+
+bool WeekCalendarView::showsMatrix() const { return stack_->currentWidget() == matrix_; }
+
+void WeekCalendarView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    QWidget* wanted = weekUsesMatrix(width()) ? matrix_ : strip_;
+    if (stack_->currentWidget() != wanted) stack_->setCurrentWidget(wanted);
+}
+
+QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const VisitAction& openDetail) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* matrix = new QWidget(this);
+    matrix->setObjectName(QStringLiteral("cv_week_matrix"));
+    auto* row = new QHBoxLayout(matrix);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(6);
+    const QDate today = hub.clock().now().toLocalTime().date();
+    QPointer<CollectionVisitsHubController> owner(&hub);
+    for (const QDateTime& day : weekDaysOf(hub.selectedDate())) {
+        const WeekDayLook look = weekDayLook(day.date(), hub.selectedDate().date(), today);
+        const bool selected = look == WeekDayLook::selected;
+        const QColor frame = selected ? theme.primary : look == WeekDayLook::today ? theme.info : theme.border;
+        auto* column = new Tile(selected ? withAlpha(theme.primary, 0.04) : theme.surface, frame, selected ? 1.5 : 1.0,
+                                theme.radius.sm, matrix);
+        column->setObjectName(QStringLiteral("cv_week_day:") + day.date().toString(Qt::ISODate));
+        auto* columnLayout = new QVBoxLayout(column);
+        columnLayout->setContentsMargins(2, 2, 2, 2);
+        columnLayout->setSpacing(0);
+        const QColor headerFill = selected                     ? theme.primary
+                                  : look == WeekDayLook::today ? withAlpha(theme.info, 0.15)
+                                                               : theme.canvas;
+        auto* header = new Tile(headerFill, Qt::transparent, 0, theme.radius.sm, column);
+        header->setObjectName(QStringLiteral("cv_week_header"));
+        header->setCursor(Qt::PointingHandCursor);
+        header->onTap = [owner, day] {
+            if (owner) owner->setSelectedDate(day);
+        };
+        auto* headerColumn = new QVBoxLayout(header);
+        headerColumn->setContentsMargins(4, 6, 4, 6);
+        headerColumn->setSpacing(2);
+        QLabel* weekday = visitText(CollectionVisitPresentationHelpers::getLocalizedWeekday(day.date().dayOfWeek()),
+                                    selected ? theme.onPrimary : theme.textSecondary, 11, 600, header);
+        weekday->setAlignment(Qt::AlignCenter);
+        headerColumn->addWidget(weekday);
+        QLabel* date = visitText(QStringLiteral("%1/%2").arg(day.date().day()).arg(day.date().month()),
+                                 selected ? theme.onPrimary : theme.textPrimary, 13, 700, header);
+        date->setAlignment(Qt::AlignCenter);
+        headerColumn->addWidget(date);
+        columnLayout->addWidget(header);
+        auto* divider = new QFrame(column);
+        divider->setFixedHeight(1);
+        divider->setStyleSheet(QStringLiteral("background: %1;").arg(css(theme.border)));
+        columnLayout->addWidget(divider);
+        auto* body = new QWidget;
+        auto* bodyColumn = new QVBoxLayout(body);
+        bodyColumn->setContentsMargins(4, 4, 4, 4);
+        bodyColumn->setSpacing(4);
+        int entries = 0;
+        for (const CollectionVisitRequestDTO& visit : hub.scheduledVisits()) {
+            if (!visitStartsOn(visit, day.date())) continue;
+            ++entries;
+            const QColor fill = withAlpha(theme.primaryContainer.value_or(theme.primary), 0.4);
+            auto* entry = new Tile(fill, withAlpha(theme.primary, 0.3), 1, theme.radius.sm, body);
+            entry->setObjectName(QStringLiteral("cv_week_entry:") + visit.uuid);
+            entry->setCursor(Qt::PointingHandCursor);
+            entry->onTap = [openDetail, visit] { openDetail(visit); };
+            auto* entryColumn = new QVBoxLayout(entry);
+            entryColumn->setContentsMargins(4, 3, 4, 3);
+            entryColumn->setSpacing(1);
+            if (const auto time = appointmentTimeLabel(visit)) {
+                QLabel* line = visitText(*time, theme.primary, 10, 700, entry);
+                line->setObjectName(QStringLiteral("cv_week_time"));
+                entryColumn->addWidget(line);
+            }
+            entryColumn->addWidget(visitText(visit.laboratoryRequestNumber, theme.textPrimary, 11, 700, entry));
+            entryColumn->addWidget(visitText(visit.customerOrganizationName, theme.textSecondary, 10, 400, entry));
+            bodyColumn->addWidget(entry);
+        }
+        if (entries == 0) {
+            QLabel* none = visitText(QStringLiteral("-"), theme.textSecondary, 12, 400, body);
+            none->setAlignment(Qt::AlignCenter);
+            bodyColumn->addWidget(none, 1);
+        }
+        bodyColumn->addStretch(1);
+        columnLayout->addWidget(scrolling(body, column), 1);
+        row->addWidget(column, 1);
+    }
+    return matrix;
+}
+
+QWidget* WeekCalendarView::buildStrip(CollectionVisitsHubController& hub, const VisitAction& openDetail) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("cv_week_strip"));
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* days = new Tile(theme.canvas, theme.canvas, 0, 0, strip);
+    auto* dayRow = new QHBoxLayout(days);
+    dayRow->setContentsMargins(6, 6, 6, 6);
+    dayRow->setSpacing(4);
+    const QDate today = hub.clock().now().toLocalTime().date();
+    QPointer<CollectionVisitsHubController> owner(&hub);
+    for (const QDateTime& day : weekDaysOf(hub.selectedDate())) {
+        const WeekDayLook look = weekDayLook(day.date(), hub.selectedDate().date(), today);
+        const bool selected = look == WeekDayLook::selected;
+        const QColor fill = selected ? theme.primary : look == WeekDayLook::today ? withAlpha(theme.info, 0.15) : Qt::transparent;
+        auto* cell = new Tile(fill, Qt::transparent, 0, theme.radius.sm, days);
+        cell->setObjectName(QStringLiteral("cv_strip_day:") + day.date().toString(Qt::ISODate));
+        cell->setCursor(Qt::PointingHandCursor);
+        cell->onTap = [owner, day] {
+            if (owner) owner->setSelectedDate(day);
+        };
+        auto* cellColumn = new QVBoxLayout(cell);
+        cellColumn->setContentsMargins(2, 4, 2, 4);
+        cellColumn->setSpacing(2);
+        const QColor text = selected ? theme.onPrimary : theme.textPrimary;
+        QLabel* weekday =
+            visitText(CollectionVisitPresentationHelpers::getLocalizedWeekday(day.date().dayOfWeek()), text, 10, 500, cell);
+        weekday->setAlignment(Qt::AlignCenter);
+        cellColumn->addWidget(weekday);
+        QLabel* number = visitText(QString::number(day.date().day()), text, 13, 700, cell);
+        number->setAlignment(Qt::AlignCenter);
+        cellColumn->addWidget(number);
+        const bool busy = std::any_of(hub.scheduledVisits().begin(), hub.scheduledVisits().end(),
+                                      [&day](const CollectionVisitRequestDTO& v) { return visitStartsOn(v, day.date()); });
+        auto* dot =
+            new Tile(busy ? (selected ? theme.onPrimary : theme.primary) : Qt::transparent, Qt::transparent, 0, 2.5, cell);
+        dot->setObjectName(busy ? QStringLiteral("cv_strip_dot") : QString());
+        dot->setFixedSize(5, 5);
+        cellColumn->addWidget(dot, 0, Qt::AlignHCenter);
+        dayRow->addWidget(cell, 1);
+    }
+    column->addWidget(days);
+    auto* divider = new QFrame(strip);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(css(theme.border)));
+    column->addWidget(divider);
+    const CollectionVisits& visits = hub.selectedDateVisits();
+    if (visits.isEmpty()) {
+        auto* none = new QLabel(cvText("lbl_no_visits_selected_date"), strip);
+        none->setAlignment(Qt::AlignCenter);
+        none->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(css(theme.textSecondary)));
+        column->addWidget(none, 1);
+    } else {
+        auto* content = new QWidget;
+        auto* list = new QVBoxLayout(content);
+        list->setContentsMargins(10, 10, 10, 10);
+        list->addWidget(appointmentCards(visits, openDetail, content));
+        list->addStretch(1);
+        column->addWidget(scrolling(content, strip), 1);
+    }
+    return strip;
+}
+
+CollectionVisitsTimelinePanel::CollectionVisitsTimelinePanel(CollectionVisitsHubController& hub, VisitAction openDetail,
+                                                             QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("cv_panel_timeline"));
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new CollectionVisitsColumnHeader(QStringLiteral("calendar_today_outlined"), cvText("lbl_timeline_col"),
+                                                       int(hub.selectedDateVisits().size()), theme.primary, this));
+    if (hub.timelineViewMode() == CollectionVisitsTimelineViewMode::day) {
+        day_ = new DayHourlyTimeline(hub, std::move(openDetail), this);
+        column->addWidget(day_, 1);
+    } else {
+        week_ = new WeekCalendarView(hub, std::move(openDetail), this);
+        column->addWidget(week_, 1);
+    }
+}
+
+}  // namespace nuvra::lab

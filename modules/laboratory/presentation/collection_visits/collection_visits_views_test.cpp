@@ -1,0 +1,265 @@
+// The hub's views over hand-made visits: panels and their cards, the map
+// links, the timeline and week layouts, the table columns and the cards.
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_hub_controller.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_list_views.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_side_panels.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_test_support.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/common/external_opener.h"
+#include "platform/localization/localization_extension.h"
+#include "platform/services/platform_map_launcher.h"
+#include "testing/run_task.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+using test::scheduledAt;
+using test::ScriptedVisitRepository;
+using test::visitOf;
+
+QStringList texts(const QWidget* widget) {
+    QStringList all;
+    for (const QLabel* label : widget->findChildren<QLabel*>()) all.append(label->text());
+    return all;
+}
+
+class CollectionVisitsViewsTest : public ::testing::Test {
+protected:
+    CollectionVisitsViewsTest() {
+        PlatformCacheManager::instance().clear();
+        opener = std::make_shared<RecordingExternalOpener>();
+        PlatformMapLauncher::setOpener(opener);
+        PlatformMapLauncher::setMapOrigin(QStringLiteral("https://maps.example.test"));
+    }
+    ~CollectionVisitsViewsTest() override {
+        PlatformMapLauncher::resetForTesting();
+        PlatformCacheManager::instance().clear();
+    }
+
+    std::unique_ptr<CollectionVisitsHubController> hubWith(std::vector<CollectionVisitRequestDTO> visits) {
+        auto repository = std::make_shared<ScriptedVisitRepository>();
+        repository->answers.push_back({std::move(visits)});
+        CollectionVisitsHubServices services;
+        services.repository = repository;
+        services.clock = &clock;
+        services.loadWorkGroups = [](QString, QString) -> QCoro::Task<std::vector<WorkGroupDTO>> { co_return {}; };
+        auto hub = std::make_unique<CollectionVisitsHubController>(std::move(services));
+        testing::runTask(hub->loadData(QStringLiteral("f"), QStringLiteral("t")));
+        return hub;
+    }
+
+    ManualClock clock{QDateTime(QDate(2025, 3, 4), QTime(10, 0))};
+    std::shared_ptr<RecordingExternalOpener> opener;
+};
+
+TEST_F(CollectionVisitsViewsTest, MapLinksPreferCoordinatesThenTheAddress) {
+    struct Row {
+        const char* name;
+        Json visit;
+        VisitMapTarget target;
+        QString coordinates;
+        int opened;
+    };
+    const std::vector<Row> rows{
+        {"both",
+         {{"uuid", "a"}, {"site_gps_lat", 33.31281}, {"site_gps_lng", 44.3615}, {"site_address", "Pier 4"}},
+         VisitMapTarget::coordinates,
+         QStringLiteral("33.3128, 44.3615"),
+         1},
+        {"latitude only",
+         {{"uuid", "b"}, {"site_gps_lat", 33.3}, {"site_address", "Pier 4"}},
+         VisitMapTarget::address,
+         QString(),
+         1},
+        {"nothing", {{"uuid", "c"}}, VisitMapTarget::nothing, QString(), 0},
+        {"blank address", {{"uuid", "d"}, {"site_address", "   "}}, VisitMapTarget::address, QString(), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        opener->openedUrls.clear();
+        const auto visit = visitOf(row.visit);
+        EXPECT_EQ(visitMapTarget(visit), row.target);
+        EXPECT_EQ(visitCoordinatesText(visit), row.coordinates);
+        TodayVisitLocationCard card(3, visit, [] {});
+        ASSERT_NE(card.mapLink(), nullptr);  // shown on every card
+        QTest::mouseClick(card.mapLink(), Qt::LeftButton);
+        EXPECT_EQ(int(opener->openedUrls.size()), row.opened);
+        EXPECT_EQ(card.showsAddress(), std::string(row.name) == "both" || std::string(row.name) == "latitude only");
+    }
+    // The label of a coordinate search is the customer.
+    opener->openedUrls.clear();
+    openVisitMap(visitOf({{"uuid", "a"}, {"site_gps_lat", 1.5}, {"site_gps_lng", 2.5}, {"customer_organization_name", "Acme"}}));
+    ASSERT_EQ(opener->openedUrls.size(), 1u);
+    EXPECT_TRUE(opener->openedUrls.front().toString().contains(QStringLiteral("Acme")));
+}
+
+TEST_F(CollectionVisitsViewsTest, CardsSeparateTheirTapFromTheirAction) {
+    int taps = 0;
+    int schedules = 0;
+    UnscheduledVisitCard card(
+        visitOf({{"uuid", "a"},
+                 {"laboratory_request_number", "LAB-1"},
+                 {"target_tests",
+                  {{{"laboratory_test_code", "T1"}},
+                   {{"laboratory_test_code", "T2"}},
+                   {{"laboratory_test_code", "T3"}},
+                   {{"laboratory_test_code", "T4"}},
+                   {{"laboratory_test_code", "T5"}}}}}),
+        [&] { ++taps; }, [&] { ++schedules; });
+    card.resize(360, 220);
+    card.show();
+    EXPECT_EQ(card.chipCount(), 3);
+    EXPECT_FALSE(texts(&card).contains(QStringLiteral("+2")));
+    EXPECT_TRUE(texts(&card).contains(nuvra::tr("lbl_not_assigned", {}, "laboratory")));
+    QTest::mouseClick(card.scheduleButton(), Qt::LeftButton);
+    EXPECT_EQ(schedules, 1);
+    EXPECT_EQ(taps, 0);
+    QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(schedules, 1);
+
+    TodayVisitLocationCard none(1, visitOf({{"uuid", "b"}}), [] {});
+    EXPECT_EQ(none.timeLabel(), QStringLiteral("--:--"));
+}
+
+TEST_F(CollectionVisitsViewsTest, PanelsCountAndNumberInListOrder) {
+    auto hub = hubWith({scheduledAt("late", "2025-03-04T19:00:00"), scheduledAt("early", "2025-03-04T07:59:00"),
+                        scheduledAt("mid", "2025-03-04T12:00:00")});
+    TodayVisitsPanel locations(hub->selectedDateVisits(), [](const CollectionVisitRequestDTO&) {});
+    const auto cards = locations.cards();
+    ASSERT_EQ(cards.size(), 3);
+    const auto* header = locations.findChild<CollectionVisitsColumnHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->count(), 3);
+    UnscheduledVisitsPanel empty(
+        {}, [](const CollectionVisitRequestDTO&) {}, [](const CollectionVisitRequestDTO&) {});
+    EXPECT_EQ(empty.findChild<CollectionVisitsColumnHeader*>()->count(), 0);
+    EXPECT_TRUE(texts(&empty).contains(nuvra::tr("lbl_no_unscheduled_visits", {}, "laboratory")));
+    // The third card of the list is numbered 3 whatever its time.
+    const auto positionOf = [&](const char* uuid) {
+        auto* card = locations.findChild<TodayVisitLocationCard*>(QStringLiteral("cv_location_card:") + QLatin1String(uuid));
+        return card ? card->findChild<QWidget*>(QStringLiteral("cv_position"))->accessibleName() : QString();
+    };
+    EXPECT_EQ(positionOf("late"), QStringLiteral("1"));
+    EXPECT_EQ(positionOf("early"), QStringLiteral("2"));
+    EXPECT_EQ(positionOf("mid"), QStringLiteral("3"));
+}
+
+TEST_F(CollectionVisitsViewsTest, DayTimelineSectionsAndWeekLayoutByWidth) {
+    auto hub = hubWith({scheduledAt("a", "2025-03-04T07:59:00"), scheduledAt("b", "2025-03-04T08:00:00"),
+                        scheduledAt("c", "2025-03-04T18:59:00"), scheduledAt("d", "2025-03-04T19:00:00"),
+                        visitOf({{"uuid", "p"}, {"status", "SCHEDULED"}, {"preferred_datetime", "2025-03-05T10:00:00"}})});
+    DayHourlyTimeline day(*hub, [](const CollectionVisitRequestDTO&) {});
+    EXPECT_TRUE(day.hasEarlySection());
+    EXPECT_TRUE(day.hasLateSection());
+    EXPECT_NE(day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:8"))->findChild<TimelineAppointmentCard*>(), nullptr);
+    EXPECT_NE(day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:18"))->findChild<TimelineAppointmentCard*>(), nullptr);
+    EXPECT_EQ(day.findChildren<QLabel*>(QStringLiteral("cv_slot_empty")).size(), 9);
+
+    hub->setSelectedDate(QDateTime(QDate(2025, 3, 6), QTime(10, 0)));
+    DayHourlyTimeline quiet(*hub, [](const CollectionVisitRequestDTO&) {});
+    EXPECT_FALSE(quiet.hasEarlySection());
+    EXPECT_FALSE(quiet.hasLateSection());
+    EXPECT_EQ(quiet.findChildren<QLabel*>(QStringLiteral("cv_slot_empty")).size(), 11);
+
+    WeekCalendarView week(*hub, [](const CollectionVisitRequestDTO&) {});
+    week.resize(700, 500);
+    week.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(week.showsMatrix());
+    // The week of Thursday 6 March starts on Sunday 2 March; a preferred-only entry has no time line.
+    auto* wednesday = week.matrix()->findChild<QWidget*>(QStringLiteral("cv_week_day:2025-03-05"));
+    ASSERT_NE(wednesday, nullptr);
+    EXPECT_NE(week.matrix()->findChild<QWidget*>(QStringLiteral("cv_week_day:2025-03-02")), nullptr);
+    auto* entry = wednesday->findChild<QWidget*>(QStringLiteral("cv_week_entry:p"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->findChild<QLabel*>(QStringLiteral("cv_week_time")), nullptr);
+    week.resize(699, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(week.showsMatrix());
+    // Choosing a day in the strip selects it.
+    auto* tuesday = week.strip()->findChild<QWidget*>(QStringLiteral("cv_strip_day:2025-03-04"));
+    ASSERT_NE(tuesday, nullptr);
+    QTest::mouseClick(tuesday, Qt::LeftButton);
+    EXPECT_EQ(hub->selectedDate().date(), QDate(2025, 3, 4));
+}
+
+TEST_F(CollectionVisitsViewsTest, TableColumnsAndSortValues) {
+    const auto columns = collectionVisitsTableColumns();
+    QStringList ids;
+    QStringList sortable;
+    for (const auto& column : columns) {
+        ids.append(column.id);
+        if (column.sortable) sortable.append(column.id);
+        EXPECT_EQ(column.hideable, column.id != QLatin1String("visit")) << column.id.toStdString();
+    }
+    EXPECT_EQ(ids.join(u','),
+              QStringLiteral("visit,request,status,customer,project,team,scheduled,site,contact,tests,samples,created"));
+    EXPECT_EQ(sortable.join(u','), QStringLiteral("visit,request,status,customer,project,team,scheduled,samples,created"));
+
+    const auto visit = visitOf(
+        {{"uuid", "a"},
+         {"created_at", "not a date"},
+         {"contact_name", ""},
+         {"contact_phone", "0770"},
+         {"target_tests", {{{"expected_samples_count", 2}}, {{"expected_samples_count", 1}}, {{"expected_samples_count", 3}}}}});
+    EXPECT_FALSE(visitSortValue(visit, QStringLiteral("created")).has_value());
+    EXPECT_FALSE(visitSortValue(visit, QStringLiteral("scheduled")).has_value());
+    EXPECT_EQ(std::get<double>(*visitSortValue(visit, QStringLiteral("samples"))), 6);
+    EXPECT_EQ(visitContactText(visit), QStringLiteral("0770"));
+    // Rows without a value come first ascending.
+    EXPECT_LT(design::compareSortValues(std::nullopt, visitSortValue(scheduledAt("b", "2025-03-04T09:00:00"), "scheduled"),
+                                        design::NuvraSortDirection::ascending),
+              0);
+
+    CollectionVisitsTableView table([](const CollectionVisitRequestDTO&) {});
+    table.setVisits({});
+    EXPECT_TRUE(table.showsEmpty());
+    table.setVisits({visit});
+    EXPECT_FALSE(table.showsEmpty());
+    EXPECT_FALSE(table.sort().has_value());
+}
+
+TEST_F(CollectionVisitsViewsTest, CardsShowThreeChipsAndTheRestAsACount) {
+    Json four = Json::array();
+    for (const char* code : {"A", "B", "C", "D"}) four.push_back({{"laboratory_test_code", code}});
+    const VisitCardContent many = visitCardContent(visitOf({{"uuid", "a"}, {"target_tests", four}}));
+    EXPECT_EQ(many.chips, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(many.moreTests, QStringLiteral("+1"));
+    EXPECT_FALSE(many.teamAssigned);
+    EXPECT_EQ(many.schedule, nuvra::tr("cv_not_scheduled", {}, "laboratory"));
+    four.erase(3);
+    EXPECT_TRUE(visitCardContent(visitOf({{"uuid", "a"}, {"target_tests", four}})).moreTests.isEmpty());
+
+    int opened = 0;
+    CollectionVisitsCardsView cards([&](const CollectionVisitRequestDTO&) { ++opened; });
+    cards.resize(800, 600);
+    cards.show();
+    cards.setVisits({});
+    EXPECT_TRUE(cards.showsEmpty());
+    cards.setVisits({scheduledAt("a", "2025-03-04T09:00:00"), scheduledAt("b", "2025-03-04T10:00:00")});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cards.showsEmpty());
+    EXPECT_EQ(cards.cardSize().height(), 232);
+    EXPECT_LE(cards.cardSize().width(), 380);
+    const QRect first = cards.list()->visualRect(cards.model()->index(0));
+    QTest::mouseClick(cards.list()->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(CollectionVisitPresentationHelpersTest, LongDateNamesWeekdayAndMonth) {
+    const QString text = CollectionVisitPresentationHelpers::formatLocalizedDate(QDate(2026, 3, 5));
+    EXPECT_EQ(text, nuvra::tr("weekday_4", {}, "laboratory") + QStringLiteral(", 5 ") + nuvra::tr("month_3", {}, "laboratory") +
+                        QStringLiteral(" 2026"));
+}
+
+}  // namespace
+}  // namespace nuvra::lab

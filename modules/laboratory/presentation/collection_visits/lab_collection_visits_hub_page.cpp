@@ -1,0 +1,281 @@
+#include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
+
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_list_views.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_toolbar.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/common/async.h"
+#include "platform/common/placeholder_ids.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/identity/platform_identity_runtime.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvra::lab {
+
+namespace {
+
+std::optional<QString> usable(const std::optional<QString>& own, const QString& fromContext) {
+    if (own && !isMissingOrPlaceholderId(*own)) return own->trimmed();
+    const QString context = fromContext.trimmed();
+    if (!isMissingOrPlaceholderId(context)) return context;
+    return std::nullopt;
+}
+
+QWidget* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFixedWidth(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(design::controlThemeFor(parent).border.name()));
+    return line;
+}
+
+}  // namespace
+
+LabCollectionVisitsHubPage::LabCollectionVisitsHubPage(LabCollectionVisitsHubPageInputs inputs, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)) {
+    setObjectName(QStringLiteral("lab.collection_visits"));
+    setAutoFillBackground(true);
+    QPalette canvas = palette();
+    canvas.setColor(QPalette::Window, design::controlThemeFor(parent).canvas);
+    setPalette(canvas);
+    controller_ = std::make_unique<CollectionVisitsHubController>(inputs_.services);
+    controller_->setStatusLabelResolver(visitStatusLabel);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    // The width picks the layout: the one on screen must not keep the page from narrowing.
+    column_->setSizeConstraint(QLayout::SetNoConstraint);
+    toolbar_ = new CollectionVisitsToolbar(*controller_, this);
+    column_->addWidget(toolbar_);
+    connect(controller_.get(), &CollectionVisitsHubController::changed, this, [this] {
+        toolbar_->render();
+        render();
+    });
+    render();
+}
+
+LabCollectionVisitsHubPage::~LabCollectionVisitsHubPage() { controller_->dispose(); }
+
+std::optional<QString> LabCollectionVisitsHubPage::tenantId() const {
+    const auto& context = PlatformIdentityRuntime::instance().currentContext();
+    return usable(inputs_.tenantId, context ? context->execution.tenantId : QString());
+}
+
+std::optional<QString> LabCollectionVisitsHubPage::facilityId() const {
+    const auto& context = PlatformIdentityRuntime::instance().currentContext();
+    return usable(inputs_.facilityId, context ? context->execution.facilityId : QString());
+}
+
+std::optional<QString> LabCollectionVisitsHubPage::userId() const {
+    const auto& context = PlatformIdentityRuntime::instance().currentContext();
+    const QString id = context ? context->identity.userId.trimmed() : QString();
+    if (id.isEmpty()) return std::nullopt;
+    return id;
+}
+
+void LabCollectionVisitsHubPage::reload() {
+    fireAndForget(controller_->loadData(facilityId(), tenantId()), QStringLiteral("collection visits load"));
+}
+
+void LabCollectionVisitsHubPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // Status labels feed the search texts; the table keeps its sort and takes the new headers.
+    controller_->setStatusLabelResolver(visitStatusLabel);
+    toolbar_->retranslate();
+    render();
+}
+
+void LabCollectionVisitsHubPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (loadScheduled_) return;
+    loadScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { reload(); });
+}
+
+void LabCollectionVisitsHubPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (faceFor(width()) != face_) render();
+}
+
+LabCollectionVisitsHubPage::Face LabCollectionVisitsHubPage::faceFor(int width) const {
+    const CollectionVisitsHubController& hub = *controller_;
+    if (hub.isLoading()) return Face::loading;
+    if (hub.errorCode()) return Face::error;
+    if (hub.viewMode() == CollectionVisitsViewMode::table) return Face::table;
+    if (hub.viewMode() == CollectionVisitsViewMode::cards) return Face::cards;
+    switch (collectionVisitsBodyLayout(width)) {
+    case CollectionVisitsBodyLayout::desktop: return Face::desktop;
+    case CollectionVisitsBodyLayout::tablet: return Face::tablet;
+    case CollectionVisitsBodyLayout::mobile: return Face::mobile;
+    }
+    return Face::desktop;
+}
+
+void LabCollectionVisitsHubPage::replaceBody(QWidget* body) {
+    if (body_ == body) return;
+    if (body_) {
+        body_->hide();
+        body_->deleteLater();
+    }
+    body_ = body;
+    column_->addWidget(body_, 1);
+    body_->show();
+}
+
+void LabCollectionVisitsHubPage::render() {
+    const Face face = faceFor(width());
+    const auto open = [this](const CollectionVisitRequestDTO& visit) { openDetail(visit); };
+    // The table keeps its sort while its mode lasts; leaving the mode forgets it.
+    if (face != Face::table) table_ = nullptr;
+    if (face != Face::cards) cards_ = nullptr;
+    face_ = face;
+    switch (face) {
+    case Face::loading: {
+        auto* busy = new QProgressBar(this);
+        busy->setObjectName(QStringLiteral("cv_loading"));
+        busy->setRange(0, 0);
+        busy->setTextVisible(false);
+        busy->setFixedWidth(160);
+        auto* holder = new QWidget(this);
+        auto* layout = new QVBoxLayout(holder);
+        layout->addStretch(1);
+        layout->addWidget(busy, 0, Qt::AlignCenter);
+        layout->addStretch(1);
+        replaceBody(holder);
+        return;
+    }
+    case Face::error: replaceBody(buildError()); return;
+    case Face::table:
+        if (!table_) {
+            table_ = new CollectionVisitsTableView(open, this);
+            replaceBody(table_);
+        }
+        table_->setVisits(controller_->visitsNewestFirst());
+        return;
+    case Face::cards:
+        if (!cards_) {
+            cards_ = new CollectionVisitsCardsView(open, this);
+            replaceBody(cards_);
+        }
+        cards_->setVisits(controller_->visitsNewestFirst());
+        return;
+    case Face::desktop:
+    case Face::tablet:
+    case Face::mobile: replaceBody(buildPanels(face)); return;
+    }
+}
+
+QWidget* LabCollectionVisitsHubPage::buildError() {
+    const bool context = controller_->errorCode() == QLatin1String(CollectionVisitsHubController::kContextUnavailable);
+    auto* holder = new QWidget(this);
+    holder->setObjectName(QStringLiteral("cv_error"));
+    auto* layout = new QVBoxLayout(holder);
+    layout->addStretch(1);
+    layout->addWidget(
+        new design::NuvraEmptyState({cvText("lbl_error"), cvText(context ? "msg_context_unavailable" : "msg_generic_load_error"),
+                                     QStringLiteral("error_outline"), cvText("btn_retry"), [this] { reload(); }},
+                                    holder),
+        0, Qt::AlignCenter);
+    layout->addStretch(1);
+    return holder;
+}
+
+QWidget* LabCollectionVisitsHubPage::buildPanel(CollectionVisitsPanel panel) {
+    const auto open = [this](const CollectionVisitRequestDTO& visit) { openDetail(visit); };
+    switch (panel) {
+    case CollectionVisitsPanel::unscheduled:
+        return new UnscheduledVisitsPanel(
+            controller_->unscheduledVisits(), open,
+            [this](const CollectionVisitRequestDTO& visit) {
+                fireAndForget(openScheduleDialog(visit), QStringLiteral("schedule visit"));
+            },
+            this);
+    case CollectionVisitsPanel::timeline: return new CollectionVisitsTimelinePanel(*controller_, open, this);
+    case CollectionVisitsPanel::locations: return new TodayVisitsPanel(controller_->selectedDateVisits(), open, this);
+    }
+    return nullptr;
+}
+
+QWidget* LabCollectionVisitsHubPage::buildPanels(Face face) {
+    auto* holder = new QWidget(this);
+    holder->setObjectName(QStringLiteral("cv_planner"));
+    if (face == Face::mobile) {
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new CollectionVisitsPanelSelector(*controller_, holder));
+        QWidget* panel = buildPanel(controller_->mobileActivePanel());
+        panel->setParent(holder);
+        column->addWidget(panel, 1);
+        return holder;
+    }
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const auto placed =
+        face == Face::desktop ? desktopPanelSlots(controller_->visiblePanels()) : tabletPanelSlots(controller_->visiblePanels());
+    bool first = true;
+    for (const CollectionVisitsPanelSlot& slot : placed) {
+        if (!first) row->addWidget(divider(holder));
+        first = false;
+        QWidget* panel = buildPanel(slot.panel);
+        panel->setParent(holder);
+        row->addWidget(panel, slot.weight);
+    }
+    return holder;
+}
+
+void LabCollectionVisitsHubPage::openDetail(const CollectionVisitRequestDTO& visit) {
+    if (LabShellState* shell = LabShellScope::of(this)) {
+        shell->navigateTo(QStringLiteral("lab.collection_visits.detail"),
+                          QVariantMap{{QStringLiteral("visit"), QVariant::fromValue(visit)}}, visit.uuid);
+        return;
+    }
+    if (!inputs_.pushDetail) return;
+    QPointer<LabCollectionVisitsHubPage> self(this);
+    fireAndForget(
+        [](QPointer<LabCollectionVisitsHubPage> self, std::function<QCoro::Task<>(CollectionVisitRequestDTO)> push,
+           CollectionVisitRequestDTO visit) -> QCoro::Task<> {
+            auto showing = push(std::move(visit));
+            co_await std::move(showing);
+            if (self) self->reload();
+        }(self, inputs_.pushDetail, visit),
+        QStringLiteral("collection visit detail"));
+}
+
+QCoro::Task<> LabCollectionVisitsHubPage::openScheduleDialog(CollectionVisitRequestDTO visit) {
+    const auto tenant = tenantId();
+    const auto facility = facilityId();
+    const auto user = userId();
+    if (!tenant || !facility || !user) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, cvText("msg_session_context_required"));
+        co_return;
+    }
+    QPointer<LabCollectionVisitsHubPage> self(this);
+    ScheduleVisitDialogInputs inputs;
+    inputs.visit = std::move(visit);
+    inputs.repository = controller_->repository();
+    inputs.workGroupService = controller_->workGroupService();
+    inputs.availableWorkGroups = controller_->teams();
+    if (controller_->selectedWorkGroup() != QLatin1String(CollectionVisitsHubController::kAllWorkGroups)) {
+        inputs.initialWorkGroupId = controller_->selectedWorkGroup();
+    }
+    inputs.tenantId = *tenant;
+    inputs.facilityId = *facility;
+    inputs.userId = *user;
+    inputs.clock = inputs_.services.clock;
+    inputs.pickTime = inputs_.pickTime;
+    auto showing = ScheduleVisitDialog::ask(this, std::move(inputs));
+    const std::optional<CollectionVisitRequestDTO> scheduled = co_await std::move(showing);
+    if (self && scheduled) self->reload();
+}
+
+}  // namespace nuvra::lab

@@ -1,0 +1,199 @@
+// The stand-in's collection visits: the look-back window, the scheduling
+// rules and their refusals, and the rights behind each call.
+#include "sandbox/accounts/account_lookup_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/people/people_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
+#include "sandbox/work_groups/work_group_endpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kVisitsPath = QStringLiteral("/api/v1/laboratory/collection-visits/");
+const QString kUnscheduled = QStringLiteral("6f1c2a10-0000-4000-8000-000000007202");
+const QString kNoTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007201");
+const QString kCompleted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007210");
+const QString kCancelled = QStringLiteral("6f1c2a10-0000-4000-8000-000000007211");
+const QString kArchivedTeam = QStringLiteral("6f1c2a10-0000-4000-8000-000000007200");
+
+class CollectionVisitStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    CollectionVisitStandIn() {
+        registerAccountLookupEndpoints(server);
+        registerPeopleEndpoints(server);
+        registerWorkGroupEndpoints(server);
+        registerLaboratoryEndpoints(server);
+    }
+
+    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+
+    static Json booking(Json extra = Json::object()) {
+        Json body{{"scheduled_start", "2030-05-04T23:00:00.000"},
+                  {"scheduled_end", "2030-05-05T00:30:00.000"},
+                  {"duration_minutes", 90},
+                  {"assigned_team_id", toStdString(workgroupdemo::collectionTeamId)},
+                  {"assigned_workgroup_id", toStdString(workgroupdemo::collectionTeamId)},
+                  {"notes", "Gate code 42"},
+                  {"expected_samples_count", 5},
+                  {"assign_task", true},
+                  {"members", Json::array()},
+                  {"user_id", "someone-else"}};
+        for (auto& [key, value] : extra.items()) {
+            if (value.is_null())
+                body.erase(key);
+            else
+                body[key] = value;
+        }
+        return body;
+    }
+
+    HttpResult schedule(const QString& visit, const Json& body) {
+        return client.send("POST", kVisitsPath + visit + "/schedule-appointment/", QByteArray::fromStdString(body.dump()));
+    }
+
+    Json visitsOf(const char* query) {
+        const HttpResult answer = client.get(kVisitsPath + "?facility_id=" + demo::laboratoryFacilityId + query);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["data"];
+    }
+
+    static bool holds(const Json& visits, const QString& uuid) {
+        for (const Json& visit : visits) {
+            if (visit.value("uuid", "") == toStdString(uuid)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CollectionVisitStandIn, DemoBoardAndTheLookBackWindow) {
+    at(users::labAdmin);
+    const Json all = visitsOf("");
+    EXPECT_TRUE(holds(all, kCompleted));
+    // The completed and cancelled visits changed days ago: a zero-day window leaves them out.
+    const Json recent = visitsOf("&closed_within_days=0");
+    EXPECT_FALSE(holds(recent, kCompleted));
+    EXPECT_FALSE(holds(recent, kCancelled));
+    EXPECT_TRUE(holds(recent, kUnscheduled));
+    EXPECT_TRUE(holds(visitsOf("&closed_within_days=90"), kCompleted));
+    int unscheduled = 0;
+    for (const Json& visit : all) {
+        const std::string status = visit.value("status", "");
+        if (status == "REQUESTED" || status == "PENDING_SCHEDULING") ++unscheduled;
+    }
+    EXPECT_GE(unscheduled, 3);
+}
+
+TEST_F(CollectionVisitStandIn, SchedulingBooksTheAppointmentAndAssignsTheTask) {
+    at(users::labAdmin);
+    const HttpResult first = schedule(kNoTask, booking());
+    ASSERT_EQ(first.status, 200) << first.body.toStdString();
+    const HttpResult again = schedule(kNoTask, booking({{"scheduled_start", "2030-05-06T09:00:00.000"},
+                                                        {"scheduled_end", "2030-05-06T09:30:00.000"},
+                                                        {"duration_minutes", 30},
+                                                        {"assigned_team_id", nullptr},
+                                                        {"assigned_workgroup_id", nullptr},
+                                                        {"assign_task", false}}));
+    ASSERT_EQ(again.status, 200) << again.body.toStdString();
+    const Json visit = again.json()["data"];
+    EXPECT_EQ(visit["status"], "SCHEDULED");
+    ASSERT_EQ(visit["appointments"].size(), 2u);
+    EXPECT_EQ(visit["appointments"][0]["status"], "CONFIRMED");
+    EXPECT_EQ(visit["appointments"][0]["scheduled_start"], "2030-05-06T09:00:00.000");
+    EXPECT_TRUE(visit["appointments"][0]["assigned_team_id"].is_null());
+    EXPECT_EQ(visit["appointments"][1]["status"], "CANCELLED");
+    EXPECT_EQ(visit["appointments"][1]["confirmed_by"], toStdString(users::labAdmin));
+    ASSERT_EQ(visit["collection_tasks"].size(), 1u);
+    const Json task = visit["collection_tasks"][0];
+    EXPECT_EQ(task["status"], "ASSIGNED");
+    // The team stays from the first booking, which handed the task over.
+    EXPECT_EQ(task["assigned_team_id"], toStdString(workgroupdemo::collectionTeamId));
+    EXPECT_EQ(task["scheduled_date"], "2030-05-06");
+}
+
+TEST_F(CollectionVisitStandIn, BadBookingsAnswer400AndClosedVisits409) {
+    at(users::labAdmin);
+    struct Row {
+        const char* name;
+        QString visit;
+        Json change;
+        int status;
+    };
+    const std::vector<Row> rows{
+        {"end before start", kUnscheduled, {{"scheduled_end", "2030-05-04T22:00:00.000"}}, 400},
+        {"end equal to start", kUnscheduled, {{"scheduled_end", "2030-05-04T23:00:00.000"}}, 400},
+        {"duration of 45", kUnscheduled, {{"duration_minutes", 45}}, 400},
+        {"zoned start", kUnscheduled, {{"scheduled_start", "2030-05-04T23:00:00.000Z"}}, 400},
+        {"archived team",
+         kUnscheduled,
+         {{"assigned_team_id", toStdString(kArchivedTeam)}, {"assigned_workgroup_id", toStdString(kArchivedTeam)}},
+         400},
+        {"team of another facility",
+         kUnscheduled,
+         {{"assigned_team_id", toStdString(workgroupdemo::teachingCommitteeId)},
+          {"assigned_workgroup_id", toStdString(workgroupdemo::teachingCommitteeId)}},
+         400},
+        {"completed visit", kCompleted, Json::object(), 409},
+        {"cancelled visit", kCancelled, Json::object(), 409},
+        {"unknown visit", QStringLiteral("6f1c2a10-0000-4000-8000-000000007299"), Json::object(), 404},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HttpResult answer = schedule(row.visit, booking(row.change));
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+    }
+    // Nothing of the refused bookings was kept.
+    for (const Json& visit : visitsOf("")) {
+        if (visit.value("uuid", "") == toStdString(kUnscheduled)) {
+            EXPECT_TRUE(visit["appointments"].empty());
+        }
+    }
+}
+
+TEST_F(CollectionVisitStandIn, RightsAndFacilitiesAreChecked) {
+    struct Row {
+        const char* name;
+        QString user;
+        QString facility;
+        bool scheduling;
+        int status;
+    };
+    const std::vector<Row> rows{
+        {"viewer reads", users::labViewer, demo::laboratoryFacilityId, false, 200},
+        {"viewer cannot schedule", users::labViewer, demo::laboratoryFacilityId, true, 403},
+        {"technician cannot schedule", users::technician, demo::laboratoryFacilityId, true, 403},
+        {"student cannot read", users::student, demo::laboratoryFacilityId, false, 403},
+        {"another facility", users::labAdmin, demo::educationFacilityId, false, 403},
+        {"administrator schedules", users::labAdmin, demo::laboratoryFacilityId, true, 200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        at(row.user, row.facility);
+        const HttpResult answer =
+            row.scheduling ? schedule(kUnscheduled, booking()) : client.get(kVisitsPath + "?facility_id=" + row.facility);
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+    }
+}
+
+TEST_F(CollectionVisitStandIn, ActivationNeedsAdministrationAndRefusesArchivedGroups) {
+    const QString activate = QStringLiteral("/api/v1/work-groups/%1/activate/");
+    at(users::technician);
+    EXPECT_EQ(client.send("POST", activate.arg(workgroupdemo::nightShiftId), "{}").status, 403);
+    at(users::labAdmin);
+    EXPECT_EQ(client.send("POST", activate.arg(kArchivedTeam), "{}").status, 409);
+    const HttpResult activated = client.send("POST", activate.arg(workgroupdemo::nightShiftId), "{}");
+    EXPECT_EQ(activated.status, 200) << activated.body.toStdString();
+    EXPECT_EQ(activated.json()["data"]["status"], "ACTIVE");
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
