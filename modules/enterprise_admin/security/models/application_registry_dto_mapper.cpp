@@ -30,8 +30,7 @@ QStringList capabilityTexts(const Json& json, std::string_view key, bool keyed) 
     const Json* member = present(json, key);
     if (!member) return {};
     if (member->is_array()) return textsOf(*member);
-    if (!member->is_object())
-        throw RecordFormatError(QStringLiteral("\"%1\" must be a list or an object.").arg(keyText(key)));
+    if (!member->is_object()) throw RecordFormatError(QStringLiteral("\"%1\" must be a list or an object.").arg(keyText(key)));
     QStringList out;
     for (const auto& [name, value] : member->items()) {
         out << (keyed ? toQString(name) + QLatin1Char(':') + textForm(value) : textForm(value));

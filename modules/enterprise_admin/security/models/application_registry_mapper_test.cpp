@@ -52,9 +52,9 @@ TEST(ApplicationRegistryReading, InstalledApplicationsTakeTheirDefaultsAndStrict
     EXPECT_EQ(texts.icon, QStringLiteral("apps"));
     EXPECT_EQ(texts.version, QStringLiteral("7"));
 
-    for (const char* bad : {R"({"screens":[1]})", R"({"screens_count":"2"})", R"({"facility_assignments_count":true})",
-                            R"({"workspace_compositions":[true]})", R"({"screens":{"a":1}})",
-                            R"({"screens":[{"display_order":"1"}]})"}) {
+    for (const char* bad :
+         {R"({"screens":[1]})", R"({"screens_count":"2"})", R"({"facility_assignments_count":true})",
+          R"({"workspace_compositions":[true]})", R"({"screens":{"a":1}})", R"({"screens":[{"display_order":"1"}]})"}) {
         EXPECT_THROW(Mapper::fromJson(j(bad)), RecordFormatError) << bad;
     }
 }

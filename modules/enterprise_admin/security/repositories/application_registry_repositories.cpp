@@ -14,9 +14,7 @@ namespace {
 
 using records::present;
 
-bool sendsFilter(const std::optional<QString>& value) {
-    return value && !value->isEmpty() && *value != QLatin1String("ALL");
-}
+bool sendsFilter(const std::optional<QString>& value) { return value && !value->isEmpty() && *value != QLatin1String("ALL"); }
 
 // The entries of a catalogue answer: a list, or an object's "data" list,
 // else its "results" list. A "data" or "results" of another kind fails.
@@ -163,7 +161,7 @@ QCoro::Task<std::vector<StudioCatalogAppDTO>> ApplicationRegistryReadRepository:
 }
 
 QCoro::Task<std::optional<ApplicationRegistryDTO>> ApplicationRegistryWriteRepository::registration(EndpointDescriptor endpoint,
-                                                                                                   Json body) const {
+                                                                                                    Json body) const {
     RequestArgs args;
     args.data = std::move(body);
     PlatformApiClient api = client_;

@@ -26,7 +26,9 @@ QCoro::Task<std::vector<PlatformCatalogAppDTO>> SecurityService::getPlatformCata
     return applicationsRead_.fetchPlatformCatalog();
 }
 
-QCoro::Task<std::vector<StudioCatalogAppDTO>> SecurityService::getStudioCatalog() { return applicationsRead_.fetchStudioCatalog(); }
+QCoro::Task<std::vector<StudioCatalogAppDTO>> SecurityService::getStudioCatalog() {
+    return applicationsRead_.fetchStudioCatalog();
+}
 
 QCoro::Task<std::optional<ApplicationRegistryDTO>> SecurityService::registerApplicationFromCatalog(QString code) {
     return applicationsWrite_.registerFromCatalog(std::move(code));

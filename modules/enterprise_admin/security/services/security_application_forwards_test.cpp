@@ -45,7 +45,8 @@ TEST_F(ApplicationRegistryCalls, TheListSendsOnlyTheFiltersThatNarrow) {
          "page=2&page_size=10&search=lab%20x&source_type=APPLICATION_STUDIO"},
     };
     for (const Row& row : rows) {
-        const ApplicationRegistryListResult result = runTask(service->queryApplications(2, 10, row.search, row.source, row.status));
+        const ApplicationRegistryListResult result =
+            runTask(service->queryApplications(2, 10, row.search, row.source, row.status));
         EXPECT_EQ(backend.lastRequest().rawQuery, row.rawQuery);
         ASSERT_EQ(result.items.size(), 1u);
         EXPECT_EQ(result.items[0].code, QStringLiteral("code-a"));
@@ -104,8 +105,8 @@ TEST_F(ApplicationRegistryCalls, SummaryAndDetailsNeverFail) {
 TEST_F(ApplicationRegistryCalls, CataloguesReadEveryListShape) {
     const QString catalog = kBase + "catalog/";
     backend.on("GET", catalog).reply(200, Json{{"data", Json::array({{{"code", "f1"}}, {{"family_code", "f2"}}})}});
-    for (const std::optional<QString>& type : {std::optional<QString>(), std::optional<QString>(QStringLiteral("ALL")),
-                                               std::optional<QString>(QString())}) {
+    for (const std::optional<QString>& type :
+         {std::optional<QString>(), std::optional<QString>(QStringLiteral("ALL")), std::optional<QString>(QString())}) {
         const auto families = runTask(service->getPlatformCatalogFamilies(type));
         ASSERT_EQ(families.size(), 2u);
         EXPECT_EQ(families[1].familyCode, QStringLiteral("f2"));
