@@ -35,7 +35,8 @@ void requireRegistryScreen(SandboxServer& server, const Caller& caller) {
 }
 
 bool matches(const SandboxRequest& request, const Json& item) {
-    if (const QString source = queryText(request, "source_type"); !source.isEmpty() && source != documentText(item, "source_type"))
+    if (const QString source = queryText(request, "source_type");
+        !source.isEmpty() && source != documentText(item, "source_type"))
         return false;
     if (const QString status = queryText(request, "status"); !status.isEmpty() && status != documentText(item, "status"))
         return false;
@@ -57,7 +58,8 @@ HttpReply list(SandboxServer& server, const SandboxRequest& request, const Calle
     const qint64 page = security::positiveQuery(request, QStringLiteral("page"), 1, 100000);
     const qint64 pageSize = security::positiveQuery(request, QStringLiteral("page_size"), qMax<qint64>(1, kept.size()), 1000);
     Json results = Json::array();
-    for (qint64 i = (page - 1) * pageSize; i < qint64(kept.size()) && i < page * pageSize; ++i) results.push_back(kept[size_t(i)]);
+    for (qint64 i = (page - 1) * pageSize; i < qint64(kept.size()) && i < page * pageSize; ++i)
+        results.push_back(kept[size_t(i)]);
     return HttpReply::envelope(Json{{"results", std::move(results)}, {"count", qint64(kept.size())}});
 }
 
@@ -142,14 +144,14 @@ HttpReply catalog(SandboxServer& server, const SandboxRequest& request, const Ca
 HttpReply studioCatalog(SandboxServer& server, const Caller& caller) {
     Json apps = Json::array();
     for (const StudioApplication& app : studioApplications()) {
-        apps.push_back(Json{{"studio_id", app.studioId},
-                            {"code", app.code},
-                            {"name_ar", app.nameAr},
-                            {"name_en", app.nameEn},
-                            {"category", app.category},
-                            {"description_ar", app.descriptionAr},
-                            {"is_registered", installedApplication(server, caller.organization, QLatin1String(app.code))
-                                                  .has_value()}});
+        apps.push_back(
+            Json{{"studio_id", app.studioId},
+                 {"code", app.code},
+                 {"name_ar", app.nameAr},
+                 {"name_en", app.nameEn},
+                 {"category", app.category},
+                 {"description_ar", app.descriptionAr},
+                 {"is_registered", installedApplication(server, caller.organization, QLatin1String(app.code)).has_value()}});
     }
     return HttpReply::envelope(apps);
 }

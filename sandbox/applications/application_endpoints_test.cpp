@@ -103,15 +103,18 @@ TEST_F(ApplicationRegistryStandIn, TheCatalogueMarksWhatIsRegistered) {
 }
 
 TEST_F(ApplicationRegistryStandIn, RegistrationAndItsRefusals) {
-    const HttpResult created = client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "laboratory.engineering"}});
+    const HttpResult created =
+        client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "laboratory.engineering"}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     EXPECT_EQ(created.json()["data"]["status"], "ACTIVE");
     EXPECT_EQ(definition("laboratory.engineering")["is_registered"], true);
-    EXPECT_EQ(client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "laboratory.engineering"}}).status, 409);
+    EXPECT_EQ(client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "laboratory.engineering"}}).status,
+              409);
     EXPECT_EQ(client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "hr.core"}}).status, 403);
     EXPECT_EQ(client.post(kBase + QStringLiteral("register-from-catalog/"), Json{{"code", "nothing"}}).status, 404);
     EXPECT_EQ(client.post(kBase + QStringLiteral("register-from-catalog/"), Json::object()).status, 400);
-    const HttpResult studio = client.post(kBase + QStringLiteral("register-from-studio/"), Json{{"studio_id", "studio-calibration"}});
+    const HttpResult studio =
+        client.post(kBase + QStringLiteral("register-from-studio/"), Json{{"studio_id", "studio-calibration"}});
     ASSERT_EQ(studio.status, 201);
     EXPECT_EQ(studio.json()["data"]["source_type"], "APPLICATION_STUDIO");
     EXPECT_EQ(data(kBase + QStringLiteral("summary/"))["total"], 8);
@@ -152,8 +155,8 @@ TEST_F(ApplicationRegistryStandIn, LifecycleFollowsTheCapabilitiesAndKeepsAssign
 }
 
 TEST_F(ApplicationRegistryStandIn, FacilitiesAreGivenOnlyActiveInstalledApplications) {
-    const QString assign = QStringLiteral("/api/v1/organizations/facilities/") + homedemo::fieldOfficeFacilityId +
-                           QStringLiteral("/applications/");
+    const QString assign =
+        QStringLiteral("/api/v1/organizations/facilities/") + homedemo::fieldOfficeFacilityId + QStringLiteral("/applications/");
     // Installed but suspended.
     EXPECT_EQ(client.post(assign, Json{{"application_code", "student"}}).status, 400);
     const HttpResult given = client.post(assign, Json{{"application_code", "teacher"}});

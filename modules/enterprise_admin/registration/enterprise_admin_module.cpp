@@ -3,6 +3,7 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
+#include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
@@ -177,6 +178,8 @@ void EnterpriseSecurityRegistrar::registerPages() {
     // The facilities module later replaces this with its own builder.
     navigation.registerPage(QStringLiteral("enterprise.facility.applications"),
                             registryPage(QStringLiteral("enterprise.facilities.work_launch")));
+    navigation.registerPage(QStringLiteral("enterprise.assets.applications"),
+                            [](QWidget* parent) -> QWidget* { return new ApplicationsRegistryPage({}, parent); });
     navigation.registerPage(QStringLiteral("enterprise.security.invitations"),
                             [](QWidget* parent) -> QWidget* { return new EnterpriseInvitationsPage({}, parent); });
     for (const char* pageId : {"enterprise.people.users_memberships", "enterprise.security.memberships"}) {
