@@ -33,9 +33,10 @@ QWidget* ApplicationsRegistryPage::buildApplicationCard(QWidget* parent, const A
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     names->addWidget(name);
-    names->addWidget(textLabel(eaTr(QStringLiteral("lblCodeScreens"), {{QStringLiteral("code"), app.code},
-                                                                       {QStringLiteral("count"), QString::number(app.screensCount)}}),
-                               body, false, 12, theme.textSecondary));
+    names->addWidget(
+        textLabel(eaTr(QStringLiteral("lblCodeScreens"),
+                       {{QStringLiteral("code"), app.code}, {QStringLiteral("count"), QString::number(app.screensCount)}}),
+                  body, false, 12, theme.textSecondary));
     top->addLayout(names, 1);
     top->addWidget(menuButton(app, body), 0, Qt::AlignTop);
     column->addLayout(top);

@@ -112,9 +112,9 @@ void ApplicationDetailsDialog::render() {
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->addWidget(glyphAvatar(QStringLiteral("apps"), theme.primary, header));
     auto* names = new QVBoxLayout;
-    names->addWidget(textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), application_.nameAr,
-                                                                                   application_.nameEn),
-                               header, true, 17));
+    names->addWidget(
+        textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), application_.nameAr, application_.nameEn),
+                  header, true, 17));
     names->addWidget(textLabel(QStringLiteral("الرمز: %1 • الإصدار: v%2").arg(application_.code, application_.version), header,
                                false, 12, theme.textSecondary));
     headerRow->addLayout(names, 1);
@@ -137,8 +137,7 @@ void ApplicationDetailsDialog::render() {
     rows->addWidget(buildDetailRow(QStringLiteral("رؤية الكتالوج (Catalog Visibility):"), application_.catalogVisibility));
     rows->addWidget(buildDetailRow(QStringLiteral("تخصيصات المنشآت المرتبطة:"),
                                    QStringLiteral("%1 منشأة").arg(application_.facilityAssignmentsCount)));
-    rows->addWidget(
-        buildDetailRow(QStringLiteral("الشاشات المسجلة:"), QStringLiteral("%1 شاشة").arg(application_.screensCount)));
+    rows->addWidget(buildDetailRow(QStringLiteral("الشاشات المسجلة:"), QStringLiteral("%1 شاشة").arg(application_.screensCount)));
     column_->addWidget(box);
 
     if (details_ && details_->is_object()) {
@@ -154,9 +153,10 @@ void ApplicationDetailsDialog::render() {
         auto* icon = new design::IconView(warning);
         icon->setIcon(QStringLiteral("lock_clock"), 20, QColor(0xEF, 0x6C, 0x00));
         line->addWidget(icon, 0, Qt::AlignTop);
-        QLabel* text = textLabel(QStringLiteral("لا يمكن إلغاء تسجيل التطبيق حالياً لوجود %1 تخصيص منشأة نشط. يجب فك ارتباط المنشآت أولاً.")
-                                     .arg(application_.facilityAssignmentsCount),
-                                 warning, false, 12, QColor(0xE6, 0x51, 0x00));
+        QLabel* text =
+            textLabel(QStringLiteral("لا يمكن إلغاء تسجيل التطبيق حالياً لوجود %1 تخصيص منشأة نشط. يجب فك ارتباط المنشآت أولاً.")
+                          .arg(application_.facilityAssignmentsCount),
+                      warning, false, 12, QColor(0xE6, 0x51, 0x00));
         text->setObjectName(QStringLiteral("appDetailsWarningText"));
         text->setWordWrap(true);
         line->addWidget(text, 1);
@@ -170,7 +170,8 @@ void ApplicationDetailsDialog::addFacilities(const Json& facilities) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     column_->addWidget(textLabel(QStringLiteral("تخصيصات المنشآت"), content_, true, 14));
     if (facilities.empty()) {
-        QLabel* none = textLabel(QStringLiteral("لا توجد منشآت مخصصة لهذا التطبيق حالياً."), content_, false, 12, theme.textSecondary);
+        QLabel* none =
+            textLabel(QStringLiteral("لا توجد منشآت مخصصة لهذا التطبيق حالياً."), content_, false, 12, theme.textSecondary);
         none->setObjectName(QStringLiteral("appDetailsNoFacilities"));
         column_->addWidget(none);
         return;
@@ -187,10 +188,11 @@ void ApplicationDetailsDialog::addFacilities(const Json& facilities) {
         icon->setIcon(QStringLiteral("business"), 20, enabled ? theme.success : theme.textSecondary);
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
-        const QString name = records::present(entry, "facility_name") ? shownText(entry, "facility_name") : QStringLiteral("منشأة");
+        const QString name =
+            records::present(entry, "facility_name") ? shownText(entry, "facility_name") : QStringLiteral("منشأة");
         texts->addWidget(textLabel(name, row, true, 13));
-        texts->addWidget(textLabel(QStringLiteral("الرمز: ") + shownText(entry, "facility_code"), row, false, 11,
-                                   theme.textSecondary));
+        texts->addWidget(
+            textLabel(QStringLiteral("الرمز: ") + shownText(entry, "facility_code"), row, false, 11, theme.textSecondary));
         line->addLayout(texts, 1);
         QLabel* chip = pill(enabled ? QStringLiteral("مفعل بالمنشأة") : QStringLiteral("معطل بالمنشأة"),
                             enabled ? theme.success : theme.error, row);
@@ -216,10 +218,11 @@ void ApplicationDetailsDialog::addScreens(const Json& screens) {
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         QString title;
-        if (entry.is_object()) title = records::present(entry, "name_ar") ? shownText(entry, "name_ar") : shownText(entry, "code");
+        if (entry.is_object())
+            title = records::present(entry, "name_ar") ? shownText(entry, "name_ar") : shownText(entry, "code");
         texts->addWidget(textLabel(title, row, true, 13));
-        texts->addWidget(textLabel(entry.is_object() ? shownText(entry, "route_path") : QString(), row, false, 11,
-                                   theme.textSecondary));
+        texts->addWidget(
+            textLabel(entry.is_object() ? shownText(entry, "route_path") : QString(), row, false, 11, theme.textSecondary));
         line->addLayout(texts, 1);
         column_->addWidget(row);
     }

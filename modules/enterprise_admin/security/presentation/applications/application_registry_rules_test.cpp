@@ -1,5 +1,5 @@
-#include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_registry_rules.h"
+#include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
 #include "modules/enterprise_admin/security/presentation/applications/platform_core_tab.h"
 #include "platform/design_system/support/icons.h"
 
@@ -21,8 +21,8 @@ TEST(ApplicationRegistryIcons, EveryGlyphOfTheTablesIsInTheIconFont) {
 
 TEST(ApplicationRegistryIcons, NamesAreLookedUpInAnyCase) {
     const std::vector<std::pair<QString, QString>> rows = {
-        {"Pharmacy", "medication_liquid_rounded"}, {"LAB", "biotech_rounded"},     {"hr", "badge_outlined"},
-        {"receipt_long", "receipt_long_rounded"},  {"unknown", "apps_rounded"},    {"", "apps_rounded"},
+        {"Pharmacy", "medication_liquid_rounded"}, {"LAB", "biotech_rounded"},       {"hr", "badge_outlined"},
+        {"receipt_long", "receipt_long_rounded"},  {"unknown", "apps_rounded"},      {"", "apps_rounded"},
         {"Inventory", "inventory_2_outlined"},     {"crm", "support_agent_rounded"},
     };
     for (const auto& [name, glyph] : rows) EXPECT_EQ(resolveAppIcon(name), glyph) << name.toStdString();
@@ -39,8 +39,8 @@ TEST(ApplicationRegistryPaging, TotalsAndGuards) {
         qint64 page, current, pages;
         bool allowed;
     };
-    for (const Move& m : {Move{0, 1, 3, false}, Move{4, 1, 3, false}, Move{1, 1, 3, false}, Move{3, 1, 3, true},
-                          Move{2, 5, 3, true}}) {
+    for (const Move& m :
+         {Move{0, 1, 3, false}, Move{4, 1, 3, false}, Move{1, 1, 3, false}, Move{3, 1, 3, true}, Move{2, 5, 3, true}}) {
         EXPECT_EQ(pageChangeAllowed(m.page, m.current, m.pages), m.allowed) << m.page << " from " << m.current;
     }
 }
@@ -71,8 +71,10 @@ TEST(ApplicationRegistryMenu, OnlyTheFlagsDecideTheLifecycleEntries) {
 TEST(ApplicationRegistryCatalogue, SearchKeepsWholeFamiliesAndTheTabLeavesOutTheCore) {
     const auto family = [](const char* json) { return ApplicationRegistryDtoMapper::platformFamilyFromJson(Json::parse(json)); };
     const std::vector<PlatformApplicationFamilyDTO> families = {
-        family(R"({"family_code":"laboratory","name_en":"Lab","definitions":[{"code":"a","specialization":"engineering"},{"code":"b"}]})"),
-        family(R"({"family_code":"hr","name_ar":"الموارد","composition_type":"PLATFORM_CORE","definitions":[{"code":"hr.core"}]})"),
+        family(
+            R"({"family_code":"laboratory","name_en":"Lab","definitions":[{"code":"a","specialization":"engineering"},{"code":"b"}]})"),
+        family(
+            R"({"family_code":"hr","name_ar":"الموارد","composition_type":"PLATFORM_CORE","definitions":[{"code":"hr.core"}]})"),
         family(R"({"family_code":"x","composition_type":"platform_core"})"),
     };
     const auto codes = [](const std::vector<PlatformApplicationFamilyDTO>& kept) {

@@ -410,19 +410,14 @@ void ApplicationsRegistryPage::renderTabBadge() {
 void ApplicationsRegistryPage::renderResults() {
     const Results shown = results();
     switch (shown) {
-    case Results::loading:
-        resultsStack_->setCurrentIndex(spinnerIndex);
-        break;
+    case Results::loading: resultsStack_->setCurrentIndex(spinnerIndex); break;
     case Results::error:
         errorText_->setText(*errorMessage_);
         resultsStack_->setCurrentIndex(errorIndex);
         break;
-    case Results::empty:
-        resultsStack_->setCurrentIndex(emptyIndex);
-        break;
+    case Results::empty: resultsStack_->setCurrentIndex(emptyIndex); break;
     case Results::table:
-    case Results::cards:
-        break;
+    case Results::cards: break;
     }
     if (shown == Results::table || shown == Results::cards) {
         model_->setApplications(applications_);
@@ -495,21 +490,27 @@ QMenu* ApplicationsRegistryPage::buildActionMenu(const ApplicationRegistryDTO& a
             label = eaText("lblActionDetails", "عرض التفاصيل");
             icon = QStringLiteral("info_outline");
             name = QStringLiteral("details");
-            run = [self, app] { if (self) fireAndForget(self->showApplicationDetails(app)); };
+            run = [self, app] {
+                if (self) fireAndForget(self->showApplicationDetails(app));
+            };
             break;
         case MenuAction::activate:
             label = eaText("lblActionActivate", "تفعيل التطبيق");
             icon = QStringLiteral("play_arrow");
             color = green700();
             name = QStringLiteral("activate");
-            run = [self, app] { if (self) fireAndForget(self->activateApplication(app), QStringLiteral("activate application")); };
+            run = [self, app] {
+                if (self) fireAndForget(self->activateApplication(app), QStringLiteral("activate application"));
+            };
             break;
         case MenuAction::suspend:
             label = eaText("lblActionSuspend", "تعليق مؤقت");
             icon = QStringLiteral("pause");
             color = amber800();
             name = QStringLiteral("suspend");
-            run = [self, app] { if (self) fireAndForget(self->suspendApplication(app), QStringLiteral("suspend application")); };
+            run = [self, app] {
+                if (self) fireAndForget(self->suspendApplication(app), QStringLiteral("suspend application"));
+            };
             break;
         case MenuAction::deactivate:
             label = eaText("lblActionDeactivate", "تعطيل التطبيق");
@@ -524,14 +525,18 @@ QMenu* ApplicationsRegistryPage::buildActionMenu(const ApplicationRegistryDTO& a
             label = eaText("lblActionAssign");
             icon = QStringLiteral("account_tree");
             name = QStringLiteral("assign");
-            run = [self] { if (self) self->openFacilityAssignments(); };
+            run = [self] {
+                if (self) self->openFacilityAssignments();
+            };
             break;
         case MenuAction::unregister:
             label = eaText("lblActionUnregister");
             icon = QStringLiteral("delete");
             color = theme.error;
             name = QStringLiteral("unregister");
-            run = [self, app] { if (self) fireAndForget(self->confirmUnregister(app), QStringLiteral("unregister application")); };
+            run = [self, app] {
+                if (self) fireAndForget(self->confirmUnregister(app), QStringLiteral("unregister application"));
+            };
             break;
         }
         QAction* entry = menu->addAction(design::themedIcon(icon, 18, color), label);
@@ -563,7 +568,9 @@ QCoro::Task<> ApplicationsRegistryPage::activateApplication(ApplicationRegistryD
     }
 }
 
-QCoro::Task<> ApplicationsRegistryPage::suspendApplication(ApplicationRegistryDTO app) { return runLifecycle(std::move(app), true); }
+QCoro::Task<> ApplicationsRegistryPage::suspendApplication(ApplicationRegistryDTO app) {
+    return runLifecycle(std::move(app), true);
+}
 
 QCoro::Task<> ApplicationsRegistryPage::deactivateApplication(ApplicationRegistryDTO app) {
     return runLifecycle(std::move(app), false);
@@ -624,8 +631,9 @@ QCoro::Task<> ApplicationsRegistryPage::confirmUnregister(ApplicationRegistryDTO
                                     eaText("eaAppRegistryUnregisterSuccess", "تم إلغاء تسجيل التطبيق بنجاح"));
         reload();
     } else {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    eaText("eaAppRegistryUnregisterFailed", "لا يمكن إلغاء التسجيل لارتباطه بتخصيصات منشآت نشطة"));
+        design::NuvraSnackBar::show(
+            this, design::NuvraSnackBarType::error,
+            eaText("eaAppRegistryUnregisterFailed", "لا يمكن إلغاء التسجيل لارتباطه بتخصيصات منشآت نشطة"));
     }
 }
 

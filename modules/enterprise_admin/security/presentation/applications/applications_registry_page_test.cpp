@@ -42,8 +42,10 @@ protected:
         backend.start();
         const QUrl base = backend.baseUrl();
         service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
-        backend.on("GET", kBase + "summary/").reply(200, envelope({{"total", 6}, {"platform_count", 5}, {"studio_count", 1},
-                                                                   {"active_count", 4}, {"inactive_count", 2}}));
+        backend.on("GET", kBase + "summary/")
+            .reply(
+                200,
+                envelope({{"total", 6}, {"platform_count", 5}, {"studio_count", 1}, {"active_count", 4}, {"inactive_count", 2}}));
         setList(Json::array({item("a"), item("b")}), 25);
         backend.on("GET", kBase + "catalog/").reply(200, envelope(Json::array({{{"family_code", "f"}}})));
     }
@@ -196,9 +198,11 @@ TEST_F(RegistryPageTest, SuspendSendsTheTrimmedReasonAndCancelSendsNothing) {
     for (const bool confirm : {false, true}) {
         fireAndForget(p.suspendApplication(app));
         QDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (dialog = p.findChild<QDialog*>(QStringLiteral("appReasonDialog"))) && dialog->isVisible(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (dialog = p.findChild<QDialog*>(QStringLiteral("appReasonDialog"))) && dialog->isVisible(); }));
         dialog->findChild<QLineEdit*>(QStringLiteral("appReasonField"))->setText(QStringLiteral("  audit  "));
-        dialog->findChild<QPushButton*>(confirm ? QStringLiteral("appReasonConfirm") : QStringLiteral("appReasonCancel"))->click();
+        dialog->findChild<QPushButton*>(confirm ? QStringLiteral("appReasonConfirm") : QStringLiteral("appReasonCancel"))
+            ->click();
         waitUntil([&] { return !p.findChild<QDialog*>(QStringLiteral("appReasonDialog")); });
     }
     ASSERT_TRUE(waitUntil([&] { return sent("POST", kBase + "a/suspend/") == 1; }));
@@ -214,7 +218,8 @@ TEST_F(RegistryPageTest, DetailsShowFiveScreensTheFacilitiesAndTheWarning) {
                                                           {{"facility_name", "Main"}, {"is_enabled", true}}})}}));
     backend.on("GET", kBase + "b/details/").reply(500, Json{{"detail", "down"}});
     const auto detailsOf = [&](const char* json) {
-        auto dialog = std::make_unique<ApplicationDetailsDialog>(ApplicationRegistryDtoMapper::fromJson(Json::parse(json)), *service);
+        auto dialog =
+            std::make_unique<ApplicationDetailsDialog>(ApplicationRegistryDtoMapper::fromJson(Json::parse(json)), *service);
         runTask(dialog->fetchDetails());
         return dialog;
     };

@@ -36,8 +36,8 @@ SecurityService& serviceOf(const CatalogDialogParams& params) {
 QString runtimeOrganization(const CatalogDialogParams& params) {
     const QString given = params.organizationId.trimmed();
     if (!given.isEmpty()) return given;
-    const QString current =
-        params.runtimeOrganizationId ? params.runtimeOrganizationId() : EnterpriseAdminFacade::instance().identity().currentOrganizationId();
+    const QString current = params.runtimeOrganizationId ? params.runtimeOrganizationId()
+                                                         : EnterpriseAdminFacade::instance().identity().currentOrganizationId();
     return current.trimmed();
 }
 
@@ -110,7 +110,7 @@ PlatformCatalogModal::PlatformCatalogModal(CatalogDialogParams params, QWidget* 
     resize(800, 650);
     QVBoxLayout* outer =
         frameDialog(this, eaText("catalogModalTitle", "كتالوج تطبيقات ومنظومات نوفرا"),
-                    eaText("catalogModalSubtitle", "اختر عائلة التطبيق والتخصص المطلوب لتسجيله وإتاحته داخل المؤسسة")); 
+                    eaText("catalogModalSubtitle", "اختر عائلة التطبيق والتخصص المطلوب لتسجيله وإتاحته داخل المؤسسة"));
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("catalogSearch"));
     search_->setPlaceholderText(eaText("catalogSearchHint", "بحث في عائلات وتعاريف التطبيقات..."));
@@ -282,9 +282,8 @@ void PlatformCatalogModal::render() {
         line->addWidget(glyphAvatar(QStringLiteral("apps"), theme.primary, row));
         auto* texts = new QVBoxLayout;
         texts->addWidget(textLabel(QStringLiteral("%1 (%2)").arg(app.nameAr, app.nameEn), row, true, 13));
-        QLabel* subtitle = textLabel(
-            QStringLiteral("كود: %1 • إصدار: v%2 • %3").arg(app.code, app.version, app.descriptionAr), row, false, 11,
-            theme.textSecondary);
+        QLabel* subtitle = textLabel(QStringLiteral("كود: %1 • إصدار: v%2 • %3").arg(app.code, app.version, app.descriptionAr),
+                                     row, false, 11, theme.textSecondary);
         subtitle->setWordWrap(true);
         texts->addWidget(subtitle);
         line->addLayout(texts, 1);
@@ -294,14 +293,15 @@ void PlatformCatalogModal::render() {
     bodyLayout_->addStretch();
 }
 
-StudioCatalogModal::StudioCatalogModal(CatalogDialogParams params, QWidget* parent) : QDialog(parent), params_(std::move(params)) {
+StudioCatalogModal::StudioCatalogModal(CatalogDialogParams params, QWidget* parent)
+    : QDialog(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("StudioCatalogModal"));
     setModal(true);
     if (parent) setLayoutDirection(parent->layoutDirection());
     resize(700, 500);
-    QVBoxLayout* outer = frameDialog(
-        this, eaText("eaAppRegistryChoiceStudioTitle", "تطبيقات استوديو التطبيقات"),
-        eaText("eaAppRegistryChoiceStudioSubtitle", "تسجيل النماذج وسير العمل المخصصة المعرفة في استوديو التطبيقات"));
+    QVBoxLayout* outer =
+        frameDialog(this, eaText("eaAppRegistryChoiceStudioTitle", "تطبيقات استوديو التطبيقات"),
+                    eaText("eaAppRegistryChoiceStudioSubtitle", "تسجيل النماذج وسير العمل المخصصة المعرفة في استوديو التطبيقات"));
     bodyLayout_ = scrollingBody(this, outer, &body_);
     render();
 }
@@ -372,8 +372,8 @@ void StudioCatalogModal::render() {
         line->addWidget(glyphAvatar(QStringLiteral("architecture"), theme.secondary, row));
         auto* texts = new QVBoxLayout;
         texts->addWidget(textLabel(QStringLiteral("%1 (%2)").arg(app.nameAr, app.nameEn), row, true, 13));
-        QLabel* subtitle = textLabel(QStringLiteral("كود: %1 • فئة: %2 • %3").arg(app.code, app.category, app.descriptionAr),
-                                     row, false, 11, theme.textSecondary);
+        QLabel* subtitle = textLabel(QStringLiteral("كود: %1 • فئة: %2 • %3").arg(app.code, app.category, app.descriptionAr), row,
+                                     false, 11, theme.textSecondary);
         subtitle->setWordWrap(true);
         subtitle->setMaximumHeight(subtitle->fontMetrics().lineSpacing() * 2 + 2);
         texts->addWidget(subtitle);

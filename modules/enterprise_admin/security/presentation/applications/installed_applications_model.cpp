@@ -33,27 +33,23 @@ QVariant InstalledApplicationsModel::data(const QModelIndex& index, int role) co
     if (role == glyphRole) return resolveAppIcon(app.icon);
     if (role == statusCodeRole) return app.status;
     if (role == secondLineRole) {
-        return eaTr(QStringLiteral("lblCodeScreens"), {{QStringLiteral("code"), app.code},
-                                                       {QStringLiteral("count"), QString::number(app.screensCount)}});
+        return eaTr(QStringLiteral("lblCodeScreens"),
+                    {{QStringLiteral("code"), app.code}, {QStringLiteral("count"), QString::number(app.screensCount)}});
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (index.column()) {
-    case application:
-        return LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), app.nameAr, app.nameEn);
-    case source:
-        return app.isPlatformCatalog() ? eaText("optPlatformCatalog") : eaText("optStudio");
-    case category:
-        return app.category;
-    case version:
-        return QStringLiteral("v") + app.version;
+    case application: return LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), app.nameAr, app.nameEn);
+    case source: return app.isPlatformCatalog() ? eaText("optPlatformCatalog") : eaText("optStudio");
+    case category: return app.category;
+    case version: return QStringLiteral("v") + app.version;
     case status: {
         const LabelText label = statusLabel(app);
         return eaText(label.key, label.fallback);
     }
     case assignments:
-        return eaTr(QStringLiteral("lblFacilityCount"), {{QStringLiteral("count"), QString::number(app.facilityAssignmentsCount)}});
-    default:
-        return {};
+        return eaTr(QStringLiteral("lblFacilityCount"),
+                    {{QStringLiteral("count"), QString::number(app.facilityAssignmentsCount)}});
+    default: return {};
     }
 }
 
@@ -130,8 +126,7 @@ void InstalledApplicationsDelegate::paint(QPainter* painter, const QStyleOptionV
         const QRectF nameBox(text.left(), cell.center().y() - stack / 2, text.width(), boldMetrics.height());
         painter->setFont(bold);
         painter->setPen(theme.textPrimary);
-        painter->drawText(nameBox, side,
-                          boldMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameBox.width()));
+        painter->drawText(nameBox, side, boldMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameBox.width()));
         painter->setFont(small);
         painter->setPen(theme.textSecondary);
         const QRectF lineBox(text.left(), nameBox.bottom(), text.width(), smallMetrics.height());

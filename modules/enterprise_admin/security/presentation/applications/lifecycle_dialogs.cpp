@@ -87,9 +87,12 @@ QCoro::Task<> explainCannotUnregister(QWidget* context, qint64 assignments) {
     titleRow->addWidget(icon);
     titleRow->addWidget(textLabel(eaText("eaAppCannotUnregisterTitle", "تعذر إلغاء التسجيل"), dialog, true, 16), 1);
     column->addLayout(titleRow);
-    const QString fallback = QStringLiteral("لا يمكن إلغاء تسجيل هذا التطبيق لوجود %1 تخصيص منشأة مرتبط به. يرجى إلغاء تخصيص المنشآت أولاً.")
-                                 .arg(assignments);
-    QLabel* message = textLabel(eaTr(QStringLiteral("eaAppCannotUnregisterMessage"), {{QStringLiteral("count"), QString::number(assignments)}}, fallback), dialog);
+    const QString fallback =
+        QStringLiteral("لا يمكن إلغاء تسجيل هذا التطبيق لوجود %1 تخصيص منشأة مرتبط به. يرجى إلغاء تخصيص المنشآت أولاً.")
+            .arg(assignments);
+    QLabel* message = textLabel(
+        eaTr(QStringLiteral("eaAppCannotUnregisterMessage"), {{QStringLiteral("count"), QString::number(assignments)}}, fallback),
+        dialog);
     message->setObjectName(QStringLiteral("appCannotUnregisterMessage"));
     message->setWordWrap(true);
     column->addWidget(message);

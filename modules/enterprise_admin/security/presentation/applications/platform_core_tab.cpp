@@ -24,8 +24,7 @@ constexpr PlatformCoreComponent kComponents[] = {
      "corporate_fare", "إدارة الكيانات المؤسسية، ملكية البيانات، عزل المستأجرين، وسياسات الحوكمة العليا.", "1.0.0"},
     {"platform.people", "سجل الكوادر والأشخاص والهويات الموحدة", "People & Unified Master Registry", "badge",
      "السجل المركزي غير القابل للتكرار لجميع الكوادر والأطباء والمهندسين والمستخدمين عبر المنصة.", "1.0.0"},
-    {"platform.assignments", "محرك تخصيص التطبيقات والموارد للمنشآت", "Facility Application Assignments Engine",
-     "account_tree",
+    {"platform.assignments", "محرك تخصيص التطبيقات والموارد للمنشآت", "Facility Application Assignments Engine", "account_tree",
      "الحوكمة المركزية لتخصيص التطبيقات وسير العمل وتشغيلها لكل منشأة، مع التحقق من الاعتماديات قبل التفعيل.", "1.0.0"},
     {"platform.document_registry", "سجل الوثائق والأرقام الرسمية والتسلسلات", "Enterprise Document & Numbering Ledger",
      "receipt_long", "مخططات الترقيم الرسمية، دفاتر التسلسل غير القابلة للتلاعب، وسجل الباركود العام.", "1.0.0"},
@@ -78,16 +77,18 @@ QWidget* buildPlatformCoreTab() {
     auto* shield = new design::IconView(banner);
     shield->setIcon(QStringLiteral("shield"), 22, theme.info);
     bannerRow->addWidget(shield, 0, Qt::AlignTop);
-    QLabel* text = textLabel(eaText("eaPlatformCoreBanner",
-                                    "مكونات البنية التحتية الأساسية لنظام نوفرا. يتم تشغيلها وإدارتها تلقائياً على مستوى المنصة ولا "
-                                    "تخضع للتثبيت أو الحذف اليدوي."),
-                             banner, false, 13, theme.textPrimary);
+    QLabel* text =
+        textLabel(eaText("eaPlatformCoreBanner",
+                         "مكونات البنية التحتية الأساسية لنظام نوفرا. يتم تشغيلها وإدارتها تلقائياً على مستوى المنصة ولا "
+                         "تخضع للتثبيت أو الحذف اليدوي."),
+                  banner, false, 13, theme.textPrimary);
     text->setWordWrap(true);
     bannerRow->addWidget(text, 1);
     QColor tint = theme.info;
     tint.setAlphaF(0.10);
     banner->setObjectName(QStringLiteral("platformCoreBanner"));
-    banner->setStyleSheet(QStringLiteral("#platformCoreBanner{background:%1;border-radius:8px;}").arg(tint.name(QColor::HexArgb)));
+    banner->setStyleSheet(
+        QStringLiteral("#platformCoreBanner{background:%1;border-radius:8px;}").arg(tint.name(QColor::HexArgb)));
     column->addWidget(banner);
     for (const PlatformCoreComponent& component : kComponents) column->addWidget(componentCard(component, theme));
     column->addStretch();

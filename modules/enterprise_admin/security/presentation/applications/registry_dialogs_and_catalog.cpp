@@ -49,9 +49,9 @@ QPushButton* choiceRow(QDialog* dialog, const char* name, const QString& icon, c
     texts->addWidget(textLabel(subtitle, row, false, 11, theme.textSecondary));
     line->addLayout(texts, 1);
     auto* chevron = new design::IconView(row);
-    chevron->setIcon(dialog->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                   : QStringLiteral("chevron_right"),
-                     20, theme.textSecondary);
+    chevron->setIcon(
+        dialog->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), 20,
+        theme.textSecondary);
     line->addWidget(chevron);
     QObject::connect(row, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });
     return row;
@@ -60,12 +60,9 @@ QPushButton* choiceRow(QDialog* dialog, const char* name, const QString& icon, c
 QLabel* availabilityTag(const PlatformApplicationDefinitionDTO& d, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     switch (availabilityOf(d)) {
-    case Availability::ready:
-        return pill(QStringLiteral("جاهز للتسجيل"), theme.success, parent);
-    case Availability::planned:
-        return pill(QStringLiteral("قيد التطوير"), theme.info, parent);
-    case Availability::unapproved:
-        break;
+    case Availability::ready: return pill(QStringLiteral("جاهز للتسجيل"), theme.success, parent);
+    case Availability::planned: return pill(QStringLiteral("قيد التطوير"), theme.info, parent);
+    case Availability::unapproved: break;
     }
     return pill(QStringLiteral("غير معتمد تجارياً"), theme.warning, parent);
 }
@@ -87,11 +84,10 @@ QCoro::Task<> ApplicationsRegistryPage::showAddApplicationChoiceDialog() {
     auto* line = new QFrame(dialog);
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
-    column->addWidget(choiceRow(dialog, "appChoiceStudio", QStringLiteral("architecture"),
-                                eaText("eaAppRegistryChoiceStudioTitle", "تطبيقات Application Studio"),
-                                eaText("eaAppRegistryChoiceStudioSubtitle",
-                                       "تسجيل النماذج وسير العمل المخصصة المنشأة في الاستوديو"),
-                                kStudioChoice));
+    column->addWidget(choiceRow(
+        dialog, "appChoiceStudio", QStringLiteral("architecture"),
+        eaText("eaAppRegistryChoiceStudioTitle", "تطبيقات Application Studio"),
+        eaText("eaAppRegistryChoiceStudioSubtitle", "تسجيل النماذج وسير العمل المخصصة المنشأة في الاستوديو"), kStudioChoice));
     dialog->resize(520, dialog->sizeHint().height());
     const int chosen = co_await design::openDialog(dialog);
     if (!self) co_return;
@@ -106,7 +102,8 @@ QCoro::Task<> ApplicationsRegistryPage::showAddApplicationChoiceDialog() {
 
 QCoro::Task<> ApplicationsRegistryPage::showPlatformCatalogDialog() {
     QPointer<ApplicationsRegistryPage> self(this);
-    CatalogDialogParams params{activeRuntimeOrganizationId(), [self] {
+    CatalogDialogParams params{activeRuntimeOrganizationId(),
+                               [self] {
                                    if (self) self->reload();
                                },
                                security_, organizationId_};
@@ -117,7 +114,8 @@ QCoro::Task<> ApplicationsRegistryPage::showPlatformCatalogDialog() {
 
 QCoro::Task<> ApplicationsRegistryPage::showStudioCatalogDialog() {
     QPointer<ApplicationsRegistryPage> self(this);
-    CatalogDialogParams params{activeRuntimeOrganizationId(), [self] {
+    CatalogDialogParams params{activeRuntimeOrganizationId(),
+                               [self] {
                                    if (self) self->reload();
                                },
                                security_, organizationId_};
@@ -144,7 +142,8 @@ QCoro::Task<> ApplicationsRegistryPage::registerFromCatalogDirect(QString code) 
     }
     if (!self) co_return;
     if (!created) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, eaText("eaAppRegistryAddFailed", "تعذر تسجيل التطبيق"));
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
+                                    eaText("eaAppRegistryAddFailed", "تعذر تسجيل التطبيق"));
         co_return;
     }
     design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
@@ -209,8 +208,8 @@ void ApplicationsRegistryPage::renderCatalogTab() {
             top->addWidget(glyphAvatar(resolveAppIcon(family.icon), theme.primary, body), 0, Qt::AlignTop);
             auto* names = new QVBoxLayout;
             auto* titleRow = new QHBoxLayout;
-            titleRow->addWidget(textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, family.nameAr, family.nameEn),
-                                          body, true, 15));
+            titleRow->addWidget(textLabel(
+                LocalizationAdapterExtension::resolveLocalizedTitle(locale, family.nameAr, family.nameEn), body, true, 15));
             titleRow->addWidget(pill(family.familyCode, theme.textSecondary, body, true));
             titleRow->addStretch();
             names->addLayout(titleRow);
@@ -231,13 +230,14 @@ void ApplicationsRegistryPage::renderCatalogTab() {
                 auto* row = new QHBoxLayout(panel);
                 auto* texts = new QVBoxLayout;
                 auto* head = new QHBoxLayout;
-                head->addWidget(textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, d.nameAr, d.nameEn), panel,
-                                          true, 13));
+                head->addWidget(
+                    textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, d.nameAr, d.nameEn), panel, true, 13));
                 head->addWidget(pill(QStringLiteral("v%1 • %2").arg(d.version, d.specialization), theme.textSecondary, panel));
                 head->addWidget(availabilityTag(d, panel));
                 head->addStretch();
                 texts->addLayout(head);
-                if (!d.descriptionAr.isEmpty()) texts->addWidget(textLabel(d.descriptionAr, panel, false, 11, theme.textSecondary));
+                if (!d.descriptionAr.isEmpty())
+                    texts->addWidget(textLabel(d.descriptionAr, panel, false, 11, theme.textSecondary));
                 row->addLayout(texts, 1);
                 if (shownAsInstalled(d.definitionCode, d.isRegistered, applications_)) {
                     QLabel* chip = pill(QStringLiteral("مثبت ومسجل"), theme.success, panel);
@@ -264,8 +264,8 @@ void ApplicationsRegistryPage::renderCatalogTab() {
         auto* texts = new QVBoxLayout;
         texts->addWidget(
             textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, app.nameAr, app.nameEn), body, true, 14));
-        texts->addWidget(textLabel(QStringLiteral("الرمز: %1 • الفئة: %2").arg(app.code, app.category), body, false, 11,
-                                   theme.textSecondary));
+        texts->addWidget(
+            textLabel(QStringLiteral("الرمز: %1 • الفئة: %2").arg(app.code, app.category), body, false, 11, theme.textSecondary));
         if (shownAsInstalled(app.code, app.isRegistered, applications_)) {
             texts->addWidget(pill(QStringLiteral("مثبت"), theme.success, body));
         } else {
