@@ -132,46 +132,59 @@ QWidget* ApplicationsRegistryPage::buildHeader() {
     design::NuvraButtonParams add;
     add.label = eaText("eaAppRegistryBtnAdd", "تسجيل تطبيق في المؤسسة");
     add.icon = QStringLiteral("add");
+    add.onPressed = [this] { fireAndForget(showAddApplicationChoiceDialog()); };
     auto* button = new design::NuvraButton(add, header);
     button->setObjectName(QStringLiteral("appRegistryAdd"));
-    connect(button, &QAbstractButton::clicked, this, [this] { fireAndForget(showAddApplicationChoiceDialog()); });
     row->addWidget(button, 0, 1, Qt::AlignTop);
     row->setColumnStretch(0, 1);
     return header;
 }
 
+namespace {
+
+struct KpiTile {
+    const char* name;
+    const char* key;
+    const char* fallback;
+    const char* icon;
+    design::NuvraKpiAccent accent;
+};
+constexpr KpiTile kKpiTiles[] = {
+    {"total", "eaAppRegistryKpiTotal", "إجمالي التطبيقات", "apps", design::NuvraKpiAccent::primary},
+    {"platform", "eaAppRegistryKpiPlatform", "منصة نوفرا", "cloud_done", design::NuvraKpiAccent::info},
+    {"studio", "eaAppRegistryKpiStudio", "استوديو التطبيقات", "architecture", design::NuvraKpiAccent::primary},
+    {"active", "eaAppRegistryKpiActive", "مفعل ومتاح", "check_circle", design::NuvraKpiAccent::success},
+    {"inactive", "eaAppRegistryKpiInactive", "معطل / غير متاح", "pause_circle", design::NuvraKpiAccent::warning},
+};
+
+qint64 kpiValue(const ApplicationRegistrySummaryDTO& summary, size_t index) {
+    const qint64 values[] = {summary.total, summary.platformCount, summary.studioCount, summary.activeCount,
+                             summary.inactiveCount};
+    return values[index];
+}
+
+}  // namespace
+
 QWidget* ApplicationsRegistryPage::buildKpis() {
-    struct Tile {
-        const char* name;
-        const char* key;
-        const char* fallback;
-        const char* icon;
-        design::NuvraKpiAccent accent;
-    };
-    static const Tile tiles[] = {
-        {"total", "eaAppRegistryKpiTotal", "إجمالي التطبيقات", "apps", design::NuvraKpiAccent::primary},
-        {"platform", "eaAppRegistryKpiPlatform", "منصة نوفرا", "cloud_done", design::NuvraKpiAccent::info},
-        {"studio", "eaAppRegistryKpiStudio", "استوديو التطبيقات", "architecture", design::NuvraKpiAccent::primary},
-        {"active", "eaAppRegistryKpiActive", "مفعل ومتاح", "check_circle", design::NuvraKpiAccent::success},
-        {"inactive", "eaAppRegistryKpiInactive", "معطل / غير متاح", "pause_circle", design::NuvraKpiAccent::warning},
-    };
-    for (size_t i = 0; i < kpis_.size(); ++i) {
-        design::NuvraKpiCardParams params;
-        params.label = eaText(tiles[i].key, tiles[i].fallback);
-        params.value = QStringLiteral("0");
-        params.icon = QLatin1String(tiles[i].icon);
-        params.accent = tiles[i].accent;
-        kpis_[i] = new design::NuvraKpiCard(params);
-        kpis_[i]->setObjectName(QStringLiteral("appRegistryKpi:") + QLatin1String(tiles[i].name));
-    }
+    static_assert(std::size(kKpiTiles) == std::tuple_size_v<decltype(kpis_)>);
     design::NuvraFluidCardGridParams grid;
     grid.itemCount = int(kpis_.size());
     grid.minItemWidth = 150;
     grid.maxColumns = 5;
     grid.shrinkWrap = true;
+    // The grid rebuilds its rows when its columns change: each build makes
+    // the tile afresh with the current value.
     grid.itemBuilder = [this](QWidget* parent, int index) -> QWidget* {
-        kpis_[size_t(index)]->setParent(parent);
-        return kpis_[size_t(index)];
+        const KpiTile& tile = kKpiTiles[index];
+        design::NuvraKpiCardParams params;
+        params.label = eaText(tile.key, tile.fallback);
+        params.value = QString::number(kpiValue(summary_, size_t(index)));
+        params.icon = QLatin1String(tile.icon);
+        params.accent = tile.accent;
+        auto* card = new design::NuvraKpiCard(params, parent);
+        card->setObjectName(QStringLiteral("appRegistryKpi:") + QLatin1String(tile.name));
+        kpis_[size_t(index)] = card;
+        return card;
     };
     auto* view = new design::NuvraFluidCardGrid(grid);
     view->setObjectName(QStringLiteral("appRegistryKpis"));
@@ -392,11 +405,10 @@ void ApplicationsRegistryPage::render() {
 }
 
 void ApplicationsRegistryPage::renderKpis() {
-    const qint64 values[] = {summary_.total, summary_.platformCount, summary_.studioCount, summary_.activeCount,
-                             summary_.inactiveCount};
     for (size_t i = 0; i < kpis_.size(); ++i) {
+        if (!kpis_[i]) continue;
         design::NuvraKpiCardParams params = kpis_[i]->params();
-        params.value = QString::number(values[i]);
+        params.value = QString::number(kpiValue(summary_, i));
         kpis_[i]->setParams(params);
     }
 }
@@ -472,6 +484,7 @@ QWidget* ApplicationsRegistryPage::menuButton(const ApplicationRegistryDTO& app,
     button->setAutoRaise(true);
     button->setIcon(design::themedIcon(QStringLiteral("more_vert"), 20, design::controlThemeFor(this).textSecondary));
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0px;}"));
     button->setMenu(buildActionMenu(app, button));
     return button;
 }

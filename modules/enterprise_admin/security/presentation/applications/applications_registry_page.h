@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/models/application_registry_models.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 
 #include <QCoro/QCoroTask>
 
@@ -142,7 +143,7 @@ private:
     std::vector<PlatformCatalogAppDTO> platformCatalog_;
 
     QTabWidget* tabs_ = nullptr;
-    std::array<design::NuvraKpiCard*, 5> kpis_{};
+    std::array<QPointer<design::NuvraKpiCard>, 5> kpis_{};
     design::NuvraSearchBox* search_ = nullptr;
     QStackedWidget* resultsStack_ = nullptr;
     QLabel* errorText_ = nullptr;

@@ -85,16 +85,16 @@ QWidget* registeredChip(QWidget* parent) {
 // The register button: a spinner and "جاري التسجيل..." while its own entry
 // registers, disabled while any does.
 design::NuvraButton* registerButton(const QString& label, const QString& key, const std::optional<QString>& running,
-                                    QWidget* parent) {
+                                    std::function<void()> onPressed, QWidget* parent) {
     design::NuvraButtonParams params;
     const bool mine = running && *running == key;
     params.label = mine ? QStringLiteral("جاري التسجيل...") : label;
     params.icon = QStringLiteral("add");
     params.isLoading = mine;
     params.isCompact = true;
+    if (!running) params.onPressed = std::move(onPressed);
     auto* button = new design::NuvraButton(params, parent);
     button->setObjectName(QStringLiteral("catalogRegister:") + key);
-    button->setEnabled(!running.has_value());
     return button;
 }
 
@@ -188,15 +188,16 @@ QCoro::Task<> PlatformCatalogModal::registerDefinition(QString code, QString nam
 
 QWidget* PlatformCatalogModal::registerAction(const QString& code, const QString& nameAr, bool registered, QWidget* parent) {
     if (registered) return registeredChip(parent);
-    design::NuvraButton* button = registerButton(QStringLiteral("تسجيل في المؤسسة"), code, registeringCode_, parent);
     QPointer<PlatformCatalogModal> self(this);
-    connect(button, &QAbstractButton::clicked, this, [self, code, nameAr] {
-        // The press redraws the list; start after the button's own handler.
-        QTimer::singleShot(0, self, [self, code, nameAr] {
-            if (self) fireAndForget(self->registerDefinition(code, nameAr), QStringLiteral("register catalogue definition"));
-        });
-    });
-    return button;
+    return registerButton(
+        QStringLiteral("تسجيل في المؤسسة"), code, registeringCode_,
+        [self, code, nameAr] {
+            // The press redraws the list; start after the button's own handler.
+            QTimer::singleShot(0, self, [self, code, nameAr] {
+                if (self) fireAndForget(self->registerDefinition(code, nameAr), QStringLiteral("register catalogue definition"));
+            });
+        },
+        parent);
 }
 
 QWidget* PlatformCatalogModal::definitionBox(const PlatformApplicationDefinitionDTO& d, QWidget* parent) {
@@ -381,14 +382,14 @@ void StudioCatalogModal::render() {
         if (app.isRegistered) {
             line->addWidget(registeredChip(row));
         } else {
-            design::NuvraButton* button =
-                registerButton(QStringLiteral("تسجيل في المنشأة"), app.studioId, registeringStudioId_, row);
-            connect(button, &QAbstractButton::clicked, this, [self, app] {
-                QTimer::singleShot(0, self, [self, app] {
-                    if (self) fireAndForget(self->registerStudioApp(app), QStringLiteral("register studio application"));
-                });
-            });
-            line->addWidget(button);
+            line->addWidget(registerButton(
+                QStringLiteral("تسجيل في المنشأة"), app.studioId, registeringStudioId_,
+                [self, app] {
+                    QTimer::singleShot(0, self, [self, app] {
+                        if (self) fireAndForget(self->registerStudioApp(app), QStringLiteral("register studio application"));
+                    });
+                },
+                row));
         }
         bodyLayout_->addWidget(row);
     }

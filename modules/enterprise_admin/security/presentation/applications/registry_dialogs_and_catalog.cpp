@@ -192,11 +192,11 @@ void ApplicationsRegistryPage::renderCatalogTab() {
         params.label = QStringLiteral("تسجيل في المؤسسة");
         params.icon = QStringLiteral("add");
         params.isCompact = true;
+        params.onPressed = [self, code] {
+            if (self) fireAndForget(self->registerFromCatalogDirect(code), QStringLiteral("register from the catalogue tab"));
+        };
         auto* button = new design::NuvraButton(params, parent);
         button->setObjectName(QStringLiteral("catalogTabRegister:") + code);
-        QObject::connect(button, &QAbstractButton::clicked, parent, [self, code] {
-            if (self) fireAndForget(self->registerFromCatalogDirect(code), QStringLiteral("register from the catalogue tab"));
-        });
         return button;
     };
     const QLocale locale;

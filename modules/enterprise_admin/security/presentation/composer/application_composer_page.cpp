@@ -256,14 +256,10 @@ void ApplicationComposerPage::render() {
 
 QWidget* ApplicationComposerPage::buildCurrentStepContent() {
     switch (currentStep_) {
-    case 0:
-        return identityStep();
-    case 1:
-        return workspacesStep();
-    case 2:
-        return screenPoolStep();
-    default:
-        return deploymentStep();
+    case 0: return identityStep();
+    case 1: return workspacesStep();
+    case 2: return screenPoolStep();
+    default: return deploymentStep();
     }
 }
 
@@ -278,9 +274,8 @@ QWidget* ApplicationComposerPage::identityStep() {
         auto* line = new QLineEdit(value, body);
         line->setObjectName(QStringLiteral("composerField:") + QLatin1String(name));
         line->setPlaceholderText(hint);
-        connect(line, &QLineEdit::textEdited, this, [this, name](const QString& typed) {
-            setIdentityField(QLatin1String(name), typed);
-        });
+        connect(line, &QLineEdit::textEdited, this,
+                [this, name](const QString& typed) { setIdentityField(QLatin1String(name), typed); });
         return line;
     };
     column->addWidget(field(QStringLiteral("كود التطبيق (Application Code)"),
@@ -294,9 +289,9 @@ QWidget* ApplicationComposerPage::identityStep() {
     names->addWidget(field(QStringLiteral("الاسم بالعربية"), edit("name_ar", composition_.nameAr, {}), body));
     names->addWidget(field(QStringLiteral("الاسم بالإنجليزية"), edit("name_en", composition_.nameEn, {}), body));
     column->addLayout(names);
-    column->addWidget(field(QStringLiteral("التخصص المستنتج خادميًا (Specialization Context)"),
-                            edit("specialization", composition_.specialization, QStringLiteral("engineering / medical / environmental")),
-                            body));
+    column->addWidget(field(
+        QStringLiteral("التخصص المستنتج خادميًا (Specialization Context)"),
+        edit("specialization", composition_.specialization, QStringLiteral("engineering / medical / environmental")), body));
     column->addStretch();
     auto* holder = new QWidget;
     auto* outer = new QVBoxLayout(holder);
@@ -323,8 +318,9 @@ QWidget* ApplicationComposerPage::workspacesStep() {
         auto* body = new QWidget;
         auto* row = new QHBoxLayout(body);
         auto* icon = new design::IconView(body);
-        icon->setIcon(text(w, "audience") == QLatin1String("EMPLOYEE") ? QStringLiteral("badge") : QStringLiteral("person_pin_circle"),
-                      24, theme.primary);
+        icon->setIcon(
+            text(w, "audience") == QLatin1String("EMPLOYEE") ? QStringLiteral("badge") : QStringLiteral("person_pin_circle"), 24,
+            theme.primary);
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->addWidget(label(QStringLiteral("%1 (%2)").arg(text(w, "name_ar"), text(w, "workspace_key")), body, true, 14));
@@ -335,9 +331,9 @@ QWidget* ApplicationComposerPage::workspacesStep() {
         row->addLayout(texts, 1);
         const bool isDefault = w.value("is_default", false);
         QLabel* chip = label(isDefault ? QStringLiteral("الافتراضية") : QStringLiteral("إضافية"), body, false, 11);
-        chip->setStyleSheet(isDefault ? QStringLiteral("background:%1;border-radius:8px;padding:2px 8px;")
-                                            .arg(theme.primary.lighter(180).name())
-                                      : QStringLiteral("border:1px solid %1;border-radius:8px;padding:2px 8px;").arg(theme.border.name()));
+        chip->setStyleSheet(
+            isDefault ? QStringLiteral("background:%1;border-radius:8px;padding:2px 8px;").arg(theme.primary.lighter(180).name())
+                      : QStringLiteral("border:1px solid %1;border-radius:8px;padding:2px 8px;").arg(theme.border.name()));
         row->addWidget(chip);
         if (deletable) {
             auto* remove = new QPushButton(body);
@@ -373,14 +369,13 @@ QWidget* ApplicationComposerPage::screenPoolStep() {
         auto* body = new QWidget;
         auto* rows = new QVBoxLayout(body);
         auto* head = new QHBoxLayout;
-        head->addWidget(label(QStringLiteral("شاشات مساحة: %1 (%2)").arg(text(w, "name_ar"), text(w, "workspace_key")), body, true,
-                              14),
-                        1);
+        head->addWidget(
+            label(QStringLiteral("شاشات مساحة: %1 (%2)").arg(text(w, "name_ar"), text(w, "workspace_key")), body, true, 14), 1);
         head->addWidget(label(QStringLiteral("المحدد: %1").arg(w["screen_codes"].size()), body, false, 12, theme.primary));
         rows->addLayout(head);
         for (const ScreenRegistryDTO& screen : pool) {
-            const bool ticked =
-                std::find(w["screen_codes"].begin(), w["screen_codes"].end(), Json(toStdString(screen.code))) != w["screen_codes"].end();
+            const bool ticked = std::find(w["screen_codes"].begin(), w["screen_codes"].end(), Json(toStdString(screen.code))) !=
+                                w["screen_codes"].end();
             auto* box = new QCheckBox(QStringLiteral("%1 (%2)").arg(screen.nameAr, screen.code), body);
             box->setObjectName(QStringLiteral("composerScreen:%1:").arg(i) + screen.code);
             box->setChecked(ticked);
@@ -388,8 +383,8 @@ QWidget* ApplicationComposerPage::screenPoolStep() {
             connect(box, &QCheckBox::clicked, this,
                     [this, i, code = screen.code](bool checked) { setWorkspaceScreen(i, code, checked); });
             rows->addWidget(box);
-            rows->addWidget(label(QStringLiteral("المجموعة: %1 • النوع: %2").arg(screen.groupKey, screen.navigationType), body, false,
-                                  11, theme.textSecondary));
+            rows->addWidget(label(QStringLiteral("المجموعة: %1 • النوع: %2").arg(screen.groupKey, screen.navigationType), body,
+                                  false, 11, theme.textSecondary));
         }
         column->addWidget(card(body, design::NuvraCardVariant::raised, QStringLiteral("composerPool:%1").arg(i)));
     }
@@ -420,7 +415,8 @@ QWidget* ApplicationComposerPage::deploymentStep() {
         row->addWidget(label(*publishMessage_, box, false, 13, theme.success), 1);
         QColor tint = theme.success;
         tint.setAlphaF(0.12);
-        box->setStyleSheet(QStringLiteral("#composerPublishMessage{background:%1;border-radius:8px;}").arg(tint.name(QColor::HexArgb)));
+        box->setStyleSheet(
+            QStringLiteral("#composerPublishMessage{background:%1;border-radius:8px;}").arg(tint.name(QColor::HexArgb)));
         column->addWidget(box);
     }
     column->addStretch();

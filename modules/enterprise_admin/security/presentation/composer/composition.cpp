@@ -47,8 +47,8 @@ Json workspaceEntry(const QString& key, const QString& nameAr, const QString& na
 std::vector<Json> Composition::initialWorkspaces() {
     return {workspaceEntry(QStringLiteral("employee"), QStringLiteral("بيئة عمل الفنيين"), QStringLiteral("Testing Workbench"),
                            QStringLiteral("EMPLOYEE"), true),
-            workspaceEntry(QStringLiteral("customer"), QStringLiteral("بوابة العملاء والمشاريع"), QStringLiteral("Customer Portal"),
-                           QStringLiteral("CUSTOMER"), false)};
+            workspaceEntry(QStringLiteral("customer"), QStringLiteral("بوابة العملاء والمشاريع"),
+                           QStringLiteral("Customer Portal"), QStringLiteral("CUSTOMER"), false)};
 }
 
 OrderedMap<bool> Composition::initialFacilities() {
@@ -59,11 +59,12 @@ OrderedMap<bool> Composition::initialFacilities() {
 }
 
 std::vector<ScreenRegistryDTO> fallbackScreenPool() {
-    return {fallbackScreen("sc-1", "laboratory.requests", "requests", "سجل الطلبات", "Test Requests", "/laboratory/requests", 1),
-            fallbackScreen("sc-2", "laboratory.samples", "testing", "استلام العينات", "Sample Reception", "/laboratory/samples", 2),
-            fallbackScreen("sc-3", "laboratory.results", "testing", "إدخال ومراجعة النتائج", "Results Entry",
-                           "/laboratory/results", 3),
-            fallbackScreen("sc-4", "laboratory.reports", "reports", "تقارير ومؤشرات", "Reports & KPIs", "/laboratory/reports", 4)};
+    return {
+        fallbackScreen("sc-1", "laboratory.requests", "requests", "سجل الطلبات", "Test Requests", "/laboratory/requests", 1),
+        fallbackScreen("sc-2", "laboratory.samples", "testing", "استلام العينات", "Sample Reception", "/laboratory/samples", 2),
+        fallbackScreen("sc-3", "laboratory.results", "testing", "إدخال ومراجعة النتائج", "Results Entry", "/laboratory/results",
+                       3),
+        fallbackScreen("sc-4", "laboratory.reports", "reports", "تقارير ومؤشرات", "Reports & KPIs", "/laboratory/reports", 4)};
 }
 
 std::vector<ScreenRegistryDTO> screenPool(const Composition& composition) {
