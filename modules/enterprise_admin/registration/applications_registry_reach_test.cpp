@@ -106,7 +106,9 @@ Page* openFromSidebar(EnterpriseAdminShell& frame, const char* group, const char
     return page;
 }
 
-void settleLayout() { waitUntil([] { return false; }, std::chrono::milliseconds(300)); }
+void settleLayout() {
+    waitUntil([] { return false; }, std::chrono::milliseconds(300));
+}
 
 template <typename Dialog>
 Dialog* openedDialog(const QWidget* window) {
@@ -215,6 +217,8 @@ TEST(ApplicationComposerFromTheSidebar, TheDemoAdministratorWalksTheStepsAndPrev
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     frame.resize(1440, 900);
     frame.show();
+    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    QCoreApplication::processEvents();
     auto* page = openFromSidebar<ApplicationComposerPage>(frame, "enterprise.studios", "enterprise.studios.apps");
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !page->screensLoading(); }, std::chrono::seconds(10)));

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -10,6 +11,11 @@ namespace nuvra::app_registry {
 
 QString eaText(const char* key, const char* fallback) {
     return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional<QString>(QString::fromUtf8(fallback)) : std::nullopt);
+}
+
+QString localizedName(const QString& nameAr, const QString& nameEn) {
+    return LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(PlatformLocalizationEngine::currentLanguage()), nameAr,
+                                                               nameEn);
 }
 
 QLabel* textLabel(const QString& shown, QWidget* parent, bool bold, int pixels, QColor color) {

@@ -12,6 +12,9 @@ namespace nuvra::app_registry {
 // A key of the module's namespace with its built-in fallback.
 QString eaText(const char* key, const char* fallback = nullptr);
 
+// The Arabic name under an Arabic interface unless empty, else the English one.
+QString localizedName(const QString& nameAr, const QString& nameEn);
+
 // Plain text (never rich), optionally bold, sized and coloured.
 QLabel* textLabel(const QString& shown, QWidget* parent, bool bold = false, int pixels = 0, QColor color = {});
 // A rounded pill of `color` text on its tint; monospace for versions and codes.

@@ -28,8 +28,7 @@ QWidget* ApplicationsRegistryPage::buildApplicationCard(QWidget* parent, const A
     auto* top = new QHBoxLayout;
     top->addWidget(glyphAvatar(resolveAppIcon(app.icon), tone, body), 0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
-    QLabel* name =
-        textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), app.nameAr, app.nameEn), body, true, 15);
+    QLabel* name = textLabel(localizedName(app.nameAr, app.nameEn), body, true, 15);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     names->addWidget(name);

@@ -112,9 +112,7 @@ void ApplicationDetailsDialog::render() {
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->addWidget(glyphAvatar(QStringLiteral("apps"), theme.primary, header));
     auto* names = new QVBoxLayout;
-    names->addWidget(
-        textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), application_.nameAr, application_.nameEn),
-                  header, true, 17));
+    names->addWidget(textLabel(localizedName(application_.nameAr, application_.nameEn), header, true, 17));
     names->addWidget(textLabel(QStringLiteral("الرمز: %1 • الإصدار: v%2").arg(application_.code, application_.version), header,
                                false, 12, theme.textSecondary));
     headerRow->addLayout(names, 1);
@@ -181,7 +179,7 @@ void ApplicationDetailsDialog::addFacilities(const Json& facilities) {
         const bool enabled = entry.contains("is_enabled") && entry["is_enabled"].is_boolean() && entry["is_enabled"].get<bool>();
         auto* row = new QWidget(content_);
         row->setObjectName(QStringLiteral("appDetailsFacility"));
-        row->setProperty("enabled", enabled);
+        row->setProperty("facilityEnabled", enabled);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 0, 2);
         auto* icon = new design::IconView(row);

@@ -35,6 +35,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -291,9 +292,8 @@ QWidget* ApplicationsRegistryPage::buildResults() {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->setDefaultSectionSize(60);
     QHeaderView* header = table_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(InstalledApplicationsModel::actions, QHeaderView::Fixed);
-    header->resizeSection(InstalledApplicationsModel::actions, 64);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(40);
     header->setDefaultAlignment(Qt::AlignCenter);
     resultsStack_->addWidget(table_);
 
@@ -438,6 +438,7 @@ void ApplicationsRegistryPage::renderResults() {
                                    menuButton(applications_[size_t(row)], table_));
         }
         table_->setFixedHeight(table_->horizontalHeader()->height() + 60 * int(applications_.size()) + 4);
+        sizeTableColumns();
         if (cards_) {
             cards_->hide();
             cards_->setParent(nullptr);
@@ -471,8 +472,24 @@ void ApplicationsRegistryPage::renderResults() {
     pagination_->setParams(paging);
 }
 
+void ApplicationsRegistryPage::sizeTableColumns() {
+    // The application column takes four parts, the others two each; the
+    // actions column stays narrow.
+    constexpr int kActionsWidth = 64;
+    const int available = std::max(0, table_->viewport()->width() - kActionsWidth);
+    const double part = available / 14.0;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column < InstalledApplicationsModel::actions; ++column) {
+        header->resizeSection(column, int(part * (column == InstalledApplicationsModel::application ? 4 : 2)));
+    }
+    header->resizeSection(InstalledApplicationsModel::actions, kActionsWidth);
+}
+
 void ApplicationsRegistryPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    QTimer::singleShot(0, this, [self = QPointer<ApplicationsRegistryPage>(this)] {
+        if (self) self->sizeTableColumns();
+    });
     const Results shown = results();
     if (shown == Results::table) resultsStack_->setCurrentIndex(tableIndex);
     if (shown == Results::cards) resultsStack_->setCurrentIndex(cardsIndex);
@@ -626,7 +643,7 @@ QCoro::Task<> ApplicationsRegistryPage::confirmUnregister(ApplicationRegistryDTO
         co_await std::move(explaining);
         co_return;
     }
-    const QString name = LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), app.nameAr, app.nameEn);
+    const QString name = localizedName(app.nameAr, app.nameEn);
     const QString fallback = QStringLiteral("هل أنت متأكد من إلغاء تسجيل تطبيق \"%1\" من المنشأة؟").arg(app.nameAr);
     design::NuvraConfirmationOptions options;
     options.isDanger = true;

@@ -119,6 +119,7 @@ private:
     void renderResults();
     void renderCatalogTab();
     void renderTabBadge();
+    void sizeTableColumns();
     void reload();
     QWidget* buildApplicationCard(QWidget* parent, const ApplicationRegistryDTO& app);
     QWidget* menuButton(const ApplicationRegistryDTO& app, QWidget* parent);

@@ -228,8 +228,8 @@ TEST_F(RegistryPageTest, DetailsShowFiveScreensTheFacilitiesAndTheWarning) {
     EXPECT_EQ(shown->findChildren<QWidget*>(QStringLiteral("appDetailsScreen")).size(), 5);
     const auto facilities = shown->findChildren<QWidget*>(QStringLiteral("appDetailsFacility"));
     ASSERT_EQ(facilities.size(), 2);
-    EXPECT_FALSE(facilities[0]->property("enabled").toBool());  // "true" as a text is not enabled
-    EXPECT_TRUE(facilities[1]->property("enabled").toBool());
+    EXPECT_FALSE(facilities[0]->property("facilityEnabled").toBool());  // "true" as a text is not enabled
+    EXPECT_TRUE(facilities[1]->property("facilityEnabled").toBool());
     EXPECT_TRUE(shown->findChild<QLabel*>(QStringLiteral("appDetailsWarningText"))->text().contains(QStringLiteral("3")));
 
     auto failed = detailsOf(R"({"id":"b","capabilities":{"can_unregister":true},"facility_assignments_count":3})");

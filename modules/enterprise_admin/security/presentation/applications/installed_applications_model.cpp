@@ -38,7 +38,7 @@ QVariant InstalledApplicationsModel::data(const QModelIndex& index, int role) co
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (index.column()) {
-    case application: return LocalizationAdapterExtension::resolveLocalizedTitle(QLocale(), app.nameAr, app.nameEn);
+    case application: return localizedName(app.nameAr, app.nameEn);
     case source: return app.isPlatformCatalog() ? eaText("optPlatformCatalog") : eaText("optStudio");
     case category: return app.category;
     case version: return QStringLiteral("v") + app.version;

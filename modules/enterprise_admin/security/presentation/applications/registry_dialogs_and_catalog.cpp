@@ -199,7 +199,6 @@ void ApplicationsRegistryPage::renderCatalogTab() {
         button->setObjectName(QStringLiteral("catalogTabRegister:") + code);
         return button;
     };
-    const QLocale locale;
     if (!platformFamilies_.empty()) {
         for (const PlatformApplicationFamilyDTO& family : tabFamilies(platformFamilies_)) {
             auto* body = new QWidget;
@@ -208,8 +207,7 @@ void ApplicationsRegistryPage::renderCatalogTab() {
             top->addWidget(glyphAvatar(resolveAppIcon(family.icon), theme.primary, body), 0, Qt::AlignTop);
             auto* names = new QVBoxLayout;
             auto* titleRow = new QHBoxLayout;
-            titleRow->addWidget(textLabel(
-                LocalizationAdapterExtension::resolveLocalizedTitle(locale, family.nameAr, family.nameEn), body, true, 15));
+            titleRow->addWidget(textLabel(localizedName(family.nameAr, family.nameEn), body, true, 15));
             titleRow->addWidget(pill(family.familyCode, theme.textSecondary, body, true));
             titleRow->addStretch();
             names->addLayout(titleRow);
@@ -230,8 +228,7 @@ void ApplicationsRegistryPage::renderCatalogTab() {
                 auto* row = new QHBoxLayout(panel);
                 auto* texts = new QVBoxLayout;
                 auto* head = new QHBoxLayout;
-                head->addWidget(
-                    textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, d.nameAr, d.nameEn), panel, true, 13));
+                head->addWidget(textLabel(localizedName(d.nameAr, d.nameEn), panel, true, 13));
                 head->addWidget(pill(QStringLiteral("v%1 • %2").arg(d.version, d.specialization), theme.textSecondary, panel));
                 head->addWidget(availabilityTag(d, panel));
                 head->addStretch();
@@ -262,8 +259,7 @@ void ApplicationsRegistryPage::renderCatalogTab() {
         auto* row = new QHBoxLayout(body);
         row->addWidget(glyphAvatar(resolveAppIcon(app.icon), theme.primary, body));
         auto* texts = new QVBoxLayout;
-        texts->addWidget(
-            textLabel(LocalizationAdapterExtension::resolveLocalizedTitle(locale, app.nameAr, app.nameEn), body, true, 14));
+        texts->addWidget(textLabel(localizedName(app.nameAr, app.nameEn), body, true, 14));
         texts->addWidget(
             textLabel(QStringLiteral("الرمز: %1 • الفئة: %2").arg(app.code, app.category), body, false, 11, theme.textSecondary));
         if (shownAsInstalled(app.code, app.isRegistered, applications_)) {
