@@ -27,9 +27,10 @@ Json families() {
         {{{"family_code", "laboratory"},
           {"name_en", "Laboratory Suite"},
           {"definitions",
-           Json::array({{{"definition_code", "lab.eng"}, {"specialization", "engineering"}, {"capabilities", {{"can_register", true}}}},
-                        {{"definition_code", "lab.env"}, {"availability_status", "PLANNED"}},
-                        {{"definition_code", "app.a"}, {"capabilities", {{"can_register", true}}}}})}},
+           Json::array(
+               {{{"definition_code", "lab.eng"}, {"specialization", "engineering"}, {"capabilities", {{"can_register", true}}}},
+                {{"definition_code", "lab.env"}, {"availability_status", "PLANNED"}},
+                {{"definition_code", "app.a"}, {"capabilities", {{"can_register", true}}}}})}},
          {{"family_code", "core"}, {"composition_type", "PLATFORM_CORE"}, {"definitions", Json::array({{{"code", "core.x"}}})}},
          {{"family_code", "lower"}, {"composition_type", "platform_core"}}});
 }
@@ -142,7 +143,8 @@ TEST_F(CatalogTest, RefusalsKeepTheDialogOpenAndANoOrganizationSendsNothing) {
 
 TEST_F(CatalogTest, TheStudioDialogRegistersByStudioId) {
     backend.on("GET", kBase + "studio-catalog/")
-        .reply(200, envelope(Json::array({{{"studio_id", "s-1"}, {"code", "c"}}, {{"studio_id", "s-2"}, {"is_registered", true}}})));
+        .reply(200,
+               envelope(Json::array({{{"studio_id", "s-1"}, {"code", "c"}}, {{"studio_id", "s-2"}, {"is_registered", true}}})));
     backend.on("POST", kBase + "register-from-studio/").reply(201, envelope({{"id", "n"}}));
     CatalogDialogParams params;
     params.organizationId = QStringLiteral("org-1");
