@@ -1,4 +1,5 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
+#include "sandbox/applications/application_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/classroom_gateway.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         registerWorkGroupEndpoints(server);
         registerInvitationEndpoints(server);
         registerMembershipEndpoints(server);
+        registerApplicationEndpoints(server);
         const auto claimCodes = education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -1,6 +1,7 @@
 #include "sandbox/facilities/facility_work_launch_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/applications/installed_applications.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/resource_store.h"
@@ -90,15 +91,9 @@ Json assignmentsJson(SandboxServer& server, const QString& facilityId) {
     return out;
 }
 
-// An application the organization can hand out: one its facilities are given
-// (until the registry's own installations are kept), with that row as template.
+// An application the organization can hand out: one it has installed.
 std::optional<ResourceRow> installedTemplate(SandboxServer& server, const QString& organization, const QString& code) {
-    ResourceScope scope;
-    scope.organization = organization;
-    for (const ResourceRow& row : assignmentRows(server, scope)) {
-        if (QString::fromStdString(row.document.value("application_code", "")) == code) return row;
-    }
-    return std::nullopt;
+    return installedApplication(server, organization, code);
 }
 
 HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& facilityId) {
@@ -124,8 +119,8 @@ HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Cal
     const Json& from = source->document;
     row.document = Json{{"facility_id", facilityId.toStdString()},
                         {"application_code", code.toStdString()},
-                        {"application_name_en", from.value("application_name_en", "")},
-                        {"application_name_ar", from.value("application_name_ar", "")},
+                        {"application_name_en", from.value("name_en", "")},
+                        {"application_name_ar", from.value("name_ar", "")},
                         {"icon", from.value("icon", "apps")},
                         {"workspace_route", from.value("workspace_route", "")},
                         {"status", "ACTIVE"},
@@ -222,6 +217,7 @@ void seedWorkLaunchDemo(SandboxServer& server) {
 
 void registerFacilityWorkLaunchEndpoints(SandboxServer& server) {
     seedHomeDemoData(server);
+    seedApplicationDemoData(server);
     seedWorkLaunchDemo(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();

@@ -35,6 +35,20 @@ QString accountOfPerson(SandboxServer& server, const QString& organizationId, co
     return found.rows.empty() ? QString() : found.rows.front().id;
 }
 
+// Staff use every screen; the laboratory's requests, results and reports
+// are also offered to customers.
+Json audiencesOf(const CatalogScreen& screen) {
+    Json audiences = Json::array({"EMPLOYEE"});
+    if (screen.applicationCode != QLatin1String("laboratory")) return audiences;
+    for (const char* word : {"request", "result", "report"}) {
+        if (screen.code.contains(QLatin1String(word), Qt::CaseInsensitive)) {
+            audiences.push_back("CUSTOMER");
+            break;
+        }
+    }
+    return audiences;
+}
+
 HttpReply screens(SandboxServer& server, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     Json results = Json::array();
@@ -54,6 +68,7 @@ HttpReply screens(SandboxServer& server, const Caller& caller) {
                                {"route_path", screen.routePath.toStdString()},
                                {"required_capabilities", capabilities},
                                {"action_capabilities", actionCapabilities},
+                               {"supported_audiences", audiencesOf(screen)},
                                {"display_order", ++order}});
     }
     return HttpReply::json(Json{{"results", results}});

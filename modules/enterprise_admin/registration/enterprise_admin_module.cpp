@@ -4,6 +4,8 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_organization_pages_registrar.h"
+#include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
+#include "modules/enterprise_admin/security/presentation/composer/application_composer_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
@@ -179,6 +181,10 @@ void EnterpriseSecurityRegistrar::registerPages() {
     // The facilities module later replaces this with its own builder.
     navigation.registerPage(QStringLiteral("enterprise.facility.applications"),
                             registryPage(QStringLiteral("enterprise.facilities.work_launch")));
+    navigation.registerPage(QStringLiteral("enterprise.assets.applications"),
+                            [](QWidget* parent) -> QWidget* { return new ApplicationsRegistryPage({}, parent); });
+    navigation.registerPage(QStringLiteral("enterprise.studios.apps"),
+                            [](QWidget* parent) -> QWidget* { return new ApplicationComposerPage({}, parent); });
     navigation.registerPage(QStringLiteral("enterprise.security.invitations"),
                             [](QWidget* parent) -> QWidget* { return new EnterpriseInvitationsPage({}, parent); });
     for (const char* pageId : {"enterprise.people.users_memberships", "enterprise.security.memberships"}) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/common/json.h"
 #include "platform/common/ordered_map.h"
 
 #include <QString>
 
 namespace nuvra {
 
-// One application installed in the organization.
+// One application installed in the organization. Built only by
+// ApplicationRegistryDtoMapper.
 struct ApplicationRegistryDTO {
     QString id;
     QString code;
@@ -25,8 +25,6 @@ struct ApplicationRegistryDTO {
     qint64 screensCount = 0;
     qint64 facilityAssignmentsCount = 0;
 
-    static ApplicationRegistryDTO fromJson(const Json& json);
-
     bool isActive() const { return status.toUpper() == QLatin1String("ACTIVE"); }
     bool isSuspended() const { return status.toUpper() == QLatin1String("SUSPENDED"); }
     bool isPlatformCatalog() const { return sourceType.toUpper() == QLatin1String("PLATFORM_CATALOG"); }
@@ -34,6 +32,11 @@ struct ApplicationRegistryDTO {
         const bool* value = capabilities.find(name);
         return value && *value;
     }
+    // Only the back end's flags decide; the status never does.
+    bool canActivate() const { return capability(QStringLiteral("can_activate")); }
+    bool canSuspend() const { return capability(QStringLiteral("can_suspend")); }
+    bool canDeactivate() const { return capability(QStringLiteral("can_deactivate")); }
+    bool canUnregister() const { return capability(QStringLiteral("can_unregister")); }
 };
 
 }  // namespace nuvra

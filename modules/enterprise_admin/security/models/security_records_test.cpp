@@ -1,5 +1,4 @@
 #include "modules/enterprise_admin/security/models/access_rule_records.h"
-#include "modules/enterprise_admin/security/models/application_registry_dto.h"
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 #include "modules/enterprise_admin/security/models/record_reading.h"
 #include "modules/enterprise_admin/security/models/role_records.h"
@@ -202,23 +201,6 @@ TEST(RulesOverridesAndMatrix, TolerantReaders) {
     EXPECT_TRUE(event.payload.empty());
     EXPECT_EQ(RoleSummaryDTO::fromJson(j(R"({"total":4})")), (RoleSummaryDTO{4, 0, 0, 0, 0}));
     EXPECT_THROW(RoleSummaryDTO::fromJson(j(R"({"active":2.5})")), RecordFormatError);
-}
-
-TEST(ApplicationRegistry, ReadingFollowsItsOwnRules) {
-    const ApplicationRegistryDTO app = ApplicationRegistryDTO::fromJson(j(
-        R"({"code":"x","status":"suspended","capabilities":{"can_suspend":true,"can_activate":"true","can_unregister":1},"screens":[{},{}]})"));
-    EXPECT_EQ(app.screensCount, 2);
-    EXPECT_TRUE(app.isSuspended());
-    EXPECT_TRUE(app.capability(QStringLiteral("can_suspend")));
-    EXPECT_FALSE(app.capability(QStringLiteral("can_activate")));
-    EXPECT_FALSE(app.capability(QStringLiteral("can_unregister")));
-    EXPECT_FALSE(app.capability(QStringLiteral("can_deactivate")));
-    EXPECT_TRUE(app.isPlatformCatalog());
-    EXPECT_EQ(app.icon, QStringLiteral("apps"));
-    EXPECT_EQ(ApplicationRegistryDTO::fromJson(j(R"({"screens_count":3.7,"screens":[{}]})")).screensCount, 3);
-    for (const char* bad : {R"({"screens":[1]})", R"({"screens_count":"2"})", R"({"workspace_compositions":[true]})"}) {
-        EXPECT_THROW(ApplicationRegistryDTO::fromJson(j(bad)), RecordFormatError) << bad;
-    }
 }
 
 }  // namespace

@@ -106,10 +106,6 @@ QCoro::Task<std::vector<SecurityAuditLogDTO>> SecurityService::getAuditLogs() {
     return repository_.membershipsOps().fetchAuditLogs();
 }
 
-QCoro::Task<std::optional<ApplicationRegistryDTO>> SecurityService::registerApplicationFromStudio(QString studioId) {
-    return applicationsWrite_.registerFromStudio(std::move(studioId));
-}
-
 QCoro::Task<InvitationSummaryDTO> SecurityService::getInvitationSummary(std::optional<QString> facilityId) {
     return repository_.fetchInvitationSummary(std::move(facilityId));
 }

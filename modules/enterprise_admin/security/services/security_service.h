@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/models/access_rule_records.h"
-#include "modules/enterprise_admin/security/models/application_registry_dto.h"
+#include "modules/enterprise_admin/security/models/application_registry_models.h"
 #include "modules/enterprise_admin/security/models/bulk_role_assignment_request_dto.h"
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 #include "modules/enterprise_admin/security/models/invitation_models.h"
@@ -97,8 +97,27 @@ public:
     QCoro::Task<std::vector<MembershipAuditEventDTO>> getMembershipAudit(QString membershipId);
     QCoro::Task<FacilityMembershipDTO> changeMembershipStatus(QString membershipId, QString status);
 
-    // Application registry.
+    // Application registry: reads never fail (empty results), writes pass
+    // the REST client's errors on.
+    QCoro::Task<ApplicationRegistryListResult> queryApplications(qint64 page, qint64 pageSize, QString search,
+                                                                 std::optional<QString> sourceType,
+                                                                 std::optional<QString> status);
+    QCoro::Task<ApplicationRegistrySummaryDTO> getApplicationSummary();
+    QCoro::Task<std::optional<Json>> getApplicationDetails(QString applicationId);
+    // No filter when `compositionType` is absent, empty or "ALL".
+    QCoro::Task<std::vector<PlatformApplicationFamilyDTO>> getPlatformCatalogFamilies(
+        std::optional<QString> compositionType = std::nullopt);
+    QCoro::Task<std::vector<PlatformCatalogAppDTO>> getPlatformCatalog();
+    QCoro::Task<std::vector<StudioCatalogAppDTO>> getStudioCatalog();
+    QCoro::Task<std::optional<ApplicationRegistryDTO>> registerApplicationFromCatalog(QString code);
     QCoro::Task<std::optional<ApplicationRegistryDTO>> registerApplicationFromStudio(QString studioId);
+    // True on 200, false on another 2xx answer.
+    QCoro::Task<bool> activateApplication(QString applicationId);
+    QCoro::Task<bool> suspendApplication(QString applicationId, QString reason);
+    QCoro::Task<bool> deactivateApplication(QString applicationId, QString reason);
+    QCoro::Task<bool> enableApplication(QString applicationId);
+    QCoro::Task<bool> disableApplication(QString applicationId);
+    QCoro::Task<bool> unregisterApplication(QString applicationId);
 
     ApiSecurityRepository& repository() { return repository_; }
     SecurityRoleCatalogReadRepository& roleCatalog() { return roleCatalog_; }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The organization's applications registry under
+// "/api/v1/organizations/applications/": the installed list, its counts and
+// details, the platform and studio catalogues, registration, the lifecycle
+// moves and unregistering. Seeds the demo installations once.
+void registerApplicationEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
