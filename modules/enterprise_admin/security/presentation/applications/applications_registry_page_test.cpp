@@ -8,6 +8,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -39,6 +41,9 @@ Json item(const char* id, Json extra = Json::object()) {
 class RegistryPageTest : public ::testing::Test {
 protected:
     RegistryPageTest() {
+        // The expected texts are the built-in Arabic ones, whatever an earlier test loaded.
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
         backend.start();
         const QUrl base = backend.baseUrl();
         service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
