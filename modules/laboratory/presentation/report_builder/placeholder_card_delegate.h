@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace nuvra::lab::report_builder {
+
+// Paints the placeholder list: category headers with their count pill, and
+// outlined cards with a kind badge, the token (always left to right), the
+// label, the closing token of a loop and a copy button.
+class PlaceholderCardDelegate : public QStyledItemDelegate {
+public:
+    PlaceholderCardDelegate(std::function<void(const QString&)> onCopy, QWidget* view);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    // The copy button of a card row, in the view's coordinates.
+    static QRect copyButtonRect(const QRect& row, Qt::LayoutDirection direction);
+
+private:
+    std::function<void(const QString&)> onCopy_;
+    QWidget* view_;
+};
+
+}  // namespace nuvra::lab::report_builder
