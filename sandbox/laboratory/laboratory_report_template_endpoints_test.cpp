@@ -22,7 +22,8 @@ namespace users = security::testsupport::users;
 const QString kTemplatePath = QStringLiteral("/api/v1/laboratory/catalog/versions/") +
                               QLatin1String(laboratory::kDemoTemplateVersionId) + QStringLiteral("/report-template/");
 // The slump version: no template yet.
-const QString kSlumpPath = QStringLiteral("/api/v1/laboratory/catalog/versions/6f1c2a10-0000-4000-8000-0000000c1020/report-template/");
+const QString kSlumpPath =
+    QStringLiteral("/api/v1/laboratory/catalog/versions/6f1c2a10-0000-4000-8000-0000000c1020/report-template/");
 const QByteArray kBoundary = "t3mpl4te";
 
 QByteArray multipart(const QByteArray& file, const QByteArray& name = "report.docx") {
@@ -142,8 +143,7 @@ TEST_F(ReportTemplateStandIn, RefusesWhatIsNoWordDocumentOrTooLarge) {
         EXPECT_EQ(answer.status, 400);
         EXPECT_EQ(answer.json().value("code", std::string()), c.code) << answer.body.toStdString();
     }
-    EXPECT_LT(zipOf({{"word/media/fill.bin", QByteArray(laboratory::kMaxDocxUncompressedBytes + 1, '\0')}}).size(),
-              1024 * 1024);
+    EXPECT_LT(zipOf({{"word/media/fill.bin", QByteArray(laboratory::kMaxDocxUncompressedBytes + 1, '\0')}}).size(), 1024 * 1024);
     EXPECT_EQ(laboratory::scanDocx(QByteArray(laboratory::kMaxDocxBytes, 'x')).errorCode, "FILE_TOO_LARGE");
     EXPECT_TRUE(client.get(kSlumpPath).json()["data"]["existing_template"].is_null());
 }
@@ -166,8 +166,8 @@ TEST(DemoReportTemplatesTest, AreWrittenIntoTheDataFolder) {
     QFile valid(folder.filePath("demo-template-valid.docx"));
     ASSERT_TRUE(valid.open(QIODevice::ReadOnly));
     EXPECT_EQ(laboratory::scanDocx(valid.readAll()).placeholders,
-              QStringList({"{{report.number}}", "{{customer.name}}", "{{test.name}}", "{{#samples}}", "{{code}}",
-                           "{{/samples}}", "{{report.issue_date}}"}));
+              QStringList({"{{report.number}}", "{{customer.name}}", "{{test.name}}", "{{#samples}}", "{{code}}", "{{/samples}}",
+                           "{{report.issue_date}}"}));
     EXPECT_TRUE(QFile::exists(folder.filePath("demo-template-invalid.docx")));
 }
 

@@ -20,9 +20,7 @@ std::optional<QString> CatalogTestPresentationAdapter::subtitle(const LabTestVer
     return text;
 }
 
-std::optional<QString> CatalogTestPresentationAdapter::icon(const LabTestVersionDTO&) const {
-    return QStringLiteral("science");
-}
+std::optional<QString> CatalogTestPresentationAdapter::icon(const LabTestVersionDTO&) const { return QStringLiteral("science"); }
 
 std::optional<QString> CatalogTestPresentationAdapter::badge(const LabTestVersionDTO& test) const {
     if (!test.isActive) return nuvra::tr("lbl_status_inactive", {}, "laboratory");

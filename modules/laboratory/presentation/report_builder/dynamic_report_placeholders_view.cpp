@@ -46,8 +46,10 @@ DynamicReportPlaceholdersView::DynamicReportPlaceholdersView(std::function<void(
     title->setFont(design::themeFont(theme, theme.type.titleLarge, 700));
     mode_ = new design::NuvraSegmentedControl(
         {{{QStringLiteral("placeholdersGrouped"), QStringLiteral("folder"), lab(QStringLiteral("opt_grouped_categories")), {}},
-          {QStringLiteral("placeholdersAlphabetical"), QStringLiteral("sort_by_alpha"),
-           lab(QStringLiteral("opt_sort_alphabetical")), {}}},
+          {QStringLiteral("placeholdersAlphabetical"),
+           QStringLiteral("sort_by_alpha"),
+           lab(QStringLiteral("opt_sort_alphabetical")),
+           {}}},
          0,
          [this](int index) { setGrouped(index == 0); }},
         top);
@@ -155,8 +157,8 @@ void DynamicReportPlaceholdersView::refresh() {
     for (const PlaceholderCategoryCount& entry : placeholderCounts(catalog_)) {
         design::NuvraChip* target = chip(entry.key);
         if (!target) continue;
-        const QString label = entry.key == QLatin1String(kAllPlaceholderCategories) ? lab(QStringLiteral("lbl_all"))
-                                                                                     : lab(entry.key);
+        const QString label =
+            entry.key == QLatin1String(kAllPlaceholderCategories) ? lab(QStringLiteral("lbl_all")) : lab(entry.key);
         target->setText(label + QStringLiteral(" (") + QString::number(entry.count) + QStringLiteral(")"));
         target->setSelected(entry.key == selectedCategory_);
     }

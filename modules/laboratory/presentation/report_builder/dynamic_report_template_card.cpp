@@ -40,6 +40,9 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const QString& objectNa
     return label;
 }
 
+// Tokens read left to right inside a line of either direction.
+QString isolatedTokens(const QStringList& tokens) { return QChar(0x2066) + tokens.join(QStringLiteral(", ")) + QChar(0x2069); }
+
 QLabel* pill(const QString& text, const QColor& color, QWidget* parent, const QString& objectName) {
     auto* label = plainLabel(text, parent, objectName);
     label->setWordWrap(false);
@@ -221,8 +224,8 @@ QWidget* DynamicReportTemplateCard::validationNote(const LabReportTemplateValida
     auto* note = new QWidget(content_);
     note->setObjectName(QStringLiteral("reportBuilderValidation"));
     note->setAttribute(Qt::WA_StyledBackground);
-    note->setStyleSheet(QStringLiteral("#reportBuilderValidation{border:1px solid %1;border-radius:8px;}")
-                            .arg(theme.outlineVariant.name()));
+    note->setStyleSheet(
+        QStringLiteral("#reportBuilderValidation{border:1px solid %1;border-radius:8px;}").arg(theme.outlineVariant.name()));
     auto* layout = new QVBoxLayout(note);
     const QColor color = validation.canPublish ? theme.success : theme.error;
     auto* status = new QHBoxLayout;
@@ -236,14 +239,14 @@ QWidget* DynamicReportTemplateCard::validationNote(const LabReportTemplateValida
     status->addWidget(text, 1);
     layout->addLayout(status);
     if (!validation.detectedPlaceholders.isEmpty()) {
-        layout->addWidget(plainLabel(lab("lbl_detected_placeholders") + QStringLiteral(": ") +
-                                         validation.detectedPlaceholders.join(QStringLiteral(", ")),
-                                     note, QStringLiteral("reportBuilderDetected")));
+        layout->addWidget(
+            plainLabel(lab("lbl_detected_placeholders") + QStringLiteral(": ") + isolatedTokens(validation.detectedPlaceholders),
+                       note, QStringLiteral("reportBuilderDetected")));
     }
     if (!validation.invalidPlaceholders.isEmpty()) {
-        layout->addWidget(plainLabel(lab("lbl_invalid_placeholders") + QStringLiteral(": ") +
-                                         validation.invalidPlaceholders.join(QStringLiteral(", ")),
-                                     note, QStringLiteral("reportBuilderInvalid")));
+        layout->addWidget(
+            plainLabel(lab("lbl_invalid_placeholders") + QStringLiteral(": ") + isolatedTokens(validation.invalidPlaceholders),
+                       note, QStringLiteral("reportBuilderInvalid")));
     }
     return note;
 }

@@ -16,8 +16,8 @@ namespace {
 QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 }  // namespace
 
-DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(
-    std::function<void(std::optional<LabTestVersionDTO>)> onSelected, QWidget* parent)
+DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(std::function<void(std::optional<LabTestVersionDTO>)> onSelected,
+                                                             QWidget* parent)
     : QWidget(parent), onSelected_(std::move(onSelected)) {
     setObjectName(QStringLiteral("reportBuilderTestSelector"));
     const auto theme = design::controlThemeFor(this);

@@ -42,8 +42,7 @@ LabDynamicReportBuilderPage::LabDynamicReportBuilderPage(QString tenantId, QStri
 
 LabDynamicReportBuilderPage::LabDynamicReportBuilderPage(QString tenantId, QString facilityId,
                                                          std::shared_ptr<ILabCatalogRepository> catalog,
-                                                         std::shared_ptr<ILabReportTemplateRepository> templates,
-                                                         QWidget* parent)
+                                                         std::shared_ptr<ILabReportTemplateRepository> templates, QWidget* parent)
     : QWidget(parent),
       controller_(std::make_unique<ReportBuilderController>(std::move(tenantId), std::move(facilityId), std::move(catalog),
                                                             std::move(templates))) {
@@ -208,8 +207,8 @@ void LabDynamicReportBuilderPage::render() {
             params.style.backgroundColor = tint;
         }
         templateHost_->setParams(params);
-        templateCard_->render({state.fieldCatalog->existingTemplate, state.isDownloading, state.isUploading,
-                               state.isReplacing, state.pickedFiles, state.validation, state.templateName});
+        templateCard_->render({state.fieldCatalog->existingTemplate, state.isDownloading, state.isUploading, state.isReplacing,
+                               state.pickedFiles, state.validation, state.templateName});
         if (!placeholders_) {
             placeholders_ = new DynamicReportPlaceholdersView([this](const QString& text) { controller_->copyToken(text); });
             column_->insertWidget(column_->indexOf(instructions_) + 1, placeholders_);

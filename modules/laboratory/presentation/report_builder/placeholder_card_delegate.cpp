@@ -32,6 +32,14 @@ QRect atSide(const QRect& outer, const QRect& inner, Qt::LayoutDirection directi
     return QStyle::visualRect(direction, outer, inner);
 }
 
+// One line whose base direction is left to right whatever the row's is.
+void drawLeftToRight(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text) {
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextForceLeftToRight, text);
+    painter.setLayoutDirection(direction);
+}
+
 }  // namespace
 
 PlaceholderCardDelegate::PlaceholderCardDelegate(std::function<void(const QString&)> onCopy, QWidget* view)
@@ -117,23 +125,21 @@ void PlaceholderCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(theme.primary);
     // Tokens read left to right in either direction; they align to the reading start.
     const QString token = index.data(Qt::DisplayRole).toString();
-    const Qt::Alignment start = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    painter->drawText(tokenRect, Qt::AlignVCenter | start | Qt::TextSingleLine,
-                      QChar(0x202A) + painter->fontMetrics().elidedText(token, Qt::ElideRight, textWidth) + QChar(0x202C));
+    const Qt::Alignment start = (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    drawLeftToRight(*painter, tokenRect, start, painter->fontMetrics().elidedText(token, Qt::ElideRight, textWidth));
     painter->setFont(design::themeFont(theme, theme.type.bodyMedium, 500));
     painter->setPen(theme.onSurface);
     const QRect labelRect = atSide(card, QRect(textStart, card.top() + 32, textWidth, 20), direction);
-    painter->drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-                      painter->fontMetrics().elidedText(index.data(PlaceholderListModel::LabelRole).toString(),
-                                                        Qt::ElideRight, textWidth));
+    painter->drawText(
+        labelRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
+        painter->fontMetrics().elidedText(index.data(PlaceholderListModel::LabelRole).toString(), Qt::ElideRight, textWidth));
     const QVariant closing = index.data(PlaceholderListModel::ClosingTokenRole);
     if (closing.isValid()) {
         painter->setFont(monospace(11, false));
         painter->setPen(theme.textSecondary);
         const QRect closingRect = atSide(card, QRect(textStart, card.top() + 54, textWidth, 18), direction);
         const QString line = nuvra::tr("cat_collections_loops", {}, "laboratory") + QStringLiteral(": ") + closing.toString();
-        painter->drawText(closingRect, Qt::AlignVCenter | start | Qt::TextSingleLine,
-                          QChar(0x202A) + painter->fontMetrics().elidedText(line, Qt::ElideRight, textWidth) + QChar(0x202C));
+        drawLeftToRight(*painter, closingRect, start, painter->fontMetrics().elidedText(line, Qt::ElideRight, textWidth));
     }
 
     const QRect button = copyButtonRect(row, direction);

@@ -52,8 +52,7 @@ TEST(CategorizePlaceholderTest, FirstMatchingRuleWins) {
 
 TEST(PlaceholderCopyTextTest, LoopsCopyTwoLines) {
     EXPECT_EQ(copyTextFor(placeholder("sample.code")), "{{sample.code}}");
-    EXPECT_EQ(copyTextFor(placeholder("test.rows", "scalar", QStringLiteral("{{/rows}}"), "{{#rows}}")),
-              "{{#rows}}\n{{/rows}}");
+    EXPECT_EQ(copyTextFor(placeholder("test.rows", "scalar", QStringLiteral("{{/rows}}"), "{{#rows}}")), "{{#rows}}\n{{/rows}}");
 }
 
 LabReportFieldCatalogDTO catalog() {

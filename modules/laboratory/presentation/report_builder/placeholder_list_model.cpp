@@ -10,9 +10,7 @@ void PlaceholderListModel::setRows(std::vector<PlaceholderListRow> rows) {
     endResetModel();
 }
 
-int PlaceholderListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
+int PlaceholderListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 Qt::ItemFlags PlaceholderListModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
@@ -25,35 +23,25 @@ QVariant PlaceholderListModel::data(const QModelIndex& index, int role) const {
     const PlaceholderListRow& row = rows_[size_t(index.row())];
     if (row.headerCategory) {
         switch (role) {
-            case Qt::DisplayRole:
-            case Qt::AccessibleTextRole:
-                return nuvra::tr(*row.headerCategory, {}, u"laboratory");
-            case IsHeaderRole:
-                return true;
-            case HeaderCountRole:
-                return row.headerCount;
-            default:
-                return {};
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: return nuvra::tr(*row.headerCategory, {}, u"laboratory");
+        case IsHeaderRole: return true;
+        case HeaderCountRole: return row.headerCount;
+        default: return {};
         }
     }
     const LabReportPlaceholderDTO& placeholder = *row.placeholder;
     switch (role) {
-        case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return placeholder.token;
-        case IsHeaderRole:
-            return false;
-        case LabelRole:
-            return placeholder.label;
-        case ClosingTokenRole:
-            return placeholder.closingToken ? QVariant(*placeholder.closingToken) : QVariant();
-        case CopyTextRole:
-            return copyTextFor(placeholder);
-        case BadgeRole:
-            if (isLoopPlaceholder(placeholder)) return QStringLiteral("loop");
-            return showsQrBadge(placeholder) ? QStringLiteral("qr") : QStringLiteral("data");
-        default:
-            return {};
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return placeholder.token;
+    case IsHeaderRole: return false;
+    case LabelRole: return placeholder.label;
+    case ClosingTokenRole: return placeholder.closingToken ? QVariant(*placeholder.closingToken) : QVariant();
+    case CopyTextRole: return copyTextFor(placeholder);
+    case BadgeRole:
+        if (isLoopPlaceholder(placeholder)) return QStringLiteral("loop");
+        return showsQrBadge(placeholder) ? QStringLiteral("qr") : QStringLiteral("data");
+    default: return {};
     }
 }
 

@@ -109,12 +109,8 @@ QCoro::Task<> ReportBuilderController::upload() {
     const quint64 generation = generation_;
     const QString versionId = state_.selectedTest->id;
     const QString name = entryText(entry, "name");
-    LabReportTemplateUpload request{facilityId_,
-                                    tenantId_,
-                                    versionId,
-                                    content,
-                                    name.isEmpty() ? kDefaultFileName : name,
-                                    state_.templateName.trimmed()};
+    LabReportTemplateUpload request{
+        facilityId_, tenantId_, versionId, content, name.isEmpty() ? kDefaultFileName : name, state_.templateName.trimmed()};
     std::exception_ptr failure;
     LabReportTemplateValidationDTO answer;
     try {

@@ -94,13 +94,15 @@ protected:
 
 TEST_F(ReportBuilderControllerTest, LoadsFilteredSortedTestsOrShowsTheFailure) {
     const auto definition = [](const char* id, const char* nameAr, const char* scope) {
-        Json body{{"code", "CUBE"}, {"name_ar", nameAr}, {"versions", Json::array({Json{{"uuid", id}, {"version_status", "PUBLISHED"}}})}};
+        Json body{{"code", "CUBE"},
+                  {"name_ar", nameAr},
+                  {"versions", Json::array({Json{{"uuid", id}, {"version_status", "PUBLISHED"}}})}};
         if (scope) body["scope"] = scope;
         return body;
     };
     backend.on("GET", kCatalog)
-        .reply(200, envelope(Json::array({definition("b", "ب", "organization"), definition("a", "أ", nullptr),
-                                          definition("d", "أ", "UNIT")})));
+        .reply(200, envelope(Json::array(
+                        {definition("b", "ب", "organization"), definition("a", "أ", nullptr), definition("d", "أ", "UNIT")})));
     EXPECT_TRUE(state().isLoading);
     runTask(controller->loadTests());
     EXPECT_FALSE(state().isLoading);

@@ -80,8 +80,6 @@ QString proposedTemplateName(const LabTestVersionDTO& test, const LabReportField
     return test.nameAr + QStringLiteral(" - ") + lab("lbl_test_certificate");
 }
 
-QString templateSizeText(qint64 bytes) {
-    return QString::number(double(bytes) / 1024.0, 'f', 1) + QStringLiteral(" KB");
-}
+QString templateSizeText(qint64 bytes) { return QString::number(double(bytes) / 1024.0, 'f', 1) + QStringLiteral(" KB"); }
 
 }  // namespace nuvra::lab::report_builder

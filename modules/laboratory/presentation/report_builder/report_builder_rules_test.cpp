@@ -1,7 +1,7 @@
+#include "modules/laboratory/presentation/report_builder/report_builder_rules.h"
 #include "modules/laboratory/presentation/report_builder/catalog_test_lookup_provider.h"
 #include "modules/laboratory/presentation/report_builder/catalog_test_presentation_adapter.h"
 #include "modules/laboratory/presentation/report_builder/dynamic_report_test_selector_card.h"
-#include "modules/laboratory/presentation/report_builder/report_builder_rules.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/localization/localization_extension.h"
 #include "testing/run_task.h"
@@ -48,9 +48,9 @@ TEST(ReportBuilderTestsTest, KeepsFacilityAndOrganizationPublishedVersionsWithId
 }
 
 TEST(ReportBuilderTestsTest, OrdersByArabicNameCodePoints) {
-    const auto sorted = reportBuilderTests(
-        {version("beh", QStringLiteral("\u0628\u0627\u0621")), version("alef-hamza", QStringLiteral("\u0623\u0633\u0645\u0646\u062a")),
-         version("latin", QStringLiteral("Zinc")), version("empty", QString())});
+    const auto sorted = reportBuilderTests({version("beh", QStringLiteral("\u0628\u0627\u0621")),
+                                            version("alef-hamza", QStringLiteral("\u0623\u0633\u0645\u0646\u062a")),
+                                            version("latin", QStringLiteral("Zinc")), version("empty", QString())});
     EXPECT_EQ(idsOf(sorted), QStringList({"empty", "latin", "alef-hamza", "beh"}));
 }
 
