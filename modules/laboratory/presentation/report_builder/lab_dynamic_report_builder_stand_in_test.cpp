@@ -109,8 +109,9 @@ protected:
         ASSERT_NE(upload, nullptr);
         ASSERT_TRUE(upload->isEnabled());
         upload->click();
-        ASSERT_TRUE(waitUntil([&] { return page.controller().state().validation.has_value() && !page.controller().state().isUploading; },
-                              std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            waitUntil([&] { return page.controller().state().validation.has_value() && !page.controller().state().isUploading; },
+                      std::chrono::seconds(10)));
     }
 
     // Rebuilt sections leave through deleteLater: let them go before looking.
@@ -208,8 +209,8 @@ TEST_F(ReportBuilderStandInTest, TheAdministratorChoosesATestCopiesUploadsAndDow
     dialog->saveAnswers.push_back(target);
     settle();
     page->findChild<design::NuvraButton*>(QStringLiteral("reportBuilderDownload"))->click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(target) && !page->controller().state().isDownloading; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([&] { return QFile::exists(target) && !page->controller().state().isDownloading; }, std::chrono::seconds(10)));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), sandbox::laboratory::demoValidTemplate());

@@ -5,10 +5,13 @@
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace nuvra::lab::report_builder {
 namespace {
@@ -162,6 +165,16 @@ bool PlaceholderCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* mod
         }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool PlaceholderCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && !index.data(PlaceholderListModel::IsHeaderRole).toBool() &&
+        copyButtonRect(option.rect, option.direction).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), nuvra::tr("btn_copy_placeholder", {}, "laboratory"), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace nuvra::lab::report_builder
