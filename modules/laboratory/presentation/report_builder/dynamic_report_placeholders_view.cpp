@@ -108,6 +108,7 @@ DynamicReportPlaceholdersView::DynamicReportPlaceholdersView(std::function<void(
     list_->setFrameShape(QFrame::NoFrame);
     list_->setMouseTracking(true);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setUniformItemSizes(false);

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +166,38 @@ bool PlaceholderCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* mod
         }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+QRect PlaceholderCardDelegate::tokenRect(const QRect& row, Qt::LayoutDirection direction) {
+    const QRect card = row.adjusted(0, 0, 0, -kGap);
+    const int textStart = card.left() + 12 + kBadge + 12;
+    const int textWidth = card.width() - (12 + kBadge + 12) - (12 + kButton + 12);
+    return atSide(card, QRect(textStart, card.top() + 8, textWidth, 24), direction);
+}
+
+QWidget* PlaceholderCardDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    if (index.data(PlaceholderListModel::IsHeaderRole).toBool()) return nullptr;
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("placeholderTokenText"));
+    editor->setReadOnly(true);
+    editor->setFrame(false);
+    editor->setFont(monospace(13, true));
+    // Tokens read left to right in either direction.
+    editor->setLayoutDirection(Qt::LeftToRight);
+    editor->setAlignment((view_->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    return editor;
+}
+
+void PlaceholderCardDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(index.data(Qt::DisplayRole).toString());
+        line->selectAll();
+    }
+}
+
+void PlaceholderCardDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                   const QModelIndex&) const {
+    editor->setGeometry(tokenRect(option.rect, option.direction));
 }
 
 bool PlaceholderCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

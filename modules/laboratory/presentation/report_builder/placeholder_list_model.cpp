@@ -15,7 +15,8 @@ int PlaceholderListModel::rowCount(const QModelIndex& parent) const { return par
 Qt::ItemFlags PlaceholderListModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     if (rows_[size_t(index.row())].headerCategory) return Qt::ItemIsEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // "Editable" only opens the token as selectable read-only text.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 QVariant PlaceholderListModel::data(const QModelIndex& index, int role) const {

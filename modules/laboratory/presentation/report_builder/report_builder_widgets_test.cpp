@@ -87,9 +87,9 @@ TEST(DynamicReportTemplateCardTest, APublishableVerdictWithoutListsShowsOnlyItsS
 
 LabReportFieldCatalogDTO catalog() {
     LabReportFieldCatalogDTO c;
-    for (const auto& [path, token, label] : {std::tuple{"field.strength", "{{field.strength}}", "Strength"},
-                                             std::tuple{"report.date", "{{report.date}}", "Date"},
-                                             std::tuple{"sample.code", "{{Sample}}", "Sample code"}}) {
+    for (const auto& [path, token, label] :
+         {std::tuple{"field.strength", "{{field.strength}}", "Strength"}, std::tuple{"report.date", "{{report.date}}", "Date"},
+          std::tuple{"sample.code", "{{Sample}}", "Sample code"}}) {
         LabReportPlaceholderDTO p;
         p.path = QString::fromLatin1(path);
         p.token = QString::fromLatin1(token);
@@ -121,6 +121,15 @@ TEST(DynamicReportPlaceholdersViewTest, SearchKeepsCountsAndAnEmptyFilterShowsTh
     QStringList tokens;
     for (int row = 0; row < view.model()->rowCount(); ++row) tokens << view.model()->index(row, 0).data().toString();
     EXPECT_EQ(tokens, QStringList({"{{Sample}}", "{{field.strength}}", "{{report.date}}"}));
+
+    // A double-click opens the token as selectable text that cannot be changed.
+    const QModelIndex first = view.model()->index(0, 0);
+    view.list()->edit(first);
+    auto* token = view.list()->findChild<QLineEdit*>("placeholderTokenText");
+    ASSERT_NE(token, nullptr);
+    EXPECT_TRUE(token->isReadOnly());
+    EXPECT_EQ(token->selectedText(), "{{Sample}}");
+    EXPECT_EQ(token->layoutDirection(), Qt::LeftToRight);
 
     view.setCatalog(std::nullopt);
     EXPECT_EQ(view.chip("cat_dynamic_fields")->text(), lab("cat_dynamic_fields") + " (0)");
