@@ -17,6 +17,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/invitations/invitation_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_report_template_demo.h"
 #include "sandbox/memberships/membership_endpoints.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
         std::printf("database: %s\n", qPrintable(settings.databasePath));
+        for (const QString& path : laboratory::writeDemoReportTemplates(QFileInfo(settings.databasePath).absolutePath()))
+            std::printf("demo report template: %s\n", qPrintable(path));
         std::printf("demo accounts:\n");
         for (const auto* accounts :
              {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {

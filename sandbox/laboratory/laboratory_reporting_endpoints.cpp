@@ -3,8 +3,11 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/laboratory/laboratory_report_placeholders.h"
+#include "sandbox/laboratory/laboratory_report_template_demo.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -22,8 +25,6 @@ namespace {
 
 std::string utf8(const QString& text) { return toStdString(text); }
 
-constexpr qint64 kMaxTemplateBytes = 5 * 1024 * 1024;
-
 QDateTime instant(const Json& json, std::string_view key) {
     return QDateTime::fromString(readString(json, key), Qt::ISODateWithMs).toUTC();
 }
@@ -39,29 +40,6 @@ Json percentile(std::vector<double> values, double share) {
 
 Json ratio(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : Json(double(part) / double(whole)); }
 
-const Json& kPlaceholders() {
-    static const Json placeholders = Json::array({
-        {{"path", "request.number"}, {"token", "{{request.number}}"}, {"label", "Request number"}, {"kind", "scalar"}},
-        {{"path", "test.code"}, {"token", "{{test.code}}"}, {"label", "Test code"}, {"kind", "scalar"}},
-        {{"path", "test.name"}, {"token", "{{test.name}}"}, {"label", "Test name"}, {"kind", "scalar"}},
-        {{"path", "result.strength_mpa"},
-         {"token", "{{result.strength_mpa}}"},
-         {"label", "Compressive strength"},
-         {"kind", "scalar"}},
-        {{"path", "samples"},
-         {"token", "{{#samples}}"},
-         {"label", "Samples"},
-         {"kind", "loop"},
-         {"closing_token", "{{/samples}}"}},
-        {{"path", "samples.barcode"},
-         {"token", "{{barcode}}"},
-         {"label", "Sample barcode"},
-         {"kind", "scalar"},
-         {"collection", "samples"}},
-    });
-    return placeholders;
-}
-
 class ReportingStandIn {
 public:
     explicit ReportingStandIn(SandboxServer& server) : server_(server) {}
@@ -75,14 +53,15 @@ public:
             existing = {{"template_uuid", utf8(stored->id)},
                         {"template_name", t.value("template_name", "")},
                         {"version_number", t.value("version_number", 1)},
-                        {"status", "PUBLISHED"},
+                        {"status", t.value("status", "PUBLISHED")},
                         {"file_name", t.value("file_name", "")},
                         {"file_size", t.value("file_size", 0)},
                         {"has_file", true},
                         {"detected_placeholders", t.value("detected_placeholders", Json::array())}};
         }
-        return HttpReply::envelope(
-            {{"test_version_uuid", utf8(versionId)}, {"placeholders", kPlaceholders()}, {"existing_template", existing}});
+        return HttpReply::envelope({{"test_version_uuid", utf8(versionId)},
+                                    {"placeholders", reportPlaceholders(catalogVersion(caller, versionId))},
+                                    {"existing_template", existing}});
     }
 
     HttpReply uploadTemplate(const SandboxRequest& request, const Caller& caller, const QString& versionId) const {
@@ -92,16 +71,17 @@ public:
         if (file == nullptr || file->data.isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("template_file is required."));
         }
-        const auto detected = docxPlaceholders(file->data);
-        if (!detected)
-            throw ApiError::badRequest(QStringLiteral("INVALID_TEMPLATE"), QStringLiteral("The file is no Word document."));
-        Json known = Json::array();
-        QStringList offered;
-        for (const Json& placeholder : kPlaceholders()) offered.append(readString(placeholder, "token"));
-        offered.append(QStringLiteral("{{/samples}}"));
+        // A demo switch: the renderer that would check the template is down.
+        if (qEnvironmentVariableIsSet("NUVRA_SANDBOX_REPORT_RENDERER_DOWN")) {
+            throw ApiError(503, QStringLiteral("REPORT_RENDERER_UNAVAILABLE"),
+                           QStringLiteral("The report renderer is not available."));
+        }
+        const DocxScan scan = scanDocx(file->data);
+        if (!scan.errorCode.isEmpty()) throw ApiError::badRequest(scan.errorCode, scan.message);
+        const QStringList offered = offeredTokens(reportPlaceholders(catalogVersion(caller, versionId)));
         Json found = Json::array();
         Json invalid = Json::array();
-        for (const QString& token : *detected) {
+        for (const QString& token : scan.placeholders) {
             found.push_back(utf8(token));
             if (!offered.contains(token)) invalid.push_back(utf8(token));
         }
@@ -115,6 +95,7 @@ public:
                           {"file_name", utf8(file->fileName.value_or(QStringLiteral("template.docx")))},
                           {"file_size", file->data.size()},
                           {"version_number", previous ? previous->document.value("version_number", 1) + 1 : 1},
+                          {"status", "PUBLISHED"},
                           {"detected_placeholders", found},
                           {"content_base64", file->data.toBase64().toStdString()},
                           {"created_at", utf8(server_.resources().timestampNow())}};
@@ -339,6 +320,17 @@ private:
         throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.view."));
     }
 
+    // The catalog version a template belongs to; null when the id names none.
+    Json catalogVersion(const Caller& caller, const QString& versionId) const {
+        for (const ResourceRow& row : rowsIn(server_, kCatalogDefinitions,
+                                             ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt})) {
+            for (const Json& version : readArray(row.document, "versions")) {
+                if (readString(version, "uuid").compare(versionId, Qt::CaseInsensitive) == 0) return version;
+            }
+        }
+        return nullptr;
+    }
+
     std::optional<ResourceRow> storedTemplate(const Caller& caller, const QString& versionId) const {
         ListQuery query;
         query.collection = QLatin1String(kTemplates);
@@ -373,6 +365,7 @@ private:
 
 void registerReportingEndpoints(SandboxServer& server) {
     auto lab = std::make_shared<ReportingStandIn>(server);
+    seedReportTemplateDemo(server);
     auto& routes = server.routes();
     const QString versions = QStringLiteral("/api/v1/laboratory/catalog/versions/{id}/report-template/");
     const QString reports = QStringLiteral("/api/v1/laboratory/reports/");
@@ -384,7 +377,7 @@ void registerReportingEndpoints(SandboxServer& server) {
     routes.addHandler(
         "POST", versions, facilityWide,
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->uploadTemplate(r, c, id(p)); },
-        kMaxTemplateBytes + 64 * 1024);
+        kMaxDocxBytes + 64 * 1024);
     routes.addHandler(
         "GET", versions + "download/", facilityWide,
         [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->downloadTemplate(c, id(p)); });

@@ -2,6 +2,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
+#include "modules/laboratory/presentation/report_builder/lab_dynamic_report_builder_page.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
@@ -101,6 +102,11 @@ QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
     inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
     return new LabRequestsHubPage(std::move(inputs), parent);
+}
+
+QWidget* reportBuilder(QWidget* parent, LabShellState& state) {
+    return new report_builder::LabDynamicReportBuilderPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault),
+                                                           idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
@@ -267,7 +273,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.catalog", placeholder("lab.catalog")},
         {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio")},
-        {"lab.dynamic_report_builder", placeholder("lab.dynamic_report_builder")},
+        {"lab.dynamic_report_builder", reportBuilder},
         {"platform.reporting.library", placeholder("platform.reporting.library")},
         {"lab.statistical_reports", placeholder("lab.statistical_reports")},
         {"lab.collection_visits", collectionVisitsHub},
