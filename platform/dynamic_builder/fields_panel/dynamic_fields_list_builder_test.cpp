@@ -160,7 +160,10 @@ TEST_F(FieldsTab, AMoveInTheListIsHandedOnRenumbered) {
 }
 
 TEST_F(FieldsTab, ReadOnlyRowsAreNumberedWithoutEditControlsAndTheEditorHasNoApply) {
-    auto tab = open(withFields({"A", "B"}), true);
+    DynamicDefinitionDTO d = withFields({"A", "B"});
+    d.fields[1].dataType = QStringLiteral("LIST");
+    d.fields[1].dataSource.staticOptions = {QStringLiteral("low"), QStringLiteral("high")};
+    auto tab = open(d, true);
     EXPECT_FALSE(tab->addButton()->isVisible());
     EXPECT_FALSE(tab->clearButton()->isVisible());
     EXPECT_EQ(tab->row(1)->leadingLabel()->text(), "2");
@@ -174,6 +177,10 @@ TEST_F(FieldsTab, ReadOnlyRowsAreNumberedWithoutEditControlsAndTheEditorHasNoApp
     EXPECT_EQ(editor->applyButton(), nullptr);
     EXPECT_TRUE(editor->field("fieldCodeLabel")->lineEdit()->isReadOnly());
     EXPECT_FALSE(editor->requiredSwitch()->isEnabled());
+    ASSERT_EQ(editor->optionChips().size(), 2);
+    EXPECT_NE(editor->optionChips()[0]->kind(), design::NuvraChipKind::tag) << "no delete marks";
+    choose(editor->typeDropdown(), QStringLiteral("TEXT"));
+    EXPECT_EQ(editor->draft().selectedType, "LIST");
     editor->applyAndClose();
     EXPECT_TRUE(changes.isEmpty());
 }

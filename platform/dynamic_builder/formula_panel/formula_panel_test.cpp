@@ -299,7 +299,28 @@ TEST_F(FormulaPanel, TheSimulationStartsAtTenAndRecomputes) {
     simulation = panel->simulation();
     clearAndType(simulation->input("b"), "0");
     EXPECT_EQ(simulation->resultLabel()->text(), "-- MPa");
-    simulation->reject();
+    QPointer<FormulaSimulationDialog> closing(simulation);
+    QTest::keyClick(simulation, Qt::Key_Escape);
+    EXPECT_TRUE(nuvra::testing::waitUntil([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+TEST_F(FormulaPanel, CancelAndEscapeLeaveTheFormulasAsTheyWere) {
+    auto panel = open(definition({field("a")}, {formula("x", "a")}));
+    panel->openEditFormulaDialog(0);
+    auto* editor = editorOf(*panel);
+    ASSERT_NE(editor, nullptr);
+    type(editor->expressionField(), " * 2");
+    press(editor->cancelButton());
+    panel->openAddFormulaDialog();
+    editor = editorOf(*panel);
+    ASSERT_NE(editor, nullptr);
+    type(editor->targetField(), "y");
+    QPointer<FormulaEditorDialog> closing(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(nuvra::testing::waitUntil([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(panel->formulas().size(), 1);
 }
 
 TEST_F(FormulaPanel, AnUnsupportedStoredFunctionShowsTheEnginesText) {
