@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace nuvra::dynamic_builder {
 namespace {
@@ -90,14 +91,14 @@ TEST_F(FieldsTab, AnEmptyListShowsTheEmptyCardAndAddsFromIt) {
 
 TEST_F(FieldsTab, DeletingAsksFirstAndCancellingKeepsTheField) {
     auto tab = open(withFields({"A", "B", "C"}));
-    press(tab->row(1)->deleteButton());
+    QTest::mouseClick(tab->row(1)->deleteButton(), Qt::LeftButton);
     auto* ask = question();
     ASSERT_NE(ask, nullptr);
     press(ask->cancelButton());
     QCoreApplication::processEvents();
     EXPECT_TRUE(changes.isEmpty());
 
-    press(tab->row(1)->deleteButton());
+    QTest::mouseClick(tab->row(1)->deleteButton(), Qt::LeftButton);
     ask = question();
     ASSERT_NE(ask, nullptr);
     press(ask->confirmButton());
@@ -135,7 +136,7 @@ TEST_F(FieldsTab, RowsShowNameChipsAndTheRequiredToggle) {
     EXPECT_EQ(tab->row(1)->subtitleLabel()->text(), QStringLiteral("Code: B • Group: CBC"));
     EXPECT_TRUE(tab->row(1)->chipTexts().contains("mg/dL"));
 
-    press(tab->row(1)->requiredButton());
+    QTest::mouseClick(tab->row(1)->requiredButton(), Qt::LeftButton);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_TRUE(changes.back().fields[1].isRequired);
     EXPECT_TRUE(tab->row(1)->chipTexts().contains(text("badgeRequired")));

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
@@ -78,11 +79,12 @@ FieldRowWidget::FieldRowWidget(const DynamicFieldDefinitionDTO& field, qsizetype
     if (!readOnly) {
         duplicate_ = panel_parts::iconButton(
             QStringLiteral("content_copy"), views::text("btnDuplicate"), [this] { actions_.duplicate(); }, this);
-        required_ = panel_parts::iconButton(
-            field.isRequired ? QStringLiteral("star") : QStringLiteral("star_border"), views::text("btnToggleRequired"),
+        required_ = panel_parts::tintedIconButton(
+            field.isRequired ? QStringLiteral("star") : QStringLiteral("star_border"),
+            field.isRequired ? theme.warning : theme.outline, views::text("btnToggleRequired"),
             [this] { actions_.toggleRequired(); }, this);
-        delete_ = panel_parts::iconButton(
-            QStringLiteral("delete"), views::text("btn_delete"), [this] { actions_.remove(); }, this, true);
+        delete_ = panel_parts::tintedIconButton(
+            QStringLiteral("delete"), theme.danger, views::text("btn_delete"), [this] { actions_.remove(); }, this);
         row->addWidget(duplicate_);
         row->addWidget(required_);
         row->addWidget(delete_);

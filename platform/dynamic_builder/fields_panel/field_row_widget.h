@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QToolButton;
 
 namespace nuvra::design {
 class NuvraButton;
@@ -33,8 +34,8 @@ public:
     QStringList chipTexts() const;
     design::NuvraButton* editButton() const { return edit_; }
     design::NuvraButton* duplicateButton() const { return duplicate_; }
-    design::NuvraButton* requiredButton() const { return required_; }
-    design::NuvraButton* deleteButton() const { return delete_; }
+    QToolButton* requiredButton() const { return required_; }
+    QToolButton* deleteButton() const { return delete_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,8 +51,8 @@ private:
     QList<QLabel*> chips_;
     design::NuvraButton* edit_;
     design::NuvraButton* duplicate_ = nullptr;
-    design::NuvraButton* required_ = nullptr;
-    design::NuvraButton* delete_ = nullptr;
+    QToolButton* required_ = nullptr;
+    QToolButton* delete_ = nullptr;
 };
 
 }  // namespace nuvra::dynamic_builder

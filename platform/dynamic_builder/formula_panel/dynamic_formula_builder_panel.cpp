@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder {
@@ -119,18 +120,16 @@ QWidget* DynamicFormulaBuilderPanel::buildFormulaCard(const FormulaDefinitionDTO
     badgeRow->addWidget(views::label(parts.badge, badge, false, badgeColor, 12));
     top->addWidget(badge);
     top->addStretch(1);
-    parts.simulate = new design::NuvraButton({.onPressed = [this, position] { openSimulation(position); },
-                                              .variant = design::NuvraButtonVariant::text,
-                                              .icon = QStringLiteral("play_arrow"),
-                                              .tooltip = views::text("testFormulaSimulation"),
-                                              .isIconOnly = true},
-                                             content);
+    parts.simulate = panel_parts::tintedIconButton(
+        QStringLiteral("play_arrow"), theme.success, views::text("testFormulaSimulation"),
+        [this, position] { openSimulation(position); }, content);
     top->addWidget(parts.simulate);
     if (!readOnly_) {
         parts.edit = panel_parts::iconButton(
             QStringLiteral("edit"), views::text("btnEdit"), [this, position] { openEditFormulaDialog(position); }, content);
-        parts.remove = panel_parts::iconButton(
-            QStringLiteral("delete"), views::text("btn_delete"), [this, position] { deleteFormula(position); }, content, true);
+        parts.remove = panel_parts::tintedIconButton(
+            QStringLiteral("delete"), theme.danger, views::text("btn_delete"), [this, position] { deleteFormula(position); },
+            content);
         top->addWidget(parts.edit);
         top->addWidget(parts.remove);
     }

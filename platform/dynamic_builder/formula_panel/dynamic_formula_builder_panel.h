@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QToolButton;
 class QVBoxLayout;
 
 namespace nuvra::design {
@@ -40,9 +41,9 @@ public:
 
     struct CardParts {
         QWidget* card = nullptr;
-        design::NuvraButton* simulate = nullptr;
+        QToolButton* simulate = nullptr;
         design::NuvraButton* edit = nullptr;
-        design::NuvraButton* remove = nullptr;
+        QToolButton* remove = nullptr;
         QString expression;
         QString badge;
         QStringList dependencyChips;

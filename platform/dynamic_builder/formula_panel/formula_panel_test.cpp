@@ -94,7 +94,7 @@ TEST_F(FormulaPanel, CardsTakeDependencyChipsFromTheExpressionAndShowHiddenFormu
 TEST_F(FormulaPanel, DeletingAFormulaWithAFieldTextRemovesBothAndKeepsOtherEntries) {
     auto panel = open(definition({field("area", "", "w * h"), field("w"), field("h")}));
     ASSERT_EQ(panel->cards().size(), 1);
-    press(panel->cards()[0].remove);
+    QTest::mouseClick(panel->cards()[0].remove, Qt::LeftButton);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_TRUE(lastEntry("formulas").empty());
     EXPECT_FALSE(changes.back().fields[0].calculationFormula);
@@ -276,7 +276,7 @@ TEST_F(FormulaPanel, ASyntaxIssueAsksOnceBeforeSaving) {
 TEST_F(FormulaPanel, TheSimulationStartsAtTenAndRecomputes) {
     auto panel =
         open(definition({field("a"), field("b")}, {formula("sum", "a + b"), formula("fixed", "2 * 3"), formula("q", "a / b")}));
-    press(panel->cards()[0].simulate);
+    QTest::mouseClick(panel->cards()[0].simulate, Qt::LeftButton);
     QCoreApplication::processEvents();
     FormulaSimulationDialog* simulation = panel->simulation();
     ASSERT_NE(simulation, nullptr);
