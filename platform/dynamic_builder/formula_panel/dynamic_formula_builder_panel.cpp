@@ -105,7 +105,7 @@ QWidget* DynamicFormulaBuilderPanel::buildFormulaCard(const FormulaDefinitionDTO
     if (!formula.unit.isEmpty()) {
         top->addWidget(views::label(QLatin1Char('(') + formula.unit + QLatin1Char(')'), content, false, theme.muted, 12));
     }
-    parts.badge = formula.isVisible ? QStringLiteral("ظاهر في النموذج") : QStringLiteral("مخفي (متغير وسيط)");
+    parts.badge = formula.isVisible ? views::text("formulaVisibleBadge") : views::text("formulaHiddenBadge");
     auto* badge = new QWidget(content);
     badge->setObjectName(QStringLiteral("formulaVisibilityBadge"));
     badge->setAttribute(Qt::WA_StyledBackground);

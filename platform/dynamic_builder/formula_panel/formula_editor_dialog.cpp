@@ -89,7 +89,7 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     if (!config_.definition.fields.isEmpty()) {
         picker_ = new QToolButton(body);
         picker_->setText(QStringLiteral("▾"));
-        picker_->setToolTip(QStringLiteral("اختر من حقول الفحص"));
+        picker_->setToolTip(views::text("formulaPickFieldTooltip"));
         picker_->setPopupMode(QToolButton::InstantPopup);
         picker_->setFixedSize(44, 48);
         picker_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -120,12 +120,8 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     visibleIcon_ = views::icon(QStringLiteral("visibility"), 22, theme.primary, visibility);
     visibilityRow->addWidget(visibleIcon_, 0, Qt::AlignTop);
     auto* visibilityTexts = new QVBoxLayout();
-    visibilityTexts->addWidget(
-        views::label(QStringLiteral("إظهار الحقل المحسوب في النموذج والمعاينة الحية"), visibility, true, theme.onSurface));
-    auto* visibilityHint =
-        views::label(QStringLiteral("عند التفعيل يظهر للمستخدم كنتيجة محسوبة، وعند التعطيل يعتبر متغيراً داخلياً فقط ولا "
-                                    "يظهر في واجهة الإدخال"),
-                     visibility, false, theme.muted, 12);
+    visibilityTexts->addWidget(views::label(views::text("formulaVisibilityTitle"), visibility, true, theme.onSurface));
+    auto* visibilityHint = views::label(views::text("formulaVisibilitySubtitle"), visibility, false, theme.muted, 12);
     visibilityHint->setWordWrap(true);
     visibilityTexts->addWidget(visibilityHint);
     visibilityRow->addLayout(visibilityTexts, 1);
@@ -141,13 +137,11 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     column->addWidget(divider(body));
     auto* fieldsHeading = new QHBoxLayout();
     fieldsHeading->addWidget(views::icon(QStringLiteral("data_object"), 18, theme.primary, body));
-    auto* headingText = views::label(QStringLiteral("حقول الفحص الديناميكية (متغيرات المعادلة) — اسحب أو اضغط للإضافة:"), body,
-                                     true, theme.primary);
+    auto* headingText = views::label(views::text("formulaFieldsPaletteTitle"), body, true, theme.primary);
     headingText->setWordWrap(true);
     fieldsHeading->addWidget(headingText, 1);
     column->addLayout(fieldsHeading);
-    noFields_ =
-        views::label(QStringLiteral("لا توجد حقول ديناميكية معرفة في هذا الفحص حتى الآن."), body, false, theme.outline, 12);
+    noFields_ = views::label(views::text("formulaNoFieldsYet"), body, false, theme.outline, 12);
     column->addWidget(noFields_);
     referencePalette_ = new QWidget(body);
     referenceFlow_ = new design::FlowLayout(referencePalette_, 6, 6);
@@ -178,13 +172,13 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     zone->setContentsMargins(10, 8, 10, 10);
     auto* zoneHeader = new QHBoxLayout();
     zoneHeader->addWidget(views::label(views::text("expressionPreview"), dropZone_, true, theme.onSurface), 1);
-    deleteLast_ = new design::NuvraButton({.label = QStringLiteral("حذف آخر رمز"),
+    deleteLast_ = new design::NuvraButton({.label = views::text("formulaDeleteLastToken"),
                                            .onPressed = [this] { deleteLastToken(); },
                                            .variant = design::NuvraButtonVariant::text,
                                            .icon = QStringLiteral("backspace"),
                                            .isCompact = true},
                                           dropZone_);
-    clear_ = new design::NuvraButton({.label = QStringLiteral("مسح"),
+    clear_ = new design::NuvraButton({.label = views::text("formulaClearExpression"),
                                       .onPressed = [this] { clearExpression(); },
                                       .variant = design::NuvraButtonVariant::destructive,
                                       .icon = QStringLiteral("clear"),
@@ -296,7 +290,7 @@ void FormulaEditorDialog::rebuildReferenceChips() {
     for (const QString& target : otherTargets()) {
         auto* chip = new FormulaTokenChip(target,
                                           {.icon = QStringLiteral("calculate"),
-                                           .title = target + QStringLiteral(" (محسوب)"),
+                                           .title = target + QLatin1Char(' ') + views::text("formulaComputedSuffix"),
                                            .color = kTeal,
                                            .dragText = target},
                                           tap, referencePalette_);

@@ -40,10 +40,12 @@ Check check(const QString& expression, const QString& targetCode, const QStringL
     const bool selfReference = !targetCode.isEmpty() && referenced.contains(targetCode);
     if (!undefined.isEmpty() || selfReference) {
         result.state = Check::State::faulty;
-        result.text = QStringLiteral("تنبيه: حقول غير معرفة: ") + undefined.join(QStringLiteral(", "));
+        result.text = PlatformLocalizationEngine::translate(QStringLiteral("formulaCheckUndefined")) + QLatin1Char(' ') +
+                      undefined.join(QStringLiteral(", "));
     } else {
         result.state = Check::State::sound;
-        result.text = QStringLiteral("✓ المعادلة صالحة وتعتمد على: ") + referenced.join(QStringLiteral(", "));
+        result.text = PlatformLocalizationEngine::translate(QStringLiteral("formulaCheckSound")) + QLatin1Char(' ') +
+                      referenced.join(QStringLiteral(", "));
     }
     return result;
 }

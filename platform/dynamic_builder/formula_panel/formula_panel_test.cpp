@@ -76,7 +76,7 @@ TEST_F(FormulaPanel, AFieldTextIsImportedAsACardWithPowerAndItsUnit) {
     auto panel = open(definition({field("area", "mm²", "side ** 2"), field("area", "", "x * 9")}));
     ASSERT_EQ(panel->cards().size(), 1);
     EXPECT_EQ(panel->cards()[0].expression, "side ^ 2");
-    EXPECT_EQ(panel->cards()[0].badge, QStringLiteral("ظاهر في النموذج"));
+    EXPECT_EQ(panel->cards()[0].badge, text("formulaVisibleBadge"));
     EXPECT_EQ(panel->formulas()[0].unit, QStringLiteral("mm²"));
     EXPECT_EQ(panel->formulas()[0].outputDataType, "DECIMAL");
     EXPECT_TRUE(changes.isEmpty()) << "an import is not written until the next change";
@@ -88,7 +88,7 @@ TEST_F(FormulaPanel, CardsTakeDependencyChipsFromTheExpressionAndShowHiddenFormu
     auto panel = open(definition({field("load"), field("area")}, {stored}));
     ASSERT_EQ(panel->cards().size(), 1);
     EXPECT_EQ(panel->cards()[0].dependencyChips, (QStringList{"load", "area"}));
-    EXPECT_EQ(panel->cards()[0].badge, QStringLiteral("مخفي (متغير وسيط)"));
+    EXPECT_EQ(panel->cards()[0].badge, text("formulaHiddenBadge"));
 }
 
 TEST_F(FormulaPanel, DeletingAFormulaWithAFieldTextRemovesBothAndKeepsOtherEntries) {
@@ -181,7 +181,7 @@ TEST_F(FormulaPanel, TheCheckLineFollowsTheTargetAndTheOtherFormulas) {
     type(editor->targetField(), "ratio");
     type(editor->expressionField(), "ratio * 2");
     EXPECT_EQ(editor->currentCheck().state, State::faulty);
-    EXPECT_EQ(editor->checkLabel()->text(), QStringLiteral("تنبيه: حقول غير معرفة: "));
+    EXPECT_EQ(editor->checkLabel()->text(), text("formulaCheckUndefined") + QLatin1Char(' '));
     // The chip of the formula targeting "ratio" is left out; "strength" stays.
     QStringList tokens;
     for (FormulaTokenChip* chip : editor->referenceChips()) tokens << chip->token();

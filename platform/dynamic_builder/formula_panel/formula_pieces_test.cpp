@@ -2,6 +2,7 @@
 #include "platform/dynamic_builder/formula_panel/formula_expression_edits.h"
 #include "platform/dynamic_builder/formula_panel/formula_list_edits.h"
 #include "platform/dynamic_builder/formula_panel/formula_simulation.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,15 @@ TEST(FormulaExpressionEdits, DeletingTheLastTokenDropsTheLastPart) {
         EXPECT_EQ(formula_expression::withoutLastToken(QString::fromLatin1(c.before)), c.after) << c.before;
 }
 
+QString sound(const char* codes) {
+    return PlatformLocalizationEngine::translate(QStringLiteral("formulaCheckSound")) + QLatin1Char(' ') +
+           QString::fromLatin1(codes);
+}
+QString undefined(const char* codes) {
+    return PlatformLocalizationEngine::translate(QStringLiteral("formulaCheckUndefined")) + QLatin1Char(' ') +
+           QString::fromLatin1(codes);
+}
+
 TEST(FormulaExpressionEdits, TheCheckLineStates) {
     using State = formula_expression::Check::State;
     const QStringList available{"load", "area", "ratio", "strength"};
@@ -51,12 +61,12 @@ TEST(FormulaExpressionEdits, TheCheckLineStates) {
     };
     const Case cases[] = {
         {"   ", "x", State::none, QString(), 0},
-        {"load / area", "strength", State::sound, QStringLiteral("✓ المعادلة صالحة وتعتمد على: load, area"), 0},
-        {"2 * 3", "x", State::sound, QStringLiteral("✓ المعادلة صالحة وتعتمد على: "), 0},
-        {"load * mass + width", "x", State::faulty, QStringLiteral("تنبيه: حقول غير معرفة: mass, width"), 0},
-        {"ratio * 2", "ratio", State::faulty, QStringLiteral("تنبيه: حقول غير معرفة: "), 0},
-        {"load +", "x", State::sound, QStringLiteral("✓ المعادلة صالحة وتعتمد على: load"), 1},
-        {"1 2)", "x", State::sound, QStringLiteral("✓ المعادلة صالحة وتعتمد على: "), 1},
+        {"load / area", "strength", State::sound, sound("load, area"), 0},
+        {"2 * 3", "x", State::sound, sound(""), 0},
+        {"load * mass + width", "x", State::faulty, undefined("mass, width"), 0},
+        {"ratio * 2", "ratio", State::faulty, undefined(""), 0},
+        {"load +", "x", State::sound, sound("load"), 1},
+        {"1 2)", "x", State::sound, sound(""), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
