@@ -11,7 +11,7 @@ public:
     QString capabilityKey() const override;
     QString tabTitleKey() const override;
     MaterialSymbol icon() const override;
-    // The formula builder panel is not part of this library yet: no panel.
+    // No widget here: the builder takes the formulas tab from its panel registry.
     QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
     // One error when the stored formulas cannot be put in computing order.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;

@@ -2,12 +2,14 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/icons.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace nuvra::dynamic_builder::panel_parts {
 
@@ -96,6 +98,21 @@ design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, std
          .tooltip = tooltip,
          .isIconOnly = true},
         parent);
+}
+
+QToolButton* tintedIconButton(const QString& icon, const QColor& color, const QString& tooltip, std::function<void()> onPressed,
+                              QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(design::iconPixmap(icon, 22, color)));
+    button->setIconSize(QSize(22, 22));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QToolButton::clicked, button, [action = std::move(onPressed)] {
+        if (action) action();
+    });
+    return button;
 }
 
 }  // namespace nuvra::dynamic_builder::panel_parts

@@ -3,6 +3,7 @@
 #include "platform/common/json.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 class QWidget;
 class QBoxLayout;
+class QToolButton;
 class QHBoxLayout;
 
 namespace nuvra::design {
@@ -45,5 +47,9 @@ QHBoxLayout* pairRow(QWidget* first, QWidget* second);
 design::NuvraButton* addButton(const QString& label, std::function<void()> onPressed, QWidget* parent, bool outlined = false);
 design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, std::function<void()> onPressed, QWidget* parent,
                                 bool destructive = false);
+// A flat button showing only `icon` in `color`, for row actions whose icon
+// colour carries meaning (a danger bin, a warning star).
+QToolButton* tintedIconButton(const QString& icon, const QColor& color, const QString& tooltip, std::function<void()> onPressed,
+                              QWidget* parent);
 
 }  // namespace nuvra::dynamic_builder::panel_parts

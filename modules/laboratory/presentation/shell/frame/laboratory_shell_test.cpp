@@ -14,6 +14,7 @@
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
@@ -22,6 +23,8 @@
 #include "platform/dynamic_builder/capability_panels/dynamic_methodology_panel.h"
 #include "platform/dynamic_builder/capability_panels/dynamic_test_results_panel.h"
 #include "platform/dynamic_builder/capability_panels/dynamic_turnaround_panel.h"
+#include "platform/dynamic_builder/fields_panel/dynamic_fields_list_builder.h"
+#include "platform/dynamic_builder/formula_panel/dynamic_formula_builder_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
@@ -404,6 +407,8 @@ TEST_F(LaboratoryShellTest, TheAdministratorSeesTheCapabilityTabsOfTheBuilder) {
         {"methodology", [](QWidget* w) { return qobject_cast<DynamicMethodologyPanel*>(w) != nullptr; }},
         {"lifecycle_reminders", [](QWidget* w) { return qobject_cast<DynamicLifecycleReminderPanel*>(w) != nullptr; }},
         {"turnaround", [](QWidget* w) { return qobject_cast<DynamicTurnaroundPanel*>(w) != nullptr; }},
+        {"fields", [](QWidget* w) { return qobject_cast<DynamicFieldsListBuilder*>(w) != nullptr; }},
+        {"formulas", [](QWidget* w) { return qobject_cast<DynamicFormulaBuilderPanel*>(w) != nullptr; }},
     };
     for (const auto& tab : tabs) {
         const QString key = QString::fromLatin1(tab.key);
@@ -453,6 +458,80 @@ TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDra
     ASSERT_EQ(dialog->drafts().size(), 1);
     EXPECT_EQ(dialog->drafts().front().nameEn, QStringLiteral("Complete Blood Count panel"));
     dialog->reject();
+    LeaveGuard::instance().setActive(false);
+    DynamicDraftStorageService::resetForTesting();
+}
+
+TEST_F(LaboratoryShellTest, TheAdministratorAddsAFieldAndAFormulaAndReopensThemFromTheDrafts) {
+    using namespace dynamic_builder;
+    DynamicDraftStorageService::resetForTesting();
+    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    open(on("lab.command_center"), 1280);
+    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
+    navItem("lab.dynamic_builder")->click();
+    DynamicDefinitionBuilderPage* builder = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+
+    builder->jumpToTab(QStringLiteral("fields"));
+    auto* fields = qobject_cast<DynamicFieldsListBuilder*>(builder->panel(QStringLiteral("fields")));
+    ASSERT_NE(fields, nullptr);
+    const qsizetype before = builder->currentDefinition().fields.size();
+    fields->addButton()->click();
+    DynamicFieldEditorDialog* fieldEditor = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (fieldEditor = fields->editor()) != nullptr; }));
+    QLineEdit* code = fieldEditor->field(QStringLiteral("fieldCodeLabel"))->lineEdit();
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "load");
+    const auto& shown = fieldEditor->typeDropdown()->shownOptions();
+    for (int i = 0; i < int(shown.size()); ++i) {
+        if (shown[i].value == QLatin1String("NUMBER")) emit fieldEditor->typeDropdown()->indexChosen(i);
+    }
+    fieldEditor->applyButton()->click();
+    ASSERT_EQ(builder->currentDefinition().fields.size(), before + 1);
+    EXPECT_EQ(builder->currentDefinition().fields.back().dataType, "NUMBER");
+
+    builder->jumpToTab(QStringLiteral("formulas"));
+    auto* formulas = qobject_cast<DynamicFormulaBuilderPanel*>(builder->panel(QStringLiteral("formulas")));
+    ASSERT_NE(formulas, nullptr);
+    const qsizetype formulasBefore = formulas->formulas().size();
+    formulas->openAddFormulaDialog();
+    FormulaEditorDialog* formulaEditor = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (formulaEditor = formulas->editor()) != nullptr; }));
+    QTest::keyClicks(formulaEditor->targetField()->lineEdit(), "stress");
+    QTest::keyClicks(formulaEditor->expressionField()->lineEdit(), "load / 2");
+    EXPECT_EQ(formulaEditor->currentCheck().state, formula_expression::Check::State::sound);
+    formulaEditor->saveButton()->click();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return formulas->formulas().size() == formulasBefore + 1; }));
+
+    builder->header()->button(BuilderAction::saveDraft)->click();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return !builder->isBusy(); }));
+    EXPECT_FALSE(builder->hasUnsavedChanges());
+
+    // A fresh definition, then the draft again from the drafts dialog.
+    const auto drafts = [&] {
+        builder->header()->button(BuilderAction::drafts)->click();
+        DynamicDraftsManagerDialog* dialog = nullptr;
+        EXPECT_TRUE(nuvra::testing::waitUntil([&] { return (dialog = shell->findChild<DynamicDraftsManagerDialog*>()); }));
+        return dialog;
+    };
+    DynamicDraftsManagerDialog* dialog = drafts();
+    ASSERT_NE(dialog, nullptr);
+    dialog->newButton()->click();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return !shell->findChild<DynamicDraftsManagerDialog*>(); }));
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return builder->currentDefinition().fields.isEmpty(); }));
+    dialog = drafts();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->restoreButtons().size(), 1);
+    dialog->restoreButtons().front()->click();
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return builder->currentDefinition().fields.size() == before + 1; }));
+    EXPECT_EQ(builder->currentDefinition().fields.back().fieldCode, "load");
+    const Json& stored = builder->currentDefinition().capabilitiesData.at("formulas");
+    ASSERT_EQ(qsizetype(stored.size()), formulasBefore + 1);
+    EXPECT_EQ(stored.back().at("target_field_code"), "stress");
+    builder->jumpToTab(QStringLiteral("formulas"));
+    EXPECT_EQ(formulas->formulas().back().expressionAst.toExpressionString(), "load / 2");
     LeaveGuard::instance().setActive(false);
     DynamicDraftStorageService::resetForTesting();
 }

@@ -19,6 +19,8 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/placeholder_ids.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"
+#include "platform/dynamic_builder/fields_panel/fields_panel_registration.h"
+#include "platform/dynamic_builder/formula_panel/formula_panel_registration.h"
 #include "platform/dynamic_builder/presentation/definition_builder_harness_page.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -242,6 +244,8 @@ QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) {
     dynamic_builder::DynamicDraftStorageService::instance().switchOwner(
         {identity.tenantId(), identity.activeUserId().value_or(QString())});
     dynamic_builder::registerCapabilityPanels();
+    dynamic_builder::registerFieldsPanel();
+    dynamic_builder::registerFormulaPanel();
     dynamic_builder::DefinitionBuilderHarnessPage::Options options;
     options.canSaveDraft = state.hasAnyCapability(
         {QStringLiteral("laboratory.test_definition.create"), QStringLiteral("laboratory.test_definition.update")});
