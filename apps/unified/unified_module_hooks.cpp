@@ -13,7 +13,7 @@
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
-#include "platform/tasks/contracts/task_platform_onboarding.h"
+#include "platform/tasks/my_work_page/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 
 namespace nuvra {
