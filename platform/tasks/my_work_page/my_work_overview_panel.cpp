@@ -224,6 +224,9 @@ void MyWorkOverviewPanel::updateControls() {
         if (!state_.loading) refresh.onPressed = callbacks_.onRefresh;
         refresh_->setIconParams(std::move(refresh));
     }
+    // Rebuilding the switch at every render would cut its fill animation short.
+    if (selectorMode_ == state_.viewMode) return;
+    selectorMode_ = state_.viewMode;
     design::NuvraViewModeSelectorParams modes;
     modes.selected = state_.viewMode;
     modes.modes = viewModes();

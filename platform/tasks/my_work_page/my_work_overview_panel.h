@@ -130,6 +130,7 @@ private:
     design::NuvraIconButton* refresh_ = nullptr;
     QPointer<QWidget> newTask_;
     design::NuvraViewModeSelector* selector_;
+    std::optional<NuvraWorkbenchViewMode> selectorMode_;
     QPropertyAnimation* heightAnimation_;
 };
 

@@ -8,6 +8,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/my_work/ui/my_work_calendar_board.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
@@ -35,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <optional>
@@ -49,7 +53,8 @@ using testing::waitUntil;
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 
 void shoot(QWidget* widget, const QString& name, const QString& language) {
-    QCoreApplication::processEvents();
+    // Past the selector's and the chips' fill animations.
+    QTest::qWait(250);
     EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("my_work"), name + u'_' + language).isNull())
         << name.toStdString();
 }
@@ -62,7 +67,10 @@ protected:
         sandbox::registerMyWorkEndpoints(server, {});
         session.emplace(server, kTechnician, QStringLiteral("lab.technician@demo.nuvra.local"));
         MyWorkController::invalidateCache();
+        // The table's own controls read their texts through the design services, as in the program.
+        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
     }
+    ~MyWorkPageAgainstStandIn() override { design::resetDesignServices(); }
 
     static void useLanguage(const QString& language) {
         sandbox::testsupport::SignedInStandIn::useLanguage(language);
@@ -83,7 +91,8 @@ protected:
     sandbox::SandboxServer server;
     std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
-    ManualClock clock;
+    // Today, so the calendar opens on the demo's due dates.
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
 };
 
 TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
@@ -106,8 +115,7 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         EXPECT_EQ(cards->grid()->boxes().size(), 50u);
         EXPECT_FALSE(page.resultView()->previousButton()->isEnabled());
         EXPECT_TRUE(page.resultView()->nextButton()->isEnabled());
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(testing::saveScreenshot(&page, QStringLiteral("my_work"), QStringLiteral("cards_") + language).isNull());
+        shoot(&page, QStringLiteral("cards"), language);
 
         // A claimable item other than a native task: claim it from its card.
         const auto claimable = std::find_if(items.begin(), items.end(), [](const WorkItemModel& item) {
@@ -156,6 +164,13 @@ TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
         EXPECT_TRUE(MyWorkKanbanBoard::canMoveToStatus(*open, QStringLiteral("IN_PROGRESS")));
         const QString openId = open->id;
         EXPECT_NE(kanban->findChild<QWidget*>(QStringLiteral("kanban_card_") + openId), nullptr);
+        // The switch is laid out with all its segments as soon as the view changed.
+        design::NuvraViewModeSelector* selector = page.overviewPanel()->viewModeSelector();
+        ASSERT_EQ(selector->segmentCount(), 5);
+        for (int i = 0; i < selector->segmentCount(); ++i) EXPECT_TRUE(selector->segment(i)->isVisible()) << i;
+        EXPECT_TRUE(selector->segment(2)->isChecked());
+        EXPECT_GE(selector->width(), selector->sizeHint().width());
+        EXPECT_GT(selector->width(), 5 * 18);
         shoot(&page, QStringLiteral("kanban"), language);
         // A drop onto IN_PROGRESS claims; the card moves only with the reload.
         kanban->handleMoveItem(*open, QStringLiteral("IN_PROGRESS"));
