@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/errors/api_error.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -333,7 +334,9 @@ QCoro::Task<> MyWorkPage::runMutation(Action action, QString failureKey, QString
             co_return;
         }
     } catch (const NuvraApiException& error) {
-        failure = error.error().detail.isEmpty() ? t(failureKey) : error.error().detail;
+        // The client fills a missing detail with its generic text; that says no more than the key.
+        const QString& detail = error.error().detail;
+        failure = detail.isEmpty() || detail == QLatin1String(kDefaultErrorDetail) ? t(failureKey) : detail;
     } catch (const std::exception&) {
         failure = t(failureKey);
     }
@@ -358,12 +361,13 @@ QCoro::Task<> MyWorkPage::claim(WorkItemModel item) {
     MyWorkService service = myWorkService_;
     return runMutation(
         [item, tasks, service]() mutable -> QCoro::Task<bool> {
+            // Read first: a revision that is not an integer refuses every claim.
+            const std::optional<qint64> revision = expectedRevision(item);
             if (isAdvancedNativeTask(item)) {
                 const std::optional<QString> participant = advancedParticipantUuid(item);
                 if (!participant) throw ActionRefused();
                 co_await tasks->claimTaskParticipant(item.id, *participant);
             } else if (item.isNativeTask()) {
-                const std::optional<qint64> revision = expectedRevision(item);
                 co_await tasks->claimTask(item.id, revision);
             } else {
                 co_await service.executeAction(item, kClaim);
