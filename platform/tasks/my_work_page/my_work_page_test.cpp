@@ -1,6 +1,7 @@
 // The inbox page of a demo person against the in-process stand-in: its work
 // items in every view, a claim from a card and a drop on the board, the
-// panel at its widths; screenshots in Arabic and English.
+// panel at its widths, the notices in place of items; screenshots in Arabic
+// and English.
 
 #include "platform/tasks/my_work_page/my_work_page.h"
 
@@ -11,7 +12,10 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/network/client_test_support.h"
 #include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work/my_work_endpoints.h"
+#include "platform/tasks/my_work/my_work_test_support.h"
 #include "platform/tasks/my_work/ui/my_work_calendar_board.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
@@ -20,13 +24,16 @@
 #include "platform/tasks/my_work/ui/my_work_table.h"
 #include "platform/tasks/my_work_page/my_work_filter_toggle.h"
 #include "platform/tasks/my_work_page/my_work_layout_rules.h"
+#include "platform/tasks/my_work_page/my_work_notice_panel.h"
 #include "platform/tasks/my_work_page/my_work_overview_panel.h"
+#include "platform/tasks/my_work_page/my_work_provider_health_banners.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -61,10 +68,11 @@ void shoot(QWidget* widget, const QString& name, const QString& language) {
 
 class MyWorkPageAgainstStandIn : public ::testing::Test {
 protected:
-    MyWorkPageAgainstStandIn() : server(sandbox::testsupport::quickSettings()) {
+    explicit MyWorkPageAgainstStandIn(sandbox::my_work::MyWorkStandInSettings settings = {})
+        : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerTaskEndpoints(server);
-        sandbox::registerMyWorkEndpoints(server, {});
+        sandbox::registerMyWorkEndpoints(server, std::move(settings));
         session.emplace(server, kTechnician, QStringLiteral("lab.technician@demo.nuvra.local"));
         MyWorkController::invalidateCache();
         // The table's own controls read their texts through the design services, as in the program.
@@ -242,7 +250,6 @@ TEST_F(MyWorkPageAgainstStandIn, PanelWidthsCollapseAndFilteredEmpty) {
     clock.advance(MyWorkController::kSearchDebounce);
     ASSERT_TRUE(waitUntil([&] { return page.resultView()->shownKey() == "my_work_empty_filtered" && settled(page); },
                           std::chrono::seconds(15)));
-    shoot(&page, QStringLiteral("filtered_empty"), QStringLiteral("en"));
     auto* clear = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_clear_filters"));
     ASSERT_NE(clear, nullptr);
     clear->click();
@@ -333,6 +340,118 @@ TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
         EXPECT_FALSE(menu->property("activeView").toBool());
         manage->accept();
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::automatic));
+    }
+}
+
+QString platformText(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key), u"platform"); }
+
+TEST_F(MyWorkPageAgainstStandIn, FilteredEmptyAndLoadFailedNotices) {
+    // A back end whose inbox fails until the test lets it answer.
+    testing::TestBackend failing;
+    failing.start();
+    failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+        .reply(503, Json{{"success", false}, {"detail", "The inbox is resting"}});
+    failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kFingerprint))
+        .reply(200, my_work_test::envelope(Json{{"etag", "e-1"}}));
+    failing.on("GET", QStringLiteral("/api/v1/assignments/saved-views/")).reply(200, my_work_test::envelope(Json::array()));
+    const QUrl base = failing.baseUrl();
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        {
+            MyWorkPage page(params());
+            page.resize(1040, 820);
+            page.show();
+            ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+            page.overviewPanel()->searchBox()->lineEdit()->setText(QStringLiteral("zzz-nothing"));
+            emit page.overviewPanel()->searchBox()->lineEdit()->textEdited(QStringLiteral("zzz-nothing"));
+            clock.advance(MyWorkController::kSearchDebounce);
+            ASSERT_TRUE(waitUntil([&] { return page.resultView()->shownKey() == "my_work_empty_filtered" && settled(page); },
+                                  std::chrono::seconds(15)));
+            EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkEmptyFilteredTitle"));
+            shoot(&page, QStringLiteral("filtered_empty"), language);
+        }
+
+        // No snapshot of the first page to fall back on.
+        MyWorkController::invalidateCache();
+        MyWorkPageParams failingParams = params();
+        failingParams.makeMyWorkService = [base] { return MyWorkService(testing::clientOn(base)); };
+        failingParams.makeSavedViewService = [base] { return TaskSavedViewService(testing::clientOn(base)); };
+        MyWorkPage page(std::move(failingParams));
+        page.resize(1040, 820);
+        page.show();
+        ASSERT_TRUE(
+            waitUntil([&] { return page.controller()->error() && !page.controller()->isLoading(); }, std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->shownKey(), "my_work_load_failed");
+        EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkLoadFailed"));
+        EXPECT_FALSE(page.healthBanners()->isVisible()) << "no provider banners over a failed load";
+        shoot(&page, QStringLiteral("error"), language);
+
+        // Its retry loads again and shows what the back end now answers.
+        failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+            .reply(200, my_work_test::envelope(Json{{"items", Json::array({Json{{"id", "apr-1"},
+                                                                                {"provider", "APPROVALS"},
+                                                                                {"type", "APPROVAL"},
+                                                                                {"title", "Approve the night shift"},
+                                                                                {"status", "PENDING"}}})},
+                                                    {"pagination", {{"page", 1}}}}));
+        auto* retry = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_retry"));
+        ASSERT_NE(retry, nullptr);
+        retry->click();
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && !page.controller()->error(); }, std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->shownKey(), "my_work_cards");
+        failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+            .reply(503, Json{{"success", false}, {"detail", "The inbox is resting"}});
+    }
+}
+
+sandbox::my_work::MyWorkStandInSettings onlyInsideAnApplication() {
+    sandbox::my_work::MyWorkStandInSettings settings;
+    settings.requireApplicationContext = true;
+    return settings;
+}
+
+class MyWorkPageOutsideAnApplication : public MyWorkPageAgainstStandIn {
+protected:
+    MyWorkPageOutsideAnApplication() : MyWorkPageAgainstStandIn(onlyInsideAnApplication()) {}
+    ~MyWorkPageOutsideAnApplication() override { MyWorkPage::setPageCloser({}); }
+};
+
+TEST_F(MyWorkPageOutsideAnApplication, ContextRequiredOffersBackOnlyWhenTheHostCanPop) {
+    bool canPop = false;
+    int closes = 0;
+    MyWorkPage::setPageCloser({[&](QWidget*) { return canPop; }, [&](QWidget*) { ++closes; }});
+    const auto backButton = [](const MyWorkPage& page) {
+        return page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_back"));
+    };
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        canPop = false;
+        MyWorkPage page(params());
+        page.resize(1040, 820);
+        page.show();
+        const auto askedForContext = [&] {
+            return page.controller()->contextRequired() && !page.controller()->isLoading() &&
+                   page.resultView()->shownKey() == "my_work_context_required";
+        };
+        ASSERT_TRUE(waitUntil(askedForContext, std::chrono::seconds(15)));
+        EXPECT_TRUE(page.controller()->error()) << "a failure underneath, shown as the context notice";
+        EXPECT_EQ(backButton(page), nullptr);
+
+        // The host can pop now: the retry's render offers the way back.
+        canPop = true;
+        auto* retry = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_retry"));
+        ASSERT_NE(retry, nullptr);
+        retry->click();
+        ASSERT_TRUE(waitUntil([&] { return askedForContext() && backButton(page) != nullptr; }, std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkContextRequired"));
+        shoot(&page, QStringLiteral("context_required"), language);
+        const int before = closes;
+        backButton(page)->click();
+        EXPECT_EQ(closes, before + 1);
     }
 }
 
