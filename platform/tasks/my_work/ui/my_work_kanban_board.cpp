@@ -19,6 +19,9 @@ namespace {
 
 using design::ControlTheme;
 
+// Native tasks that are not voided.
+bool isOnBoard(const WorkItemModel& item) { return item.isNativeTask() && item.status != QLatin1String("VOIDED"); }
+
 const QString kOpen = QStringLiteral("OPEN");
 const QString kInProgress = QStringLiteral("IN_PROGRESS");
 const QString kCompleted = QStringLiteral("COMPLETED");
@@ -92,9 +95,18 @@ void MyWorkKanbanBoard::handleMoveItem(const WorkItemModel& item, const QString&
 std::vector<WorkItemModel> MyWorkKanbanBoard::boardItems(const std::vector<WorkItemModel>& items) {
     std::vector<WorkItemModel> board;
     for (const WorkItemModel& item : items) {
-        if (item.isNativeTask() && item.status != QLatin1String("VOIDED")) board.push_back(item);
+        if (isOnBoard(item)) board.push_back(item);
     }
     return board;
+}
+
+std::vector<std::vector<WorkItemModel>> MyWorkKanbanBoard::columnItems(const std::vector<WorkItemModel>& items) {
+    std::vector<std::vector<WorkItemModel>> columns(size_t(columnIds().size()));
+    for (const WorkItemModel& item : items) {
+        if (!isOnBoard(item)) continue;
+        if (const qsizetype at = columnIds().indexOf(item.status); at >= 0) columns[size_t(at)].push_back(item);
+    }
+    return columns;
 }
 
 bool MyWorkKanbanBoard::showsNativeOnlyBanner(const std::vector<WorkItemModel>& items) {
@@ -188,7 +200,7 @@ void MyWorkKanbanBoard::setItems(std::vector<WorkItemModel> items, bool busy, co
     const auto title = [this](const QString& status) {
         return TaskUiLabels::status([this](const QString& key) { return translate_(key, {}); }, status);
     };
-    const std::vector<WorkItemModel> onBoard = boardItems(items);
+    std::vector<std::vector<WorkItemModel>> byColumn = columnItems(items);
     design::NuvraKanbanBoardParams<WorkItemModel> params;
     const std::vector<std::pair<QString, QColor>> accents{{QStringLiteral("radio_button_unchecked"), t.primary},
                                                           {QStringLiteral("timelapse"), t.secondary},
@@ -201,9 +213,7 @@ void MyWorkKanbanBoard::setItems(std::vector<WorkItemModel> items, bool busy, co
         column.title = title(column.id);
         column.icon = accents[size_t(i)].first;
         column.color = accents[size_t(i)].second;
-        for (const WorkItemModel& item : onBoard) {
-            if (item.status == column.id) column.items.push_back(item);
-        }
+        column.items = std::move(byColumn[size_t(i)]);
         params.columns.push_back(std::move(column));
     }
     params.readOnly = busy;

@@ -32,6 +32,9 @@ public:
     void handleMoveItem(const WorkItemModel& item, const QString& target) const;
     // The native tasks that are not voided, in the given order.
     static std::vector<WorkItemModel> boardItems(const std::vector<WorkItemModel>& items);
+    // The board items of each of the columns, in the order of columnIds();
+    // items of any other status are on no column.
+    static std::vector<std::vector<WorkItemModel>> columnItems(const std::vector<WorkItemModel>& items);
     // Whether any given item is left off the board for its provider.
     static bool showsNativeOnlyBanner(const std::vector<WorkItemModel>& items);
     static const QStringList& columnIds();
