@@ -1,6 +1,7 @@
 // The page's item actions against a scripted loopback back end: the call
 // each action makes for each kind of item, what refuses before any call,
-// and the mutation frame around every action.
+// the completion dialog's participant, and the mutation frame around every
+// action.
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/async.h"
@@ -19,6 +20,7 @@
 #include "testing/run_task.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <memory>
 #include <optional>
@@ -159,6 +161,18 @@ protected:
         return out;
     }
     int listLoads() const { return int(backend.requestsTo("GET", kList).size()); }
+
+    // The completion dialog once it is on screen; null when it never came.
+    static TaskCompletionDialog* shownCompletionDialog() {
+        TaskCompletionDialog* dialog = nullptr;
+        waitUntil([&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<TaskCompletionDialog*>(top); found && found->isVisible()) dialog = found;
+            }
+            return dialog != nullptr;
+        });
+        return dialog;
+    }
 
     std::optional<QString> toast(design::NuvraSnackBarType type) const {
         const design::NuvraToast* current = toasts->current();
@@ -337,19 +351,60 @@ TEST_F(MyWorkPageActions, ACancelledCompletionIsSilent) {
                                   {"completion_contract", {{"requires_remarks", false}}}}));
     open();
     fireAndForget(page->complete(itemOf(Kind::native, metadata)));
-    TaskCompletionDialog* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<TaskCompletionDialog*>(top); found && found->isVisible()) dialog = found;
-        }
-        return dialog != nullptr;
-    }));
+    TaskCompletionDialog* dialog = shownCompletionDialog();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(page->isBusy()) << "busy while the dialog is open";
     dialog->cancelButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(listLoads(), 0);
     EXPECT_EQ(toasts->current(), nullptr);
+}
+
+TEST_F(MyWorkPageActions, TheDialogCompletesForTheMatchingParticipantOrTheWholeTask) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::optional<const char*> participant;  // the item's "participant_uuid"
+        QString path;
+    };
+    const QString task = kTasks + QStringLiteral("task-7/");
+    const std::vector<Case> cases{
+        {"matching participant", Kind::advanced, "part-9", task + "participants/part-9/complete/"},
+        {"no such participant", Kind::advanced, "part-x", task + "complete/"},
+        {"advanced without participant", Kind::advanced, std::nullopt, task + "complete/"},
+        {"native task", Kind::native, std::nullopt, task + "complete/"},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool advanced = c.kind == Kind::advanced;
+        backend.on("GET", task)
+            .reply(200, envelope(Json{{"uuid", "task-7"},
+                                      {"revision", 7},
+                                      {"status", "IN_PROGRESS"},
+                                      {"title", "Check the centrifuge log"},
+                                      {"advanced_assignment_enabled", advanced},
+                                      {"participants", Json::array({Json{{"uuid", "part-9"}, {"status", "CLAIMED"}}})},
+                                      {"completion_contract", {{"requires_remarks", false}}}}));
+        Json metadata{{"revision", 7}, {"completion_contract", {{"requires_remarks", false}}}};
+        if (advanced) metadata["advanced_assignment_enabled"] = true;
+        if (c.participant) metadata["participant_uuid"] = *c.participant;
+        WorkItemModel item = itemOf(c.kind, metadata);
+        item.id = QStringLiteral("task-7");
+        backend.clearRequests();
+        fireAndForget(page->complete(item));
+        TaskCompletionDialog* dialog = shownCompletionDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->remarksInput()->setPlainText(QStringLiteral("Checked twice"));
+        dialog->submit();
+        ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+        const std::vector<RecordedRequest> sent = writes();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front().decodedPath, c.path);
+        EXPECT_EQ(sent.front().json().value("remarks", std::string()), "Checked twice");
+        EXPECT_EQ(toast(design::NuvraSnackBarType::success), text("taskActionCompleteSuccess"));
+    }
 }
 
 }  // namespace
