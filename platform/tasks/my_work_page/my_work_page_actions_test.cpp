@@ -1,9 +1,10 @@
 // The page's item actions against a scripted loopback back end: the call
 // each action makes for each kind of item, what refuses before any call,
-// the completion dialog's participant, and the mutation frame around every
-// action.
+// the completion dialog's participant, the mutation frame around every
+// action, opening tasks and source records, and polling in the background.
 
 #include "platform/cache/platform_cache_manager.h"
+#include "platform/common/app_lifecycle.h"
 #include "platform/common/async.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -14,6 +15,7 @@
 #include "platform/tasks/my_work/my_work_endpoints.h"
 #include "platform/tasks/my_work/my_work_test_support.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "testing/backend/test_backend.h"
@@ -129,7 +131,10 @@ protected:
         my_work_test::resetWorld(nullptr);
     }
 
-    MyWorkPage& open() {
+    MyWorkPage& open(const std::function<void(MyWorkPageParams&)>& adjust = {}) {
+        // The toast host belongs to the page it shows on.
+        toasts.reset();
+        page.reset();
         const QUrl base = backend.baseUrl();
         MyWorkPageParams params;
         params.config = MyWorkConfig{QStringLiteral("my_work"), {}};
@@ -142,6 +147,7 @@ protected:
             options.isOffline = [] { return false; };
             return std::make_shared<PlatformTaskService>(std::move(options));
         };
+        if (adjust) adjust(params);
         page = std::make_unique<MyWorkPage>(std::move(params));
         toasts = std::make_unique<design::NuvraToastHost>(page.get());
         page->resize(1200, 800);
@@ -405,6 +411,70 @@ TEST_F(MyWorkPageActions, TheDialogCompletesForTheMatchingParticipantOrTheWholeT
         EXPECT_EQ(sent.front().json().value("remarks", std::string()), "Checked twice");
         EXPECT_EQ(toast(design::NuvraSnackBarType::success), text("taskActionCompleteSuccess"));
     }
+}
+
+TEST_F(MyWorkPageActions, OpeningATaskGoesToTheCallbackOrInPlace) {
+    QStringList opened;
+    open([&](MyWorkPageParams& params) { params.onOpenTask = [&](const QString& uuid) { opened << uuid; }; });
+    runTask(page->openDetails(itemOf(Kind::native)));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("task-7")});
+    EXPECT_EQ(page->taskDetail(), nullptr);
+    EXPECT_TRUE(writes().empty());
+
+    // Embedded without a callback: the task takes the page's place.
+    open([](MyWorkPageParams& params) { params.embedded = true; });
+    runTask(page->openDetails(itemOf(Kind::native)));
+    ASSERT_NE(page->taskDetail(), nullptr);
+    EXPECT_TRUE(page->taskDetail()->isVisible());
+    EXPECT_EQ(page->selectedTaskUuid(), QStringLiteral("task-7"));
+}
+
+TEST_F(MyWorkPageActions, ARefusedSourceRecordSaysWhy) {
+    const QString target = kList + QStringLiteral("APPROVALS/apr-1033/open-target/");
+    struct Case {
+        const char* name;
+        int status;
+        Json body;
+        QString because;
+    };
+    const std::vector<Case> cases{
+        {"no target", 404, Json{{"success", false}, {"detail", "No open target for this item"}},
+         QStringLiteral("No open target for this item")},
+        {"not allowed", 200,
+         envelope(Json{{"allowed", false}, {"resource_key", "approvals.request"}, {"resource_uuid", "apr-1033"}}),
+         QStringLiteral("not authorized")},
+    };
+    open();
+    const QString prefix = PlatformLocalizationEngine::translate(u"myWorkOpenFailed", u"platform", {{"error", QString()}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.on("GET", target).reply(c.status, c.body);
+        // Details of another provider's item open its source record.
+        runTask(page->openDetails(itemOf(Kind::other)));
+        const std::optional<QString> shown = toast(design::NuvraSnackBarType::error);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_TRUE(shown->startsWith(prefix)) << shown->toStdString();
+        EXPECT_TRUE(shown->contains(c.because)) << shown->toStdString();
+        EXPECT_FALSE(page->isBusy());
+        EXPECT_EQ(listLoads(), 0) << "the page stays as it was";
+    }
+}
+
+TEST_F(MyWorkPageActions, PollingPausesInTheBackgroundAndChecksAtOnceOnReturn) {
+    open();
+    ASSERT_TRUE(waitUntil([&] { return clock.pendingCalls() > 0; })) << "polling started";
+    const auto fingerprints = [&] { return backend.requestsTo("GET", kFingerprint).size(); };
+    AppLifecycle::instance().emitState(AppLifecycleState::hidden);
+    EXPECT_EQ(clock.pendingCalls(), 0);
+    clock.advance(MyWorkController::kPollInterval * 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fingerprints(), 0u);
+    AppLifecycle::instance().emitState(AppLifecycleState::detached);
+    EXPECT_EQ(clock.pendingCalls(), 0) << "detached changes nothing";
+
+    AppLifecycle::instance().emitState(AppLifecycleState::resumed);
+    EXPECT_TRUE(waitUntil([&] { return fingerprints() == 1u; }));
+    EXPECT_GT(clock.pendingCalls(), 0);
 }
 
 }  // namespace
