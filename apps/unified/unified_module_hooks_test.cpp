@@ -71,10 +71,9 @@ TEST_F(MyWorkInThePageHost, OnlyAPushedPageGoesBack) {
     QPointer<MyWorkPage> pushed = new MyWorkPage(MyWorkConfig{QStringLiteral("my_work"), {}});
     fireAndForget(host->push(pushed));
     ASSERT_TRUE(waitUntil([&] { return askedForContext(pushed); }, std::chrono::seconds(15)));
-    QAbstractButton* back = backButton(pushed);
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->isVisible());
-    back->click();
+    // The notice's buttons show on the next pass of the event loop.
+    ASSERT_TRUE(waitUntil([&] { return backButton(pushed) != nullptr && backButton(pushed)->isVisible(); }));
+    backButton(pushed)->click();
     ASSERT_TRUE(waitUntil([&] { return host->pages().empty(); }));
     EXPECT_EQ(host->currentWidget(), screen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

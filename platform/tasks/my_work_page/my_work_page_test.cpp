@@ -446,7 +446,8 @@ TEST_F(MyWorkPageOutsideAnApplication, ContextRequiredOffersBackOnlyWhenTheHostC
         auto* retry = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_retry"));
         ASSERT_NE(retry, nullptr);
         retry->click();
-        ASSERT_TRUE(waitUntil([&] { return askedForContext() && backButton(page) != nullptr; }, std::chrono::seconds(15)));
+        ASSERT_TRUE(waitUntil([&] { return askedForContext() && backButton(page) != nullptr && backButton(page)->isVisible(); },
+                              std::chrono::seconds(15)));
         EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkContextRequired"));
         shoot(&page, QStringLiteral("context_required"), language);
         const int before = closes;
