@@ -11,6 +11,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
+#include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/my_work/my_work_endpoints.h"
 #include "platform/tasks/my_work/my_work_test_support.h"
@@ -22,7 +23,9 @@
 #include "testing/run_task.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -123,6 +126,7 @@ protected:
     }
 
     void TearDown() override {
+        PlatformRoutingService::setFullPagePusher({});
         toasts.reset();
         page.reset();
         backend.stop();
@@ -427,6 +431,25 @@ TEST_F(MyWorkPageActions, OpeningATaskGoesToTheCallbackOrInPlace) {
     ASSERT_NE(page->taskDetail(), nullptr);
     EXPECT_TRUE(page->taskDetail()->isVisible());
     EXPECT_EQ(page->selectedTaskUuid(), QStringLiteral("task-7"));
+}
+
+TEST_F(MyWorkPageActions, APushedTaskReloadsTheListWhenItCloses) {
+    QPointer<QWidget> pushed;
+    PlatformRoutingService::setFullPagePusher([&pushed](QWidget*, QWidget* shown) -> QCoro::Task<> {
+        pushed = shown;
+        // Open until it is closed.
+        const QPointer<QWidget> open(shown);
+        while (open) co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    });
+    open();
+    fireAndForget(page->openDetails(itemOf(Kind::native)));
+    ASSERT_TRUE(waitUntil([&] { return !pushed.isNull(); }));
+    auto* detail = qobject_cast<TaskDetailPage*>(pushed.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(listLoads(), 0) << "nothing reloads while the task is open";
+
+    delete pushed.data();
+    EXPECT_TRUE(waitUntil([&] { return listLoads() == 1 && !page->controller()->isLoading(); }));
 }
 
 TEST_F(MyWorkPageActions, ARefusedSourceRecordSaysWhy) {
