@@ -13,10 +13,21 @@
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
-#include "platform/tasks/contracts/task_platform_onboarding.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
+#include "platform/tasks/my_work_page/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 
 namespace nuvra {
+namespace {
+
+// Only a page pushed over the screen, and the top one, can go back; the
+// screen itself has nothing under it.
+bool isTopPushedPage(QWidget* page) {
+    auto* host = qobject_cast<PageHost*>(page->parentWidget());
+    return host != nullptr && host->topPage() == page;
+}
+
+}  // namespace
 
 void installUnifiedModuleHooks() {
     auto& hooks = StartupHooks::instance();
@@ -30,11 +41,13 @@ void installUnifiedModuleHooks() {
     hooks.registerEnterpriseOrganizationPages = &EnterpriseOrganizationRegistrar::registerPages;
     hooks.registerEnterprisePeoplePages = &EnterprisePeopleRegistrar::registerPages;
     UserProfileSettingsScreen::setPageCloser([](QWidget* page) {
-        auto* host = qobject_cast<PageHost*>(page->parentWidget());
-        if (!host || host->topPage() != page) return false;
+        if (!isTopPushedPage(page)) return false;
         PageHost::closePage(page);
         return true;
     });
+    MyWorkPage::setPageCloser({&isTopPushedPage, [](QWidget* page) {
+                                   if (isTopPushedPage(page)) PageHost::closePage(page);
+                               }});
     hooks.registerWorkGroupsPages = &WorkGroupsRegistrar::registerPages;
     hooks.registerWorkGroupsLookups = &WorkGroupsRegistrar::registerLookups;
     hooks.registerIdentityLookups = &IdentityLookupRegistrar::registerLookups;

@@ -2,6 +2,7 @@
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/tasks/task_endpoints.h"
 
 #include <QDateTime>
 
@@ -119,9 +120,66 @@ Json savedView(const char* name) {
             {"is_default", false},        {"created_at", "2026-12-01T08:00:00.000Z"}};
 }
 
+QString boardTaskId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000070%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+struct BoardTask {
+    const char* number;
+    const char* title;
+    const char* status;
+    const char* priority;
+    int dueInDays;  // from the seeding day; 99: no due date
+    const std::string* claimedBy;
+};
+
+// Tasks for every drop of the board (open ones to claim, claimed ones to
+// release or complete) and due dates across this week and month.
+const std::array<BoardTask, 8> kBoardTasks = {{
+    {"TSK-0701", "Check the centrifuge log", "OPEN", "HIGH", 1, nullptr},
+    {"TSK-0702", "Restock the reagent fridge", "OPEN", "NORMAL", 3, nullptr},
+    {"TSK-0703", "Review the night shift results", "IN_PROGRESS", "URGENT", 0, &kLabAdmin},
+    {"TSK-0704", "Label the archive boxes", "IN_PROGRESS", "LOW", 6, &kLabAdmin},
+    {"TSK-0705", "Prepare the audit folder", "IN_PROGRESS", "NORMAL", 12, &kTechnician},
+    {"TSK-0706", "Clean the microscope lenses", "ON_HOLD", "NORMAL", 18, nullptr},
+    {"TSK-0707", "Send the monthly quality figures", "OPEN", "URGENT", -2, nullptr},
+    {"TSK-0708", "Plan the training session", "OPEN", "LOW", 99, nullptr},
+}};
+
+void seedBoardTasks(ResourceStore& store, const QDateTime& now) {
+    const std::optional<ResourceRow> model = store.find(QLatin1String(tasks::kTasks), tasks::demo_tasks::openForTechnician, {});
+    if (!model || store.find(QLatin1String(tasks::kTasks), boardTaskId(1), {}).has_value()) return;
+    for (std::size_t i = 0; i < kBoardTasks.size(); ++i) {
+        const BoardTask& shape = kBoardTasks[i];
+        ResourceRow row = *model;
+        row.id = boardTaskId(int(i) + 1);
+        Json& d = row.document;
+        d["uuid"] = utf8(row.id);
+        d["task_number"] = shape.number;
+        d["title"] = shape.title;
+        d["status"] = shape.status;
+        d["priority"] = shape.priority;
+        d["task_kind"] = "MANUAL";
+        d["object_links"] = Json::array();
+        d["comments"] = Json::array();
+        d["activity"] = Json::array();
+        if (shape.dueInDays == 99)
+            d.erase("due_at");
+        else
+            d["due_at"] = utf8(now.addDays(shape.dueInDays).toString(Qt::ISODateWithMs));
+        d["candidate_user_uuids"] = ids({kTechnician, kLabAdmin});
+        d.erase("assignee_user_uuid");
+        d.erase("claimed_by_user_uuid");
+        if (shape.claimedBy != nullptr) {
+            d["assignee_user_uuid"] = *shape.claimedBy;
+            d["claimed_by_user_uuid"] = *shape.claimedBy;
+        }
+        store.insert(row);
+    }
+}
+
 }  // namespace
 
 void seedDemoMyWork(SandboxServer& server) {
+    seedBoardTasks(server.resources(), QDateTime::currentDateTimeUtc());
     ResourceStore& store = server.resources();
     if (store.find(QLatin1String(kItems), demoId(1), {}).has_value()) return;
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -194,8 +194,8 @@ public:
     HttpReply list(const SandboxRequest& request, const Caller& caller) const {
         requireApplication(request);
         const int page = std::max(1, request.queryValue(QStringLiteral("page")).value_or(QStringLiteral("1")).toInt());
-        const int pageSize =
-            std::clamp(request.queryValue(QStringLiteral("page_size")).value_or(QStringLiteral("50")).toInt(), 1, 200);
+        const int pageSize = std::clamp(request.queryValue(QStringLiteral("page_size")).value_or(QStringLiteral("50")).toInt(), 1,
+                                        std::clamp(settings_.pageSizeCap, 1, 200));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         QHash<QString, int> kept;
         std::vector<Json> items;
@@ -466,6 +466,9 @@ MyWorkStandInSettings MyWorkStandInSettings::fromEnvironment() {
         if (parts.size() == 2) settings.providerStatus.insert(parts[0].trimmed(), parts[1].trimmed());
     }
     settings.requireApplicationContext = qEnvironmentVariable("NUVRA_SANDBOX_MY_WORK_REQUIRE_APP") == QLatin1String("1");
+    bool capped = false;
+    const int cap = qEnvironmentVariableIntValue("NUVRA_SANDBOX_MY_WORK_PAGE_SIZE_CAP", &capped);
+    if (capped && cap > 0) settings.pageSizeCap = cap;
     return settings;
 }
 

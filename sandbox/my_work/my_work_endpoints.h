@@ -18,9 +18,11 @@ inline constexpr const char* kSavedViews = "my_work_saved_views";
 struct MyWorkStandInSettings {
     QHash<QString, QString> providerStatus;
     bool requireApplicationContext = false;
+    // The most items one page carries, below the usual 200.
+    int pageSizeCap = 200;
 
     // NUVRA_SANDBOX_MY_WORK_PROVIDER_STATUS ("WORKFLOW=ERROR,LABORATORY=TRUNCATED")
-    // and NUVRA_SANDBOX_MY_WORK_REQUIRE_APP ("1").
+    // NUVRA_SANDBOX_MY_WORK_REQUIRE_APP ("1") and NUVRA_SANDBOX_MY_WORK_PAGE_SIZE_CAP ("20").
     static MyWorkStandInSettings fromEnvironment();
 };
 

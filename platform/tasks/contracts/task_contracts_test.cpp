@@ -1,7 +1,7 @@
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
-#include "platform/tasks/contracts/task_platform_onboarding.h"
 #include "platform/tasks/contracts/task_queue_lookup_provider.h"
+#include "platform/tasks/my_work_page/task_platform_onboarding.h"
 
 #include "core/workspace/nuvra_application_sdk.h"
 #include "platform/common/preference_store.h"

@@ -1,21 +1,39 @@
 // The inbox page of a demo person against the in-process stand-in: its work
-// items show as cards, a claim goes through and the page reloads; screenshots
-// in Arabic and English.
+// items in every view, a claim from a card and a drop on the board, the
+// panel at its widths, the notices in place of items; screenshots in Arabic
+// and English.
 
 #include "platform/tasks/my_work_page/my_work_page.h"
 
 #include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/network/client_test_support.h"
 #include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work/my_work_endpoints.h"
+#include "platform/tasks/my_work/my_work_test_support.h"
+#include "platform/tasks/my_work/ui/my_work_calendar_board.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
+#include "platform/tasks/my_work/ui/my_work_kanban_board.h"
 #include "platform/tasks/my_work/ui/my_work_saved_views_menu.h"
 #include "platform/tasks/my_work/ui/my_work_table.h"
+#include "platform/tasks/my_work_page/my_work_filter_toggle.h"
+#include "platform/tasks/my_work_page/my_work_layout_rules.h"
+#include "platform/tasks/my_work_page/my_work_notice_panel.h"
+#include "platform/tasks/my_work_page/my_work_overview_panel.h"
+#include "platform/tasks/my_work_page/my_work_provider_health_banners.h"
+#include "platform/tasks/my_work_page/my_work_result_view.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -27,6 +45,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <optional>
@@ -40,15 +59,26 @@ using testing::waitUntil;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 
+void shoot(QWidget* widget, const QString& name, const QString& language) {
+    // Past the selector's and the chips' fill animations.
+    QTest::qWait(250);
+    EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("my_work"), name + u'_' + language).isNull())
+        << name.toStdString();
+}
+
 class MyWorkPageAgainstStandIn : public ::testing::Test {
 protected:
-    MyWorkPageAgainstStandIn() : server(sandbox::testsupport::quickSettings()) {
+    explicit MyWorkPageAgainstStandIn(sandbox::my_work::MyWorkStandInSettings settings = {})
+        : server(sandbox::testsupport::quickSettings()) {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerTaskEndpoints(server);
-        sandbox::registerMyWorkEndpoints(server, {});
+        sandbox::registerMyWorkEndpoints(server, std::move(settings));
         session.emplace(server, kTechnician, QStringLiteral("lab.technician@demo.nuvra.local"));
         MyWorkController::invalidateCache();
+        // The table's own controls read their texts through the design services, as in the program.
+        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
     }
+    ~MyWorkPageAgainstStandIn() override { design::resetDesignServices(); }
 
     static void useLanguage(const QString& language) {
         sandbox::testsupport::SignedInStandIn::useLanguage(language);
@@ -59,10 +89,18 @@ protected:
         return page.controller()->hasLoaded() && !page.controller()->isLoading() && !page.isBusy();
     }
 
+    MyWorkPageParams params() {
+        MyWorkPageParams p;
+        p.config = MyWorkConfig{QStringLiteral("my_work"), {}};
+        p.controllerOptions = MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()};
+        return p;
+    }
+
     sandbox::SandboxServer server;
     std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
-    ManualClock clock;
+    // Today, so the calendar opens on the demo's due dates.
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
 };
 
 TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
@@ -70,21 +108,22 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
         MyWorkController::invalidateCache();
-        MyWorkPage page(MyWorkConfig{QStringLiteral("my_work"), {}},
-                        MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()});
-        page.resize(1280, 820);
+        MyWorkPage page(params());
+        page.resize(1040, 820);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
         ASSERT_FALSE(page.controller()->error());
         const auto& items = page.controller()->pageModel().items;
         ASSERT_EQ(items.size(), 50u);
         EXPECT_TRUE(page.controller()->pageModel().hasNext);
+        EXPECT_EQ(page.resultView()->shownKey(), "my_work_cards") << "automatic below 1050 shows cards";
         EXPECT_TRUE(waitUntil([&] { return page.controller()->savedViews().size() == 1u; }));
-        const WorkItemModel first = items.front();
-        ASSERT_NE(page.cards()->cardFor(first.id), nullptr);
-        EXPECT_EQ(page.cards()->grid()->boxes().size(), 50u);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(testing::saveScreenshot(&page, QStringLiteral("my_work"), QStringLiteral("cards_") + language).isNull());
+        MyWorkCardsGrid* cards = page.resultView()->cards();
+        ASSERT_NE(cards->cardFor(items.front().id), nullptr);
+        EXPECT_EQ(cards->grid()->boxes().size(), 50u);
+        EXPECT_FALSE(page.resultView()->previousButton()->isEnabled());
+        EXPECT_TRUE(page.resultView()->nextButton()->isEnabled());
+        shoot(&page, QStringLiteral("cards"), language);
 
         // A claimable item other than a native task: claim it from its card.
         const auto claimable = std::find_if(items.begin(), items.end(), [](const WorkItemModel& item) {
@@ -92,7 +131,7 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         });
         ASSERT_NE(claimable, items.end());
         const QString id = claimable->id;
-        MyWorkItemCard* card = page.cards()->cardFor(id);
+        MyWorkItemCard* card = cards->cardFor(id);
         ASSERT_NE(card, nullptr);
         auto* claim = card->findChild<QPushButton*>(QStringLiteral("btn_claim_") + id);
         ASSERT_NE(claim, nullptr);
@@ -105,12 +144,118 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         ASSERT_NE(claimed, after.end());
         EXPECT_EQ(claimed->status, "IN_PROGRESS");
         EXPECT_TRUE(claimed->hasAction(QStringLiteral("RELEASE")));
-        EXPECT_EQ(page.cards()->cardFor(id), card) << "the card of the same item is kept";
-        EXPECT_NE(card->findChild<QPushButton*>(QStringLiteral("btn_release_") + id), nullptr);
+        EXPECT_EQ(cards->cardFor(id), card) << "the card of the same item is kept";
         // Put the demo item back for the next language.
         card->findChild<QPushButton*>(QStringLiteral("btn_release_") + id)->click();
         ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
     }
+}
+
+TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        MyWorkPage page(params());
+        page.resize(1600, 900);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::kanban));
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.resultView()->shownKey() == "my_work_kanban"; }));
+        MyWorkKanbanBoard* kanban = page.resultView()->kanban();
+        EXPECT_NE(kanban->findChild<QWidget*>(QStringLiteral("banner_kanban_native_only")), nullptr);
+        const auto& items = page.controller()->pageModel().items;
+        const auto open = std::find_if(items.begin(), items.end(), [](const WorkItemModel& item) {
+            return item.isNativeTask() && item.status == "OPEN" && item.hasAction(QStringLiteral("CLAIM"));
+        });
+        ASSERT_NE(open, items.end()) << "the demo has an open task to claim";
+        EXPECT_TRUE(MyWorkKanbanBoard::canMoveToStatus(*open, QStringLiteral("IN_PROGRESS")));
+        const QString openId = open->id;
+        EXPECT_NE(kanban->findChild<QWidget*>(QStringLiteral("kanban_card_") + openId), nullptr);
+        // The switch is laid out with all its segments as soon as the view changed.
+        design::NuvraViewModeSelector* selector = page.overviewPanel()->viewModeSelector();
+        ASSERT_EQ(selector->segmentCount(), 5);
+        for (int i = 0; i < selector->segmentCount(); ++i) EXPECT_TRUE(selector->segment(i)->isVisible()) << i;
+        EXPECT_TRUE(selector->segment(2)->isChecked());
+        EXPECT_GE(selector->width(), selector->sizeHint().width());
+        EXPECT_GT(selector->width(), 5 * 18);
+        shoot(&page, QStringLiteral("kanban"), language);
+        // A drop onto IN_PROGRESS claims; the card moves only with the reload.
+        kanban->handleMoveItem(*open, QStringLiteral("IN_PROGRESS"));
+        EXPECT_TRUE(page.isBusy());
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        const auto& after = page.controller()->pageModel().items;
+        const auto moved = std::find_if(after.begin(), after.end(), [&](const WorkItemModel& i) { return i.id == openId; });
+        ASSERT_NE(moved, after.end());
+        EXPECT_EQ(moved->status, "IN_PROGRESS");
+        ASSERT_TRUE(moved->hasAction(QStringLiteral("RELEASE")));
+        kanban->handleMoveItem(*moved, QStringLiteral("OPEN"));
+        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+
+        testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::calendar));
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.resultView()->shownKey() == "my_work_calendar"; }));
+        MyWorkCalendarBoard* calendar = page.resultView()->calendar();
+        EXPECT_NE(calendar->findChild<QWidget*>(QStringLiteral("calendar_native_only_hint")), nullptr);
+        EXPECT_FALSE(page.resultView()->paginationRow()->isVisible());
+        QCoreApplication::processEvents();
+        shoot(&page, QStringLiteral("calendar_month"), language);
+        auto* week = calendar->findChild<QAbstractButton*>(QStringLiteral("btn_calendar_mode_week"));
+        if (week != nullptr) {
+            week->click();
+            ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+            EXPECT_EQ(page.controller()->calendarRangeMode(), design::NuvraCalendarRangeMode::week);
+            shoot(&page, QStringLiteral("calendar_week"), language);
+        }
+        testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::automatic));
+    }
+}
+
+TEST_F(MyWorkPageAgainstStandIn, PanelWidthsCollapseAndFilteredEmpty) {
+    useLanguage(QStringLiteral("en"));
+    MyWorkPage page(params());
+    page.resize(959, 800);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+    MyWorkOverviewPanel* panel = page.overviewPanel();
+    EXPECT_EQ(panel->widthClass(), MyWorkLayoutRules::ControlRowWidth::middle);
+    EXPECT_TRUE(panel->filterKeys().isEmpty()) << "folded at middle widths";
+    page.onContentScrolled(40);
+    EXPECT_TRUE(page.isHeaderCollapsed());
+    page.onContentScrolled(20);
+    EXPECT_TRUE(page.isHeaderCollapsed());
+    EXPECT_FALSE(panel->isControlRowShown());
+    page.onContentScrolled(8);
+    EXPECT_FALSE(page.isHeaderCollapsed());
+    page.resize(960, 800);
+    QCoreApplication::processEvents();
+    page.onContentScrolled(40);
+    EXPECT_TRUE(panel->isControlRowShown()) << "a wide panel never folds";
+    page.onContentScrolled(0);
+
+    page.resize(700, 800);
+    QCoreApplication::processEvents();
+    testing::runTask(page.controller()->setSort(QStringLiteral("due")));
+    testing::runTask(page.controller()->setIncludeCompleted(true));
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+    EXPECT_EQ(panel->activeFiltersCount(), 2);
+    EXPECT_EQ(panel->filterToggle()->activeCount(), 2);
+    EXPECT_TRUE(panel->filterToggle()->isHighlighted());
+    panel->filterToggle()->click();
+    EXPECT_EQ(panel->filterKeys(),
+              (QStringList{"dropdown_my_work_provider", "chip_filter_completed", "chip_filter_voided", "dropdown_my_work_sort"}));
+
+    // A search that matches nothing shows the filtered notice; its clear empties the field.
+    panel->searchBox()->lineEdit()->setText(QStringLiteral("zzz-nothing"));
+    emit panel->searchBox()->lineEdit()->textEdited(QStringLiteral("zzz-nothing"));
+    clock.advance(MyWorkController::kSearchDebounce);
+    ASSERT_TRUE(waitUntil([&] { return page.resultView()->shownKey() == "my_work_empty_filtered" && settled(page); },
+                          std::chrono::seconds(15)));
+    auto* clear = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_clear_filters"));
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return settled(page) && !page.controller()->pageModel().items.empty(); }, std::chrono::seconds(15)));
+    EXPECT_TRUE(panel->searchBox()->lineEdit()->text().isEmpty());
 }
 
 template <typename T>
@@ -127,27 +272,20 @@ QStringList actionNames(const QMenu* menu) {
     return names;
 }
 
-void shoot(QWidget* widget, const QString& name, const QString& language) {
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("my_work"), name + u'_' + language).isNull())
-        << name.toStdString();
-}
-
 TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
         MyWorkController::invalidateCache();
-        MyWorkPage page(MyWorkConfig{QStringLiteral("my_work"), {}},
-                        MyWorkControllerOptions{&clock, std::make_shared<MemoryPreferenceStore>()});
+        MyWorkPage page(params());
         page.resize(1600, 820);
         page.show();
         ASSERT_TRUE(
             waitUntil([&] { return settled(page) && !page.controller()->savedViews().empty(); }, std::chrono::seconds(15)));
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::table));
-        ASSERT_TRUE(waitUntil([&] { return page.table()->isVisible(); }));
-        EXPECT_EQ(page.table()->table()->rows().size(), 50);
-        EXPECT_TRUE(page.table()->columnIds().contains(QStringLiteral("context")));
+        ASSERT_TRUE(waitUntil([&] { return page.resultView()->table()->isVisible(); }));
+        EXPECT_EQ(page.resultView()->table()->table()->rows().size(), 50);
+        EXPECT_TRUE(page.resultView()->table()->columnIds().contains(QStringLiteral("context")));
         shoot(&page, QStringLiteral("table"), language);
 
         MyWorkSavedViewsMenu* menu = page.savedViewsMenu();
@@ -202,6 +340,119 @@ TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
         EXPECT_FALSE(menu->property("activeView").toBool());
         manage->accept();
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::automatic));
+    }
+}
+
+QString platformText(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key), u"platform"); }
+
+TEST_F(MyWorkPageAgainstStandIn, FilteredEmptyAndLoadFailedNotices) {
+    // A back end whose inbox fails until the test lets it answer.
+    testing::TestBackend failing;
+    failing.start();
+    failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+        .reply(503, Json{{"success", false}, {"detail", "The inbox is resting"}});
+    failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kFingerprint))
+        .reply(200, my_work_test::envelope(Json{{"etag", "e-1"}}));
+    failing.on("GET", QStringLiteral("/api/v1/assignments/saved-views/")).reply(200, my_work_test::envelope(Json::array()));
+    const QUrl base = failing.baseUrl();
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        {
+            MyWorkPage page(params());
+            page.resize(1040, 820);
+            page.show();
+            ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+            page.overviewPanel()->searchBox()->lineEdit()->setText(QStringLiteral("zzz-nothing"));
+            emit page.overviewPanel()->searchBox()->lineEdit()->textEdited(QStringLiteral("zzz-nothing"));
+            clock.advance(MyWorkController::kSearchDebounce);
+            ASSERT_TRUE(waitUntil([&] { return page.resultView()->shownKey() == "my_work_empty_filtered" && settled(page); },
+                                  std::chrono::seconds(15)));
+            EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkEmptyFilteredTitle"));
+            shoot(&page, QStringLiteral("filtered_empty"), language);
+        }
+
+        // No snapshot of the first page to fall back on.
+        MyWorkController::invalidateCache();
+        MyWorkPageParams failingParams = params();
+        failingParams.makeMyWorkService = [base] { return MyWorkService(testing::clientOn(base)); };
+        failingParams.makeSavedViewService = [base] { return TaskSavedViewService(testing::clientOn(base)); };
+        MyWorkPage page(std::move(failingParams));
+        page.resize(1040, 820);
+        page.show();
+        ASSERT_TRUE(
+            waitUntil([&] { return page.controller()->error() && !page.controller()->isLoading(); }, std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->shownKey(), "my_work_load_failed");
+        EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkLoadFailed"));
+        EXPECT_FALSE(page.healthBanners()->isVisible()) << "no provider banners over a failed load";
+        shoot(&page, QStringLiteral("error"), language);
+
+        // Its retry loads again and shows what the back end now answers.
+        failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+            .reply(200, my_work_test::envelope(Json{{"items", Json::array({Json{{"id", "apr-1"},
+                                                                                {"provider", "APPROVALS"},
+                                                                                {"type", "APPROVAL"},
+                                                                                {"title", "Approve the night shift"},
+                                                                                {"status", "PENDING"}}})},
+                                                    {"pagination", {{"page", 1}}}}));
+        auto* retry = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_retry"));
+        ASSERT_NE(retry, nullptr);
+        retry->click();
+        ASSERT_TRUE(waitUntil([&] { return settled(page) && !page.controller()->error(); }, std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->shownKey(), "my_work_cards");
+        failing.on("GET", QString::fromLatin1(MyWorkEndpoints::kList))
+            .reply(503, Json{{"success", false}, {"detail", "The inbox is resting"}});
+    }
+}
+
+sandbox::my_work::MyWorkStandInSettings onlyInsideAnApplication() {
+    sandbox::my_work::MyWorkStandInSettings settings;
+    settings.requireApplicationContext = true;
+    return settings;
+}
+
+class MyWorkPageOutsideAnApplication : public MyWorkPageAgainstStandIn {
+protected:
+    MyWorkPageOutsideAnApplication() : MyWorkPageAgainstStandIn(onlyInsideAnApplication()) {}
+    ~MyWorkPageOutsideAnApplication() override { MyWorkPage::setPageCloser({}); }
+};
+
+TEST_F(MyWorkPageOutsideAnApplication, ContextRequiredOffersBackOnlyWhenTheHostCanPop) {
+    bool canPop = false;
+    int closes = 0;
+    MyWorkPage::setPageCloser({[&](QWidget*) { return canPop; }, [&](QWidget*) { ++closes; }});
+    const auto backButton = [](const MyWorkPage& page) {
+        return page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_back"));
+    };
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+        canPop = false;
+        MyWorkPage page(params());
+        page.resize(1040, 820);
+        page.show();
+        const auto askedForContext = [&] {
+            return page.controller()->contextRequired() && !page.controller()->isLoading() &&
+                   page.resultView()->shownKey() == "my_work_context_required";
+        };
+        ASSERT_TRUE(waitUntil(askedForContext, std::chrono::seconds(15)));
+        EXPECT_TRUE(page.controller()->error()) << "a failure underneath, shown as the context notice";
+        EXPECT_EQ(backButton(page), nullptr);
+
+        // The host can pop now: the retry's render offers the way back.
+        canPop = true;
+        auto* retry = page.resultView()->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_retry"));
+        ASSERT_NE(retry, nullptr);
+        retry->click();
+        ASSERT_TRUE(waitUntil([&] { return askedForContext() && backButton(page) != nullptr && backButton(page)->isVisible(); },
+                              std::chrono::seconds(15)));
+        EXPECT_EQ(page.resultView()->notice()->titleLabel()->text(), platformText("myWorkContextRequired"));
+        shoot(&page, QStringLiteral("context_required"), language);
+        const int before = closes;
+        backButton(page)->click();
+        EXPECT_EQ(closes, before + 1);
     }
 }
 

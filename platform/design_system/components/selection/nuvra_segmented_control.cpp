@@ -144,6 +144,9 @@ void NuvraSegmentedControl::rebuild() {
         auto* button = new NuvraSegmentButton(params_.segments[size_t(i)], params_, this);
         group_->addButton(button, i);
         row_->addWidget(button);
+        // Shown now, not by the layout's queued show: a hidden segment adds
+        // nothing to the strip's size until the next pass of the event loop.
+        button->show();
         if (i == params_.selected) button->setChecked(true);
     }
     restyle();

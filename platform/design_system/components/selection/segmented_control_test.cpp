@@ -1,6 +1,7 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
 
+#include <QHBoxLayout>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -48,6 +49,29 @@ TEST(SegmentedControl, ExclusiveSegmentsReportEveryTap) {
         EXPECT_EQ(week->fillProgress(), 0.0);
         EXPECT_EQ(month->x() < week->x(), direction == Qt::LeftToRight);
     }
+}
+
+TEST(SegmentedControl, NewSegmentsCountInTheSizeAtOnce) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* control = new NuvraSegmentedControl({.segments = {{.objectName = "seg_a", .icon = "today"}}, .selected = 0});
+    row->addWidget(control);
+    row->addStretch(1);
+    window.resize(400, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int one = control->sizeHint().width();
+
+    // Swapped while shown and measured before the event loop runs again.
+    control->setParams({.segments = {{.objectName = "seg_a", .icon = "today"},
+                                     {.objectName = "seg_b", .icon = "event"},
+                                     {.objectName = "seg_c", .icon = "list"}},
+                        .selected = 2});
+    ASSERT_EQ(control->segmentCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(control->segment(i)->isVisible()) << i;
+    EXPECT_GT(control->sizeHint().width(), 2 * one);
+    window.layout()->activate();
+    EXPECT_GE(control->width(), control->sizeHint().width());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ NuvraWorkbenchToolbar::NuvraWorkbenchToolbar(NuvraWorkbenchToolbarParams params,
         auto* button = qobject_cast<NuvraButton*>(w);
         ownParams_.push_back(button ? std::optional(button->params()) : std::nullopt);
     }
-    arrange(shapeFor(1400));
+    arrange(shapeFor(arrangedWidth_));
 }
 
 NuvraWorkbenchToolbar::~NuvraWorkbenchToolbar() {
@@ -122,7 +122,9 @@ void NuvraWorkbenchToolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const double inner = event->size().width() - params_.padding.left() - params_.padding.right();
     const Shape next = shapeFor(inner);
-    if (!(next == shape_)) arrange(next);
+    if (next == shape_) return;
+    arrangedWidth_ = inner;
+    arrange(next);
 }
 
 void NuvraWorkbenchToolbar::setPrimaryIconOnly(std::optional<int> primary, bool iconOnly) {
@@ -162,18 +164,19 @@ void NuvraWorkbenchToolbar::arrange(const Shape& shape) {
 
 void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
     const ControlTheme theme = controlThemeFor(this);
-    const double width = std::max(0, this->width() - params_.padding.left() - params_.padding.right());
-    const DesktopToolbarMetrics m = desktopToolbarMetrics(width, theme);
+    // The width the shape was chosen for: the widget may not have its size yet.
+    const DesktopToolbarMetrics m = desktopToolbarMetrics(arrangedWidth_, theme);
     auto* row = new QHBoxLayout(content_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     params_.searchBox->setMinimumWidth(int(m.searchMinWidth));
     params_.searchBox->setMaximumWidth(int(m.searchMaxWidth));
-    row->addWidget(params_.searchBox, 1);
+    // The search box takes its full width first; the filters line what is left.
+    row->addWidget(params_.searchBox, 100);
     params_.searchBox->show();
     row->addSpacing(int(m.searchGap));
     if (!params_.filters.empty()) {
-        row->addWidget(scrollingLine(content_, params_.filters, int(m.itemGap), false), 100);
+        row->addWidget(scrollingLine(content_, params_.filters, int(m.itemGap), false), 1);
         row->addSpacing(int(m.searchGap));
     } else {
         row->addStretch(100);

@@ -76,6 +76,7 @@ private:
     FilterTrigger* trigger_ = nullptr;
     QPointer<NuvraFilterSheet> sheet_;
     Shape shape_;
+    double arrangedWidth_ = 1400;  // the inner width shape_ was chosen for
     bool built_ = false;
     int builds_ = 0;
 };

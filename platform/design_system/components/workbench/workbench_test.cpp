@@ -328,7 +328,8 @@ TEST(WorkbenchToolbar, ArrangesByWidthAndOnlyWhenTheArrangementChanges) {
             const QRect selector(parts.selector->mapTo(&w.window, QPoint(0, 0)), parts.selector->size());
             if (c.arrangement == A::desktop) {
                 EXPECT_EQ(search.center().x() < selector.center().x(), direction == Qt::LeftToRight) << c.width;
-                EXPECT_LE(parts.search->width(), desktopToolbarMetrics(c.width, w.theme).searchMaxWidth);
+                // Room to spare: the search box is as wide as it may be, the filters take the rest.
+                EXPECT_EQ(parts.search->width(), desktopToolbarMetrics(c.width, w.theme).searchMaxWidth) << c.width;
             }
             const int builds = toolbar->buildCount();
             w.window.resize(c.width + 1, 200);

@@ -145,6 +145,8 @@ QWidget* body(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate&
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No bar of its own inside a card: a taller body still scrolls with the wheel.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     content->setAutoFillBackground(false);
     scroll->setWidget(content);

@@ -212,8 +212,16 @@ QWidget* resultDetail(QWidget* parent, LabShellState& state) {
     return new LabResultDetailScreen(std::move(inputs), parent);
 }
 
-QWidget* myWork(QWidget* parent, LabShellState&) {
-    return new MyWorkPage(MyWorkConfig{QStringLiteral("my_work.laboratory"), {}}, parent);
+// Embedded; a native task opens as the shell's task detail page.
+QWidget* myWork(QWidget* parent, LabShellState& state) {
+    MyWorkPageParams params;
+    params.config = MyWorkConfig{QStringLiteral("my_work.laboratory"), {}};
+    params.embedded = true;
+    params.onOpenTask = [self = QPointer<LabShellState>(&state)](const QString& taskUuid) {
+        if (!self) return;
+        self->navigateTo(QStringLiteral("platform.task_detail"), QVariantMap{{QStringLiteral("taskUuid"), taskUuid}}, taskUuid);
+    };
+    return new MyWorkPage(std::move(params), parent);
 }
 
 QWidget* taskDetail(QWidget* parent, LabShellState& state) {

@@ -1,4 +1,4 @@
-#include "platform/tasks/contracts/task_platform_onboarding.h"
+#include "platform/tasks/my_work_page/task_platform_onboarding.h"
 
 #include "core/workspace/nuvra_application_sdk.h"
 #include "platform/tasks/my_work_page/my_work_page.h"

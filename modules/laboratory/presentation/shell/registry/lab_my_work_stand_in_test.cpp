@@ -1,0 +1,70 @@
+// The demo laboratory administrator signs in against the in-process stand-in
+// and reaches the My Work inbox from the laboratory navigation: the page sits
+// embedded in the shell and shows the administrator's work items.
+
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
+#include "platform/tasks/my_work_page/my_work_result_view.h"
+#include "sandbox/my_work/my_work_endpoints.h"
+#include "sandbox/tasks/task_endpoints.h"
+#include "testing/screenshots.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace nuvra::lab {
+namespace {
+
+using nuvra::testing::waitUntil;
+
+class LabMyWorkStandInTest : public LabStandInShellTest {
+protected:
+    void SetUp() override {
+        sandbox::registerTaskEndpoints(server);
+        sandbox::registerMyWorkEndpoints(server, {});
+        MyWorkController::invalidateCache();
+        LabStandInShellTest::SetUp();
+        // The table's own controls read their texts through the design services, as in the program.
+        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    }
+    void TearDown() override {
+        LabStandInShellTest::TearDown();
+        design::resetDesignServices();
+        MyWorkController::invalidateCache();
+    }
+};
+
+TEST_F(LabMyWorkStandInTest, TheNavigationOpensTheEmbeddedInbox) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        LaboratoryShell& frame = openShell(1400, 900);
+        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:platform.my_work"));
+        ASSERT_NE(item, nullptr);
+        item->click();
+        MyWorkPage* page = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                page = qobject_cast<MyWorkPage*>(frame.currentPage());
+                return page != nullptr && page->controller()->hasLoaded() && !page->controller()->isLoading();
+            },
+            std::chrono::seconds(15)));
+        EXPECT_TRUE(page->isEmbedded());
+        EXPECT_EQ(page->config().workspaceKey, QStringLiteral("my_work.laboratory"));
+        EXPECT_EQ(page->unreadBadge(), nullptr) << "no app bar of its own inside the shell";
+        EXPECT_FALSE(page->controller()->error());
+        EXPECT_FALSE(page->controller()->contextRequired());
+        EXPECT_FALSE(page->controller()->pageModel().items.empty());
+        EXPECT_EQ(page->resultView()->shownKey(), QStringLiteral("my_work_table")) << "automatic at this width";
+        QTest::qWait(250);
+        EXPECT_FALSE(
+            nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("my_work"), QStringLiteral("lab_shell_") + language)
+                .isNull());
+        shell.reset();
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::lab
