@@ -149,9 +149,10 @@ void DynamicFieldsListBuilder::toggleRequired(qsizetype position) {
 }
 
 QCoro::Task<bool> DynamicFieldsListBuilder::confirm(const char* titleKey, const char* messageKey, const char* confirmKey) {
+    const QString cancel = views::text("btn_cancel");
     QCoro::Task<std::optional<bool>> asked =
         design::NuvraConfirmationDialog::show(this, views::text(titleKey), views::text(messageKey), views::text(confirmKey),
-                                              views::text("btn_cancel"), {.icon = QStringLiteral("warning"), .isDanger = true});
+                                              cancel, {.icon = QStringLiteral("warning"), .isDanger = true});
     const std::optional<bool> answer = co_await std::move(asked);
     co_return answer.value_or(false);
 }

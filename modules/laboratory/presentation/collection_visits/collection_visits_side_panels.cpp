@@ -87,10 +87,11 @@ UnscheduledVisitCard::UnscheduledVisitCard(const CollectionVisitRequestDTO& visi
     column->addWidget(visitText(visit.customerOrganizationName, theme.textPrimary, 13, 600, this));
     if (!visit.projectName.isEmpty()) column->addWidget(visitText(visit.projectName, theme.textSecondary, 12, 400, this));
     const QString team = visit.assignedTeamDisplay();
-    column->addWidget(team.isEmpty()
-                          ? visitIconLine(QStringLiteral("groups_outlined"), cvText("lbl_not_assigned"), theme.textSecondary,
-                                          theme.textSecondary, 400, this)
-                          : visitIconLine(QStringLiteral("groups_outlined"), team, theme.primary, theme.onSurface, 600, this));
+    const QString noTeam = cvText("lbl_not_assigned");
+    column->addWidget(
+        team.isEmpty()
+            ? visitIconLine(QStringLiteral("groups_outlined"), noTeam, theme.textSecondary, theme.textSecondary, 400, this)
+            : visitIconLine(QStringLiteral("groups_outlined"), team, theme.primary, theme.onSurface, 600, this));
     if (!visit.targetTests.empty()) column->addWidget(testChips(visit, this, &chips_));
     auto* bottom = new QWidget(this);
     auto* flow = new design::FlowLayout(bottom, 8, 4);

@@ -106,8 +106,9 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dateButton_->setAutoRaise(true);
     dateButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(dateButton_, &QToolButton::clicked, this, &CollectionVisitsToolbar::pickDate);
+    const QString nextDay = cvText("btn_next_day");
     QToolButton* next = next_ =
-        iconButton(design::glyphIconName(design::DirectionalGlyph::next, direction), cvText("btn_next_day"), dateNavigator_);
+        iconButton(design::glyphIconName(design::DirectionalGlyph::next, direction), nextDay, dateNavigator_);
     next->setObjectName(QStringLiteral("cv_next_day"));
     connect(next, &QToolButton::clicked, this, [owner] {
         if (owner) owner->nextDay();
@@ -137,7 +138,8 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     dayWeek_ = new design::NuvraSegmentedControl({}, this);
     dayWeek_->setObjectName(QStringLiteral("cv_day_week"));
 
-    customize_ = iconButton(QStringLiteral("view_column"), cvText("lbl_customize_view"), this);
+    const QString customizeView = cvText("lbl_customize_view");
+    customize_ = iconButton(QStringLiteral("view_column"), customizeView, this);
     customize_->setObjectName(QStringLiteral("cv_customize"));
     customize_->setPopupMode(QToolButton::InstantPopup);
     panelMenu_ = new QMenu(customize_);
