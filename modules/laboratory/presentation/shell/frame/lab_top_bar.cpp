@@ -93,11 +93,14 @@ void LabTopBar::openProfile() {
 }
 
 void LabTopBar::logout() {
-    if (params_.onLogout) params_.onLogout();
+    // One logout, the host's when it has one: a second one, run after the first, could
+    // end the session of whoever signs in on the sign-in screen meanwhile.
+    if (params_.onLogout) {
+        params_.onLogout();
+        return;
+    }
     QPointer<LabTopBar> self(this);
     auto run = [](QPointer<LabTopBar> self) -> QCoro::Task<> {
-        auto ending = PlatformIdentityRuntime::instance().logout();
-        co_await std::move(ending);
         auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
         co_await std::move(leaving);
     };

@@ -33,6 +33,8 @@ public:
     design::NuvraUniversalTopBar* bar() const { return bar_; }
     // Where the notification bell goes.
     QWidget* bellSlot() const { return bellSlot_; }
+    // What the user menu's logout runs.
+    void logout();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,7 +42,6 @@ protected:
 private:
     void rebuild();
     void openProfile();
-    void logout();
 
     LabShellState& state_;
     LabTopBarParams params_;

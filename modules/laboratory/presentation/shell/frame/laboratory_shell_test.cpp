@@ -329,6 +329,19 @@ TEST_F(LaboratoryShellTest, TheHomeEntryFollowsTheLanguageWhileOpen) {
     EXPECT_EQ(homeName(), QString::fromUtf8("العودة للرئيسية"));
 }
 
+TEST_F(LaboratoryShellTest, LogoutIsTheHostsWhenItHasOne) {
+    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    int hostLogouts = 0;
+    LaboratoryShellParams params = on("lab.command_center");
+    params.onLogout = [&hostLogouts] { ++hostLogouts; };
+    open(std::move(params), 1200);
+    shell->topBar()->logout();
+    QTest::qWait(100);
+    EXPECT_EQ(hostLogouts, 1);
+    // The host ends the session; the bar does not end it a second time behind its back.
+    EXPECT_FALSE(PlatformIdentityRuntime::instance().accessToken().isEmpty());
+}
+
 TEST_F(LaboratoryShellTest, TheTopBarNamesTheUserAndFollowsTheTrail) {
     EXPECT_EQ(labTopBarUserName(), "Lab User");
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
