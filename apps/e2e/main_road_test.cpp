@@ -649,8 +649,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
-    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory"));
-    QDir().mkpath(artifacts);
+    useArtifacts("laboratory");
     startClient();
     type(waitFor("auth_login_email"), QStringLiteral("lab.admin@demo.nuvra.local"));
     type(waitFor("auth_login_password"), password);
@@ -680,8 +679,7 @@ TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
 // Run in a process of its own with a private keyring (see CMakeLists.txt): the education
 // runtimes keep their keys in the system keyring.
 TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
-    artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("education/e2e"));
-    QDir().mkpath(artifacts);
+    useArtifacts("education/e2e");
     startClient();
 
     // The teacher's tile opens the teaching workspace on the courses page.

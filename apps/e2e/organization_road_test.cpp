@@ -65,9 +65,7 @@ class OrganizationRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("enterprise_admin/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("enterprise_admin/e2e");
     }
     void TearDown() override {
         nuvra::PlatformFileEnvironment::resetForTesting();

@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
     }
 
@@ -103,14 +101,7 @@ TEST_F(ReportBuilderRoad, TheAdministratorCopiesAPlaceholderUploadsTemplatesAndD
     ASSERT_NE(picker, nullptr);
     auto* text = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
     type(text, QStringLiteral("CONC-CUBE"));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
-                if (list->isVisible() && list->model() && list->model()->rowCount() == 1) return true;
-            return false;
-        },
-        10s))
-        << "the cube test is suggested";
+    ASSERT_TRUE(suggestionsShown(1)) << "the cube test is suggested";
     QTest::keyClick(text, Qt::Key_Down);
     QTest::keyClick(text, Qt::Key_Return);
     ASSERT_EQ(visibleLabel("reportBuilderTemplateVersion"), "v1");

@@ -18,9 +18,7 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
     }
 
@@ -119,14 +117,7 @@ TEST_F(RequestRoad, TheAdministratorCreatesAcceptsPrintsAndDeletesAndTheTechnici
     auto* partyText = party->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
     type(partyText, QString::fromLatin1(kCustomer));
     // The lookup offers to add the typed name as a new outside party.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
-                if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
-            return false;
-        },
-        10s))
-        << "the party lookup answers";
+    ASSERT_TRUE(suggestionsShown()) << "the party lookup answers";
     QTest::keyClick(partyText, Qt::Key_Down);
     QTest::keyClick(partyText, Qt::Key_Return);
     type(waitFor("labField:lbl_reference_project"), QString::fromLatin1(kProject));
@@ -134,14 +125,7 @@ TEST_F(RequestRoad, TheAdministratorCreatesAcceptsPrintsAndDeletesAndTheTechnici
     ASSERT_NE(picker, nullptr);
     auto* testText = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
     type(testText, QStringLiteral("Slump"));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
-                if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
-            return false;
-        },
-        10s))
-        << "the catalog suggests the test";
+    ASSERT_TRUE(suggestionsShown()) << "the catalog suggests the test";
     QTest::keyClick(testText, Qt::Key_Down);
     QTest::keyClick(testText, Qt::Key_Return);
     auto* add = waitFor<QAbstractButton>("labAddTestItem");

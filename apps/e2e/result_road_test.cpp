@@ -44,9 +44,7 @@ class ResultRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("laboratory/e2e");
         privateFolder = data.filePath(QStringLiteral("private"));
         QDir().mkpath(privateFolder);
         nuvra::PlatformFileEnvironment environment = nuvra::PlatformFileEnvironment::desktop();

@@ -11,6 +11,7 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -81,8 +82,7 @@ protected:
         origin = sandbox.origin();
         qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
 
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("main_road"));
-        QDir().mkpath(artifacts);
+        useArtifacts("main_road");
     }
 
     void TearDown() override {
@@ -204,6 +204,26 @@ protected:
         screenshot("04a_language_dialog");
         QTest::mouseClick(row, Qt::LeftButton);
         return true;
+    }
+
+    // An autocomplete's suggestions float over the window, outside the page: one list shows
+    // suggestions (exactly `rows` of them when given).
+    bool suggestionsShown(int rows = 0, std::chrono::milliseconds limit = 10s) {
+        return waitUntil(
+            [&] {
+                for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list"))) {
+                    const int shown = list->isVisible() && list->model() ? list->model()->rowCount() : 0;
+                    if (rows > 0 ? shown == rows : shown > 0) return true;
+                }
+                return false;
+            },
+            limit);
+    }
+
+    // Screenshots go under this folder of the artifacts.
+    void useArtifacts(const char* folder) {
+        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QString::fromLatin1(folder));
+        QDir().mkpath(artifacts);
     }
 
     void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }

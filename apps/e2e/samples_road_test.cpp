@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("laboratory/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
     }
 
@@ -164,14 +162,7 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     auto* requestText = lookup->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
     type(requestText, QString::fromLatin1(kRequestNumber));
     // The suggestions float over the window, outside the page.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (auto* list : root()->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list")))
-                if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
-            return false;
-        },
-        10s))
-        << "the request is suggested";
+    ASSERT_TRUE(suggestionsShown()) << "the request is suggested";
     QTest::keyClick(requestText, Qt::Key_Down);
     QTest::keyClick(requestText, Qt::Key_Return);
     auto* count = waitFor<QLineEdit>("sampleCountField");

@@ -37,8 +37,7 @@ class TaskRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("tasks/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("tasks/e2e");
     }
 
     // Picks `day` in the date dialog that has just opened, as a double click on it would.

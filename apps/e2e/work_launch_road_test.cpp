@@ -36,9 +36,7 @@ class WorkLaunchRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        artifacts =
-            QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QStringLiteral("work_launch/e2e"));
-        QDir().mkpath(artifacts);
+        useArtifacts("work_launch/e2e");
     }
 
     // The administrator's facility applications page on the Central Laboratory, its laboratory card loaded.
