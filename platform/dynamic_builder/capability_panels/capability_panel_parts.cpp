@@ -3,9 +3,11 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
 #include "platform/localization/platform_localization_engine.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -113,6 +115,23 @@ QToolButton* tintedIconButton(const QString& icon, const QColor& color, const QS
         if (action) action();
     });
     return button;
+}
+
+CancelApplyButtons addCancelApplyRow(QBoxLayout* column, QDialog* dialog, bool readOnly, std::function<void()> onApply) {
+    auto* footer = new QHBoxLayout();
+    footer->addStretch(1);
+    CancelApplyButtons buttons;
+    buttons.cancel = new design::NuvraButton({.label = views::text("btn_cancel"),
+                                              .onPressed = [dialog] { dialog->reject(); },
+                                              .variant = design::NuvraButtonVariant::secondary},
+                                             dialog);
+    footer->addWidget(buttons.cancel);
+    if (!readOnly) {
+        buttons.apply = new design::NuvraButton({.label = views::text("btnApply"), .onPressed = std::move(onApply)}, dialog);
+        footer->addWidget(buttons.apply);
+    }
+    column->addLayout(footer);
+    return buttons;
 }
 
 }  // namespace nuvra::dynamic_builder::panel_parts

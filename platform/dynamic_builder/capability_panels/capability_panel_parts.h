@@ -11,6 +11,7 @@
 
 class QWidget;
 class QBoxLayout;
+class QDialog;
 class QToolButton;
 class QHBoxLayout;
 
@@ -51,5 +52,13 @@ design::NuvraButton* iconButton(const QString& icon, const QString& tooltip, std
 // colour carries meaning (a danger bin, a warning star).
 QToolButton* tintedIconButton(const QString& icon, const QColor& color, const QString& tooltip, std::function<void()> onPressed,
                               QWidget* parent);
+
+// An editing dialog's Cancel and, unless read-only, Apply at the trailing end of `column`;
+// Apply is null when read-only.
+struct CancelApplyButtons {
+    design::NuvraButton* cancel = nullptr;
+    design::NuvraButton* apply = nullptr;
+};
+CancelApplyButtons addCancelApplyRow(QBoxLayout* column, QDialog* dialog, bool readOnly, std::function<void()> onApply);
 
 }  // namespace nuvra::dynamic_builder::panel_parts

@@ -50,17 +50,10 @@ DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     form->addStretch(1);
     column->addWidget(formHost, 1);
 
-    auto* footer = new QHBoxLayout();
-    footer->addStretch(1);
-    cancel_ = new design::NuvraButton(
-        {.label = views::text("btn_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::secondary},
-        this);
-    footer->addWidget(cancel_);
-    if (!config_.readOnly) {
-        apply_ = new design::NuvraButton({.label = views::text("btnApply"), .onPressed = [this] { applyAndClose(); }}, this);
-        footer->addWidget(apply_);
-    }
-    column->addLayout(footer);
+    const panel_parts::CancelApplyButtons buttons =
+        panel_parts::addCancelApplyRow(column, this, config_.readOnly, [this] { applyAndClose(); });
+    cancel_ = buttons.cancel;
+    apply_ = buttons.apply;
 }
 
 DynamicMethodDialog* DynamicMethodDialog::showOver(QWidget* context, Config config) {
