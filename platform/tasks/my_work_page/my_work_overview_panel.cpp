@@ -271,6 +271,7 @@ void MyWorkOverviewPanel::rearrange(bool force) {
     }
     if (toolbar_ != nullptr) {
         toolbar_->hide();
+        toolbar_->releaseControls();
         toolbar_->deleteLater();
     }
     design::NuvraWorkbenchToolbarParams params;

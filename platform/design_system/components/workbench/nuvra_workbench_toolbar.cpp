@@ -118,8 +118,18 @@ NuvraWorkbenchToolbar::Shape NuvraWorkbenchToolbar::shapeFor(double width) const
     return s;
 }
 
+void NuvraWorkbenchToolbar::releaseControls() {
+    released_ = true;
+    params_.searchBox = nullptr;
+    params_.filters.clear();
+    params_.actions.clear();
+    params_.viewModeSelector = nullptr;
+    ownParams_.clear();
+}
+
 void NuvraWorkbenchToolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (released_) return;
     const double inner = event->size().width() - params_.padding.left() - params_.padding.right();
     const Shape next = shapeFor(inner);
     if (next == shape_) return;

@@ -46,6 +46,9 @@ public:
     void openFilterSheet();
     // How many times the arrangement was built (re-arranging only on change).
     int buildCount() const { return builds_; }
+    // Lets go of the search box, filters, actions and selector, which the owner has
+    // taken back: a toolbar being replaced must not move them again before it goes.
+    void releaseControls();
 
     QSize sizeHint() const override;
 
@@ -78,6 +81,7 @@ private:
     Shape shape_;
     double arrangedWidth_ = 1400;  // the inner width shape_ was chosen for
     bool built_ = false;
+    bool released_ = false;
     int builds_ = 0;
 };
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -336,6 +337,29 @@ TEST(WorkbenchToolbar, ArrangesByWidthAndOnlyWhenTheArrangementChanges) {
             QCoreApplication::processEvents();
             EXPECT_EQ(toolbar->buildCount(), builds) << "same arrangement, no rebuild at " << c.width;
         }
+    }
+}
+
+// A screen that replaces its toolbar takes its controls back first; the old toolbar,
+// resized before it goes, must not take them with it.
+TEST(WorkbenchToolbar, AReleasedToolbarLeavesTheControlsItWasGiven) {
+    Window w(Qt::LeftToRight);
+    ToolbarParts parts(true);
+    auto* old = new NuvraWorkbenchToolbar(parts.params());
+    w.column->addWidget(old);
+    w.show(1300, 200);
+    QWidget keep;
+    const std::vector<QWidget*> controls{parts.search,  parts.filters[0], parts.filters[1],
+                                         parts.refresh, parts.primary,    parts.selector};
+    std::vector<QPointer<QWidget>> watched(controls.begin(), controls.end());
+    for (QWidget* control : controls) control->setParent(&keep);
+    old->releaseControls();
+    old->resize(420, 200);  // a late layout pass on the toolbar being replaced
+    old->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& control : watched) {
+        ASSERT_FALSE(control.isNull());
+        EXPECT_EQ(control->parentWidget(), &keep);
     }
 }
 
