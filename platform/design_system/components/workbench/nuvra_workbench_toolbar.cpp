@@ -129,7 +129,6 @@ void NuvraWorkbenchToolbar::releaseControls() {
 
 void NuvraWorkbenchToolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (released_) return;
     const double inner = event->size().width() - params_.padding.left() - params_.padding.right();
     const Shape next = shapeFor(inner);
     if (next == shape_) return;
@@ -149,6 +148,7 @@ void NuvraWorkbenchToolbar::setPrimaryIconOnly(std::optional<int> primary, bool 
 }
 
 void NuvraWorkbenchToolbar::arrange(const Shape& shape) {
+    if (released_) return;
     shape_ = shape;
     built_ = true;
     ++builds_;
@@ -193,8 +193,10 @@ void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
     }
     addAll(row, params_.actions, int(m.itemGap));
     if (!params_.actions.empty()) row->addSpacing(int(m.itemGap));
-    row->addWidget(params_.viewModeSelector);
-    params_.viewModeSelector->show();
+    if (params_.viewModeSelector) {
+        row->addWidget(params_.viewModeSelector);
+        params_.viewModeSelector->show();
+    }
 }
 
 void NuvraWorkbenchToolbar::buildTablet(const Shape& shape) {
@@ -211,8 +213,10 @@ void NuvraWorkbenchToolbar::buildTablet(const Shape& shape) {
         first->addSpacing(sm);
         addAll(first, params_.actions, sm);
         if (!params_.actions.empty()) first->addSpacing(sm);
-        first->addWidget(params_.viewModeSelector);
-        params_.viewModeSelector->show();
+        if (params_.viewModeSelector) {
+            first->addWidget(params_.viewModeSelector);
+            params_.viewModeSelector->show();
+        }
     }
     column->addLayout(first);
     if (!params_.filters.empty() || !shape.actionsFit) {
