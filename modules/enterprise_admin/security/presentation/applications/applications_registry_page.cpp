@@ -330,11 +330,14 @@ QCoro::Task<> ApplicationsRegistryPage::loadData() {
                                                   filterValue(statusFilter_));
         const ApplicationRegistrySummaryDTO summary = co_await std::move(summaryTask);
         const ApplicationRegistryListResult page = co_await std::move(pageTask);
+        // A page closed meanwhile may have taken its service with it: ask nothing more.
+        if (!self) co_return;
         std::vector<PlatformApplicationFamilyDTO> families;
         std::vector<PlatformCatalogAppDTO> flat;
         try {
             auto familiesTask = service.getPlatformCatalogFamilies(QStringLiteral("ALL"));
             families = co_await std::move(familiesTask);
+            if (!self) co_return;
             if (families.empty()) {
                 auto flatTask = service.getPlatformCatalog();
                 flat = co_await std::move(flatTask);
