@@ -2,8 +2,10 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <QDateTime>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -25,7 +27,10 @@ constexpr char kRels[] =
 
 bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data) {
     QuaZipFile file(&zip);
-    if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) return false;
+    QuaZipNewInfo info(name);
+    // A fixed time, so one document gives the same bytes at every build.
+    info.dateTime = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    if (!file.open(QIODevice::WriteOnly, info)) return false;
     const bool written = file.write(data) == data.size();
     file.close();
     return written && file.getZipError() == UNZ_OK;
