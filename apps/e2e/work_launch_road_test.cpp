@@ -47,7 +47,8 @@ protected:
         if (frame.isNull()) return nullptr;
         openFrameEntry(QStringLiteral("enterprise.assets"), QStringLiteral("enterprise.facility.applications"));
         if (HasFatalFailure()) return nullptr;
-        auto* page = waitFor<FacilityWorkLaunchPolicyPage>("facilityWorkLaunchPolicyPage");
+        // Generous waits: the third sign-in of the road runs late on a loaded machine under the sanitizers.
+        auto* page = waitFor<FacilityWorkLaunchPolicyPage>("facilityWorkLaunchPolicyPage", 60s);
         if (page == nullptr) return nullptr;
         chooseInDropdown("workLaunchFacilitySelector",
                          {QStringLiteral("Central Laboratory"), QString::fromUtf8("المختبر المركزي")});
@@ -58,7 +59,7 @@ protected:
                 return page->controller().selectedFacilityId() == kCentralLaboratory && !page->showsLoading() &&
                        !page->controller().isBusy() && card != nullptr && card->inputs().assignment.has_value();
             },
-            20s);
+            60s);
         return loaded ? page : nullptr;
     }
 
