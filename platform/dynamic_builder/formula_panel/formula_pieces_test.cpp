@@ -30,7 +30,7 @@ TEST(FormulaExpressionEdits, TokensAreAppendedWithSingleSpaces) {
     }
 }
 
-TEST(FormulaExpressionEdits, DeletingTheLastTokenDropsTheLastPart) {
+TEST(FormulaExpressionEdits, DeletingTheLastTokenDropsTheLastToken) {
     struct Case {
         const char* before;
         const char* after;

@@ -132,7 +132,7 @@ QString testsTable(const LaboratoryRequestDTO& r) {
                    "<td><b style=\"font-family:monospace; color:%2;\">%3</b></td><td><b>%4</b></td><td>%5</td>"
                    "<td align=\"center\"><b>%6</b></td></tr>")
                    .arg(++number)
-                   .arg(QLatin1String(kBlue), html(row.code), html(row.name), html(row.specification))
+                   .arg(QLatin1String(kBlue), html(row.code), html(row.name), html(row.standard))
                    .arg(row.units);
     }
     return out + QStringLiteral("</table>");

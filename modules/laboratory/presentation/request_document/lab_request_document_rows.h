@@ -14,7 +14,7 @@ namespace nuvra::lab {
 struct LabDocumentTestRow {
     QString code;
     QString name;
-    QString specification;
+    QString standard;
     qint64 units = 1;
 };
 

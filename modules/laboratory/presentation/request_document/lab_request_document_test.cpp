@@ -143,7 +143,7 @@ TEST_F(LabRequestDocumentTest, TestRowsFromTestsThenItemsThenDefault) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].code, QStringLiteral("engineering"));
     EXPECT_EQ(rows[0].name, t("lbl_default_engineering_test"));
-    EXPECT_EQ(rows[0].specification, t("lbl_default_spec"));
+    EXPECT_EQ(rows[0].standard, t("lbl_default_spec"));
 
     LabRequestItemDTO noted = itemWith(QStringLiteral("CBR"), 0);
     noted.notes = QStringLiteral("BS 1377");
@@ -151,12 +151,12 @@ TEST_F(LabRequestDocumentTest, TestRowsFromTestsThenItemsThenDefault) {
     request.items = {noted, itemWith(std::nullopt, 2)};
     rows = testRows(request);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].specification, QStringLiteral("BS 1377"));
+    EXPECT_EQ(rows[0].standard, QStringLiteral("BS 1377"));
     EXPECT_EQ(rows[0].name, QStringLiteral("نسبة"));
     EXPECT_EQ(rows[0].units, 0);
     EXPECT_EQ(rows[1].code, QStringLiteral("-"));
     EXPECT_EQ(rows[1].name, QStringLiteral("-"));
-    EXPECT_EQ(rows[1].specification, QStringLiteral("ASTM / AASHTO"));
+    EXPECT_EQ(rows[1].standard, QStringLiteral("ASTM / AASHTO"));
 
     request.tests = {testWith(QStringLiteral("SLUMP"), 0), testWith(QStringLiteral("CUBE"), 2, {"A", "B", "C"})};
     rows = testRows(request);
