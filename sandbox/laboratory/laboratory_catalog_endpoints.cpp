@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -175,17 +176,26 @@ public:
 
     HttpReply canDelete(const Caller& caller, const QString& definitionId) const {
         requireCatalogRight(caller, "laboratory.test_definition.view");
-        const QString reason = deleteBlocker(definitionRow(caller, definitionId).document);
+        const QString reason = deleteBlocker(caller, definitionRow(caller, definitionId).document);
         return HttpReply::envelope(Json{{"can_delete", reason.isEmpty()}, {"reason", utf8(reason)}});
     }
 
+    // A definition that must stay for the records is archived instead.
     HttpReply remove(const Caller& caller, const QString& definitionId) const {
         requireCatalogRight(caller, "laboratory.test_definition.retire");
         const ResourceRow row = definitionRow(caller, definitionId);
-        const QString reason = deleteBlocker(row.document);
-        if (!reason.isEmpty()) throw conflict("DEFINITION_DELETE_BLOCKED", reason);
+        if (!deleteBlocker(caller, row.document).isEmpty()) {
+            Json definition = row.document;
+            definition["is_active"] = false;
+            if (definition.contains("versions") && definition["versions"].is_array()) {
+                for (Json& version : definition["versions"]) version["version_status"] = "ARCHIVED";
+            }
+            server_.resources().update(row, definition);
+            return HttpReply::envelope(Json{
+                {"action", "ARCHIVED"}, {"message", "Definition archived: it is kept for its records."}, {"uuid", utf8(row.id)}});
+        }
         server_.resources().remove(QLatin1String(kCatalogDefinitions), row.id, tenantScope(caller));
-        return HttpReply::envelope(Json{{"deleted", true}, {"uuid", utf8(row.id)}});
+        return HttpReply::envelope(Json{{"action", "DELETED"}, {"message", "Definition deleted."}, {"uuid", utf8(row.id)}});
     }
 
     // A copy of one of the tenant's definitions in the target scope, with a
@@ -202,7 +212,15 @@ public:
         if (scope == QLatin1String("FACILITY") && facility.isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("INVALID_SCOPE"), QStringLiteral("facility_id is required."));
         }
-        const Json source = definitionRow(caller, readString(body, "template_uuid")).document;
+        // The template is named by its version (as the catalog lists it) or by its definition.
+        const QString templateId = readString(body, "template_uuid");
+        const Json source = definitionRow(caller, templateId).document;
+        const QString sourceScope = readString(source, "scope").toUpper();
+        if (sourceScope != QLatin1String("ORGANIZATION") && sourceScope != QLatin1String("GLOBAL") &&
+            sourceScope != QLatin1String("PLATFORM")) {
+            throw ApiError::badRequest(QStringLiteral("INVALID_TEMPLATE"),
+                                       QStringLiteral("Only organization and global tests are templates."));
+        }
         Json copy = source;
         const QString code = readString(source, "code") + QLatin1Char('-') + newUuid().left(8).toUpper();
         copy["uuid"] = utf8(newUuid());
@@ -211,7 +229,8 @@ public:
         copy["facility_id"] = facility.isEmpty() ? Json() : Json(utf8(facility));
         copy["is_active"] = true;
         Json versions = readArray(source, "versions");
-        Json draft = versions.empty() ? Json{{"parameters", Json::array()}} : versions.back();
+        const std::optional<std::size_t> named = findVersion(source, templateId);
+        Json draft = versions.empty() ? Json{{"parameters", Json::array()}} : versions[named.value_or(versions.size() - 1)];
         draft["uuid"] = utf8(newUuid());
         draft["version_number"] = "1.0";
         draft["version_status"] = "DRAFT";
@@ -244,9 +263,13 @@ private:
         return std::nullopt;
     }
 
-    // By id, else by code: the catalog page names definitions by either.
+    // By id, else by one of its versions' ids, else by code: the catalog
+    // page names definitions by the version it lists.
     ResourceRow definitionRow(const Caller& caller, const QString& idOrCode) const {
         if (auto row = server_.resources().find(QLatin1String(kCatalogDefinitions), idOrCode, tenantScope(caller))) return *row;
+        for (const ResourceRow& row : rowsIn(server_, kCatalogDefinitions, tenantScope(caller))) {
+            if (findVersion(row.document, idOrCode)) return row;
+        }
         if (auto row = definitionByCode(caller, idOrCode)) return *row;
         throw ApiError::notFound(QStringLiteral("Test definition not found."));
     }
@@ -271,8 +294,9 @@ private:
         throw ApiError::notFound(QStringLiteral("Test version not found."));
     }
 
-    // A definition that has been published is kept for the records that use it.
-    static QString deleteBlocker(const Json& definition) {
+    // A definition that requests use, or that has been published, is kept for the records.
+    QString deleteBlocker(const Caller& caller, const Json& definition) const {
+        if (isRequested(caller, definition)) return QStringLiteral("Laboratory requests use this test.");
         for (const Json& version : readArray(definition, "versions")) {
             const QString status = readString(version, "version_status");
             if (status == QLatin1String("PUBLISHED") || status == QLatin1String("SUPERSEDED")) {
@@ -280,6 +304,19 @@ private:
             }
         }
         return {};
+    }
+
+    // A request line names the test by its code or by one of its versions.
+    bool isRequested(const Caller& caller, const Json& definition) const {
+        const QString code = readString(definition, "code");
+        for (const ResourceRow& request : rowsIn(server_, kRequests, tenantScope(caller))) {
+            for (const Json& item : readArray(request.document, "items")) {
+                if (!code.isEmpty() && readString(item, "laboratory_test_code") == code) return true;
+                const QString version = readString(item, "test_version_id");
+                if (!version.isEmpty() && findVersion(definition, version)) return true;
+            }
+        }
+        return false;
     }
 
     SandboxServer& server_;

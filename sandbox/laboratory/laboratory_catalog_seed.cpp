@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 
@@ -149,6 +150,7 @@ void seedCatalogDemo(SandboxServer& server) {
         row.document = document;
         server.resources().insert(row);
     }
+    seedCatalogScopeDemo(server);
 }
 
 }  // namespace nuvra::sandbox::laboratory

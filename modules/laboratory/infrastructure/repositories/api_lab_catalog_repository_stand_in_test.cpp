@@ -6,6 +6,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
@@ -70,8 +71,8 @@ TEST_F(CatalogOnStandIn, TheDemoCatalogListsSelectableAndUnselectableVersions) {
     auto repo = repositoryFor(kViewer);
     const auto versions = runTask(repo.fetchDefinitions(demo::tenantId));
     const auto active = std::count_if(versions.begin(), versions.end(), [](const auto& v) { return v.isActive; });
-    EXPECT_EQ(versions.size(), 7u);
-    EXPECT_EQ(active, 5);
+    EXPECT_EQ(versions.size(), 11u);
+    EXPECT_EQ(active, 8);
     const auto found = runTask(repo.fetchDefinitions(demo::tenantId, QStringLiteral("slump")));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].testDefinitionId, "CONC-SLUMP");
@@ -118,10 +119,13 @@ TEST_F(CatalogOnStandIn, DraftPublishRenameDeprecateAndDeleteInOrder) {
     EXPECT_EQ(runTask(repo.renameDefinition("CONC-ABSORPTION", " امتصاص ", " Absorption ", demo::tenantId)).at("name_en"),
               "Absorption");
     EXPECT_EQ(runTask(repo.deprecateDefinition("CONC-ABSORPTION", demo::tenantId)).at("is_active"), false);
-    const auto check = runTask(repo.checkCanDeleteDefinition("CONC-ABSORPTION", std::nullopt, demo::tenantId));
+    // Published once, it is kept: deleting archives it.
+    const auto check = runTask(repo.checkCanDeleteDefinition(saved.id, std::nullopt, demo::tenantId));
     EXPECT_EQ(check.at("can_delete"), false);
-    expectLabFailure<LabDomainRuleException>(failureOf(repo.deleteDefinition("CONC-ABSORPTION", std::nullopt, demo::tenantId)),
-                                             "DEFINITION_DELETE_BLOCKED", "");
+    EXPECT_EQ(runTask(repo.deleteDefinition(saved.id, std::nullopt, demo::tenantId)).at("action"), "ARCHIVED");
+    const auto listed = runTask(repo.fetchDefinitions(demo::tenantId, QStringLiteral("CONC-ABSORPTION")));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].configuration.at("version_status"), "ARCHIVED");
 
     // A definition that was never published can go.
     const auto other = runTask(repo.saveDraftDefinition(
@@ -132,7 +136,7 @@ TEST_F(CatalogOnStandIn, DraftPublishRenameDeprecateAndDeleteInOrder) {
         }(),
         demo::tenantId));
     EXPECT_EQ(runTask(repo.checkCanDeleteDefinition("CONC-TEMP", std::nullopt, demo::tenantId)).at("can_delete"), true);
-    runTask(repo.deleteDefinition("CONC-TEMP", std::nullopt, demo::tenantId));
+    EXPECT_EQ(runTask(repo.deleteDefinition("CONC-TEMP", std::nullopt, demo::tenantId)).at("action"), "DELETED");
     expectLabFailure<LabNotFoundException>(failureOf(repo.fetchVersion(demo::tenantId, other.id)), "NOT_FOUND", "");
 
     expectLabFailure<LabValidationException>(failureOf(repo.saveDraftDefinition(
@@ -143,6 +147,71 @@ TEST_F(CatalogOnStandIn, DraftPublishRenameDeprecateAndDeleteInOrder) {
                                                  }(),
                                                  demo::tenantId)),
                                              "INVALID_DRAFT", "code is required");
+}
+
+const LabTestVersionDTO* versionWithId(const std::vector<LabTestVersionDTO>& versions, const QString& id) {
+    const auto found = std::find_if(versions.begin(), versions.end(), [&](const LabTestVersionDTO& v) { return v.id == id; });
+    return found == versions.end() ? nullptr : &*found;
+}
+
+TEST_F(CatalogOnStandIn, ATestThatRequestsUseIsArchivedInsteadOfDeleted) {
+    auto repo = repositoryFor(kFacilityAdmin);
+    const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
+    const auto check = runTask(repo.checkCanDeleteDefinition(cube, demo::laboratoryFacilityId, demo::tenantId));
+    EXPECT_EQ(check.at("can_delete"), false);
+    EXPECT_EQ(check.at("reason"), "Laboratory requests use this test.");
+    const auto answer = runTask(repo.deleteDefinition(cube, demo::laboratoryFacilityId, demo::tenantId));
+    EXPECT_EQ(answer.at("action"), "ARCHIVED");
+    EXPECT_FALSE(answer.at("message").get<std::string>().empty());
+    const auto versions = runTask(repo.fetchDefinitions(demo::tenantId));
+    const LabTestVersionDTO* archived = versionWithId(versions, cube);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->configuration.at("version_status"), "ARCHIVED");
+    EXPECT_FALSE(archived->isActive);
+}
+
+TEST_F(CatalogOnStandIn, TheDemoCatalogSpansEveryScopeAndCarriesAFullConfiguration) {
+    auto repo = repositoryFor(kViewer);
+    const auto versions = runTask(repo.fetchDefinitions(demo::tenantId));
+    QStringList scopes;
+    for (const auto& v : versions) scopes << QString::fromStdString(v.configuration.value("scope", ""));
+    for (const char* scope : {"FACILITY", "ORGANIZATION", "GLOBAL", "PLATFORM"}) EXPECT_TRUE(scopes.contains(scope)) << scope;
+    const LabTestVersionDTO* archived = versionWithId(versions, sandbox::laboratory::kDemoArchivedVersionId);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->configuration.at("version_status"), "ARCHIVED");
+    const LabTestVersionDTO* cube = versionWithId(versions, sandbox::laboratory::kDemoCubeVersionId);
+    ASSERT_NE(cube, nullptr);
+    const Json& capabilities = cube->configuration.at("capabilities_data");
+    EXPECT_EQ(capabilities.at("test_results").at("reference_ranges").size(), 2u);
+    EXPECT_EQ(capabilities.at("methodology").at("methods").size(), 2u);
+    EXPECT_EQ(capabilities.at("lifecycle_reminders").size(), 2u);
+    EXPECT_EQ(capabilities.at("turnaround"), (Json{{"value", 30}, {"unit", "DAYS"}}));
+    EXPECT_EQ(cube->configuration.at("dynamic_fields").size(), 3u);
+}
+
+TEST_F(CatalogOnStandIn, ImportCopiesTheListedVersionAsADraftInTheTargetScope) {
+    auto repo = repositoryFor(kFacilityAdmin);
+    const QString global = QString::fromLatin1(sandbox::laboratory::kDemoGlobalVersionId);
+    const auto answer =
+        runTask(repo.importTemplate(demo::laboratoryFacilityId, QStringLiteral("FACILITY"), global, demo::tenantId));
+    const QString code = QString::fromStdString(answer.at("code").get<std::string>());
+    EXPECT_TRUE(code.startsWith("AGG-SIEVE-")) << code.toStdString();
+    const auto copies = runTask(repo.fetchDefinitions(demo::tenantId, code));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].configuration.at("scope"), "FACILITY");
+    EXPECT_EQ(copies[0].configuration.at("version_status"), "DRAFT");
+    EXPECT_EQ(copies[0].parameters.at(0).code, "PASSING_4_75");
+
+    const auto organization = runTask(repo.importTemplate(std::nullopt, QStringLiteral("ORGANIZATION"), global, demo::tenantId));
+    const auto inOrganization =
+        runTask(repo.fetchDefinitions(demo::tenantId, QString::fromStdString(organization.at("code").get<std::string>())));
+    ASSERT_EQ(inOrganization.size(), 1u);
+    EXPECT_EQ(inOrganization[0].configuration.at("scope"), "ORGANIZATION");
+
+    // A facility test is no template.
+    expectLabFailure<LabValidationException>(
+        failureOf(repo.importTemplate(demo::laboratoryFacilityId, QStringLiteral("FACILITY"), kCube, demo::tenantId)),
+        "INVALID_TEMPLATE", "Only organization and global tests");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
@@ -238,6 +239,13 @@ QWidget* taskAssign(QWidget*, LabShellState& state) {
                                         [close](const std::optional<PlatformTaskModel>&) { close(); });
 }
 
+// The shell's tenant ("tenant-default" when it has none) and facility (none when empty).
+QWidget* testCatalog(QWidget* parent, LabShellState& state) {
+    std::optional<QString> facility;
+    if (!state.facilityId().isEmpty()) facility = state.facilityId();
+    return new catalog::LabCatalogPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault), facility, parent);
+}
+
 QWidget* notifications(QWidget* parent, LabShellState& state) {
     NotificationCenterPageOptions options;
     options.embedded = true;
@@ -282,7 +290,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.results.detail", resultDetail},
         {"lab.execution.detail", executionDetail},
         {"lab.reports", placeholder("lab.reports")},
-        {"lab.catalog", placeholder("lab.catalog")},
+        {"lab.catalog", testCatalog},
         {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio")},
         {"lab.dynamic_report_builder", reportBuilder},
