@@ -168,8 +168,8 @@ void LabTestVersionCardDelegate::paint(QPainter* painter, const QStyleOptionView
 
     // The code chip reads left to right in either direction.
     painter->setFont(codeFont());
-    const QFontMetrics codeMetrics(painter->font());
-    const int chipWidth = std::min(g.codeLine.width(), codeMetrics.horizontalAdvance(version->testDefinitionId) + 16);
+    const QFontMetrics codeMetrics = painter->fontMetrics();
+    const int chipWidth = std::min(g.codeLine.width(), codeMetrics.horizontalAdvance(version->testDefinitionId) + 20);
     const QRect chipLtr(0, 0, chipWidth, kCodeLine);
     QRect chip = chipLtr.translated(direction == Qt::RightToLeft ? g.codeLine.right() + 1 - chipWidth : g.codeLine.left(),
                                     g.codeLine.top());
@@ -178,8 +178,8 @@ void LabTestVersionCardDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->drawRoundedRect(QRectF(chip).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter->setPen(theme.onSurface);
     painter->setLayoutDirection(Qt::LeftToRight);
-    painter->drawText(chip.adjusted(8, 0, -8, 0), int(Qt::AlignCenter | Qt::TextSingleLine),
-                      codeMetrics.elidedText(version->testDefinitionId, Qt::ElideRight, chip.width() - 16));
+    painter->drawText(chip.adjusted(7, 0, -7, 0), int(Qt::AlignCenter | Qt::TextSingleLine),
+                      codeMetrics.elidedText(version->testDefinitionId, Qt::ElideRight, chip.width() - 14));
     painter->setLayoutDirection(direction);
     painter->setFont(design::themeFont(theme, theme.type.bodySmall));
     painter->setPen(theme.textSecondary);

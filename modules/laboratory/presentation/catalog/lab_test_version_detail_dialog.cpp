@@ -80,8 +80,8 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
         for (const LabTestParameterDefinitionDTO& parameter : version.parameters) list->addWidget(parameterCard(parameter, arabic));
         list->addStretch(1);
         scroll->setWidget(content);
-        scroll->setMaximumHeight(kListHeight);
-        scroll->setMinimumHeight(std::min(kListHeight, content->sizeHint().height()));
+        // As tall as the cards, up to the list's limit; beyond it scrolls.
+        scroll->setFixedHeight(std::min(kListHeight, content->sizeHint().height()));
         column->addWidget(scroll);
     }
 

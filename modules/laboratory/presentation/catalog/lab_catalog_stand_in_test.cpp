@@ -1,0 +1,276 @@
+// The demo laboratory administrator opens the test catalog from the
+// laboratory sidebar against the in-process stand-in, imports a global
+// template, renames it, deletes it, and archives a test that requests use;
+// screenshots of the three tabs and of every dialog in English and Arabic.
+#include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
+#include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
+#include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
+#include "modules/laboratory/presentation/catalog/lab_test_rename_dialog.h"
+#include "modules/laboratory/presentation/catalog/lab_test_version_card_delegate.h"
+#include "modules/laboratory/presentation/catalog/lab_test_version_detail_dialog.h"
+#include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/localization/localization_extension.h"
+#include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
+#include "testing/screenshots.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab::catalog {
+namespace {
+
+using nuvra::testing::waitUntil;
+
+QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename D>
+D* waitForDialog() {
+    D* found = nullptr;
+    waitUntil([&] {
+        settle();
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* dialog = qobject_cast<D*>(widget); dialog && dialog->isVisible()) found = dialog;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+class CatalogStandInTest : public LabStandInShellTest {
+protected:
+    void SetUp() override {
+        LabStandInShellTest::SetUp();
+        design::designServices().translateIn = [](const QString& ns, const QString& key) { return nuvra::tr(key, {}, ns); };
+    }
+    void TearDown() override {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+        }
+        settle();
+        shell.reset();
+        settle();
+        design::resetDesignServices();
+        LabStandInShellTest::TearDown();
+    }
+
+    // From the sidebar, as the administrator would.
+    LabCatalogPage* openCatalog() {
+        LaboratoryShell& frame = openShell(1400, 900);
+        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.catalog"));
+        EXPECT_NE(item, nullptr);
+        if (!item) return nullptr;
+        EXPECT_TRUE(item->isVisible());
+        item->click();
+        LabCatalogPage* page = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                page = dynamic_cast<LabCatalogPage*>(shell->currentPage());
+                return page && !page->isLoading() && !page->definitions().empty();
+            },
+            std::chrono::seconds(10)));
+        settle();
+        return page;
+    }
+
+    static int rowOf(const LabTestDefinitionsTab& tab, const QString& versionId) {
+        for (int row = 0; row < tab.model()->rowCount(); ++row) {
+            if (tab.model()->versionAt(row).id == versionId) return row;
+        }
+        return -1;
+    }
+    static int rowWithCodePrefix(const LabTestDefinitionsTab& tab, const QString& prefix) {
+        for (int row = 0; row < tab.model()->rowCount(); ++row) {
+            if (tab.model()->versionAt(row).testDefinitionId.startsWith(prefix)) return row;
+        }
+        return -1;
+    }
+    static QStringList codesOf(const LabTestDefinitionsTab& tab) {
+        QStringList codes;
+        for (const auto& v : tab.model()->versions()) codes << v.testDefinitionId;
+        return codes;
+    }
+
+    // Presses one of a card's action buttons where it is drawn.
+    static void pressAction(LabTestDefinitionsTab& tab, int row, LabCardAction action) {
+        QListView* list = tab.list();
+        const QModelIndex index = tab.model()->index(row, 0);
+        list->scrollTo(index);
+        settle();
+        const auto shown = labCardActions(tab.model()->versionAt(row), tab.delegate()->actions());
+        const auto at = std::find(shown.begin(), shown.end(), action);
+        ASSERT_NE(at, shown.end());
+        const QRect rect = tab.delegate()
+                               ->geometryOf(list->visualRect(index), list->layoutDirection(), index)
+                               .actions.at(std::size_t(at - shown.begin()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void shoot(QWidget* widget, const QString& name) {
+        settle();
+        QTest::qWait(60);
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
+    }
+
+    void shootTabs(LabCatalogPage& page, const QString& suffix) {
+        const char* names[] = {"catalog_facility_tab_", "catalog_organization_tab_", "catalog_global_tab_"};
+        for (int i = 0; i < 3; ++i) {
+            page.tabs()->setCurrentIndex(i);
+            shoot(shell.get(), QLatin1String(names[i]) + suffix);
+        }
+        page.tabs()->setCurrentIndex(LabCatalogPage::facilityTab);
+    }
+
+    // Every dialog of the page, opened and dismissed, for the screenshots.
+    void shootDialogs(LabCatalogPage& page, const QString& suffix) {
+        LabTestDefinitionsTab& facility = *page.tab(LabCatalogPage::facilityTab);
+        const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
+        fireAndForget(facility.openDetail(facility.model()->versionAt(rowOf(facility, cube))), QStringLiteral("detail"));
+        auto* detail = waitForDialog<LabTestVersionDetailDialog>();
+        ASSERT_NE(detail, nullptr);
+        shoot(detail, QStringLiteral("catalog_version_detail_") + suffix);
+        detail->closeButton()->click();
+
+        LabTestDefinitionsTab& global = *page.tab(LabCatalogPage::globalTab);
+        page.tabs()->setCurrentIndex(LabCatalogPage::globalTab);
+        fireAndForget(global.openDetail(global.model()->versionAt(0)), QStringLiteral("detail"));
+        auto* importable = waitForDialog<LabTestVersionDetailDialog>();
+        ASSERT_NE(importable, nullptr);
+        EXPECT_NE(importable->importButton(), nullptr);
+        shoot(importable, QStringLiteral("catalog_version_detail_import_") + suffix);
+        importable->closeButton()->click();
+
+        pressAction(global, 0, LabCardAction::import);
+        auto* import = waitForDialog<LabImportTemplateDialog>();
+        ASSERT_NE(import, nullptr);
+        shoot(import, QStringLiteral("catalog_import_dialog_") + suffix);
+        import->cancelButton()->click();
+        page.tabs()->setCurrentIndex(LabCatalogPage::facilityTab);
+
+        pressAction(facility, rowOf(facility, cube), LabCardAction::rename);
+        auto* rename = waitForDialog<LabTestRenameDialog>();
+        ASSERT_NE(rename, nullptr);
+        rename->englishField()->lineEdit()->clear();
+        rename->arabicField()->lineEdit()->clear();
+        rename->renameButton()->click();
+        shoot(rename, QStringLiteral("catalog_rename_dialog_required_") + suffix);
+        rename->cancelButton()->click();
+
+        pressAction(facility, rowOf(facility, cube), LabCardAction::remove);
+        auto* refused = waitForDialog<design::NuvraConfirmationDialog>();
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->titleLabel()->text(), lab("dialog_title_cannot_delete"));
+        shoot(refused, QStringLiteral("catalog_cannot_delete_dialog_") + suffix);
+        refused->cancelButton()->click();
+
+        const int draft = rowWithCodePrefix(facility, QStringLiteral("CONC-CHLORIDE"));
+        ASSERT_GE(draft, 0);
+        pressAction(facility, draft, LabCardAction::remove);
+        auto* confirm = waitForDialog<design::NuvraConfirmationDialog>();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->titleLabel()->text(), lab("dialog_title_confirm_delete_test"));
+        shoot(confirm, QStringLiteral("catalog_confirm_delete_dialog_") + suffix);
+        confirm->cancelButton()->click();
+        settle();
+    }
+};
+
+TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromTheSidebar) {
+    LabCatalogPage* page = openCatalog();
+    ASSERT_NE(page, nullptr);
+    LabTestDefinitionsTab& facility = *page->tab(LabCatalogPage::facilityTab);
+    LabTestDefinitionsTab& organization = *page->tab(LabCatalogPage::organizationTab);
+    LabTestDefinitionsTab& global = *page->tab(LabCatalogPage::globalTab);
+    EXPECT_TRUE(codesOf(facility).contains("CONC-CUBE"));
+    EXPECT_TRUE(codesOf(facility).contains("ASPH-BINDER-OLD"));
+    EXPECT_TRUE(codesOf(organization).contains("CONC-SLUMP"));
+    EXPECT_EQ(codesOf(global), (QStringList{"AGG-SIEVE", "WATER-PH"}));
+    EXPECT_TRUE(page->builderButton()->isVisible());
+    shootTabs(*page, QStringLiteral("en"));
+    shootDialogs(*page, QStringLiteral("en"));
+
+    // Import the global sieve test into the facility: a new draft there.
+    page->tabs()->setCurrentIndex(LabCatalogPage::globalTab);
+    pressAction(global, rowOf(global, sandbox::laboratory::kDemoGlobalVersionId), LabCardAction::import);
+    auto* import = waitForDialog<LabImportTemplateDialog>();
+    ASSERT_NE(import, nullptr);
+    import->importButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-")) >= 0; },
+                          std::chrono::seconds(10)));
+    EXPECT_EQ(page->tabs()->currentIndex(), LabCatalogPage::facilityTab);
+    int copy = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
+    EXPECT_EQ(labVersionBadge(facility.model()->versionAt(copy)), LabVersionBadge::draft);
+
+    // Rename it.
+    pressAction(facility, copy, LabCardAction::rename);
+    auto* rename = waitForDialog<LabTestRenameDialog>();
+    ASSERT_NE(rename, nullptr);
+    rename->englishField()->lineEdit()->clear();
+    QTest::keyClicks(rename->englishField()->lineEdit(), "Sieve analysis (site copy)");
+    rename->renameButton()->click();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
+            return row >= 0 && facility.model()->versionAt(row).nameEn == QLatin1String("Sieve analysis (site copy)");
+        },
+        std::chrono::seconds(10)));
+
+    // Never published nor requested: it goes for good.
+    copy = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
+    pressAction(facility, copy, LabCardAction::remove);
+    auto* confirm = waitForDialog<design::NuvraConfirmationDialog>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->titleLabel()->text(), lab("dialog_title_confirm_delete_test"));
+    confirm->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-")) < 0 && !page->isLoading(); },
+                          std::chrono::seconds(10)));
+
+    // Requests use the cube test: it is archived instead.
+    const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
+    pressAction(facility, rowOf(facility, cube), LabCardAction::remove);
+    auto* archive = waitForDialog<design::NuvraConfirmationDialog>();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->titleLabel()->text(), lab("dialog_title_cannot_delete"));
+    archive->confirmButton()->click();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(facility, cube);
+            return row >= 0 && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::archived;
+        },
+        std::chrono::seconds(10)));
+    facility.list()->scrollTo(facility.model()->index(rowOf(facility, cube), 0));
+    shoot(shell.get(), QStringLiteral("catalog_facility_tab_archived_en"));
+}
+
+TEST_F(CatalogStandInTest, ArabicTabsAndDialogs) {
+    useLanguage(QStringLiteral("ar"));
+    LabCatalogPage* page = openCatalog();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(page->tabs()->tabText(0).startsWith(lab("tab_facility_tests")));
+    shootTabs(*page, QStringLiteral("ar"));
+    shootDialogs(*page, QStringLiteral("ar"));
+}
+
+}  // namespace
+}  // namespace nuvra::lab::catalog
