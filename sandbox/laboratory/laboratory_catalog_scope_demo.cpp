@@ -96,8 +96,8 @@ constexpr SimpleDefinition kTemplates[] = {
      "PASSING_4_75", "المار من منخل 4.75 مم", "Passing the 4.75 mm sieve", "%"},
     {"20", "WATER-PH", "الرقم الهيدروجيني لماء الخلط", "pH of mixing water", "Water", "PLATFORM", "PUBLISHED", true, "PH",
      "الرقم الهيدروجيني", "pH", ""},
-    {"30", "ASPH-BINDER-OLD", "اختراق البيتومين (ملغى)", "Bitumen penetration (withdrawn)", "Asphalt", "FACILITY",
-     "ARCHIVED", false, "PENETRATION", "الاختراق", "Penetration", "0.1 mm"},
+    {"30", "ASPH-BINDER-OLD", "اختراق البيتومين (ملغى)", "Bitumen penetration (withdrawn)", "Asphalt", "FACILITY", "ARCHIVED",
+     false, "PENETRATION", "الاختراق", "Penetration", "0.1 mm"},
 };
 
 std::string demoId(const char* number, int offset) {
@@ -106,12 +106,8 @@ std::string demoId(const char* number, int offset) {
 }
 
 Json simpleDefinition(const SimpleDefinition& d) {
-    Json parameter{{"uuid", demoId(d.number, 5)},
-                   {"code", d.parameterCode},
-                   {"name_ar", d.parameterAr},
-                   {"name_en", d.parameterEn},
-                   {"value_type", "NUMERIC"},
-                   {"is_required", true},
+    Json parameter{{"uuid", demoId(d.number, 5)}, {"code", d.parameterCode}, {"name_ar", d.parameterAr},
+                   {"name_en", d.parameterEn},    {"value_type", "NUMERIC"}, {"is_required", true},
                    {"display_order", 0}};
     if (*d.unit) parameter["unit_code"] = d.unit;
     const bool facility = std::string_view(d.scope) == "FACILITY";

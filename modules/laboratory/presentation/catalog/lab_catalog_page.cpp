@@ -145,7 +145,8 @@ void LabCatalogPage::render() {
     builder_->setParams(builder);
     builder_->setVisible(canCreate);
 
-    const auto action = [this](QCoro::Task<> (LabCatalogPage::*handler)(LabTestVersionDTO), const char* what) -> LabVersionAction {
+    const auto action = [this](QCoro::Task<> (LabCatalogPage::*handler)(LabTestVersionDTO),
+                               const char* what) -> LabVersionAction {
         return [this, handler, what](const LabTestVersionDTO& version) {
             fireAndForget((this->*handler)(version), QString::fromLatin1(what));
         };
@@ -327,27 +328,25 @@ QCoro::Task<> LabCatalogPage::handleDeleteDefinition(LabTestVersionDTO version) 
     const std::optional<bool> confirmed = co_await std::move(asked);
     if (!self || confirmed != true) co_return;
     const QString tenant = tenantId_;
-    auto removal = changeThenReload(
-        [catalog, id = version.id, facility, tenant] { return catalog->deleteDefinition(id, facility, tenant); },
-        design::NuvraSnackBarType::success, QString());
+    auto removal =
+        changeThenReload([catalog, id = version.id, facility, tenant] { return catalog->deleteDefinition(id, facility, tenant); },
+                         design::NuvraSnackBarType::success, QString());
     co_await std::move(removal);
 }
 
 QCoro::Task<> LabCatalogPage::handleDeprecateDefinition(LabTestVersionDTO version) {
-    auto change = changeThenReload(
-        [catalog = catalog_, id = version.id, tenant = tenantId_, facility = currentFacilityId()] {
-            return catalog->deprecateDefinition(id, tenant, facility);
-        },
-        design::NuvraSnackBarType::warning, nuvra::tr("deprecatedSuccess", {}, "platform"));
+    auto change =
+        changeThenReload([catalog = catalog_, id = version.id, tenant = tenantId_,
+                          facility = currentFacilityId()] { return catalog->deprecateDefinition(id, tenant, facility); },
+                         design::NuvraSnackBarType::warning, nuvra::tr("deprecatedSuccess", {}, "platform"));
     co_await std::move(change);
 }
 
 QCoro::Task<> LabCatalogPage::handleReactivateDefinition(LabTestVersionDTO version) {
-    auto change = changeThenReload(
-        [catalog = catalog_, id = version.id, tenant = tenantId_, facility = currentFacilityId()] {
-            return catalog->reactivateDefinition(id, tenant, facility);
-        },
-        design::NuvraSnackBarType::success, nuvra::tr("reactivatedSuccess", {}, "platform"));
+    auto change =
+        changeThenReload([catalog = catalog_, id = version.id, tenant = tenantId_,
+                          facility = currentFacilityId()] { return catalog->reactivateDefinition(id, tenant, facility); },
+                         design::NuvraSnackBarType::success, nuvra::tr("reactivatedSuccess", {}, "platform"));
     co_await std::move(change);
 }
 

@@ -1,10 +1,10 @@
 // The catalog page against the scripted test back end, through the API
 // repository: scopes and search, capabilities, delete, import, rename,
 // retire, the builder and overlapping loads.
+#include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
-#include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
 #include "modules/laboratory/presentation/catalog/lab_test_rename_dialog.h"
@@ -58,7 +58,10 @@ void settle() {
 }
 
 Json entry(const char* id, const char* code, Json configuration, bool active = true, const char* nameEn = "") {
-    return Json{{"uuid", id}, {"test_definition_id", code}, {"name_en", nameEn}, {"configuration", std::move(configuration)},
+    return Json{{"uuid", id},
+                {"test_definition_id", code},
+                {"name_en", nameEn},
+                {"configuration", std::move(configuration)},
                 {"is_active", active}};
 }
 
@@ -166,7 +169,9 @@ protected:
         ADD_FAILURE() << "not listed: " << code;
         return {};
     }
-    bool reloaded(int before) { return waitUntil([&] { return listRequests() > before && !page->isLoading(); }); }
+    bool reloaded(int before) {
+        return waitUntil([&] { return listRequests() > before && !page->isLoading(); });
+    }
 
     nuvra::testing::TestBackend backend;
     std::unique_ptr<QWidget> window;
@@ -237,7 +242,8 @@ TEST_F(CatalogPageTest, DeleteAsksByTheCheckAndSendsTheSameDeleteEitherWay) {
         const char* confirm;
     };
     const Case cases[] = {
-        {"allowed", Json{{"can_delete", true}, {"reason", "SAFE_TO_DELETE"}}, "dialog_title_confirm_delete_test", "btn_delete_test"},
+        {"allowed", Json{{"can_delete", true}, {"reason", "SAFE_TO_DELETE"}}, "dialog_title_confirm_delete_test",
+         "btn_delete_test"},
         {"refused", Json{{"can_delete", false}, {"reason", "USED"}}, "dialog_title_cannot_delete", "btn_archive_test"},
         {"absent", Json{{"reason", "UNKNOWN"}}, "dialog_title_cannot_delete", "btn_archive_test"},
     };
@@ -372,8 +378,9 @@ TEST_F(CatalogPageTest, DeprecateAndReactivateToastThenReload) {
 
 TEST_F(CatalogPageTest, OnlyTheNewestLoadApplies) {
     backend.on("GET", kList)
-        .replySequence({ScriptedResponse::json(200, envelope(Json::array({entry("v-old", "OLD", Json::object())}))).withDelay(600),
-                        ScriptedResponse::json(200, envelope(Json::array({entry("v-new", "NEW", Json::object())})))});
+        .replySequence(
+            {ScriptedResponse::json(200, envelope(Json::array({entry("v-old", "OLD", Json::object())}))).withDelay(600),
+             ScriptedResponse::json(200, envelope(Json::array({entry("v-new", "NEW", Json::object())})))});
     open(kAllRights, true, QStringLiteral("ten-1"), std::nullopt, false);
     ASSERT_TRUE(backend.waitForRequests(1));
     page->refreshButton()->click();

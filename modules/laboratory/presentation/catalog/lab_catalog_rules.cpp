@@ -63,14 +63,10 @@ LabVersionBadge labVersionBadge(const LabTestVersionDTO& version) {
 
 const char* labVersionBadgeKey(LabVersionBadge badge) {
     switch (badge) {
-        case LabVersionBadge::active:
-            return "lbl_status_active";
-        case LabVersionBadge::draft:
-            return "lbl_status_draft";
-        case LabVersionBadge::archived:
-            return "lbl_status_archived";
-        case LabVersionBadge::inactive:
-            break;
+    case LabVersionBadge::active: return "lbl_status_active";
+    case LabVersionBadge::draft: return "lbl_status_draft";
+    case LabVersionBadge::archived: return "lbl_status_archived";
+    case LabVersionBadge::inactive: break;
     }
     return "lbl_status_inactive";
 }

@@ -1,5 +1,5 @@
-#include "modules/laboratory/presentation/catalog/lab_card_actions.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
+#include "modules/laboratory/presentation/catalog/lab_card_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ TEST(LabCatalogFilter, ScopesAndSearchDecideTheTabs) {
     }
     // A scope outside the three tabs is listed by none of them.
     int shown = 0;
-    for (const char* tab : {"FACILITY", "ORGANIZATION", "GLOBAL"}) shown += int(labFilterByScope(versions, tab, "regional").size());
+    for (const char* tab : {"FACILITY", "ORGANIZATION", "GLOBAL"})
+        shown += int(labFilterByScope(versions, tab, "regional").size());
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(labVersionScope(versions[6]), "7");
 }

@@ -11,6 +11,7 @@
 #include "modules/laboratory/presentation/catalog/lab_test_version_detail_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -215,8 +216,8 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     auto* import = waitForDialog<LabImportTemplateDialog>();
     ASSERT_NE(import, nullptr);
     import->importButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-")) >= 0; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-")) >= 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(page->tabs()->currentIndex(), LabCatalogPage::facilityTab);
     int copy = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
     EXPECT_EQ(labVersionBadge(facility.model()->versionAt(copy)), LabVersionBadge::draft);
@@ -260,6 +261,23 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
         std::chrono::seconds(10)));
     facility.list()->scrollTo(facility.model()->index(rowOf(facility, cube), 0));
     shoot(shell.get(), QStringLiteral("catalog_facility_tab_archived_en"));
+
+    // Edit opens the builder page of the shell on that version.
+    pressAction(facility, rowOf(facility, cube), LabCardAction::edit);
+    ASSERT_TRUE(waitUntil([&] { return shell->state().activePageId() == QLatin1String("lab.dynamic_builder"); }));
+    const QVariant given = shell->state().history().current()->args->value(QStringLiteral("definition"));
+    ASSERT_EQ(given.metaType(), QMetaType::fromType<LabTestVersionDTO>());
+    EXPECT_EQ(given.value<LabTestVersionDTO>().id, cube);
+}
+
+TEST_F(CatalogStandInTest, TheBuilderButtonOpensANewTestInTheShell) {
+    LabCatalogPage* page = openCatalog();
+    ASSERT_NE(page, nullptr);
+    page->builderButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return shell->state().activePageId() == QLatin1String("lab.dynamic_builder"); }));
+    EXPECT_EQ(*shell->state().history().current()->args, (QVariantMap{{QStringLiteral("isNew"), true}}));
+    settle();
+    EXPECT_EQ(dynamic_cast<LabCatalogPage*>(shell->currentPage()), nullptr);
 }
 
 TEST_F(CatalogStandInTest, ArabicTabsAndDialogs) {

@@ -18,7 +18,8 @@ struct Target {
     const char* scope;
     const char* labelKey;
 };
-constexpr std::array<Target, 2> kTargets{{{"FACILITY", "btn_import_to_facility"}, {"ORGANIZATION", "btn_import_to_organization"}}};
+constexpr std::array<Target, 2> kTargets{
+    {{"FACILITY", "btn_import_to_facility"}, {"ORGANIZATION", "btn_import_to_organization"}}};
 
 }  // namespace
 

@@ -11,8 +11,10 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/localization_extension.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
@@ -41,15 +43,7 @@ LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) 
 
     stack_->addWidget(buildErrorView());
 
-    design::NuvraEmptyStateParams empty;
-    empty.icon = QStringLiteral("assignment");
-    empty.title = lab("lbl_no_test_definitions");
-    empty.message = lab("desc_no_test_definitions");
-    empty.actionLabel = lab("btn_open_test_builder");
-    empty.onAction = [this] {
-        if (inputs_.actions.onEdit) inputs_.actions.onEdit(labNewTestPlaceholder());
-    };
-    empty_ = new design::NuvraEmptyState(std::move(empty));
+    empty_ = new design::NuvraEmptyState({});
     empty_->setObjectName(QStringLiteral("labCatalogEmpty"));
     stack_->addWidget(empty_);
 
@@ -68,7 +62,9 @@ LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) 
     model_ = new LabTestVersionListModel(list_);
     list_->setModel(model_);
     delegate_ = new LabTestVersionCardDelegate(
-        [this](const LabTestVersionDTO& version) { fireAndForget(openDetail(version), QStringLiteral("catalog version detail")); },
+        [this](const LabTestVersionDTO& version) {
+            fireAndForget(openDetail(version), QStringLiteral("catalog version detail"));
+        },
         list_);
     list_->setItemDelegate(delegate_);
     auto* listPage = new QWidget;
@@ -76,6 +72,35 @@ LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) 
     listLayout->setContentsMargins(16, 16, 16, 0);
     listLayout->addWidget(list_);
     stack_->addWidget(listPage);
+    retranslate();
+    design::watchRestyle(this, [this] { restyle(); });
+}
+
+void LabTestDefinitionsTab::retranslate() {
+    design::NuvraEmptyStateParams empty;
+    empty.icon = QStringLiteral("assignment");
+    empty.title = lab("lbl_no_test_definitions");
+    empty.message = lab("desc_no_test_definitions");
+    empty.actionLabel = lab("btn_open_test_builder");
+    // The builder opens only where the tab may edit.
+    empty.onAction = [this] {
+        if (inputs_.actions.onEdit) inputs_.actions.onEdit(labNewTestPlaceholder());
+    };
+    empty_->setParams(std::move(empty));
+    design::NuvraButtonParams retry = retry_->params();
+    retry.label = lab("btn_retry");
+    retry_->setParams(std::move(retry));
+    list_->viewport()->update();
+}
+
+void LabTestDefinitionsTab::restyle() {
+    errorIcon_->setIcon(QStringLiteral("error_outline"), 48, design::controlThemeFor(this).error);
+    list_->viewport()->update();
+}
+
+void LabTestDefinitionsTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QWidget* LabTestDefinitionsTab::buildErrorView() {
@@ -86,6 +111,7 @@ QWidget* LabTestDefinitionsTab::buildErrorView() {
     column->addStretch(1);
     auto* icon = new design::IconView(page);
     icon->setIcon(QStringLiteral("error_outline"), 48, theme.error);
+    errorIcon_ = icon;
     column->addWidget(icon, 0, Qt::AlignHCenter);
     errorText_ = new QLabel(page);
     errorText_->setObjectName(QStringLiteral("labCatalogErrorText"));
@@ -93,12 +119,11 @@ QWidget* LabTestDefinitionsTab::buildErrorView() {
     errorText_->setWordWrap(true);
     errorText_->setAlignment(Qt::AlignCenter);
     column->addWidget(errorText_);
-    retry_ = new design::NuvraButton(
-        {lab("btn_retry"),
-         [this] {
-             if (inputs_.onRetry) inputs_.onRetry();
-         }},
-        page);
+    retry_ = new design::NuvraButton({lab("btn_retry"),
+                                      [this] {
+                                          if (inputs_.onRetry) inputs_.onRetry();
+                                      }},
+                                     page);
     retry_->setObjectName(QStringLiteral("labCatalogRetry"));
     column->addWidget(retry_, 0, Qt::AlignHCenter);
     column->addStretch(1);

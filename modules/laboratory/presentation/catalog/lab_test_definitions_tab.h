@@ -14,6 +14,7 @@ class QListView;
 class QStackedWidget;
 
 namespace nuvra::design {
+class IconView;
 class NuvraButton;
 class NuvraEmptyState;
 }  // namespace nuvra::design
@@ -53,11 +54,17 @@ public:
     // The detail dialog of `version`, offering the tab's import when it has one.
     QCoro::Task<> openDetail(LabTestVersionDTO version);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* buildErrorView();
+    void retranslate();
+    void restyle();
 
     LabTestDefinitionsTabInputs inputs_;
     QStackedWidget* stack_ = nullptr;
+    design::IconView* errorIcon_ = nullptr;
     QLabel* errorText_ = nullptr;
     design::NuvraButton* retry_ = nullptr;
     design::NuvraEmptyState* empty_ = nullptr;

@@ -125,7 +125,8 @@ TEST_P(DefinitionsTab, ActionButtonsRunTheirActionAndShowTheirTooltips) {
     const QStringList first = {"deprecate", "import", "rename", "edit", "delete"};
     for (std::size_t i = 0; i < std::size_t(first.size()); ++i) clickAt(actionRect(0, i).center());
     clickAt(actionRect(1, 0).center());
-    EXPECT_EQ(recorder.calls, (QStringList{"deprecate:PUB", "import:PUB", "rename:PUB", "edit:PUB", "delete:PUB", "reactivate:DRF"}));
+    EXPECT_EQ(recorder.calls,
+              (QStringList{"deprecate:PUB", "import:PUB", "rename:PUB", "edit:PUB", "delete:PUB", "reactivate:DRF"}));
     EXPECT_EQ(openDialog(), nullptr);
 
     // In either direction the edit button sits before the delete button in reading order.

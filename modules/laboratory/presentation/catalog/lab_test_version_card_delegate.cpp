@@ -41,29 +41,22 @@ QColor tint(QColor colour, double alpha) {
 
 QColor badgeColour(const design::ControlTheme& theme, LabVersionBadge badge) {
     switch (badge) {
-        case LabVersionBadge::active:
-            return theme.success;
-        case LabVersionBadge::draft:
-            return theme.warning;
-        case LabVersionBadge::archived:
-        case LabVersionBadge::inactive:
-            break;
+    case LabVersionBadge::active: return theme.success;
+    case LabVersionBadge::draft: return theme.warning;
+    case LabVersionBadge::archived:
+    case LabVersionBadge::inactive: break;
     }
     return theme.outline;
 }
 
 QColor actionColour(const design::ControlTheme& theme, LabCardAction action) {
     switch (action) {
-        case LabCardAction::reactivate:
-            return theme.success;
-        case LabCardAction::deprecate:
-            return theme.textSecondary;
-        case LabCardAction::remove:
-            return theme.error;
-        case LabCardAction::import:
-        case LabCardAction::rename:
-        case LabCardAction::edit:
-            break;
+    case LabCardAction::reactivate: return theme.success;
+    case LabCardAction::deprecate: return theme.textSecondary;
+    case LabCardAction::remove: return theme.error;
+    case LabCardAction::import:
+    case LabCardAction::rename:
+    case LabCardAction::edit: break;
     }
     return theme.primary;
 }
@@ -183,10 +176,9 @@ void LabTestVersionCardDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->setLayoutDirection(direction);
     painter->setFont(design::themeFont(theme, theme.type.bodySmall));
     painter->setPen(theme.textSecondary);
-    const QRect meta = direction == Qt::RightToLeft ? QRect(g.codeLine.left(), g.codeLine.top(), g.codeLine.width() - chipWidth - 8,
-                                                            kCodeLine)
-                                                    : QRect(chip.right() + 9, g.codeLine.top(),
-                                                            g.codeLine.right() - chip.right() - 8, kCodeLine);
+    const QRect meta = direction == Qt::RightToLeft
+                           ? QRect(g.codeLine.left(), g.codeLine.top(), g.codeLine.width() - chipWidth - 8, kCodeLine)
+                           : QRect(chip.right() + 9, g.codeLine.top(), g.codeLine.right() - chip.right() - 8, kCodeLine);
     painter->drawText(meta, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
                       painter->fontMetrics().elidedText(metaLine(*version), Qt::ElideRight, meta.width()));
 

@@ -26,7 +26,8 @@ QLabel* plain(const QString& text, QWidget* parent) {
 
 QString parameterLine(const LabTestParameterDefinitionDTO& parameter) {
     QString line = QStringLiteral("Code: ") + parameter.code + QStringLiteral(" • Type: ") + parameter.valueType;
-    if (parameter.unitCode && !parameter.unitCode->isEmpty()) line += QStringLiteral(" (") + *parameter.unitCode + QLatin1Char(')');
+    if (parameter.unitCode && !parameter.unitCode->isEmpty())
+        line += QStringLiteral(" (") + *parameter.unitCode + QLatin1Char(')');
     return line;
 }
 
@@ -57,7 +58,8 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
     head->addWidget(badge_, 0, Qt::AlignTop);
     column->addLayout(head);
 
-    auto* heading = plain(QStringLiteral("Test Parameters (") + QString::number(version.parameters.size()) + QLatin1Char(')'), this);
+    auto* heading =
+        plain(QStringLiteral("Test Parameters (") + QString::number(version.parameters.size()) + QLatin1Char(')'), this);
     heading->setObjectName(QStringLiteral("labVersionDetailParametersTitle"));
     heading->setFont(design::themeFont(theme, theme.type.titleSmall, 700));
     column->addWidget(heading);
@@ -77,7 +79,8 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
         auto* list = new QVBoxLayout(content);
         list->setContentsMargins(0, 0, 0, 0);
         list->setSpacing(8);
-        for (const LabTestParameterDefinitionDTO& parameter : version.parameters) list->addWidget(parameterCard(parameter, arabic));
+        for (const LabTestParameterDefinitionDTO& parameter : version.parameters)
+            list->addWidget(parameterCard(parameter, arabic));
         list->addStretch(1);
         scroll->setWidget(content);
         // As tall as the cards, up to the list's limit; beyond it scrolls.
@@ -88,9 +91,8 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
     auto* foot = new QHBoxLayout;
     foot->setSpacing(8);
     foot->addStretch(1);
-    close_ = new design::NuvraButton({nuvra::tr("btn_close", {}, "laboratory"), [this] { reject(); },
-                                      design::NuvraButtonVariant::secondary},
-                                     this);
+    close_ = new design::NuvraButton(
+        {nuvra::tr("btn_close", {}, "laboratory"), [this] { reject(); }, design::NuvraButtonVariant::secondary}, this);
     close_->setObjectName(QStringLiteral("labVersionDetailClose"));
     foot->addWidget(close_);
     if (offersImport) {

@@ -10,9 +10,7 @@ void LabTestVersionListModel::setVersions(std::vector<LabTestVersionDTO> version
     endResetModel();
 }
 
-int LabTestVersionListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(versions_.size());
-}
+int LabTestVersionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(versions_.size()); }
 
 QVariant LabTestVersionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
