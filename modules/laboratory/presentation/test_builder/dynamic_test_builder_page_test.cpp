@@ -17,8 +17,10 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,30 @@ TEST_F(DynamicTestBuilderShellTest, ANewTestOpensBlankAndAnEmptyNavigationOpensT
     page = openBuilder({});
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->builder()->currentDefinition().fields.isEmpty());
+}
+
+TEST_F(DynamicTestBuilderShellTest, TheSidebarOpensTheBuilderAndAnUnreadableTestShowsWhy) {
+    openShell();
+    auto* entry = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.dynamic_builder"));
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    EXPECT_TRUE(waitUntil([&] {
+        auto* page = shell->findChild<DynamicTestBuilderPage*>();
+        return page && page->isVisible();
+    }));
+
+    LabTestVersionDTO broken = catalogVersion("CONC-SLUMP");
+    broken.configuration["capabilities_data"] = Json{{"formulas", Json::array({Json{{"dependencies", 5}}})}};
+    shell->state().navigateTo(QStringLiteral("lab.dynamic_builder"),
+                              QVariantMap{{QStringLiteral("definition"), QVariant::fromValue(broken)}});
+    QLabel* text = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QLabel* label : shell->findChildren<QLabel*>(QStringLiteral("labRecordNotFoundText"))) {
+            if (label->isVisible()) text = label;
+        }
+        return text != nullptr;
+    }));
+    EXPECT_EQ(text->text(), "This test definition cannot be read, so it was not opened");
 }
 
 TEST_F(DynamicTestBuilderShellTest, TheAdministratorEditsADraftOfTheCatalogAndSavesItThere) {

@@ -35,4 +35,13 @@ QWidget* labTestBuilderShellPage(QWidget* parent, LabShellState& state, const QV
     return new DynamicTestBuilderPage(labTestBuilderInputs(std::move(host)), parent);
 }
 
+QString labTestBuilderViewIdentity(const QVariantMap& args) {
+    const QVariant given = args.value(QStringLiteral("definition"));
+    if (given.metaType() == QMetaType::fromType<LabTestVersionDTO>())
+        return QStringLiteral("version:") + given.value<LabTestVersionDTO>().id;
+    if (given.metaType() == QMetaType::fromType<dynamic_builder::DynamicDefinitionDTO>())
+        return QStringLiteral("definition:") + given.value<dynamic_builder::DynamicDefinitionDTO>().id;
+    return args.value(QStringLiteral("isNew")).toBool() ? QStringLiteral("new") : QString();
+}
+
 }  // namespace nuvra::lab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariantMap>
 
 class QWidget;
@@ -12,5 +13,8 @@ class LabShellState;
 // (a catalog version or a definition) opens that test, "isNew" a blank new
 // test; without either it opens over the demonstration definition.
 QWidget* labTestBuilderShellPage(QWidget* parent, LabShellState& state, const QVariantMap& args);
+
+// What tells one builder page from another: the test it opens.
+QString labTestBuilderViewIdentity(const QVariantMap& args);
 
 }  // namespace nuvra::lab

@@ -19,6 +19,7 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_shell_page.h"
 #include "platform/common/placeholder_ids.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -240,7 +241,14 @@ QWidget* notifications(QWidget* parent, LabShellState& state) {
     return new NotificationCenterPage(std::move(options), parent);
 }
 
-QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) { return labTestBuilderShellPage(parent, state, argsOf(state)); }
+// A stored test that cannot be read shows why instead of a builder.
+QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) {
+    try {
+        return labTestBuilderShellPage(parent, state, argsOf(state));
+    } catch (const std::exception&) {
+        return labRecordNotFoundPage(nuvra::tr(u"err_test_builder_unreadable", {}, u"laboratory"));
+    }
+}
 
 struct DefaultPage {
     const char* pageId;
