@@ -19,7 +19,9 @@ DynamicTestBuilderPage::DynamicTestBuilderPage(DynamicTestBuilderInputs inputs, 
     // Local drafts belong to the signed-in person in the current tenant.
     const auto& identity = PlatformIdentityRuntime::instance();
     DynamicDraftStorageService::instance().switchOwner({identity.tenantId(), identity.activeUserId().value_or(QString())});
-    registerCapabilityPanels(inputs.clock);
+    // The panels are registered process-wide, so they keep the system clock:
+    // a page's own clock may die before the next page is built.
+    registerCapabilityPanels();
     registerFieldsPanel();
     registerFormulaPanel();
 
