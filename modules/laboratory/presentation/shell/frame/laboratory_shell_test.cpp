@@ -40,6 +40,7 @@
 #include "platform/routing/service/quillon_home.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
@@ -442,6 +443,8 @@ TEST_F(LaboratoryShellTest, TheAdministratorSeesTheCapabilityTabsOfTheBuilder) {
 
 TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDrafts) {
     using namespace dynamic_builder;
+    // The draft goes to the stand-in's test catalog before it is kept locally.
+    sandbox::registerLaboratoryEndpoints(server);
     DynamicDraftStorageService::resetForTesting();
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
@@ -477,6 +480,7 @@ TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDra
 
 TEST_F(LaboratoryShellTest, TheAdministratorAddsAFieldAndAFormulaAndReopensThemFromTheDrafts) {
     using namespace dynamic_builder;
+    sandbox::registerLaboratoryEndpoints(server);
     DynamicDraftStorageService::resetForTesting();
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");

@@ -18,13 +18,9 @@
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_shell_page.h"
 #include "platform/common/placeholder_ids.h"
-#include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"
-#include "platform/dynamic_builder/fields_panel/fields_panel_registration.h"
-#include "platform/dynamic_builder/formula_panel/formula_panel_registration.h"
-#include "platform/dynamic_builder/presentation/definition_builder_harness_page.h"
-#include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
-#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -253,21 +249,13 @@ QWidget* notifications(QWidget* parent, LabShellState& state) {
     return new NotificationCenterPage(std::move(options), parent);
 }
 
-// The definition builder over its stand-alone host until the test catalog
-// hosts it; drafts are kept for the signed-in user in the current tenant.
+// A stored test that cannot be read shows why instead of a builder.
 QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) {
-    const auto& identity = PlatformIdentityRuntime::instance();
-    dynamic_builder::DynamicDraftStorageService::instance().switchOwner(
-        {identity.tenantId(), identity.activeUserId().value_or(QString())});
-    dynamic_builder::registerCapabilityPanels();
-    dynamic_builder::registerFieldsPanel();
-    dynamic_builder::registerFormulaPanel();
-    dynamic_builder::DefinitionBuilderHarnessPage::Options options;
-    options.canSaveDraft = state.hasAnyCapability(
-        {QStringLiteral("laboratory.test_definition.create"), QStringLiteral("laboratory.test_definition.update")});
-    options.canPublish = state.hasAnyCapability({QStringLiteral("laboratory.test_definition.publish")});
-    options.onBack = backOr(state, QStringLiteral("lab.catalog"));
-    return new dynamic_builder::DefinitionBuilderHarnessPage(std::move(options), parent);
+    try {
+        return labTestBuilderShellPage(parent, state, argsOf(state));
+    } catch (const std::exception&) {
+        return labRecordNotFoundPage(nuvra::tr(u"err_test_builder_unreadable", {}, u"laboratory"));
+    }
 }
 
 struct DefaultPage {

@@ -1,3 +1,4 @@
+#include "modules/laboratory/contracts/catalog/lab_test_catalog_records.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_result_detail_inputs.h"
@@ -93,6 +94,14 @@ TEST(LabPageArguments, ViewIdentity) {
     execution.insert(QStringLiteral("highlightSampleBarcode"), QStringLiteral("B-1"));
     EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.execution"), execution), QStringLiteral("lab.execution:overdue:CBC:B-1"));
     EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.execution"), {}), QStringLiteral("lab.execution:::"));
+    // Each test opened in the builder is a page of its own.
+    LabTestVersionDTO version;
+    version.id = QStringLiteral("v-1");
+    EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.dynamic_builder"), one("definition", QVariant::fromValue(version))),
+              QStringLiteral("lab.dynamic_builder:version:v-1"));
+    EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.dynamic_builder"), one("isNew", true)),
+              QStringLiteral("lab.dynamic_builder:new"));
+    EXPECT_EQ(labPageViewIdentity(QStringLiteral("lab.dynamic_builder"), {}), QStringLiteral("lab.dynamic_builder:"));
 }
 
 TEST(LabResultDetailInputs, ATestAloneGivesADraftResultSetOfRevisionOne) {

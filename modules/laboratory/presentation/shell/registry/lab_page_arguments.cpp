@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/shell/registry/lab_page_arguments.h"
 
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_shell_page.h"
 #include "platform/common/placeholder_ids.h"
 
 namespace nuvra::lab {
@@ -71,6 +72,7 @@ QString labPageViewIdentity(const QString& pageId, const QVariantMap& args) {
         return pageId + QLatin1Char(':') + filter + QLatin1Char(':') + labArgumentText(args, "search") + QLatin1Char(':') +
                labArgumentText(args, "highlightSampleBarcode");
     }
+    if (pageId == QLatin1String("lab.dynamic_builder")) return pageId + QLatin1Char(':') + labTestBuilderViewIdentity(args);
     return pageId + QLatin1Char(':') + filter;
 }
 
