@@ -57,9 +57,8 @@ NotificationPanelOverlay::NotificationPanelOverlay(QWidget* window, Notification
         entrance_->setEasingCurve(QEasingCurve::OutCubic);
         entrance_->setStartValue(0.0);
         entrance_->setEndValue(1.0);
-        connect(entrance_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            applyEntrance(value.toDouble());
-        });
+        connect(entrance_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { applyEntrance(value.toDouble()); });
         connect(entrance_, &QVariantAnimation::finished, this, [this] {
             // Drawn without the effect once it is in: sharper text, cheaper repaints.
             panel_->setGraphicsEffect(nullptr);

@@ -114,8 +114,9 @@ TEST_F(Panel, ListEmptyFailedAndRetry) {
     EXPECT_EQ(shown->retryButton()->params().label, "Unable to load notifications. Try again");
     EXPECT_TRUE(shown->retryButton()->isVisible());
     // The answer waits, so the spinner can be seen.
-    testing::Route& held =
-        backend.on("GET", kSummary).hold().reply(200, notifications_test::envelope(Json{{"unread_count", 1}, {"results", summary}}));
+    testing::Route& held = backend.on("GET", kSummary)
+                               .hold()
+                               .reply(200, notifications_test::envelope(Json{{"unread_count", 1}, {"results", summary}}));
     QTest::mouseClick(shown->retryButton(), Qt::LeftButton);
     EXPECT_TRUE(shown->isLoading());
     EXPECT_FALSE(shown->hasError());

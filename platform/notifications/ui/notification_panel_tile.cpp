@@ -40,8 +40,8 @@ QString notificationShortDate(const QDateTime& when) {
     const QDateTime local = when.toLocalTime();
     const QDate date = local.date();
     const QTime time = local.time();
-    return QString::number(date.year()) + QLatin1Char('-') + twoDigits(date.month()) + QLatin1Char('-') +
-           twoDigits(date.day()) + QLatin1Char(' ') + twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute());
+    return QString::number(date.year()) + QLatin1Char('-') + twoDigits(date.month()) + QLatin1Char('-') + twoDigits(date.day()) +
+           QLatin1Char(' ') + twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute());
 }
 
 NotificationPanelTile::NotificationPanelTile(NotificationItem item, QWidget* parent) : QWidget(parent), item_(std::move(item)) {
