@@ -128,14 +128,6 @@ QString NotificationPanel::titleText(int unreadCount) {
     return title + QStringLiteral(" (") + QString::number(unreadCount) + QLatin1Char(')');
 }
 
-std::vector<NotificationPanelTile*> NotificationPanel::tiles() const {
-    std::vector<NotificationPanelTile*> found;
-    for (QObject* child : listContent_->children()) {
-        if (auto* tile = qobject_cast<NotificationPanelTile*>(child)) found.push_back(tile);
-    }
-    return found;
-}
-
 int NotificationPanel::naturalHeight(int width) const {
     int bodyHeight = kStateHeight;
     if (body_->currentIndex() == kList) bodyHeight = std::max(1, heightAt(listContent_, width));
@@ -293,6 +285,7 @@ void NotificationPanel::render() {
         body_->setCurrentIndex(kRetry);
     } else if (!summary_.items.empty()) {
         auto* tiles = static_cast<QVBoxLayout*>(listContent_->layout());
+        tiles_.clear();
         while (QLayoutItem* entry = tiles->takeAt(0)) {
             if (QWidget* old = entry->widget()) {
                 old->hide();
@@ -314,6 +307,7 @@ void NotificationPanel::render() {
             auto* tile = new NotificationPanelTile(summary_.items[i], listContent_);
             connect(tile, &NotificationPanelTile::openRequested, this, &NotificationPanel::openItem);
             tiles->addWidget(tile);
+            tiles_.push_back(tile);
         }
         tiles->addStretch(1);
         body_->setCurrentIndex(kList);

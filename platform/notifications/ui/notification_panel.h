@@ -75,7 +75,7 @@ public:
     QScrollArea* listView() const { return list_; }
     QLabel* emptyLabel() const { return empty_; }
     design::NuvraButton* viewAllButton() const { return viewAll_; }
-    std::vector<NotificationPanelTile*> tiles() const;
+    const std::vector<NotificationPanelTile*>& tiles() const { return tiles_; }
 
 signals:
     // What the panel shows changed, and with it maybe its height.
@@ -126,6 +126,7 @@ private:
     QWidget* footer_;
     design::NuvraButton* viewAll_;
     std::vector<QWidget*> dividers_;
+    std::vector<NotificationPanelTile*> tiles_;
 };
 
 }  // namespace nuvra
