@@ -79,6 +79,7 @@ NotificationBellButton::NotificationBellButton(NotificationBellButtonParams para
     badge_ = new BellBadge(this);
     badge_->hide();
     setFixedSize(button_->sizeHint());
+    design::watchRestyle(this, [this] { retranslate(); });
     retranslate();
 }
 
@@ -112,9 +113,12 @@ void NotificationBellButton::resizeEvent(QResizeEvent* event) {
     placeBadge();
 }
 
+// The texts in the current language and the icon in the current theme.
 void NotificationBellButton::retranslate() {
     design::NuvraIconButtonParams icon = button_->iconParams();
-    icon.icon = QStringLiteral("notifications_outlined");
+    icon.icon = QStringLiteral("notifications_none");
+    // The bars it stands in are drawn in the sidebar's colours.
+    icon.color = design::controlThemeFor(this).sidebarForeground;
     icon.tooltip = notificationText(u"open");
     icon.onPressed = [this] { open(); };
     button_->setIconParams(std::move(icon));
