@@ -1,5 +1,6 @@
 #include "platform/notifications/ui/notification_bell_button.h"
 
+#include "core/config/nuvra_app_config.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -236,11 +237,23 @@ TEST_F(Bell, PollingStartsWhenShownAndStopsWithTheBell) {
 }
 
 TEST_F(Bell, WithoutAServiceTheBellMakesItsOwn) {
-    NotificationBellButton bell({.clock = &clock});
-    bell.show();
-    ASSERT_NE(bell.center(), nullptr);
-    EXPECT_EQ(bell.realtime()->center(), bell.center());
-    EXPECT_FALSE(bell.center()->defaultTenantId().has_value());
+    // The own service takes the client's default back end: here the loopback one.
+    const QByteArray previousOrigin = qgetenv(kApiOriginVariable);
+    qputenv(kApiOriginVariable, backend.baseUrl().toString().toUtf8());
+    count = 2;
+    {
+        NotificationBellButton bell({.clock = &clock});
+        bell.show();
+        ASSERT_NE(bell.center(), nullptr);
+        EXPECT_EQ(bell.realtime()->center(), bell.center());
+        EXPECT_FALSE(bell.center()->defaultTenantId().has_value());
+        EXPECT_TRUE(waitUntil([&] { return bell.displayedCount() == 2; }));
+    }
+    if (previousOrigin.isNull()) {
+        qunsetenv(kApiOriginVariable);
+    } else {
+        qputenv(kApiOriginVariable, previousOrigin);
+    }
 }
 
 class Poller : public notifications_test::BellTest {
