@@ -115,13 +115,13 @@ void NotificationBellButton::resizeEvent(QResizeEvent* event) {
 
 // The texts in the current language and the icon in the current theme.
 void NotificationBellButton::retranslate() {
-    design::NuvraIconButtonParams icon = button_->iconParams();
-    icon.icon = QStringLiteral("notifications_none");
+    design::NuvraIconButtonParams look = button_->iconParams();
+    look.icon = QStringLiteral("notifications_none");
     // The bars it stands in are drawn in the sidebar's colours.
-    icon.color = design::controlThemeFor(this).sidebarForeground;
-    icon.tooltip = notificationText(u"open");
-    icon.onPressed = [this] { open(); };
-    button_->setIconParams(std::move(icon));
+    look.color = design::controlThemeFor(this).sidebarForeground;
+    look.tooltip = notificationText(u"open");
+    look.onPressed = [this] { open(); };
+    button_->setIconParams(std::move(look));
     button_->setAccessibleName(notificationText(u"open"));
 }
 
