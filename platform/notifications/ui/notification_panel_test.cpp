@@ -296,6 +296,7 @@ TEST_F(Panel, CardSizeFollowsTheWindow) {
 }
 
 TEST_F(Panel, CardStandsInTheTopEndCorner) {
+    summary = Json::array({notifications_test::notice("a", "One", "")});
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
@@ -306,6 +307,9 @@ TEST_F(Panel, CardStandsInTheTopEndCorner) {
         if (language == "ar") {
             EXPECT_EQ(card.left(), 8);
             EXPECT_EQ(shown->titleLabel()->text(), QString::fromUtf8("الإشعارات"));
+            // The time stands at the start side like the title, though its digits run left to right.
+            ASSERT_FALSE(shown->tiles().empty());
+            EXPECT_TRUE(shown->tiles().front()->timeLabel()->alignment() & Qt::AlignRight);
         } else {
             EXPECT_EQ(card.right(), window->width() - 1 - 8);
         }

@@ -87,6 +87,8 @@ void NotificationPanelTile::restyle() {
     body_->setFont(design::themeFont(theme, theme.type.bodySmall));
     body_->setColor(theme.textSecondary);
     design::applyLabelStyle(time_, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
+    // A time in digits reads as left-to-right text; it still starts where the title does.
+    time_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     hover_ = design::withOpacity(theme.primary, 0.06);
     update();
 }
