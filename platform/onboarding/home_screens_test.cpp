@@ -21,6 +21,9 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/notifications/notification_endpoints.h"
+#include "platform/notifications/ui/notification_bell_button.h"
+#include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "testing/backend/test_backend.h"
@@ -562,6 +565,52 @@ TEST_F(HomeViewsTest, TopBarActions) {
     screen.topBar()->userMenu()->choose(QStringLiteral("profile"));
     EXPECT_EQ(routes.back(), "/profile");
     EXPECT_EQ(screen.topBar()->height(), NuvraHomeTopBar::kHeight);
+}
+
+TEST_F(HomeViewsTest, TopBarHoldsTheNotificationBell) {
+    backend.on("GET", kProjection).reply(200, Json{{"organizations", Json::array()}});
+    backend.on("GET", QString::fromLatin1(NotificationEndpoints::kUnreadCount))
+        .reply(200, Json{{"success", true}, {"data", {{"unread_count", 4}}}});
+    backend.on("GET", QString::fromLatin1(NotificationEndpoints::kSummary))
+        .reply(200, Json{{"success", true}, {"data", {{"unread_count", 4}, {"results", Json::array()}}}});
+    NuvraHomeLauncherScreenParams params;
+    params.apiClient = client();
+    params.onNavigate = [this](const QString& route) { routes.push_back(route); };
+    auto* screen = new NuvraHomeLauncherScreen(params, &window);
+    screen->resize(window.size());
+    window.show();
+    NotificationBellButton* bell = screen->topBar()->bell();
+    ASSERT_NE(bell, nullptr);
+    // What the bar holds, row by row.
+    struct Row {
+        const char* what;
+        bool holds;
+    };
+    const std::vector<Row> rows = {
+        {"over the launcher's client",
+         backend.waitForRequestsTo("GET", QString::fromLatin1(NotificationEndpoints::kUnreadCount), 1)},
+        {"shows the count", waitUntil([&] { return bell->displayedCount() == 4; })},
+        {"the bell sits in the bar", screen->topBar()->bar()->isAncestorOf(bell)},
+        {"before the user menu", bell->x() < screen->topBar()->userMenu()->x()},
+        {"polls every 30 s", bell->params().pollInterval == std::chrono::seconds(30)},
+    };
+    for (const Row& row : rows) EXPECT_TRUE(row.holds) << row.what;
+
+    // "View all" in its panel is the bar's notifications action.
+    bell->open();
+    NotificationPanelOverlay* overlay = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (overlay = window.findChild<NotificationPanelOverlay*>()) != nullptr; }));
+    overlay->panel()->viewAll();
+    EXPECT_EQ(routes, std::vector<QString>({"/notifications"}));
+
+    // A new language builds a new bar around the same bell.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(screen->topBar(), &change);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->topBar()->bell(), bell);
+    EXPECT_TRUE(screen->topBar()->bar()->isAncestorOf(bell));
+    delete screen;
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/onboarding/invitation_center_screen.h"
 #include "platform/onboarding/nuvra_home_hero_header.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
+#include "platform/onboarding/nuvra_home_top_bar.h"
 
 #include "core/config/nuvra_app_config.h"
 #include "platform/common/preference_store.h"
@@ -16,12 +17,15 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/notifications/ui/notification_bell_button.h"
+#include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/home/home_projection.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -183,6 +187,46 @@ TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
             EXPECT_TRUE(invitations.invitations()[0].canAnswer());
             save(&invitations, QStringLiteral("invitations_") + suffix);
         }
+    }
+}
+
+TEST_F(HomeScreenshots, TheAdminsBellOnTheLauncherOpensTheirLatestNotifications) {
+    sandbox::registerNotificationEndpoints(server);
+    useTheme(false);
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        const Json context = useLanguage(language);
+        std::vector<QString> routes;
+        NuvraHomeLauncherScreenParams home;
+        home.platformContext = context;
+        home.onNavigate = [&routes](const QString& route) { routes.push_back(route); };
+        NuvraHomeLauncherScreen launcher(home);
+        launcher.resize(1280, 900);
+        launcher.show();
+        NotificationBellButton* bell = launcher.topBar()->bell();
+        ASSERT_TRUE(waitUntil([&] { return bell->lastReportedCount().has_value(); }));
+        EXPECT_GT(bell->displayedCount(), 0);
+        const QPoint farCorner(language == "ar" ? launcher.width() - 30 : 30, launcher.height() - 30);
+        const QColor before = launcher.grab().toImage().pixelColor(farCorner);
+        bell->open();
+        NotificationPanelOverlay* overlay = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            overlay = launcher.findChild<NotificationPanelOverlay*>();
+            return overlay && !overlay->panel()->isLoading();
+        }));
+        EXPECT_FALSE(overlay->panel()->hasError());
+        EXPECT_EQ(overlay->panel()->summary().unreadCount, bell->displayedCount());
+        EXPECT_FALSE(overlay->panel()->tiles().empty());
+        // Animations are on here: the card fades and slides in, then stands in its place.
+        ASSERT_TRUE(waitUntil([&] { return overlay->panel()->graphicsEffect() == nullptr; }));
+        EXPECT_EQ(overlay->panel()->geometry(), overlay->cardGeometry());
+        // Away from the card the screen lies under a quarter-black scrim.
+        const QColor dimmed = launcher.grab().toImage().pixelColor(farCorner);
+        EXPECT_NEAR(dimmed.red(), before.red() * 0.75, 3);
+        EXPECT_NEAR(dimmed.blue(), before.blue() * 0.75, 3);
+        save(&launcher, QStringLiteral("home_bell_panel_") + language, QStringLiteral("notifications"));
+        overlay->panel()->viewAll();
+        EXPECT_EQ(routes, std::vector<QString>({"/notifications"}));
     }
 }
 

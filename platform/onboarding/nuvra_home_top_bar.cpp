@@ -4,6 +4,8 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/notifications/notification_center_service.h"
+#include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/onboarding/model/home_formatters.h"
 
 #include <QEvent>
@@ -17,6 +19,14 @@ NuvraHomeTopBar::NuvraHomeTopBar(NuvraHomeTopBarParams params, PlatformApiClient
     setFixedHeight(kHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    NotificationBellButtonParams bell;
+    bell.center = std::make_shared<NotificationCenterService>(NotificationCenterService::Options{apiClient_, std::nullopt});
+    bell.pollInterval = NotificationBellButton::kPollInterval;
+    bell.onViewAll = [this] {
+        if (params_.onOpenNotifications) params_.onOpenNotifications();
+    };
+    bell_ = new NotificationBellButton(std::move(bell), this);
+    params_.actions.push_back(bell_);
     build();
 }
 

@@ -11,6 +11,8 @@
 
 namespace nuvra {
 
+class NotificationBellButton;
+
 namespace design {
 class NuvraUniversalTopBar;
 class NuvraUserAvatarMenu;
@@ -23,13 +25,13 @@ struct NuvraHomeTopBarParams {
     std::function<void()> onOpenNotifications;
     std::function<void()> onOpenProfile;
     std::function<void()> onLogout;
-    // The extra actions of the bar; the notifications subsystem puts its
-    // bell here (empty until it does).
+    // The extra actions of the bar, before the bell the bar adds itself.
     std::vector<QWidget*> actions;
 };
 
 // The bar above the home launcher: a disabled back button, the "home"
-// breadcrumb, refresh, the actions and the user menu.
+// breadcrumb, refresh, the actions with the notification bell and the user
+// menu.
 class NuvraHomeTopBar : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ public:
 
     design::NuvraUniversalTopBar* bar() const { return bar_; }
     design::NuvraUserAvatarMenu* userMenu() const { return userMenu_; }
+    // Polls over the bar's client; its "View all" calls onOpenNotifications.
+    NotificationBellButton* bell() const { return bell_; }
     const PlatformApiClient& apiClient() const { return apiClient_; }
 
     QSize sizeHint() const override;
@@ -54,6 +58,7 @@ private:
     PlatformApiClient apiClient_;
     design::NuvraUniversalTopBar* bar_ = nullptr;
     design::NuvraUserAvatarMenu* userMenu_ = nullptr;
+    NotificationBellButton* bell_ = nullptr;
 };
 
 }  // namespace nuvra

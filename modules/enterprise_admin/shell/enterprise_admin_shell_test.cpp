@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/services/management_test_support.h"
 #include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
@@ -13,6 +14,8 @@
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/notifications/ui/notification_bell_button.h"
+#include "platform/notifications/ui/notification_realtime_service.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 
@@ -303,6 +306,28 @@ TEST_F(FrameTest, TheNewestFrameTakesNavigationAndGivesItBack) {
     EXPECT_EQ(first->state().activeRouteArgs()->value("roleId"), QStringLiteral("r1"));
     frames.clear();
     EXPECT_FALSE(static_cast<bool>(PageRegistry::instance().navigationHandler));
+}
+
+TEST_F(FrameTest, TheTopBarHoldsOneBellAcrossPages) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    EnterpriseAdminShell* frame = open();
+    auto* topBar = frame->findChild<EnterpriseAdminTopBar*>();
+    ASSERT_NE(topBar, nullptr);
+    NotificationBellButton* bell = topBar->bell();
+    ASSERT_NE(bell, nullptr);
+    EXPECT_TRUE(topBar->bellSlot()->isAncestorOf(bell));
+    EXPECT_TRUE(topBar->bar()->isAncestorOf(bell));
+    EXPECT_EQ(bell->params().pollInterval, std::chrono::seconds(30));
+    // Its panel's "View all" takes the notifications route itself.
+    EXPECT_FALSE(static_cast<bool>(bell->params().onViewAll));
+    ASSERT_NE(bell->realtime(), nullptr);
+    EXPECT_TRUE(bell->realtime()->isRunning());
+
+    frame->state().navigateTo(QStringLiteral("enterprise.security.audit"));
+    settle(10);
+    EXPECT_EQ(topBar->bell(), bell);
+    EXPECT_TRUE(topBar->bar()->isAncestorOf(bell));
+    EXPECT_TRUE(bell->isVisible());
 }
 
 TEST_F(FrameTest, SidebarAndTopBarControls) {

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/notifications/ui/notification_bell_button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -29,6 +30,12 @@ EnterpriseAdminTopBar::EnterpriseAdminTopBar(EnterpriseShellState& state, Enterp
     setObjectName(QStringLiteral("EnterpriseAdminTopBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    bellSlot_ = new QWidget(this);
+    bellSlot_->setObjectName(QStringLiteral("enterpriseBellSlot"));
+    auto* slot = new QHBoxLayout(bellSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    bell_ = new NotificationBellButton({.pollInterval = NotificationBellButton::kPollInterval});
+    slot->addWidget(bell_);
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminTopBar::rebuild);
     rebuild();
 }
@@ -58,8 +65,6 @@ void EnterpriseAdminTopBar::rebuild() {
         }
         bar.breadcrumbs.push_back(std::move(item));
     }
-    bellSlot_ = new QWidget;
-    bellSlot_->setObjectName(QStringLiteral("enterpriseBellSlot"));
     bar.actions.push_back(bellSlot_);
 
     design::NuvraUserAvatarMenuParams menu;

@@ -8,6 +8,7 @@
 namespace nuvra {
 
 class EnterpriseShellState;
+class NotificationBellButton;
 namespace design {
 class NuvraUniversalTopBar;
 }
@@ -30,8 +31,10 @@ public:
     EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params, QWidget* parent = nullptr);
     void setParams(EnterpriseAdminTopBarParams params);
     design::NuvraUniversalTopBar* bar() const { return bar_; }
-    // Where the notification bell goes once its module is in the build.
+    // Holds the notification bell, the same one across rebuilds so its
+    // polling goes on.
     QWidget* bellSlot() const { return bellSlot_; }
+    NotificationBellButton* bell() const { return bell_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -43,6 +46,7 @@ private:
     EnterpriseAdminTopBarParams params_;
     design::NuvraUniversalTopBar* bar_ = nullptr;
     QWidget* bellSlot_ = nullptr;
+    NotificationBellButton* bell_ = nullptr;
 };
 
 }  // namespace nuvra

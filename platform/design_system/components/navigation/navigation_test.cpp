@@ -116,6 +116,22 @@ TEST(TopBarParamsTest, ReplacedActionsAndUserMenuGoOnceTheCurrentEventIsOver) {
     EXPECT_TRUE(bar->isAncestorOf(newMenu));
 }
 
+TEST(TopBarParamsTest, AnActionGivenAgainStaysOnTheBar) {
+    QWidget host;
+    auto* kept = new QWidget;
+    auto* dropped = new QWidget;
+    auto* bar = new NuvraUniversalTopBar({.actions = {kept, dropped}}, &host);
+    host.show();
+    const QPointer<QWidget> keptGuard(kept);
+    const QPointer<QWidget> droppedGuard(dropped);
+    bar->setParams({.actions = {kept}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(keptGuard.isNull());
+    EXPECT_TRUE(droppedGuard.isNull());
+    EXPECT_TRUE(bar->isAncestorOf(kept));
+    EXPECT_TRUE(kept->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, TopBarTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
 
 }  // namespace

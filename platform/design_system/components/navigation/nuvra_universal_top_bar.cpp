@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace nuvra::design {
 
 TopBarTooltips topBarTooltips(const NuvraUniversalTopBarParams& p, Qt::LayoutDirection d) {
@@ -63,8 +65,13 @@ static void discardLater(QWidget* widget) {
 }
 
 void NuvraUniversalTopBar::setParams(NuvraUniversalTopBarParams params) {
+    // Widgets given again (a bell that keeps polling) stay; the rest go.
+    const auto givenAgain = [&params](QWidget* widget) {
+        return widget == params.userMenu ||
+               std::find(params.actions.begin(), params.actions.end(), widget) != params.actions.end();
+    };
     while (QLayoutItem* item = actions_->takeAt(0)) {
-        if (item->widget() && item->widget() != params.userMenu) discardLater(item->widget());
+        if (item->widget() && !givenAgain(item->widget())) discardLater(item->widget());
         delete item;
     }
     if (userMenu_ && userMenu_ != params.userMenu) discardLater(userMenu_);

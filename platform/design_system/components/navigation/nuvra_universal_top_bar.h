@@ -25,7 +25,7 @@ struct NuvraUniversalTopBarParams {
     std::vector<NuvraBreadcrumbItem> breadcrumbs{};
     std::function<void()> onRefresh{};  // given: a refresh button shows
     std::optional<QString> refreshTooltip{};
-    std::vector<QWidget*> actions{};  // the bar takes ownership
+    std::vector<QWidget*> actions{};  // the bar takes ownership; given again, they stay
     QWidget* userMenu = nullptr;      // the bar takes ownership
 };
 

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
@@ -29,6 +30,15 @@ LabTopBar::LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* pare
     setObjectName(QStringLiteral("LabTopBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    bellSlot_ = new QWidget(this);
+    bellSlot_->setObjectName(QStringLiteral("labBellSlot"));
+    auto* slot = new QHBoxLayout(bellSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    NotificationBellButtonParams bell;
+    bell.pollInterval = NotificationBellButton::kPollInterval;
+    bell.onViewAll = [this] { state_.navigateTo(QStringLiteral("platform.notifications")); };
+    bell_ = new NotificationBellButton(std::move(bell));
+    slot->addWidget(bell_);
     connect(&state_, &LabShellState::changed, this, &LabTopBar::rebuild);
     rebuild();
 }
@@ -55,9 +65,6 @@ void LabTopBar::rebuild() {
         }
         bar.breadcrumbs.push_back(std::move(item));
     }
-    // The notification bell takes this slot.
-    bellSlot_ = new QWidget;
-    bellSlot_->setObjectName(QStringLiteral("labBellSlot"));
     bar.actions.push_back(bellSlot_);
 
     design::NuvraUserAvatarMenuParams menu;

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace nuvra {
+class NotificationBellButton;
+}
+
 namespace nuvra::design {
 class NuvraUniversalTopBar;
 }
@@ -31,8 +35,10 @@ class LabTopBar final : public QWidget {
 public:
     LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* parent = nullptr);
     design::NuvraUniversalTopBar* bar() const { return bar_; }
-    // Where the notification bell goes.
+    // Holds the notification bell, the same one across rebuilds so its
+    // polling goes on; its "View all" opens "platform.notifications" here.
     QWidget* bellSlot() const { return bellSlot_; }
+    NotificationBellButton* bell() const { return bell_; }
     // What the user menu's logout runs.
     void logout();
 
@@ -47,6 +53,7 @@ private:
     LabTopBarParams params_;
     design::NuvraUniversalTopBar* bar_ = nullptr;
     QPointer<QWidget> bellSlot_;
+    NotificationBellButton* bell_ = nullptr;
 };
 
 }  // namespace nuvra::lab

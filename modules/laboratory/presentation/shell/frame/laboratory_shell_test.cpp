@@ -36,11 +36,14 @@
 #include "platform/navigation/leave_guard.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/notifications/ui/notification_bell_button.h"
+#include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
@@ -163,6 +166,36 @@ TEST_F(LaboratoryShellTest, At900TheSidebarIsInlineAndBelowItMovesIntoTheDrawer)
     EXPECT_TRUE(wide.topBar()->bar()->sidebarToggle()->isVisible());
     // The page survives the change of layout.
     EXPECT_EQ(wide.currentPage()->property("labPageKey").toString().section(QLatin1Char(':'), 1, 1), "lab.command_center");
+}
+
+TEST_F(LaboratoryShellTest, TheTopBarsBellPollsTheStandInAndViewAllOpensTheInboxHere) {
+    sandbox::registerNotificationEndpoints(server);
+    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    LaboratoryShell& frame = open(on("lab.command_center"), 1200);
+    NotificationBellButton* bell = frame.topBar()->bell();
+    ASSERT_NE(bell, nullptr);
+    EXPECT_TRUE(frame.topBar()->bellSlot()->isAncestorOf(bell));
+    EXPECT_TRUE(frame.topBar()->bar()->isAncestorOf(bell));
+    EXPECT_EQ(bell->params().pollInterval, std::chrono::seconds(30));
+    // No service given: the bell's own, over the signed-in session.
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return bell->lastReportedCount().has_value(); }));
+    EXPECT_GT(bell->displayedCount(), 0);
+
+    // Pages come and go; the bell stays and keeps its count.
+    frame.state().navigateTo(QStringLiteral("lab.requests"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.topBar()->bell(), bell);
+    EXPECT_TRUE(frame.topBar()->bar()->isAncestorOf(bell));
+    EXPECT_TRUE(bell->isVisible());
+
+    bell->open();
+    NotificationPanelOverlay* overlay = nullptr;
+    ASSERT_TRUE(nuvra::testing::waitUntil(
+        [&] { return (overlay = frame.findChild<NotificationPanelOverlay*>()) && !overlay->panel()->isLoading(); }));
+    EXPECT_FALSE(overlay->panel()->tiles().empty());
+    overlay->panel()->viewAll();
+    EXPECT_EQ(frame.state().activePageId(), "platform.notifications");
+    EXPECT_EQ(crumbs().last(), "crumb:Notifications");
 }
 
 TEST_F(LaboratoryShellTest, TheDrawerOpensFromTheMenuRaisesTheOverlayFlagAndClosesAfterAnItem) {
