@@ -100,7 +100,7 @@ TEST_F(ReportBuilderRoad, TheAdministratorCopiesAPlaceholderUploadsTemplatesAndD
     QWidget* picker = waitFor("reportBuilderTestPicker");
     ASSERT_NE(picker, nullptr);
     auto* text = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-    type(text, QStringLiteral("CONC-CUBE"));
+    type(text, QStringLiteral("CONC-CUBE-COMP"));
     ASSERT_TRUE(suggestionsShown(1)) << "the cube test is suggested";
     QTest::keyClick(text, Qt::Key_Down);
     QTest::keyClick(text, Qt::Key_Return);

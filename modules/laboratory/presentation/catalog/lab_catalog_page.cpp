@@ -84,7 +84,8 @@ void LabCatalogPage::build() {
     // Narrow windows shorten the search box before anything else.
     search_->setMinimumWidth(96);
     row->addWidget(search_, 1);
-    refresh_ = new design::NuvraIconButton({QStringLiteral("refresh"), lab("btn_refresh"), [this] { startLoad(); }}, bar);
+    // render() gives the button its glyph and tooltip.
+    refresh_ = new design::NuvraIconButton({}, bar);
     refresh_->setObjectName(QStringLiteral("labCatalogRefresh"));
     row->addWidget(refresh_);
     builder_ = new design::NuvraButton({}, bar);
@@ -133,7 +134,8 @@ void LabCatalogPage::render() {
         search_->setParams(std::move(search));
         search_->lineEdit()->setText(typed);
     }
-    refresh_->setIconParams({QStringLiteral("refresh"), lab("btn_refresh"), [this] { startLoad(); }});
+    const QString refreshTip = lab("btn_refresh");
+    refresh_->setIconParams({QStringLiteral("refresh"), refreshTip, [this] { startLoad(); }});
 
     const bool canCreate = labHasCapability(this, kCreate);
     const bool canUpdate = labHasCapability(this, kUpdate);
