@@ -25,8 +25,8 @@ std::optional<LabVisitTransitionOutcome> labTransitionPrecheck(const LabTransiti
     return std::nullopt;
 }
 
-std::optional<LabTransitionToast> labTransitionToast(LabVisitTransitionOutcome outcome,
-                                                     const std::optional<LabFailure>& failure, const QString& code) {
+std::optional<LabTransitionToast> labTransitionToast(LabVisitTransitionOutcome outcome, const std::optional<LabFailure>& failure,
+                                                     const QString& code) {
     using design::NuvraSnackBarType;
     switch (outcome) {
     case LabVisitTransitionOutcome::succeeded:
@@ -70,7 +70,8 @@ QCoro::Task<LabVisitTransitionOutcome> LabCollectionVisitDetailController::trans
                                                                                           QString newStatus,
                                                                                           std::optional<QString> tenantId,
                                                                                           std::optional<QString> userId) {
-    const auto stop = labTransitionPrecheck({disposed_, transitioning_, !visit_.collectionTasks.empty(), tenantId, facilityId, userId});
+    const auto stop =
+        labTransitionPrecheck({disposed_, transitioning_, !visit_.collectionTasks.empty(), tenantId, facilityId, userId});
     if (stop) {
         // Disposed and already running leave everything as it was.
         if (*stop != LabVisitTransitionOutcome::disposed && *stop != LabVisitTransitionOutcome::alreadyRunning) record(*stop);

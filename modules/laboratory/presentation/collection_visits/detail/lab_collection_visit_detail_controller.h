@@ -45,8 +45,8 @@ struct LabTransitionToast {
 
 // The toast the screen shows for an outcome of a move to `code`; none for
 // the outcomes that say nothing.
-std::optional<LabTransitionToast> labTransitionToast(LabVisitTransitionOutcome outcome,
-                                                     const std::optional<LabFailure>& failure, const QString& code);
+std::optional<LabTransitionToast> labTransitionToast(LabVisitTransitionOutcome outcome, const std::optional<LabFailure>& failure,
+                                                     const QString& code);
 
 // The visit a detail screen shows and the one stage move of its first
 // collection task at a time. Answers for a visit replaced meanwhile are
