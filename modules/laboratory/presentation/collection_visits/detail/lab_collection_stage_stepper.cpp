@@ -95,6 +95,9 @@ void LabCollectionStageStepper::setInput(const LabStageStepperInput& input) {
     if (spin && spinner_->state() != QAbstractAnimation::Running) spinner_->start();
     if (!spin) spinner_->stop();
     hasInput_ = true;
+    // Read by the end-to-end roads, which see widgets only.
+    setProperty("taskStatus", input_.taskStatus);
+    setProperty("transitioning", input_.isTransitioning);
     updateAccessibleName();
     if (resized) updateGeometry();
     update();

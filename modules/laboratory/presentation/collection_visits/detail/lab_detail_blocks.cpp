@@ -6,9 +6,12 @@
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/localization/localization_extension.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace nuvra::lab {
 
@@ -66,6 +69,11 @@ design::LineLimitedLabel* detailLabel(const QString& text, double pixelSize, int
     return label;
 }
 
+void keepTextWidth(design::LineLimitedLabel* label, int cap) {
+    const int advance = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))) + 4;
+    label->setMinimumWidth(std::min(advance, cap));
+}
+
 QWidget* detailChip(const QString& text, const QColor& foreground, const QColor& fill, const std::optional<QColor>& outline,
                     QWidget* parent, const QString& iconName, double radius, int weight) {
     auto* chip = new ChipFrame(fill, outline, radius, parent);
@@ -77,6 +85,7 @@ QWidget* detailChip(const QString& text, const QColor& foreground, const QColor&
     if (!iconName.isEmpty()) row->addWidget(icon(iconName, 14, foreground, chip));
     auto* label = detailLabel(text, 11, weight, foreground, chip, 1);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    keepTextWidth(label, 260);
     row->addWidget(label);
     chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return chip;
@@ -90,7 +99,9 @@ LabDetailSectionTitle::LabDetailSectionTitle(QString iconName, QString title, QW
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(theme.spacing.sm));
     row->addWidget(icon(iconName, 20, theme.primary, this));
-    row->addWidget(detailLabel(title_, theme.type.titleSmall.pixelSize, 700, theme.textPrimary, this, 1), 1);
+    auto* label = detailLabel(title_, theme.type.titleSmall.pixelSize, 700, theme.textPrimary, this, 1);
+    keepTextWidth(label, 300);
+    row->addWidget(label, 1);
     setAccessibleName(title_);
 }
 

@@ -20,6 +20,9 @@ QString detailText(const char* key);
 // Plain text at a pixel size and weight; `lines` > 0 cuts it with an ellipsis.
 design::LineLimitedLabel* detailLabel(const QString& text, double pixelSize, int weight, const QColor& color, QWidget* parent,
                                       int lines = 0);
+// Keeps a one-line label from shrinking below its text (up to `cap` pixels)
+// where a flowing row would otherwise squeeze it.
+void keepTextWidth(design::LineLimitedLabel* label, int cap = 420);
 // A rounded chip: text (and an optional icon) on a tinted fill with an outline.
 QWidget* detailChip(const QString& text, const QColor& foreground, const QColor& fill, const std::optional<QColor>& outline,
                     QWidget* parent, const QString& icon = {}, double radius = 999, int weight = 700);

@@ -18,7 +18,6 @@ LabDetailCard::LabDetailCard(QWidget* parent) : design::NuvraCard(new QWidget, r
     column_ = new QVBoxLayout(body());
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(8);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 }  // namespace nuvra::lab

@@ -75,7 +75,9 @@ QWidget* iconText(const QString& icon, const QString& text, const QColor& color,
     auto* glyph = new design::IconView(row);
     glyph->setIcon(icon, 14, color);
     layout->addWidget(glyph);
-    layout->addWidget(detailLabel(text, 12, weight, color, row, 1), 1);
+    auto* label = detailLabel(text, 12, weight, color, row, 1);
+    keepTextWidth(label, 320);
+    layout->addWidget(label, 1);
     return row;
 }
 
@@ -119,6 +121,7 @@ void LabVisitHeroHeaderCard::build(bool compact) {
     QFont numberFont = number->font();
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     number->setFont(numberFont);
+    keepTextWidth(number);
     number->setObjectName(QStringLiteral("lab_visit_number"));
     first->addWidget(number);
     first->addWidget(new RequestStatusBadge(visit_.status, content_));
