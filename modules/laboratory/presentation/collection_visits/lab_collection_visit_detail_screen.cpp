@@ -146,7 +146,7 @@ QWidget* LabCollectionVisitDetailScreen::buildBanner(QWidget* parent) {
     auto* text =
         detailLabel(detailText("msg_collection_stage_update_failed"), theme.type.bodyMedium.pixelSize, 400, theme.danger, banner);
     text->setObjectName(QStringLiteral("lab_visit_stage_error_text"));
-    row->addWidget(text, 1);
+    row->addWidget(text, 1, Qt::AlignVCenter);
     design::NuvraIconButtonParams close;
     close.icon = QStringLiteral("close");
     close.color = theme.danger;

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QVariantAnimation>
 
 namespace nuvra::lab {
@@ -211,28 +210,14 @@ void LabCollectionStageStepper::paintEvent(QPaintEvent*) {
             const QFontMetricsF metrics(font);
             const double lineHeight = (input_.compact ? 10 : 11) * 1.15;
             const double textWidth = std::max(1, box.width() - 2 * sidePad);
-            const QString label = nuvra::tr(stages[std::size_t(i)].labelKey, {}, "laboratory");
-            QTextLayout layout(label, font);
-            layout.beginLayout();
-            QStringList lines;
-            int consumed = 0;
-            while (lines.size() < 2) {
-                QTextLine line = layout.createLine();
-                if (!line.isValid()) break;
-                line.setLineWidth(textWidth);
-                lines.append(label.mid(line.textStart(), line.textLength()).trimmed());
-                consumed = line.textStart() + line.textLength();
+            // Two lines at most; a longer label is cut with an ellipsis.
+            QString label = nuvra::tr(stages[std::size_t(i)].labelKey, {}, "laboratory");
+            const QRectF textBox(box.left() + sidePad, disc.bottom() + 4, textWidth, std::ceil(lineHeight * 2) + 2);
+            const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+            if (metrics.boundingRect(QRectF(0, 0, textWidth, 1000), flags, label).height() > textBox.height()) {
+                label = metrics.elidedText(label, Qt::ElideRight, textWidth * 2 - metrics.averageCharWidth() * 2);
             }
-            layout.endLayout();
-            if (consumed < label.size() && !lines.isEmpty()) {
-                lines.last() = metrics.elidedText(lines.last() + label.mid(consumed), Qt::ElideRight, textWidth);
-            }
-            double y = disc.bottom() + 4;
-            for (const QString& line : lines) {
-                painter.drawText(QRectF(box.left() + sidePad, y, textWidth, lineHeight + 2), Qt::AlignHCenter | Qt::AlignTop,
-                                 line);
-                y += lineHeight;
-            }
+            painter.drawText(textBox, flags, label);
         }
     }
     if (input_.compact) {

@@ -69,9 +69,10 @@ design::LineLimitedLabel* detailLabel(const QString& text, double pixelSize, int
     return label;
 }
 
-void keepTextWidth(design::LineLimitedLabel* label, int cap) {
+void keepTextWidth(design::LineLimitedLabel* label, int cap, bool exact) {
     const int advance = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))) + 4;
     label->setMinimumWidth(std::min(advance, cap));
+    if (exact) label->setMaximumWidth(std::min(advance, cap));
 }
 
 QWidget* detailChip(const QString& text, const QColor& foreground, const QColor& fill, const std::optional<QColor>& outline,
@@ -85,7 +86,7 @@ QWidget* detailChip(const QString& text, const QColor& foreground, const QColor&
     if (!iconName.isEmpty()) row->addWidget(icon(iconName, 14, foreground, chip));
     auto* label = detailLabel(text, 11, weight, foreground, chip, 1);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    keepTextWidth(label, 260);
+    keepTextWidth(label, 260, true);
     row->addWidget(label);
     chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return chip;

@@ -22,7 +22,8 @@ design::LineLimitedLabel* detailLabel(const QString& text, double pixelSize, int
                                       int lines = 0);
 // Keeps a one-line label from shrinking below its text (up to `cap` pixels)
 // where a flowing row would otherwise squeeze it.
-void keepTextWidth(design::LineLimitedLabel* label, int cap = 420);
+// With `exact`, the label is also no wider than its text.
+void keepTextWidth(design::LineLimitedLabel* label, int cap = 420, bool exact = false);
 // A rounded chip: text (and an optional icon) on a tinted fill with an outline.
 QWidget* detailChip(const QString& text, const QColor& foreground, const QColor& fill, const std::optional<QColor>& outline,
                     QWidget* parent, const QString& icon = {}, double radius = 999, int weight = 700);

@@ -76,7 +76,7 @@ QWidget* iconText(const QString& icon, const QString& text, const QColor& color,
     glyph->setIcon(icon, 14, color);
     layout->addWidget(glyph);
     auto* label = detailLabel(text, 12, weight, color, row, 1);
-    keepTextWidth(label, 320);
+    keepTextWidth(label, 320, true);
     layout->addWidget(label, 1);
     return row;
 }
@@ -121,7 +121,7 @@ void LabVisitHeroHeaderCard::build(bool compact) {
     QFont numberFont = number->font();
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     number->setFont(numberFont);
-    keepTextWidth(number);
+    keepTextWidth(number, 420, true);
     number->setObjectName(QStringLiteral("lab_visit_number"));
     first->addWidget(number);
     first->addWidget(new RequestStatusBadge(visit_.status, content_));
