@@ -6,6 +6,7 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_visit_info_cards.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
@@ -250,6 +251,28 @@ TEST_F(LabVisitDetailCardsTest, StepperTapsAndKeysChooseOnlySelectableStages) {
     QTest::mouseClick(stepper, Qt::LeftButton, {}, stepper->stageRect(4).center());
     EXPECT_EQ(chosen.size(), 3);
     EXPECT_EQ(stepper->toolTip(), lab("hint_select_collection_stage"));
+}
+
+TEST_F(LabVisitDetailCardsTest, StageLooksAnimateUnlessAnimationsAreReduced) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "animated");
+        design::setControlThemeSource([reduced](const QWidget*) {
+            design::ControlTheme theme = design::ControlTheme::builtInLight();
+            theme.reduceAnimations = reduced;
+            return theme;
+        });
+        LabCollectionStageStepper stepper({});
+        stepper.setInput({QStringLiteral("ACCEPTED"), true, false, false});
+        // The first look is drawn as it is.
+        EXPECT_FALSE(stepper.isAnimating());
+        stepper.setInput({QStringLiteral("EN_ROUTE"), true, false, false});
+        EXPECT_EQ(stepper.isAnimating(), !reduced);
+        EXPECT_EQ(stepper.look(2).state, LabStageState::current);
+        // Only a change of look animates.
+        stepper.setInput({QStringLiteral("EN_ROUTE"), true, false, true});
+        EXPECT_FALSE(stepper.isAnimating());
+    }
+    design::setControlThemeSource({});
 }
 
 TEST_F(LabVisitDetailCardsTest, InfoGridSharesRowsAbove500) {
