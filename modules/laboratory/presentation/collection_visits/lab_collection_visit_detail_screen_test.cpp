@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage_stepper.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_task_timeline_card.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -167,6 +168,41 @@ TEST_F(DetailScreenTest, EffectiveIdsComeFromTheArgumentsThenTheContext) {
     runTask(mine.handleStageSelected(QStringLiteral("EN_ROUTE")));
     EXPECT_EQ(toast(), lab("msg_session_context_required"));
     EXPECT_EQ(backend.requestCount(), 0);
+}
+
+// The dialog as a person answers it: confirmed with its defaults, or cancelled.
+QCoro::Task<> scheduleThrough(LabCollectionVisitDetailScreen* page, bool confirm) {
+    auto scheduling = page->openScheduleDialog();
+    ScheduleVisitDialog* dialog = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (dialog = page->findChild<ScheduleVisitDialog*>()) && dialog->isVisible(); }));
+    if (dialog) {
+        EXPECT_EQ(dialog->form().visitDate.isValid(), true);
+        if (confirm)
+            dialog->confirmButton()->click();
+        else
+            dialog->reject();
+    }
+    co_await std::move(scheduling);
+}
+
+TEST_F(DetailScreenTest, BookingFromTheDetailReplacesTheVisitAndTellsTheCaller) {
+    const QString schedule = QStringLiteral("/api/v1/laboratory/collection-visits/v1/schedule-appointment/");
+    Json booked = visitJson("ASSIGNED");
+    booked["visit_number"] = "CV-1 booked";
+    backend.on("POST", schedule).reply(200, envelope(booked));
+    // A blank facility is handed to the dialog as it is.
+    LabCollectionVisitDetailScreenInputs inputs = withIds();
+    inputs.facilityId = QString();
+    auto& page = open(inputs);
+    runTask(scheduleThrough(&page, false));
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(toast(), QString());
+    runTask(scheduleThrough(&page, true));
+    ASSERT_EQ(backend.requestsTo("POST", schedule).size(), 1u);
+    EXPECT_EQ(backend.requestsTo("POST", schedule).front().header("X-Facility-Id"), QByteArray());
+    EXPECT_EQ(page.controller().visit().visitNumber, QStringLiteral("CV-1 booked"));
+    EXPECT_EQ(toast(), lab("msg_visit_scheduled"));
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(DetailScreenTest, AnAnswerAfterTheScreenClosedShowsNothing) {
