@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "platform/cache/platform_cache_manager.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
@@ -39,6 +40,8 @@ protected:
         sandbox::registerAccountLookupEndpoints(server);
         sandbox::registerPeopleEndpoints(server);
         sandbox::registerWorkGroupEndpoints(server);
+        // The hub shows its cached answer first: none from an earlier test.
+        PlatformCacheManager::instance().clear();
         LabStandInShellTest::SetUp();
     }
 
