@@ -9,6 +9,7 @@
 #include "sandbox/laboratory/laboratory_result_endpoints.h"
 #include "sandbox/laboratory/laboratory_sample_endpoints.h"
 #include "sandbox/laboratory/laboratory_visit_scheduling.h"
+#include "sandbox/laboratory/laboratory_visit_transition.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -333,15 +334,8 @@ public:
         requireRight(caller, caller.facility, "laboratory.collection_visit.transition");
         const Json body = request.jsonObjectBody();
         const ResourceRow row = visitRow(caller, id);
-        Json document = row.document;
-        bool found = false;
-        for (Json& task : document["collection_tasks"]) {
-            if (readString(task, "uuid") != readString(body, "task_uuid")) continue;
-            task["status"] = body.value("new_status", "");
-            task["updated_by"] = utf8(caller.user.id);  // the token's user, never the body's
-            found = true;
-        }
-        if (!found) throw ApiError::notFound(QStringLiteral("Collection task not found."));
+        const Json document =
+            laboratory::transitionVisitTask(row.document, body, caller.user.id, server_.resources().timestampNow());
         return HttpReply::envelope(server_.resources().update(row, document).document);
     }
 

@@ -60,7 +60,7 @@ TEST_F(LaboratoryStandIn, EachRightIsRefusedWithoutIt) {
          403},
         {"technician moves a task", users::technician, "POST",
          "/api/v1/laboratory/collection-visits/visit-6f1c2a10-0000-4000-8000-00000000a008/transition-task/",
-         Json{{"task_uuid", "task-6f1c2a10-0000-4000-8000-00000000a008"}, {"new_status", "IN_TRANSIT"}, {"user_id", "x"}}, 200},
+         Json{{"task_uuid", "task-6f1c2a10-0000-4000-8000-00000000a008"}, {"new_status", "ACCEPTED"}, {"user_id", "x"}}, 200},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

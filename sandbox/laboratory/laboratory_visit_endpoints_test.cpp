@@ -1,5 +1,6 @@
 // The stand-in's collection visits: the look-back window, the scheduling
-// rules and their refusals, and the rights behind each call.
+// rules and their refusals, the stage moves of a visit's task, and the
+// rights behind each call.
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
@@ -21,6 +22,8 @@ const QString kNoTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007201");
 const QString kCompleted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007210");
 const QString kCancelled = QStringLiteral("6f1c2a10-0000-4000-8000-000000007211");
 const QString kArchivedTeam = QStringLiteral("6f1c2a10-0000-4000-8000-000000007200");
+const QString kAccepted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007204");
+const QString kAcceptedTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007224");
 
 class CollectionVisitStandIn : public security::testsupport::SecurityStandIn {
 protected:
@@ -59,6 +62,11 @@ protected:
 
     HttpResult schedule(const QString& visit, const Json& body) {
         return client.send("POST", kVisitsPath + visit + "/schedule-appointment/", QByteArray::fromStdString(body.dump()));
+    }
+
+    HttpResult transition(const QString& visit, const QString& task, const char* status) {
+        const Json body{{"task_uuid", toStdString(task)}, {"new_status", status}, {"user_id", "someone-else"}};
+        return client.send("POST", kVisitsPath + visit + "/transition-task/", QByteArray::fromStdString(body.dump()));
     }
 
     Json visitsOf(const char* query) {
@@ -182,6 +190,67 @@ TEST_F(CollectionVisitStandIn, RightsAndFacilitiesAreChecked) {
             row.scheduling ? schedule(kUnscheduled, booking()) : client.get(kVisitsPath + "?facility_id=" + row.facility);
         EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
     }
+}
+
+TEST_F(CollectionVisitStandIn, TheTaskMovesOneStageForwardOrBackToAnyEarlierStage) {
+    at(users::labAdmin);
+    struct Row {
+        const char* name;
+        const char* status;
+        int answer;
+        const char* taskAfter;
+        const char* visitAfter;
+    };
+    // From ACCEPTED on a scheduled visit; each row starts where the last left off.
+    const std::vector<Row> rows{
+        {"skip of two stages", "ON_SITE", 409, "ACCEPTED", "SCHEDULED"},
+        {"same stage", "ACCEPTED", 409, "ACCEPTED", "SCHEDULED"},
+        {"lower-case code", "en_route", 400, "ACCEPTED", "SCHEDULED"},
+        {"unknown code", "PARKED", 400, "ACCEPTED", "SCHEDULED"},
+        {"next stage", "EN_ROUTE", 200, "EN_ROUTE", "SCHEDULED"},
+        {"on site starts the visit", "ON_SITE", 200, "ON_SITE", "IN_PROGRESS"},
+        {"back to the first stage", "ASSIGNED", 200, "ASSIGNED", "IN_PROGRESS"},
+        {"forward again", "ACCEPTED", 200, "ACCEPTED", "IN_PROGRESS"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HttpResult answer = transition(kAccepted, kAcceptedTask, row.status);
+        EXPECT_EQ(answer.status, row.answer) << answer.body.toStdString();
+        if (row.answer == 409) {
+            EXPECT_EQ(answer.json()["code"], "INVALID_TRANSITION") << answer.body.toStdString();
+        }
+        for (const Json& visit : visitsOf("")) {
+            if (visit.value("uuid", "") != toStdString(kAccepted)) continue;
+            EXPECT_EQ(visit["status"], row.visitAfter);
+            EXPECT_EQ(visit["collection_tasks"][0]["status"], row.taskAfter);
+        }
+    }
+    // The answer is the whole visit; the token's user is recorded, not the body's.
+    const HttpResult moved = transition(kAccepted, kAcceptedTask, "EN_ROUTE");
+    ASSERT_EQ(moved.status, 200) << moved.body.toStdString();
+    const Json visit = moved.json()["data"];
+    EXPECT_EQ(visit["uuid"], toStdString(kAccepted));
+    EXPECT_FALSE(visit["target_tests"].empty());
+    EXPECT_EQ(visit["collection_tasks"][0]["updated_by"], toStdString(users::labAdmin));
+}
+
+TEST_F(CollectionVisitStandIn, CompletingTheTaskCompletesTheVisitAndStrangersAreRefused) {
+    at(users::labAdmin);
+    for (const char* stage : {"EN_ROUTE", "ON_SITE", "COLLECTING", "HANDED_OVER", "COMPLETED"}) {
+        const HttpResult answer = transition(kAccepted, kAcceptedTask, stage);
+        ASSERT_EQ(answer.status, 200) << stage << answer.body.toStdString();
+    }
+    const HttpResult done = transition(kAccepted, kAcceptedTask, "HANDED_OVER");
+    ASSERT_EQ(done.status, 200) << done.body.toStdString();
+    EXPECT_EQ(done.json()["data"]["status"], "COMPLETED");
+
+    EXPECT_EQ(transition(kAccepted, kNoTask, "ACCEPTED").status, 404);
+    EXPECT_EQ(transition(kNoTask, kAcceptedTask, "ACCEPTED").status, 404);
+    EXPECT_EQ(transition(QStringLiteral("6f1c2a10-0000-4000-8000-000000007299"), kAcceptedTask, "ACCEPTED").status, 404);
+    at(users::labViewer);
+    EXPECT_EQ(transition(kAccepted, kAcceptedTask, "COMPLETED").status, 403);
+    at(users::labAdmin, demo::educationFacilityId);
+    EXPECT_EQ(transition(kAccepted, kAcceptedTask, "COMPLETED").status, 403);
 }
 
 TEST_F(CollectionVisitStandIn, ActivationNeedsAdministrationAndRefusesArchivedGroups) {

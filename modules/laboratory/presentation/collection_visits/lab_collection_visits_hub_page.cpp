@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visits_list_views.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_toolbar.h"
+#include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/placeholder_ids.h"
@@ -11,6 +12,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,7 +241,10 @@ void LabCollectionVisitsHubPage::openDetail(const CollectionVisitRequestDTO& vis
                           QVariantMap{{QStringLiteral("visit"), QVariant::fromValue(visit)}}, visit.uuid);
         return;
     }
-    if (!inputs_.pushDetail) return;
+    if (!inputs_.pushDetail) {
+        showDetailWindow(visit);
+        return;
+    }
     QPointer<LabCollectionVisitsHubPage> self(this);
     fireAndForget(
         [](QPointer<LabCollectionVisitsHubPage> self, std::function<QCoro::Task<>(CollectionVisitRequestDTO)> push,
@@ -249,6 +254,27 @@ void LabCollectionVisitsHubPage::openDetail(const CollectionVisitRequestDTO& vis
             if (self) self->reload();
         }(self, inputs_.pushDetail, visit),
         QStringLiteral("collection visit detail"));
+}
+
+LabCollectionVisitDetailScreen* LabCollectionVisitsHubPage::showDetailWindow(const CollectionVisitRequestDTO& visit) {
+    LabCollectionVisitDetailScreenInputs inputs;
+    inputs.visit = visit;
+    inputs.repository = controller_->repository();
+    inputs.tenantId = tenantId();
+    inputs.facilityId = facilityId();
+    inputs.onVisitUpdated = [self = QPointer<LabCollectionVisitsHubPage>(this)] {
+        if (self) self->reload();
+    };
+    inputs.pickTime = inputs_.pickTime;
+    inputs.clock = inputs_.services.clock;
+    // A window of its own over the hub's: the route of the screen outside a shell.
+    auto* screen = new LabCollectionVisitDetailScreen(std::move(inputs), window());
+    screen->setWindowFlag(Qt::Window);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setWindowTitle(nuvra::tr("title_collection_visit_details", {}, "laboratory"));
+    screen->resize(window()->size());
+    screen->show();
+    return screen;
 }
 
 QCoro::Task<> LabCollectionVisitsHubPage::openScheduleDialog(CollectionVisitRequestDTO visit) {

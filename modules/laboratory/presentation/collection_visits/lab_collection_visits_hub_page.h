@@ -12,6 +12,7 @@ class QVBoxLayout;
 namespace nuvra::lab {
 
 class CollectionVisitsCardsView;
+class LabCollectionVisitDetailScreen;
 class CollectionVisitsTableView;
 class CollectionVisitsToolbar;
 
@@ -21,7 +22,7 @@ struct LabCollectionVisitsHubPageInputs {
     CollectionVisitsHubServices services{};
     ScheduleTimePicker pickTime{};  // for the schedule dialog; none: the time dialog
     // Outside a laboratory shell: shows the visit's detail and completes when it
-    // closes, after which the hub reloads. None: a visit opens nothing there.
+    // closes, after which the hub reloads. None: the detail opens in a window.
     std::function<QCoro::Task<>(CollectionVisitRequestDTO)> pushDetail{};
 };
 
@@ -50,6 +51,8 @@ public:
 
     void reload();
     void openDetail(const CollectionVisitRequestDTO& visit);
+    // Outside a shell without a pushDetail: the detail screen in its own window.
+    LabCollectionVisitDetailScreen* showDetailWindow(const CollectionVisitRequestDTO& visit);
     QCoro::Task<> openScheduleDialog(CollectionVisitRequestDTO visit);
 
 protected:

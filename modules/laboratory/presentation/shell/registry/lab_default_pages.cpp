@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
+#include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
@@ -51,18 +52,6 @@ LabPageBuilder placeholder(const char* pageId) {
     return [id](QWidget*, LabShellState&) { return labPlaceholderPage(id, id); };
 }
 
-// The placeholder when the record key is given, else the not-found text.
-LabPageBuilder recordPage(const char* pageId, const char* recordKey, const char* notFound) {
-    const QString id = QString::fromLatin1(pageId);
-    const QString key = QString::fromLatin1(recordKey);
-    const QString text = QString::fromLatin1(notFound);
-    return [id, key, text](QWidget*, LabShellState& state) -> QWidget* {
-        const QVariant record = argsOf(state).value(key);
-        if (record.isNull() || !record.isValid()) return labRecordNotFoundPage(text);
-        return labPlaceholderPage(id, id);
-    };
-}
-
 // The record when the arguments carry it, else the loader for its id or number.
 QWidget* requestDetail(QWidget* parent, LabShellState& state) {
     const QVariantMap args = argsOf(state);
@@ -93,6 +82,19 @@ QWidget* requestDetail(QWidget* parent, LabShellState& state) {
 
 // The shell's id, or the placeholder the pages use before a context names one.
 QString idOr(const QString& id, QLatin1String fallback) { return id.isEmpty() ? QString(fallback) : id; }
+
+// The shell's ids, an empty one as none; the screen makes its own repository.
+QWidget* collectionVisitDetail(QWidget* parent, LabShellState& state) {
+    const QVariant record = argsOf(state).value(QStringLiteral("visit"));
+    if (record.metaType() != QMetaType::fromType<CollectionVisitRequestDTO>())
+        return labRecordNotFoundPage(QStringLiteral("Collection visit not found"));
+    LabCollectionVisitDetailScreenInputs inputs;
+    inputs.visit = record.value<CollectionVisitRequestDTO>();
+    if (!state.tenantId().isEmpty()) inputs.tenantId = state.tenantId();
+    if (!state.facilityId().isEmpty()) inputs.facilityId = state.facilityId();
+    inputs.userId = state.userId();
+    return new LabCollectionVisitDetailScreen(std::move(inputs), parent);
+}
 
 QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     LabRequestsHubPageInputs inputs;
@@ -285,7 +287,7 @@ std::vector<DefaultPage> defaultPages() {
         {"platform.reporting.library", placeholder("platform.reporting.library")},
         {"lab.statistical_reports", placeholder("lab.statistical_reports")},
         {"lab.collection_visits", collectionVisitsHub},
-        {"lab.collection_visits.detail", recordPage("lab.collection_visits.detail", "visit", "Collection visit not found")},
+        {"lab.collection_visits.detail", collectionVisitDetail},
         {"platform.my_work", myWork},
         {"lab.my_work", myWork},
         {"platform.task_detail", taskDetail},
