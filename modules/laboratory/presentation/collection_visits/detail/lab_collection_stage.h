@@ -6,8 +6,8 @@
 
 namespace nuvra::lab {
 
-// One field stage of a collection task: its wire code, its label key
-// (namespace "laboratory") and its Material icon.
+// One field stage of a collection task: its wire code, its label key in the
+// laboratory catalog namespace, and its Material glyph.
 struct LabCollectionStage {
     const char* code;
     const char* labelKey;
