@@ -3,8 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/presentation/dashboard_rules.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
-#include "platform/common/async.h"
-#include "platform/common/error_text.h"
+#include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
@@ -14,12 +13,12 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -102,27 +101,22 @@ EnterpriseDashboardPage::EnterpriseDashboardPage(QWidget* parent)
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { loadStats(); });
+    // The overview is drawn again in the new language from the figures as read.
+    design::watchRetranslate(this, [this] { render(); });
     loadStats();
 }
 
 void EnterpriseDashboardPage::loadStats() {
-    const quint64 ticket = stats_.begin();
-    render();
-    fireAndForget(runLoad(ticket), QStringLiteral("enterprise dashboard load"));
-}
-
-QCoro::Task<> EnterpriseDashboardPage::runLoad(quint64 ticket) {
-    QPointer<EnterpriseDashboardPage> self(this);
-    try {
-        auto loading = EnterpriseAdminFacade::instance().management().getDashboardStats();
-        EnterpriseDashboardStatsDTO stats = co_await std::move(loading);
-        if (self && stats_.finish(ticket, std::move(stats))) render();
-    } catch (const std::exception& failure) {
-        if (!self) co_return;
-        QString text = errorText(failure);
-        if (text.isEmpty()) text = platformText("dashLoadFailed");
-        if (stats_.fail(ticket, text)) render();
-    }
+    loadIntoSlot<EnterpriseDashboardStatsDTO>(
+        this, stats_,
+        {.read = [] { return EnterpriseAdminFacade::instance().management().getDashboardStats(); },
+         .show = [this] { render(); },
+         .failureText =
+             [](const std::exception& failure) {
+                 const QString text = errorText(failure);
+                 return text.isEmpty() ? platformText("dashLoadFailed") : text;
+             }},
+        QStringLiteral("enterprise dashboard load"));
 }
 
 void EnterpriseDashboardPage::render() {

@@ -1,7 +1,9 @@
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
+#include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
@@ -25,6 +27,7 @@
 namespace nuvra {
 namespace {
 
+using app_registry::eaText;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -58,6 +61,8 @@ protected:
         page.reset();
         backend.stop();
         QCoreApplication::processEvents();
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
     }
 
     void setList(Json items, qint64 count) {
@@ -243,6 +248,28 @@ TEST_F(RegistryPageTest, DetailsShowFiveScreensTheFacilitiesAndTheWarning) {
     EXPECT_TRUE(failed->findChildren<QWidget*>(QStringLiteral("appDetailsFacility")).isEmpty());
     EXPECT_EQ(failed->findChild<QWidget*>(QStringLiteral("appDetailsWarning")), nullptr);
     EXPECT_NE(failed->findChild<QWidget*>(QStringLiteral("appGovernance")), nullptr);
+}
+
+TEST_F(RegistryPageTest, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    ApplicationsRegistryPage& p = open();
+    ASSERT_TRUE(settle());
+    registry_test::expectFollowsLanguages(
+        p, QStringLiteral("appRegistry"), "total",
+        [](const QString& language) { runTask(PlatformLocalizationEngine::setLanguage(language)); },
+        [] {
+            return registry_test::RegistryTexts{eaText("eaAppRegistryTitle"), QString(), eaText("eaAppRegistrySearchHint"),
+                                                eaText("eaAppRegistryKpiTotal")};
+        });
+    // The last language switched to is Arabic: the tabs and the add button follow too.
+    EXPECT_EQ(p.tabs()->tabText(1), eaText("tabApplicationCatalog"));
+    EXPECT_EQ(p.tabs()->tabText(2), eaText("tabPlatformCore"));
+    EXPECT_TRUE(p.tabs()->tabText(0).startsWith(eaText("tabInstalledApplications")));
+    auto* add = p.findChild<design::NuvraButton*>(QStringLiteral("appRegistryAdd"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->params().label, eaText("eaAppRegistryBtnAdd"));
+    EXPECT_EQ(p.searchQuery(), QStringLiteral("kept"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(p.kpiCard(0)->params().value, QStringLiteral("6"));
 }
 
 }  // namespace
