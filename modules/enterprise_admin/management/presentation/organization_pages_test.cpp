@@ -349,15 +349,8 @@ TEST_F(DashboardPageTest, ALanguageChangeRedrawsTheOverviewWithoutReadingAgain) 
     auto* page = place(new EnterpriseDashboardPage);
     ASSERT_TRUE(waitUntil([&] { return page->stats().value().has_value(); }));
     settle(40);
-    const QString english = nuvra::tr("dashRecentActivity");
-    EXPECT_TRUE(showsLabel(page, english));
     const int reads = statsRoute->hits();
-
-    switchLanguage(QStringLiteral("tr"));
-    const QString turkish = nuvra::tr("dashRecentActivity");
-    EXPECT_NE(turkish, english);
-    EXPECT_TRUE(showsLabel(page, turkish));
-    EXPECT_FALSE(showsLabel(page, english));
+    expectLabelFollowsToTurkish(page, [] { return nuvra::tr("dashRecentActivity"); });
     auto* users = shownChild<QAbstractButton>(page, QStringLiteral("dashboardFigure:dashUsersCount"));
     ASSERT_TRUE(users);
     EXPECT_EQ(users->accessibleName(), nuvra::tr("dashUsersCount"));
@@ -470,14 +463,7 @@ TEST_F(SettingsPageTest, ALanguageChangeRetranslatesTheFormKeepingTheEditedValue
     ASSERT_TRUE(shownEmail);
     shownEmail->click();
     EXPECT_FALSE(page->values().emailAlerts);
-    const QString english = eaTr(QStringLiteral("settRegionalHeader"));
-    EXPECT_TRUE(showsLabel(page, english));
-
-    switchLanguage(QStringLiteral("tr"));
-    const QString turkish = eaTr(QStringLiteral("settRegionalHeader"));
-    EXPECT_NE(turkish, english);
-    EXPECT_TRUE(showsLabel(page, turkish));
-    EXPECT_FALSE(showsLabel(page, english));
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("settRegionalHeader")); });
     auto* save = shownChild<design::NuvraButton>(page, QStringLiteral("settingsSave"));
     ASSERT_TRUE(save);
     EXPECT_EQ(save->params().label, eaTr(QStringLiteral("btnSaveSettings")));

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 
 namespace nuvra::orgpages_test {
@@ -161,6 +162,17 @@ protected:
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window.get(), &change);
         settle(80);
+    }
+    // With `page` open in English, switches to Turkish and checks that its
+    // label of `text` (the text in the current language) follows.
+    void expectLabelFollowsToTurkish(const QWidget* page, const std::function<QString()>& text) {
+        const QString english = text();
+        EXPECT_TRUE(showsLabel(page, english)) << english.toStdString();
+        switchLanguage(QStringLiteral("tr"));
+        const QString turkish = text();
+        EXPECT_NE(turkish, english);
+        EXPECT_TRUE(showsLabel(page, turkish)) << turkish.toStdString();
+        EXPECT_FALSE(showsLabel(page, english));
     }
     // Whether a label shown under `root` reads `text`.
     static bool showsLabel(const QWidget* root, const QString& text) {

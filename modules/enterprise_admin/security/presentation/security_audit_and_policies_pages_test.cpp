@@ -116,14 +116,7 @@ TEST_F(AuditLogsPageTest, ALanguageChangeRetranslatesTheListWithoutReadingAgain)
     auto* page = place(new SecurityAuditLogsPage);
     ASSERT_TRUE(waitUntil([&] { return page->logs().value().has_value(); }));
     settle(40);
-    const QString english = eaTr(QStringLiteral("secAuditLogs"));
-    EXPECT_TRUE(showsLabel(page, english));
-
-    switchLanguage(QStringLiteral("tr"));
-    const QString turkish = eaTr(QStringLiteral("secAuditLogs"));
-    EXPECT_NE(turkish, english);
-    EXPECT_TRUE(showsLabel(page, turkish));
-    EXPECT_FALSE(showsLabel(page, english));
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("secAuditLogs")); });
     auto* table = shownChild<design::NuvraMaterialDataTable>(page, QStringLiteral("auditLogsTable"));
     ASSERT_TRUE(table);
     ASSERT_FALSE(table->params().columns.isEmpty());
@@ -207,14 +200,7 @@ TEST_F(PoliciesPageTest, ALanguageChangeRetranslatesTheCardKeepingTheSwitchesAsS
     ASSERT_TRUE(waitUntil([&] { return page->isLoaded(); }));
     page->findChild<design::NuvraSwitch*>(QStringLiteral("policiesEnforce2fa"))->click();
     settle(40);
-    const QString english = eaTr(QStringLiteral("secPolicies"));
-    EXPECT_TRUE(showsLabel(page, english));
-
-    switchLanguage(QStringLiteral("tr"));
-    const QString turkish = eaTr(QStringLiteral("secPolicies"));
-    EXPECT_NE(turkish, english);
-    EXPECT_TRUE(showsLabel(page, turkish));
-    EXPECT_FALSE(showsLabel(page, english));
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("secPolicies")); });
     auto* twoFactor = shownChild<design::NuvraSwitch>(page, QStringLiteral("policiesEnforce2fa"));
     ASSERT_TRUE(twoFactor);
     EXPECT_TRUE(twoFactor->isChecked());
