@@ -16,7 +16,6 @@
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -44,17 +43,6 @@ design::NuvraCard* raisedCard(QWidget* body, const char* name) {
     auto* card = new design::NuvraCard(body, params);
     card->setObjectName(QString::fromLatin1(name));
     return card;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    design::watchRestyle(line, [line] {
-        line->setStyleSheet(
-            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
-    });
-    return line;
 }
 
 // A disc of the tone's colour behind its glyph.
@@ -274,7 +262,7 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
     viewAllButton->setObjectName(QStringLiteral("dashboardViewAll"));
     header->addWidget(viewAllButton);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     if (activities.empty()) {
         auto* empty = new QWidget(body);
         empty->setObjectName(QStringLiteral("dashboardNoActivity"));
@@ -288,7 +276,7 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
     }
     for (size_t i = 0; i < activities.size(); ++i) {
         const EnterpriseActivityDTO& activity = activities[i];
-        if (i > 0) column->addWidget(divider());
+        if (i > 0) column->addWidget(parts::divider());
         auto* row = new QWidget(body);
         row->setObjectName(QStringLiteral("dashboardActivityRow"));
         auto* line = new QHBoxLayout(row);

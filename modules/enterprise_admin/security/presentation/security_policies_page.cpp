@@ -11,10 +11,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
-#include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -50,17 +48,6 @@ QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* na
     QObject::connect(made, &design::NuvraSwitch::toggleRequested, row, std::move(onToggle));
     line->addWidget(made, 0, Qt::AlignVCenter);
     return row;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    design::watchRestyle(line, [line] {
-        line->setStyleSheet(
-            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
-    });
-    return line;
 }
 
 }  // namespace
@@ -125,10 +112,10 @@ QWidget* SecurityPoliciesPage::buildCard() {
     column->addWidget(subtitle);
     column->addWidget(switchRow("polEnforce2FA", "polEnforce2FASubtitle", "policiesEnforce2fa", enforce2fa_,
                                 [this](bool on) { setEnforce2fa(on); }));
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     column->addWidget(switchRow("polEnforceIp", "polEnforceIpSubtitle", "policiesEnforceIp", enforceIp_,
                                 [this](bool on) { setEnforceIpWhitelist(on); }));
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     column->addWidget(switchRow("polSessionTimeout", "polSessionTimeoutSubtitle", "policiesAutoLogout", autoLogout_,
                                 [this](bool on) { setAutoLogoutInactive(on); }));
     saveButton_ = parts::primaryButton(text("btnSavePolicies"), QStringLiteral("shield"), "policiesSave", [this] { save(); });
