@@ -10,6 +10,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -72,25 +73,12 @@ inline bool sidebarShows(const QWidget& frame, const QString& group, const QStri
 
 // The stand-in in this process with the given families of endpoints, the
 // demo administrator signed in to it and the module registered afresh.
-struct SignedInFrameStandIn {
-    using Family = void (*)(sandbox::SandboxServer&);
-
-    explicit SignedInFrameStandIn(std::initializer_list<Family> families) : server(sandbox::testsupport::quickSettings()) {
-        for (const Family family : families) family(server);
-        session.emplace(server);
+struct SignedInFrameStandIn : enterprise_test::EnterpriseStandIn {
+    explicit SignedInFrameStandIn(std::initializer_list<Family> families) : EnterpriseStandIn(families) {
         resetRegistries();
         EnterpriseAdminModule::registerModule();
     }
-    ~SignedInFrameStandIn() {
-        resetRegistries();
-        session.reset();
-        CatalogStore::instance().resetForTesting();
-    }
-    SignedInFrameStandIn(const SignedInFrameStandIn&) = delete;
-    SignedInFrameStandIn& operator=(const SignedInFrameStandIn&) = delete;
-
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    ~SignedInFrameStandIn() { resetRegistries(); }
 };
 
 // The stand-in as its own process on a database of its own, with a password

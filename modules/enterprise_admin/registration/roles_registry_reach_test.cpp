@@ -61,6 +61,7 @@ namespace nuvra {
 namespace {
 
 using enterprise_reach::visibleButton;
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -127,10 +128,6 @@ protected:
         StandInProcessTest::TearDown();
     }
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static void shoot(QWidget* widget, const QString& name) {
         waitUntil([] { return false; }, std::chrono::milliseconds(200));
         const QImage image =

@@ -48,6 +48,7 @@ namespace nuvra {
 namespace {
 
 using enterprise_reach::visibleButton;
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 using ui_access::UIAccessMatrixPage;
@@ -78,10 +79,6 @@ protected:
         design::NuvraFacilityDirectory::resetForTesting();
     }
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static void shoot(QWidget* widget, const QString& name) {
         waitUntil([] { return false; }, std::chrono::milliseconds(200));  // the last layout pass
         const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise"), QStringLiteral("ui_access_") + name);
