@@ -79,6 +79,8 @@ void retranslateTooltip(design::NuvraIconButton* button, const char* key, const 
     });
 }
 
+QString noOrganizationText() { return eaText("eaNoActiveOrgSelected", "لم يتم تحديد مؤسسة نشطة"); }
+
 QColor green700() { return QColor(0x38, 0x8E, 0x3C); }
 QColor amber800() { return QColor(0xFF, 0x8F, 0x00); }
 QColor orange800() { return QColor(0xEF, 0x6C, 0x00); }
@@ -120,6 +122,7 @@ ApplicationsRegistryPage::ApplicationsRegistryPage(Dependencies dependencies, QW
     // What was read, searched and filtered stays; only the texts follow.
     design::watchRetranslate(this, [this] {
         retranslateTabs();
+        if (errorMessage_ && activeRuntimeOrganizationId().isEmpty()) errorMessage_ = noOrganizationText();
         model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
         render();
     });
@@ -362,7 +365,7 @@ QCoro::Task<> ApplicationsRegistryPage::loadData() {
     const QString organization = activeRuntimeOrganizationId();
     if (organization.isEmpty()) {
         ++generation_;
-        errorMessage_ = eaText("eaNoActiveOrgSelected", "لم يتم تحديد مؤسسة نشطة");
+        errorMessage_ = noOrganizationText();
         isLoading_ = false;
         render();
         co_return;

@@ -16,6 +16,7 @@
 #include "testing/run_task.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,6 +95,14 @@ TEST_F(RegistryPageTest, WithoutAnOrganizationNothingIsAsked) {
     EXPECT_EQ(*p.errorMessage(), QStringLiteral("لم يتم تحديد مؤسسة نشطة"));
     EXPECT_EQ(p.results(), ApplicationsRegistryPage::Results::error);
     waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(backend.requests().empty());
+    // Told in the language switched to, still without asking.
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&p, &change);
+    EXPECT_EQ(p.errorMessage(), std::optional(eaText("eaNoActiveOrgSelected")));
+    EXPECT_NE(*p.errorMessage(), QStringLiteral("لم يتم تحديد مؤسسة نشطة"));
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("appRegistryError"))->text(), *p.errorMessage());
     EXPECT_TRUE(backend.requests().empty());
 }
 
