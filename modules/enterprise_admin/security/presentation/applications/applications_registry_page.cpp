@@ -520,9 +520,13 @@ void ApplicationsRegistryPage::renderResults() {
     paging.pageSizeOptions = {10, 20, 50, 100};
     paging.onPageChanged = [this](int page) { setPage(page); };
     paging.onPageSizeChanged = [this](int size) { setPageSize(size); };
-    paging.perPageLabel = QStringLiteral("Per page:");
+    paging.perPageLabel = eaText("lblPerPage", "Per page:");
     paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return QStringLiteral("Showing %1–%2 of %3 applications").arg(start).arg(end).arg(total);
+        return eaTr(QStringLiteral("eaAppRegistryRangeText"),
+                    {{QStringLiteral("start"), QString::number(start)},
+                     {QStringLiteral("end"), QString::number(end)},
+                     {QStringLiteral("total"), QString::number(total)}},
+                    QStringLiteral("Showing %1–%2 of %3 applications").arg(start).arg(end).arg(total));
     };
     pagination_->setParams(paging);
 }

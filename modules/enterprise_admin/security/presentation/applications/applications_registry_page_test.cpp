@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
 #include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
@@ -10,6 +11,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
@@ -276,6 +278,11 @@ TEST_F(RegistryPageTest, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     auto* add = p.findChild<design::NuvraButton*>(QStringLiteral("appRegistryAdd"));
     ASSERT_TRUE(add);
     EXPECT_EQ(add->params().label, eaText("eaAppRegistryBtnAdd"));
+    EXPECT_EQ(p.pagination()->perPageLabel()->text(), eaText("lblPerPage"));
+    EXPECT_EQ(p.pagination()->rangeLabel()->text(),
+              eaTr(QStringLiteral("eaAppRegistryRangeText"), {{QStringLiteral("start"), QStringLiteral("1")},
+                                                              {QStringLiteral("end"), QStringLiteral("10")},
+                                                              {QStringLiteral("total"), QStringLiteral("25")}}));
     EXPECT_EQ(p.searchQuery(), QStringLiteral("kept"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(p.kpiCard(0)->params().value, QStringLiteral("6"));
