@@ -104,7 +104,7 @@ TEST(ApplicationsRegistryFromTheSidebar, TheDemoAdministratorSeesEveryTabAndDial
     settleLayout();
 
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        enterprise_reach::switchLanguage(language);
         QCoreApplication::processEvents();
         page->tabs()->setCurrentIndex(0);
         settleLayout();
@@ -183,7 +183,7 @@ TEST(ApplicationComposerFromTheSidebar, TheDemoAdministratorWalksTheStepsAndPrev
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     frame.resize(1440, 900);
     frame.show();
-    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    enterprise_reach::switchLanguage(QStringLiteral("ar"));
     QCoreApplication::processEvents();
     auto* page = openFromSidebar<ApplicationComposerPage>(frame, "enterprise.studios", "enterprise.studios.apps");
     ASSERT_NE(page, nullptr);
@@ -203,7 +203,7 @@ TEST(ApplicationComposerFromTheSidebar, TheDemoAdministratorWalksTheStepsAndPrev
     settleLayout();
     testing::saveScreenshot(preview, kArea, QStringLiteral("composer_manifest_preview"));
     preview->reject();
-    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("en"));
+    enterprise_reach::switchLanguage(QStringLiteral("en"));
     QCoreApplication::processEvents();
     page->setCurrentStep(0);
     settleLayout();

@@ -26,6 +26,8 @@
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -71,10 +73,22 @@ inline bool sidebarShows(const QWidget& frame, const QString& group, const QStri
         within);
 }
 
+// Switches the interface language as the program does: the catalogs and the
+// direction, then a LanguageChange to every window.
+inline void switchLanguage(const QString& language) {
+    enterprise_test::useLanguage(language);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
 // The stand-in in this process with the given families of endpoints, the
 // demo administrator signed in to it and the module registered afresh.
 struct SignedInFrameStandIn : enterprise_test::EnterpriseStandIn {
     explicit SignedInFrameStandIn(std::initializer_list<Family> families) : EnterpriseStandIn(families) {
+        // As the program does before its first window: the interface starts in Arabic.
+        enterprise_test::useLanguage(QStringLiteral("ar"));
         resetRegistries();
         EnterpriseAdminModule::registerModule();
     }
