@@ -6,6 +6,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 #include "modules/enterprise_admin/security/presentation/applications/catalog_dialogs.h"
@@ -39,49 +40,23 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
 const QString kArea = QStringLiteral("enterprise_apps");
 
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
-QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
-    for (auto* button : root->findChildren<QAbstractButton*>(name)) {
-        if (button->isVisible()) return button;
-    }
-    return nullptr;
-}
-
-struct ApplicationsStandIn {
-    ApplicationsStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFacilityWorkLaunchEndpoints(server);
-        sandbox::registerApplicationEndpoints(server);
-        session.emplace(server);
-        resetRegistries();
-        EnterpriseAdminModule::registerModule();
+struct ApplicationsStandIn : enterprise_reach::SignedInFrameStandIn {
+    ApplicationsStandIn()
+        : SignedInFrameStandIn({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                sandbox::registerFacilityEndpoints, sandbox::registerFacilityWorkLaunchEndpoints,
+                                sandbox::registerApplicationEndpoints}) {
         EnterpriseFacilitiesRegistrar::registerPages();
     }
+    // The last calls a page started settle before the registries go.
     ~ApplicationsStandIn() {
         waitUntil([] { return false; }, std::chrono::milliseconds(100));
-        resetRegistries();
-        session.reset();
-        CatalogStore::instance().resetForTesting();
     }
-
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
 };
 
 // Clicks the sidebar entry (unfolding its group when needed) and waits for
@@ -89,17 +64,8 @@ struct ApplicationsStandIn {
 template <typename Page>
 Page* openFromSidebar(EnterpriseAdminShell& frame, const char* group, const char* pageId) {
     const QString entry = QStringLiteral("enterpriseNav:") + QLatin1String(pageId);
-    const bool shown = waitUntil(
-        [&] {
-            if (visibleButton(&frame, entry)) return true;
-            if (auto* folded = visibleButton(&frame, QStringLiteral("enterpriseNavGroup:") + QLatin1String(group));
-                folded && !folded->property("expanded").toBool()) {
-                folded->click();
-            }
-            return false;
-        },
-        std::chrono::seconds(10));
-    if (!shown) return nullptr;
+    if (!enterprise_reach::sidebarShows(frame, QStringLiteral("enterpriseNavGroup:") + QLatin1String(group), entry))
+        return nullptr;
     visibleButton(&frame, entry)->click();
     Page* page = nullptr;
     waitUntil([&] { return (page = frame.findChild<Page*>()) && page->isVisible(); }, std::chrono::seconds(10));
@@ -138,7 +104,7 @@ TEST(ApplicationsRegistryFromTheSidebar, TheDemoAdministratorSeesEveryTabAndDial
     settleLayout();
 
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
+        enterprise_reach::switchLanguage(language);
         QCoreApplication::processEvents();
         page->tabs()->setCurrentIndex(0);
         settleLayout();
@@ -217,7 +183,7 @@ TEST(ApplicationComposerFromTheSidebar, TheDemoAdministratorWalksTheStepsAndPrev
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     frame.resize(1440, 900);
     frame.show();
-    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
+    enterprise_reach::switchLanguage(QStringLiteral("ar"));
     QCoreApplication::processEvents();
     auto* page = openFromSidebar<ApplicationComposerPage>(frame, "enterprise.studios", "enterprise.studios.apps");
     ASSERT_NE(page, nullptr);
@@ -237,7 +203,7 @@ TEST(ApplicationComposerFromTheSidebar, TheDemoAdministratorWalksTheStepsAndPrev
     settleLayout();
     testing::saveScreenshot(preview, kArea, QStringLiteral("composer_manifest_preview"));
     preview->reject();
-    sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("en"));
+    enterprise_reach::switchLanguage(QStringLiteral("en"));
     QCoreApplication::processEvents();
     page->setCurrentStep(0);
     settleLayout();

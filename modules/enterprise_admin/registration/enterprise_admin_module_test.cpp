@@ -3,6 +3,7 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
@@ -22,14 +23,7 @@ class ModuleRegistration : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
-    static void reset() {
-        PageRegistry::resetForTesting();
-        ScreenRuntimeRegistry::resetForTesting();
-        NuvraApplicationSDK::resetForTesting();
-        ModuleRouteRegistry::resetForTesting();
-        NuvraNavigationHierarchyRegistry::resetForTesting();
-        EnterpriseAdminFacade::resetForTesting();
-    }
+    static void reset() { enterprise_reach::resetRegistries(); }
 };
 
 TEST_F(ModuleRegistration, RegistersTheFrameScreensRoutesAndNavigators) {

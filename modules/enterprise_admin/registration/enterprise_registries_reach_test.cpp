@@ -5,6 +5,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
@@ -33,48 +34,17 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::visibleButton;
 using testing::runTask;
 using testing::waitUntil;
 
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
-QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
-    for (auto* button : root->findChildren<QAbstractButton*>(name)) {
-        if (button->isVisible()) return button;
-    }
-    return nullptr;
-}
-
 // The stand-in with the families the registries read.
-struct RegistryStandIn {
-    RegistryStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerInvitationEndpoints(server);
-        sandbox::registerMembershipEndpoints(server);
-        session.emplace(server);
-        resetRegistries();
-        EnterpriseAdminModule::registerModule();
-    }
-    ~RegistryStandIn() {
-        resetRegistries();
-        session.reset();
-        CatalogStore::instance().resetForTesting();
-    }
-
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
+struct RegistryStandIn : enterprise_reach::SignedInFrameStandIn {
+    RegistryStandIn()
+        : SignedInFrameStandIn({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
+                                sandbox::registerInvitationEndpoints, sandbox::registerMembershipEndpoints}) {}
 };
 
 // Clicks the sidebar entry of `pageId` (unfolding the people group when
@@ -82,18 +52,8 @@ struct RegistryStandIn {
 template <typename Page>
 Page* openFromSidebar(EnterpriseAdminShell& frame, const char* pageId) {
     const QString entry = QStringLiteral("enterpriseNav:") + QLatin1String(pageId);
-    const bool shown = waitUntil(
-        [&] {
-            if (visibleButton(&frame, entry)) return true;
-            // The entry sits in the people group, which may start folded.
-            if (auto* group = visibleButton(&frame, QStringLiteral("enterpriseNavGroup:enterprise.people"));
-                group && !group->property("expanded").toBool()) {
-                group->click();
-            }
-            return false;
-        },
-        std::chrono::seconds(10));
-    if (!shown) return nullptr;
+    // The entry sits in the people group, which may start folded.
+    if (!enterprise_reach::sidebarShows(frame, QStringLiteral("enterpriseNavGroup:enterprise.people"), entry)) return nullptr;
     visibleButton(&frame, entry)->click();
     Page* page = nullptr;
     const bool settled = waitUntil(

@@ -11,6 +11,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_review_dialog.h"
@@ -59,6 +60,8 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::visibleButton;
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -69,22 +72,6 @@ const QString kAuditScreen = QStringLiteral("security_audit");
 const QString kRolesEntry = QStringLiteral("enterpriseNav:enterprise.security.roles");
 const QString kAuditEntry = QStringLiteral("enterpriseNav:enterprise.security.audit");
 const QString kSecurityGroup = QStringLiteral("enterpriseNavGroup:enterprise.security");
-
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
-QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
-    for (auto* button : root->findChildren<QAbstractButton*>(name)) {
-        if (button->isVisible()) return button;
-    }
-    return nullptr;
-}
 
 template <typename T>
 T* shownTopLevel() {
@@ -117,17 +104,11 @@ int rolesReadStatus() {
     }
 }
 
-class RolesRegistryJourney : public ::testing::Test {
+class RolesRegistryJourney : public enterprise_reach::StandInProcessTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, standIn.origin().toUtf8());
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        StandInProcessTest::SetUp();
+        if (HasFatalFailure()) return;
         design::NuvraFacilityDirectory::setLoader(ui_access::test_support::standInFacilities());
         EnterpriseAdminShell::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
             delete pushed.data();
@@ -140,42 +121,13 @@ protected:
 
     void TearDown() override {
         delete pushed.data();
-        waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
+        waitForContext();
         waitUntil([] { return false; }, std::chrono::milliseconds(500));
         EnterpriseAdminShell::setFullPagePusher({});
         design::NuvraFacilityDirectory::resetForTesting();
-        resetRegistries();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull()) {
-            qunsetenv(kApiOriginVariable);
-        } else {
-            qputenv(kApiOriginVariable, previousOrigin);
-        }
+        StandInProcessTest::TearDown();
     }
 
-    // The program signed in as `email`, with the module registered afresh.
-    void signInProgram(const QString& email, const QString& userId) {
-        waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
-        resetRegistries();
-        const QString token = standIn.signIn(email, password);
-        ASSERT_FALSE(token.isEmpty()) << email.toStdString();
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(token, 900, email, std::nullopt,
-                                                                                  QStringLiteral("thisDeviceOnly"), userId));
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
-        EnterpriseAdminModule::registerModule();
-    }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static void shoot(QWidget* widget, const QString& name) {
         waitUntil([] { return false; }, std::chrono::milliseconds(200));
         const QImage image =
@@ -192,15 +144,7 @@ protected:
     // Opens the sidebar's security group (when the frame shows it) and reports
     // whether the entry stands in it.
     static bool showsEntry(EnterpriseAdminShell& frame, const QString& entry) {
-        return waitUntil(
-            [&] {
-                if (visibleButton(&frame, entry)) return true;
-                if (auto* group = visibleButton(&frame, kSecurityGroup); group && !group->property("expanded").toBool()) {
-                    group->click();
-                }
-                return false;
-            },
-            std::chrono::seconds(3));
+        return enterprise_reach::sidebarShows(frame, kSecurityGroup, entry, std::chrono::seconds(3));
     }
 
     static RolesListPage* openRoles(EnterpriseAdminShell& frame) {
@@ -409,10 +353,6 @@ protected:
         return shown ? preview : nullptr;
     }
 
-    QTemporaryDir data;
-    QString password;
-    QByteArray previousOrigin;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
     testing::ScreenshotLook look;
     QPointer<QWidget> pushed;
 };

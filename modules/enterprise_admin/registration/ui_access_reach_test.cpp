@@ -8,6 +8,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_preview_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_review_dialog.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_test_support.h"
@@ -46,6 +47,8 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::visibleButton;
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 using ui_access::UIAccessMatrixPage;
@@ -55,35 +58,9 @@ const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-0000000010
 const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 const QString kScreen = QStringLiteral("LAB_RESULTS");
 
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
-QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
-    for (auto* button : root->findChildren<QAbstractButton*>(name)) {
-        if (button->isVisible()) return button;
-    }
-    return nullptr;
-}
-
 class UIAccessJourney : public ::testing::Test {
 protected:
-    UIAccessJourney() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerMembershipEndpoints(server);
-        session.emplace(server);
-        resetRegistries();
-        EnterpriseAdminModule::registerModule();
+    UIAccessJourney() {
         design::NuvraFacilityDirectory::setLoader(ui_access::test_support::standInFacilities());
         EnterpriseAdminShell::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
             pushed = page;
@@ -100,15 +77,8 @@ protected:
         waitUntil([] { return false; }, std::chrono::milliseconds(800));
         EnterpriseAdminShell::setFullPagePusher({});
         design::NuvraFacilityDirectory::resetForTesting();
-        resetRegistries();
-        session.reset();
-        CatalogStore::instance().resetForTesting();
     }
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static void shoot(QWidget* widget, const QString& name) {
         waitUntil([] { return false; }, std::chrono::milliseconds(200));  // the last layout pass
         const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise"), QStringLiteral("ui_access_") + name);
@@ -116,21 +86,17 @@ protected:
     }
 
     PlatformApiClient clientFor(const QString& userId) {
+        sandbox::SandboxServer& server = standIn.server;
         return testing::clientOn(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())), server.mintAccessToken(userId),
                                  sandbox::demo::organizationId);
     }
 
     UIAccessMatrixPage* openMatrix(EnterpriseAdminShell& frame) {
         const QString entry = QStringLiteral("enterpriseNav:enterprise.security.ui_matrix");
-        const bool shown = waitUntil([&] {
-            if (visibleButton(&frame, entry)) return true;
-            if (auto* group = visibleButton(&frame, QStringLiteral("enterpriseNavGroup:enterprise.security"));
-                group && !group->property("expanded").toBool()) {
-                group->click();
-            }
-            return false;
-        });
-        if (!shown) return nullptr;
+        if (!enterprise_reach::sidebarShows(frame, QStringLiteral("enterpriseNavGroup:enterprise.security"), entry,
+                                            std::chrono::seconds(5))) {
+            return nullptr;
+        }
         visibleButton(&frame, entry)->click();
         UIAccessMatrixPage* page = nullptr;
         const bool loaded = waitUntil([&] {
@@ -161,8 +127,10 @@ protected:
         return shown ? preview : nullptr;
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    enterprise_reach::SignedInFrameStandIn standIn{{sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                                    sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                                    sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
+                                                    sandbox::registerMembershipEndpoints}};
     testing::ScreenshotLook look;
     QPointer<QWidget> pushed;
 };

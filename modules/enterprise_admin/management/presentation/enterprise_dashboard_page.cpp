@@ -3,8 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/presentation/dashboard_rules.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
-#include "platform/common/async.h"
-#include "platform/common/error_text.h"
+#include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
@@ -14,12 +13,11 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -45,17 +43,6 @@ design::NuvraCard* raisedCard(QWidget* body, const char* name) {
     auto* card = new design::NuvraCard(body, params);
     card->setObjectName(QString::fromLatin1(name));
     return card;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    design::watchRestyle(line, [line] {
-        line->setStyleSheet(
-            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
-    });
-    return line;
 }
 
 // A disc of the tone's colour behind its glyph.
@@ -102,27 +89,22 @@ EnterpriseDashboardPage::EnterpriseDashboardPage(QWidget* parent)
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { loadStats(); });
+    // The overview is drawn again in the new language from the figures as read.
+    design::watchRetranslate(this, [this] { render(); });
     loadStats();
 }
 
 void EnterpriseDashboardPage::loadStats() {
-    const quint64 ticket = stats_.begin();
-    render();
-    fireAndForget(runLoad(ticket), QStringLiteral("enterprise dashboard load"));
-}
-
-QCoro::Task<> EnterpriseDashboardPage::runLoad(quint64 ticket) {
-    QPointer<EnterpriseDashboardPage> self(this);
-    try {
-        auto loading = EnterpriseAdminFacade::instance().management().getDashboardStats();
-        EnterpriseDashboardStatsDTO stats = co_await std::move(loading);
-        if (self && stats_.finish(ticket, std::move(stats))) render();
-    } catch (const std::exception& failure) {
-        if (!self) co_return;
-        QString text = errorText(failure);
-        if (text.isEmpty()) text = platformText("dashLoadFailed");
-        if (stats_.fail(ticket, text)) render();
-    }
+    loadIntoSlot<EnterpriseDashboardStatsDTO>(
+        this, stats_,
+        {.read = [] { return EnterpriseAdminFacade::instance().management().getDashboardStats(); },
+         .show = [this] { render(); },
+         .failureText =
+             [](const std::exception& failure) {
+                 const QString text = errorText(failure);
+                 return text.isEmpty() ? platformText("dashLoadFailed") : text;
+             }},
+        QStringLiteral("enterprise dashboard load"));
 }
 
 void EnterpriseDashboardPage::render() {
@@ -280,7 +262,7 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
     viewAllButton->setObjectName(QStringLiteral("dashboardViewAll"));
     header->addWidget(viewAllButton);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     if (activities.empty()) {
         auto* empty = new QWidget(body);
         empty->setObjectName(QStringLiteral("dashboardNoActivity"));
@@ -294,7 +276,7 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
     }
     for (size_t i = 0; i < activities.size(); ++i) {
         const EnterpriseActivityDTO& activity = activities[i];
-        if (i > 0) column->addWidget(divider());
+        if (i > 0) column->addWidget(parts::divider());
         auto* row = new QWidget(body);
         row->setObjectName(QStringLiteral("dashboardActivityRow"));
         auto* line = new QHBoxLayout(row);

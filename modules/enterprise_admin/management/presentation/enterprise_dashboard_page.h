@@ -7,8 +7,6 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include <QCoro/QCoroTask>
-
 class QVBoxLayout;
 
 namespace nuvra {
@@ -36,7 +34,6 @@ public:
     const LoadSlot<EnterpriseDashboardStatsDTO>& stats() const { return stats_; }
 
 private:
-    QCoro::Task<> runLoad(quint64 ticket);
     void render();
     QWidget* buildContent(const EnterpriseDashboardStatsDTO& stats);
     QWidget* buildHeader(const EnterpriseProfileDTO& profile);

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/design_system/support/text_controller.h"
 #include "platform/localization/localization_extension.h"
 
@@ -49,7 +50,32 @@ EnterpriseProfilePage::EnterpriseProfilePage(QWidget* parent)
       investmentSector_(controller()),
       stack_(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("enterpriseProfilePage"));
+    design::watchRetranslate(this, [this] { retranslate(); });
     loadProfile();
+}
+
+void EnterpriseProfilePage::retranslate() {
+    // The form is built again in the new language; what it shows lives in the
+    // page's controllers and selections, so nothing typed or picked is lost.
+    if (formView_) {
+        const int tab = tabs_->currentIndex();
+        stack_->removeWidget(formView_);
+        formView_->hide();
+        formView_->deleteLater();
+        formView_ = nullptr;
+        tabs_ = nullptr;
+        save_ = nullptr;
+        saveBar_ = nullptr;
+        competencies_ = nullptr;
+        markets_ = nullptr;
+        logo_.card = nullptr;
+        favicon_.card = nullptr;
+        dropdowns_.clear();
+        render();
+        if (tabs_) tabs_->setCurrentIndex(tab);
+        return;
+    }
+    render();
 }
 
 QString EnterpriseProfilePage::byDirection(const char* arabic, const char* english) const {

@@ -88,6 +88,7 @@ private:
     void apply(const EnterpriseProfileDTO& profile);
     void upload(Image& image, const design::NuvraPickedImageData& picked);
     void render();
+    void retranslate();
     void refreshForm();
     void placeSaveButton();
     QWidget* buildForm();

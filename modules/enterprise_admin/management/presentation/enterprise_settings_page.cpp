@@ -12,6 +12,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/retranslate_hook.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
@@ -89,6 +90,11 @@ EnterpriseSettingsPage::EnterpriseSettingsPage(QWidget* parent)
       layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("enterpriseSettingsPage"));
     layout_->setContentsMargins(0, 0, 0, 0);
+    // The form is built again in the new language from the values as edited.
+    design::watchRetranslate(this, [this] {
+        language_ = nullptr;
+        render();
+    });
     loadSettings();
 }
 

@@ -6,9 +6,11 @@
 #include "modules/enterprise_admin/management/presentation/enterprise_profile_page.h"
 #include "modules/enterprise_admin/management/presentation/enterprise_settings_page.h"
 #include "modules/enterprise_admin/management/presentation/organization_pages_test_support.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/files/image_reference.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/theme/appearance/appearance_storage.h"
 
@@ -237,6 +239,39 @@ TEST_F(ProfilePageTest, TheFiveTabsAndTheFailureInBothLanguages) {
     useLanguage(QStringLiteral("en"));
 }
 
+TEST_F(ProfilePageTest, ALanguageChangeRetranslatesTheOpenFormKeepingWhatWasEntered) {
+    useLanguage(QStringLiteral("en"));
+    window->setLayoutDirection(Qt::LeftToRight);
+    EnterpriseProfilePage* page = openPage();
+    retype(page, "profileName", QStringLiteral("Org One Labs"));
+    choose(page, "profileBusinessModel", QStringLiteral("B2G"));
+    page->tabs()->setCurrentIndex(2);
+    const QString englishTab = page->tabs()->tabText(0);
+    EXPECT_EQ(englishTab, nuvra::tr("tabGeneral"));
+
+    switchLanguage(QStringLiteral("tr"));
+    ASSERT_TRUE(page->tabs());
+    EXPECT_NE(page->tabs()->tabText(0), englishTab);
+    EXPECT_EQ(page->tabs()->tabText(0), nuvra::tr("tabGeneral"));
+    EXPECT_EQ(page->tabs()->currentIndex(), 2);
+    auto* name = page->tabs()->findChild<design::NuvraTextField*>(QStringLiteral("profileName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->params().label, nuvra::tr("lblEnterpriseName"));
+    EXPECT_EQ(name->lineEdit()->text(), QStringLiteral("Org One Labs"));
+    auto* save = shownChild<design::NuvraButton>(page, QStringLiteral("profileSave"));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->params().label, nuvra::tr("btnSaveProfile"));
+    EXPECT_EQ(page->form().businessModel, QStringLiteral("B2G"));
+    shoot(QStringLiteral("profile_contact_retranslated_tr"));
+
+    page->saveProfile();
+    ASSERT_TRUE(waitUntil([&] { return !page->isSaving(); }));
+    const std::vector<Json> patches = patchesTo("o1");
+    ASSERT_FALSE(patches.empty());
+    EXPECT_EQ(patches[0].value("name", ""), "Org One Labs");
+    EXPECT_EQ(patches[0]["identifiers"]["business_info"].value("business_model", ""), "B2G");
+}
+
 class DashboardPageTest : public OrganizationPagesTest {};
 
 TEST_F(DashboardPageTest, ReloadsOncePerOrganizationChangeAndItsCardsOpenTheirPages) {
@@ -306,6 +341,23 @@ TEST_F(DashboardPageTest, TheOverviewAndItsFailureInBothLanguages) {
     settle(40);
     EXPECT_EQ(failed->findChild<QLabel*>(QStringLiteral("dashboardOrganizationName"))->text(), QStringLiteral("—"));
     EXPECT_TRUE(failed->findChild<QWidget*>(QStringLiteral("dashboardNoActivity")));
+}
+
+TEST_F(DashboardPageTest, ALanguageChangeRedrawsTheOverviewWithoutReadingAgain) {
+    useLanguage(QStringLiteral("en"));
+    window->setLayoutDirection(Qt::LeftToRight);
+    auto* page = place(new EnterpriseDashboardPage);
+    ASSERT_TRUE(waitUntil([&] { return page->stats().value().has_value(); }));
+    settle(40);
+    const int reads = statsRoute->hits();
+    expectLabelFollowsToTurkish(page, [] { return nuvra::tr("dashRecentActivity"); });
+    auto* users = shownChild<QAbstractButton>(page, QStringLiteral("dashboardFigure:dashUsersCount"));
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users->accessibleName(), nuvra::tr("dashUsersCount"));
+    auto* name = shownChild<QLabel>(page, QStringLiteral("dashboardOrganizationName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("Org One"));
+    EXPECT_EQ(statsRoute->hits(), reads);
 }
 
 class SettingsPageTest : public OrganizationPagesTest {
@@ -399,6 +451,34 @@ TEST_F(SettingsPageTest, ThePageInBothLanguages) {
         shoot(QStringLiteral("settings_") + language);
         delete page;
     }
+}
+
+TEST_F(SettingsPageTest, ALanguageChangeRetranslatesTheFormKeepingTheEditedValues) {
+    useLanguage(QStringLiteral("en"));
+    window->setLayoutDirection(Qt::LeftToRight);
+    EnterpriseSettingsPage* page = openPage();
+    settle(40);
+    choose(page, "settingsTimezone", QStringLiteral("UTC"));
+    auto* shownEmail = shownChild<design::NuvraSwitch>(page, QStringLiteral("settingsEmailAlerts"));
+    ASSERT_TRUE(shownEmail);
+    shownEmail->click();
+    EXPECT_FALSE(page->values().emailAlerts);
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("settRegionalHeader")); });
+    auto* save = shownChild<design::NuvraButton>(page, QStringLiteral("settingsSave"));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->params().label, eaTr(QStringLiteral("btnSaveSettings")));
+    EXPECT_EQ(page->values().timezone, QStringLiteral("UTC"));
+    auto* email = shownChild<design::NuvraSwitch>(page, QStringLiteral("settingsEmailAlerts"));
+    ASSERT_TRUE(email);
+    EXPECT_FALSE(email->isChecked());
+
+    page->saveSettings();
+    ASSERT_TRUE(waitUntil([&] { return !page->isSaving(); }));
+    const std::vector<Json> patches = patchesTo("o1");
+    ASSERT_EQ(patches.size(), 1u);
+    const Json saved = Json::parse(patches[0].value("settings_json", "{}"));
+    EXPECT_EQ(saved.value("timezone", ""), "UTC");
+    EXPECT_FALSE(saved.value("email_alerts", true));
 }
 
 }  // namespace

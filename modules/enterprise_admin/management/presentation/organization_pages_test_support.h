@@ -10,6 +10,7 @@
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/identity/identity_runtime_test_support.h"
+#include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/network/client_test_support.h"
@@ -18,9 +19,12 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 
 namespace nuvra::orgpages_test {
@@ -74,6 +78,9 @@ protected:
         EnterpriseAdminFacade::resetForTesting();
         PageRegistry::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // The next test starts from the built-in language, whatever this one switched to.
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
         IdentityRuntimeFixture::TearDown();
     }
 
@@ -146,6 +153,41 @@ protected:
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
         QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         nuvra::testing::ScreenshotLook::useFontFor(language);
+    }
+    // Switches the language as the program does: the catalogs and the
+    // direction, then a LanguageChange to the open window.
+    void switchLanguage(const QString& language) {
+        useLanguage(language);
+        window->setLayoutDirection(QGuiApplication::layoutDirection());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &change);
+        settle(80);
+    }
+    // With `page` open in English, switches to Turkish and checks that its
+    // label of `text` (the text in the current language) follows.
+    void expectLabelFollowsToTurkish(const QWidget* page, const std::function<QString()>& text) {
+        const QString english = text();
+        EXPECT_TRUE(showsLabel(page, english)) << english.toStdString();
+        switchLanguage(QStringLiteral("tr"));
+        const QString turkish = text();
+        EXPECT_NE(turkish, english);
+        EXPECT_TRUE(showsLabel(page, turkish)) << turkish.toStdString();
+        EXPECT_FALSE(showsLabel(page, english));
+    }
+    // Whether a label shown under `root` reads `text`.
+    static bool showsLabel(const QWidget* root, const QString& text) {
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) return true;
+        }
+        return false;
+    }
+    // The child of that name shown under `root` (a replaced one may linger hidden).
+    template <typename T>
+    static T* shownChild(const QWidget* root, const QString& name) {
+        for (T* child : root->findChildren<T*>(name)) {
+            if (child->isVisible()) return child;
+        }
+        return nullptr;
     }
     void shoot(const QString& name) {
         settle(60);

@@ -7,6 +7,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -54,6 +55,17 @@ design::IconView* glyph(const QString& name, int size, ThemeColour colour, QWidg
     view->setObjectName(QStringLiteral("glyph:") + name);
     design::watchRestyle(view, [view, name, size, colour] { view->setIcon(name, size, colour(design::controlThemeFor(view))); });
     return view;
+}
+
+QFrame* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    design::watchRestyle(line, [line] {
+        line->setStyleSheet(
+            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
+    });
+    return line;
 }
 
 QWidget* spinnerView() {

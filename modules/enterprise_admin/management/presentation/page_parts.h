@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -35,6 +36,9 @@ ThemeColour outlineVariant();
 QLabel* label(const QString& shown, design::TypeStyle design::ControlTheme::TypeScale::*style, std::optional<int> weight = {},
               ThemeColour colour = {}, QWidget* parent = nullptr);
 design::IconView* glyph(const QString& name, int size, ThemeColour colour, QWidget* parent = nullptr);
+
+// A one-pixel horizontal rule in the theme's outline variant.
+QFrame* divider();
 
 // The centred progress indicator of a page whose load runs.
 QWidget* spinnerView();

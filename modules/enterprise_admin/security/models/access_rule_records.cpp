@@ -6,10 +6,10 @@ namespace nuvra {
 
 using namespace records;
 
-ScreenRegistryDTO ScreenRegistryDTO::fromJson(const Json& json) {
+ScreenRegistryDTO ScreenRegistryDTO::placeFromJson(const Json& json, const QString& ownerCode) {
     ScreenRegistryDTO screen;
     screen.id = text(json, "id");
-    screen.appCode = text(json, "app_code");
+    screen.appCode = text(json, "app_code", ownerCode);
     screen.parentScreen = optionalText(json, "parent_screen");
     screen.parentCode = optionalText(json, "parent_code");
     screen.groupKey = text(json, "group_key", screen.groupKey);
@@ -18,11 +18,16 @@ ScreenRegistryDTO ScreenRegistryDTO::fromJson(const Json& json) {
     screen.nameEn = text(json, "name_en");
     screen.routePath = text(json, "route_path");
     screen.navigationType = text(json, "navigation_type", screen.navigationType);
+    screen.status = text(json, "status", screen.status);
+    return screen;
+}
+
+ScreenRegistryDTO ScreenRegistryDTO::fromJson(const Json& json) {
+    ScreenRegistryDTO screen = placeFromJson(json);
     screen.supportedAudiences = strictTextList(json, "supported_audiences", screen.supportedAudiences);
     screen.requiredCapabilities = strictTextList(json, "required_capabilities");
     screen.actionCapabilities = strictTextList(json, "action_capabilities");
     screen.displayOrder = strictInt(json, "display_order");
-    screen.status = text(json, "status", screen.status);
     return screen;
 }
 

@@ -28,6 +28,11 @@ struct ScreenRegistryDTO {
     QString status = QStringLiteral("ACTIVE");
 
     static ScreenRegistryDTO fromJson(const Json& json);
+    // What every record of a screen gives alike: its identity, names, place
+    // and status (`ownerCode` stands in for a missing "app_code"). The
+    // audiences, capabilities and order are left at their defaults: each
+    // record reads them by its own rules.
+    static ScreenRegistryDTO placeFromJson(const Json& json, const QString& ownerCode = {});
 };
 
 // One rule of the UI access matrix: "ALLOW", "DENY" or "INHERIT".

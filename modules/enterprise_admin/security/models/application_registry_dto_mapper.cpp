@@ -10,26 +10,12 @@ namespace {
 
 QString keyText(std::string_view key) { return QString::fromUtf8(key.data(), qsizetype(key.size())); }
 
-// A JSON boolean when present; another kind fails the record.
-bool flag(const Json& json, std::string_view key) {
-    const Json* member = present(json, key);
-    if (!member) return false;
-    if (!member->is_boolean()) throw RecordFormatError(QStringLiteral("\"%1\" must be true or false.").arg(keyText(key)));
-    return member->get<bool>();
-}
-
-QStringList textsOf(const Json& list) {
-    QStringList out;
-    for (const Json& element : list) out << textForm(element);
-    return out;
-}
-
 // A list gives its elements; an object its values, or "key:value" per entry
 // with `keyed`.
 QStringList capabilityTexts(const Json& json, std::string_view key, bool keyed) {
     const Json* member = present(json, key);
     if (!member) return {};
-    if (member->is_array()) return textsOf(*member);
+    if (member->is_array()) return strictTextList(json, key);
     if (!member->is_object()) throw RecordFormatError(QStringLiteral("\"%1\" must be a list or an object.").arg(keyText(key)));
     QStringList out;
     for (const auto& [name, value] : member->items()) {
@@ -49,24 +35,14 @@ OrderedMap<bool> ApplicationRegistryDtoMapper::capabilityMap(const Json& json, s
 }
 
 ScreenRegistryDTO ApplicationRegistryDtoMapper::screenFromJson(const Json& json, const QString& ownerCode) {
-    ScreenRegistryDTO screen;
-    screen.id = text(json, "id");
-    screen.appCode = text(json, "app_code", ownerCode);
-    screen.parentScreen = optionalText(json, "parent_screen");
-    screen.parentCode = optionalText(json, "parent_code");
-    screen.groupKey = text(json, "group_key", screen.groupKey);
-    screen.code = text(json, "code");
-    screen.nameAr = text(json, "name_ar");
-    screen.nameEn = text(json, "name_en");
-    screen.routePath = text(json, "route_path");
-    screen.navigationType = text(json, "navigation_type", screen.navigationType);
+    ScreenRegistryDTO screen = ScreenRegistryDTO::placeFromJson(json, ownerCode);
+    // An item's screens are read leniently: audiences other than a list keep the default.
     if (const Json* audiences = present(json, "supported_audiences"); audiences && audiences->is_array()) {
-        screen.supportedAudiences = textsOf(*audiences);
+        screen.supportedAudiences = strictTextList(json, "supported_audiences");
     }
     screen.requiredCapabilities = capabilityTexts(json, "required_capabilities", false);
     screen.actionCapabilities = capabilityTexts(json, "action_capabilities", true);
     screen.displayOrder = truncatedNumber(json, "display_order").value_or(0);
-    screen.status = text(json, "status", screen.status);
     return screen;
 }
 
@@ -114,7 +90,7 @@ PlatformCatalogAppDTO ApplicationRegistryDtoMapper::platformCatalogFromJson(cons
     app.version = text(json, "version", app.version);
     app.category = text(json, "category", app.category);
     app.descriptionAr = text(json, "description_ar");
-    app.isRegistered = flag(json, "is_registered");
+    app.isRegistered = strictBool(json, "is_registered");
     return app;
 }
 
@@ -129,7 +105,7 @@ PlatformApplicationDefinitionDTO ApplicationRegistryDtoMapper::platformDefinitio
     definition.screensCount = strictInt(json, "screens_count");
     definition.workspacesCount = strictInt(json, "workspaces_count");
     definition.workflowBindingsCount = strictInt(json, "workflow_bindings_count");
-    definition.isRegistered = flag(json, "is_registered");
+    definition.isRegistered = strictBool(json, "is_registered");
     definition.availabilityStatus = text(json, "availability_status", definition.availabilityStatus);
     definition.capabilities = capabilityMap(json, "capabilities");
     return definition;
@@ -156,7 +132,7 @@ StudioCatalogAppDTO ApplicationRegistryDtoMapper::studioCatalogFromJson(const Js
     app.nameEn = text(json, "name_en");
     app.category = text(json, "category", app.category);
     app.descriptionAr = text(json, "description_ar");
-    app.isRegistered = flag(json, "is_registered");
+    app.isRegistered = strictBool(json, "is_registered");
     return app;
 }
 

@@ -68,6 +68,13 @@ bool isNotFalse(const Json& json, std::string_view key) {
     return !(member && member->is_boolean() && !member->get<bool>());
 }
 
+bool strictBool(const Json& json, std::string_view key) {
+    const Json* member = present(json, key);
+    if (!member) return false;
+    if (!member->is_boolean()) wrongKind(key, "true or false");
+    return member->get<bool>();
+}
+
 std::optional<qint64> strictOptionalInt(const Json& json, std::string_view key) {
     const Json* member = present(json, key);
     if (!member) return std::nullopt;

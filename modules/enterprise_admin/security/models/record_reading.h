@@ -40,6 +40,9 @@ bool isTrue(const Json& json, std::string_view key);
 // Anything but the JSON value false (a missing member too).
 bool isNotFalse(const Json& json, std::string_view key);
 
+// A JSON boolean when present (false when absent); another kind throws
+// RecordFormatError.
+bool strictBool(const Json& json, std::string_view key);
 // A JSON integer when present; another kind throws RecordFormatError.
 qint64 strictInt(const Json& json, std::string_view key, qint64 fallback = 0);
 std::optional<qint64> strictOptionalInt(const Json& json, std::string_view key);

@@ -2,6 +2,7 @@
 // stand-in back end and saves screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -43,6 +44,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 using State = EnterpriseInvitationsPage::State;
@@ -55,30 +57,13 @@ void shoot(QWidget* widget, const QString& name, const QString& language) {
     EXPECT_FALSE(image.isNull()) << name.toStdString();
 }
 
-class InvitationsPage : public ::testing::Test {
+class InvitationsPage : public ::testing::Test, protected enterprise_test::EnterpriseStandIn {
 protected:
-    InvitationsPage() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerInvitationEndpoints(server);
-        session.emplace(server);
-        // The facade's clients are made after the origin points at the stand-in.
-        EnterpriseAdminFacade::resetForTesting();
-    }
-    ~InvitationsPage() override {
-        session.reset();
-        EnterpriseAdminFacade::resetForTesting();
-        // The catalogs loaded here must not translate later tests' texts.
-        CatalogStore::instance().resetForTesting();
-    }
+    InvitationsPage()
+        : EnterpriseStandIn({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                             sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                             sandbox::registerFacilityEndpoints, sandbox::registerInvitationEndpoints}) {}
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static bool settled(const EnterpriseInvitationsPage& page) {
         return !page.controller().isLoading() && !page.controller().isFirstLoad();
     }
@@ -96,8 +81,6 @@ protected:
     }
     static void typeEmail(InvitationWizardDialog* wizard, const QString& email) { wizard->emailEdit()->setText(email); }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
 };
 

@@ -3,6 +3,7 @@
 // stand-in with screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
@@ -45,6 +46,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 using State = EnterpriseMembershipsPage::State;
@@ -257,30 +259,14 @@ TEST_F(ScriptedMembershipsPage, ManageRolesOutsideTheFramePushesThePageAndReload
 }
 
 // The demo registry from the stand-in.
-class StandInMembershipsPage : public ::testing::Test {
+class StandInMembershipsPage : public ::testing::Test, protected enterprise_test::EnterpriseStandIn {
 protected:
-    StandInMembershipsPage() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerInvitationEndpoints(server);
-        sandbox::registerMembershipEndpoints(server);
-        session.emplace(server);
-        EnterpriseAdminFacade::resetForTesting();
-    }
-    ~StandInMembershipsPage() override {
-        session.reset();
-        EnterpriseAdminFacade::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-    }
+    StandInMembershipsPage()
+        : EnterpriseStandIn({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                             sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                             sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
+                             sandbox::registerInvitationEndpoints, sandbox::registerMembershipEndpoints}) {}
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     static void shoot(QWidget* widget, const QString& name, const QString& language) {
         QCoreApplication::processEvents();
         const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
@@ -288,8 +274,6 @@ protected:
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
 };
 

@@ -2,6 +2,7 @@
 // stand-in back end and saves screenshots in Arabic and English.
 
 #include "modules/enterprise_admin/security/presentation/roles_list_page.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 
@@ -43,6 +44,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 using State = RolesListPage::State;
@@ -70,27 +72,13 @@ bool showsText(const QWidget* root, const QString& shown) {
     return false;
 }
 
-class RolesPage : public ::testing::Test {
+class RolesPage : public ::testing::Test, protected enterprise_test::EnterpriseStandIn {
 protected:
-    RolesPage() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        session.emplace(server);
-        EnterpriseAdminFacade::resetForTesting();
-    }
-    ~RolesPage() override {
-        session.reset();
-        EnterpriseAdminFacade::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-    }
+    RolesPage()
+        : EnterpriseStandIn({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                             sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                             sandbox::registerFacilityEndpoints}) {}
 
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
     // Waits for the reload an action started.
     static void settle(RolesListPage& page, const std::function<void()>& act) {
         int changes = 0;
@@ -110,8 +98,6 @@ protected:
         return sandbox::security::roleByCode(server, sandbox::demo::organizationId, QString::fromLatin1(code));
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
 };
 

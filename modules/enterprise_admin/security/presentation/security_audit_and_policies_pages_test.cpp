@@ -108,6 +108,23 @@ TEST_F(AuditLogsPageTest, TheLogItsEmptyStateAndItsFailureInBothLanguages) {
     EXPECT_EQ(failed->property("outerMargin").toInt(), int(design::controlThemeFor(failed).spacing.sm));
 }
 
+TEST_F(AuditLogsPageTest, ALanguageChangeRetranslatesTheListWithoutReadingAgain) {
+    auto& route = rig.backend.on("GET", kAuditPath);
+    route.reply(200, results({auditEntry("ORGANIZATION_UPDATED"), auditEntry("AUTHORIZATION_DENIED")}));
+    useLanguage(QStringLiteral("en"));
+    window->setLayoutDirection(Qt::LeftToRight);
+    auto* page = place(new SecurityAuditLogsPage);
+    ASSERT_TRUE(waitUntil([&] { return page->logs().value().has_value(); }));
+    settle(40);
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("secAuditLogs")); });
+    auto* table = shownChild<design::NuvraMaterialDataTable>(page, QStringLiteral("auditLogsTable"));
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->params().columns.isEmpty());
+    EXPECT_EQ(table->params().columns.front().labelText, eaTr(QStringLiteral("lblTimestamp")));
+    EXPECT_EQ(table->view()->model()->rowCount(), 2);
+    EXPECT_EQ(route.hits(), 1);
+}
+
 class PoliciesPageTest : public OrganizationPagesTest {};
 
 TEST_F(PoliciesPageTest, ALoadedTimeoutIsSentBackAndA403ShowsTheArabicTextKeepingTheSwitches) {
@@ -166,6 +183,35 @@ TEST_F(PoliciesPageTest, AFailedReadOffersARetryAndNoSave) {
     useLanguage(QStringLiteral("en"));
     window->setLayoutDirection(Qt::LeftToRight);
     shoot(QStringLiteral("policies_en"));
+}
+
+TEST_F(PoliciesPageTest, ALanguageChangeRetranslatesTheCardKeepingTheSwitchesAsSet) {
+    rig.backend.on("GET", kPoliciesPath)
+        .reply(200, Json{{"data",
+                          {{"enforce_2fa", false},
+                           {"enforce_ip_whitelist", false},
+                           {"auto_logout_inactive", true},
+                           {"session_timeout_minutes", 30}}}});
+    auto& save = rig.backend.on("POST", kPoliciesPath);
+    save.reply(200, Json{{"data", Json::object()}});
+    useLanguage(QStringLiteral("en"));
+    window->setLayoutDirection(Qt::LeftToRight);
+    auto* page = place(new SecurityPoliciesPage);
+    ASSERT_TRUE(waitUntil([&] { return page->isLoaded(); }));
+    page->findChild<design::NuvraSwitch*>(QStringLiteral("policiesEnforce2fa"))->click();
+    settle(40);
+    expectLabelFollowsToTurkish(page, [] { return eaTr(QStringLiteral("secPolicies")); });
+    auto* twoFactor = shownChild<design::NuvraSwitch>(page, QStringLiteral("policiesEnforce2fa"));
+    ASSERT_TRUE(twoFactor);
+    EXPECT_TRUE(twoFactor->isChecked());
+    EXPECT_EQ(twoFactor->accessibleName(), eaTr(QStringLiteral("polEnforce2FA")));
+    EXPECT_FALSE(shownChild<design::NuvraSwitch>(page, QStringLiteral("policiesEnforceIp"))->isChecked());
+    EXPECT_TRUE(shownChild<design::NuvraSwitch>(page, QStringLiteral("policiesAutoLogout"))->isChecked());
+    shoot(QStringLiteral("policies_retranslated_tr"));
+
+    page->save();
+    ASSERT_TRUE(waitUntil([&] { return save.hits() == 1 && !page->isSaving(); }));
+    EXPECT_EQ(rig.backend.requestsTo("POST", kPoliciesPath).front().json().value("enforce_2fa", false), true);
 }
 
 }  // namespace

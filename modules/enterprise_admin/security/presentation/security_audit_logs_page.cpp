@@ -3,19 +3,18 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
+#include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
-#include "platform/common/async.h"
-#include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/components/tables/table_cell.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -70,24 +69,16 @@ bool auditPageIsCompact(int width) { return width < 768; }
 SecurityAuditLogsPage::SecurityAuditLogsPage(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("securityAuditLogsPage"));
     applyMargin();
+    // The list is drawn again in the new language; the entries stay as read.
+    design::watchRetranslate(this, [this] { render(); });
     fetchLogs();
 }
 
 void SecurityAuditLogsPage::fetchLogs() {
-    const quint64 ticket = logs_.begin();
-    render();
-    fireAndForget(runFetch(ticket), QStringLiteral("security audit log load"));
-}
-
-QCoro::Task<> SecurityAuditLogsPage::runFetch(quint64 ticket) {
-    QPointer<SecurityAuditLogsPage> self(this);
-    try {
-        auto loading = EnterpriseAdminFacade::instance().security().getAuditLogs();
-        std::vector<SecurityAuditLogDTO> entries = co_await std::move(loading);
-        if (self && logs_.finish(ticket, std::move(entries))) render();
-    } catch (const std::exception& failure) {
-        if (self && logs_.fail(ticket, errorText(failure))) render();
-    }
+    loadIntoSlot<std::vector<SecurityAuditLogDTO>>(
+        this, logs_,
+        {.read = [] { return EnterpriseAdminFacade::instance().security().getAuditLogs(); }, .show = [this] { render(); }},
+        QStringLiteral("security audit log load"));
 }
 
 void SecurityAuditLogsPage::resizeEvent(QResizeEvent* event) {

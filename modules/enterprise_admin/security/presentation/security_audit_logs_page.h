@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <QCoro/QCoroTask>
-
 #include <vector>
 
 class QVBoxLayout;
@@ -44,7 +42,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<> runFetch(quint64 ticket);
     void render();
     QWidget* buildList(const std::vector<SecurityAuditLogDTO>& entries);
     void applyMargin();

@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
+#include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -10,9 +11,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
-#include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -50,42 +50,31 @@ QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* na
     return row;
 }
 
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    design::watchRestyle(line, [line] {
-        line->setStyleSheet(
-            QStringLiteral("background:%1;border:none;").arg(design::controlThemeFor(line).outlineVariant.name()));
-    });
-    return line;
-}
-
 }  // namespace
 
 SecurityPoliciesPage::SecurityPoliciesPage(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("securityPoliciesPage"));
     layout_->setContentsMargins(0, 0, 0, 0);
+    // The card is built again in the new language from the switches as set.
+    design::watchRetranslate(this, [this] {
+        enforce2fa_ = nullptr;
+        render();
+    });
     load();
 }
 
 void SecurityPoliciesPage::load() {
-    const quint64 ticket = load_.begin();
-    render();
-    fireAndForget(runLoad(ticket), QStringLiteral("security policies load"));
-}
-
-QCoro::Task<> SecurityPoliciesPage::runLoad(quint64 ticket) {
-    QPointer<SecurityPoliciesPage> self(this);
-    try {
-        auto loading = EnterpriseAdminFacade::instance().security().getSecurityPolicies();
-        SecurityPolicyDTO read = co_await std::move(loading);
-        if (!self || !load_.finish(ticket, read)) co_return;
-        policy_ = read;
-        render();
-    } catch (const std::exception& failure) {
-        if (self && load_.fail(ticket, withoutExceptionPrefix(errorText(failure)))) render();
-    }
+    loadIntoSlot<SecurityPolicyDTO>(
+        this, load_,
+        {.read = [] { return EnterpriseAdminFacade::instance().security().getSecurityPolicies(); },
+         .show =
+             [this] {
+                 // What was read becomes what the switches start from.
+                 if (isLoaded()) policy_ = *load_.value();
+                 render();
+             },
+         .failureText = [](const std::exception& failure) { return withoutExceptionPrefix(errorText(failure)); }},
+        QStringLiteral("security policies load"));
 }
 
 void SecurityPoliciesPage::render() {
@@ -123,10 +112,10 @@ QWidget* SecurityPoliciesPage::buildCard() {
     column->addWidget(subtitle);
     column->addWidget(switchRow("polEnforce2FA", "polEnforce2FASubtitle", "policiesEnforce2fa", enforce2fa_,
                                 [this](bool on) { setEnforce2fa(on); }));
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     column->addWidget(switchRow("polEnforceIp", "polEnforceIpSubtitle", "policiesEnforceIp", enforceIp_,
                                 [this](bool on) { setEnforceIpWhitelist(on); }));
-    column->addWidget(divider());
+    column->addWidget(parts::divider());
     column->addWidget(switchRow("polSessionTimeout", "polSessionTimeoutSubtitle", "policiesAutoLogout", autoLogout_,
                                 [this](bool on) { setAutoLogoutInactive(on); }));
     saveButton_ = parts::primaryButton(text("btnSavePolicies"), QStringLiteral("shield"), "policiesSave", [this] { save(); });

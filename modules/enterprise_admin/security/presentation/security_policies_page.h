@@ -37,7 +37,6 @@ public:
     void setAutoLogoutInactive(bool on);
 
 private:
-    QCoro::Task<> runLoad(quint64 ticket);
     QCoro::Task<> runSave(SecurityPolicyDTO policy);
     void render();
     void refresh();

@@ -25,6 +25,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -68,6 +69,18 @@ design::NuvraDropdownOption<QString> option(const char* value, const char* key, 
     return {QLatin1String(value), eaText(key, fallback)};
 }
 
+// Sets the tooltip of an icon button in the current language, now and at
+// every language change.
+void retranslateTooltip(design::NuvraIconButton* button, const char* key, const char* fallback) {
+    design::retranslated(button, [key, fallback](design::NuvraIconButton* shown) {
+        design::NuvraIconButtonParams params = shown->iconParams();
+        params.tooltip = eaText(key, fallback);
+        shown->setIconParams(params);
+    });
+}
+
+QString noOrganizationText() { return eaText("eaNoActiveOrgSelected", "لم يتم تحديد مؤسسة نشطة"); }
+
 QColor green700() { return QColor(0x38, 0x8E, 0x3C); }
 QColor amber800() { return QColor(0xFF, 0x8F, 0x00); }
 QColor orange800() { return QColor(0xEF, 0x6C, 0x00); }
@@ -95,21 +108,34 @@ ApplicationsRegistryPage::ApplicationsRegistryPage(Dependencies dependencies, QW
     tabs_->setObjectName(QStringLiteral("appRegistryTabs"));
     tabs_->tabBar()->setExpanding(false);
     tabs_->tabBar()->setUsesScrollButtons(true);
-    tabs_->addTab(buildInstalledTab(), eaText("tabInstalledApplications", "التطبيقات المثبتة"));
+    tabs_->addTab(buildInstalledTab(), QString());
     catalogTab_ = new QWidget;
     catalogTab_->setObjectName(QStringLiteral("appCatalogTab"));
     catalogLayout_ = new QVBoxLayout(catalogTab_);
     catalogLayout_->setContentsMargins(0, kGap, 0, 0);
-    tabs_->addTab(catalogTab_, eaText("tabApplicationCatalog", "كتالوج التطبيقات"));
-    tabs_->addTab(buildPlatformCoreTab(), eaText("tabPlatformCore", "مكونات المنصة الأساسية"));
+    tabs_->addTab(catalogTab_, QString());
+    tabs_->addTab(buildPlatformCoreTab(), QString());
     layout->addWidget(tabs_, 1);
     scroll->setWidget(column);
     outer->addWidget(scroll);
+    retranslateTabs();
+    // What was read, searched and filtered stays; only the texts follow.
+    design::watchRetranslate(this, [this] {
+        retranslateTabs();
+        if (errorMessage_ && activeRuntimeOrganizationId().isEmpty()) errorMessage_ = noOrganizationText();
+        model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+        render();
+    });
     render();
     fireAndForget(loadData(), QStringLiteral("applications registry first load"));
 }
 
 ApplicationsRegistryPage::~ApplicationsRegistryPage() = default;
+
+void ApplicationsRegistryPage::retranslateTabs() {
+    tabs_->setTabText(1, eaText("tabApplicationCatalog", "كتالوج التطبيقات"));
+    tabs_->setTabText(2, eaText("tabPlatformCore", "مكونات المنصة الأساسية"));
+}
 
 QString ApplicationsRegistryPage::activeRuntimeOrganizationId() const {
     const QString id = organizationId_ ? organizationId_() : EnterpriseAdminFacade::instance().identity().currentOrganizationId();
@@ -121,12 +147,17 @@ QWidget* ApplicationsRegistryPage::buildHeader() {
     auto* row = new QGridLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
-    QLabel* title = textLabel(eaText("eaAppRegistryTitle", "سجل تطبيقات المؤسسة"), header, true, 22);
+    QLabel* title = design::retranslated(textLabel(QString(), header, true, 22), [](QLabel* shown) {
+        shown->setText(eaText("eaAppRegistryTitle", "سجل تطبيقات المؤسسة"));
+    });
     title->setObjectName(QStringLiteral("appRegistryTitle"));
     texts->addWidget(title);
-    QLabel* subtitle = textLabel(
-        eaText("eaAppRegistrySubtitle", "إدارة وتسجيل التطبيقات المركزية للمنصة والمخصصة ومتابعة حالتها وتخصيصاتها للمنشآت."),
-        header, false, 13, design::controlThemeFor(this).textSecondary);
+    QLabel* subtitle = design::retranslated(
+        textLabel(QString(), header, false, 13, design::controlThemeFor(this).textSecondary), [](QLabel* shown) {
+            shown->setText(eaText("eaAppRegistrySubtitle",
+                                  "إدارة وتسجيل التطبيقات المركزية للمنصة والمخصصة ومتابعة حالتها وتخصيصاتها للمنشآت."));
+        });
+    subtitle->setObjectName(QStringLiteral("appRegistrySubtitle"));
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     row->addLayout(texts, 0, 0);
@@ -134,7 +165,9 @@ QWidget* ApplicationsRegistryPage::buildHeader() {
     add.label = eaText("eaAppRegistryBtnAdd", "تسجيل تطبيق في المؤسسة");
     add.icon = QStringLiteral("add");
     add.onPressed = [this] { fireAndForget(showAddApplicationChoiceDialog()); };
-    auto* button = new design::NuvraButton(add, header);
+    auto* button = design::retranslated(new design::NuvraButton(add, header), [](design::NuvraButton* shown) {
+        shown->setParams(shown->params().copyWith({.label = eaText("eaAppRegistryBtnAdd", "تسجيل تطبيق في المؤسسة")}));
+    });
     button->setObjectName(QStringLiteral("appRegistryAdd"));
     row->addWidget(button, 0, 1, Qt::AlignTop);
     row->setColumnStretch(0, 1);
@@ -212,34 +245,47 @@ QWidget* ApplicationsRegistryPage::buildToolbar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kGap);
-    design::NuvraSearchBoxParams search;
-    search.hint = eaText("eaAppRegistrySearchHint", "بحث باسم التطبيق أو الكود أو الفئة...");
-    search.onChanged = [this](const QString& text) { setSearchQuery(text); };
-    search.onClear = [this] { setSearchQuery(QString()); };
-    search_ = new design::NuvraSearchBox(search, bar);
+    const auto searchParams = [this] {
+        design::NuvraSearchBoxParams search;
+        search.hint = eaText("eaAppRegistrySearchHint", "بحث باسم التطبيق أو الكود أو الفئة...");
+        search.onChanged = [this](const QString& text) { setSearchQuery(text); };
+        search.onClear = [this] { setSearchQuery(QString()); };
+        return search;
+    };
+    search_ = design::retranslated(new design::NuvraSearchBox(searchParams(), bar),
+                                   [searchParams](design::NuvraSearchBox* box) { box->setParams(searchParams()); });
     search_->setObjectName(QStringLiteral("appRegistrySearch"));
     row->addWidget(search_, 3);
     using Dropdown = design::NuvraDropdown<QString>;
     const auto same = [](const QString& value) { return value; };
-    Dropdown::Params source;
-    source.label = eaText("eaAppRegistryFilterSource", "المصدر");
-    source.value = sourceFilter_;
-    source.options = {option("ALL", "optAll", "الكل"), option("PLATFORM_CATALOG", "optPlatformCatalog", "منصة نوفرا"),
-                      option("APPLICATION_STUDIO", "optStudio", "استوديو التطبيقات")};
-    source.onChanged = [this](const QString& value) { setSourceFilter(value); };
-    auto* sourceBox = new Dropdown(source, same, bar);
+    const auto sourceParams = [this] {
+        Dropdown::Params source;
+        source.label = eaText("eaAppRegistryFilterSource", "المصدر");
+        source.value = sourceFilter_;
+        source.options = {option("ALL", "optAll", "الكل"), option("PLATFORM_CATALOG", "optPlatformCatalog", "منصة نوفرا"),
+                          option("APPLICATION_STUDIO", "optStudio", "استوديو التطبيقات")};
+        source.onChanged = [this](const QString& value) { setSourceFilter(value); };
+        return source;
+    };
+    auto* sourceBox = design::retranslated(new Dropdown(sourceParams(), same, bar),
+                                           [sourceParams](Dropdown* box) { box->setParams(sourceParams()); });
     sourceBox->setObjectName(QStringLiteral("appRegistrySourceFilter"));
     row->addWidget(sourceBox, 2);
-    Dropdown::Params status;
-    status.label = eaText("eaAppRegistryFilterStatus", "الحالة");
-    status.value = statusFilter_;
-    status.options = {option("ALL", "optAll", "الكل"), option("ACTIVE", "optActive", "مفعل"),
-                      option("INACTIVE", "optInactive", "معطل")};
-    status.onChanged = [this](const QString& value) { setStatusFilter(value); };
-    auto* statusBox = new Dropdown(status, same, bar);
+    const auto statusParams = [this] {
+        Dropdown::Params status;
+        status.label = eaText("eaAppRegistryFilterStatus", "الحالة");
+        status.value = statusFilter_;
+        status.options = {option("ALL", "optAll", "الكل"), option("ACTIVE", "optActive", "مفعل"),
+                          option("INACTIVE", "optInactive", "معطل")};
+        status.onChanged = [this](const QString& value) { setStatusFilter(value); };
+        return status;
+    };
+    auto* statusBox = design::retranslated(new Dropdown(statusParams(), same, bar),
+                                           [statusParams](Dropdown* box) { box->setParams(statusParams()); });
     statusBox->setObjectName(QStringLiteral("appRegistryStatusFilter"));
     row->addWidget(statusBox, 2);
-    auto* refresh = new design::NuvraIconButton({QStringLiteral("refresh"), eaText("btnRefresh", "تحديث البيانات")}, bar);
+    auto* refresh = new design::NuvraIconButton({QStringLiteral("refresh")}, bar);
+    retranslateTooltip(refresh, "btnRefresh", "تحديث البيانات");
     refresh->setObjectName(QStringLiteral("appRegistryRefresh"));
     connect(refresh, &QAbstractButton::clicked, this, &ApplicationsRegistryPage::reload);
     row->addWidget(refresh);
@@ -263,19 +309,24 @@ QWidget* ApplicationsRegistryPage::buildResults() {
     errorText_->setAlignment(Qt::AlignCenter);
     errorText_->setWordWrap(true);
     errorColumn->addWidget(errorText_);
-    auto* retry = new design::NuvraIconButton({QStringLiteral("refresh"), eaText("btnRefresh", "تحديث البيانات")}, error);
+    auto* retry = new design::NuvraIconButton({QStringLiteral("refresh")}, error);
+    retranslateTooltip(retry, "btnRefresh", "تحديث البيانات");
     retry->setObjectName(QStringLiteral("appRegistryErrorRefresh"));
     connect(retry, &QAbstractButton::clicked, this, &ApplicationsRegistryPage::reload);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     resultsStack_->addWidget(error);
 
-    design::NuvraEmptyStateParams empty;
-    empty.icon = QStringLiteral("apps_outage");
-    empty.title = eaText("eaAppRegistryEmptyTitle", "لا توجد تطبيقات مسجلة مطابقة للبحث");
-    empty.message = eaText("eaAppRegistryEmptySubtitle", "يمكنك إضافة تطبيقات جديدة من منصة نوفرا أو استوديو التطبيقات.");
-    empty.actionLabel = eaText("eaAppRegistryBtnAdd", "+ إضافة تطبيق من المنصة");
-    empty.onAction = [this] { fireAndForget(showAddApplicationChoiceDialog()); };
-    auto* emptyView = new design::NuvraEmptyState(empty);
+    const auto emptyParams = [this] {
+        design::NuvraEmptyStateParams empty;
+        empty.icon = QStringLiteral("apps_outage");
+        empty.title = eaText("eaAppRegistryEmptyTitle", "لا توجد تطبيقات مسجلة مطابقة للبحث");
+        empty.message = eaText("eaAppRegistryEmptySubtitle", "يمكنك إضافة تطبيقات جديدة من منصة نوفرا أو استوديو التطبيقات.");
+        empty.actionLabel = eaText("eaAppRegistryBtnAdd", "+ إضافة تطبيق من المنصة");
+        empty.onAction = [this] { fireAndForget(showAddApplicationChoiceDialog()); };
+        return empty;
+    };
+    auto* emptyView = design::retranslated(new design::NuvraEmptyState(emptyParams()),
+                                           [emptyParams](design::NuvraEmptyState* view) { view->setParams(emptyParams()); });
     emptyView->setObjectName(QStringLiteral("appRegistryEmpty"));
     resultsStack_->addWidget(emptyView);
 
@@ -314,7 +365,7 @@ QCoro::Task<> ApplicationsRegistryPage::loadData() {
     const QString organization = activeRuntimeOrganizationId();
     if (organization.isEmpty()) {
         ++generation_;
-        errorMessage_ = eaText("eaNoActiveOrgSelected", "لم يتم تحديد مؤسسة نشطة");
+        errorMessage_ = noOrganizationText();
         isLoading_ = false;
         render();
         co_return;
@@ -411,6 +462,7 @@ void ApplicationsRegistryPage::renderKpis() {
     for (size_t i = 0; i < kpis_.size(); ++i) {
         if (!kpis_[i]) continue;
         design::NuvraKpiCardParams params = kpis_[i]->params();
+        params.label = eaText(kKpiTiles[i].key, kKpiTiles[i].fallback);
         params.value = QString::number(kpiValue(summary_, i));
         kpis_[i]->setParams(params);
     }
@@ -468,9 +520,13 @@ void ApplicationsRegistryPage::renderResults() {
     paging.pageSizeOptions = {10, 20, 50, 100};
     paging.onPageChanged = [this](int page) { setPage(page); };
     paging.onPageSizeChanged = [this](int size) { setPageSize(size); };
-    paging.perPageLabel = QStringLiteral("Per page:");
+    paging.perPageLabel = eaText("lblPerPage", "Per page:");
     paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return QStringLiteral("Showing %1–%2 of %3 applications").arg(start).arg(end).arg(total);
+        return eaTr(QStringLiteral("eaAppRegistryRangeText"),
+                    {{QStringLiteral("start"), QString::number(start)},
+                     {QStringLiteral("end"), QString::number(end)},
+                     {QStringLiteral("total"), QString::number(total)}},
+                    QStringLiteral("Showing %1–%2 of %3 applications").arg(start).arg(end).arg(total));
     };
     pagination_->setParams(paging);
 }

@@ -115,6 +115,7 @@ private:
     QWidget* buildToolbar();
     QWidget* buildResults();
     void render();
+    void retranslateTabs();
     void renderKpis();
     void renderResults();
     void renderCatalogTab();

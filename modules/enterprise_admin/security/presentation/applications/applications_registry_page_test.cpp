@@ -1,19 +1,24 @@
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
+#include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
+#include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +30,7 @@
 namespace nuvra {
 namespace {
 
+using app_registry::eaText;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -58,6 +64,8 @@ protected:
         page.reset();
         backend.stop();
         QCoreApplication::processEvents();
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
     }
 
     void setList(Json items, qint64 count) {
@@ -89,6 +97,14 @@ TEST_F(RegistryPageTest, WithoutAnOrganizationNothingIsAsked) {
     EXPECT_EQ(*p.errorMessage(), QStringLiteral("لم يتم تحديد مؤسسة نشطة"));
     EXPECT_EQ(p.results(), ApplicationsRegistryPage::Results::error);
     waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(backend.requests().empty());
+    // Told in the language switched to, still without asking.
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&p, &change);
+    EXPECT_EQ(p.errorMessage(), std::optional(eaText("eaNoActiveOrgSelected")));
+    EXPECT_NE(*p.errorMessage(), QStringLiteral("لم يتم تحديد مؤسسة نشطة"));
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("appRegistryError"))->text(), *p.errorMessage());
     EXPECT_TRUE(backend.requests().empty());
 }
 
@@ -243,6 +259,33 @@ TEST_F(RegistryPageTest, DetailsShowFiveScreensTheFacilitiesAndTheWarning) {
     EXPECT_TRUE(failed->findChildren<QWidget*>(QStringLiteral("appDetailsFacility")).isEmpty());
     EXPECT_EQ(failed->findChild<QWidget*>(QStringLiteral("appDetailsWarning")), nullptr);
     EXPECT_NE(failed->findChild<QWidget*>(QStringLiteral("appGovernance")), nullptr);
+}
+
+TEST_F(RegistryPageTest, ALanguageChangeRetranslatesTheOpenPageInPlace) {
+    ApplicationsRegistryPage& p = open();
+    ASSERT_TRUE(settle());
+    registry_test::expectFollowsLanguages(
+        p, QStringLiteral("appRegistry"), "total",
+        [](const QString& language) { runTask(PlatformLocalizationEngine::setLanguage(language)); },
+        [] {
+            return registry_test::RegistryTexts{eaText("eaAppRegistryTitle"), QString(), eaText("eaAppRegistrySearchHint"),
+                                                eaText("eaAppRegistryKpiTotal")};
+        });
+    // The last language switched to is Arabic: the tabs and the add button follow too.
+    EXPECT_EQ(p.tabs()->tabText(1), eaText("tabApplicationCatalog"));
+    EXPECT_EQ(p.tabs()->tabText(2), eaText("tabPlatformCore"));
+    EXPECT_TRUE(p.tabs()->tabText(0).startsWith(eaText("tabInstalledApplications")));
+    auto* add = p.findChild<design::NuvraButton*>(QStringLiteral("appRegistryAdd"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->params().label, eaText("eaAppRegistryBtnAdd"));
+    EXPECT_EQ(p.pagination()->perPageLabel()->text(), eaText("lblPerPage"));
+    EXPECT_EQ(p.pagination()->rangeLabel()->text(),
+              eaTr(QStringLiteral("eaAppRegistryRangeText"), {{QStringLiteral("start"), QStringLiteral("1")},
+                                                              {QStringLiteral("end"), QStringLiteral("10")},
+                                                              {QStringLiteral("total"), QStringLiteral("25")}}));
+    EXPECT_EQ(p.searchQuery(), QStringLiteral("kept"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(p.kpiCard(0)->params().value, QStringLiteral("6"));
 }
 
 }  // namespace

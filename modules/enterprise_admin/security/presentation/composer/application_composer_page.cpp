@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/composer/application_composer_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "platform/common/async.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -9,6 +10,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,21 +32,24 @@ using namespace composer;
 
 namespace {
 
-const char* const kStepTitles[] = {"1. هوية التطبيق والمحرك الأساسي", "2. مساحات العمل والأدوار المستهدفة",
-                                   "3. مجمع الشاشات والتوزيع", "4. النشر والتعيين للمنشآت"};
+const char* const kStepTitles[] = {"composerStepIdentity", "composerStepWorkspaces", "composerStepScreens",
+                                   "composerStepDeployment"};
 
 struct Choice {
     const char* value;
-    const char* label;
+    const char* labelKey;
 };
-constexpr Choice kEngines[] = {{"laboratory", "Laboratory Engine (المختبرات)"},
-                               {"hr", "HR Engine (الموارد البشرية)"},
-                               {"finance", "Finance Engine (المالية)"},
-                               {"generic", "Generic Platform Engine (عام)"}};
-constexpr Choice kAudiences[] = {{"EMPLOYEE", "الموظفين (EMPLOYEE)"},
-                                 {"CUSTOMER", "العملاء (CUSTOMER)"},
-                                 {"EXTERNAL_PARTNER", "الشركاء الخارجيين (EXTERNAL_PARTNER)"},
-                                 {"SYSTEM_ADMIN", "مشرفي النظام (SYSTEM_ADMIN)"}};
+constexpr Choice kEngines[] = {{"laboratory", "composerEngineLaboratory"},
+                               {"hr", "composerEngineHr"},
+                               {"finance", "composerEngineFinance"},
+                               {"generic", "composerEngineGeneric"}};
+constexpr Choice kAudiences[] = {{"EMPLOYEE", "composerAudienceEmployee"},
+                                 {"CUSTOMER", "composerAudienceCustomer"},
+                                 {"EXTERNAL_PARTNER", "composerAudiencePartner"},
+                                 {"SYSTEM_ADMIN", "composerAudienceAdmin"}};
+
+// The composer's own text of `key` in the current language.
+QString say(const char* key, const TranslationArgs& args = {}) { return eaTr(QString::fromLatin1(key), args); }
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false, int pixels = 0, QColor color = {}) {
     auto* shown = new QLabel(text, parent);
@@ -60,7 +65,7 @@ QLabel* label(const QString& text, QWidget* parent, bool bold = false, int pixel
 
 QComboBox* choiceBox(std::span<const Choice> choices, const QString& current, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    for (const Choice& choice : choices) box->addItem(QString::fromUtf8(choice.label), QLatin1String(choice.value));
+    for (const Choice& choice : choices) box->addItem(say(choice.labelKey), QLatin1String(choice.value));
     box->setCurrentIndex(std::max(0, box->findData(current)));
     return box;
 }
@@ -95,12 +100,14 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 16);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(label(QStringLiteral("منصة تكوين التطبيقات — Application Composer"), this, true, 20), 1);
+    title_ = label(QString(), this, true, 20);
+    title_->setObjectName(QStringLiteral("composerTitle"));
+    titleRow->addWidget(title_, 1);
     auto* preview = new QPushButton(this);
     preview->setObjectName(QStringLiteral("composerPreview"));
     preview->setFlat(true);
     preview->setIcon(design::themedIcon(QStringLiteral("preview"), 22, theme.primary));
-    preview->setToolTip(QStringLiteral("معاينة الـ Manifest التقريري"));
+    preview_ = preview;
     connect(preview, &QPushButton::clicked, this, [this] { fireAndForget(showManifestPreviewDialog()); });
     titleRow->addWidget(preview);
     column->addLayout(titleRow);
@@ -114,7 +121,7 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     auto* steps = new QHBoxLayout(stripRow);
     steps->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < kStepCount; ++i) {
-        auto* step = new QPushButton(QString::fromUtf8(kStepTitles[i]), stripRow);
+        auto* step = new QPushButton(stripRow);
         step->setObjectName(QStringLiteral("composerStep:%1").arg(i));
         step->setFlat(true);
         connect(step, &QPushButton::clicked, this, [this, i] { setCurrentStep(i); });
@@ -132,7 +139,7 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     column->addWidget(scroll_, 1);
 
     auto* nav = new QHBoxLayout;
-    previous_ = new QPushButton(QStringLiteral("السابق"), this);
+    previous_ = new QPushButton(this);
     previous_->setObjectName(QStringLiteral("composer_prev_btn"));
     previous_->setIcon(design::themedIcon(QStringLiteral("arrow_back"), 18, theme.primary));
     connect(previous_, &QPushButton::clicked, this, &ApplicationComposerPage::previous);
@@ -144,6 +151,8 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     nav->addWidget(next_);
     column->addLayout(nav);
 
+    // The step is built again in the new language from the composition as edited.
+    design::watchRetranslate(this, [this] { render(); });
     render();
     fireAndForget(fetchServerScreens(), QStringLiteral("composer screens"));
 }
@@ -190,16 +199,20 @@ void ApplicationComposerPage::previous() { setCurrentStep(currentStep_ - 1); }
 QCoro::Task<> ApplicationComposerPage::saveAndPublishComposition() {
     QPointer<ApplicationComposerPage> self(this);
     publishing_ = true;
-    publishMessage_.reset();
+    checkedCode_.reset();
     render();
     auto waiting = clock_->sleep(std::chrono::milliseconds(600));
     co_await std::move(waiting);
     if (!self) co_return;
     publishing_ = false;
     // Nothing leaves the page: the message says so.
-    publishMessage_ = QStringLiteral("تم التحقق من تكوين التطبيق (") + composition_.applicationCode +
-                      QStringLiteral(") محلياً؛ لم يُحفظ أو يُنشر شيء.");
+    checkedCode_ = composition_.applicationCode;
     render();
+}
+
+std::optional<QString> ApplicationComposerPage::publishMessage() const {
+    if (!checkedCode_) return std::nullopt;
+    return say("composerPublishChecked", {{QStringLiteral("code"), *checkedCode_}});
 }
 
 void ApplicationComposerPage::setIdentityField(const QString& name, const QString& value) {
@@ -237,7 +250,11 @@ void ApplicationComposerPage::setFacilitySelected(const QString& facility, bool 
 
 void ApplicationComposerPage::render() {
     const design::ControlTheme theme = design::controlThemeFor(this);
+    title_->setText(say("composerTitle"));
+    preview_->setToolTip(say("composerPreviewTooltip"));
+    previous_->setText(say("composerPrevious"));
     for (int i = 0; i < stepButtons_.size(); ++i) {
+        stepButtons_[i]->setText(say(kStepTitles[i]));
         QColor underline = theme.primary;
         if (i < currentStep_) underline.setAlphaF(0.6);
         const bool marked = i <= currentStep_;
@@ -249,7 +266,7 @@ void ApplicationComposerPage::render() {
     scroll_->setWidget(buildCurrentStepContent());
     previous_->setVisible(currentStep_ > 0);
     const bool last = currentStep_ == kStepCount - 1;
-    next_->setText(last ? QStringLiteral("حفظ ونشر التكوين") : QStringLiteral("التالي"));
+    next_->setText(say(last ? "composerPublish" : "composerNext"));
     next_->setIcon(design::themedIcon(last ? QStringLiteral("publish") : QStringLiteral("arrow_forward"), 18, theme.primary));
     next_->setEnabled(!publishing_);
 }
@@ -267,7 +284,7 @@ QWidget* ApplicationComposerPage::identityStep() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(label(QString::fromUtf8(kStepTitles[0]), body, true, 16));
+    column->addWidget(label(say(kStepTitles[0]), body, true, 16));
     column->addWidget(label(QStringLiteral("%1 (%2)").arg(composition_.applicationCode, composition_.baseEngine), body, false, 12,
                             theme.textSecondary));
     const auto edit = [&](const char* name, const QString& value, const QString& hint) {
@@ -278,19 +295,19 @@ QWidget* ApplicationComposerPage::identityStep() {
                 [this, name](const QString& typed) { setIdentityField(QLatin1String(name), typed); });
         return line;
     };
-    column->addWidget(field(QStringLiteral("كود التطبيق (Application Code)"),
+    column->addWidget(field(say("composerFieldCode"),
                             edit("code", composition_.applicationCode, QStringLiteral("e.g. laboratory.engineering")), body));
     QComboBox* engine = choiceBox(kEngines, composition_.baseEngine, body);
     engine->setObjectName(QStringLiteral("composerField:base_engine"));
     connect(engine, &QComboBox::activated, this,
             [this, engine](int index) { setIdentityField(QStringLiteral("base_engine"), engine->itemData(index).toString()); });
-    column->addWidget(field(QStringLiteral("المحرك الأساسي (Base Engine)"), engine, body));
+    column->addWidget(field(say("composerFieldEngine"), engine, body));
     auto* names = new QHBoxLayout;
-    names->addWidget(field(QStringLiteral("الاسم بالعربية"), edit("name_ar", composition_.nameAr, {}), body));
-    names->addWidget(field(QStringLiteral("الاسم بالإنجليزية"), edit("name_en", composition_.nameEn, {}), body));
+    names->addWidget(field(say("composerFieldNameAr"), edit("name_ar", composition_.nameAr, {}), body));
+    names->addWidget(field(say("composerFieldNameEn"), edit("name_en", composition_.nameEn, {}), body));
     column->addLayout(names);
     column->addWidget(field(
-        QStringLiteral("التخصص المستنتج خادميًا (Specialization Context)"),
+        say("composerFieldSpecialization"),
         edit("specialization", composition_.specialization, QStringLiteral("engineering / medical / environmental")), body));
     column->addStretch();
     auto* holder = new QWidget;
@@ -305,8 +322,8 @@ QWidget* ApplicationComposerPage::workspacesStep() {
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     auto* head = new QHBoxLayout;
-    head->addWidget(label(QString::fromUtf8(kStepTitles[1]), holder, true, 16), 1);
-    auto* add = new QPushButton(QStringLiteral("إضافة مساحة عمل جديدة"), holder);
+    head->addWidget(label(say(kStepTitles[1]), holder, true, 16), 1);
+    auto* add = new QPushButton(say("composerAddWorkspace"), holder);
     add->setObjectName(QStringLiteral("composerAddWorkspace"));
     add->setIcon(design::themedIcon(QStringLiteral("add"), 18, theme.primary));
     connect(add, &QPushButton::clicked, this, [this] { fireAndForget(showAddWorkspaceDialog()); });
@@ -324,13 +341,13 @@ QWidget* ApplicationComposerPage::workspacesStep() {
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->addWidget(label(QStringLiteral("%1 (%2)").arg(text(w, "name_ar"), text(w, "workspace_key")), body, true, 14));
-        texts->addWidget(label(QStringLiteral("الجمهور المستهدف: %1 | عدد الشاشات المخصصة: %2")
-                                   .arg(text(w, "audience"))
-                                   .arg(w["screen_codes"].size()),
-                               body, false, 12, theme.textSecondary));
+        texts->addWidget(
+            label(say("composerWorkspaceFacts", {{QStringLiteral("audience"), text(w, "audience")},
+                                                 {QStringLiteral("count"), QString::number(w["screen_codes"].size())}}),
+                  body, false, 12, theme.textSecondary));
         row->addLayout(texts, 1);
         const bool isDefault = w.value("is_default", false);
-        QLabel* chip = label(isDefault ? QStringLiteral("الافتراضية") : QStringLiteral("إضافية"), body, false, 11);
+        QLabel* chip = label(say(isDefault ? "composerWorkspaceDefault" : "composerWorkspaceExtra"), body, false, 11);
         chip->setStyleSheet(
             isDefault ? QStringLiteral("background:%1;border-radius:8px;padding:2px 8px;").arg(theme.primary.lighter(180).name())
                       : QStringLiteral("border:1px solid %1;border-radius:8px;padding:2px 8px;").arg(theme.border.name()));
@@ -340,7 +357,7 @@ QWidget* ApplicationComposerPage::workspacesStep() {
             remove->setObjectName(QStringLiteral("composerRemoveWorkspace:%1").arg(i));
             remove->setFlat(true);
             remove->setIcon(design::themedIcon(QStringLiteral("delete"), 20, theme.error));
-            remove->setToolTip(QStringLiteral("حذف مساحة العمل"));
+            remove->setToolTip(say("composerRemoveWorkspace"));
             connect(remove, &QPushButton::clicked, this, [this, i] { removeWorkspace(i); });
             row->addWidget(remove);
         }
@@ -359,8 +376,8 @@ QWidget* ApplicationComposerPage::screenPoolStep() {
     }
     const design::ControlTheme theme = design::controlThemeFor(this);
     const std::vector<ScreenRegistryDTO> pool = screenPool(composition_);
-    column->addWidget(label(QStringLiteral("3. مجمع الشاشات والتوزيع (Dynamic Server Pool)"), holder, true, 16));
-    QLabel* count = label(QStringLiteral("إجمالي الشاشات المتاحة في السجل: %1 شاشة").arg(pool.size()), holder, false, 12,
+    column->addWidget(label(say("composerPoolTitle"), holder, true, 16));
+    QLabel* count = label(say("composerPoolCount", {{QStringLiteral("count"), QString::number(pool.size())}}), holder, false, 12,
                           theme.textSecondary);
     count->setObjectName(QStringLiteral("composerPoolCount"));
     column->addWidget(count);
@@ -369,9 +386,12 @@ QWidget* ApplicationComposerPage::screenPoolStep() {
         auto* body = new QWidget;
         auto* rows = new QVBoxLayout(body);
         auto* head = new QHBoxLayout;
-        head->addWidget(
-            label(QStringLiteral("شاشات مساحة: %1 (%2)").arg(text(w, "name_ar"), text(w, "workspace_key")), body, true, 14), 1);
-        head->addWidget(label(QStringLiteral("المحدد: %1").arg(w["screen_codes"].size()), body, false, 12, theme.primary));
+        head->addWidget(label(say("composerPoolWorkspace", {{QStringLiteral("name"), text(w, "name_ar")},
+                                                            {QStringLiteral("key"), text(w, "workspace_key")}}),
+                              body, true, 14),
+                        1);
+        head->addWidget(label(say("composerPoolSelected", {{QStringLiteral("count"), QString::number(w["screen_codes"].size())}}),
+                              body, false, 12, theme.primary));
         rows->addLayout(head);
         for (const ScreenRegistryDTO& screen : pool) {
             const bool ticked = std::find(w["screen_codes"].begin(), w["screen_codes"].end(), Json(toStdString(screen.code))) !=
@@ -379,12 +399,13 @@ QWidget* ApplicationComposerPage::screenPoolStep() {
             auto* box = new QCheckBox(QStringLiteral("%1 (%2)").arg(screen.nameAr, screen.code), body);
             box->setObjectName(QStringLiteral("composerScreen:%1:").arg(i) + screen.code);
             box->setChecked(ticked);
-            box->setToolTip(QStringLiteral("المجموعة: %1 • النوع: %2").arg(screen.groupKey, screen.navigationType));
+            const QString facts = say("composerScreenFacts", {{QStringLiteral("group"), screen.groupKey},
+                                                              {QStringLiteral("type"), screen.navigationType}});
+            box->setToolTip(facts);
             connect(box, &QCheckBox::clicked, this,
                     [this, i, code = screen.code](bool checked) { setWorkspaceScreen(i, code, checked); });
             rows->addWidget(box);
-            rows->addWidget(label(QStringLiteral("المجموعة: %1 • النوع: %2").arg(screen.groupKey, screen.navigationType), body,
-                                  false, 11, theme.textSecondary));
+            rows->addWidget(label(facts, body, false, 11, theme.textSecondary));
         }
         column->addWidget(card(body, design::NuvraCardVariant::raised, QStringLiteral("composerPool:%1").arg(i)));
     }
@@ -396,8 +417,8 @@ QWidget* ApplicationComposerPage::deploymentStep() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
-    column->addWidget(label(QString::fromUtf8(kStepTitles[3]), holder, true, 16));
-    column->addWidget(label(QStringLiteral("اختر المنشآت التي ترغب في نشر هذا التكوين إليها:"), holder, true, 13));
+    column->addWidget(label(say(kStepTitles[3]), holder, true, 16));
+    column->addWidget(label(say("composerChooseFacilities"), holder, true, 13));
     for (const auto& [facility, selected] : composition_.facilities) {
         auto* box = new QCheckBox(facility, holder);
         box->setObjectName(QStringLiteral("composerFacility"));
@@ -405,14 +426,14 @@ QWidget* ApplicationComposerPage::deploymentStep() {
         connect(box, &QCheckBox::clicked, this, [this, name = facility](bool checked) { setFacilitySelected(name, checked); });
         column->addWidget(box);
     }
-    if (publishMessage_) {
+    if (const std::optional<QString> message = publishMessage()) {
         auto* box = new QWidget(holder);
         box->setObjectName(QStringLiteral("composerPublishMessage"));
         auto* row = new QHBoxLayout(box);
         auto* icon = new design::IconView(box);
         icon->setIcon(QStringLiteral("check_circle"), 20, theme.success);
         row->addWidget(icon);
-        row->addWidget(label(*publishMessage_, box, false, 13, theme.success), 1);
+        row->addWidget(label(*message, box, false, 13, theme.success), 1);
         QColor tint = theme.success;
         tint.setAlphaF(0.12);
         box->setStyleSheet(
@@ -430,20 +451,20 @@ QCoro::Task<> ApplicationComposerPage::showAddWorkspaceDialog() {
     dialog->setLayoutDirection(layoutDirection());
     dialog->setModal(true);
     auto* column = new QVBoxLayout(dialog);
-    column->addWidget(label(QStringLiteral("إضافة مساحة عمل جديدة"), dialog, true, 16));
+    column->addWidget(label(say("composerAddWorkspace"), dialog, true, 16));
     auto* key = new QLineEdit(QStringLiteral("operations"), dialog);
     key->setObjectName(QStringLiteral("composerWorkspaceKey"));
-    column->addWidget(field(QStringLiteral("مفتاح المساحة (Workspace Key)"), key, dialog));
+    column->addWidget(field(say("composerWorkspaceKey"), key, dialog));
     auto* nameAr = new QLineEdit(QStringLiteral("مساحة العمليات"), dialog);
     nameAr->setObjectName(QStringLiteral("composerWorkspaceName"));
-    column->addWidget(field(QStringLiteral("الاسم بالعربية"), nameAr, dialog));
+    column->addWidget(field(say("composerFieldNameAr"), nameAr, dialog));
     QComboBox* audience = choiceBox(kAudiences, QStringLiteral("EMPLOYEE"), dialog);
     audience->setObjectName(QStringLiteral("composerWorkspaceAudience"));
-    column->addWidget(field(QStringLiteral("الجمهور المستهدف (Audience)"), audience, dialog));
+    column->addWidget(field(say("composerAudience"), audience, dialog));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = new QPushButton(QStringLiteral("إلغاء"), dialog);
-    auto* add = new QPushButton(QStringLiteral("إضافة"), dialog);
+    auto* cancel = new QPushButton(say("composerCancel"), dialog);
+    auto* add = new QPushButton(say("composerAdd"), dialog);
     add->setObjectName(QStringLiteral("composerWorkspaceAdd"));
     buttons->addWidget(cancel);
     buttons->addWidget(add);
@@ -465,7 +486,7 @@ QCoro::Task<> ApplicationComposerPage::showManifestPreviewDialog() {
     dialog->setObjectName(QStringLiteral("composerManifestDialog"));
     dialog->setModal(true);
     auto* column = new QVBoxLayout(dialog);
-    column->addWidget(label(QStringLiteral("معاينة الـ Canonical Manifest JSON"), dialog, true, 16));
+    column->addWidget(label(say("composerManifestTitle"), dialog, true, 16));
     auto* text = new QPlainTextEdit(dialog);
     text->setObjectName(QStringLiteral("composerManifestText"));
     text->setReadOnly(true);
@@ -477,7 +498,7 @@ QCoro::Task<> ApplicationComposerPage::showManifestPreviewDialog() {
     text->setFixedWidth(500);
     text->setMinimumHeight(420);
     column->addWidget(text);
-    auto* close = new QPushButton(QStringLiteral("إغلاق"), dialog);
+    auto* close = new QPushButton(say("composerClose"), dialog);
     close->setObjectName(QStringLiteral("composerManifestClose"));
     connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     column->addWidget(close, 0, Qt::AlignRight);

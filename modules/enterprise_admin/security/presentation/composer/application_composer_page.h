@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -52,7 +53,8 @@ public:
     int currentStep() const { return currentStep_; }
     bool screensLoading() const { return screensLoading_; }
     bool isPublishing() const { return publishing_; }
-    const std::optional<QString>& publishMessage() const { return publishMessage_; }
+    // What the last local check said, in the current language.
+    std::optional<QString> publishMessage() const;
     QPushButton* nextButton() const { return next_; }
 
 private:
@@ -69,9 +71,11 @@ private:
     int currentStep_ = 0;
     bool screensLoading_ = true;
     bool publishing_ = false;
-    std::optional<QString> publishMessage_;
+    std::optional<QString> checkedCode_;  // the code the last local check passed
     QList<QPushButton*> stepButtons_;
     QScrollArea* scroll_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* preview_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
 };

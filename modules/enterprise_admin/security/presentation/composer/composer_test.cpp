@@ -1,13 +1,20 @@
 #include "modules/enterprise_admin/security/presentation/composer/application_composer_page.h"
 
+#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/clock.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +177,10 @@ TEST(ComposerSeeding, ClearingRemovesOnlyTheFirstOccurrence) {
 class ComposerPageTest : public ::testing::Test {
 protected:
     ComposerPageTest() {
+        // The expected texts are the Arabic catalog's, whatever an earlier test loaded.
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
         backend.start();
         const QUrl base = backend.baseUrl();
         service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
@@ -178,6 +189,14 @@ protected:
         page.reset();
         backend.stop();
         QCoreApplication::processEvents();
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+    }
+    // Switches the language as the program does and tells the open page.
+    void switchLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page.get(), &change);
     }
     ApplicationComposerPage& open() {
         page = std::make_unique<ApplicationComposerPage>(ApplicationComposerDependencies{service.get(), &clock});
@@ -248,6 +267,60 @@ TEST_F(ComposerPageTest, WorkspacesAreAddedAndRemovedAndTheLastOneStays) {
     ASSERT_EQ(p.composition().workspaces.size(), 1u);
     EXPECT_EQ(p.findChild<QPushButton*>(QStringLiteral("composerRemoveWorkspace:0")), nullptr);
     EXPECT_FALSE(p.composition().workspaces[0].value("is_default", true));  // nothing moves the flag
+}
+
+// The shown line edit of that name with that text, once the step is drawn again.
+QLineEdit* shownEdit(const QWidget& root, const QString& name, const QString& text) {
+    for (QLineEdit* edit : root.findChildren<QLineEdit*>(name)) {
+        if (edit->isVisible() && edit->text() == text) return edit;
+    }
+    return nullptr;
+}
+
+TEST_F(ComposerPageTest, ALanguageChangeRetranslatesTheStepKeepingWhatWasTyped) {
+    backend.on("GET", QStringLiteral("/api/v1/organizations/screens/")).reply(200, Json{{"results", Json::array()}});
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    ApplicationComposerPage& p = open();
+    ASSERT_TRUE(waitUntil([&] { return !p.screensLoading(); }));
+    auto* code = p.findChild<QLineEdit*>(QStringLiteral("composerField:code"));
+    ASSERT_TRUE(code);
+    code->selectAll();
+    QTest::keyClicks(code, QStringLiteral("lab.materials"));
+    EXPECT_EQ(p.composition().applicationCode, QStringLiteral("lab.materials"));
+    auto* title = p.findChild<QLabel*>(QStringLiteral("composerTitle"));
+    ASSERT_TRUE(title);
+    const QString english = title->text();
+    EXPECT_EQ(english, eaTr(QStringLiteral("composerTitle")));
+    EXPECT_EQ(p.nextButton()->text(), eaTr(QStringLiteral("composerNext")));
+
+    switchLanguage(QStringLiteral("tr"));
+    EXPECT_NE(title->text(), english);
+    EXPECT_EQ(title->text(), eaTr(QStringLiteral("composerTitle")));
+    EXPECT_EQ(p.nextButton()->text(), eaTr(QStringLiteral("composerNext")));
+    EXPECT_EQ(p.findChild<QPushButton*>(QStringLiteral("composerStep:0"))->text(), eaTr(QStringLiteral("composerStepIdentity")));
+    EXPECT_TRUE(waitUntil(
+        [&] { return shownEdit(p, QStringLiteral("composerField:code"), QStringLiteral("lab.materials")) != nullptr; }));
+    EXPECT_EQ(p.composition().applicationCode, QStringLiteral("lab.materials"));
+
+    // The local check's note follows the language too.
+    p.setCurrentStep(3);
+    ASSERT_TRUE(waitUntil([&] { return p.nextButton()->text() == eaTr(QStringLiteral("composerPublish")); }));
+    p.nextButton()->click();
+    clock.advance(std::chrono::milliseconds(600));
+    ASSERT_TRUE(waitUntil([&] { return !p.isPublishing(); }));
+    const QString turkishNote =
+        eaTr(QStringLiteral("composerPublishChecked"), {{QStringLiteral("code"), QStringLiteral("lab.materials")}});
+    EXPECT_EQ(p.publishMessage(), std::optional(turkishNote));
+    switchLanguage(QStringLiteral("en"));
+    ASSERT_TRUE(p.publishMessage().has_value());
+    EXPECT_NE(*p.publishMessage(), turkishNote);
+    EXPECT_TRUE(p.publishMessage()->contains(QStringLiteral("lab.materials")));
+    EXPECT_TRUE(waitUntil([&] {
+        for (QLabel* label : p.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == *p.publishMessage()) return true;
+        }
+        return false;
+    }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
@@ -44,56 +45,8 @@ const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
-class AssignmentJourney : public ::testing::Test {
+class AssignmentJourney : public enterprise_reach::StandInProcessTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, standIn.origin().toUtf8());
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    }
-
-    void TearDown() override {
-        waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
-        resetRegistries();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-        if (previousOrigin.isNull()) {
-            qunsetenv(kApiOriginVariable);
-        } else {
-            qputenv(kApiOriginVariable, previousOrigin);
-        }
-    }
-
-    // The program signed in as `email`, with the module registered afresh.
-    void signInProgram(const QString& email, const QString& userId) {
-        resetRegistries();
-        const QString token = standIn.signIn(email, password);
-        ASSERT_FALSE(token.isEmpty()) << email.toStdString();
-        IdentityRuntimeDependencies dependencies;
-        dependencies.secureStore = std::make_shared<MemorySecureStore>();
-        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
-        PlatformIdentityRuntime::resetForTesting(dependencies);
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(token, 900, email, std::nullopt,
-                                                                                  QStringLiteral("thisDeviceOnly"), userId));
-        runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
-        EnterpriseAdminModule::registerModule();
-    }
-
     // Whether the frame's sidebar shows the security group.
     static bool showsSecurityGroup(EnterpriseAdminShell& frame) {
         return waitUntil(
@@ -149,11 +102,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    QTemporaryDir data;
-    QString password;
-    QByteArray previousOrigin;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
 };
 
 TEST_F(AssignmentJourney, AnOrganizationAuditorRoleOpensTheSecurityGroupUntilRevoked) {

@@ -5,6 +5,7 @@
 #include "core/workspace/screen_runtime_registry.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
@@ -51,15 +52,6 @@ using testing::waitUntil;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 
-void resetRegistries() {
-    PageRegistry::resetForTesting();
-    ScreenRuntimeRegistry::resetForTesting();
-    NuvraApplicationSDK::resetForTesting();
-    ModuleRouteRegistry::resetForTesting();
-    NuvraNavigationHierarchyRegistry::resetForTesting();
-    EnterpriseAdminFacade::resetForTesting();
-}
-
 template <typename T>
 T* named(const QWidget* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
@@ -81,24 +73,6 @@ void choose(design::NuvraDropdown<QString>* dropdown, const QString& value) {
 
 class RoleAssignmentViews : public ::testing::Test {
 protected:
-    RoleAssignmentViews() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerMembershipEndpoints(server);
-        session.emplace(server);
-        resetRegistries();
-        EnterpriseAdminModule::registerModule();
-    }
-    ~RoleAssignmentViews() override {
-        resetRegistries();
-        session.reset();
-        CatalogStore::instance().resetForTesting();
-    }
-
     QString toastText() const {
         const design::NuvraToast* toast = toasts ? toasts->current() : nullptr;
         return toast ? toast->message() : QString();
@@ -111,8 +85,10 @@ protected:
         return {};
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
+    enterprise_reach::SignedInFrameStandIn standIn{{sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                                    sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                                    sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
+                                                    sandbox::registerMembershipEndpoints}};
     QPointer<design::NuvraToastHost> toasts;  // owned by its window
 };
 

@@ -1,0 +1,155 @@
+#pragma once
+
+// Shared by the tests that sign a demo account in against the stand-in back
+// end and reach an enterprise page from the frame: the registries a module
+// registration fills, the stand-in in this process or as its own process, and
+// the sidebar entries.
+
+#include "core/config/nuvra_app_config.h"
+#include "core/workspace/nuvra_application_sdk.h"
+#include "core/workspace/screen_runtime_registry.h"
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/registration/enterprise_admin_module.h"
+#include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "platform/common/preference_store.h"
+#include "platform/common/secure_store.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/catalog_store.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
+#include "platform/routing/module_route_registry.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_stand_in.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+namespace nuvra::enterprise_reach {
+
+// Forgets what a registration of the module filled in, so the next one starts afresh.
+inline void resetRegistries() {
+    PageRegistry::resetForTesting();
+    ScreenRuntimeRegistry::resetForTesting();
+    NuvraApplicationSDK::resetForTesting();
+    ModuleRouteRegistry::resetForTesting();
+    NuvraNavigationHierarchyRegistry::resetForTesting();
+    EnterpriseAdminFacade::resetForTesting();
+}
+
+// The first shown button of that name under `root`.
+inline QAbstractButton* visibleButton(const QWidget* root, const QString& name) {
+    for (auto* button : root->findChildren<QAbstractButton*>(name)) {
+        if (button->isVisible()) return button;
+    }
+    return nullptr;
+}
+
+// Waits for the sidebar button `entry`, unfolding the group button `group`
+// while it is folded; false when the entry does not show in time.
+inline bool sidebarShows(const QWidget& frame, const QString& group, const QString& entry,
+                         std::chrono::milliseconds within = std::chrono::seconds(10)) {
+    return testing::waitUntil(
+        [&] {
+            if (visibleButton(&frame, entry)) return true;
+            if (auto* folded = visibleButton(&frame, group); folded && !folded->property("expanded").toBool()) folded->click();
+            return false;
+        },
+        within);
+}
+
+// Switches the interface language as the program does: the catalogs and the
+// direction, then a LanguageChange to every window.
+inline void switchLanguage(const QString& language) {
+    enterprise_test::useLanguage(language);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
+// The stand-in in this process with the given families of endpoints, the
+// demo administrator signed in to it and the module registered afresh.
+struct SignedInFrameStandIn : enterprise_test::EnterpriseStandIn {
+    explicit SignedInFrameStandIn(std::initializer_list<Family> families) : EnterpriseStandIn(families) {
+        // As the program does before its first window: the interface starts in Arabic.
+        enterprise_test::useLanguage(QStringLiteral("ar"));
+        resetRegistries();
+        EnterpriseAdminModule::registerModule();
+    }
+    ~SignedInFrameStandIn() { resetRegistries(); }
+};
+
+// The stand-in as its own process on a database of its own, with a password
+// made for the run; the program signs in to it as one demo account after
+// another.
+class StandInProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, standIn.origin().toUtf8());
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    }
+
+    void TearDown() override {
+        waitForContext();
+        resetRegistries();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (previousOrigin.isNull()) {
+            qunsetenv(kApiOriginVariable);
+        } else {
+            qputenv(kApiOriginVariable, previousOrigin);
+        }
+    }
+
+    // A context fetch still running must end before the runtime under it goes.
+    static void waitForContext() {
+        testing::waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
+    }
+
+    // The program signed in as `email`, with the module registered afresh.
+    void signInProgram(const QString& email, const QString& userId) {
+        waitForContext();
+        resetRegistries();
+        const QString token = standIn.signIn(email, password);
+        ASSERT_FALSE(token.isEmpty()) << email.toStdString();
+        IdentityRuntimeDependencies dependencies;
+        dependencies.secureStore = std::make_shared<MemorySecureStore>();
+        dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
+        PlatformIdentityRuntime::resetForTesting(dependencies);
+        testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            token, 900, email, std::nullopt, QStringLiteral("thisDeviceOnly"), userId));
+        testing::runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        EnterpriseAdminModule::registerModule();
+    }
+
+    QTemporaryDir data;
+    QString password;
+    QByteArray previousOrigin;
+    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+};
+
+}  // namespace nuvra::enterprise_reach
