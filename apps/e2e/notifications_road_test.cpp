@@ -1,24 +1,27 @@
 // My Work and the notification center through the compiled application against
 // the stand-in back end: the administrator opens My Work from its home card,
-// claims a native task and looks at the kanban board and the calendar; then
+// claims a native task, opens its page by route and looks at the kanban board
+// and the calendar; then
 // the inbox at "/notifications" (unread only, one dismissed) and its delivery
 // settings, where in-app delivery is switched off and on again. The road runs
 // in Arabic, then in English.
 
+#include "apps/common/scaffold/page_host.h"
 #include "apps/e2e/road_fixture.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
-#include "platform/notifications/ui/notification_card.h"
-#include "platform/notifications/ui/notification_card_list.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/notifications/ui/notification_channel_card.h"
 #include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/notifications/ui/notification_switch_row.h"
+#include "platform/routing/service/quillon_home.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
+#include "platform/tasks/screens/task_detail/task_detail_page.h"
 
 #include <QPushButton>
 
@@ -82,7 +85,6 @@ protected:
         auto* toast = waitAnywhere<nuvra::design::NuvraToast>("", 15s);
         ASSERT_NE(toast, nullptr);
         EXPECT_EQ(toast->type(), nuvra::design::NuvraSnackBarType::success);
-        shot("02_my_work_claimed");
         ASSERT_TRUE(waitUntil(
             [&] {
                 if (!settled(page)) return false;
@@ -93,6 +95,40 @@ protected:
             },
             20s))
             << "after the reload the task is in progress";
+        shot("02_my_work_claimed");
+        claimedTask = id;
+    }
+
+    // The claimed task's own page over My Work, by its route, then back.
+    void openTheClaimedTask(MyWorkPage* myWork) {
+        auto opening = nuvra::PlatformRoutingService::navigateTo(root(), QStringLiteral("/my-work/tasks/") + claimedTask);
+        running.push_back(std::move(opening));
+        auto* page = waitFor<nuvra::TaskDetailPage>("task_detail_page", 20s);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(
+            waitUntil([&] { return page->task().has_value() && page->task()->uuid == claimedTask && !page->isLoading(); }, 20s));
+        EXPECT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
+        shot("03_task_page");
+        nuvra::PageHost::closePage(page);
+        ASSERT_TRUE(waitUntil([&] { return myWork->isVisible(); }, 10s));
+    }
+
+    // Puts the demo task back for the next language, from its card.
+    void releaseTheClaimedTask(MyWorkPage* page) {
+        nuvra::MyWorkItemCard* card = page->resultView()->cards()->cardFor(claimedTask);
+        ASSERT_NE(card, nullptr);
+        auto* release = card->findChild<QPushButton*>(QStringLiteral("btn_release_") + claimedTask);
+        ASSERT_NE(release, nullptr);
+        release->click();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                if (!settled(page)) return false;
+                for (const auto& item : page->controller()->pageModel().items) {
+                    if (item.id == claimedTask) return item.hasAction(QStringLiteral("CLAIM"));
+                }
+                return false;
+            },
+            20s));
     }
 
     NotificationCenterPage* openInbox() {
@@ -109,7 +145,7 @@ protected:
         const auto& items = inbox->page().items;
         ASSERT_FALSE(items.empty());
         EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& item) { return item.isRead; }));
-        shot("05_inbox_unread");
+        shot("06_inbox_unread");
         const QString uuid = items.front().uuid;
         const int total = inbox->page().total;
         auto* dismiss = inbox->findChild<QAbstractButton*>(QStringLiteral("btn_dismiss_") + uuid);
@@ -123,7 +159,7 @@ protected:
                        std::none_of(now.begin(), now.end(), [&](const auto& item) { return item.uuid == uuid; });
             },
             15s));
-        shot("06_inbox_dismissed");
+        shot("07_inbox_dismissed");
     }
 
     // In-app delivery as the settings page shows it.
@@ -139,17 +175,17 @@ protected:
         auto* open = inbox->findChild<QAbstractButton*>(QStringLiteral("btn_notifications_settings"));
         ASSERT_NE(open, nullptr);
         open->click();
-        auto* page = waitFor<NotificationSettingsPage>("", 20s);
+        auto* page = waitFor<NotificationSettingsPage>("notification_settings_page", 20s);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(waitUntil([&] { return inAppEnabled(page) == true && page->channelCard(QStringLiteral("IN_APP")); }, 20s));
-        shot("07_settings");
+        shot("08_settings");
         for (const bool on : {false, true}) {
             auto* toggle = page->channelCard(QStringLiteral("IN_APP"))->channelRow()->toggle();
             clickMiddleOf(toggle);
             ASSERT_TRUE(waitUntil([&] { return inAppEnabled(page) == on && page->saving().isEmpty(); }, 15s)) << on;
-            if (!on) shot("08_settings_in_app_off");
+            if (!on) shot("09_settings_in_app_off");
         }
-        shot("09_settings_in_app_on");
+        shot("10_settings_in_app_on");
     }
 
     void walk(const char* code) {
@@ -159,10 +195,15 @@ protected:
         shot("01_my_work");
         claimANativeTask(myWork);
         if (HasFatalFailure()) return;
+        openTheClaimedTask(myWork);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(showView(myWork, "kanban", "my_work_kanban"));
-        shot("03_my_work_kanban");
+        shot("04_my_work_kanban");
         ASSERT_TRUE(showView(myWork, "calendar", "my_work_calendar"));
-        shot("04_my_work_calendar");
+        shot("05_my_work_calendar");
+        ASSERT_TRUE(showView(myWork, "cards", "my_work_cards"));
+        releaseTheClaimedTask(myWork);
+        if (HasFatalFailure()) return;
 
         NotificationCenterPage* inbox = openInbox();
         ASSERT_NE(inbox, nullptr);
@@ -175,6 +216,7 @@ protected:
     }
 
     QString language;
+    QString claimedTask;
     std::vector<QCoro::Task<>> running;
 };
 
