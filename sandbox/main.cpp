@@ -22,6 +22,7 @@
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/notifications/notification_endpoints.h"
+#include "sandbox/notifications/notification_ticker.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_endpoints.h"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
             gateway = std::make_unique<education::ClassroomGateway>(server.database());
             gateway->start(*options.gatewayPort);
         }
+        std::unique_ptr<QTimer> notificationTicker;
+        if (options.notifyEverySeconds > 0) {
+            notificationTicker = notifications::startNotificationTicker(server, options.notifyEverySeconds);
+        }
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));
@@ -102,6 +107,9 @@ int main(int argc, char** argv) {
                         qPrintable(server.demoPassword()));
         } else {
             std::printf("demo password: the value of NUVRA_SANDBOX_DEMO_PASSWORD\n");
+        }
+        if (notificationTicker) {
+            std::printf("a new notification for every demo user each %d seconds\n", options.notifyEverySeconds);
         }
         if (gateway) std::printf("classroom gateway (svc): %s\n", qPrintable(gateway->serviceText()));
         std::printf("student claim codes (made for this run):\n");

@@ -41,6 +41,16 @@ int readSlotSeconds(const QString& text) {
     return seconds;
 }
 
+int readNotifySeconds(const QString& text) {
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 1 || seconds > 86400) {
+        throw std::invalid_argument("the notification interval must be a number of seconds from 1 to 86400: " +
+                                    text.toStdString());
+    }
+    return seconds;
+}
+
 }  // namespace
 
 QString defaultSandboxDatabasePath() {
@@ -61,7 +71,10 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     const QCommandLineOption slotSeconds(QStringLiteral("edu-slot-seconds"),
                                          QStringLiteral("Slot length of new attendance sessions (default 15)."),
                                          QStringLiteral("seconds"));
-    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds});
+    const QCommandLineOption notifySeconds(QStringLiteral("notify-every-seconds"),
+                                           QStringLiteral("Add a notification for every demo user this often (default: never)."),
+                                           QStringLiteral("seconds"));
+    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds, notifySeconds});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
         throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
@@ -78,6 +91,7 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
         options.passwordHashIterations = readRounds(v);
     if (parser.isSet(gateway)) options.gatewayPort = readPort(parser.value(gateway));
     if (parser.isSet(slotSeconds)) options.eduSlotSeconds = readSlotSeconds(parser.value(slotSeconds));
+    if (parser.isSet(notifySeconds)) options.notifyEverySeconds = readNotifySeconds(parser.value(notifySeconds));
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;

@@ -24,6 +24,7 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_TRUE(defaults.demoPassword.isEmpty());
     EXPECT_EQ(defaults.passwordHashIterations, 600000);
     EXPECT_EQ(defaults.eduSlotSeconds, 15);
+    EXPECT_EQ(defaults.notifyEverySeconds, 0);
 
     const std::map<std::string, QString> env = {{"NUVRA_SANDBOX_PORT", "9001"},
                                                 {"NUVRA_SANDBOX_DB", "/tmp/env.sqlite"},
@@ -38,7 +39,7 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromEnv.passwordHashIterations, 5000);
 
     const SandboxOptions fromArgs = parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100",
-                                           "--password-rounds", "700", "--edu-slot-seconds", "2"},
+                                           "--password-rounds", "700", "--edu-slot-seconds", "2", "--notify-every-seconds", "30"},
                                           env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
@@ -46,6 +47,7 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromArgs.maxBodyBytes, 100);
     EXPECT_EQ(fromArgs.passwordHashIterations, 700);
     EXPECT_EQ(fromArgs.eduSlotSeconds, 2);
+    EXPECT_EQ(fromArgs.notifyEverySeconds, 30);
 }
 
 TEST(SandboxOptions, RefusesBadValues) {
@@ -59,6 +61,9 @@ TEST(SandboxOptions, RefusesBadValues) {
         {"--edu-slot-seconds", "0"},
         {"--edu-slot-seconds", "3601"},
         {"--edu-slot-seconds", "soon"},
+        {"--notify-every-seconds", "0"},
+        {"--notify-every-seconds", "86401"},
+        {"--notify-every-seconds", "often"},
         {"--unknown"},
         {"stray"},
     };

@@ -7,6 +7,8 @@
 #include "modules/identity/sign_in_screen/production_auth_screen.h"
 #include "modules/person/profile/user_profile_settings_screen.h"
 #include "platform/common/preference_store.h"
+#include "platform/notifications/ui/notification_center_page.h"
+#include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/onboarding/facility_switcher_screen.h"
 #include "platform/onboarding/invitation_center_screen.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
@@ -53,6 +55,9 @@ ScaffoldScreenFactories unifiedScreens() {
         params.session = std::make_shared<Json>(context);
         return new UserProfileSettingsScreen(std::move(params));
     };
+    screens.notifications = [] { return new NotificationCenterPage(NotificationCenterPageOptions{}); };
+    // No service and no tenant: the page makes its own for the current context.
+    screens.notificationSettings = [] { return new NotificationSettingsPage(NotificationSettingsPageOptions{}); };
     return screens;
 }
 

@@ -13,6 +13,9 @@
 #include "modules/person/registry/enterprise_people_registrar.h"
 #include "modules/work_groups/registration/work_groups_registrar.h"
 #include "platform/design_system/components/inputs/cache/nuvra_recent_lookup_store.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/notifications/onboarding/notification_platform_onboarding.h"
+#include "platform/notifications/push/firebase_push_bootstrap.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -35,6 +38,13 @@ void installUnifiedModuleHooks() {
         TaskPlatformOnboarding::registerScreen();
         TaskDetailPage::registerRoutedPage();
     };
+    hooks.registerNotificationScreens = &NotificationPlatformOnboarding::registerScreens;
+    hooks.registerPushTokenSync = [] {
+        NotificationPlatformOnboarding::registerPushTokenSync();
+        // Logout takes this device's token back while the bearer token is still valid.
+        PlatformIdentityRuntime::instance().setPushTokenUnregistrar(&NotificationPlatformOnboarding::unregisterPushToken);
+    };
+    hooks.initializePush = &FirebasePushBootstrap::initialize;
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
     hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;

@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
 #include "modules/organization/pages/create_organization_wizard_page.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
 
 #include <QCoreApplication>
 
@@ -80,6 +81,11 @@ QWidget* createFacilityWizard(const UnifiedWorkspaceRequest& request) {
     return new facilities::CreateFacilityWizardPage(request.target.organizationId, std::move(completed), request.parent);
 }
 
+// The person's own work across applications, as a full page.
+QWidget* myWorkPage(const UnifiedWorkspaceRequest& request) {
+    return new MyWorkPage(MyWorkConfig{QStringLiteral("my_work"), {}}, request.parent);
+}
+
 }  // namespace
 
 void installEnterpriseAdminPagePusher() {
@@ -101,6 +107,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
         {UnifiedWorkspace::enterpriseAdmin, enterpriseAdminFrame},
         {UnifiedWorkspace::createOrganization, createOrganizationWizard},
         {UnifiedWorkspace::createFacility, createFacilityWizard},
+        {UnifiedWorkspace::myWork, myWorkPage},
         {UnifiedWorkspace::laboratory, laboratoryShell},
         {UnifiedWorkspace::teacher, teacherShell},
         {UnifiedWorkspace::student, studentShell},

@@ -33,6 +33,12 @@ std::optional<ScreenContract> ScreenRuntimeRegistry::screen(const QString& code)
     return *found;
 }
 
+QStringList ScreenRuntimeRegistry::codes() {
+    QStringList out;
+    for (const auto& entry : registeredScreens().entries()) out << entry.first;
+    return out;
+}
+
 void ScreenRuntimeRegistry::resetForTesting() { registeredScreens().clear(); }
 
 }  // namespace nuvra

@@ -2,6 +2,8 @@
 
 #include "core/workspace/screen_contract.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace nuvra {
@@ -14,6 +16,8 @@ public:
     static void registerScreen(const ScreenContract& contract);
     static bool isScreenRegistered(const QString& code);
     static std::optional<ScreenContract> screen(const QString& code);
+    // The registered codes, in order of first registration.
+    static QStringList codes();
 
     // The registered screen's view, or a page saying the code is unknown.
     // A widget: defined in core/workspace/widgets (nuvra_core_workspace_widgets).

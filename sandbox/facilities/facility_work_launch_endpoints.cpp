@@ -41,7 +41,10 @@ std::vector<ResourceRow> assignmentRows(SandboxServer& server, const ResourceSco
     query.scope = scope;
     query.order = ListQuery::Order{QStringLiteral("$.application_code"), false};
     query.limit = 500;
-    return server.resources().list(query).rows;
+    std::vector<ResourceRow> rows = server.resources().list(query).rows;
+    // The platform's own card (My Work) is not the facility's to configure.
+    std::erase_if(rows, [](const ResourceRow& row) { return row.document.value("application_code", "") == "platform"; });
+    return rows;
 }
 
 std::optional<ResourceRow> assignmentOf(SandboxServer& server, const QString& facilityId, const QString& code) {

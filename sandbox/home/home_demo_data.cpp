@@ -114,4 +114,59 @@ void seedHomeDemoData(SandboxServer& server) {
     });
 }
 
+namespace {
+
+struct MyWorkCard {
+    const QString* facility;
+    const QString* organization;
+    const char* id;
+};
+
+const MyWorkCard* myWorkCards(std::size_t& count) {
+    static const MyWorkCard cards[] = {
+        {&demo::laboratoryFacilityId, &demo::organizationId, "6f1c2a10-0000-4000-8000-000000008101"},
+        {&demo::educationFacilityId, &demo::organizationId, "6f1c2a10-0000-4000-8000-000000008102"},
+        {&homedemo::fieldOfficeFacilityId, &demo::organizationId, "6f1c2a10-0000-4000-8000-000000008103"},
+        {&homedemo::clinicFacilityId, &homedemo::healthOrganizationId, "6f1c2a10-0000-4000-8000-000000008104"},
+        {&homedemo::hospitalFacilityId, &homedemo::healthOrganizationId, "6f1c2a10-0000-4000-8000-000000008105"},
+    };
+    count = std::size(cards);
+    return cards;
+}
+
+}  // namespace
+
+QString myWorkCardId(const QString& facilityId) {
+    std::size_t count = 0;
+    const MyWorkCard* cards = myWorkCards(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (*cards[i].facility == facilityId) return QString::fromLatin1(cards[i].id);
+    }
+    return {};
+}
+
+void seedMyWorkCards(SandboxServer& server) {
+    SandboxDatabase& db = server.database();
+    if (db.meta(QStringLiteral("home_my_work_seeded")) == QLatin1String("1")) return;
+    if (!server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, {})) return;
+    db.transaction([&] {
+        std::size_t count = 0;
+        const MyWorkCard* cards = myWorkCards(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const MyWorkCard& card = cards[i];
+            if (server.resources().find(QLatin1String(applicationAssignmentsCollection), QString::fromLatin1(card.id), {})) {
+                continue;
+            }
+            add(server, applicationAssignmentsCollection, QString::fromLatin1(card.id), *card.organization, *card.facility,
+                Json{{"facility_id", card.facility->toStdString()},
+                     {"application_code", platformApplicationCode},
+                     {"application_name_en", "My Work"},
+                     {"application_name_ar", "أعمالي"},
+                     {"workspace_route", "/my-work"},
+                     {"status", "ACTIVE"}});
+        }
+        db.setMeta(QStringLiteral("home_my_work_seeded"), QStringLiteral("1"));
+    });
+}
+
 }  // namespace nuvra::sandbox

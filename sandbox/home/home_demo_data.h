@@ -24,4 +24,11 @@ inline constexpr const char* invitationsCollection = "invitations";
 // Adds it once (after the base demo seed), unless the database holds it.
 void seedHomeDemoData(SandboxServer& server);
 
+// The platform's own application on home: My Work.
+inline constexpr const char* platformApplicationCode = "platform";
+// A "My Work" card in every demo facility, so each demo account has one; once.
+void seedMyWorkCards(SandboxServer& server);
+// The id of the My Work card in `facilityId`, or empty when it has none.
+QString myWorkCardId(const QString& facilityId);
+
 }  // namespace nuvra::sandbox

@@ -122,6 +122,7 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
 
 void registerHomeEndpoints(SandboxServer& server) {
     seedHomeDemoData(server);
+    seedMyWorkCards(server);
     setPendingInvitationsProvider(pendingInvitationsFor);
     auto& routes = server.routes();
     routes.addHandler(

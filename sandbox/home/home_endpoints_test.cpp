@@ -214,8 +214,9 @@ TEST_F(HomeEndpoints, LaunchNeedsTheRolesAssignmentToGrantTheApplication) {
 
 TEST_F(HomeEndpoints, TheProjectionListsOnlyTheApplicationsTheRoleGrants) {
     const std::pair<const QString*, std::set<std::string>> cases[] = {
-        {&kStudent, {"student"}},       {&kTeacher, {"teacher"}},     {&kDepartmentHead, {"department"}},
-        {&kTechnician, {"laboratory"}}, {&kLabAdmin, {"laboratory"}},
+        {&kStudent, {"student", "platform"}},           {&kTeacher, {"teacher", "platform"}},
+        {&kDepartmentHead, {"department", "platform"}}, {&kTechnician, {"laboratory", "platform"}},
+        {&kLabAdmin, {"laboratory", "platform"}},
     };
     for (const auto& [user, expected] : cases) {
         signInAs(*user);
@@ -227,7 +228,8 @@ TEST_F(HomeEndpoints, TheProjectionListsOnlyTheApplicationsTheRoleGrants) {
             }
         }
         EXPECT_EQ(listed, expected) << user->toStdString();
-        EXPECT_EQ(p["summary"]["assignment_count"], qint64(expected.size()));
+        // One facility each: a card per application listed.
+        EXPECT_EQ(p["summary"]["assignment_count"], qint64(expected.size())) << user->toStdString();
     }
 }
 
@@ -241,6 +243,32 @@ TEST_F(HomeEndpoints, AcceptingIntoAFacilityOfOneselfIsAClearConflict) {
     // Nothing changed: the invitation can still be declined.
     EXPECT_EQ(projection()["invitations"].size(), 1u);
     EXPECT_EQ(client.send("POST", invitationPath(homedemo::pendingInvitationId, "decline-for-me")).status, 200);
+}
+
+TEST_F(HomeEndpoints, EveryDemoAccountHasAMyWorkCardThatOpensMyWork) {
+    for (const QString* user : {&homedemo::adminUserId, &kTechnician, &kStudent, &kTeacher, &kDepartmentHead, &kLabAdmin}) {
+        SCOPED_TRACE(user->toStdString());
+        signInAs(*user);
+        const Json p = projection();
+        int cards = 0;
+        for (const Json& org : p["organizations"]) {
+            for (const Json& f : org["facilities"]) {
+                for (const Json& a : f["applications"]) {
+                    if (a["application_code"] != "platform") continue;
+                    ++cards;
+                    EXPECT_EQ(a["workspace_route"], "/my-work");
+                    EXPECT_EQ(a["assignment_id"], myWorkCardId(QString::fromStdString(f["id"].get<std::string>())).toStdString());
+                    const HttpResult launched = client.post(kLaunch, Json{{"organization_id", org["id"]},
+                                                                          {"facility_id", f["id"]},
+                                                                          {"application_assignment_id", a["assignment_id"]}});
+                    ASSERT_EQ(launched.status, 200) << launched.body.toStdString();
+                    EXPECT_EQ(launched.json()["workspace_route"], "/my-work");
+                    EXPECT_EQ(launched.json()["application_code"], "platform");
+                }
+            }
+        }
+        EXPECT_GE(cards, 1);
+    }
 }
 
 }  // namespace

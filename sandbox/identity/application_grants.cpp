@@ -20,6 +20,8 @@ QStringList grantedApplications(const QString& roleCode) {
 }
 
 bool grantsApplication(const QString& roleCode, const QString& applicationCode) {
+    // The platform's own application (My Work) is everyone's.
+    if (applicationCode == QLatin1String("platform")) return true;
     const QStringList granted = grantedApplications(roleCode);
     return granted.contains(QStringLiteral("*")) || granted.contains(applicationCode);
 }

@@ -10,6 +10,7 @@ void registerNotificationEndpoints(SandboxServer& server) {
     seedDemoNotifications(server);
     registerInboxEndpoints(server);
     registerPreferenceEndpoints(server);
+    registerPushTokenEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox::notifications

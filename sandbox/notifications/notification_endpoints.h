@@ -12,6 +12,8 @@ void registerNotificationEndpoints(SandboxServer& server);
 
 void registerInboxEndpoints(SandboxServer& server);
 void registerPreferenceEndpoints(SandboxServer& server);
+// PUT and DELETE of a device's push token (204; 400 without device_id).
+void registerPushTokenEndpoints(SandboxServer& server);
 // The demo inboxes of the administrator and the laboratory technician.
 void seedDemoNotifications(SandboxServer& server);
 

@@ -70,11 +70,10 @@ void store(SandboxServer& server, const Scope& scope, const QString& channel, co
         {scope.user, scope.tenant, scope.application, channel, event, enabled ? 1 : 0});
 }
 
-// Push needs a registered device of this person in this tenant.
+// Push needs a registered device of this person.
 std::optional<QString> unavailableReason(SandboxServer& server, const Scope& scope, const Channel& channel) {
     if (QLatin1String(channel.code) != QLatin1String("PUSH")) return std::nullopt;
-    QSqlQuery query =
-        server.database().run("SELECT COUNT(*) FROM push_devices WHERE user_id = ? AND tenant = ?", {scope.user, scope.tenant});
+    QSqlQuery query = server.database().run("SELECT COUNT(*) FROM push_devices WHERE user_id = ?", {scope.user});
     if (query.next() && query.value(0).toInt() > 0) return std::nullopt;
     return QStringLiteral("NO_DEVICE");
 }

@@ -210,6 +210,27 @@ TEST_F(Scaffold, TheApplicationContextComesFromTheStartRoute) {
     MyWorkApplicationContext::resolver = {};
 }
 
+TEST_F(Scaffold, WithoutOneInTheStartRouteTheApplicationContextComesFromTheStartQuery) {
+    struct Row {
+        const char* address;
+        const char* route;
+        std::optional<QString> expected;
+    };
+    for (const Row& row : {Row{"file:///opt/nuvra/?app=lab.query", "/nuvra/home", QStringLiteral("lab.query")},
+                           Row{"file:///opt/nuvra/?app=lab.query", "/nuvra/home?app=lab.route", QStringLiteral("lab.route")},
+                           Row{"file:///opt/nuvra/", "/nuvra/home", std::nullopt}}) {
+        MyWorkApplicationContext::resolver = {};
+        PlatformRoutingService::setBaseAddress(QUrl(QString::fromLatin1(row.address)));
+        NuvraAppScaffoldParams p = params();
+        p.defaultRoute = QString::fromLatin1(row.route);
+        start(std::move(p));
+        EXPECT_EQ(MyWorkApplicationContext::current(), row.expected) << row.address << " " << row.route;
+        scaffold.reset();
+    }
+    MyWorkApplicationContext::resolver = {};
+    PlatformRoutingService::setBaseAddress(QUrl(QStringLiteral("file:///opt/nuvra/")));
+}
+
 TEST_F(Scaffold, AThemeFailureKeepsThePreviousThemeAndFinishesTheRebuild) {
     Json context = homeContext();
     context["appearance"] = Json{{"policy", {{"brightness_mode", "DARK"}}}};

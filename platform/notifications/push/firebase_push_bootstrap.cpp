@@ -1,0 +1,7 @@
+#include "platform/notifications/push/firebase_push_bootstrap.h"
+
+namespace nuvra {
+
+QCoro::Task<> FirebasePushBootstrap::initialize() { co_return; }
+
+}  // namespace nuvra

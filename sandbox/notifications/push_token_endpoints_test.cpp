@@ -1,0 +1,87 @@
+#include "sandbox/notifications/notification_endpoints.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/sandbox_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox::notifications {
+namespace {
+
+using sandbox::testsupport::HttpClient;
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kPushToken = QStringLiteral("/api/v1/identity/devices/push-token/");
+const QString kSettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/?application=laboratory");
+
+class PushTokenStandIn : public ::testing::Test {
+protected:
+    PushTokenStandIn() : server(sandbox::testsupport::quickSettings()) {
+        registerIdentityEndpoints(server);
+        registerNotificationEndpoints(server);
+        client.setPort(server.listen());
+        signInAs(kAdmin);
+    }
+    void signInAs(const QString& userId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    }
+    // Whether app-settings offers push to the signed-in person.
+    bool pushAvailable() {
+        const auto answer = client.get(kSettings);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        const Json settings = answer.json();
+        for (const Json& channel : settings["data"]["channels"]) {
+            if (channel["channel"] == "PUSH") return channel["available"].get<bool>();
+        }
+        ADD_FAILURE() << "no PUSH channel";
+        return false;
+    }
+    static Json registration(const char* device) {
+        return Json{{"device_id", device},      {"push_token", "tok-1"},    {"device_name", "Nuvra client"},
+                    {"device_type", "BROWSER"}, {"platform_os", "unknown"}, {"app_version", ""}};
+    }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(PushTokenStandIn, ARegisteredDeviceMakesPushAvailableUntilItIsRemoved) {
+    EXPECT_FALSE(pushAvailable());
+    EXPECT_EQ(client.put(kPushToken, registration("push-a")).status, 204);
+    EXPECT_EQ(client.put(kPushToken, registration("push-a")).status, 204) << "registering again is no conflict";
+    EXPECT_TRUE(pushAvailable());
+
+    signInAs(kTechnician);
+    EXPECT_FALSE(pushAvailable()) << "the device is the administrator's";
+
+    signInAs(kAdmin);
+    EXPECT_EQ(client.send("DELETE", kPushToken, R"({"device_id":"push-a"})").status, 204);
+    EXPECT_FALSE(pushAvailable());
+    EXPECT_EQ(client.send("DELETE", kPushToken, R"({"device_id":"push-a"})").status, 204) << "removing twice is harmless";
+}
+
+TEST_F(PushTokenStandIn, RefusesAMissingDeviceIdAndAnAnonymousCaller) {
+    struct Row {
+        const char* name;
+        QByteArray method;
+        QByteArray body;
+    };
+    const Row rows[] = {
+        {"put without id", "PUT", R"({"push_token":"tok-1"})"},
+        {"put with empty id", "PUT", R"({"device_id":"  ","push_token":"tok-1"})"},
+        {"put with a number", "PUT", R"({"device_id":7})"},
+        {"delete without id", "DELETE", "{}"},
+        {"delete with no body", "DELETE", ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(client.send(row.method, kPushToken, row.body).status, 400) << row.name;
+    EXPECT_FALSE(pushAvailable());
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.put(kPushToken, registration("push-a")).status, 401);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::notifications
