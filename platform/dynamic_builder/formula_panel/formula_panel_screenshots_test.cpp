@@ -34,10 +34,11 @@ TEST_F(FormulaScreenshots, FormulasTabEditorAndSimulation) {
         auto p = params(demo());
         p.plugins = builderCapabilityPlugins();
         auto page = open(p);
+        // A tab shows the working copy once it is selected.
+        page->jumpToTab(QStringLiteral("formulas"));
         auto* formulas = qobject_cast<DynamicFormulaBuilderPanel*>(page->panel(QStringLiteral("formulas")));
         ASSERT_NE(formulas, nullptr);
         ASSERT_FALSE(formulas->formulas().isEmpty());
-        page->jumpToTab(QStringLiteral("formulas"));
         shoot(&window, QStringLiteral("formulas_tab_") + language);
 
         formulas->openEditFormulaDialog(0);

@@ -38,10 +38,20 @@ const ActionFace kFaces[] = {
     {BuilderAction::publish, "btnPublish", NuvraButtonVariant::primary, "publish"},
 };
 
-// What setState changes on a button; equal faces need no restyle.
-bool sameFace(const design::NuvraButtonParams& a, const design::NuvraButtonParams& b) {
-    return bool(a.onPressed) == bool(b.onPressed) && a.isLoading == b.isLoading && a.icon == b.icon && a.tooltip == b.tooltip &&
-           a.variant == b.variant;
+// The preview button shows the mode it switches to.
+struct PreviewFace {
+    QString icon;
+    QString tooltip;
+    NuvraButtonVariant variant;
+};
+
+PreviewFace previewFace(bool isPreviewMode) {
+    if (isPreviewMode) return {QStringLiteral("edit_note"), views::text("modeEditor"), NuvraButtonVariant::secondary};
+    return {QStringLiteral("visibility"), views::text("modePreview"), NuvraButtonVariant::text};
+}
+
+bool sameFace(const design::NuvraButtonParams& params, const PreviewFace& face) {
+    return params.icon == face.icon && params.tooltip == face.tooltip && params.variant == face.variant;
 }
 
 bool isEditable(DefinitionLifecycleStatus status) {
@@ -134,17 +144,22 @@ bool DynamicBuilderHeader::offered(BuilderAction action, const DynamicDefinition
 }
 
 void DynamicBuilderHeader::setState(const DynamicDefinitionDTO& definition, const BuilderHeaderState& state) {
-    const QString name = definition.getLocalizedName(PlatformLocalizationEngine::currentLanguage());
+    const QString language = PlatformLocalizationEngine::currentLanguage();
+    const QString name = definition.getLocalizedName(language);
     title_->setText(name.isEmpty() ? views::text("untitledDefinition") : name);
-    chip_->setText(PlatformLocalizationEngine::translate(QStringLiteral("status_") + definition.status.wireValue().toLower()));
     // Restyling is costly; the chip's look changes with the status only.
     if (shownStatus_ != definition.status) {
-        shownStatus_ = definition.status;
         const QColor color = views::statusColor(design::controlThemeFor(this), definition.status);
         QColor tint = color;
         tint.setAlphaF(0.15);
         chip_->setStyleSheet(QStringLiteral("#statusChip { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; }")
                                  .arg(color.name(), tint.name(QColor::HexArgb)));
+    }
+    if (shownStatus_ != definition.status || chipLanguage_ != language) {
+        shownStatus_ = definition.status;
+        chipLanguage_ = language;
+        chip_->setText(
+            PlatformLocalizationEngine::translate(QStringLiteral("status_") + definition.status.wireValue().toLower()));
     }
     version_->setText(versionLine(definition));
 
@@ -153,16 +168,24 @@ void DynamicBuilderHeader::setState(const DynamicDefinitionDTO& definition, cons
         design::NuvraButton* button = it.value();
         const bool shown = offered(action, definition);
         if (button->isHidden() == shown) button->setVisible(shown);
-        auto params = button->params();
         const bool blocked = state.running.has_value() || (action == BuilderAction::publish && state.hasErrors);
+        const bool isPreview = action == BuilderAction::preview;
+        const design::NuvraButtonParams& shownParams = button->params();
+        // Most changes leave every button as it is; its parameters are copied only when one differs.
+        if (bool(shownParams.onPressed) == !blocked && shownParams.isLoading == (state.running == action) &&
+            (!isPreview || sameFace(shownParams, previewFace(state.isPreviewMode)))) {
+            continue;
+        }
+        auto params = shownParams;
         params.onPressed = blocked ? std::function<void()>() : handlers_.value(action);
         params.isLoading = state.running == action;
-        if (action == BuilderAction::preview) {
-            params.icon = state.isPreviewMode ? QStringLiteral("edit_note") : QStringLiteral("visibility");
-            params.tooltip = views::text(state.isPreviewMode ? "modeEditor" : "modePreview");
-            params.variant = state.isPreviewMode ? NuvraButtonVariant::secondary : NuvraButtonVariant::text;
+        if (isPreview) {
+            const PreviewFace face = previewFace(state.isPreviewMode);
+            params.icon = face.icon;
+            params.tooltip = face.tooltip;
+            params.variant = face.variant;
         }
-        if (!sameFace(params, button->params())) button->setParams(std::move(params));
+        button->setParams(std::move(params));
     }
 }
 

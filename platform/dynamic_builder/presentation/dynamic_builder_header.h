@@ -76,6 +76,7 @@ private:
     QLabel* chip_;
     QLabel* version_;
     std::optional<DefinitionLifecycleStatus> shownStatus_;
+    QString chipLanguage_;
 };
 
 }  // namespace nuvra::dynamic_builder

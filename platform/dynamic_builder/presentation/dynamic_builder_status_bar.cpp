@@ -67,12 +67,16 @@ void DynamicBuilderStatusBar::setState(const DynamicDefinitionDTO& definition, c
         shownUnsaved_ = hasUnsavedChanges;
         paintState(hasUnsavedChanges);
     }
-    fields_->setText(views::text("fieldsCount") + QStringLiteral(": ") + QString::number(definition.fields.size()));
-
     const int errors = views::errorCount(issues);
     const int warnings = int(issues.size()) - errors;
-    errors_->setText(QString::number(errors) + QLatin1Char(' ') + views::text("validationErrors"));
-    warnings_->setText(QString::number(warnings) + QLatin1Char(' ') + views::text("validationWarnings"));
+    // The texts are built only when a count changed.
+    const Counts counts{int(definition.fields.size()), errors, warnings};
+    if (shownCounts_ != counts) {
+        shownCounts_ = counts;
+        fields_->setText(views::text("fieldsCount") + QStringLiteral(": ") + QString::number(counts.fields));
+        errors_->setText(QString::number(errors) + QLatin1Char(' ') + views::text("validationErrors"));
+        warnings_->setText(QString::number(warnings) + QLatin1Char(' ') + views::text("validationWarnings"));
+    }
     errorIcon_->setVisible(errors > 0);
     errors_->setVisible(errors > 0);
     warningIcon_->setVisible(warnings > 0);

@@ -33,7 +33,15 @@ public:
 private:
     void paintState(bool unsaved);
 
+    struct Counts {
+        int fields = 0;
+        int errors = 0;
+        int warnings = 0;
+        bool operator==(const Counts&) const = default;
+    };
+
     std::optional<bool> shownUnsaved_;
+    std::optional<Counts> shownCounts_;
     QLabel* dot_;
     QLabel* saveState_;
     QLabel* fields_;

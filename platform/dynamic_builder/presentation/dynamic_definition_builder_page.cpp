@@ -19,7 +19,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
-#include "platform/dynamic_builder/validation/dynamic_definition_validator.h"
+#include "platform/dynamic_builder/validation/definition_revalidator.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 
@@ -105,7 +105,10 @@ DynamicDefinitionBuilderPage::DynamicDefinitionBuilderPage(DynamicDefinitionBuil
     if (!preview_) preview_ = new DynamicLivePreviewPanel();
     content_ = new BuilderContentArea(stack_, preview_, this);
     statusBar_ = new DynamicBuilderStatusBar([this] { jumpToTab(kValidation); }, this);
-    connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+    connect(tabBar_, &QTabBar::currentChanged, this, [this](int index) {
+        stack_->setCurrentIndex(index);
+        bringTabUpToDate(index);
+    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +132,7 @@ void DynamicDefinitionBuilderPage::buildTabs() {
         // A tab title marks its mnemonic with "&"; titles show it as written.
         tabBar_->addTab(design::themedIcon(icon, 18, theme.primary), QString(title).replace(u'&', QStringLiteral("&&")));
         stack_->addWidget(content);
+        tabRevisions_.append(revision_);
     };
     const auto slotPanel = [&](const QString& key, const QString& title) {
         DynamicBuilderPanel* panel = DynamicBuilderPanelRegistry::instance().build(key, onChanged);
@@ -187,16 +191,30 @@ void DynamicDefinitionBuilderPage::updateDefinition(const DynamicDefinitionDTO& 
     refresh();
 }
 
-void DynamicDefinitionBuilderPage::revalidate() { issues_ = DynamicDefinitionValidator::validate(current_); }
+void DynamicDefinitionBuilderPage::revalidate() { issues_ = revalidator_.validate(current_); }
+
+bool DynamicDefinitionBuilderPage::isReadOnly() const { return current_.isImmutable() || running_.has_value(); }
+
+void DynamicDefinitionBuilderPage::bringTabUpToDate(int index) {
+    if (index < 0 || index >= tabRevisions_.size() || tabRevisions_[index] == revision_) return;
+    tabRevisions_[index] = revision_;
+    QWidget* tab = stack_->widget(index);
+    if (tab == validation_) {
+        validation_->setIssues(issues_);
+    } else if (tab == history_) {
+        history_->setDefinition(current_);
+    } else {
+        static_cast<DynamicBuilderPanel*>(tab)->setDefinition(current_, isReadOnly());
+    }
+}
 
 void DynamicDefinitionBuilderPage::refresh() {
-    const bool readOnly = current_.isImmutable() || running_.has_value();
     header_->setState(current_,
                       {.isPreviewMode = isPreviewMode_, .hasErrors = views::errorCount(issues_) > 0, .running = running_});
-    for (DynamicBuilderPanel* panel : std::as_const(panels_)) panel->setDefinition(current_, readOnly);
-    preview_->setDefinition(current_, readOnly);
-    validation_->setIssues(issues_);
-    history_->setDefinition(current_);
+    // Only the selected tab follows every change; the others catch up when selected.
+    ++revision_;
+    bringTabUpToDate(tabBar_->currentIndex());
+    preview_->setDefinition(current_, isReadOnly());
     statusBar_->setState(current_, issues_, hasUnsavedChanges_);
     content_->setPreviewMode(isPreviewMode_);
     leaveGuard_.hold(hasUnsavedChanges_);

@@ -2,6 +2,7 @@
 
 #include "platform/dynamic_builder/contracts/definition_capability_plugin.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_header.h"
+#include "platform/dynamic_builder/validation/definition_revalidator.h"
 #include "platform/navigation/leave_guard.h"
 
 #include <QMap>
@@ -85,6 +86,9 @@ private:
     void updateDefinition(const DynamicDefinitionDTO& definition);
     void revalidate();
     void refresh();
+    bool isReadOnly() const;
+    // Shows the working copy in the tab at `index` unless it already does.
+    void bringTabUpToDate(int index);
     void toast(const QString& message, bool isError);
     QDateTime now() const;
     qint64 epochMs() const;
@@ -105,6 +109,7 @@ private:
 
     DynamicDefinitionBuilderParams params_;
     DynamicDefinitionDTO current_;
+    DefinitionRevalidator revalidator_;
     QList<DefinitionValidationIssue> issues_;
     QStringList tabKeys_;
     bool hasUnsavedChanges_ = false;
@@ -121,6 +126,9 @@ private:
     DynamicValidationPanel* validation_ = nullptr;
     DynamicHistoryPanel* history_ = nullptr;
     DynamicBuilderPanel* preview_ = nullptr;
+    // Counts refreshes; a tab is up to date when it shows the latest one.
+    quint64 revision_ = 0;
+    QList<quint64> tabRevisions_;
 };
 
 }  // namespace nuvra::dynamic_builder

@@ -9,6 +9,7 @@
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_status_bar.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/presentation/dynamic_history_panel.h"
 #include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
 #include "platform/dynamic_builder/presentation/tap_frame.h"
@@ -69,6 +70,35 @@ TEST_F(BuilderPage, TabsFollowThePluginsBetweenFieldsAndAttachments) {
     EXPECT_EQ(page->selectedTab(), "formulas");
     page->jumpToTab("nowhere");
     EXPECT_EQ(page->selectedTab(), "formulas");
+}
+
+TEST_F(BuilderPage, TabsNotSelectedShowTheLatestWorkingCopyOnceSelected) {
+    auto page = open(params(demo()));
+    page->jumpToTab("validation");
+    const qsizetype soundTiles = page->validationPanel()->tiles().size();
+    ASSERT_EQ(soundTiles, page->validationIssues().size());
+    page->jumpToTab("history");
+    const qsizetype soundCards = page->historyPanel()->cards().size();
+
+    page->jumpToTab("general");
+    auto* general = static_cast<DynamicGeneralInfoPanel*>(page->panel("general"));
+    QLineEdit* code = general->field(DynamicGeneralInfoPanel::code)->lineEdit();
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClick(code, Qt::Key_Backspace);
+    ASSERT_EQ(page->validationIssues().size(), soundTiles + 1);
+    page->jumpToTab("validation");
+    EXPECT_EQ(page->validationPanel()->tiles().size(), soundTiles + 1);
+
+    page->jumpToTab("general");
+    QTest::keyClicks(code, "CBC");
+    press(page, A::publish);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return !page->isBusy(); }));
+    ASSERT_EQ(page->currentDefinition().status, S::published);
+    page->jumpToTab("validation");
+    EXPECT_EQ(page->validationPanel()->tiles().size(), soundTiles);
+    page->jumpToTab("history");
+    EXPECT_EQ(page->historyPanel()->cards().size(), soundCards + 1);
 }
 
 struct LifecycleCase {

@@ -38,15 +38,15 @@ void checkIdentity(const DynamicDefinitionDTO& definition, QList<DefinitionValid
     }
 }
 
-void checkFields(const DynamicDefinitionDTO& definition, QList<DefinitionValidationIssue>& issues) {
+void checkFields(const QList<DynamicFieldDefinitionDTO>& fields, QList<DefinitionValidationIssue>& issues) {
     const auto error = ValidationIssueSeverity::error;
-    if (definition.fields.isEmpty()) {
+    if (fields.isEmpty()) {
         issues.push_back(finding(error, "validationNoFieldsDefined", "fields", "FIELDS_EMPTY"));
         return;
     }
     // Codes that differ only in letter case or surrounding blanks collide.
     QSet<QString> seenCodes;
-    for (const DynamicFieldDefinitionDTO& field : definition.fields) {
+    for (const DynamicFieldDefinitionDTO& field : fields) {
         const QString& path = field.fieldCode;
         if (isBlank(field.fieldCode)) {
             issues.push_back(finding(error, "validationFieldCodeRequired", "fields", "FIELD_CODE_EMPTY", path));
@@ -76,9 +76,20 @@ void checkFields(const DynamicDefinitionDTO& definition, QList<DefinitionValidat
 }  // namespace
 
 QList<DefinitionValidationIssue> DynamicDefinitionValidator::validate(const DynamicDefinitionDTO& definition) {
+    return validate(definition, fieldFindings(definition.fields));
+}
+
+QList<DefinitionValidationIssue> DynamicDefinitionValidator::fieldFindings(const QList<DynamicFieldDefinitionDTO>& fields) {
+    QList<DefinitionValidationIssue> issues;
+    checkFields(fields, issues);
+    return issues;
+}
+
+QList<DefinitionValidationIssue> DynamicDefinitionValidator::validate(const DynamicDefinitionDTO& definition,
+                                                                      const QList<DefinitionValidationIssue>& fieldFindings) {
     QList<DefinitionValidationIssue> issues;
     checkIdentity(definition, issues);
-    checkFields(definition, issues);
+    issues.append(fieldFindings);
     for (const DefinitionCapabilityPlugin* plugin : builderCapabilityPlugins()) {
         try {
             issues.append(plugin->validate(definition));

@@ -13,6 +13,12 @@ namespace nuvra::dynamic_builder {
 class DynamicDefinitionValidator {
 public:
     static QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition);
+
+    // The findings of the fields alone, as validate lists them.
+    static QList<DefinitionValidationIssue> fieldFindings(const QList<DynamicFieldDefinitionDTO>& fields);
+    // validate of a definition whose fields gave `fieldFindings`.
+    static QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition,
+                                                     const QList<DefinitionValidationIssue>& fieldFindings);
 };
 
 }  // namespace nuvra::dynamic_builder

@@ -1,5 +1,7 @@
 #include "platform/dynamic_builder/validation/dynamic_definition_validator.h"
 
+#include "platform/dynamic_builder/validation/definition_revalidator.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra::dynamic_builder {
@@ -132,6 +134,44 @@ TEST(DynamicDefinitionValidator, AppendsPluginFindingsInPluginOrder) {
                      "E FORMULA_DEPENDENCY_ERROR خطأ في اعتماديات المعادلات المحسوبة: Formula for \"T\" references "
                      "unknown field(s): ghost #formulas",
                      "E Turnaround must be a positive whole number with a valid unit @turnaround.value"}));
+}
+
+TEST(DefinitionRevalidator, FindsWhatAFullValidationFindsThroughAnEditingSession) {
+    struct Step {
+        const char* name;
+        DynamicDefinitionDTO definition;
+        QStringList expected;
+    };
+    const DynamicDefinitionDTO sound = named({field("a"), field("b")});
+    DynamicDefinitionDTO duplicate = sound;
+    duplicate.fields[1].fieldCode = QStringLiteral("A");  // edited in place: the copy's list detaches
+    const DynamicDefinitionDTO duplicateRenamed = duplicate.copyWith({.nameEn = QString()});
+    const QString duplicateLine = QStringLiteral("E FIELD_DUPLICATE_CODE validationDuplicateFieldCode @A #fields");
+    const QString nameLine = QStringLiteral("W META_NAME_EN_EMPTY validationDefNameEnRequired #general");
+    DynamicDefinitionDTO withPlugins = duplicateRenamed;
+    withPlugins.capabilitiesData = Json::parse(R"({"turnaround": {"value": 0, "unit": "HOURS"}})");
+
+    const Step steps[] = {
+        {"a sound definition", sound, {}},
+        {"the English name typed away", sound.copyWith({.nameEn = QString()}), {nameLine}},
+        {"a field code edited into a duplicate", duplicate, {duplicateLine}},
+        {"the name typed away again", duplicateRenamed, {nameLine, duplicateLine}},
+        {"capabilities changed, fields kept",
+         withPlugins,
+         {nameLine, duplicateLine,
+          QStringLiteral("E Turnaround must be a positive whole number with a valid unit @turnaround.value")}},
+        {"the fields rebuilt equal to the sound ones", named({field("a"), field("b")}), {}},
+        {"every field removed",
+         sound.copyWith({.fields = QList<DynamicFieldDefinitionDTO>()}),
+         {QStringLiteral("E FIELDS_EMPTY validationNoFieldsDefined #fields")}},
+        {"the sound definition again", sound, {}},
+    };
+    DefinitionRevalidator revalidator;
+    for (const auto& step : steps) {
+        const QStringList found = describe(revalidator.validate(step.definition));
+        EXPECT_EQ(found, step.expected) << step.name;
+        EXPECT_EQ(found, describe(DynamicDefinitionValidator::validate(step.definition))) << step.name;
+    }
 }
 
 }  // namespace
