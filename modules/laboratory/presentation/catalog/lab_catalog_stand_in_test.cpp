@@ -270,6 +270,25 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     facility.list()->scrollTo(facility.model()->index(rowOf(facility, cube), 0));
     shoot(shell.get(), QStringLiteral("catalog_facility_tab_archived_en"));
 
+    // Reactivated, the archived test is in use again: its published version active.
+    pressAction(facility, rowOf(facility, cube), LabCardAction::reactivate);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(facility, cube);
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
+        },
+        std::chrono::seconds(10)))
+        << "the reactivated test is active";
+    // A test withdrawn before the catalog kept what it was comes back published.
+    pressAction(facility, rowWithCodePrefix(facility, QStringLiteral("ASPH-BINDER-OLD")), LabCardAction::reactivate);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowWithCodePrefix(facility, QStringLiteral("ASPH-BINDER-OLD"));
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
+        },
+        std::chrono::seconds(10)))
+        << "the withdrawn test is active again";
+
     // Edit opens the builder page of the shell on that version.
     pressAction(facility, rowOf(facility, cube), LabCardAction::edit);
     ASSERT_TRUE(waitUntil([&] { return shell->state().activePageId() == QLatin1String("lab.dynamic_builder"); }));
