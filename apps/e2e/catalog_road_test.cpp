@@ -165,6 +165,7 @@ protected:
         ASSERT_NE(builder, nullptr);
         EXPECT_EQ(builder->builder()->currentDefinition().id, copy.id);
         EXPECT_EQ(builder->builder()->currentDefinition().status, DefinitionLifecycleStatus::draft);
+        const QPointer<DynamicTestBuilderPage> firstOpening = builder;
         const QStringList ranges = rangeIdsOf(*builder);
         EXPECT_FALSE(ranges.isEmpty()) << "the organization test brings its ranges";
         shot(language, "05_builder_opened");
@@ -201,6 +202,7 @@ protected:
         ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.dynamic_builder")));
         builder = shownBuilder();
         ASSERT_NE(builder, nullptr);
+        EXPECT_TRUE(firstOpening.isNull()) << "the builder is made again from the stored test";
         ASSERT_TRUE(waitUntil([&] { return builder->builder()->currentDefinition().nameEn == renamed; }, 5s))
             << builder->builder()->currentDefinition().nameEn.toStdString();
         EXPECT_EQ(builder->builder()->currentDefinition().status, DefinitionLifecycleStatus::draft);
