@@ -182,6 +182,13 @@ public:
         Json definition = row.document;
         definition["name_ar"] = utf8(nameAr);
         definition["name_en"] = utf8(nameEn);
+        // A version saved with names of its own is listed under them: it is renamed with its test.
+        if (definition.contains("versions") && definition["versions"].is_array()) {
+            for (Json& version : definition["versions"]) {
+                if (version.contains("name_ar")) version["name_ar"] = utf8(nameAr);
+                if (version.contains("name_en")) version["name_en"] = utf8(nameEn);
+            }
+        }
         server_.resources().update(row, definition);
         return HttpReply::envelope(definition);
     }

@@ -20,6 +20,7 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/navigation/leave_guard.h"
 #include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
@@ -375,6 +376,51 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
         },
         std::chrono::seconds(10)));
     EXPECT_EQ(pushed.size(), 1u);
+
+    // Opened again, now published: renaming keeps the route, deprecating and
+    // reactivating each close theirs.
+    const auto openAgain = [&]() -> DynamicTestBuilderPage* {
+        const std::size_t before = pushed.size();
+        pressAction(facility, rowOf(facility, draftId), LabCardAction::edit);
+        if (!waitUntil([&] { return pushed.size() == before + 1 && pushed.back() && pushed.back()->isVisible(); }))
+            return nullptr;
+        return qobject_cast<DynamicTestBuilderPage*>(pushed.back().data());
+    };
+    const auto badgeIs = [&](LabVersionBadge badge) {
+        return waitUntil(
+            [&] {
+                const int row = rowOf(facility, draftId);
+                return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == badge;
+            },
+            std::chrono::seconds(10));
+    };
+    route = openAgain();
+    ASSERT_NE(route, nullptr);
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::rename), nullptr);
+    route->builder()->header()->button(BuilderAction::rename)->click();
+    auto* rename = waitForDialog<dynamic_builder::DynamicRenameDialog>();
+    ASSERT_NE(rename, nullptr);
+    const QString retitled = QStringLiteral("Chloride content (site)");
+    rename->nameEnField()->lineEdit()->clear();
+    QTest::keyClicks(rename->nameEnField()->lineEdit(), retitled);
+    rename->renameButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        const int row = rowOf(facility, draftId);
+        return row >= 0 && facility.model()->versionAt(row).nameEn == retitled && !page->isLoading();
+    })) << "the catalog lists the new name";
+    settle();
+    EXPECT_FALSE(pushed.back().isNull()) << "renaming keeps the route";
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::deprecate), nullptr);
+    route->builder()->header()->button(BuilderAction::deprecate)->click();
+    ASSERT_TRUE(waitUntil([&] { return pushed.back().isNull(); })) << "deprecating closes the route";
+    ASSERT_TRUE(badgeIs(LabVersionBadge::inactive));
+
+    route = openAgain();
+    ASSERT_NE(route, nullptr);
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::reactivate), nullptr);
+    route->builder()->header()->button(BuilderAction::reactivate)->click();
+    ASSERT_TRUE(waitUntil([&] { return pushed.back().isNull(); })) << "reactivating closes the route";
+    ASSERT_TRUE(badgeIs(LabVersionBadge::active));
     LeaveGuard::instance().setActive(false);
 }
 
