@@ -161,7 +161,7 @@ public:
         // archive; one archived without that record was withdrawn from use.
         if (active && definition.contains("versions") && definition["versions"].is_array()) {
             for (Json& version : definition["versions"]) {
-                if (version.value("version_status", std::string()) != "ARCHIVED") continue;
+                if (!version.is_object() || version.value("version_status", std::string()) != "ARCHIVED") continue;
                 version["version_status"] = version.value(kArchivedFrom, std::string("PUBLISHED"));
                 version.erase(kArchivedFrom);
             }
@@ -208,7 +208,7 @@ public:
             definition["is_active"] = false;
             if (definition.contains("versions") && definition["versions"].is_array()) {
                 for (Json& version : definition["versions"]) {
-                    if (version.value("version_status", std::string()) == "ARCHIVED") continue;
+                    if (!version.is_object() || version.value("version_status", std::string()) == "ARCHIVED") continue;
                     version[kArchivedFrom] = version.value("version_status", std::string("DRAFT"));
                     version["version_status"] = "ARCHIVED";
                 }
