@@ -17,6 +17,9 @@
 namespace nuvra::sandbox::laboratory {
 namespace {
 
+// What an archived version was before the archive, kept so reactivating restores it.
+constexpr char kArchivedFrom[] = "archived_from_status";
+
 std::string utf8(const QString& text) { return toStdString(text); }
 
 ApiError conflict(const char* code, const QString& message) { return ApiError(409, QLatin1String(code), message); }
@@ -154,6 +157,15 @@ public:
         ResourceRow row = definitionRow(caller, definitionId);
         Json definition = row.document;
         definition["is_active"] = active;
+        // Back in use, archived versions return to what they were before the
+        // archive; one archived without that record was withdrawn from use.
+        if (active && definition.contains("versions") && definition["versions"].is_array()) {
+            for (Json& version : definition["versions"]) {
+                if (!version.is_object() || version.value("version_status", std::string()) != "ARCHIVED") continue;
+                version["version_status"] = version.value(kArchivedFrom, std::string("PUBLISHED"));
+                version.erase(kArchivedFrom);
+            }
+        }
         server_.resources().update(row, definition);
         return HttpReply::envelope(definition);
     }
@@ -170,6 +182,13 @@ public:
         Json definition = row.document;
         definition["name_ar"] = utf8(nameAr);
         definition["name_en"] = utf8(nameEn);
+        // A version saved with names of its own is listed under them: it is renamed with its test.
+        if (definition.contains("versions") && definition["versions"].is_array()) {
+            for (Json& version : definition["versions"]) {
+                if (version.contains("name_ar")) version["name_ar"] = utf8(nameAr);
+                if (version.contains("name_en")) version["name_en"] = utf8(nameEn);
+            }
+        }
         server_.resources().update(row, definition);
         return HttpReply::envelope(definition);
     }
@@ -188,7 +207,11 @@ public:
             Json definition = row.document;
             definition["is_active"] = false;
             if (definition.contains("versions") && definition["versions"].is_array()) {
-                for (Json& version : definition["versions"]) version["version_status"] = "ARCHIVED";
+                for (Json& version : definition["versions"]) {
+                    if (!version.is_object() || version.value("version_status", std::string()) == "ARCHIVED") continue;
+                    version[kArchivedFrom] = version.value("version_status", std::string("DRAFT"));
+                    version["version_status"] = "ARCHIVED";
+                }
             }
             server_.resources().update(row, definition);
             return HttpReply::envelope(Json{

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_builder_route.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
@@ -50,11 +51,14 @@ constexpr TabFace kTabs[] = {
 
 LabCatalogPage::LabCatalogPage(QString tenantId, std::optional<QString> facilityId, QWidget* parent)
     : LabCatalogPage(std::move(tenantId), std::move(facilityId), std::make_shared<ApiLabCatalogRepository>(PlatformApiClient()),
-                     parent) {}
+                     parent) {
+    newRepository_ = [] { return std::make_shared<ApiLabCatalogRepository>(PlatformApiClient()); };
+}
 
 LabCatalogPage::LabCatalogPage(QString tenantId, std::optional<QString> facilityId,
                                std::shared_ptr<ILabCatalogRepository> catalog, QWidget* parent)
     : QWidget(parent), tenantId_(std::move(tenantId)), facilityId_(std::move(facilityId)), catalog_(std::move(catalog)) {
+    newRepository_ = [given = catalog_] { return given; };
     setObjectName(QStringLiteral("labCatalogPage"));
     build();
     render();
@@ -242,12 +246,8 @@ QCoro::Task<> LabCatalogPage::openDynamicBuilder(std::optional<LabTestVersionDTO
         shell->navigateTo(QStringLiteral("lab.dynamic_builder"), args);
         co_return;
     }
-    if (!openBuilderRoute_) {
-        qCWarning(lcCatalogPage) << "no builder route is connected";
-        co_return;
-    }
     QPointer<LabCatalogPage> self(this);
-    const OpenBuilderRoute route = openBuilderRoute_;
+    const OpenBuilderRoute route = openBuilderRoute_ ? openBuilderRoute_ : labCatalogBuilderRoute(this);
     auto opened = route(std::move(version));
     co_await std::move(opened);
     if (self) startLoad();

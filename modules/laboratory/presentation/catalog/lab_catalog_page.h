@@ -35,13 +35,21 @@ public:
     // Opens the builder outside a laboratory shell (none: a new test) and
     // completes when its route closes.
     using OpenBuilderRoute = std::function<QCoro::Task<>(std::optional<LabTestVersionDTO>)>;
+    // A repository for one call of the builder.
+    using RepositoryFactory = std::function<std::shared_ptr<ILabCatalogRepository>()>;
 
     // Over the API repository with a client of its own.
     LabCatalogPage(QString tenantId, std::optional<QString> facilityId, QWidget* parent = nullptr);
+    // Over `catalog`, which also serves the builder's calls.
     LabCatalogPage(QString tenantId, std::optional<QString> facilityId, std::shared_ptr<ILabCatalogRepository> catalog,
                    QWidget* parent = nullptr);
 
+    // Replaces the builder's own page route (tests, other hosts).
     void setOpenBuilderRoute(OpenBuilderRoute route) { openBuilderRoute_ = std::move(route); }
+
+    const QString& tenantId() const { return tenantId_; }
+    const std::shared_ptr<ILabCatalogRepository>& repository() const { return catalog_; }
+    const RepositoryFactory& repositoryFactory() const { return newRepository_; }
 
     const std::vector<LabTestVersionDTO>& definitions() const { return definitions_; }
     bool isLoading() const { return isLoading_; }
@@ -89,6 +97,7 @@ private:
     QString tenantId_;
     std::optional<QString> facilityId_;
     std::shared_ptr<ILabCatalogRepository> catalog_;
+    RepositoryFactory newRepository_;
     OpenBuilderRoute openBuilderRoute_;
     std::vector<LabTestVersionDTO> definitions_;
     bool isLoading_ = false;

@@ -12,24 +12,33 @@
 #include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/presentation/test_builder/dynamic_test_builder_page.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
+#include "platform/dynamic_builder/presentation/dynamic_rename_dialog.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/navigation/leave_guard.h"
 #include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
 #include "testing/screenshots.h"
+
+#include <QCoro/QCoroSignal>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +271,25 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     facility.list()->scrollTo(facility.model()->index(rowOf(facility, cube), 0));
     shoot(shell.get(), QStringLiteral("catalog_facility_tab_archived_en"));
 
+    // Reactivated, the archived test is in use again: its published version active.
+    pressAction(facility, rowOf(facility, cube), LabCardAction::reactivate);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(facility, cube);
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
+        },
+        std::chrono::seconds(10)))
+        << "the reactivated test is active";
+    // A test withdrawn before the catalog kept what it was comes back published.
+    pressAction(facility, rowWithCodePrefix(facility, QStringLiteral("ASPH-BINDER-OLD")), LabCardAction::reactivate);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowWithCodePrefix(facility, QStringLiteral("ASPH-BINDER-OLD"));
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
+        },
+        std::chrono::seconds(10)))
+        << "the withdrawn test is active again";
+
     // Edit opens the builder page of the shell on that version.
     pressAction(facility, rowOf(facility, cube), LabCardAction::edit);
     ASSERT_TRUE(waitUntil([&] { return shell->state().activePageId() == QLatin1String("lab.dynamic_builder"); }));
@@ -278,6 +306,122 @@ TEST_F(CatalogStandInTest, TheBuilderButtonOpensANewTestInTheShell) {
     EXPECT_EQ(*shell->state().history().current()->args, (QVariantMap{{QStringLiteral("isNew"), true}}));
     settle();
     EXPECT_EQ(dynamic_cast<LabCatalogPage*>(shell->currentPage()), nullptr);
+}
+
+TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingCloses) {
+    using dynamic_builder::BuilderAction;
+    using dynamic_builder::DynamicGeneralInfoPanel;
+    // The shell's tenant and facility, then the catalog alone in a window.
+    openShell();
+    const QString tenant = shell->state().tenantId();
+    const QString facilityId = shell->state().facilityId();
+    shell.reset();
+    std::vector<QPointer<QWidget>> pushed;
+    PlatformRoutingService::setFullPagePusher([&pushed](QWidget*, QWidget* page) -> QCoro::Task<> {
+        pushed.emplace_back(page);
+        page->resize(1400, 900);
+        page->show();
+        co_await qCoro(page, &QObject::destroyed);
+    });
+    auto window = std::make_unique<QWidget>();
+    new design::NuvraToastHost(window.get());
+    auto* layout = new QVBoxLayout(window.get());
+    auto* page = new LabCatalogPage(tenant, facilityId, window.get());
+    layout->addWidget(page);
+    window->resize(1400, 900);
+    window->show();
+    // A route left open by a failed step closes before the catalog goes.
+    const auto closeRoutes = qScopeGuard([&] {
+        for (const QPointer<QWidget>& left : pushed) delete left.data();
+        settle();
+    });
+    LabTestDefinitionsTab& facility = *page->tab(LabCatalogPage::facilityTab);
+    ASSERT_TRUE(waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("CONC-CHLORIDE")) >= 0; }));
+
+    pressAction(facility, rowWithCodePrefix(facility, QStringLiteral("CONC-CHLORIDE")), LabCardAction::edit);
+    ASSERT_TRUE(waitUntil([&] { return pushed.size() == 1 && pushed[0] && pushed[0]->isVisible(); }));
+    auto* route = qobject_cast<DynamicTestBuilderPage*>(pushed[0].data());
+    ASSERT_NE(route, nullptr);
+    auto* builder = route->builder();
+    const QString draftId = builder->currentDefinition().id;
+    ASSERT_NE(builder->header()->button(BuilderAction::saveDraft), nullptr);
+    ASSERT_NE(builder->header()->button(BuilderAction::publish), nullptr);
+    shoot(route, QStringLiteral("catalog_builder_route_en"));
+
+    // Saving a draft reloads the list and keeps the builder open.
+    const QString renamed = QStringLiteral("Chloride content, site method");
+    auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
+    QLineEdit* nameEn = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
+    nameEn->setFocus();
+    nameEn->selectAll();
+    QTest::keyClicks(nameEn, renamed);
+    builder->header()->button(BuilderAction::saveDraft)->click();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(facility, draftId);
+            return row >= 0 && facility.model()->versionAt(row).nameEn == renamed && !page->isLoading();
+        },
+        std::chrono::seconds(10)));
+    settle();
+    ASSERT_FALSE(pushed[0].isNull()) << "saving a draft keeps the route";
+    EXPECT_TRUE(route->isVisible());
+
+    // Publishing closes the route; the catalog shows the test active.
+    builder->header()->button(BuilderAction::publish)->click();
+    ASSERT_TRUE(waitUntil([&] { return pushed[0].isNull(); }, std::chrono::seconds(10))) << "publishing closes the route";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(facility, draftId);
+            return row >= 0 && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
+        },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(pushed.size(), 1u);
+
+    // Opened again, now published: renaming keeps the route, deprecating and
+    // reactivating each close theirs.
+    const auto openAgain = [&]() -> DynamicTestBuilderPage* {
+        const std::size_t before = pushed.size();
+        pressAction(facility, rowOf(facility, draftId), LabCardAction::edit);
+        if (!waitUntil([&] { return pushed.size() == before + 1 && pushed.back() && pushed.back()->isVisible(); }))
+            return nullptr;
+        return qobject_cast<DynamicTestBuilderPage*>(pushed.back().data());
+    };
+    const auto badgeIs = [&](LabVersionBadge badge) {
+        return waitUntil(
+            [&] {
+                const int row = rowOf(facility, draftId);
+                return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == badge;
+            },
+            std::chrono::seconds(10));
+    };
+    route = openAgain();
+    ASSERT_NE(route, nullptr);
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::rename), nullptr);
+    route->builder()->header()->button(BuilderAction::rename)->click();
+    auto* rename = waitForDialog<dynamic_builder::DynamicRenameDialog>();
+    ASSERT_NE(rename, nullptr);
+    const QString retitled = QStringLiteral("Chloride content (site)");
+    rename->nameEnField()->lineEdit()->clear();
+    QTest::keyClicks(rename->nameEnField()->lineEdit(), retitled);
+    rename->renameButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        const int row = rowOf(facility, draftId);
+        return row >= 0 && facility.model()->versionAt(row).nameEn == retitled && !page->isLoading();
+    })) << "the catalog lists the new name";
+    settle();
+    EXPECT_FALSE(pushed.back().isNull()) << "renaming keeps the route";
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::deprecate), nullptr);
+    route->builder()->header()->button(BuilderAction::deprecate)->click();
+    ASSERT_TRUE(waitUntil([&] { return pushed.back().isNull(); })) << "deprecating closes the route";
+    ASSERT_TRUE(badgeIs(LabVersionBadge::inactive));
+
+    route = openAgain();
+    ASSERT_NE(route, nullptr);
+    ASSERT_NE(route->builder()->header()->button(BuilderAction::reactivate), nullptr);
+    route->builder()->header()->button(BuilderAction::reactivate)->click();
+    ASSERT_TRUE(waitUntil([&] { return pushed.back().isNull(); })) << "reactivating closes the route";
+    ASSERT_TRUE(badgeIs(LabVersionBadge::active));
+    LeaveGuard::instance().setActive(false);
 }
 
 TEST_F(CatalogStandInTest, ArabicTabsAndDialogs) {
