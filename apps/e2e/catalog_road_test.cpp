@@ -43,25 +43,6 @@ protected:
         useArtifacts("laboratory/e2e");
     }
 
-    // The language dialog of the user menu that `menuName` opens.
-    bool chooseLanguageFrom(const char* menuName, const char* code) {
-        if (!chooseFromUserMenu(QStringLiteral("language"), menuName)) return false;
-        QWidget* row = nullptr;
-        waitUntil(
-            [&] {
-                for (QWidget* candidate :
-                     root()->window()->findChildren<QWidget*>(QStringLiteral("nuvra_language_") + QString::fromLatin1(code))) {
-                    if (candidate->isVisible()) row = candidate;
-                }
-                return row != nullptr;
-            },
-            5s);
-        if (row == nullptr) return false;
-        QTest::mouseClick(row, Qt::LeftButton);
-        const Qt::LayoutDirection direction = qstrcmp(code, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight;
-        return waitUntil([direction] { return QGuiApplication::layoutDirection() == direction; }, 10s);
-    }
-
     // The catalog from the laboratory sidebar, its list loaded.
     LabCatalogPage* openCatalog() {
         auto* entry = waitFor<QAbstractButton>("labNavItem:lab.catalog");
@@ -239,20 +220,16 @@ protected:
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(CatalogRoad, TheAdministratorImportsAnOrganizationTestEditsItAsADraftAndPublishesIt) {
     startClient();
-    signInAs(QStringLiteral("lab.admin@demo.nuvra.local"));
+    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    ASSERT_TRUE(chooseLanguage("en"));
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
 
-    auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+    openLaboratory();
+    if (HasFatalFailure()) return;
     takeIntoTheFacility(QStringLiteral("CONC-SLUMP"), QStringLiteral("en"));
     if (HasFatalFailure()) return;
 
-    ASSERT_TRUE(chooseLanguageFrom("labUserMenu", "ar"));
+    ASSERT_TRUE(chooseLanguage("ar", "labUserMenu"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
     takeIntoTheFacility(QStringLiteral("ASPH-MARSHALL"), QStringLiteral("ar"));
 }
 

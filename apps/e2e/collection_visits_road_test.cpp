@@ -63,20 +63,11 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     startClient();
     // Wide enough for the planner's three panels side by side.
     controller->view()->nativeWindow()->resize(1700, 1000);
-    signInAs(QStringLiteral("lab.admin@demo.nuvra.local"));
+    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    ASSERT_TRUE(chooseLanguage("en"));
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
 
-    auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-    auto* visits = waitFor<QAbstractButton>("labNavItem:lab.collection_visits");
-    ASSERT_NE(visits, nullptr);
-    visits->click();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.collection_visits")));
+    openLaboratory(QStringLiteral("lab.collection_visits"));
+    if (HasFatalFailure()) return;
 
     // Booked with the suspended night team, which the dialog activates first.
     QWidget* unscheduled = waitFor((QByteArray("cv_unscheduled_card:") + kVisit).constData());

@@ -81,20 +81,11 @@ protected:
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportBuilderRoad, TheAdministratorCopiesAPlaceholderUploadsTemplatesAndDownloadsOne) {
     startClient();
-    signInAs(QStringLiteral("lab.admin@demo.nuvra.local"));
+    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    ASSERT_TRUE(chooseLanguage("en"));
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
 
-    auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-    auto* entry = waitFor<QAbstractButton>("labNavItem:lab.dynamic_report_builder");
-    ASSERT_NE(entry, nullptr);
-    entry->click();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.dynamic_report_builder")));
+    openLaboratory(QStringLiteral("lab.dynamic_report_builder"));
+    if (HasFatalFailure()) return;
 
     // The cube test, found by its code.
     QWidget* picker = waitFor("reportBuilderTestPicker");

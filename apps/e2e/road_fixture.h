@@ -187,9 +187,9 @@ protected:
         return true;
     }
 
-    // Picks a language in the user menu's language dialog.
-    bool chooseLanguage(const char* code) {
-        if (!chooseFromUserMenu(QStringLiteral("language"))) return false;
+    // Picks a language in the language dialog of the user menu that `menuName` opens.
+    bool chooseLanguage(const char* code, const char* menuName = "homeUserMenu") {
+        if (!chooseFromUserMenu(QStringLiteral("language"), menuName)) return false;
         QWidget* row = nullptr;
         waitUntil(
             [&] {
@@ -204,6 +204,28 @@ protected:
         screenshot("04a_language_dialog");
         QTest::mouseClick(row, Qt::LeftButton);
         return true;
+    }
+
+    // Signs `email` in, reaches home and switches the program to English.
+    void reachHomeInEnglishAs(const QString& email) {
+        signInAs(email);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        ASSERT_TRUE(chooseLanguage("en"));
+        ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+    }
+
+    // Opens the demo laboratory from its home tile, then the sidebar's page `route` when given.
+    void openLaboratory(const QString& route = {}) {
+        auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
+        ASSERT_NE(open, nullptr);
+        open->click();
+        ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+        if (route.isEmpty()) return;
+        auto* entry = waitFor<QAbstractButton>(("labNavItem:" + route).toUtf8().constData());
+        ASSERT_NE(entry, nullptr);
+        entry->click();
+        ASSERT_TRUE(laboratoryShows(route));
     }
 
     // An autocomplete's suggestions float over the window, outside the page: one list shows

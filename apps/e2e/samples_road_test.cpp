@@ -130,21 +130,12 @@ protected:
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASample) {
     startClient();
-    signInAs(QStringLiteral("lab.technician@demo.nuvra.local"));
+    reachHomeInEnglishAs(QStringLiteral("lab.technician@demo.nuvra.local"));
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    ASSERT_TRUE(chooseLanguage("en"));
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
 
     // The hub, from the laboratory's navigation.
-    auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-    auto* samples = waitFor<QAbstractButton>("labNavItem:lab.samples");
-    ASSERT_NE(samples, nullptr);
-    samples->click();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples")));
+    openLaboratory(QStringLiteral("lab.samples"));
+    if (HasFatalFailure()) return;
     ASSERT_NE(waitFor("lab.samples.grouped"), nullptr);
     ASSERT_TRUE(waitUntil([&] { return !shownSampleRows().isEmpty(); }, 15s));
     screenshot("samples_01_hub");

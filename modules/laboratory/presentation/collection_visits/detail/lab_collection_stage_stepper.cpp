@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage_stepper.h"
 
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage.h"
+#include "modules/laboratory/presentation/collection_visits/detail/lab_detail_blocks.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -16,11 +17,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QColor withAlpha(QColor color, double opacity) {
-    color.setAlphaF(opacity);
-    return color;
-}
 
 QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -62,8 +58,8 @@ LabStageLook LabCollectionStageStepper::look(int index) const {
 LabCollectionStageStepper::StageLookColors LabCollectionStageStepper::colorsFor(LabStageState state) const {
     const design::ControlTheme theme = design::controlThemeFor(this);
     switch (state) {
-    case LabStageState::current: return {theme.primary, withAlpha(theme.primary, 0.12), theme.primary, 2};
-    case LabStageState::done: return {theme.success, withAlpha(theme.success, 0.12), withAlpha(theme.success, 0.5), 1.5};
+    case LabStageState::current: return {theme.primary, detailColorAt(theme.primary, 0.12), theme.primary, 2};
+    case LabStageState::done: return {theme.success, detailColorAt(theme.success, 0.12), detailColorAt(theme.success, 0.5), 1.5};
     case LabStageState::pending: return {theme.subtle, theme.surface, theme.border, 1};
     }
     return {theme.subtle, theme.surface, theme.border, 1};
@@ -175,7 +171,7 @@ void LabCollectionStageStepper::paintEvent(QPaintEvent*) {
             const int start = rtl ? b.right() + 1 + margin : a.right() + 1 + margin;
             const QRectF bar(start, row.top + 4 + circle / 2.0 - 1, row.connector, 2);
             const bool done = look(i).state == LabStageState::done;
-            painter.fillRect(bar, done ? withAlpha(theme.success, 0.5) : theme.border);
+            painter.fillRect(bar, done ? detailColorAt(theme.success, 0.5) : theme.border);
         }
         for (int i = row.first; i < row.first + row.count; ++i) {
             const QRect box = stageRect(i);
@@ -199,7 +195,7 @@ void LabCollectionStageStepper::paintEvent(QPaintEvent*) {
                 design::paintIcon(painter, glyph, name, tone);
             }
             if (hasFocus() && focused_ == i) {
-                painter.setPen(QPen(withAlpha(theme.primary, 0.6), 1, Qt::DashLine));
+                painter.setPen(QPen(detailColorAt(theme.primary, 0.6), 1, Qt::DashLine));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 6, 6);
             }

@@ -17,17 +17,6 @@ namespace nuvra::lab {
 
 namespace {
 
-QColor withAlpha(QColor color, double opacity) {
-    color.setAlphaF(opacity);
-    return color;
-}
-
-design::IconView* icon(const QString& name, int size, const QColor& color, QWidget* parent) {
-    auto* view = new design::IconView(parent);
-    view->setIcon(name, size, color);
-    return view;
-}
-
 // A painted rounded box behind a row of children.
 class ChipFrame final : public QWidget {
 public:
@@ -52,6 +41,17 @@ private:
 };
 
 }  // namespace
+
+QColor detailColorAt(QColor color, double opacity) {
+    color.setAlphaF(opacity);
+    return color;
+}
+
+design::IconView* detailIconView(const QString& name, int size, const QColor& color, QWidget* parent) {
+    auto* view = new design::IconView(parent);
+    view->setIcon(name, size, color);
+    return view;
+}
 
 QString detailText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
@@ -83,7 +83,7 @@ QWidget* detailChip(const QString& text, const QColor& foreground, const QColor&
     auto* row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 3, 8, 3);
     row->setSpacing(4);
-    if (!iconName.isEmpty()) row->addWidget(icon(iconName, 14, foreground, chip));
+    if (!iconName.isEmpty()) row->addWidget(detailIconView(iconName, 14, foreground, chip));
     auto* label = detailLabel(text, 11, weight, foreground, chip, 1);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     keepTextWidth(label, 260, true);
@@ -99,7 +99,7 @@ LabDetailSectionTitle::LabDetailSectionTitle(QString iconName, QString title, QW
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(theme.spacing.sm));
-    row->addWidget(icon(iconName, 20, theme.primary, this));
+    row->addWidget(detailIconView(iconName, 20, theme.primary, this));
     auto* label = detailLabel(title_, theme.type.titleSmall.pixelSize, 700, theme.textPrimary, this, 1);
     keepTextWidth(label, 300);
     row->addWidget(label, 1);
@@ -113,7 +113,7 @@ LabDetailTile::LabDetailTile(LabDetailTileData data, QWidget* parent) : QWidget(
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(pad, pad, pad, pad);
     row->setSpacing(int(theme.spacing.sm));
-    row->addWidget(icon(data_.icon, 16, data_.highlighted ? theme.primary : theme.subtle, this), 0, Qt::AlignTop);
+    row->addWidget(detailIconView(data_.icon, 16, data_.highlighted ? theme.primary : theme.subtle, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->addWidget(detailLabel(data_.label, 11, 400, theme.subtle, this, 1));
@@ -128,8 +128,8 @@ void LabDetailTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(data_.highlighted ? withAlpha(theme.primary, 0.15) : theme.border, 1));
-    painter.setBrush(data_.highlighted ? withAlpha(theme.primary, 0.04) : theme.canvas);
+    painter.setPen(QPen(data_.highlighted ? detailColorAt(theme.primary, 0.15) : theme.border, 1));
+    painter.setBrush(data_.highlighted ? detailColorAt(theme.primary, 0.04) : theme.canvas);
     painter.drawRoundedRect(box, theme.radius.sm, theme.radius.sm);
 }
 

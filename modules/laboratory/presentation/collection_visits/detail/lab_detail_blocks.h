@@ -10,13 +10,18 @@
 class QLabel;
 
 namespace nuvra::design {
+class IconView;
 class LineLimitedLabel;
-}
+}  // namespace nuvra::design
 
 namespace nuvra::lab {
 
 // A translated text of the namespace "laboratory".
 QString detailText(const char* key);
+// `color` at `opacity` (0..1), its own alpha replaced.
+QColor detailColorAt(QColor color, double opacity);
+// A glyph of `size` pixels in `color`.
+design::IconView* detailIconView(const QString& name, int size, const QColor& color, QWidget* parent);
 // Plain text at a pixel size and weight; `lines` > 0 cuts it with an ellipsis.
 design::LineLimitedLabel* detailLabel(const QString& text, double pixelSize, int weight, const QColor& color, QWidget* parent,
                                       int lines = 0);

@@ -21,11 +21,6 @@ namespace nuvra::lab {
 
 namespace {
 
-QColor withAlpha(QColor color, double opacity) {
-    color.setAlphaF(opacity);
-    return color;
-}
-
 // A square tinted badge holding the visit icon.
 class HeroBadge final : public QWidget {
 public:
@@ -36,8 +31,8 @@ protected:
         const design::ControlTheme theme = design::controlThemeFor(this);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(withAlpha(theme.primary, 0.2), 1));
-        painter.setBrush(withAlpha(theme.primary, 0.08));
+        painter.setPen(QPen(detailColorAt(theme.primary, 0.2), 1));
+        painter.setBrush(detailColorAt(theme.primary, 0.08));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.md, theme.radius.md);
         design::paintIcon(painter, QRectF(12, 12, 28, 28), QStringLiteral("commute"), theme.primary);
     }

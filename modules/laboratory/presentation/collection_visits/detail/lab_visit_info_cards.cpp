@@ -19,17 +19,6 @@ namespace nuvra::lab {
 
 namespace {
 
-QColor withAlpha(QColor color, double opacity) {
-    color.setAlphaF(opacity);
-    return color;
-}
-
-design::IconView* iconView(const QString& name, int size, const QColor& color, QWidget* parent) {
-    auto* view = new design::IconView(parent);
-    view->setIcon(name, size, color);
-    return view;
-}
-
 // A rounded box painted behind its children; clickable when given an action.
 class DetailBox final : public QWidget {
 public:
@@ -88,22 +77,23 @@ LabVisitAppointmentAndTeamCard::LabVisitAppointmentAndTeamCard(const CollectionV
     heading->setSpacing(int(theme.spacing.sm));
     heading->addWidget(new LabDetailSectionTitle(QStringLiteral("groups"), detailText("section_appointment_team"), body()), 1);
     if (!hasSchedule_) {
-        auto* chip =
-            detailChip(detailText("lbl_needs_scheduling"), theme.warning, withAlpha(theme.warning, 0.1), std::nullopt, body());
+        auto* chip = detailChip(detailText("lbl_needs_scheduling"), theme.warning, detailColorAt(theme.warning, 0.1),
+                                std::nullopt, body());
         chip->setObjectName(QStringLiteral("lab_needs_scheduling_chip"));
         heading->addWidget(chip);
     }
     column()->addLayout(heading);
     const QString team = labAssignedTeamText(visit, activeTask);
     if (hasSchedule_) {
-        auto* date = new DetailBox(withAlpha(theme.primary, 0.05), withAlpha(theme.primary, 0.15), theme.radius.md, body());
+        auto* date =
+            new DetailBox(detailColorAt(theme.primary, 0.05), detailColorAt(theme.primary, 0.15), theme.radius.md, body());
         date->setObjectName(QStringLiteral("lab_scheduled_date_box"));
         auto* dateColumn = new QVBoxLayout(date);
         dateColumn->setContentsMargins(12, 10, 12, 10);
         dateColumn->setSpacing(4);
         auto* dateHeading = new QHBoxLayout;
         dateHeading->setSpacing(6);
-        dateHeading->addWidget(iconView(QStringLiteral("schedule"), 16, theme.primary, date));
+        dateHeading->addWidget(detailIconView(QStringLiteral("schedule"), 16, theme.primary, date));
         dateHeading->addWidget(detailLabel(detailText("lbl_scheduled_date"), 11, 700, theme.primary, date, 1), 1);
         dateColumn->addLayout(dateHeading);
         auto* when =
@@ -139,7 +129,7 @@ LabVisitAppointmentAndTeamCard::LabVisitAppointmentAndTeamCard(const CollectionV
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->setContentsMargins(16, 16, 16, 16);
     emptyColumn->setSpacing(int(theme.spacing.sm));
-    emptyColumn->addWidget(iconView(QStringLiteral("event_busy"), 36, theme.subtle, empty), 0, Qt::AlignHCenter);
+    emptyColumn->addWidget(detailIconView(QStringLiteral("event_busy"), 36, theme.subtle, empty), 0, Qt::AlignHCenter);
     auto* text = detailLabel(detailText("lbl_needs_scheduling"), theme.type.bodyMedium.pixelSize, 400, theme.subtle, empty);
     text->setHorizontalAlignment(Qt::AlignHCenter);
     emptyColumn->addWidget(text);
@@ -170,7 +160,7 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
     flow->addWidget(title);
     auto* pill = detailChip(
         QString::number(labExpectedSamplesTotal(targetTests)) + QLatin1Char(' ') + detailText("lbl_expected_samples_count"),
-        theme.primary, withAlpha(theme.primary, 0.08), withAlpha(theme.primary, 0.15), heading);
+        theme.primary, detailColorAt(theme.primary, 0.08), detailColorAt(theme.primary, 0.15), heading);
     pill->setObjectName(QStringLiteral("lab_expected_samples_pill"));
     flow->addWidget(pill);
     column()->addWidget(heading);
@@ -193,11 +183,12 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
         entryColumn->setSpacing(int(theme.spacing.sm));
         auto* top = new QHBoxLayout;
         top->setSpacing(12);
-        auto* square = new DetailBox(withAlpha(theme.primary, 0.08), withAlpha(theme.primary, 0.0), theme.radius.sm, entry);
+        auto* square =
+            new DetailBox(detailColorAt(theme.primary, 0.08), detailColorAt(theme.primary, 0.0), theme.radius.sm, entry);
         square->setFixedSize(38, 38);
         auto* squareLayout = new QVBoxLayout(square);
         squareLayout->setContentsMargins(8, 8, 8, 8);
-        squareLayout->addWidget(iconView(QStringLiteral("biotech"), 22, theme.primary, square));
+        squareLayout->addWidget(detailIconView(QStringLiteral("biotech"), 22, theme.primary, square));
         top->addWidget(square, 0, Qt::AlignTop);
         auto* names = new QVBoxLayout;
         names->setSpacing(2);
@@ -211,7 +202,7 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
         auto* countRow = new QHBoxLayout(count);
         countRow->setContentsMargins(8, 4, 8, 4);
         countRow->setSpacing(6);
-        countRow->addWidget(iconView(QStringLiteral("inventory_2"), 14, theme.subtle, count));
+        countRow->addWidget(detailIconView(QStringLiteral("inventory_2"), 14, theme.subtle, count));
         countRow->addWidget(detailLabel(detailText("lbl_expected_samples_count") + QStringLiteral(": ") +
                                             QString::number(test.expectedSamplesCount),
                                         12, 700, theme.textPrimary, count, 1),
@@ -232,13 +223,13 @@ LabVisitSiteLocationCard::LabVisitSiteLocationCard(const CollectionVisitRequestD
     flow->addWidget(new LabDetailSectionTitle(QStringLiteral("pin_drop"), detailText("section_collection_visit"), heading));
     if (!mapUrl_.isEmpty()) {
         auto* button =
-            new DetailBox(Qt::transparent, withAlpha(theme.primary, 0.4), theme.radius.sm, heading, [this] { copyMapUrl(); });
+            new DetailBox(Qt::transparent, detailColorAt(theme.primary, 0.4), theme.radius.sm, heading, [this] { copyMapUrl(); });
         button->setObjectName(QStringLiteral("lab_open_in_maps"));
         button->setAccessibleName(detailText("btn_open_in_maps"));
         auto* row = new QHBoxLayout(button);
         row->setContentsMargins(10, 4, 10, 4);
         row->setSpacing(6);
-        row->addWidget(iconView(QStringLiteral("map"), 16, theme.primary, button));
+        row->addWidget(detailIconView(QStringLiteral("map"), 16, theme.primary, button));
         row->addWidget(detailLabel(detailText("btn_open_in_maps"), 12, 600, theme.primary, button, 1));
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         flow->addWidget(button);
