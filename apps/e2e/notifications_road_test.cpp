@@ -290,6 +290,11 @@ protected:
         myWork = openMyWorkFromHome();
         ASSERT_NE(myWork, nullptr) << "the home card opens My Work";
         ASSERT_TRUE(showView(myWork, "cards", "my_work_cards"));
+        const auto& items = myWork->controller()->pageModel().items;
+        const auto claimed =
+            std::find_if(items.begin(), items.end(), [&](const nuvra::WorkItemModel& item) { return item.id == claimedTask; });
+        ASSERT_NE(claimed, items.end());
+        EXPECT_EQ(claimed->status, QStringLiteral("IN_PROGRESS")) << "the claim holds on the page opened again";
         shot("07_my_work_from_home");
         releaseTheClaimedTask(myWork);
         if (HasFatalFailure()) return;
