@@ -1,20 +1,29 @@
 // My Work and the notification center through the compiled application against
-// the stand-in back end: the administrator opens My Work from its home card,
-// claims a native task, opens its page by route and looks at the kanban board
-// and the calendar; then
-// the inbox at "/notifications" (unread only, one dismissed) and its delivery
-// settings, where in-app delivery is switched off and on again. The road runs
-// in Arabic, then in English.
+// the stand-in back end: the administrator opens the home bell's quick panel
+// and, from it, the notification that leads to My Work; there claims a native
+// task, opens its page by route and looks at the kanban board and the
+// calendar; goes home and opens My Work again from its home card; then opens
+// the inbox through the panel's "View all" (unread only, one dismissed) and its
+// delivery settings, where in-app delivery is switched off and on again. The
+// road runs in Arabic, then in English.
 
 #include "apps/common/scaffold/page_host.h"
 #include "apps/e2e/road_fixture.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/notifications/ui/notification_channel_card.h"
+#include "platform/notifications/ui/notification_panel.h"
+#include "platform/notifications/ui/notification_panel_overlay.h"
+#include "platform/notifications/ui/notification_panel_tile.h"
 #include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/notifications/ui/notification_switch_row.h"
+#include "platform/onboarding/nuvra_home_launcher_screen.h"
+#include "platform/onboarding/nuvra_home_top_bar.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
@@ -32,6 +41,8 @@ namespace {
 using namespace nuvra::e2e;
 using nuvra::MyWorkPage;
 using nuvra::NotificationCenterPage;
+using nuvra::NotificationPanel;
+using nuvra::NotificationPanelOverlay;
 using nuvra::NotificationSettingsPage;
 
 // The administrator's "My Work" card in the Central Laboratory.
@@ -51,12 +62,87 @@ protected:
         return page->controller()->hasLoaded() && !page->controller()->isLoading() && !page->isBusy();
     }
 
+    static MyWorkPage* settledMyWork(MyWorkPage* page) {
+        if (page == nullptr || !waitUntil([&] { return settled(page); }, 30s)) return nullptr;
+        return page;
+    }
+
     MyWorkPage* openMyWorkFromHome() {
         auto* card = waitFor<QAbstractButton>(kMyWorkCard);
         if (card == nullptr) return nullptr;
         card->click();
-        auto* page = waitFor<MyWorkPage>("myWorkPage", 30s);
-        if (page == nullptr || !waitUntil([&] { return settled(page); }, 30s)) return nullptr;
+        return settledMyWork(waitFor<MyWorkPage>("myWorkPage", 30s));
+    }
+
+    bool backHome() {
+        nuvra::returnToQuillonHome();
+        return waitFor("NuvraHomeLauncherScreen") != nullptr;
+    }
+
+    // Presses the home bell, as a person would, and waits for the panel's latest notifications.
+    NotificationPanel* openThePanel() {
+        auto* home = waitFor<nuvra::NuvraHomeLauncherScreen>("NuvraHomeLauncherScreen");
+        if (home == nullptr || home->topBar()->bell() == nullptr) return nullptr;
+        QTest::mouseClick(home->topBar()->bell()->button(), Qt::LeftButton);
+        auto* overlay = waitAnywhere<NotificationPanelOverlay>("notification_panel_overlay");
+        if (overlay == nullptr) return nullptr;
+        NotificationPanel* panel = overlay->panel();
+        if (!waitUntil([&] { return !panel->isLoading() && !panel->hasError() && !panel->tiles().empty(); }, 20s)) return nullptr;
+        return panel;
+    }
+
+    // The card sits in the window's top end corner: the right in English, the left in Arabic.
+    void expectTheCardInTheTopEndCorner(NotificationPanel* panel) {
+        auto* overlay = qobject_cast<NotificationPanelOverlay*>(panel->parentWidget());
+        ASSERT_NE(overlay, nullptr);
+        const QRect card = overlay->cardGeometry();
+        const QRect window = overlay->rect();
+        EXPECT_EQ(card.top(), NotificationPanelOverlay::kMargin);
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+            EXPECT_EQ(card.left(), NotificationPanelOverlay::kMargin);
+        } else {
+            EXPECT_EQ(window.right() - card.right(), NotificationPanelOverlay::kMargin);
+        }
+        EXPECT_EQ(panel->titleLabel()->text(), NotificationPanel::titleText(panel->summary().unreadCount));
+    }
+
+    nuvra::NotificationPanelTile* tileLeadingTo(NotificationPanel* panel, const QString& actionUrl) {
+        for (nuvra::NotificationPanelTile* tile : panel->tiles()) {
+            if (tile->item().actionUrl == actionUrl && tile->item().actionRef("route_key").isEmpty()) return tile;
+        }
+        return nullptr;
+    }
+
+    // Opens, from the panel, the notification whose action leads to My Work.
+    MyWorkPage* openMyWorkFromThePanel(NotificationPanel* panel) {
+        nuvra::NotificationPanelTile* tile = tileLeadingTo(panel, QStringLiteral("/my-work"));
+        if (tile == nullptr) return nullptr;
+        openedNotification = tile->item().uuid;
+        panel->listView()->ensureWidgetVisible(tile);
+        const QPointer<QWidget> overlay = panel->parentWidget();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        if (!waitUntil([&] { return overlay.isNull() || !overlay->isVisible(); }, 10s)) return nullptr;
+        return settledMyWork(waitFor<MyWorkPage>("myWorkPage", 30s));
+    }
+
+    // The notification opened from the panel was marked read on the way.
+    void expectTheOpenedNotificationRead(NotificationPanel* panel) {
+        const auto& tiles = panel->tiles();
+        const auto opened = std::find_if(tiles.begin(), tiles.end(), [&](nuvra::NotificationPanelTile* tile) {
+            return tile->item().uuid == openedNotification;
+        });
+        ASSERT_NE(opened, tiles.end()) << "the opened notification is among the latest";
+        EXPECT_TRUE((*opened)->item().isRead);
+        EXPECT_FALSE((*opened)->showsUnreadDot());
+    }
+
+    // "View all" in the panel opens the inbox.
+    NotificationCenterPage* openInboxFrom(NotificationPanel* panel) {
+        const QPointer<QWidget> overlay = panel->parentWidget();
+        QTest::mouseClick(panel->viewAllButton(), Qt::LeftButton);
+        if (!waitUntil([&] { return overlay.isNull() || !overlay->isVisible(); }, 10s)) return nullptr;
+        auto* page = waitFor<NotificationCenterPage>("notification_center_page", 20s);
+        if (page == nullptr || !waitUntil([&] { return !page->isLoading() && !page->page().items.empty(); }, 20s)) return nullptr;
         return page;
     }
 
@@ -95,7 +181,7 @@ protected:
             },
             20s))
             << "after the reload the task is in progress";
-        shot("02_my_work_claimed");
+        shot("03_my_work_claimed");
         claimedTask = id;
     }
 
@@ -108,7 +194,7 @@ protected:
         ASSERT_TRUE(
             waitUntil([&] { return page->task().has_value() && page->task()->uuid == claimedTask && !page->isLoading(); }, 20s));
         EXPECT_EQ(page->task()->status, QStringLiteral("IN_PROGRESS"));
-        shot("03_task_page");
+        shot("04_task_page");
         nuvra::PageHost::closePage(page);
         ASSERT_TRUE(waitUntil([&] { return myWork->isVisible(); }, 10s));
     }
@@ -131,21 +217,13 @@ protected:
             20s));
     }
 
-    NotificationCenterPage* openInbox() {
-        auto opening = nuvra::PlatformRoutingService::navigateTo(root(), QStringLiteral("/notifications"));
-        running.push_back(std::move(opening));
-        auto* page = waitFor<NotificationCenterPage>("notification_center_page", 20s);
-        if (page == nullptr || !waitUntil([&] { return !page->isLoading() && !page->page().items.empty(); }, 20s)) return nullptr;
-        return page;
-    }
-
     void showUnreadAndDismissOne(NotificationCenterPage* inbox) {
         QTest::mouseClick(inbox->modeSelector()->segment(1), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return inbox->unreadOnly() && !inbox->isLoading(); }, 15s));
         const auto& items = inbox->page().items;
         ASSERT_FALSE(items.empty());
         EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& item) { return item.isRead; }));
-        shot("06_inbox_unread");
+        shot("10_inbox_unread");
         const QString uuid = items.front().uuid;
         const int total = inbox->page().total;
         auto* dismiss = inbox->findChild<QAbstractButton*>(QStringLiteral("btn_dismiss_") + uuid);
@@ -159,7 +237,7 @@ protected:
                        std::none_of(now.begin(), now.end(), [&](const auto& item) { return item.uuid == uuid; });
             },
             15s));
-        shot("07_inbox_dismissed");
+        shot("11_inbox_dismissed");
     }
 
     // In-app delivery as the settings page shows it.
@@ -178,49 +256,71 @@ protected:
         auto* page = waitFor<NotificationSettingsPage>("notification_settings_page", 20s);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(waitUntil([&] { return inAppEnabled(page) == true && page->channelCard(QStringLiteral("IN_APP")); }, 20s));
-        shot("08_settings");
+        shot("12_settings");
         for (const bool on : {false, true}) {
             auto* toggle = page->channelCard(QStringLiteral("IN_APP"))->channelRow()->toggle();
             clickMiddleOf(toggle);
             ASSERT_TRUE(waitUntil([&] { return inAppEnabled(page) == on && page->saving().isEmpty(); }, 15s)) << on;
-            if (!on) shot("09_settings_in_app_off");
+            if (!on) shot("13_settings_in_app_off");
         }
-        shot("10_settings_in_app_on");
+        shot("14_settings_in_app_on");
     }
 
     void walk(const char* code) {
         language = QString::fromLatin1(code);
-        MyWorkPage* myWork = openMyWorkFromHome();
-        ASSERT_NE(myWork, nullptr) << "the home card opens My Work";
-        shot("01_my_work");
+        NotificationPanel* panel = openThePanel();
+        ASSERT_NE(panel, nullptr) << "the home bell opens its panel";
+        expectTheCardInTheTopEndCorner(panel);
+        shot("01_panel");
+        MyWorkPage* myWork = openMyWorkFromThePanel(panel);
+        ASSERT_NE(myWork, nullptr) << "the panel's notification opens My Work";
+        shot("02_my_work_from_panel");
         claimANativeTask(myWork);
         if (HasFatalFailure()) return;
         openTheClaimedTask(myWork);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(showView(myWork, "kanban", "my_work_kanban"));
-        shot("04_my_work_kanban");
+        shot("05_my_work_kanban");
         ASSERT_TRUE(showView(myWork, "calendar", "my_work_calendar"));
-        shot("05_my_work_calendar");
+        shot("06_my_work_calendar");
+        // The panel opened My Work over home: going back shows home again.
+        sendBack();
+        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+
+        myWork = openMyWorkFromHome();
+        ASSERT_NE(myWork, nullptr) << "the home card opens My Work";
         ASSERT_TRUE(showView(myWork, "cards", "my_work_cards"));
+        const auto& items = myWork->controller()->pageModel().items;
+        const auto claimed =
+            std::find_if(items.begin(), items.end(), [&](const nuvra::WorkItemModel& item) { return item.id == claimedTask; });
+        ASSERT_NE(claimed, items.end());
+        EXPECT_EQ(claimed->status, QStringLiteral("IN_PROGRESS")) << "the claim holds on the page opened again";
+        shot("07_my_work_from_home");
         releaseTheClaimedTask(myWork);
         if (HasFatalFailure()) return;
+        ASSERT_TRUE(backHome());
 
-        NotificationCenterPage* inbox = openInbox();
-        ASSERT_NE(inbox, nullptr);
+        panel = openThePanel();
+        ASSERT_NE(panel, nullptr);
+        expectTheOpenedNotificationRead(panel);
+        shot("08_panel_again");
+        NotificationCenterPage* inbox = openInboxFrom(panel);
+        ASSERT_NE(inbox, nullptr) << "the panel's \"View all\" opens the inbox";
+        shot("09_inbox");
         showUnreadAndDismissOne(inbox);
         if (HasFatalFailure()) return;
         switchInAppOffAndOn(inbox);
         if (HasFatalFailure()) return;
-        nuvra::returnToQuillonHome();
-        ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
+        ASSERT_TRUE(backHome());
     }
 
     QString language;
     QString claimedTask;
+    QString openedNotification;
     std::vector<QCoro::Task<>> running;
 };
 
-TEST_F(NotificationsRoad, MyWorkFromHomeThenTheInboxAndItsSettings) {
+TEST_F(NotificationsRoad, MyWorkFromTheBellAndHomeThenTheInboxAndItsSettings) {
     startClient();
     signInAs(QString::fromLatin1(kDemoEmail));
     ASSERT_TRUE(reachHome());
