@@ -515,6 +515,8 @@ void NuvraAppScaffold::navigateToRoute(const QString& route) {
 
 void NuvraAppScaffold::goHome() {
     history_.clear();
+    // Home may be the screen already, with pages over it: the rebuild would keep them.
+    pageHost_->closePages();
     targetRoute_ = QString::fromLatin1(kHomeRoute);
     scheduleRebuild();
 }

@@ -597,6 +597,18 @@ TEST_F(ScaffoldPages, RecordOpenersPushTheirPageWithItsArguments) {
     EXPECT_EQ(scaffold->activeScreen(), home.data());
 }
 
+TEST_F(ScaffoldPages, GoingHomeClosesThePagesOverHome) {
+    startOnHome();
+    auto closed = openPage();
+    ASSERT_EQ(scaffold->pageHost()->pages().size(), 1u);
+
+    returnToQuillonHome();
+    EXPECT_TRUE(waitUntil([&] { return *closed; }));
+    EXPECT_TRUE(scaffold->pageHost()->pages().empty());
+    EXPECT_EQ(scaffold->pageHost()->currentWidget(), scaffold->activeScreen());
+    EXPECT_TRUE(showing("test_home"));
+}
+
 TEST_F(ScaffoldPages, PagesStackAndARouteChangeClosesThemAll) {
     startOnHome();
     auto first = openPage();

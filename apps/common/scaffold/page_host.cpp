@@ -48,8 +48,12 @@ PageHost::~PageHost() {
     while (!entries_.empty()) closeTop();
 }
 
-void PageHost::setScreen(QWidget* screen, const QString& route) {
+void PageHost::closePages() {
     while (!entries_.empty()) closeTop();
+}
+
+void PageHost::setScreen(QWidget* screen, const QString& route) {
+    closePages();
     if (screen_) {
         removeWidget(screen_);
         screen_->deleteLater();

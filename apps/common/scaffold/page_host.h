@@ -62,6 +62,8 @@ public:
     std::vector<QWidget*> pages() const;
     QWidget* topPage() const;
 
+    // Closes every pushed page without asking, leaving the screen.
+    void closePages();
     // Asks the leave check, then closes the top page; false when nothing
     // was closed.
     QCoro::Task<bool> back();
