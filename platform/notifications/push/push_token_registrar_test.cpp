@@ -57,7 +57,7 @@ TEST_F(PushRegistration, RegistersEachTokenOnceWithTheDeviceDescription) {
     runTask(registrar->sync());
     runTask(registrar->sync());
     ASSERT_EQ(puts().size(), 1u);
-    const testing::RecordedRequest& sent = puts()[0];
+    const testing::RecordedRequest sent = puts()[0];
     EXPECT_EQ(sent.header("authorization"), "Bearer bearer-1");
     // The keys in the documented order, not merely the same members.
     EXPECT_EQ(sent.body, QByteArray(R"({"device_id":")") + storedId()->toUtf8() +
