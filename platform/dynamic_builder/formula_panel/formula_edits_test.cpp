@@ -77,7 +77,7 @@ TEST(FormulaExpressionEdits, TheCheckLineStates) {
     }
 }
 
-TEST(FormulaSimulationPieces, InputsResultsAndFailures) {
+TEST(FormulaSimulation, InputsResultsAndFailures) {
     EXPECT_EQ(formula_simulation::inputValue(QStringLiteral(" 12.5 ")), 12.5);
     EXPECT_EQ(formula_simulation::inputValue(QStringLiteral("abc")), 0.0);
     EXPECT_EQ(formula_simulation::inputValue(QString()), 0.0);
