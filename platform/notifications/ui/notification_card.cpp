@@ -12,34 +12,15 @@
 #include "platform/notifications/notification_inbox_rules.h"
 #include "platform/notifications/ui/notification_chip.h"
 #include "platform/notifications/ui/notification_ui_text.h"
+#include "platform/notifications/ui/notification_unread_dot.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace nuvra {
-namespace {
-
-// The 8 x 8 mark beside an unread title.
-class UnreadDot : public QWidget {
-public:
-    UnreadDot() { setFixedSize(8, 8); }
-    QColor color;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(rect());
-    }
-};
-
-}  // namespace
 
 QColor notificationPriorityColor(const design::ControlTheme& theme, const QString& priority) {
     switch (NotificationInboxRules::priorityTone(priority)) {
@@ -64,8 +45,7 @@ NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     titleRow->setSpacing(6);
     title_ = design::makePlainLabel({});
     title_->setWordWrap(true);
-    auto* dot = new UnreadDot;
-    dot_ = dot;
+    dot_ = new NotificationUnreadDot;
     titleRow->addWidget(title_, 1);
     titleRow->addWidget(dot_, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
@@ -137,9 +117,8 @@ void NotificationCard::render() {
     design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleSmall, unread ? 700 : 500), theme.textPrimary);
     // No wider than the text on one line, so the dot follows it; narrower, it wraps.
     title_->setMaximumWidth(QFontMetrics(title_->font()).horizontalAdvance(item_.title) + 2);
-    static_cast<UnreadDot*>(dot_)->color = theme.primary;
+    dot_->setColor(theme.primary);
     dot_->setVisible(unread);
-    dot_->update();
 
     body_->setText(item_.body);
     body_->setFont(design::themeFont(theme, theme.type.bodyMedium));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notifications/notification_records.h"
+#include "platform/notifications/ui/notification_unread_dot.h"
 
 #include <QColor>
 #include <QWidget>
@@ -57,7 +58,7 @@ private:
     design::NuvraCard* surface_;
     design::IconView* tile_;
     QLabel* title_;
-    QWidget* dot_;
+    NotificationUnreadDot* dot_;
     design::LineLimitedLabel* body_;
     NotificationChip* category_;
     NotificationChip* priority_;

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/notifications/ui/notification_unread_dot.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,22 +18,6 @@ namespace nuvra {
 namespace {
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-// An 8 pixel dot, level with the middle of the title's line.
-class Dot : public QWidget {
-public:
-    Dot() { setFixedSize(8, 8); }
-    QColor color;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(QRectF(0, (height() - 8) / 2.0, 8, 8));
-    }
-};
 
 }  // namespace
 
@@ -52,7 +37,7 @@ NotificationPanelTile::NotificationPanelTile(NotificationItem item, QWidget* par
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(12);
-    dot_ = new Dot;
+    dot_ = new NotificationUnreadDot;
     row->addWidget(dot_, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
@@ -79,8 +64,7 @@ void NotificationPanelTile::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool unread = !item_.isRead;
     // Read items keep the dot's room so titles line up.
-    static_cast<Dot*>(dot_)->color = unread ? theme.primary : QColor(Qt::transparent);
-    dot_->update();
+    dot_->setColor(unread ? theme.primary : QColor(Qt::transparent));
     dot_->setFixedSize(8, QFontMetrics(design::themeFont(theme, theme.type.titleSmall)).lineSpacing());
     title_->setFont(design::themeFont(theme, theme.type.titleSmall, unread ? 700 : 500));
     title_->setColor(theme.textPrimary);

@@ -8,6 +8,8 @@ class QLabel;
 
 namespace nuvra {
 
+class NotificationUnreadDot;
+
 namespace design {
 class LineLimitedLabel;
 }
@@ -41,7 +43,7 @@ private:
     void restyle();
 
     NotificationItem item_;
-    QWidget* dot_;
+    NotificationUnreadDot* dot_;
     design::LineLimitedLabel* title_;
     design::LineLimitedLabel* body_;
     QLabel* time_;
