@@ -31,7 +31,12 @@ Json describeBody(const RequestOptions& options) {
 // "req-" and eight random hex digits, from the seeded generator (a system
 // random read per request is a system call; the id only tells requests apart).
 QString correlationId() {
-    return QStringLiteral("req-") + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    quint32 value = QRandomGenerator::global()->generate();
+    QString id = QStringLiteral("req-00000000");
+    QChar* hex = id.data();  // one allocation for the whole id
+    for (qsizetype i = id.size() - 1; i >= 4; --i, value >>= 4) hex[i] = digits[value & 0xf];
+    return id;
 }
 
 QString requestLine(const RequestOptions& options) {

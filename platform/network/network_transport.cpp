@@ -54,7 +54,8 @@ struct ReplyWatch {
     bool cancelled = false;
     bool redirectRefused = false;
     HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
-    QElapsedTimer lastReceived;  // restarted on each sign of the answer; the timer catches up when it fires
+    std::chrono::milliseconds armedLimit{0};  // what the timer was last started with
+    QElapsedTimer lastReceived;               // restarted on each sign of the answer; the timer catches up when it fires
 };
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
@@ -82,7 +83,9 @@ bool carriesCredentials(const HttpHeaders& headers) {
            headers.contains(QStringLiteral("X-Tenant-Id"));
 }
 
-bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0)); }
+bool hasLineBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0); });
+}
 
 // Authenticated requests stay on their origin; no redirect goes from https
 // to http, and plain http only ever goes to loopback hosts.
@@ -219,20 +222,24 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         if (guarded) guarded->abort();
     });
     timer->start(connectLimit);
+    watch->armedLimit = connectLimit;
     if (payload.size() > kLargeBodyBytes) {
         QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer, sendLimit](qint64 sentBytes, qint64) {
             if (watch->sent || sentBytes <= 0) return;
             watch->sending = true;
             timer->start(sendLimit);
+            watch->armedLimit = sendLimit;
         });
     }
     // Restarting a timer per signal costs more than the request's own work on
-    // loopback: only the first sign starts the receive limit, later ones move its mark.
+    // loopback: later signs only move the mark, and the timer catches up when
+    // it fires. The first sign restarts it only when the receive limit is the
+    // shorter one (a timer that fires early just waits on for the rest).
     const auto receiving = [watch, timer, receiveLimit] {
         watch->lastReceived.start();
         if (watch->sent) return;
         watch->sent = true;
-        timer->start(receiveLimit);
+        if (receiveLimit < watch->armedLimit) timer->start(receiveLimit);
     };
     QObject::connect(rawReply, &QNetworkReply::requestSent, timer, receiving);
     QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -311,6 +312,38 @@ TEST_F(PlatformApiClientTest, ServerThatNeverAnswersTimesOut) {
     const ApiError error = failureOf(client().request<Json>({"/slow/", HttpMethod::post, true, std::chrono::milliseconds(150)}));
     EXPECT_EQ(error.code, "TIMEOUT_ERROR");
     EXPECT_EQ(error.statusCode, 0);
+}
+
+// A silent server ends the call at the receive limit, whether that is longer
+// or shorter than the connect limit.
+TEST_F(PlatformApiClientTest, SilentServerEndsAtTheReceiveLimit) {
+    struct Limits {
+        std::chrono::milliseconds connect;
+        std::chrono::milliseconds receive;
+    };
+    backend.on("POST", "/silent/").neverAnswer();
+    for (const Limits limits : {Limits{100ms, 400ms}, Limits{5000ms, 150ms}}) {
+        HttpClientSettings settings;
+        settings.baseUrl = backend.baseUrl().toString();
+        settings.connectTimeout = limits.connect;
+        settings.receiveTimeout = limits.receive;
+        const auto http = HttpClient::create(settings);
+        RequestOptions options;
+        options.method = QStringLiteral("POST");
+        options.path = QStringLiteral("/silent/");
+        QElapsedTimer elapsed;
+        elapsed.start();
+        try {
+            nuvra::testing::runTask(http->fetch(options));
+            ADD_FAILURE() << "the call succeeded";
+        } catch (const HttpException& failure) {
+            EXPECT_EQ(failure.kind(), HttpFailureKind::receiveTimeout);
+        }
+        EXPECT_GE(elapsed.elapsed(), limits.receive.count());
+        if (limits.receive < limits.connect) {
+            EXPECT_LT(elapsed.elapsed(), limits.connect.count());
+        }
+    }
 }
 
 // Answers every request with its body in pieces, one piece per gap.

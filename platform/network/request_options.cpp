@@ -32,6 +32,8 @@ QUrl RequestOptions::uri() const {
         const QString existing = url.query(QUrl::FullyEncoded);
         url.setQuery(existing.isEmpty() ? query.toString() : existing + u'&' + query.toString(), QUrl::StrictMode);
     }
+    // Without a "." in the path there is no dot segment to remove.
+    if (!url.path().contains(u'.')) return url;
     return url.adjusted(QUrl::NormalizePathSegments);
 }
 
