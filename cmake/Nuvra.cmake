@@ -15,6 +15,28 @@ function(nuvra_add_folders)
   endforeach()
 endfunction()
 
+# The targets whose precompiled headers every library, test program and bench
+# reuses (see cmake/precompiled/). They take the definitions every consumer
+# has: Qt Core's for the common set, the test support library's for the tests.
+# The other headers' folders come without their modules' *_LIB definitions,
+# which GCC would otherwise demand of every consumer.
+function(nuvra_add_precompiled_headers)
+  set(dir ${PROJECT_SOURCE_DIR}/cmake/precompiled)
+  add_library(nuvra_precompiled_common OBJECT ${dir}/empty.cpp)
+  target_link_libraries(nuvra_precompiled_common PRIVATE Qt6::Core)
+  foreach(dep Qt6::Gui Qt6::Widgets QCoro6::Core nlohmann_json::nlohmann_json)
+    target_include_directories(nuvra_precompiled_common SYSTEM PRIVATE
+      $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_include_directories(nuvra_precompiled_common PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(nuvra_precompiled_common PRIVATE ${dir}/common.h)
+
+  add_library(nuvra_precompiled_tests OBJECT ${dir}/empty.cpp)
+  target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
+  target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(nuvra_precompiled_tests PRIVATE ${dir}/tests.h)
+endfunction()
+
 # nuvra_library(<target> [SHARED] [MOC] DEPS <libs...> TEST_DEPS <libs...>
 #               [TEST_LABELS <labels...>] [NO_TESTS])
 # Sources are the folder's *.cpp and *.h. Files ending in _test.cpp join the
@@ -35,6 +57,7 @@ function(nuvra_library target)
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_DEPS})
+  target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_common)
   if(A_MOC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
@@ -127,6 +150,7 @@ function(nuvra_test target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_DEPS} nuvra_testing GTest::gtest GTest::gmock)
+  target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   set(env "QT_QPA_PLATFORM=offscreen;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}")
@@ -142,6 +166,7 @@ function(nuvra_benchmark area)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${area} ${A_SOURCES})
   target_link_libraries(bench_${area} PRIVATE ${A_DEPS} benchmark::benchmark)
+  target_precompile_headers(bench_${area} REUSE_FROM nuvra_precompiled_common)
   target_include_directories(bench_${area} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(bench_${area} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
