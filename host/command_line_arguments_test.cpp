@@ -69,7 +69,10 @@ TEST(Utf8FromWide, CutsLongArgumentsToTheirFirst32767Units) {
     QString fits(32765, QLatin1Char('c'));
     fits += QString::fromUtf8("\xF0\x9F\x98\x80");
     fits += QLatin1Char('d');
-    EXPECT_EQ(utf8FromWide(fits), std::string(32765, 'c') + "\xF0\x9F\x98\x80");
+    // Appended, not added to a temporary: GCC 12 warns falsely on the latter at -O2.
+    std::string expected(32765, 'c');
+    expected += "\xF0\x9F\x98\x80";
+    EXPECT_EQ(utf8FromWide(fits), expected);
 }
 
 }  // namespace
