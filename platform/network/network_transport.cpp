@@ -54,8 +54,7 @@ struct ReplyWatch {
     bool cancelled = false;
     bool redirectRefused = false;
     HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
-    std::chrono::milliseconds armedLimit{0};  // what the timer was last started with
-    QElapsedTimer lastReceived;               // restarted on each sign of the answer; the timer catches up when it fires
+    QElapsedTimer lastReceived;  // restarted on each sign of the answer; the timer catches up when it fires
 };
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
@@ -222,13 +221,11 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         if (guarded) guarded->abort();
     });
     timer->start(connectLimit);
-    watch->armedLimit = connectLimit;
     if (payload.size() > kLargeBodyBytes) {
         QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer, sendLimit](qint64 sentBytes, qint64) {
             if (watch->sent || sentBytes <= 0) return;
             watch->sending = true;
             timer->start(sendLimit);
-            watch->armedLimit = sendLimit;
         });
     }
     // Restarting a timer per signal costs more than the request's own work on
@@ -239,7 +236,7 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         watch->lastReceived.start();
         if (watch->sent) return;
         watch->sent = true;
-        if (receiveLimit < watch->armedLimit) timer->start(receiveLimit);
+        if (receiveLimit < timer->intervalAsDuration()) timer->start(receiveLimit);
     };
     QObject::connect(rawReply, &QNetworkReply::requestSent, timer, receiving);
     QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);
