@@ -102,15 +102,33 @@ function(nuvra_test_group_for rel out)
   set(${out} nuvra_${key}_tests PARENT_SCOPE)
 endfunction()
 
-# nuvra_folder_tests([DEFINITIONS <defs...>] [DEPENDS <targets...>]): compile
-# definitions and build-order dependencies the current folder's tests need,
-# given to the test executable of its area.
+# nuvra_folder_tests([DEFINITIONS <defs...>] [DEPENDS <targets...>]
+#                    [BUILT_FILES <MACRO>=<target>...]): compile definitions,
+# build-order dependencies and built files (see nuvra_test_built_files) the
+# current folder's tests need, given to the test executable of its area.
 function(nuvra_folder_tests)
-  cmake_parse_arguments(A "" "" "DEFINITIONS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEFINITIONS;DEPENDS;BUILT_FILES" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   nuvra_test_group_for(${rel} group)
   set_property(GLOBAL APPEND PROPERTY ${group}_DEFINITIONS ${A_DEFINITIONS})
   set_property(GLOBAL APPEND PROPERTY ${group}_DEPENDS ${A_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY ${group}_BUILT_FILES ${A_BUILT_FILES})
+endfunction()
+
+# nuvra_test_built_files(<test> <MACRO>=<target>...): defines each MACRO as the
+# path of the target's file from the test programs' folder, which the test
+# resolves with nuvra::testing::buildFile(), and builds the target first. The
+# path is relative so that test objects are the same in every clone and the
+# compiler cache serves them at any path.
+function(nuvra_test_built_files test)
+  foreach(pair IN LISTS ARGN)
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 macro)
+    list(GET parts 1 built)
+    target_compile_definitions(${test} PRIVATE
+      ${macro}="$<PATH:RELATIVE_PATH,$<TARGET_FILE:${built}>,${PROJECT_BINARY_DIR}/tests>")
+    add_dependencies(${test} ${built})
+  endforeach()
 endfunction()
 
 # Makes the grouped test executables and writes the folder of every library
@@ -125,6 +143,7 @@ function(nuvra_finish_test_groups)
     get_property(definitions GLOBAL PROPERTY ${group}_DEFINITIONS)
     get_property(moc GLOBAL PROPERTY ${group}_MOC)
     get_property(depends GLOBAL PROPERTY ${group}_DEPENDS)
+    get_property(built_files GLOBAL PROPERTY ${group}_BUILT_FILES)
     list(REMOVE_DUPLICATES deps)
     if(labels)
       list(REMOVE_DUPLICATES labels)
@@ -139,6 +158,10 @@ function(nuvra_finish_test_groups)
     if(depends)
       add_dependencies(${group} ${depends})
     endif()
+    if(built_files)
+      list(REMOVE_DUPLICATES built_files)
+      nuvra_test_built_files(${group} ${built_files})
+    endif()
   endforeach()
   get_property(dirs GLOBAL PROPERTY NUVRA_LIBRARY_DIRS)
   list(JOIN dirs "\n" text)
@@ -150,13 +173,7 @@ function(nuvra_test target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_DEPS} nuvra_testing GTest::gtest GTest::gmock)
-  # QTest's definitions name the folder a test program is made in: only those
-  # made at the top, as the precompiled tests header is, can share it.
-  if(CMAKE_CURRENT_SOURCE_DIR STREQUAL PROJECT_SOURCE_DIR)
-    target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_tests)
-  else()
-    target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_common)
-  endif()
+  target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   set(env "QT_QPA_PLATFORM=offscreen;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}")

@@ -1,5 +1,7 @@
 // Runs the built program in a copied run folder, with the placeholder
 // application as data/libapp.so.
+#include "testing/build_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ namespace {
 
 QString runtimeDir() {
     const QString fromEnv = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
-    return fromEnv.isEmpty() ? QFileInfo(QStringLiteral(NUVRA_HOST_PROGRAM)).absolutePath() : fromEnv;
+    return fromEnv.isEmpty() ? QFileInfo(nuvra::testing::buildFile(NUVRA_HOST_PROGRAM)).absolutePath() : fromEnv;
 }
 
 struct ProgramRun {
@@ -38,7 +40,8 @@ protected:
             ASSERT_TRUE(QFile::copy(source.filePath(file), dir.filePath(file))) << file.toStdString();
         }
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(NUVRA_PLACEHOLDER_APP), dir.filePath(QStringLiteral("data/libapp.so"))));
+        ASSERT_TRUE(
+            QFile::copy(nuvra::testing::buildFile(NUVRA_PLACEHOLDER_APP), dir.filePath(QStringLiteral("data/libapp.so"))));
         reportPath = dir.filePath(QStringLiteral("report.json"));
     }
 

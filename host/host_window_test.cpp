@@ -2,6 +2,7 @@
 
 #include "host/engine/engine.h"
 #include "host/host_project.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ private:
 
 nuvra::engine::Project placeholderProject(std::vector<std::string> arguments = {}) {
     auto project = nuvra::host::projectFromDataFolder(QStringLiteral("data"), std::move(arguments));
-    project.applicationLibraryPath = QStringLiteral(NUVRA_PLACEHOLDER_APP);
+    project.applicationLibraryPath = nuvra::testing::buildFile(NUVRA_PLACEHOLDER_APP);
     return project;
 }
 

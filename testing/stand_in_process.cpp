@@ -11,6 +11,12 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
+
 namespace nuvra::testing {
 
 namespace {
@@ -19,6 +25,11 @@ constexpr char kTestPasswordRounds[] = "1000";
 
 StandInProcess::StandInProcess(QString serverPath) : serverPath_(std::move(serverPath)) {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
+#ifdef Q_OS_LINUX
+    // A test that crashes never reaches the destructor: the server goes with it
+    // instead of holding its port and database for the rest of the run.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
 }
 
 StandInProcess::~StandInProcess() { stop(); }

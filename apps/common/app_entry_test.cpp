@@ -3,6 +3,7 @@
 #include "host/engine/engine.h"
 #include "host/engine/view_controller.h"
 #include "testing/backend/test_backend.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ TEST(AppEntry, StartsTheRootViewInsideTheEngineViewOnTheSignInScreen) {
     qputenv("NUVRA_API_ORIGIN", backend.baseUrl().toString().toUtf8());
 
     Project project;
-    project.applicationLibraryPath = QStringLiteral(NUVRA_APP_LIBRARY);
+    project.applicationLibraryPath = nuvra::testing::buildFile(NUVRA_APP_LIBRARY);
     project.entryArguments = {"ignored", "arguments"};
     auto controller = ViewController::create(800, 600, Engine::create(project));
     ASSERT_NE(controller, nullptr);

@@ -7,6 +7,7 @@
 #include "host/engine/engine.h"
 #include "host/engine/view_controller.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -94,7 +95,7 @@ protected:
 
     void startClient() {
         Project project;
-        project.applicationLibraryPath = QStringLiteral(NUVRA_APP_LIBRARY);
+        project.applicationLibraryPath = nuvra::testing::buildFile(NUVRA_APP_LIBRARY);
         controller = ViewController::create(1280, 800, Engine::create(project));
         ASSERT_NE(controller, nullptr);
         controller->view()->nativeWindow()->resize(1280, 800);
@@ -450,7 +451,7 @@ protected:
 
     QTemporaryDir data;
     QByteArray savedHome;
-    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString origin;
     QString password;
     QString adminPassword;  // the demo administrator's, once changed on the profile

@@ -2,6 +2,7 @@
 
 #include "host/engine/plugin_registrar.h"
 #include "host/engine/view_controller.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,9 @@ TEST(ViewController, IsNotCreatedWhenTheLibraryOrItsEntryIsMissing) {
         QString library;
         QString entry;
     };
-    for (const Case& c :
-         {Case{QStringLiteral("/nonexistent/libapp.so"), QString()}, Case{QStringLiteral(NUVRA_ENGINE_LIBRARY), QString()},
-          Case{QStringLiteral(NUVRA_PLACEHOLDER_APP), QStringLiteral("no_such_entry")}}) {
+    for (const Case& c : {Case{QStringLiteral("/nonexistent/libapp.so"), QString()},
+                          Case{nuvra::testing::buildFile(NUVRA_ENGINE_LIBRARY), QString()},
+                          Case{nuvra::testing::buildFile(NUVRA_PLACEHOLDER_APP), QStringLiteral("no_such_entry")}}) {
         SCOPED_TRACE(c.library.toStdString());
         Project project = projectFor(c.library);
         project.entryPointName = c.entry;
@@ -54,8 +55,8 @@ TEST(ViewController, IsNotCreatedWhenTheLibraryOrItsEntryIsMissing) {
 
 TEST(ViewController, RunsTheEntryLaterWithTheArgumentsAndPresentsOneFirstFrame) {
     const std::vector<std::string> arguments{"alpha", "two words", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", ""};
-    auto controller =
-        ViewController::create(1600, 900, Engine::create(projectFor(QStringLiteral(NUVRA_PLACEHOLDER_APP), arguments)));
+    auto controller = ViewController::create(
+        1600, 900, Engine::create(projectFor(nuvra::testing::buildFile(NUVRA_PLACEHOLDER_APP), arguments)));
     ASSERT_NE(controller, nullptr);
     Engine* engine = controller->engine();
     EXPECT_EQ(Engine::running(), engine);

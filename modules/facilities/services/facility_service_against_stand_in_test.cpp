@@ -3,6 +3,7 @@
 
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -36,7 +37,7 @@ protected:
     QTemporaryDir data;
     QString password;
     QString token;
-    testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
 };
 
 TEST_F(FacilitiesAgainstStandIn, EveryServiceCallWorksEndToEnd) {

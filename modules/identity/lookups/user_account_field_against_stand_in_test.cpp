@@ -8,6 +8,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -104,7 +105,7 @@ protected:
     }
 
     QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString password;
     ManualClock clock;
     std::shared_ptr<nuvra::testing::FakeSession> session;

@@ -1,6 +1,7 @@
 #include "modules/person/registry/person_registry_ui_service.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -33,7 +34,7 @@ protected:
     }
 
     QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::shared_ptr<PersonApiClient> client;
     std::unique_ptr<PersonRegistryUiService> service;
 };

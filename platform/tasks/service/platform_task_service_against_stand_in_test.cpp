@@ -1,6 +1,7 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -48,7 +49,7 @@ protected:
     }
 
     QTemporaryDir data;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString token;
 };
 

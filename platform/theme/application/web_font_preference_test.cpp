@@ -9,6 +9,7 @@
 #include "platform/theme/provider/theme_preference_service.h"
 #include "platform/theme/typography/font_availability.h"
 #include "platform/theme/typography/web_font_loader.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -49,7 +50,7 @@ protected:
     }
 
     QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString origin;
     QString password;
 };

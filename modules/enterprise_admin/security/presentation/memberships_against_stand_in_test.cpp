@@ -8,6 +8,7 @@
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -59,7 +60,7 @@ protected:
     QString adminToken;
     QString teacherToken;
     std::unique_ptr<SecurityService> admin;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
 };
 
 TEST_F(MembershipJourney, AcceptedInvitationThenSuspendAndReactivate) {

@@ -9,6 +9,7 @@
 #include "platform/design_system/support/image_loader.h"
 #include "platform/network/client_test_support.h"
 #include "platform/network/session_source.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -31,16 +32,7 @@ const QString kDemoOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000
 const QString kDemoReport = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
 const QString kForeignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0ff");
 
-// The build puts the stand-in next to the tests' folder unless told otherwise.
-QString standInProgram() {
-#ifdef NUVRA_SANDBOX_SERVER
-    return QStringLiteral(NUVRA_SANDBOX_SERVER);
-#else
-    const QString fromEnvironment = qEnvironmentVariable("NUVRA_SANDBOX_SERVER");
-    if (!fromEnvironment.isEmpty()) return fromEnvironment;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/nuvra_sandbox_server");
-#endif
-}
+QString standInProgram() { return nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER); }
 
 QByteArray pngBytes() {
     QImage image(48, 48, QImage::Format_ARGB32);

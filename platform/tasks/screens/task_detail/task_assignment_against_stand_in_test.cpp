@@ -19,6 +19,7 @@
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/theme/typography/bundled_fonts.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -123,7 +124,7 @@ protected:
     }
 
     QTemporaryDir data;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     testing::ScreenshotLook look;
     QString password;
     QString token;

@@ -27,6 +27,7 @@
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
@@ -178,7 +179,7 @@ protected:
     }
 
     QTemporaryDir data;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString password;
     QString token;
     std::unique_ptr<QWidget> pushed;

@@ -23,6 +23,7 @@
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
+#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
@@ -145,7 +146,7 @@ protected:
     }
 
     QTemporaryDir data;
-    testing::StandInProcess standIn{QStringLiteral(NUVRA_SANDBOX_SERVER)};
+    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QString password, technician, administrator;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
