@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <coroutine>
 #include <memory>
+#include <utility>
 
 namespace nuvra {
 
@@ -33,14 +34,17 @@ struct DeleteLater {
 
 // Resumes the waiting request once its reply finishes, and only once: an
 // aborted reply can report "finished" again later, when that request's
-// coroutine is long gone.
+// coroutine is long gone. The slot forgets its handle instead of being a
+// single-shot connection: removing a connection as it fires waits on the
+// signal locks the network thread holds while it hands the answer over.
 struct ReplyFinished {
     QNetworkReply* reply;
 
     bool await_ready() const noexcept { return reply->isFinished(); }
     void await_suspend(std::coroutine_handle<> waiting) const {
-        QObject::connect(
-            reply, &QNetworkReply::finished, reply, [waiting] { waiting.resume(); }, Qt::SingleShotConnection);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [waiting]() mutable {
+            if (const auto resumed = std::exchange(waiting, {})) resumed.resume();
+        });
     }
     void await_resume() const noexcept {}
 };

@@ -3,12 +3,16 @@
 #include "platform/logging/log_service.h"
 #include "platform/network/base_read_repository.h"
 #include "platform/network/client_test_support.h"
+#include "platform/network/network_transport.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -414,6 +418,27 @@ TEST_F(PlatformApiClientTest, CancelledCallIsRequestCancelled) {
     } catch (const NuvraApiException& exception) {
         EXPECT_EQ(exception.error().code, "REQUEST_CANCELLED");
     }
+}
+
+// A reply can report "finished" again after its request has ended (an aborted
+// reply does): the request's coroutine, gone by then, must not be resumed.
+TEST_F(PlatformApiClientTest, ReplyThatReportsFinishedAgainResumesItsRequestOnce) {
+    backend.on("GET", "/wait/").neverAnswer();
+    auto pending = testing::startTask(client().request<Json>(get("/wait/")));
+    ASSERT_TRUE(backend.waitForRequests(1));
+    QList<QNetworkReply*> running;
+    for (QNetworkReply* reply : sharedNetworkAccessManager().findChildren<QNetworkReply*>()) {
+        if (!reply->isFinished()) running.append(reply);
+    }
+    ASSERT_EQ(running.size(), 1);
+    const QPointer<QNetworkReply> reply(running.front());
+
+    emit reply->finished();
+    ASSERT_TRUE(pending->done);
+    ASSERT_TRUE(reply);  // deleted later, so it can still report
+    emit reply->finished();
+    emit reply->finished();
+    EXPECT_TRUE(pending->done);
 }
 
 TEST_F(PlatformApiClientTest, PlainHttpIsRefusedForHostsThatAreNotLoopback) {
