@@ -37,29 +37,34 @@ function(nuvra_add_precompiled_headers)
   target_precompile_headers(nuvra_precompiled_tests PRIVATE ${dir}/tests.h)
 endfunction()
 
-# Compiles a target's sources in batches, each one generated source that
-# includes its files: the headers a batch shares are read, and their inline
-# code compiled, once, which about halves a folder's compile time. CMake's own
-# unity sources name their files by absolute path, so a clone at another path
-# would miss the compiler cache for every one of them; these name them by their
-# path from the build folder. A file that includes its own moc output is
-# compiled alone. Files of one batch share a translation unit: a folder whose
-# files define the same internal names opts out with NO_UNITY.
-function(nuvra_unity_batches target)
+# nuvra_unity_batches(<name> <out_var> <files...>): compiles a folder's
+# sources in batches, each one generated source that includes its files. The
+# headers a batch shares are read, and their inline code compiled, once, which
+# about halves a folder's compile time. CMake's own unity sources name their
+# files by absolute path, so a clone at another path would miss the compiler
+# cache for every one of them; these name them by their path from the build
+# folder. A file that includes its own moc output is compiled alone. <out_var>
+# gets the sources to compile: the batches and the files left alone. Files of
+# one batch share a translation unit: a folder whose files define the same
+# internal names opts out (NO_UNITY, NO_UNITY_TESTS of nuvra_library).
+function(nuvra_unity_batches name out_var)
   set(batchable)
+  set(alone)
   foreach(file IN LISTS ARGN)
     if(file MATCHES "\\.cpp$")
       file(STRINGS ${file} own_moc REGEX "#include \"(moc_[^\"]*|[^\"]*\\.moc)\"")
-      if(NOT own_moc)
-        list(APPEND batchable ${file})
-      endif()
+    endif()
+    if(file MATCHES "\\.cpp$" AND NOT own_moc)
+      list(APPEND batchable ${file})
+    else()
+      list(APPEND alone ${file})
     endif()
   endforeach()
   list(LENGTH batchable count)
   if(count LESS 2)
+    set(${out_var} ${ARGN} PARENT_SCOPE)
     return()
   endif()
-  set_source_files_properties(${batchable} PROPERTIES HEADER_FILE_ONLY ON)
   set(batches)
   math(EXPR last "(${count} - 1) / ${NUVRA_UNITY_BATCH_SIZE}")
   foreach(index RANGE ${last})
@@ -70,33 +75,41 @@ function(nuvra_unity_batches target)
       file(RELATIVE_PATH path ${CMAKE_CURRENT_BINARY_DIR} ${file})
       string(APPEND text "#include \"${path}\"\n")
     endforeach()
-    set(batch ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch_${index}.cpp)
+    set(batch ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch_${index}.cpp)
     file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
     list(APPEND batches ${batch})
   endforeach()
-  target_sources(${target} PRIVATE ${batches})
-  set_source_files_properties(${batches} PROPERTIES SKIP_AUTOGEN ON)
+  # The test programs are made at the top, so their sources' properties are
+  # set there as well.
+  set(scopes ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  set_source_files_properties(${batches} DIRECTORY ${scopes} PROPERTIES SKIP_AUTOGEN ON)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC warns of a type from an anonymous namespace of an included file held
     # in a coroutine frame, as if a header shared it between translation units.
-    set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    set_source_files_properties(${batches} DIRECTORY ${scopes} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   endif()
+  set(${out_var} ${batches} ${alone} PARENT_SCOPE)
 endfunction()
 
-# nuvra_library(<target> [SHARED] [MOC] [NO_UNITY] DEPS <libs...>
-#               TEST_DEPS <libs...> [TEST_LABELS <labels...>] [NO_TESTS])
+# nuvra_library(<target> [SHARED] [MOC] [NO_UNITY] [NO_UNITY_TESTS]
+#               DEPS <libs...> TEST_DEPS <libs...> [TEST_LABELS <labels...>]
+#               [NO_TESTS])
 # Sources are the folder's *.cpp and *.h, compiled in batches (see
 # nuvra_unity_batches) unless NO_UNITY. Files ending in _test.cpp join the
 # test executable of the folder's area (see nuvra_test_group_for), made by
-# nuvra_finish_test_groups once every folder is known.
+# nuvra_finish_test_groups once every folder is known, in batches of their own
+# unless NO_UNITY_TESTS.
 function(nuvra_library target)
-  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS;NO_UNITY" "" "DEPS;TEST_DEPS;TEST_LABELS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SHARED;MOC;NO_TESTS;NO_UNITY;NO_UNITY_TESTS" "" "DEPS;TEST_DEPS;TEST_LABELS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   foreach(ex IN LISTS A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/${ex}$")
   endforeach()
+  if(NUVRA_UNITY_BUILD AND NOT A_NO_UNITY)
+    nuvra_unity_batches(${target} srcs ${srcs})
+  endif()
   if(A_SHARED)
     add_library(${target} SHARED ${srcs})
   else()
@@ -108,12 +121,12 @@ function(nuvra_library target)
   if(A_MOC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
-  if(NUVRA_UNITY_BUILD AND NOT A_NO_UNITY)
-    nuvra_unity_batches(${target} ${srcs})
-  endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY NUVRA_LIBRARY_DIRS "${target}=${rel}")
   if(tests AND NOT A_NO_TESTS)
+    if(NUVRA_UNITY_BUILD AND NOT A_NO_UNITY_TESTS)
+      nuvra_unity_batches(${target}_tests tests ${tests})
+    endif()
     nuvra_test_group_for(${rel} group)
     set_property(GLOBAL APPEND PROPERTY NUVRA_TEST_GROUPS ${group})
     set_property(GLOBAL APPEND PROPERTY ${group}_SOURCES ${tests})
