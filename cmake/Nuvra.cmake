@@ -34,7 +34,7 @@ function(nuvra_add_precompiled_headers)
   add_library(nuvra_precompiled_tests OBJECT ${dir}/empty.cpp)
   target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
   target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(nuvra_precompiled_tests PRIVATE ${dir}/tests.h)
+  target_precompile_headers(nuvra_precompiled_tests PRIVATE ${dir}/common.h ${dir}/tests.h)
 endfunction()
 
 # nuvra_unity_batches(<name> <out_var> <files...>): compiles a folder's
