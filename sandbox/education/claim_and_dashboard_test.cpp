@@ -1,5 +1,6 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/education/education_family.h"
+#include "sandbox/education/education_test_failures.h"
 #include "sandbox/education/student_client_test_support.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_test_support.h"
@@ -16,18 +17,6 @@ namespace {
 
 using namespace educationdemo;
 using nuvra::testing::runTask;
-
-// The server code a failed call carries, or "" when it succeeded.
-template <typename T>
-QString failureCode(QCoro::Task<T> task, int* status = nullptr) {
-    try {
-        (void)runTask(std::move(task));
-    } catch (const NuvraApiException& error) {
-        if (status != nullptr) *status = error.error().statusCode;
-        return error.error().code;
-    }
-    return {};
-}
 
 class ClaimAndDashboard : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
+#include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/student_endpoints.h"
@@ -18,8 +19,6 @@ constexpr int kMinimumQuery = 2;
 constexpr int kMaximumCandidates = 20;
 constexpr int kAllowedFailures = 5;
 constexpr qint64 kFailureWindowSeconds = 15 * 60;
-
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
 
 HttpReply invalidCode() {
     return HttpReply::error(
@@ -299,32 +298,32 @@ void registerClaimEndpoints(SandboxServer& server, std::shared_ptr<EducationAcce
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
 
-    routes.addHandler(QStringLiteral("GET"), path("students/claim/request/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("students/claim/request/"), scope,
                       [&db](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           return HttpReply::envelope(claimState(db, caller));
                       });
-    routes.addHandler(QStringLiteral("POST"), path("students/claim/request/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("students/claim/request/"), scope,
                       [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           return selfClaim(db, caller, body);
                       });
-    routes.addHandler(QStringLiteral("POST"), path("students/claim/apply-new/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("students/claim/apply-new/"), scope,
                       [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           return HttpReply::envelope(applyNew(db, caller, body), 201);
                       });
-    routes.addHandler(QStringLiteral("GET"), path("students/claim/directory/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("students/claim/directory/"), scope,
                       [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const QString query = request.queryValue(QStringLiteral("q")).value_or(QString()).trimmed();
                           return HttpReply::envelope(Json{{"departments", directory(db, caller, query)}});
                       });
-    routes.addHandler(QStringLiteral("GET"), path("students/claim/search/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("students/claim/search/"), scope,
                       [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const QString query = request.queryValue(QStringLiteral("q")).value_or(QString()).trimmed();
                           const QString facility = request.queryValue(QStringLiteral("facility_id")).value_or(QString());
                           return HttpReply::envelope(Json{{"students", candidates(db, caller, query, facility)}});
                       });
-    routes.addHandler(QStringLiteral("POST"), path("students/claim/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("students/claim/"), scope,
                       [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           refuseLinkedCaller(db, caller);

@@ -1,3 +1,4 @@
+#include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/student_endpoints.h"
 
 #include "modules/education/attendance/crypto/attendance_protocol.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kDeviceLimit = 3;
 constexpr int kChallengeSeconds = 300;
-
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
 
 QString requiredText(const Json& body, const char* key) {
     const Json* value = findMember(body, key);
@@ -74,7 +73,7 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
     const ScopeRule scope = ScopeRule::organizationWide();
 
     routes.addHandler(
-        QStringLiteral("POST"), path("devices/challenge/"), scope,
+        QStringLiteral("POST"), attendancePath("devices/challenge/"), scope,
         [&db, access](const SandboxRequest&, const Caller& caller, const PathParams&) {
             const LinkedStudent student = access->linkedStudent(caller);
             const QString challenge = QString::fromLatin1(
@@ -86,7 +85,7 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
         });
 
     routes.addHandler(
-        QStringLiteral("POST"), path("devices/"), scope,
+        QStringLiteral("POST"), attendancePath("devices/"), scope,
         [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             const LinkedStudent student = access->linkedStudent(caller);
             const Json body = request.jsonObjectBody();
@@ -145,7 +144,7 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
             }
         });
 
-    routes.addHandler(QStringLiteral("GET"), path("devices/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("devices/"), scope,
                       [&db, access](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           const LinkedStudent student = access->linkedStudent(caller);
                           QSqlQuery q = db.run(
@@ -157,7 +156,7 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
                           return HttpReply::envelope(devices);
                       });
 
-    routes.addHandler(QStringLiteral("DELETE"), path("devices/{id}/"), scope,
+    routes.addHandler(QStringLiteral("DELETE"), attendancePath("devices/{id}/"), scope,
                       [&db, access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
                           const LinkedStudent student = access->linkedStudent(caller);
                           const QString id = params.value(QStringLiteral("id"));

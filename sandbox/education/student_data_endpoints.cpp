@@ -1,3 +1,4 @@
+#include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/personal_schedule.h"
 #include "sandbox/education/student_endpoints.h"
@@ -14,10 +15,6 @@
 namespace nuvra::sandbox::education {
 
 namespace {
-
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
-
-double percent(qint64 part, qint64 whole) { return whole == 0 ? 0.0 : 100.0 * double(part) / double(whole); }
 
 struct Department {
     QString name;
@@ -149,12 +146,12 @@ void registerStudentDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
 
-    routes.addHandler(QStringLiteral("GET"), path("student/dashboard/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("student/dashboard/"), scope,
                       [&db, &users, access](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           const LinkedStudent student = access->linkedStudent(caller);
                           return HttpReply::envelope(dashboardOf(db, users, student, caller.user));
                       });
-    routes.addHandler(QStringLiteral("GET"), path("student/schedule/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("student/schedule/"), scope,
                       [&db, &users, access](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           const LinkedStudent student = access->linkedStudent(caller);
                           return HttpReply::envelope(studentSchedule(db, users, student.id));

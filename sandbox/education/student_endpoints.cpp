@@ -1,4 +1,5 @@
 #include "sandbox/education/student_endpoints.h"
+#include "sandbox/education/attendance_routes.h"
 
 #include "sandbox/api_error.h"
 #include "sandbox/education/education_access.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kMaxEventsPerUpload = 500;
 
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
-
 bool enrolledIn(SandboxDatabase& db, const QString& studentId, const QString& sectionId) {
     QSqlQuery q = db.run("SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?", {sectionId, studentId});
     return q.next();
@@ -32,7 +31,7 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
     const ScopeRule scope = ScopeRule::organizationWide();
     auto judge = std::make_shared<EvidenceJudge>(db);
 
-    routes.addHandler(QStringLiteral("GET"), path("student/bundle/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("student/bundle/"), scope,
                       [&db, access](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           const LinkedStudent student = access->linkedStudent(caller);
                           return HttpReply::envelope(Json{{"server_time", toStdString(SandboxDatabase::timestamp(db.now()))},
@@ -40,7 +39,7 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
                       });
 
     routes.addHandler(
-        QStringLiteral("POST"), path("sync/evidence/"), scope,
+        QStringLiteral("POST"), attendancePath("sync/evidence/"), scope,
         [access, judge](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             const LinkedStudent student = access->linkedStudent(caller);
             const Json body = request.jsonObjectBody();
@@ -60,7 +59,7 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
         4 * 1024 * 1024);
 
     routes.addHandler(
-        QStringLiteral("POST"), path("student/excuses/"), scope,
+        QStringLiteral("POST"), attendancePath("student/excuses/"), scope,
         [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             const LinkedStudent student = access->linkedStudent(caller);
             const Json body = request.jsonObjectBody();

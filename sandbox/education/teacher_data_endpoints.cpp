@@ -1,6 +1,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/attendance_exports.h"
+#include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/personal_schedule.h"
@@ -16,10 +17,6 @@
 namespace nuvra::sandbox::education {
 
 namespace {
-
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
-
-double percent(qint64 part, qint64 whole) { return whole == 0 ? 0.0 : 100.0 * double(part) / double(whole); }
 
 QString warningLevel(double absencePct, int warningPct, int criticalPct) {
     if (absencePct >= criticalPct) return QStringLiteral("CRITICAL");
@@ -215,7 +212,7 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
 
-    routes.addHandler(QStringLiteral("GET"), path("teacher/sections/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("teacher/sections/"), scope,
                       [&db](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           QSqlQuery q = db.run(QString::fromLatin1(kSectionSelect) +
                                                    QStringLiteral("WHERE c.instructor_user_id = ? ORDER BY c.code"),
@@ -225,13 +222,13 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                           return HttpReply::envelope(Json{{"sections", sections}});
                       });
 
-    routes.addHandler(QStringLiteral("GET"), path("teacher/schedule/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("teacher/schedule/"), scope,
                       [&db, &users](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           return HttpReply::envelope(teacherSchedule(db, users, caller.user.id));
                       });
 
     routes.addHandler(
-        QStringLiteral("GET"), path("teacher/alerts/"), scope,
+        QStringLiteral("GET"), attendancePath("teacher/alerts/"), scope,
         [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             const QString term = request.queryValue(QStringLiteral("term")).value_or(QString());
             QSqlQuery q = db.run(QString::fromLatin1(kSectionSelect) +
@@ -263,7 +260,7 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
             return HttpReply::envelope(Json{{"alerts", alerts}});
         });
 
-    routes.addHandler(QStringLiteral("GET"), path("sections/{id}/history/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("sections/{id}/history/"), scope,
                       [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
                           const QString sectionId = access->instructedSection(caller, params.value(QStringLiteral("id")));
                           const QString student = request.queryValue(QStringLiteral("student")).value_or(QString());
@@ -271,7 +268,7 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                           return HttpReply::envelope(sectionHistory(db, sectionId, student));
                       });
 
-    routes.addHandler(QStringLiteral("GET"), path("sections/{id}/export/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("sections/{id}/export/"), scope,
                       [&db, access](const SandboxRequest&, const Caller& caller, const PathParams& params) {
                           const QString sectionId = access->instructedSection(caller, params.value(QStringLiteral("id")));
                           return HttpReply::bytes(sectionExportBytes(sectionHistory(db, sectionId, {})), kXlsxContentType);

@@ -4,6 +4,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/attendance_exports.h"
+#include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/student_endpoints.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kExtendMinutes = 5;
 const QStringList kManualStatuses{QStringLiteral("PRESENT"), QStringLiteral("EXCUSED"), QStringLiteral("REJECTED")};
-
-QString path(const char* rest) { return QString::fromLatin1(kAttendanceRoot) + QString::fromLatin1(rest); }
 
 struct SessionRow {
     QString id;
@@ -185,7 +184,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
         };
     };
 
-    routes.addHandler(QStringLiteral("POST"), path("sessions/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/"), scope,
                       [&db, access, slotSeconds](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           const QString sectionId = access->instructedSection(caller, readString(body, "section_id"));
@@ -222,7 +221,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                                                      201);
                       });
 
-    routes.addHandler(QStringLiteral("GET"), path("sessions/{id}/teacher-bundle/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("sessions/{id}/teacher-bundle/"), scope,
                       onSession([](const SandboxRequest&, const SessionRow& session) {
                           HttpReply reply = HttpReply::envelope(
                               Json{{"session_id", toStdString(session.id)},
@@ -237,7 +236,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                       }));
 
     routes.addHandler(
-        QStringLiteral("GET"), path("sessions/{id}/challenge/"), scope,
+        QStringLiteral("GET"), attendancePath("sessions/{id}/challenge/"), scope,
         onSession([&db](const SandboxRequest&, const SessionRow& session) {
             requireOpen(session);
             const qint64 nowSeconds = db.now().toSecsSinceEpoch();
@@ -252,17 +251,17 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
             return HttpReply::envelope(answer);
         }));
 
-    routes.addHandler(QStringLiteral("GET"), path("sessions/{id}/roster-live/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("sessions/{id}/roster-live/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
                           return HttpReply::envelope(rosterOf(db, session));
                       }));
 
-    routes.addHandler(QStringLiteral("GET"), path("sessions/{id}/export/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("sessions/{id}/export/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
                           return HttpReply::bytes(sessionExportBytes(rosterOf(db, session)), kXlsxContentType);
                       }));
 
-    routes.addHandler(QStringLiteral("POST"), path("sessions/{id}/methods/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/{id}/methods/"), scope,
                       onSession([&db](const SandboxRequest& request, const SessionRow& session) {
                           requireOpen(session);
                           const QStringList methods =
@@ -271,7 +270,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           return HttpReply::envelope(Json{{"methods", methodList(methods.join(u','))}});
                       }));
 
-    routes.addHandler(QStringLiteral("POST"), path("sessions/{id}/extend/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/{id}/extend/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
                           requireOpen(session);
                           const QString endsAt = SandboxDatabase::timestamp(
@@ -280,13 +279,13 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           return HttpReply::envelope(Json{{"ends_at", toStdString(endsAt)}});
                       }));
 
-    routes.addHandler(QStringLiteral("POST"), path("sessions/{id}/close/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/{id}/close/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
                           db.run("UPDATE edu_sessions SET status = 'CLOSED' WHERE id = ?", {session.id});
                           return HttpReply::envelope(Json{{"id", toStdString(session.id)}, {"status", "CLOSED"}});
                       }));
 
-    routes.addHandler(QStringLiteral("POST"), path("sessions/{id}/nfc-copies/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/{id}/nfc-copies/"), scope,
                       onSession([](const SandboxRequest& request, const SessionRow&) {
                           const Json body = request.jsonObjectBody();
                           const Json* copies = findMember(body, "copies");
@@ -297,7 +296,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           return HttpReply::envelope(Json{{"results", results}});
                       }));
 
-    routes.addHandler(QStringLiteral("GET"), path("records/"), scope,
+    routes.addHandler(QStringLiteral("GET"), attendancePath("records/"), scope,
                       [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const QString sessionId = request.queryValue(QStringLiteral("session")).value_or(QString());
                           access->instructedSessionSection(caller, sessionId);
@@ -307,7 +306,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           return HttpReply::envelope(list);
                       });
 
-    routes.addHandler(QStringLiteral("POST"), path("records/manual/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("records/manual/"), scope,
                       [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           const QString sessionId = readString(body, "session_id");
@@ -315,7 +314,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           return HttpReply::envelope(applyManualMark(db, sessionRow(db, sessionId), body));
                       });
 
-    routes.addHandler(QStringLiteral("POST"), path("records/manual-bulk/"), scope,
+    routes.addHandler(QStringLiteral("POST"), attendancePath("records/manual-bulk/"), scope,
                       [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           const Json body = request.jsonObjectBody();
                           const Json* items = findMember(body, "items");

@@ -10,6 +10,7 @@
 #include "platform/network/client_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/education_test_failures.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
@@ -30,18 +31,6 @@ namespace {
 namespace att = nuvra::attendance;
 using namespace educationdemo;
 using nuvra::testing::runTask;
-
-// The server code a failed call carries, or "" when it succeeded.
-template <typename T>
-QString failureCode(QCoro::Task<T> task, int* status = nullptr) {
-    try {
-        (void)runTask(std::move(task));
-    } catch (const NuvraApiException& error) {
-        if (status != nullptr) *status = error.error().statusCode;
-        return error.error().code;
-    }
-    return {};
-}
 
 // One part of an xlsx file (a zip of XML parts), or "" when missing.
 QByteArray xlsxPart(const QByteArray& xlsx, const QString& name) {

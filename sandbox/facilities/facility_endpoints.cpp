@@ -16,7 +16,7 @@ namespace nuvra::sandbox {
 
 namespace {
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
+const QString kFacilityRegistry = QStringLiteral("/api/v1/facilities/registry/");
 
 // Fields a facility edit may change; identifier fields also go into the map.
 const QStringList kEditable = {"name", "type_code",   "status",  "location", "phone",       "email",          "address",
@@ -49,7 +49,7 @@ HttpReply list(SandboxServer& server, const SandboxRequest& request, const Calle
         listFacilities(callerFacilities(server, caller), query, organizationName(server, caller.organization)));
 }
 
-HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
+HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const ResourceRow row = facilityInScope(server, caller, id);
     if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.id, QStringLiteral("facility.manage"))) {
         throw ApiError::forbidden(QStringLiteral("Missing right facility.manage."));
@@ -83,7 +83,7 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
     return HttpReply::envelope(facilityItem(saved, organizationName(server, caller.organization)));
 }
 
-HttpReply create(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+HttpReply createFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     if (!security::accessAt(server, caller.user.id, caller.organization, {}).holds(QStringLiteral("organization.manage"))) {
         throw ApiError::forbidden(QStringLiteral("Missing right organization.manage."));
     }
@@ -168,26 +168,26 @@ void registerFacilityEndpoints(SandboxServer& server) {
     seedFacilityRegistryDemoData(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
-    routes.addHandler(QStringLiteral("GET"), kRegistry, scope,
+    routes.addHandler(QStringLiteral("GET"), kFacilityRegistry, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return list(server, request, caller);
                       });
-    routes.addHandler(QStringLiteral("POST"), kRegistry, scope,
+    routes.addHandler(QStringLiteral("POST"), kFacilityRegistry, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return create(server, request, caller);
+                          return createFacility(server, request, caller);
                       });
-    routes.addHandler(QStringLiteral("POST"), kRegistry + QStringLiteral("bulk-actions/"), scope,
+    routes.addHandler(QStringLiteral("POST"), kFacilityRegistry + QStringLiteral("bulk-actions/"), scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return bulkAction(server, request, caller);
                       });
-    routes.addHandler(QStringLiteral("GET"), kRegistry + QStringLiteral("{id}/"), scope,
+    routes.addHandler(QStringLiteral("GET"), kFacilityRegistry + QStringLiteral("{id}/"), scope,
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
                           const ResourceRow row = facilityInScope(server, caller, p.value(QStringLiteral("id")));
                           return HttpReply::envelope(facilityItem(row, organizationName(server, caller.organization)));
                       });
-    routes.addHandler(QStringLiteral("PATCH"), kRegistry + QStringLiteral("{id}/"), scope,
+    routes.addHandler(QStringLiteral("PATCH"), kFacilityRegistry + QStringLiteral("{id}/"), scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return update(server, request, caller, p.value(QStringLiteral("id")));
+                          return updateFacility(server, request, caller, p.value(QStringLiteral("id")));
                       });
     routes.addHandler(
         QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/facility_types/"), scope,

@@ -11,7 +11,7 @@ namespace {
 using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
+const QString kFacilityRegistry = QStringLiteral("/api/v1/facilities/registry/");
 
 class FacilityStandIn : public security::testsupport::SecurityStandIn {
 protected:
@@ -21,7 +21,7 @@ protected:
         return client.send(method, path, QByteArray::fromStdString(body.dump()));
     }
     Json listed(const QString& query) {
-        const HttpResult answer = client.get(kRegistry + query);
+        const HttpResult answer = client.get(kFacilityRegistry + query);
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return answer.json()["data"];
     }
@@ -61,9 +61,9 @@ TEST_F(FacilityStandIn, ListsOnlyTheCallersFacilitiesWithFiltersAndOrdering) {
     };
     for (const Row& row : rows) EXPECT_EQ(codes(listed(QString::fromUtf8(row.query))), row.codes) << row.query;
 
-    EXPECT_EQ(client.get(kRegistry + "?ordering=password").status, 400);
-    EXPECT_EQ(client.get(kRegistry + "?page=0").status, 400);
-    EXPECT_EQ(client.get(kRegistry + "?organization_id=" + homedemo::healthOrganizationId).status, 403);
+    EXPECT_EQ(client.get(kFacilityRegistry + "?ordering=password").status, 400);
+    EXPECT_EQ(client.get(kFacilityRegistry + "?page=0").status, 400);
+    EXPECT_EQ(client.get(kFacilityRegistry + "?organization_id=" + homedemo::healthOrganizationId).status, 403);
 
     signInAs(users::labAdmin);
     EXPECT_EQ(codes(listed("")), QStringList{"LAB-01"});
@@ -71,9 +71,9 @@ TEST_F(FacilityStandIn, ListsOnlyTheCallersFacilitiesWithFiltersAndOrdering) {
 
 TEST_F(FacilityStandIn, DetailAndEditStayInScopeAndNeedTheRight) {
     signInAs(users::admin);
-    const QString lab = kRegistry + demo::laboratoryFacilityId + "/";
+    const QString lab = kFacilityRegistry + demo::laboratoryFacilityId + "/";
     EXPECT_EQ(client.get(lab).json()["data"]["name"], "Central Laboratory");
-    EXPECT_EQ(client.get(kRegistry + homedemo::clinicFacilityId + "/").status, 404);
+    EXPECT_EQ(client.get(kFacilityRegistry + homedemo::clinicFacilityId + "/").status, 404);
     EXPECT_EQ(send("PATCH", lab, {{"users_count", 9}}).status, 400);
     EXPECT_EQ(send("PATCH", lab, {{"identifier_json", "text"}}).status, 400);
 
@@ -93,21 +93,21 @@ TEST_F(FacilityStandIn, DetailAndEditStayInScopeAndNeedTheRight) {
 
 TEST_F(FacilityStandIn, BulkDeactivationChecksTheActionAndTheIds) {
     signInAs(users::labAdmin);
-    EXPECT_EQ(
-        send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", {demo::laboratoryFacilityId.toStdString()}}})
-            .status,
-        403);
+    EXPECT_EQ(send("POST", kFacilityRegistry + "bulk-actions/",
+                   {{"action", "DEACTIVATE"}, {"ids", {demo::laboratoryFacilityId.toStdString()}}})
+                  .status,
+              403);
     signInAs(users::admin);
-    EXPECT_EQ(send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", Json::array()}}).status, 400);
-    EXPECT_EQ(send("POST", kRegistry + "bulk-actions/", {{"action", "DELETE"}, {"ids", {"x"}}}).status, 400);
-    EXPECT_EQ(send("POST", kRegistry + "bulk-actions/",
+    EXPECT_EQ(send("POST", kFacilityRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", Json::array()}}).status, 400);
+    EXPECT_EQ(send("POST", kFacilityRegistry + "bulk-actions/", {{"action", "DELETE"}, {"ids", {"x"}}}).status, 400);
+    EXPECT_EQ(send("POST", kFacilityRegistry + "bulk-actions/",
                    {{"action", "DEACTIVATE"},
                     {"ids", {demo::educationFacilityId.toStdString(), homedemo::clinicFacilityId.toStdString()}}})
                   .status,
               404);
     EXPECT_EQ(codes(listed("?status=INACTIVE")), QStringList{});
-    const HttpResult done =
-        send("POST", kRegistry + "bulk-actions/", {{"action", "DEACTIVATE"}, {"ids", {demo::educationFacilityId.toStdString()}}});
+    const HttpResult done = send("POST", kFacilityRegistry + "bulk-actions/",
+                                 {{"action", "DEACTIVATE"}, {"ids", {demo::educationFacilityId.toStdString()}}});
     EXPECT_EQ(done.status, 200);
     EXPECT_EQ(codes(listed("?status=INACTIVE")), QStringList{"EDU-01"});
 }
@@ -128,17 +128,17 @@ TEST_F(FacilityStandIn, TypesCategoriesAndStatsComeFromTheCallersFacilities) {
     EXPECT_EQ(stats["recent_facilities"].size(), 3u);
 
     const HttpResult created =
-        send("POST", kRegistry, {{"facility_code", "NEW-1"}, {"name", "New"}, {"facility_type_id", "CLINIC"}});
+        send("POST", kFacilityRegistry, {{"facility_code", "NEW-1"}, {"name", "New"}, {"facility_type_id", "CLINIC"}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     EXPECT_EQ(created.json()["data"]["type_name"], "Clinic");
-    EXPECT_EQ(send("POST", kRegistry, {{"name", "No code"}}).status, 400);
-    EXPECT_EQ(send("POST", kRegistry, {{"facility_code", "new-1"}, {"name", "Again"}}).status, 400) << "code taken";
+    EXPECT_EQ(send("POST", kFacilityRegistry, {{"name", "No code"}}).status, 400);
+    EXPECT_EQ(send("POST", kFacilityRegistry, {{"facility_code", "new-1"}, {"name", "Again"}}).status, 400) << "code taken";
     const QString createdId = QString::fromStdString(created.json()["data"]["id"].get<std::string>());
     bool member = false;
     for (const Membership& m : server.users().memberships(users::admin)) member = member || m.facilityId == createdId;
     EXPECT_TRUE(member) << "the creator works in the new facility";
     signInAs(users::labAdmin);
-    EXPECT_EQ(send("POST", kRegistry, {{"facility_code", "X"}, {"name", "X"}}).status, 403);
+    EXPECT_EQ(send("POST", kFacilityRegistry, {{"facility_code", "X"}, {"name", "X"}}).status, 403);
 }
 
 }  // namespace

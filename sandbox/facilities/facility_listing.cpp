@@ -27,7 +27,7 @@ const TypeEntry kTypes[] = {
     {"EDUCATION_DEPARTMENT", "Education department", "Teaching department", false},
 };
 
-int positiveNumber(const SandboxRequest& request, const char* name, int fallback, int maximum) {
+int cappedPositiveNumber(const SandboxRequest& request, const char* name, int fallback, int maximum) {
     const auto text = request.queryValue(QLatin1String(name));
     if (!text) return fallback;
     bool ok = false;
@@ -62,8 +62,8 @@ FacilityListQuery FacilityListQuery::fromRequest(const SandboxRequest& request) 
         throw ApiError::badRequest(QStringLiteral("INVALID_ORDERING"),
                                    QStringLiteral("The list cannot be ordered by %1.").arg(field));
     }
-    query.page = positiveNumber(request, "page", 1, 100000);
-    query.pageSize = positiveNumber(request, "page_size", 20, 200);
+    query.page = cappedPositiveNumber(request, "page", 1, 100000);
+    query.pageSize = cappedPositiveNumber(request, "page_size", 20, 200);
     query.paginate = request.queryValue(QStringLiteral("paginate")) != QStringLiteral("false");
     return query;
 }

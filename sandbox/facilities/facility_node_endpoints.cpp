@@ -15,8 +15,6 @@ namespace nuvra::sandbox {
 
 namespace {
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
-
 // The facility the query names, when the caller belongs to it.
 ResourceRow namedFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const QString id = request.queryValue(QStringLiteral("facility_id")).value_or(QString()).trimmed();
@@ -35,7 +33,7 @@ std::optional<bool> activityFilter(const SandboxRequest& request) {
     throw ApiError::badRequest(QStringLiteral("INVALID_FILTER"), QStringLiteral("is_active must be true or false."));
 }
 
-int positiveNumber(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
+int positiveNumberUpTo(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
     const auto value = request.queryValue(name);
     if (!value) return fallback;
     bool ok = false;
@@ -49,8 +47,8 @@ int positiveNumber(const SandboxRequest& request, const QString& name, int fallb
 
 HttpReply registry(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const ResourceRow facility = namedFacility(server, request, caller);
-    const int page = positiveNumber(request, QStringLiteral("page"), 1, 100000);
-    const int pageSize = positiveNumber(request, QStringLiteral("page_size"), 20, 100);
+    const int page = positiveNumberUpTo(request, QStringLiteral("page"), 1, 100000);
+    const int pageSize = positiveNumberUpTo(request, QStringLiteral("page_size"), 20, 100);
     ListQuery query;
     query.collection = QLatin1String(facilityNodesCollection);
     query.scope.facility = facility.id;
@@ -97,11 +95,11 @@ void registerFacilityNodeEndpoints(SandboxServer& server) {
     seedFacilityNodeDemoData(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
-    routes.addHandler(QStringLiteral("GET"), kRegistry, scope,
+    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return registry(server, request, caller);
                       });
-    routes.addHandler(QStringLiteral("GET"), kRegistry + QStringLiteral("tree/"), scope,
+    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry + QStringLiteral("tree/"), scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return tree(server, request, caller);
                       });

@@ -12,7 +12,7 @@ namespace {
 using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
+const QString kNodeRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
 
 class FacilityNodeStandIn : public security::testsupport::SecurityStandIn {
 protected:
@@ -36,7 +36,7 @@ protected:
 TEST_F(FacilityNodeStandIn, RegistryPagesFiltersAndSearchesWithStrictKinds) {
     signInAs(users::admin);
     const QString lab = QStringLiteral("?facility_id=") + demo::laboratoryFacilityId;
-    const Json first = data(kRegistry + lab);
+    const Json first = data(kNodeRegistry + lab);
     EXPECT_EQ(first["count"], 24);
     EXPECT_EQ(first["page_size"], 20);
     EXPECT_EQ(first["total_pages"], 2);
@@ -62,22 +62,22 @@ TEST_F(FacilityNodeStandIn, RegistryPagesFiltersAndSearchesWithStrictKinds) {
         {"&search=%27%20OR%201%3D1%20--", {}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(codes(data(kRegistry + lab + row.query)["results"]), row.codes) << row.query.toStdString();
+        EXPECT_EQ(codes(data(kNodeRegistry + lab + row.query)["results"]), row.codes) << row.query.toStdString();
 
-    const Json concrete = data(kRegistry + lab + "&search=OPS-CON")["results"][0];
+    const Json concrete = data(kNodeRegistry + lab + "&search=OPS-CON")["results"][0];
     EXPECT_EQ(concrete["depth"], 1);
     EXPECT_EQ(concrete["children_count"], 2);
     EXPECT_EQ(concrete["parent_name"], "Laboratory Operations");
 
-    EXPECT_EQ(client.get(kRegistry).status, 400);
-    EXPECT_EQ(client.get(kRegistry + lab + "&is_active=yes").status, 400);
-    EXPECT_EQ(client.get(kRegistry + lab + "&page=0").status, 400);
-    EXPECT_EQ(client.get(kRegistry + "?facility_id=" + homedemo::clinicFacilityId).status, 403);
+    EXPECT_EQ(client.get(kNodeRegistry).status, 400);
+    EXPECT_EQ(client.get(kNodeRegistry + lab + "&is_active=yes").status, 400);
+    EXPECT_EQ(client.get(kNodeRegistry + lab + "&page=0").status, 400);
+    EXPECT_EQ(client.get(kNodeRegistry + "?facility_id=" + homedemo::clinicFacilityId).status, 403);
 }
 
 TEST_F(FacilityNodeStandIn, TreeIsFlatAndTheActiveOnlyTreeHasAnOrphan) {
     signInAs(users::admin);
-    const QString tree = kRegistry + QStringLiteral("tree/?facility_id=") + demo::laboratoryFacilityId;
+    const QString tree = kNodeRegistry + QStringLiteral("tree/?facility_id=") + demo::laboratoryFacilityId;
     const Json all = data(tree);
     EXPECT_EQ(all["facility_id"], demo::laboratoryFacilityId.toStdString());
     EXPECT_EQ(all["facility_name"], "Central Laboratory");
@@ -94,30 +94,30 @@ TEST_F(FacilityNodeStandIn, TreeIsFlatAndTheActiveOnlyTreeHasAnOrphan) {
     }
     EXPECT_TRUE(orphan);
 
-    const Json education = data(kRegistry + QStringLiteral("tree/?facility_id=") + demo::educationFacilityId);
+    const Json education = data(kNodeRegistry + QStringLiteral("tree/?facility_id=") + demo::educationFacilityId);
     EXPECT_EQ(codes(education["nodes"]), (QStringList{"ACA", "ACA-REG"}));
 
     signInAs(users::labAdmin);
-    EXPECT_EQ(client.get(kRegistry + QStringLiteral("tree/?facility_id=") + demo::educationFacilityId).status, 403);
+    EXPECT_EQ(client.get(kNodeRegistry + QStringLiteral("tree/?facility_id=") + demo::educationFacilityId).status, 403);
     EXPECT_EQ(data(tree)["total_nodes"], 24);
 }
 
 TEST_F(FacilityNodeStandIn, CreateEditMoveAndDeleteAUnit) {
     signInAs(users::admin);
     const std::string lab = demo::laboratoryFacilityId.toStdString();
-    const HttpResult created = client.post(kRegistry, Json{{"facility_id", lab},
-                                                           {"node_type", "UNIT"},
-                                                           {"code", " QA-NEW "},
-                                                           {"name", "Sampling Unit"},
-                                                           {"parent_id", unitdemo::qualityDivisionId.toStdString()},
-                                                           {"metadata", Json::object()}});
+    const HttpResult created = client.post(kNodeRegistry, Json{{"facility_id", lab},
+                                                               {"node_type", "UNIT"},
+                                                               {"code", " QA-NEW "},
+                                                               {"name", "Sampling Unit"},
+                                                               {"parent_id", unitdemo::qualityDivisionId.toStdString()},
+                                                               {"metadata", Json::object()}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     const Json unit = created.json()["data"];
     EXPECT_EQ(unit["code"], "QA-NEW");
     EXPECT_EQ(unit["depth"], 1);
     EXPECT_EQ(unit["description"], nullptr);
     const QString id = QString::fromStdString(unit["id"].get<std::string>());
-    const QString item = kRegistry + id + "/";
+    const QString item = kNodeRegistry + id + "/";
 
     const HttpResult edited = client.patch(item, Json{{"name", " Sampling "}, {"description", "Field samples"}});
     ASSERT_EQ(edited.status, 200) << edited.body.toStdString();
@@ -134,7 +134,7 @@ TEST_F(FacilityNodeStandIn, CreateEditMoveAndDeleteAUnit) {
 
     EXPECT_EQ(client.del(item).status, 204);
     EXPECT_EQ(client.del(item).status, 404);
-    EXPECT_EQ(data(kRegistry + "?facility_id=" + demo::laboratoryFacilityId)["count"], 24);
+    EXPECT_EQ(data(kNodeRegistry + "?facility_id=" + demo::laboratoryFacilityId)["count"], 24);
 }
 
 TEST_F(FacilityNodeStandIn, WritesRefuseBadBodiesLoopsTeamsChildrenAndStrangers) {
@@ -157,10 +157,10 @@ TEST_F(FacilityNodeStandIn, WritesRefuseBadBodiesLoopsTeamsChildrenAndStrangers)
     for (const Case& c : creates) {
         Json body = valid;
         body.update(c.change);
-        EXPECT_EQ(client.post(kRegistry, body).status, c.status) << c.what;
+        EXPECT_EQ(client.post(kNodeRegistry, body).status, c.status) << c.what;
     }
 
-    const QString quality = kRegistry + unitdemo::qualityDivisionId + "/";
+    const QString quality = kNodeRegistry + unitdemo::qualityDivisionId + "/";
     struct Move {
         const char* what;
         Json target;
@@ -180,13 +180,13 @@ TEST_F(FacilityNodeStandIn, WritesRefuseBadBodiesLoopsTeamsChildrenAndStrangers)
     const HttpResult withChildren = client.del(quality);
     EXPECT_EQ(withChildren.status, 409);
     EXPECT_EQ(withChildren.json()["code"], "NODE_HAS_CHILDREN") << withChildren.body.toStdString();
-    EXPECT_EQ(client.patch(kRegistry + "6f1c2a10-0000-4000-8000-000000003199/", Json{{"name", "X"}}).status, 404);
+    EXPECT_EQ(client.patch(kNodeRegistry + "6f1c2a10-0000-4000-8000-000000003199/", Json{{"name", "X"}}).status, 404);
 
     // A facility administrator reads the laboratory's units but changes none.
     signInAs(users::labAdmin);
-    EXPECT_EQ(client.post(kRegistry, valid).status, 403);
+    EXPECT_EQ(client.post(kNodeRegistry, valid).status, 403);
     EXPECT_EQ(client.patch(quality, Json{{"name", "X"}}).status, 403);
-    EXPECT_EQ(client.del(kRegistry + unitdemo::mobileLaboratoryId + "/").status, 403);
+    EXPECT_EQ(client.del(kNodeRegistry + unitdemo::mobileLaboratoryId + "/").status, 403);
 }
 
 }  // namespace

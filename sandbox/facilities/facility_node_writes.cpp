@@ -14,7 +14,6 @@ namespace nuvra::sandbox {
 
 namespace {
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
 const QString kTeam = QStringLiteral("TEAM");
 const QStringList kNodeTypes = {QStringLiteral("DEPARTMENT"), QStringLiteral("DIVISION"), QStringLiteral("SECTION"),
                                 QStringLiteral("UNIT"), kTeam};
@@ -84,7 +83,7 @@ bool codeTaken(const FacilityUnits& units, const QString& code) {
     return false;
 }
 
-HttpReply create(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+HttpReply createUnit(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const Json body = request.jsonObjectBody();
     const ResourceRow facility = managedFacility(server, caller, requiredText(body, "facility_id"), QStringLiteral("create"));
     const QString nodeType = requiredText(body, "node_type").toUpper();
@@ -128,7 +127,7 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
     return HttpReply::envelope(FacilityUnits(server, facility).item(created), 201);
 }
 
-HttpReply update(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
+HttpReply updateUnit(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const UnitInFacility found = managedUnit(server, caller, id, QStringLiteral("update"));
     const Json body = request.jsonObjectBody();
     Json document = found.unit.document;
@@ -185,14 +184,14 @@ HttpReply remove(SandboxServer& server, const Caller& caller, const QString& id)
 void registerFacilityNodeWrites(SandboxServer& server) {
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
-    const QString item = kRegistry + QStringLiteral("{id}/");
-    routes.addHandler(QStringLiteral("POST"), kRegistry, scope,
+    const QString item = kFacilityNodeRegistry + QStringLiteral("{id}/");
+    routes.addHandler(QStringLiteral("POST"), kFacilityNodeRegistry, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return create(server, request, caller);
+                          return createUnit(server, request, caller);
                       });
     routes.addHandler(QStringLiteral("PATCH"), item, scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return update(server, request, caller, p.value(QStringLiteral("id")));
+                          return updateUnit(server, request, caller, p.value(QStringLiteral("id")));
                       });
     routes.addHandler(QStringLiteral("POST"), item + QStringLiteral("move/"), scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {

@@ -12,6 +12,9 @@ namespace nuvra::sandbox {
 
 class SandboxServer;
 
+// The route of a facility's unit registry.
+inline const QString kFacilityNodeRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
+
 // A text member of a stored document, empty when absent.
 QString documentText(const Json& document, const char* key);
 

@@ -20,8 +20,6 @@ namespace {
 // What an archived version was before the archive, kept so reactivating restores it.
 constexpr char kArchivedFrom[] = "archived_from_status";
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 ApiError conflict(const char* code, const QString& message) { return ApiError(409, QLatin1String(code), message); }
 
 ResourceScope tenantScope(const Caller& caller) {
@@ -36,10 +34,10 @@ QString fingerprintOf(const Json& parameters) {
 // Gives every parameter and rule an id of its own when it has none.
 Json withIds(Json parameters) {
     for (Json& parameter : parameters) {
-        if (readString(parameter, "uuid").isEmpty()) parameter["uuid"] = utf8(newUuid());
+        if (readString(parameter, "uuid").isEmpty()) parameter["uuid"] = toStdString(newUuid());
         if (!parameter.contains("evaluation_rules") || !parameter["evaluation_rules"].is_array()) continue;
         for (Json& rule : parameter["evaluation_rules"]) {
-            if (readString(rule, "uuid").isEmpty()) rule["uuid"] = utf8(newUuid());
+            if (readString(rule, "uuid").isEmpty()) rule["uuid"] = toStdString(newUuid());
         }
     }
     return parameters;
@@ -97,17 +95,17 @@ public:
         auto existing =
             versionUuid.isEmpty() ? definitionByCode(caller, code) : std::optional(versionRow(caller, versionUuid).first);
         requireCatalogRight(caller, existing ? "laboratory.test_definition.update" : "laboratory.test_definition.create");
-        Json version{{"uuid", utf8(versionUuid.isEmpty() ? newUuid() : versionUuid)},
+        Json version{{"uuid", toStdString(versionUuid.isEmpty() ? newUuid() : versionUuid)},
                      {"name_ar", body.value("name_ar", "")},
                      {"name_en", body.value("name_en", "")},
                      {"parameters", withIds(body["parameters"])},
                      {"configuration", body.value("configuration", Json::object())},
                      {"version_status", "DRAFT"}};
-        version["schema_fingerprint"] = utf8(fingerprintOf(version["parameters"]));
+        version["schema_fingerprint"] = toStdString(fingerprintOf(version["parameters"]));
         if (!existing) {
             version["version_number"] = "1.0";
-            Json definition{{"uuid", utf8(newUuid())},
-                            {"code", utf8(code)},
+            Json definition{{"uuid", toStdString(newUuid())},
+                            {"code", toStdString(code)},
                             {"name_ar", body.value("name_ar", "")},
                             {"name_en", body.value("name_en", "")},
                             {"category", body.value("category", "Custom Tests")},
@@ -122,7 +120,7 @@ public:
         Json definition = existing->document;
         Json& versions = definition["versions"];
         if (versionUuid.isEmpty()) {
-            version["version_number"] = utf8(QString::number(versions.size() + 1) + QStringLiteral(".0"));
+            version["version_number"] = toStdString(QString::number(versions.size() + 1) + QStringLiteral(".0"));
             versions.push_back(version);
         } else {
             Json& stored = versions[indexOf(definition, versionUuid)];
@@ -180,13 +178,13 @@ public:
         }
         ResourceRow row = definitionRow(caller, definitionId);
         Json definition = row.document;
-        definition["name_ar"] = utf8(nameAr);
-        definition["name_en"] = utf8(nameEn);
+        definition["name_ar"] = toStdString(nameAr);
+        definition["name_en"] = toStdString(nameEn);
         // A version saved with names of its own is listed under them: it is renamed with its test.
         if (definition.contains("versions") && definition["versions"].is_array()) {
             for (Json& version : definition["versions"]) {
-                if (version.contains("name_ar")) version["name_ar"] = utf8(nameAr);
-                if (version.contains("name_en")) version["name_en"] = utf8(nameEn);
+                if (version.contains("name_ar")) version["name_ar"] = toStdString(nameAr);
+                if (version.contains("name_en")) version["name_en"] = toStdString(nameEn);
             }
         }
         server_.resources().update(row, definition);
@@ -196,7 +194,7 @@ public:
     HttpReply canDelete(const Caller& caller, const QString& definitionId) const {
         requireCatalogRight(caller, "laboratory.test_definition.view");
         const QString reason = deleteBlocker(caller, definitionRow(caller, definitionId).document);
-        return HttpReply::envelope(Json{{"can_delete", reason.isEmpty()}, {"reason", utf8(reason)}});
+        return HttpReply::envelope(Json{{"can_delete", reason.isEmpty()}, {"reason", toStdString(reason)}});
     }
 
     // A definition that must stay for the records is archived instead.
@@ -214,11 +212,13 @@ public:
                 }
             }
             server_.resources().update(row, definition);
-            return HttpReply::envelope(Json{
-                {"action", "ARCHIVED"}, {"message", "Definition archived: it is kept for its records."}, {"uuid", utf8(row.id)}});
+            return HttpReply::envelope(Json{{"action", "ARCHIVED"},
+                                            {"message", "Definition archived: it is kept for its records."},
+                                            {"uuid", toStdString(row.id)}});
         }
         server_.resources().remove(QLatin1String(kCatalogDefinitions), row.id, tenantScope(caller));
-        return HttpReply::envelope(Json{{"action", "DELETED"}, {"message", "Definition deleted."}, {"uuid", utf8(row.id)}});
+        return HttpReply::envelope(
+            Json{{"action", "DELETED"}, {"message", "Definition deleted."}, {"uuid", toStdString(row.id)}});
     }
 
     // A copy of one of the tenant's definitions in the target scope, with a
@@ -246,21 +246,21 @@ public:
         }
         Json copy = source;
         const QString code = readString(source, "code") + QLatin1Char('-') + newUuid().left(8).toUpper();
-        copy["uuid"] = utf8(newUuid());
-        copy["code"] = utf8(code);
-        copy["scope"] = utf8(scope);
-        copy["facility_id"] = facility.isEmpty() ? Json() : Json(utf8(facility));
+        copy["uuid"] = toStdString(newUuid());
+        copy["code"] = toStdString(code);
+        copy["scope"] = toStdString(scope);
+        copy["facility_id"] = facility.isEmpty() ? Json() : Json(toStdString(facility));
         copy["is_active"] = true;
         Json versions = readArray(source, "versions");
         const std::optional<std::size_t> named = findVersion(source, templateId);
         Json draft = versions.empty() ? Json{{"parameters", Json::array()}} : versions[named.value_or(versions.size() - 1)];
-        draft["uuid"] = utf8(newUuid());
+        draft["uuid"] = toStdString(newUuid());
         draft["version_number"] = "1.0";
         draft["version_status"] = "DRAFT";
         copy["versions"] = Json::array({draft});
         insertRow(server_, kCatalogDefinitions, caller, caller.facility, copy);
         return HttpReply::envelope(
-            Json{{"definition_uuid", copy["uuid"]}, {"code", utf8(code)}, {"version_uuid", draft["uuid"]}});
+            Json{{"definition_uuid", copy["uuid"]}, {"code", toStdString(code)}, {"version_uuid", draft["uuid"]}});
     }
 
 private:

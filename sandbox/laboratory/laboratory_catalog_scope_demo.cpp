@@ -91,7 +91,7 @@ struct SimpleDefinition {
     const char* unit;
 };
 
-constexpr SimpleDefinition kTemplates[] = {
+constexpr SimpleDefinition kScopedTemplates[] = {
     {"10", "AGG-SIEVE", "التدرج الحبيبي للركام", "Sieve analysis of aggregates", "Aggregates", "GLOBAL", "PUBLISHED", true,
      "PASSING_4_75", "المار من منخل 4.75 مم", "Passing the 4.75 mm sieve", "%"},
     {"20", "WATER-PH", "الرقم الهيدروجيني لماء الخلط", "pH of mixing water", "Water", "PLATFORM", "PUBLISHED", true, "PH",
@@ -148,7 +148,7 @@ void seedCatalogScopeDemo(SandboxServer& server) {
     cube["facility_id"] = toStdString(demo::laboratoryFacilityId);
     cube["organization_id"] = toStdString(demo::organizationId);
     insertOnce(server, std::move(cube));
-    for (const SimpleDefinition& definition : kTemplates) insertOnce(server, simpleDefinition(definition));
+    for (const SimpleDefinition& definition : kScopedTemplates) insertOnce(server, simpleDefinition(definition));
 }
 
 }  // namespace nuvra::sandbox::laboratory

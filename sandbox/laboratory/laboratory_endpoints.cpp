@@ -29,8 +29,6 @@ using laboratory::kRequests;
 using laboratory::kVisits;
 
 QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
-std::string utf8(const QString& text) { return toStdString(text); }
-
 class LaboratoryStandIn {
 public:
     explicit LaboratoryStandIn(SandboxServer& server) : server_(server) { laboratory::seedLaboratoryDemo(server); }
@@ -188,12 +186,12 @@ public:
         document.erase("attachment_uuids");
         document.erase("collection_visit");
         const QString id = newUuid();
-        document["id"] = utf8(id);
-        document["request_number"] = utf8(nextNumber());
-        document["tenant_id"] = utf8(caller.tenant.isEmpty() ? demo::tenantId : caller.tenant);
-        document["requester_user_id"] = utf8(caller.user.id);
-        document["requester_user_name"] = utf8(caller.user.displayName);
-        document["intake_status"] = utf8(intake);
+        document["id"] = toStdString(id);
+        document["request_number"] = toStdString(nextNumber());
+        document["tenant_id"] = toStdString(caller.tenant.isEmpty() ? demo::tenantId : caller.tenant);
+        document["requester_user_id"] = toStdString(caller.user.id);
+        document["requester_user_name"] = toStdString(caller.user.displayName);
+        document["intake_status"] = toStdString(intake);
         document["processing_status"] = "NOT_RECEIVED";
         document["items"] = itemsOf(body, id);
         document["tests"] = Json::array();
@@ -201,8 +199,8 @@ public:
         document["collection_tasks"] = Json::array();
         document["attachments"] = readArray(readObject(body, "dynamic_form_data"), "attachments");
         document["print_token"] =
-            utf8(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
-        document["created_at"] = utf8(server_.resources().timestampNow());
+            toStdString(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
+        document["created_at"] = toStdString(server_.resources().timestampNow());
         if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
             document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
         }
@@ -220,7 +218,7 @@ public:
                                           "dynamic_form_data",          "sample_delivery_mode",   "intake_status"};
         Json document = row.document;
         for (const QString& key : editable) {
-            if (const Json* value = findMember(body, utf8(key))) document[utf8(key)] = *value;
+            if (const Json* value = findMember(body, toStdString(key))) document[toStdString(key)] = *value;
         }
         if (findMember(body, "items") != nullptr) document["items"] = itemsOf(body, id);
         const ResourceRow updated = server_.resources().update(row, document);
@@ -242,7 +240,7 @@ public:
             document["intake_status"] = "APPROVED";
             Json tests = Json::array();
             for (const Json& item : readArray(document, "items")) {
-                tests.push_back({{"uuid", utf8(newUuid())},
+                tests.push_back({{"uuid", toStdString(newUuid())},
                                  {"laboratory_test_code", item.value("laboratory_test_code", "")},
                                  {"request_number", document.value("request_number", "")},
                                  {"status", "WAITING_SAMPLE"},
@@ -309,7 +307,7 @@ public:
                                        QStringLiteral("The team is not an active work group of this facility."));
         }
         Json team = row->document;
-        team["uuid"] = utf8(row->id);
+        team["uuid"] = toStdString(row->id);
         return team;
     }
 
@@ -354,8 +352,8 @@ private:
             // A line without notes may send them as null.
             Json notes = item.value("notes", Json(""));
             if (!notes.is_string()) notes = nullptr;
-            items.push_back({{"uuid", utf8(newUuid())},
-                             {"request_id", utf8(requestId)},
+            items.push_back({{"uuid", toStdString(newUuid())},
+                             {"request_id", toStdString(requestId)},
                              {"test_version_id", item.value("test_version_uuid", "")},
                              {"laboratory_test_code", item.value("laboratory_test_code", item.value("test_version_uuid", ""))},
                              {"priority", item.value("priority", "ROUTINE")},
@@ -366,7 +364,7 @@ private:
     }
 
     Json firstVisit(const Caller& caller, const QString& facility, const Json& request, const Json& asked) const {
-        Json visit{{"uuid", utf8(newUuid())},
+        Json visit{{"uuid", toStdString(newUuid())},
                    {"visit_number", "CV-" + request.value("request_number", std::string())},
                    {"status", "REQUESTED"},
                    {"preferred_datetime", asked.value("preferred_date", Json(nullptr))},

@@ -23,8 +23,6 @@
 namespace nuvra::sandbox::laboratory {
 namespace {
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 QDateTime instant(const Json& json, std::string_view key) {
     return QDateTime::fromString(readString(json, key), Qt::ISODateWithMs).toUTC();
 }
@@ -50,7 +48,7 @@ public:
         Json existing = nullptr;
         if (stored) {
             const Json& t = stored->document;
-            existing = {{"template_uuid", utf8(stored->id)},
+            existing = {{"template_uuid", toStdString(stored->id)},
                         {"template_name", t.value("template_name", "")},
                         {"version_number", t.value("version_number", 1)},
                         {"status", t.value("status", "PUBLISHED")},
@@ -59,7 +57,7 @@ public:
                         {"has_file", true},
                         {"detected_placeholders", t.value("detected_placeholders", Json::array())}};
         }
-        return HttpReply::envelope({{"test_version_uuid", utf8(versionId)},
+        return HttpReply::envelope({{"test_version_uuid", toStdString(versionId)},
                                     {"placeholders", reportPlaceholders(catalogVersion(caller, versionId))},
                                     {"existing_template", existing}});
     }
@@ -82,23 +80,24 @@ public:
         Json found = Json::array();
         Json invalid = Json::array();
         for (const QString& token : scan.placeholders) {
-            found.push_back(utf8(token));
-            if (!offered.contains(token)) invalid.push_back(utf8(token));
+            found.push_back(toStdString(token));
+            if (!offered.contains(token)) invalid.push_back(toStdString(token));
         }
         const bool canPublish = !found.empty() && invalid.empty();
         if (canPublish) {
             const auto previous = storedTemplate(caller, versionId);
             // Stored under an id of ours; the client's file name is metadata only.
-            Json document{{"uuid", utf8(newUuid())},
-                          {"version_id", utf8(versionId)},
-                          {"template_name", utf8(form.field(QStringLiteral("name")).value_or(QStringLiteral("Report template")))},
-                          {"file_name", utf8(file->fileName.value_or(QStringLiteral("template.docx")))},
-                          {"file_size", file->data.size()},
-                          {"version_number", previous ? previous->document.value("version_number", 1) + 1 : 1},
-                          {"status", "PUBLISHED"},
-                          {"detected_placeholders", found},
-                          {"content_base64", file->data.toBase64().toStdString()},
-                          {"created_at", utf8(server_.resources().timestampNow())}};
+            Json document{
+                {"uuid", toStdString(newUuid())},
+                {"version_id", toStdString(versionId)},
+                {"template_name", toStdString(form.field(QStringLiteral("name")).value_or(QStringLiteral("Report template")))},
+                {"file_name", toStdString(file->fileName.value_or(QStringLiteral("template.docx")))},
+                {"file_size", file->data.size()},
+                {"version_number", previous ? previous->document.value("version_number", 1) + 1 : 1},
+                {"status", "PUBLISHED"},
+                {"detected_placeholders", found},
+                {"content_base64", file->data.toBase64().toStdString()},
+                {"created_at", toStdString(server_.resources().timestampNow())}};
             if (previous)
                 server_.resources().remove(QLatin1String(kTemplates), previous->id, facilityScope(caller, caller.facility));
             insertRow(server_, kTemplates, caller, caller.facility, document);
@@ -187,23 +186,23 @@ public:
         }
         Json series = Json::array();
         for (auto it = buckets.cbegin(); it != buckets.cend(); ++it) {
-            series.push_back({{"period", utf8(it.key().toString(Qt::ISODate))},
+            series.push_back({{"period", toStdString(it.key().toString(Qt::ISODate))},
                               {"requests", it.value()[0]},
                               {"received_samples", it.value()[1]},
                               {"completed_tests", it.value()[2]}});
         }
         Json distribution = Json::array();
         for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
-            distribution.push_back({{"status", utf8(it.key())}, {"count", it.value()}});
+            distribution.push_back({{"status", toStdString(it.key())}, {"count", it.value()}});
         Json performance = Json::array();
         for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
-            performance.push_back({{"code", utf8(it.key())},
+            performance.push_back({{"code", toStdString(it.key())},
                                    {"name_ar", it.value().first.value("test_name_ar", "")},
                                    {"name_en", it.value().first.value("test_name_en", "")},
                                    {"completed_count", it.value().second.size()},
                                    {"median_tat_hours", percentile(it.value().second, 0.5)}});
         }
-        return HttpReply::envelope({{"as_of", utf8(server_.resources().timestampNow())},
+        return HttpReply::envelope({{"as_of", toStdString(server_.resources().timestampNow())},
                                     {"summary",
                                      {{"request_count", requests.size()},
                                       {"completed_test_count", turnaround.size()},
@@ -273,7 +272,7 @@ public:
         const QString asOf = server_.resources().timestampNow();
         return HttpReply::envelope(
             {{"operational_kpis",
-              {{"as_of", utf8(asOf)},
+              {{"as_of", toStdString(asOf)},
                {"organization_approval_pending_requests", requests.value("PENDING_APPROVAL")},
                {"approved_requests_pending_sample", approvedWithoutSamples},
                {"samples_awaiting_reception_count", samples.value("COLLECTED")},
@@ -308,7 +307,7 @@ public:
                {"change_absolute", current - previous},
                {"change_percent", change},
                {"trend_direction", current > previous ? "UP" : (current < previous ? "DOWN" : "FLAT")}}},
-             {"as_of", utf8(asOf)}});
+             {"as_of", toStdString(asOf)}});
     }
 
 private:

@@ -21,8 +21,6 @@
 namespace nuvra::sandbox::laboratory {
 namespace {
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 ApiError invalidTransition(const QString& what) { return ApiError(409, QStringLiteral("INVALID_TRANSITION"), what); }
 
 // Review steps: the result set's status before, after, and the right.
@@ -109,7 +107,7 @@ public:
             if (overdueOnly && !isOverdue(t)) continue;
             matching.push_back(t);
         }
-        const std::string key = utf8(ordering);
+        const std::string key = toStdString(ordering);
         std::stable_sort(matching.begin(), matching.end(), [&](const Json& a, const Json& b) {
             const QString left = readString(a, key);
             const QString right = readString(b, key);
@@ -141,8 +139,8 @@ public:
         }
         Json test = row.document;
         test["status"] = "IN_PROGRESS";
-        test["started_at"] = utf8(server_.resources().timestampNow());
-        test["started_by_display_name"] = utf8(caller.user.displayName);
+        test["started_at"] = toStdString(server_.resources().timestampNow());
+        test["started_by_display_name"] = toStdString(caller.user.displayName);
         saveTest(row, test);
         setProcessingStatus(server_, readString(test, "request_uuid"), QStringLiteral("IN_PROGRESS"));
         return HttpReply::envelope(test);
@@ -217,11 +215,11 @@ public:
         Json document = set->document;
         const QString now = server_.resources().timestampNow();
         document["status"] = step.to;
-        document[std::string(step.stamp) + "_at"] = utf8(now);
-        document[std::string(step.stamp) + "_by_name"] = utf8(caller.user.displayName);
-        if (&step == &kVerify) document["verifier_user_id"] = utf8(caller.user.id);
+        document[std::string(step.stamp) + "_at"] = toStdString(now);
+        document[std::string(step.stamp) + "_by_name"] = toStdString(caller.user.displayName);
+        if (&step == &kVerify) document["verifier_user_id"] = toStdString(caller.user.id);
         if (&step == &kApprove) {
-            document["approver_user_id"] = utf8(caller.user.id);
+            document["approver_user_id"] = toStdString(caller.user.id);
             document["report_action"] = "GENERATE";
         }
         server_.resources().update(*set, document);
@@ -230,8 +228,8 @@ public:
         test["result_set_status"] = step.to;
         if (&step == &kApprove) {
             test["status"] = "COMPLETED";
-            test["completed_at"] = utf8(now);
-            test["completed_by_display_name"] = utf8(caller.user.displayName);
+            test["completed_at"] = toStdString(now);
+            test["completed_by_display_name"] = toStdString(caller.user.displayName);
         }
         saveTest(row, test);
         if (&step == &kApprove && allApproved(caller, row)) {
@@ -368,17 +366,17 @@ private:
                  {"numeric_value", numeric ? value : Json(nullptr)},
                  {"text_value", numeric ? Json(nullptr) : value},
                  {"unit_code", nullptr},
-                 {"evaluation_status", manual ? override : Json(utf8(automaticEvaluation(rules, toQString(code), value)))},
+                 {"evaluation_status", manual ? override : Json(toStdString(automaticEvaluation(rules, toQString(code), value)))},
                  {"evaluation_source", manual ? "MANUAL" : "AUTO"},
                  {"reference_range_summary", nullptr}});
         }
         Json document = set.document;
         document["revisions"] = Json::array({{{"revision_number", 1},
                                               {"result_values", values},
-                                              {"author_user_id", utf8(caller.user.id)},
+                                              {"author_user_id", toStdString(caller.user.id)},
                                               {"reason_code", nullptr},
                                               {"notes", nullptr},
-                                              {"timestamp", utf8(server_.resources().timestampNow())}}});
+                                              {"timestamp", toStdString(server_.resources().timestampNow())}}});
         return server_.resources().update(set, document);
     }
 
@@ -391,7 +389,7 @@ private:
     ResourceRow ensureResultSet(const Caller& caller, const ResourceRow& testRow) const {
         if (auto existing = resultSetOf(testRow.document)) return *existing;
         const Json& test = testRow.document;
-        Json set{{"id", utf8(newUuid())},
+        Json set{{"id", toStdString(newUuid())},
                  {"work_item_id", test.value("uuid", "")},
                  {"laboratory_test_uuid", test.value("uuid", "")},
                  {"status", "DRAFT"},
@@ -404,7 +402,7 @@ private:
                  {"sample_codes", test.value("sample_barcodes", Json::array())},
                  {"stage_code", "TESTING"},
                  {"report_is_outdated", false},
-                 {"created_at", utf8(server_.resources().timestampNow())}};
+                 {"created_at", toStdString(server_.resources().timestampNow())}};
         ResourceRow saved = insertRow(server_, kResultSets, caller, testRow.facility, set);
         Json updated = test;
         updated["result_set_uuid"] = set.at("id");
@@ -443,11 +441,11 @@ private:
     Json issueDocument(const Caller& caller, const ResourceRow& set) const {
         const qint64 issued = qint64(
             rowsIn(server_, kDocuments, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}).size());
-        Json document{{"uuid", utf8(newUuid())},
-                      {"document_number", utf8(QStringLiteral("RPT-2026-%1").arg(issued + 1, 4, 10, QLatin1Char('0')))},
+        Json document{{"uuid", toStdString(newUuid())},
+                      {"document_number", toStdString(QStringLiteral("RPT-2026-%1").arg(issued + 1, 4, 10, QLatin1Char('0')))},
                       {"request_number", set.document.value("request_number", "")},
                       {"test_code", set.document.value("laboratory_test_code", "")},
-                      {"issued_at", utf8(server_.resources().timestampNow())}};
+                      {"issued_at", toStdString(server_.resources().timestampNow())}};
         insertRow(server_, kDocuments, caller, set.facility, document);
         Json updated = set.document;
         updated["document_uuid"] = document.at("uuid");
@@ -474,8 +472,8 @@ private:
                                    State{"6f1c2a10-0000-4000-8000-000000060002", "VIEW", true, false},
                                    State{"6f1c2a10-0000-4000-8000-000000060003", "VIEW_ISSUED", true, true}}) {
             Json set{{"id", state.id},
-                     {"work_item_id", utf8(testId)},
-                     {"laboratory_test_uuid", utf8(testId)},
+                     {"work_item_id", toStdString(testId)},
+                     {"laboratory_test_uuid", toStdString(testId)},
                      {"status", "APPROVED"},
                      {"current_revision_number", 2},
                      {"revisions", Json::array()},

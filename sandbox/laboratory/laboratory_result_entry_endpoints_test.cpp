@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
+#include "sandbox/laboratory/laboratory_test_routes.h"
 
 #include "sandbox/security/security_test_support.h"
 
@@ -13,7 +14,7 @@ using laboratory::runtimeSchemaFor;
 using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 
-const QString kLab = QStringLiteral("/api/v1/laboratory/");
+using labtest::kLab;
 const QString kCubeTest = QStringLiteral("tests/t-6f1c2a10-0000-4000-8000-00000000a004-CONC-CUBE/");
 
 class ResultEntryStandIn : public security::testsupport::SecurityStandIn {

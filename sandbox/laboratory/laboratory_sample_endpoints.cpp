@@ -21,8 +21,6 @@
 namespace nuvra::sandbox::laboratory {
 namespace {
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 // Allowed moves: action -> (from states, to state, right).
 struct Move {
     const char* action;
@@ -182,15 +180,15 @@ public:
                 wanted.contains(row.id) || (!requestUuid.isEmpty() && readString(row.document, "request_uuid") == requestUuid);
             if (!chosen) continue;
             if (!kBulkAccept.from.contains(readString(row.document, "status"))) {
-                skipped.push_back(utf8(row.id));
+                skipped.push_back(toStdString(row.id));
                 continue;
             }
             save(row, applyMove(caller, row.document, kBulkAccept, body));
-            accepted.push_back(utf8(row.id));
+            accepted.push_back(toStdString(row.id));
         }
         for (const QString& id : wanted) {
             if (!server_.resources().find(QLatin1String(kSamples), id, facilityScope(caller, facility)))
-                skipped.push_back(utf8(id));
+                skipped.push_back(toStdString(id));
         }
         return HttpReply::envelope({{"accepted_count", accepted.size()},
                                     {"skipped_count", skipped.size()},
@@ -229,8 +227,8 @@ public:
         for (qint64 i = 0; i < count; ++i) {
             const QString barcode =
                 readString(labRequest, "request_number") + QStringLiteral("-S%1").arg(++number, 2, 10, QLatin1Char('0'));
-            Json sample{{"uuid", utf8(newUuid())},
-                        {"barcode", utf8(barcode)},
+            Json sample{{"uuid", toStdString(newUuid())},
+                        {"barcode", toStdString(barcode)},
                         {"request_uuid", labRequest.value("id", "")},
                         {"request_number", labRequest.value("request_number", "")},
                         {"receiving_facility_name", labRequest.value("facility_name", "")},
@@ -238,8 +236,8 @@ public:
                         {"container_type_code", body.value("container_type_code", "")},
                         {"storage_condition_code", body.value("storage_condition_code", Json(nullptr))},
                         {"status", "COLLECTED"},
-                        {"collected_at", utf8(server_.resources().timestampNow())},
-                        {"source_collection_task_uuid", task.isEmpty() ? Json(nullptr) : Json(utf8(task))},
+                        {"collected_at", toStdString(server_.resources().timestampNow())},
+                        {"source_collection_task_uuid", task.isEmpty() ? Json(nullptr) : Json(toStdString(task))},
                         {"allocations", allocationsFor(labRequest, items, tests)},
                         {"custody_logs", Json::array()}};
             appendCustody(sample, QStringLiteral("REGISTERED"), caller.user.id, caller.user.displayName,
@@ -251,7 +249,7 @@ public:
                 // Read again: an earlier sample of this intake changed it.
                 const ResourceRow current = server_.resources().find(QLatin1String(kTests), test.id, ResourceScope{}).value();
                 Json updated = current.document;
-                updated["sample_barcodes"].push_back(utf8(barcode));
+                updated["sample_barcodes"].push_back(toStdString(barcode));
                 saveTest(current, updated);
             }
             created.push_back(sample);
@@ -331,15 +329,15 @@ private:
             for (const ResourceRow& test : tests) {
                 if (readString(test.document, "laboratory_test_code") == code) status = readString(test.document, "status");
             }
-            allocations.push_back({{"uuid", utf8(newUuid())},
+            allocations.push_back({{"uuid", toStdString(newUuid())},
                                    {"request_uuid", request.value("id", "")},
                                    {"request_number", request.value("request_number", "")},
                                    {"request_item_uuid", item.value("uuid", "")},
                                    {"status", "ALLOCATED"},
-                                   {"laboratory_test_code", utf8(code)},
+                                   {"laboratory_test_code", toStdString(code)},
                                    {"test_name_ar", item.value("test_name_ar", "")},
                                    {"test_name_en", item.value("test_name_en", "")},
-                                   {"laboratory_test_status", utf8(status)}});
+                                   {"laboratory_test_status", toStdString(status)}});
         }
         return allocations;
     }
@@ -361,7 +359,7 @@ private:
         Json sample = current;
         const QString now = server_.resources().timestampNow();
         sample["status"] = step.to;
-        if (&step == &kReceive) sample["received_at"] = utf8(now);
+        if (&step == &kReceive) sample["received_at"] = toStdString(now);
         if (&step == &kReject) sample["rejection_reason_code"] = body.value("rejection_reason_code", "");
         if (&step == &kRetain) {
             sample["storage_location"] = body.value("storage_location", "");
@@ -478,13 +476,13 @@ private:
             const QString prefix = *owner.number ? QString::fromLatin1(owner.number) : QStringLiteral("LAB-2026-SA");
             const QString collectedAt = now.addSecs(-3600 * (6 * n + 8)).toString(Qt::ISODate);
             const QString receivedAt = now.addSecs(-3600 * (6 * n + 2)).toString(Qt::ISODate);
-            Json sample{{"uuid", utf8(id)},
-                        {"barcode", utf8(prefix + QStringLiteral("-R%1").arg(n + 1, 2, 10, QLatin1Char('0')))},
+            Json sample{{"uuid", toStdString(id)},
+                        {"barcode", toStdString(prefix + QStringLiteral("-R%1").arg(n + 1, 2, 10, QLatin1Char('0')))},
                         {"request_uuid", owner.request},
                         {"sample_type_code", kTypes[n % 6]},
                         {"container_type_code", n % 3 == 0 ? "CUBE_MOLD" : "STANDARD"},
                         {"storage_condition_code", "ROOM_TEMP"},
-                        {"collected_at", utf8(collectedAt)},
+                        {"collected_at", toStdString(collectedAt)},
                         {"testing_state", "NO_TESTS"},
                         {"status", "COLLECTED"},
                         {"allocations", Json::array()},
@@ -496,8 +494,8 @@ private:
             }
             appendCustody(sample, QStringLiteral("COLLECTED"), system.user.id, system.user.displayName, collectedAt);
             if (status != QLatin1String("COLLECTED")) {
-                sample["received_at"] = utf8(receivedAt);
-                sample["received_by_display_name"] = utf8(system.user.displayName);
+                sample["received_at"] = toStdString(receivedAt);
+                sample["received_by_display_name"] = toStdString(system.user.displayName);
                 appendCustody(sample, QStringLiteral("RECEIVED"), system.user.id, system.user.displayName, receivedAt);
             }
             if (status == QLatin1String("PROCESSING")) sample["testing_state"] = "IN_PROGRESS";
@@ -514,7 +512,7 @@ private:
                 sample["disposition"] = {{"disposition_type", "DISPOSED"}, {"reason", "EXPIRED_RETENTION"}};
             }
             if (status == QLatin1String("REJECTED")) sample["rejection_reason_code"] = "Container damaged";
-            sample["status"] = utf8(status);
+            sample["status"] = toStdString(status);
             insertRow(server_, kSamples, system, demo::laboratoryFacilityId, sample);
         }
     }

@@ -261,7 +261,7 @@ Json visitOf(const DemoVisit& v, const QDate& today, int& nextTestId) {
     return visit;
 }
 
-void put(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
+void putFacilityRow(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
     ResourceRow row;
     row.collection = QLatin1String(collection);
     row.id = QString::fromStdString(id);
@@ -276,18 +276,19 @@ void put(ResourceStore& store, const char* collection, const std::string& id, co
 
 void seedCollectionVisitDemo(ResourceStore& store, const QDate& today) {
     int nextTestId = 40;
-    for (const DemoVisit& visit : kDemoVisits) put(store, kVisits, seededId(visit.id), visitOf(visit, today, nextTestId));
+    for (const DemoVisit& visit : kDemoVisits)
+        putFacilityRow(store, kVisits, seededId(visit.id), visitOf(visit, today, nextTestId));
     const std::string archived = seededId(0);
-    put(store, workGroupsCollection, archived,
-        {{"code", "WG-FORMER"},
-         {"name", "Former Field Team"},
-         {"description", "Replaced by the sample collection team"},
-         {"group_type", "TEAM"},
-         {"scope_type", "FACILITY"},
-         {"scope_id", demo::laboratoryFacilityId.toStdString()},
-         {"status", "ARCHIVED"},
-         {"start_date", "2025-01-01"},
-         {"end_date", "2025-12-31"}});
+    putFacilityRow(store, workGroupsCollection, archived,
+                   {{"code", "WG-FORMER"},
+                    {"name", "Former Field Team"},
+                    {"description", "Replaced by the sample collection team"},
+                    {"group_type", "TEAM"},
+                    {"scope_type", "FACILITY"},
+                    {"scope_id", demo::laboratoryFacilityId.toStdString()},
+                    {"status", "ARCHIVED"},
+                    {"start_date", "2025-01-01"},
+                    {"end_date", "2025-12-31"}});
 }
 
 }  // namespace nuvra::sandbox::laboratory

@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_routes.h"
 
 #include "sandbox/security/security_test_support.h"
 
@@ -17,7 +18,7 @@ namespace {
 using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 
-const QString kLab = QStringLiteral("/api/v1/laboratory/");
+using labtest::kLab;
 const QString kReceivedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a004");
 const QString kApprovedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a003");
 const QString kFieldRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a008");

@@ -15,8 +15,6 @@ const std::string kAdmin = "6f1c2a10-0000-4000-8000-000000001001";
 const std::string kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
 const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000044%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 struct ProviderShape {
@@ -82,19 +80,19 @@ Json demoItem(int n, const QDateTime& now) {
               {"domain_code", shape.application},
               {"source_display_code", code},
               {"source_resource", shape.resource},
-              {"source_uuid", utf8(demoId(n))},
+              {"source_uuid", toStdString(demoId(n))},
               {"source_application", shape.application},
               {"route_key", shape.route},
               {"scope_type", "FACILITY"},
-              {"scope_uuid", utf8(demo::laboratoryFacilityId)},
+              {"scope_uuid", toStdString(demo::laboratoryFacilityId)},
               {"task_number", n % 5 == 0 ? "T-" + std::to_string(200 + n) : ""},
               {"created_by_user_uuid", n % 4 == 0 ? kAdmin : kLabAdmin},
               {"created_by_display", n % 4 == 0 ? "Demo Administrator" : "Laboratory Administrator"},
               {"last_activity_kind", n % 3 == 0 ? "COMMENT" : "STATUS"},
-              {"last_activity_at", utf8(now.addSecs(-qint64(n) * 5400).toString(Qt::ISODateWithMs))},
+              {"last_activity_at", toStdString(now.addSecs(-qint64(n) * 5400).toString(Qt::ISODateWithMs))},
               {"context", Json::array({Json{{"label_key", "myWorkContextFacility"}, {"value", "Central laboratory"}},
                                        Json{{"label_key", "task_kind"}, {"value", shape.type}}})}};
-    if (n % 7 != 3) item["due_at"] = utf8(now.addSecs(qint64(n % 11 - 4) * 86400 + 3600).toString(Qt::ISODateWithMs));
+    if (n % 7 != 3) item["due_at"] = toStdString(now.addSecs(qint64(n % 11 - 4) * 86400 + 3600).toString(Qt::ISODateWithMs));
     if (n % 6 == 1) item["progress"] = (n * 13) % 101;
     if (n % 4 == 2)
         item["context"].push_back({{"label_key", "myWorkContextPatient"}, {"value", "P-" + std::to_string(5000 + n)}});
@@ -152,7 +150,7 @@ void seedBoardTasks(ResourceStore& store, const QDateTime& now) {
         ResourceRow row = *model;
         row.id = boardTaskId(int(i) + 1);
         Json& d = row.document;
-        d["uuid"] = utf8(row.id);
+        d["uuid"] = toStdString(row.id);
         d["task_number"] = shape.number;
         d["title"] = shape.title;
         d["status"] = shape.status;
@@ -164,7 +162,7 @@ void seedBoardTasks(ResourceStore& store, const QDateTime& now) {
         if (shape.dueInDays == 99)
             d.erase("due_at");
         else
-            d["due_at"] = utf8(now.addDays(shape.dueInDays).toString(Qt::ISODateWithMs));
+            d["due_at"] = toStdString(now.addDays(shape.dueInDays).toString(Qt::ISODateWithMs));
         d["candidate_user_uuids"] = ids({kTechnician, kLabAdmin});
         d.erase("assignee_user_uuid");
         d.erase("claimed_by_user_uuid");

@@ -19,8 +19,6 @@
 namespace nuvra::sandbox::my_work {
 namespace {
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 const QStringList kProviders{QStringLiteral("NATIVE_TASKS"), QStringLiteral("APPROVALS"), QStringLiteral("WORKFLOW"),
                              QStringLiteral("LABORATORY")};
 
@@ -39,7 +37,7 @@ bool askedFor(const SandboxRequest& request, const char* name) {
     return request.queryValue(QLatin1String(name)) == QStringLiteral("true");
 }
 
-Json displayOf(const QString& name) { return name.isEmpty() ? Json(nullptr) : Json{{"display_name", utf8(name)}}; }
+Json displayOf(const QString& name) { return name.isEmpty() ? Json(nullptr) : Json{{"display_name", toStdString(name)}}; }
 
 class MyWorkStandIn {
 public:
@@ -96,7 +94,7 @@ public:
         if (entry.relation.assignedByMe) oversight.push_back("ASSIGNED_BY_ME");
         if (entry.relation.watching) oversight.push_back("WATCHING");
         Json actions = Json::array();
-        for (const QString& action : actionsFor(entry, caller)) actions.push_back(utf8(action));
+        for (const QString& action : actionsFor(entry, caller)) actions.push_back(toStdString(action));
         Json metadata{{"task_number", d.value("task_number", "")}, {"revision", readInt(d, "revision", 1)}};
         if (native) {
             metadata["advanced_assignment_enabled"] = readBool(d, "advanced_assignment_enabled", false);
@@ -110,15 +108,15 @@ public:
         const QString assignee =
             native ? readString(readObject(d, "active_assignment"), "assignee_display_name") : readString(d, "assignee_display");
         return {
-            {"id", utf8(entry.row.id)},
-            {"provider", utf8(entry.provider)},
+            {"id", toStdString(entry.row.id)},
+            {"provider", toStdString(entry.provider)},
             {"type", native ? "TASK" : d.value("type", "ITEM")},
             {"title", d.value("title", "")},
             {"summary", native ? d.value("description", "") : d.value("summary", "")},
             {"priority", d.value("priority", "NORMAL")},
             {"status", d.value("status", "OPEN")},
             {"due_at", d.contains("due_at") ? d["due_at"] : Json(nullptr)},
-            {"created_at", utf8(entry.row.createdAt)},
+            {"created_at", toStdString(entry.row.createdAt)},
             {"start_at", nullptr},
             {"domain_code", native ? "assignments" : d.value("domain_code", "")},
             {"source_ref",
@@ -220,7 +218,7 @@ public:
         sortEntries(items, request.queryValue(QStringLiteral("sort")).value_or(QString()));
         Json summary{{"total", items.size()}, {"overdue", 0}, {"by_type", Json::object()}, {"by_provider", Json::object()}};
         Json providers = Json::array();
-        for (const QString& provider : kProviders) summary["by_provider"][utf8(provider)] = 0;
+        for (const QString& provider : kProviders) summary["by_provider"][toStdString(provider)] = 0;
         for (const Json& item : items) {
             if (isOverdue(item, now)) summary["overdue"] = summary["overdue"].get<int>() + 1;
             summary["by_type"][item.value("type", "")] = summary["by_type"].value(item.value("type", ""), 0) + 1;
@@ -228,10 +226,10 @@ public:
         }
         for (const QString& provider : kProviders) {
             const QString status = settings_.providerStatus.value(provider, QStringLiteral("OK"));
-            providers.push_back({{"provider", utf8(provider)},
-                                 {"status", utf8(status)},
+            providers.push_back({{"provider", toStdString(provider)},
+                                 {"status", toStdString(status)},
                                  {"message", status == QLatin1String("OK") ? "" : "The provider answered in part or not at all."},
-                                 {"item_count", summary["by_provider"].value(utf8(provider), 0)},
+                                 {"item_count", summary["by_provider"].value(toStdString(provider), 0)},
                                  {"error_code", status == QLatin1String("ERROR") ? "PROVIDER_UNAVAILABLE" : ""}});
         }
         const std::size_t start = std::size_t(page - 1) * std::size_t(pageSize);
@@ -261,7 +259,7 @@ public:
         if (entry.relation.inScope(QStringLiteral("ALL"))) {
             bump(facets, "total");
             if (isOverdue(item, now)) bump(facets, "overdue");
-            facets["by_provider"][utf8(entry.provider)] = facets["by_provider"].value(utf8(entry.provider), 0) + 1;
+            facets["by_provider"][toStdString(entry.provider)] = facets["by_provider"].value(toStdString(entry.provider), 0) + 1;
             facets["by_type"][item.value("type", "")] = facets["by_type"].value(item.value("type", ""), 0) + 1;
         }
         if (entry.relation.personal) bump(facets, "mine");
@@ -297,7 +295,7 @@ public:
         text += QByteArray::number(unread);
         const QString etag = shortDigest(text);
         if (request.headerText("if-none-match") == etag) return HttpReply::empty(304);
-        return HttpReply::envelope({{"etag", utf8(etag)}, {"unread_notifications_count", unread}});
+        return HttpReply::envelope({{"etag", toStdString(etag)}, {"unread_notifications_count", unread}});
     }
 
     Entry find(const Caller& caller, const QString& provider, const QString& id) const {
@@ -333,7 +331,7 @@ public:
         if (!unseen.removeAll(caller.user.id)) return;
         Json document = entry.row.document;
         document["unseen_user_uuids"] = Json::array();
-        for (const QString& user : unseen) document["unseen_user_uuids"].push_back(utf8(user));
+        for (const QString& user : unseen) document["unseen_user_uuids"].push_back(toStdString(user));
         server_.resources().update(entry.row, document);
     }
 
@@ -351,19 +349,19 @@ public:
         if (action == QLatin1String("WATCH")) watchers.append(viewer);
         if (action == QLatin1String("UNWATCH")) watchers.removeAll(viewer);
         d["watcher_user_uuids"] = Json::array();
-        for (const QString& user : watchers) d["watcher_user_uuids"].push_back(utf8(user));
-        if (action == QLatin1String("CLAIM")) d["claimed_by_user_uuid"] = utf8(viewer);
+        for (const QString& user : watchers) d["watcher_user_uuids"].push_back(toStdString(user));
+        if (action == QLatin1String("CLAIM")) d["claimed_by_user_uuid"] = toStdString(viewer);
         if (action == QLatin1String("RELEASE")) d.erase("claimed_by_user_uuid");
-        if (const QString status = statusAfter(action, provider); !status.isEmpty()) d["status"] = utf8(status);
+        if (const QString status = statusAfter(action, provider); !status.isEmpty()) d["status"] = toStdString(status);
         const QString now = server_.resources().timestampNow();
         d["revision"] = readInt(d, "revision", 1) + 1;
-        d["updated_at"] = utf8(now);
-        d["last_activity_at"] = utf8(now);
+        d["updated_at"] = toStdString(now);
+        d["last_activity_at"] = toStdString(now);
         d["last_activity_kind"] = "STATUS";
         server_.resources().update(entry.row, d);
-        return HttpReply::envelope({{"provider", utf8(provider)},
-                                    {"item_id", utf8(id)},
-                                    {"action", utf8(action)},
+        return HttpReply::envelope({{"provider", toStdString(provider)},
+                                    {"item_id", toStdString(id)},
+                                    {"action", toStdString(action)},
                                     {"status", d.value("status", "")},
                                     {"metadata", {{"revision", d["revision"]}}}});
     }
@@ -383,7 +381,7 @@ public:
 
     static Json viewJson(const ResourceRow& row) {
         Json view = row.document;
-        view["uuid"] = utf8(row.id);
+        view["uuid"] = toStdString(row.id);
         return view;
     }
 
@@ -422,9 +420,12 @@ public:
         row.collection = QLatin1String(kSavedViews);
         row.tenant = caller.tenant;
         row.parent = caller.user.id;
-        row.document = {{"workspace_key", utf8(workspace)}, {"name", utf8(name)},
-                        {"view_mode", utf8(mode)},          {"filters", readObject(body, "filters")},
-                        {"is_default", isDefault},          {"created_at", utf8(server_.resources().timestampNow())}};
+        row.document = {{"workspace_key", toStdString(workspace)},
+                        {"name", toStdString(name)},
+                        {"view_mode", toStdString(mode)},
+                        {"filters", readObject(body, "filters")},
+                        {"is_default", isDefault},
+                        {"created_at", toStdString(server_.resources().timestampNow())}};
         const ResourceRow created = server_.resources().insert(row);
         if (isDefault) clearDefaults(caller, workspace, created.id);
         return HttpReply::envelope(viewJson(created), 201);

@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/notifications/notification_test_support.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 
@@ -10,11 +11,11 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
+using notificationtest::kAdmin;
+using notificationtest::kTechnician;
 using sandbox::testsupport::HttpClient;
 using sandbox::testsupport::HttpResult;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kBase = QStringLiteral("/api/v1/notifications/");
 const QString kSmtpRoute = QStringLiteral("6f1c2a10-0000-4000-8000-000000002102");
 const QString kFirebaseRoute = QStringLiteral("6f1c2a10-0000-4000-8000-000000002103");

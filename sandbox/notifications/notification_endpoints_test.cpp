@@ -3,6 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_store.h"
+#include "sandbox/notifications/notification_test_support.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,12 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
+using notificationtest::kAdmin;
+using notificationtest::kInbox;
+using notificationtest::kTechnician;
 using sandbox::testsupport::HttpClient;
 using sandbox::testsupport::HttpResult;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kInbox = QStringLiteral("/api/v1/notifications/inbox/");
 const QString kSettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/");
 
 class NotificationStandIn : public ::testing::Test {

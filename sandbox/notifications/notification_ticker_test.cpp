@@ -3,6 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
+#include "sandbox/notifications/notification_test_support.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
-const QString kInbox = QStringLiteral("/api/v1/notifications/inbox/");
+using notificationtest::kInbox;
 
 class NotificationTicker : public ::testing::Test {
 protected:

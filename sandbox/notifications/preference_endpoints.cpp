@@ -12,7 +12,7 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
-constexpr char kPath[] = "/api/v1/notifications/preferences/app-settings/";
+constexpr char kSettingsPath[] = "/api/v1/notifications/preferences/app-settings/";
 constexpr char kWholeChannel[] = "*";
 
 struct Channel {
@@ -172,9 +172,9 @@ HttpReply saveSetting(SandboxServer& server, const SandboxRequest& request, cons
 void registerPreferenceEndpoints(SandboxServer& server) {
     SandboxServer* s = &server;
     auto& routes = server.routes();
-    routes.addHandler(QStringLiteral("GET"), QString::fromLatin1(kPath), notificationScope(),
+    routes.addHandler(QStringLiteral("GET"), QString::fromLatin1(kSettingsPath), notificationScope(),
                       [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return readSettings(*s, r, c); });
-    routes.addHandler(QStringLiteral("POST"), QString::fromLatin1(kPath), notificationScope(),
+    routes.addHandler(QStringLiteral("POST"), QString::fromLatin1(kSettingsPath), notificationScope(),
                       [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return saveSetting(*s, r, c); });
 }
 

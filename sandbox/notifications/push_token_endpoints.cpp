@@ -8,7 +8,7 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
-constexpr char kPath[] = "/api/v1/identity/devices/push-token/";
+constexpr char kPushTokenPath[] = "/api/v1/identity/devices/push-token/";
 
 QString requireDeviceId(const SandboxRequest& request) {
     const Json body = request.jsonObjectBody();
@@ -41,10 +41,10 @@ HttpReply unregisterDevice(SandboxServer& server, const SandboxRequest& request,
 void registerPushTokenEndpoints(SandboxServer& server) {
     auto& routes = server.routes();
     routes.addHandler(
-        QStringLiteral("PUT"), QString::fromLatin1(kPath), notificationScope(),
+        QStringLiteral("PUT"), QString::fromLatin1(kPushTokenPath), notificationScope(),
         [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return registerDevice(server, r, c); });
     routes.addHandler(
-        QStringLiteral("DELETE"), QString::fromLatin1(kPath), notificationScope(),
+        QStringLiteral("DELETE"), QString::fromLatin1(kPushTokenPath), notificationScope(),
         [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return unregisterDevice(server, r, c); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
+#include "sandbox/notifications/notification_test_support.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,12 @@
 namespace nuvra::sandbox::notifications {
 namespace {
 
+using notificationtest::kAdmin;
+using notificationtest::kTechnician;
 using sandbox::testsupport::HttpClient;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kPushToken = QStringLiteral("/api/v1/identity/devices/push-token/");
-const QString kSettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/?application=laboratory");
+const QString kLaboratorySettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/?application=laboratory");
 
 class PushTokenStandIn : public ::testing::Test {
 protected:
@@ -31,7 +32,7 @@ protected:
     }
     // Whether app-settings offers push to the signed-in person.
     bool pushAvailable() {
-        const auto answer = client.get(kSettings);
+        const auto answer = client.get(kLaboratorySettings);
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         const Json settings = answer.json();
         for (const Json& channel : settings["data"]["channels"]) {

@@ -13,16 +13,14 @@ const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
 // A facility of the demo tenant where the technician has no membership.
 const QString kOtherFacility = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e0f0");
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 Json attachmentOf(const QString& fileId, const char* name, const char* mime, int size, const char* role) {
-    return {{"uuid", utf8(fileId) + "-a"},
-            {"file_uuid", utf8(fileId)},
+    return {{"uuid", toStdString(fileId) + "-a"},
+            {"file_uuid", toStdString(fileId)},
             {"role", role},
             {"filename_snapshot", name},
             {"mime_type_snapshot", mime},
             {"file_size_bytes_snapshot", size},
-            {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"},
+            {"download_path", "/api/v1/files/attachments/" + toStdString(fileId) + "/download/"},
             {"is_active", true}};
 }
 
@@ -33,9 +31,9 @@ Json commentOf(const char* uuid, const std::string& author, const char* name, co
 
 // A conversation of every kind by two people, over the task's own files.
 Json demoConversation() {
-    const std::string image = utf8(demo_files::taskImage);
-    const std::string report = utf8(demo_files::taskReport);
-    const std::string voice = utf8(demo_files::taskVoiceNote);
+    const std::string image = toStdString(demo_files::taskImage);
+    const std::string report = toStdString(demo_files::taskReport);
+    const std::string voice = toStdString(demo_files::taskVoiceNote);
     return Json::array({commentOf("6f1c2a10-0000-4000-8000-000000002401", kLabAdmin, "Laboratory Administrator",
                                   "The method is at https://lab.example/methods/glucose (page 4).", "2026-12-01T08:10:00.000Z"),
                         commentOf("6f1c2a10-0000-4000-8000-000000002402", kTechnician, "Laboratory Technician",
@@ -51,8 +49,8 @@ Json demoConversation() {
 }
 
 Json baseTask(const QString& id, const char* number, const char* title, const char* status, const QString& facility) {
-    return {{"uuid", utf8(id)},
-            {"tenant_id", utf8(demo::tenantId)},
+    return {{"uuid", toStdString(id)},
+            {"tenant_id", toStdString(demo::tenantId)},
             {"task_number", number},
             {"task_kind", "RESOURCE"},
             {"revision", 1},
@@ -65,7 +63,7 @@ Json baseTask(const QString& id, const char* number, const char* title, const ch
             {"advanced_assignment_enabled", false},
             {"assignment_mode", "ANY_ONE"},
             {"scope_type", "FACILITY"},
-            {"scope_uuid", utf8(facility)},
+            {"scope_uuid", toStdString(facility)},
             {"source_application", "laboratory"},
             {"source_resource", "laboratory.sample"},
             {"source_uuid", "6f1c2a10-0000-4000-8000-00000000a002"},
@@ -76,7 +74,7 @@ Json baseTask(const QString& id, const char* number, const char* title, const ch
             {"metadata", Json::object()},
             {"participants", Json::array()},
             {"active_assignment",
-             {{"tenant_id", utf8(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"}, {"notes", ""}}},
+             {{"tenant_id", toStdString(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"}, {"notes", ""}}},
             {"active_delegation", nullptr},
             {"object_links", Json::array()},
             {"comments", Json::array()},
@@ -102,7 +100,7 @@ std::vector<Json> demoTasks() {
                                          {"display_title_snapshot", "Sample S-0001"}}});
     open["reminders"] = Json::array({{{"id", 1},
                                       {"uuid", "6f1c2a10-0000-4000-8000-00000000e101"},
-                                      {"task_uuid", utf8(demo_tasks::openForTechnician)},
+                                      {"task_uuid", toStdString(demo_tasks::openForTechnician)},
                                       {"offset_minutes", 60},
                                       {"remind_at", "2026-12-31T11:00:00.000Z"},
                                       {"fire_at", "2026-12-31T11:00:00.000Z"},
@@ -111,7 +109,7 @@ std::vector<Json> demoTasks() {
                                       {"created_at", "2026-12-01T08:00:00.000Z"}},
                                      {{"id", 2},
                                       {"uuid", "6f1c2a10-0000-4000-8000-00000000e102"},
-                                      {"task_uuid", utf8(demo_tasks::openForTechnician)},
+                                      {"task_uuid", toStdString(demo_tasks::openForTechnician)},
                                       {"offset_minutes", nullptr},
                                       {"remind_at", nullptr},
                                       {"fire_at", "2026-12-02T08:00:00.000Z"},
@@ -162,7 +160,7 @@ std::vector<Json> demoTasks() {
     sequential["advanced_assignment_enabled"] = true;
     sequential["assignment_mode"] = "SEQUENTIAL";
     sequential["participants"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e401"},
-                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"tenant_id", toStdString(demo::tenantId)},
                                                {"assignee_type", "USER_ACCOUNT"},
                                                {"assignee_uuid", kTechnician},
                                                {"assignee_display_name", "Laboratory Technician"},
@@ -171,7 +169,7 @@ std::vector<Json> demoTasks() {
                                                {"state", "ACTIVE"},
                                                {"is_active", true}},
                                               {{"uuid", "6f1c2a10-0000-4000-8000-00000000e402"},
-                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"tenant_id", toStdString(demo::tenantId)},
                                                {"assignee_type", "USER_ACCOUNT"},
                                                {"assignee_uuid", kLabAdmin},
                                                {"assignee_display_name", "Laboratory Administrator"},
@@ -180,7 +178,7 @@ std::vector<Json> demoTasks() {
                                                {"state", "PENDING"},
                                                {"is_active", true}},
                                               {{"uuid", "6f1c2a10-0000-4000-8000-000000062001"},
-                                               {"tenant_id", utf8(demo::tenantId)},
+                                               {"tenant_id", toStdString(demo::tenantId)},
                                                {"assignee_type", "QUEUE"},
                                                {"assignee_uuid", "6f1c2a10-0000-4000-8000-00000000e502"},
                                                {"assignee_display_name", "Result review"},
@@ -211,8 +209,8 @@ std::vector<Json> demoTasks() {
 }
 
 std::vector<Json> demoQueues() {
-    const std::string lab = utf8(demo::laboratoryFacilityId);
-    const std::string tenant = utf8(demo::tenantId);
+    const std::string lab = toStdString(demo::laboratoryFacilityId);
+    const std::string tenant = toStdString(demo::tenantId);
     return {{{"uuid", "6f1c2a10-0000-4000-8000-00000000e501"},
              {"tenant_id", tenant},
              {"queue_code", "LAB-RECEPTION"},
@@ -256,8 +254,8 @@ std::vector<Json> demoQueues() {
 }
 
 std::vector<Json> demoPolicies() {
-    const std::string lab = utf8(demo::laboratoryFacilityId);
-    const std::string tenant = utf8(demo::tenantId);
+    const std::string lab = toStdString(demo::laboratoryFacilityId);
+    const std::string tenant = toStdString(demo::tenantId);
     auto policy = [&](const char* id, const char* code, const char* name, const char* strategy, const char* scope,
                       const std::string& scopeId, const char* source, bool active, int order) {
         return Json{{"uuid", id},

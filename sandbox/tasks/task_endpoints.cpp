@@ -19,8 +19,6 @@ namespace nuvra::sandbox::tasks {
 namespace {
 
 QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
-std::string utf8(const QString& text) { return toStdString(text); }
-
 ApiError actionRefused(const char* action) {
     return ApiError::forbidden(QStringLiteral("The action ") + QLatin1String(action) + QStringLiteral(" is not available."));
 }
@@ -93,14 +91,14 @@ public:
         Json answer = apply(task, viewer);
         const QString now = server_.resources().timestampNow();
         task["revision"] = readInt(task, "revision", 1) + 1;
-        task["updated_at"] = utf8(now);
+        task["updated_at"] = toStdString(now);
         if (!task.contains("activity") || !task["activity"].is_array()) task["activity"] = Json::array();
         task["activity"].push_back({{"type", "TASK"},
                                     {"action", activity},
-                                    {"actor_user_uuid", utf8(viewer.userId)},
-                                    {"actor_display", utf8(caller.user.displayName)},
-                                    {"summary", std::string(activity) + " by " + utf8(caller.user.displayName)},
-                                    {"occurred_at", utf8(now)}});
+                                    {"actor_user_uuid", toStdString(viewer.userId)},
+                                    {"actor_display", toStdString(caller.user.displayName)},
+                                    {"summary", std::string(activity) + " by " + toStdString(caller.user.displayName)},
+                                    {"occurred_at", toStdString(now)}});
         server_.resources().update(row, task);
         return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
     }
@@ -135,7 +133,7 @@ public:
                 throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
             task["previous_status"] = task.value("status", "OPEN");
             task["status"] = "COMPLETED";
-            task["completed_at"] = utf8(server_.resources().timestampNow());
+            task["completed_at"] = toStdString(server_.resources().timestampNow());
             task["completion_data"] = data;
             if (body.contains("remarks")) task["completion_remarks"] = body["remarks"];
             return Json();
@@ -153,7 +151,7 @@ public:
             if (verb == QLatin1String("claim")) {
                 if (!participantCanClaim(p, viewer)) throw actionRefused("CLAIM");
                 p["state"] = "CLAIMED";
-                p["claimed_by_user_uuid"] = utf8(viewer.userId);
+                p["claimed_by_user_uuid"] = toStdString(viewer.userId);
                 return viewOf(task, viewer)["participants"][indexOf(task, pid)];
             }
             if (verb == QLatin1String("release")) {
@@ -202,13 +200,14 @@ public:
             watchers.removeAll(viewer.userId);
             if (on) watchers.append(viewer.userId);
             Json list = Json::array();
-            for (const QString& w : watchers) list.push_back(utf8(w));
+            for (const QString& w : watchers) list.push_back(toStdString(w));
             task["watcher_user_uuids"] = list;
             Json shown = Json::array();
-            for (const QString& w : watchers) shown.push_back({{"user_uuid", utf8(w)}});
+            for (const QString& w : watchers) shown.push_back({{"user_uuid", toStdString(w)}});
             task["watchers"] = shown;
             if (!on) return Json{{"removed", was}};
-            return Json{{"user_uuid", utf8(viewer.userId)}, {"user_display_snapshot", utf8(caller.user.displayName)}};
+            return Json{{"user_uuid", toStdString(viewer.userId)},
+                        {"user_display_snapshot", toStdString(caller.user.displayName)}};
         });
     }
 
@@ -220,7 +219,7 @@ public:
                 throw ApiError::badRequest(QStringLiteral("NO_ACTIVE_DELEGATION"), QStringLiteral("The task has no delegation."));
             }
             delegation["is_active"] = false;
-            delegation["revoked_by_user_uuid"] = utf8(viewer.userId);
+            delegation["revoked_by_user_uuid"] = toStdString(viewer.userId);
             delegation["revocation_reason"] = body.value("reason", "");
             task["active_delegation"] = nullptr;
             return delegation;
@@ -232,11 +231,11 @@ public:
         if (text.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
         return change(caller, id, nullptr, "COMMENTED", [&](Json& task, const Viewer& viewer) {
-            const Json comment{{"uuid", utf8(newUuid())},
-                               {"author_user_uuid", utf8(viewer.userId)},
-                               {"author_display_snapshot", utf8(caller.user.displayName)},
-                               {"body", utf8(text)},
-                               {"created_at", utf8(server_.resources().timestampNow())},
+            const Json comment{{"uuid", toStdString(newUuid())},
+                               {"author_user_uuid", toStdString(viewer.userId)},
+                               {"author_display_snapshot", toStdString(caller.user.displayName)},
+                               {"body", toStdString(text)},
+                               {"created_at", toStdString(server_.resources().timestampNow())},
                                {"is_deleted", false}};
             task["comments"].push_back(comment);
             return comment;
@@ -262,8 +261,8 @@ public:
         if (title.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
         return change(caller, id, nullptr, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
-            const Json item{{"uuid", utf8(newUuid())},
-                            {"title", utf8(title)},
+            const Json item{{"uuid", toStdString(newUuid())},
+                            {"title", toStdString(title)},
                             {"sort_order", task["checklist"].size()},
                             {"is_completed", false}};
             task["checklist"].push_back(item);
@@ -307,15 +306,15 @@ public:
         if (fileId.isEmpty() || !file.next()) {
             throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
         }
-        const Json attachment{{"uuid", utf8(newUuid())},
-                              {"file_uuid", utf8(fileId)},
-                              {"role", utf8(role)},
-                              {"filename_snapshot", utf8(file.value(0).toString())},
-                              {"mime_type_snapshot", utf8(file.value(1).toString())},
+        const Json attachment{{"uuid", toStdString(newUuid())},
+                              {"file_uuid", toStdString(fileId)},
+                              {"role", toStdString(role)},
+                              {"filename_snapshot", toStdString(file.value(0).toString())},
+                              {"mime_type_snapshot", toStdString(file.value(1).toString())},
                               {"file_size_bytes_snapshot", file.value(2).toLongLong()},
-                              {"download_path", "/api/v1/files/attachments/" + utf8(fileId) + "/download/"},
+                              {"download_path", "/api/v1/files/attachments/" + toStdString(fileId) + "/download/"},
                               {"is_active", true},
-                              {"attached_by_user_uuid", utf8(caller.user.id)}};
+                              {"attached_by_user_uuid", toStdString(caller.user.id)}};
         return change(caller, id, nullptr, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
             task["attachments"].push_back(attachment);
             return attachment;
@@ -335,7 +334,7 @@ public:
         const QString resource = readString(task, "source_resource");
         const bool allowed = !resource.isEmpty() && memberAt(caller, readString(task, "scope_uuid"));
         return HttpReply::envelope({{"allowed", allowed},
-                                    {"resource_key", utf8(resource)},
+                                    {"resource_key", toStdString(resource)},
                                     {"resource_uuid", task.value("source_uuid", "")},
                                     {"application_code", task.value("source_application", "")},
                                     {"route_key", task.value("route_key", "")},
@@ -415,18 +414,18 @@ public:
     void assign(Json& task, const QString& type, const QString& uuid, const QString& display, const QString& notes) const {
         task["status"] = "OPEN";
         task.erase("claimed_by_user_uuid");
-        task["assignee_type"] = utf8(type);
+        task["assignee_type"] = toStdString(type);
         if (type == QLatin1String("USER_ACCOUNT")) {
-            task["assignee_user_uuid"] = utf8(uuid);
-            task["candidate_user_uuids"] = Json::array({utf8(uuid)});
+            task["assignee_user_uuid"] = toStdString(uuid);
+            task["candidate_user_uuids"] = Json::array({toStdString(uuid)});
         } else {
             task.erase("assignee_user_uuid");
         }
         task["active_assignment"] = {{"tenant_id", task.value("tenant_id", "")},
-                                     {"assignee_type", utf8(type)},
-                                     {"assignee_uuid", utf8(uuid)},
-                                     {"assignee_display_name", utf8(display)},
-                                     {"notes", utf8(notes)}};
+                                     {"assignee_type", toStdString(type)},
+                                     {"assignee_uuid", toStdString(uuid)},
+                                     {"assignee_display_name", toStdString(display)},
+                                     {"notes", toStdString(notes)}};
     }
 
     QString displayOf(const QString& type, const QString& uuid) const {
@@ -450,17 +449,17 @@ public:
         QString type = readString(body, "assignee_type");
         QString assignee = readString(body, "assignee_uuid");
         const QString policyId = readString(body, "routing_policy_uuid");
-        Json task{{"uuid", utf8(newUuid())},
-                  {"tenant_id", utf8(caller.tenant)},
-                  {"task_number", "TSK-" + utf8(newUuid().left(6).toUpper())},
+        Json task{{"uuid", toStdString(newUuid())},
+                  {"tenant_id", toStdString(caller.tenant)},
+                  {"task_number", "TSK-" + toStdString(newUuid().left(6).toUpper())},
                   {"task_kind", body.value("task_kind", "MANUAL")},
                   {"revision", 1},
                   {"priority", body.value("priority", "NORMAL")},
                   {"title", body.value("title", "")},
                   {"description", body.value("description", "")},
                   {"notes", body.value("notes", "")},
-                  {"scope_type", utf8(scopeType)},
-                  {"scope_uuid", utf8(facility)},
+                  {"scope_type", toStdString(scopeType)},
+                  {"scope_uuid", toStdString(facility)},
                   {"source_resource", body.value("source_resource", "")},
                   {"source_uuid", body.value("source_uuid", "")},
                   {"advanced_assignment_enabled", false},
@@ -478,7 +477,7 @@ public:
                   {"watchers", Json::array()},
                   {"watcher_user_uuids", Json::array()},
                   {"reminders", Json::array()},
-                  {"created_by_user_uuid", utf8(caller.user.id)}};
+                  {"created_by_user_uuid", toStdString(caller.user.id)}};
         if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
         if (!policyId.isEmpty()) {
             const Json policy = activePolicy(caller, policyId);
@@ -491,8 +490,8 @@ public:
         requireAssign(caller, facility, type, assignee);
         assign(task, type, assignee, displayOf(type, assignee), readString(body, "notes"));
         const QString now = server_.resources().timestampNow();
-        task["created_at"] = utf8(now);
-        task["updated_at"] = utf8(now);
+        task["created_at"] = toStdString(now);
+        task["updated_at"] = toStdString(now);
         ResourceRow row;
         row.collection = QLatin1String(kTasks);
         row.id = readString(task, "uuid");
@@ -556,7 +555,7 @@ public:
                 const QString priority = readString(body, "priority");
                 if (!QStringList{"LOW", "NORMAL", "HIGH", "URGENT"}.contains(priority))
                     throw invalid(QStringLiteral("Unknown priority."));
-                task["priority"] = utf8(priority);
+                task["priority"] = toStdString(priority);
             }
             if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
             return Json();
@@ -572,7 +571,7 @@ public:
             if (reason.isEmpty()) throw invalid(QStringLiteral("A reason is required."));
             task["previous_status"] = task.value("status", "OPEN");
             task["status"] = "VOIDED";
-            task["void_reason"] = utf8(reason);
+            task["void_reason"] = toStdString(reason);
             return Json();
         });
     }
@@ -593,17 +592,17 @@ public:
         if (!holder && !availableActions(stored, viewer).contains(QStringLiteral("UPDATE"))) throw actionRefused("DELEGATE");
         return change(caller, id, nullptr, "DELEGATED", [&](Json& task, const Viewer&) {
             const auto user = server_.users().findById(delegatee);
-            Json delegation{{"uuid", utf8(newUuid())},
-                            {"delegator_user_uuid", utf8(caller.user.id)},
-                            {"delegatee_id", utf8(delegatee)},
-                            {"delegatee_display", utf8(user ? user->displayName : delegatee)},
+            Json delegation{{"uuid", toStdString(newUuid())},
+                            {"delegator_user_uuid", toStdString(caller.user.id)},
+                            {"delegatee_id", toStdString(delegatee)},
+                            {"delegatee_display", toStdString(user ? user->displayName : delegatee)},
                             {"reason", body.value("reason", "")},
                             {"is_active", true},
-                            {"starts_at", utf8(server_.resources().timestampNow())}};
+                            {"starts_at", toStdString(server_.resources().timestampNow())}};
             if (expires) delegation["expires_at"] = isoUtc(*expires);
             task["active_delegation"] = delegation;
             Json candidates = readArray(task, "candidate_user_uuids");
-            candidates.push_back(utf8(delegatee));
+            candidates.push_back(toStdString(delegatee));
             task["candidate_user_uuids"] = candidates;
             return delegation;
         });
@@ -626,13 +625,13 @@ public:
             bool first = true;
             for (const Json& entry : participants) {
                 Json p = entry;
-                p["uuid"] = utf8(newUuid());
+                p["uuid"] = toStdString(newUuid());
                 p["state"] = mode != QLatin1String("SEQUENTIAL") || first ? "ACTIVE" : "PENDING";
                 first = false;
                 list.push_back(p);
             }
             task["advanced_assignment_enabled"] = true;
-            task["assignment_mode"] = utf8(mode);
+            task["assignment_mode"] = toStdString(mode);
             task["participants"] = list;
             return Json();
         });
@@ -653,10 +652,10 @@ public:
             }
             const QDateTime now = QDateTime::currentDateTimeUtc();
             Json reminder{{"id", static_cast<qint64>(reminders.size()) + 100},
-                          {"uuid", utf8(newUuid())},
-                          {"task_uuid", utf8(id)},
+                          {"uuid", toStdString(newUuid())},
+                          {"task_uuid", toStdString(id)},
                           {"status", "PENDING"},
-                          {"user_uuid", utf8(viewer.userId)},
+                          {"user_uuid", toStdString(viewer.userId)},
                           {"created_at", isoUtc(now)}};
             QDateTime fire;
             if (hasMoment) {

@@ -1,4 +1,5 @@
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_test_routes.h"
 
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/security/security_test_support.h"
@@ -14,7 +15,7 @@ using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 namespace ids = tasks::demo_tasks;
 
-const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
+using tasktest::kTasks;
 
 class TaskStandIn : public security::testsupport::SecurityStandIn {
 protected:

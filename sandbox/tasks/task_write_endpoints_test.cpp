@@ -1,6 +1,7 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_test_routes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using security::testsupport::HttpResult;
 namespace users = security::testsupport::users;
 namespace ids = tasks::demo_tasks;
 
-const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
+using tasktest::kTasks;
 const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
 
 class TaskWriteStandIn : public security::testsupport::SecurityStandIn {

@@ -5,6 +5,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/theme/appearance_store.h"
+#include "sandbox/theme/theme_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace {
 
 using testsupport::HttpClient;
 using testsupport::HttpResult;
+using themetest::kAdmin;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kBase = QStringLiteral("/api/v1/organizations/theme-packages/");
 

@@ -12,6 +12,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/theme/theme_endpoints.h"
+#include "sandbox/theme/theme_test_support.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,8 @@ namespace nuvra::sandbox {
 namespace {
 
 using nuvra::testing::runTask;
+using themetest::kAdmin;
 using namespace nuvra::theme;
-
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 
 class ThemeRuntimeOnSandbox : public ::testing::Test {
 protected:

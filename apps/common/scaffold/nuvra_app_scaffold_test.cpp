@@ -1,6 +1,7 @@
 #include "apps/common/scaffold/nuvra_app_scaffold.h"
 
 #include "apps/common/scaffold/offline_banner.h"
+#include "apps/common/scaffold/scaffold_test_tasks.h"
 #include "apps/common/scaffold/scaffold_texts.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -53,6 +54,7 @@ namespace {
 using identitytest::contextBody;
 using identitytest::kContextPath;
 using identitytest::kLogoutPath;
+using scaffoldtest::noteWhenDone;
 using testing::waitUntil;
 
 Json homeContext() {
@@ -441,11 +443,6 @@ TEST_F(Scaffold, AStartParameterAsksForTheSignInScreenAndBackAsksToClose) {
     EXPECT_TRUE(registrationFirst);
     QTest::keyClick(scaffold->activeScreen(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return scaffold->findChild<design::NuvraConfirmationDialog*>() != nullptr; }));
-}
-
-QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
-    co_await std::move(task);
-    *done = true;
 }
 
 // A full page opened through the routing service over the live home screen.

@@ -1,5 +1,6 @@
 #include "apps/common/scaffold/page_host.h"
 
+#include "apps/common/scaffold/scaffold_test_tasks.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 namespace nuvra {
 namespace {
 
+using scaffoldtest::noteWhenDone;
 using testing::waitUntil;
 
 QWidget* named(const QString& name) {
@@ -32,11 +34,6 @@ QWidget* pageWithBackButton(const QString& name) {
     QObject::connect(back, &QPushButton::clicked, page, [back] { PageHost::closePage(back); });
     layout->addWidget(back);
     return page;
-}
-
-QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::shared_ptr<bool> done) {
-    co_await std::move(task);
-    *done = true;
 }
 
 class PageHostTest : public ::testing::Test {

@@ -52,8 +52,6 @@ std::optional<AuthenticatedPerson> personOf(const Json& data, std::initializer_l
     return std::nullopt;
 }
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 }  // namespace
 
 ApiAuthenticationRepository::ApiAuthenticationRepository(PlatformApiClient client, GoogleIdTokenSource googleIdToken)
@@ -136,9 +134,9 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticate(Json
 QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateEmail(EmailAuthenticationRequest request) {
     Json body{{"provider", "EMAIL"},
               {"action", request.isRegistration ? "register" : "login"},
-              {"email", utf8(request.email)},
-              {"credential", utf8(request.password)},
-              {"password", utf8(request.password)}};
+              {"email", toStdString(request.email)},
+              {"credential", toStdString(request.password)},
+              {"password", toStdString(request.password)}};
     if (request.isRegistration) {
         const std::pair<const char*, const std::optional<QString>*> names[] = {{"first_name", &request.firstName},
                                                                                {"second_name", &request.secondName},
@@ -146,10 +144,10 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateEmail
                                                                                {"surname", &request.surname},
                                                                                {"phone", &request.phone}};
         for (const auto& [key, value] : names) {
-            if (*value) body[key] = utf8(**value);
+            if (*value) body[key] = toStdString(**value);
         }
     }
-    body["session_mode"] = utf8(request.sessionModeName);
+    body["session_mode"] = toStdString(request.sessionModeName);
     // Named first: GCC 12 destroys a braced temporary inside a co_await expression twice.
     Wording wording{auth_messages::kMissingAccountId, auth_messages::kAuthenticationFailed, auth_messages::kInvalidCredentials};
     AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));
@@ -177,7 +175,7 @@ QCoro::Task<AuthenticationResult> ApiAuthenticationRepository::authenticateOAuth
     if (flowFailure) co_return AuthenticationResult::failure(auth_messages::externalProviderUnreachable(*flowFailure));
     if (!idToken) co_return AuthenticationResult::failure(auth_messages::kSignInCancelled);
 
-    Json body{{"provider", "GOOGLE"}, {"credential", utf8(*idToken)}, {"session_mode", utf8(sessionModeName)}};
+    Json body{{"provider", "GOOGLE"}, {"credential", toStdString(*idToken)}, {"session_mode", toStdString(sessionModeName)}};
     Wording wording{auth_messages::kExternalIdentityRejected, auth_messages::kProviderUnavailable,
                     auth_messages::kExternalProviderUnreachable};
     AuthenticationResult result = co_await authenticate(std::move(body), std::move(wording));

@@ -12,9 +12,9 @@ namespace {
 using nuvra::testing::runTask;
 namespace msg = auth_messages;
 
-const QString kAuthenticate = QStringLiteral("/api/v1/identity/authenticate/");
+using authtest::kAuthenticate;
 
-Json successBody() {
+Json signedInPersonBody() {
     return Json::parse(R"({"status":"SUCCESS","user":{"id":"u-1","username":"ali","email":"ali@x.io","is_verified":true},
         "person":{"id":"p-1","first_name":"Ali","surname":"Hasan"},"session_id":"s-1","access_token":"at","refresh_token":"rt",
         "expires_in":3600})");
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(RepositoryTest, SignInAndRegistrationBodiesCarryTheirKeysInOrder) {
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, signedInPersonBody());
     auto repo = repository();
     login(repo);
     EXPECT_EQ(
@@ -78,7 +78,7 @@ TEST_F(RepositoryTest, SuccessIsReadWithTheExpiryRule) {
     auto repo = repository();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expires.dump());
-        Json body = successBody();
+        Json body = signedInPersonBody();
         if (row.expires.is_null())
             body.erase("expires_in");
         else
@@ -163,7 +163,7 @@ TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     EXPECT_EQ(backend.requestCount(), 0);
     EXPECT_EQ(googleFlows, 0);
 
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, signedInPersonBody());
     for (const char* mode : {"keepMeSignedIn", "sharedDevice"}) {
         const AuthenticationResult ok =
             runTask(repo.authenticateOAuth(QStringLiteral("google"), QStringLiteral("cid"), QString::fromLatin1(mode)));

@@ -12,6 +12,8 @@ namespace nuvra::authtest {
 
 using nuvra::testing::FixedSession;
 
+inline const QString kAuthenticate = QStringLiteral("/api/v1/identity/authenticate/");
+
 inline PlatformApiClient clientFor(const testing::TestBackend& backend, const QString& token = QStringLiteral("tok-1")) {
     return nuvra::testing::clientOn(backend.baseUrl(), token);
 }

@@ -22,8 +22,6 @@ QString textOr(const Json& json, std::initializer_list<std::string_view> keys, c
     return firstText(json, keys).value_or(fallback);
 }
 
-std::string utf8(const QString& text) { return toStdString(text); }
-
 const QString kUnnamed = QStringLiteral("مستخدم");
 
 }  // namespace
@@ -41,8 +39,8 @@ AuthenticatedUser AuthenticatedUser::fromJson(const Json& json) {
 }
 
 Json AuthenticatedUser::toJson() const {
-    Json json{{"id", utf8(id)}, {"username", utf8(username)}, {"email", utf8(email)}};
-    if (phone) json["phone"] = utf8(*phone);
+    Json json{{"id", toStdString(id)}, {"username", toStdString(username)}, {"email", toStdString(email)}};
+    if (phone) json["phone"] = toStdString(*phone);
     json["is_verified"] = isVerified;
     return json;
 }
@@ -72,11 +70,11 @@ AuthenticatedPerson AuthenticatedPerson::fromJson(const Json& json) {
 }
 
 Json AuthenticatedPerson::toJson() const {
-    Json json{{"id", utf8(id)}, {"code", utf8(code)}, {"first_name", utf8(firstName)}};
-    if (secondName) json["second_name"] = utf8(*secondName);
-    if (thirdName) json["third_name"] = utf8(*thirdName);
-    if (surname) json["surname"] = utf8(*surname);
-    json["full_name"] = utf8(fullName);
+    Json json{{"id", toStdString(id)}, {"code", toStdString(code)}, {"first_name", toStdString(firstName)}};
+    if (secondName) json["second_name"] = toStdString(*secondName);
+    if (thirdName) json["third_name"] = toStdString(*thirdName);
+    if (surname) json["surname"] = toStdString(*surname);
+    json["full_name"] = toStdString(fullName);
     return json;
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kAuthenticate = QStringLiteral("/api/v1/identity/authenticate/");
+using authtest::kAuthenticate;
 
-Json successBody(bool withToken = true) {
+Json tokenSuccessBody(bool withToken = true) {
     Json body = Json::parse(R"({"status":"SUCCESS","user":{"id":"u-1","email":"server@x.io"},"access_token":"at",
         "refresh_token":"rt","expires_in":"1200"})");
     if (!withToken) body.erase("access_token");
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ServiceTest, SuccessfulSignInsAreHandedOverWithTheirIdentityAndMode) {
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, tokenSuccessBody());
     auto svc = service();
     const AuthenticationResult login =
         runTask(svc.login(QStringLiteral("typed@x.io"), QStringLiteral("pw1234"), QStringLiteral("sharedDevice")));
@@ -82,7 +82,7 @@ TEST_F(ServiceTest, SuccessfulSignInsAreHandedOverWithTheirIdentityAndMode) {
 }
 
 TEST_F(ServiceTest, SuccessWithoutAccessTokenIsAFailureAndStartsNoSession) {
-    backend.on("POST", kAuthenticate).reply(200, successBody(false));
+    backend.on("POST", kAuthenticate).reply(200, tokenSuccessBody(false));
     auto svc = service();
     const AuthenticationResult r =
         runTask(svc.login(QStringLiteral("a@x.io"), QStringLiteral("pw1234"), QStringLiteral("keepMeSignedIn")));
@@ -100,7 +100,7 @@ TEST_F(ServiceTest, FailuresAreReturnedUnchangedAndHandOverFailuresPassOn) {
     EXPECT_EQ(r.error, auth_messages::kTooManyAttempts);
     EXPECT_TRUE(calls.empty());
 
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, tokenSuccessBody());
     failHandOver = true;
     EXPECT_THROW(runTask(svc.login(QStringLiteral("a@x.io"), QStringLiteral("pw1234"), QStringLiteral("keepMeSignedIn"))),
                  std::runtime_error);
@@ -112,7 +112,7 @@ TEST_F(ServiceTest, TheChosenSessionModeReachesTheIdentityRuntime) {
     deps.secureStore = store;
     deps.identityBaseUrl = backend.baseUrl().toString() + QStringLiteral("/api/v1/identity");
     PlatformIdentityRuntime::resetForTesting(deps);
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, tokenSuccessBody());
     auto svc = service(false);
 
     runTask(svc.login(QStringLiteral("typed@x.io"), QStringLiteral("pw1234"), QStringLiteral("sharedDevice")));
@@ -144,7 +144,7 @@ TEST_F(ServiceTest, EverySignInRoadStoresWhatTheChosenModeKeeps) {
                               {"rememberIdentityOnly", false, true},
                               {"thisDeviceOnly", false, true},
                               {"sharedDevice", false, false}};
-    backend.on("POST", kAuthenticate).reply(200, successBody());
+    backend.on("POST", kAuthenticate).reply(200, tokenSuccessBody());
     for (const Road road : {Road::email, Road::registration, Road::google}) {
         for (const Expected& expected : modes) {
             const QString mode = QString::fromLatin1(expected.mode);

@@ -11,7 +11,7 @@ namespace {
 
 using nuvra::testing::runTask;
 using nuvra::testing::TestBackend;
-using Query = QList<QPair<QString, QString>>;
+using SentQuery = QList<QPair<QString, QString>>;
 
 const QString kPeople = QStringLiteral("/api/v1/people/registry/");
 const QString kUsers = QStringLiteral("/api/v1/identity/users/registry/");
@@ -24,7 +24,7 @@ protected:
 
     PersonApiClient client() { return PersonApiClient(nuvra::testing::clientOn(backend.baseUrl(), "tok-9", "org-3")); }
 
-    void expectSent(const QString& method, const QString& path, const Query& query = {}) {
+    void expectSent(const QString& method, const QString& path, const SentQuery& query = {}) {
         ASSERT_EQ(backend.requestCount(), 1);
         const auto& request = backend.lastRequest();
         EXPECT_EQ(request.method, method);

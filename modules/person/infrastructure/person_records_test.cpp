@@ -8,10 +8,10 @@
 namespace nuvra {
 namespace {
 
-using Query = std::vector<std::pair<QString, QString>>;
+using QueryPairs = std::vector<std::pair<QString, QString>>;
 
-Query queryOf(const QueryParameters& params) {
-    Query query;
+QueryPairs queryOf(const QueryParameters& params) {
+    QueryPairs query;
     for (const auto& [name, value] : params.entries()) {
         for (const QString& text : parameterTexts(value)) query.emplace_back(name, text);
     }
@@ -45,9 +45,9 @@ TEST(PersonFilterDTOTest, QueryMapsInOrder) {
     struct Case {
         const char* name;
         PersonFilterDTO filter;
-        Query expected;
+        QueryPairs expected;
     };
-    const Query base{{"page", "1"}, {"page_size", "20"}, {"sort_by", "created_at"}, {"sort_direction", "desc"}};
+    const QueryPairs base{{"page", "1"}, {"page_size", "20"}, {"sort_by", "created_at"}, {"sort_direction", "desc"}};
     PersonFilterDTO spaces;
     spaces.search = "   ";
     spaces.status = "";
@@ -56,11 +56,11 @@ TEST(PersonFilterDTOTest, QueryMapsInOrder) {
     full.status = "ACTIVE";
     full.hasAccount = false;
     full.page = 3;
-    Query fullExpected{{"page", "3"},      {"page_size", "20"},  {"sort_by", "created_at"}, {"sort_direction", "desc"},
-                       {"search", "rana"}, {"status", "ACTIVE"}, {"has_account", "false"}};
+    QueryPairs fullExpected{{"page", "3"},      {"page_size", "20"},  {"sort_by", "created_at"}, {"sort_direction", "desc"},
+                            {"search", "rana"}, {"status", "ACTIVE"}, {"has_account", "false"}};
     PersonFilterDTO withAccount;
     withAccount.hasAccount = true;
-    Query withAccountExpected = base;
+    QueryPairs withAccountExpected = base;
     withAccountExpected.emplace_back("has_account", "true");
     const std::vector<Case> cases{
         {"defaults", PersonFilterDTO{}, base},
@@ -143,8 +143,9 @@ TEST(UserAccountFilterDTOTest, QueryMapsInOrder) {
     filter.status = "";
     filter.scopeType = "FACILITY";
     filter.scopeUuid = "fac-1";
-    const Query expected{{"page", "1"},     {"page_size", "20"},        {"sort_by", "created_at"}, {"sort_direction", "desc"},
-                         {"search", "sam"}, {"scope_type", "FACILITY"}, {"scope_uuid", "fac-1"}};
+    const QueryPairs expected{
+        {"page", "1"},     {"page_size", "20"},        {"sort_by", "created_at"}, {"sort_direction", "desc"},
+        {"search", "sam"}, {"scope_type", "FACILITY"}, {"scope_uuid", "fac-1"}};
     EXPECT_EQ(queryOf(filter.toQueryParams()), expected);
     filter.search = "  ";
     filter.scopeType = "";

@@ -12,7 +12,7 @@ namespace nuvra::person_registry {
 namespace {
 constexpr double kPadding = 10;
 constexpr double kIconSize = 14;
-constexpr double kGap = 4;
+constexpr double kIconGap = 4;
 
 QColor tint(QColor color, double alpha) {
     color.setAlphaF(alpha);
@@ -43,7 +43,7 @@ BadgeLook accountBadgeLook(bool hasUserAccount, const design::ControlTheme& them
 QSizeF badgeSize(const BadgeLook& look, const design::ControlTheme& theme) {
     const QFontMetricsF metrics(badgeFont(look, theme));
     double width = metrics.horizontalAdvance(look.text) + 2 * kPadding;
-    if (!look.icon.isEmpty()) width += kIconSize + kGap;
+    if (!look.icon.isEmpty()) width += kIconSize + kIconGap;
     return {width, metrics.height() + 8};
 }
 
@@ -63,7 +63,7 @@ void paintBadge(QPainter& painter, const QRectF& box, const BadgeLook& look, con
         const QRectF iconBox(rtl ? inner.right() - kIconSize : inner.left(), pill.center().y() - kIconSize / 2, kIconSize,
                              kIconSize);
         design::paintIcon(painter, iconBox, look.icon, look.foreground);
-        inner = rtl ? inner.adjusted(0, 0, -(kIconSize + kGap), 0) : inner.adjusted(kIconSize + kGap, 0, 0, 0);
+        inner = rtl ? inner.adjusted(0, 0, -(kIconSize + kIconGap), 0) : inner.adjusted(kIconSize + kIconGap, 0, 0, 0);
     }
     painter.setFont(badgeFont(look, theme));
     painter.setPen(look.foreground);

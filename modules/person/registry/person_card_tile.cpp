@@ -1,6 +1,7 @@
 #include "modules/person/registry/person_card_tile.h"
 
 #include "modules/person/registry/person_badge.h"
+#include "modules/person/registry/person_registry_labels.h"
 #include "modules/person/registry/person_registry_texts.h"
 #include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -21,12 +22,6 @@ using design::NuvraButton;
 using design::NuvraButtonParams;
 
 namespace {
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 IconView* icon(const QString& name, QWidget* parent) {
     auto* view = new IconView(parent);
     design::watchRestyle(view, [view, name] { view->setIcon(name, 18, design::controlThemeFor(view).textSecondary); });

@@ -31,7 +31,7 @@ QString accountText(const PersonDTO& person) {
 
 // Aligned by the view's direction, not by the text's own (a Latin name in
 // an Arabic sheet still starts at the right).
-QLabel* plainLabel(const QString& text, QWidget* parent) {
+QLabel* sideAlignedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (parent->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
@@ -54,14 +54,14 @@ PersonDetailsSheet::PersonDetailsSheet(const PersonDTO& person, QWidget* parent)
     design::watchRestyle(badge, [badge] { badge->setIcon(QStringLiteral("badge"), 28, design::controlThemeFor(badge).primary); });
     header->addWidget(badge);
     auto* titles = new QVBoxLayout;
-    auto* name = plainLabel(person.fullName, this);
+    auto* name = sideAlignedLabel(person.fullName, this);
     name->setObjectName(QStringLiteral("personDetailsName"));
     QFont nameFont = name->font();
     nameFont.setPixelSize(18);
     nameFont.setBold(true);
     name->setFont(nameFont);
     titles->addWidget(name);
-    titles->addWidget(plainLabel(QStringLiteral("كود الهوية: ") + person.personCode, this));
+    titles->addWidget(sideAlignedLabel(QStringLiteral("كود الهوية: ") + person.personCode, this));
     header->addLayout(titles, 1);
     design::NuvraIconButtonParams close;
     close.icon = QStringLiteral("close");
@@ -89,12 +89,12 @@ PersonDetailsSheet::PersonDetailsSheet(const PersonDTO& person, QWidget* parent)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     for (int i = 0; i < int(rows.size()); ++i) {
-        auto* label = plainLabel(rows[i].first, this);
+        auto* label = sideAlignedLabel(rows[i].first, this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         label->setFixedWidth(kLabelWidth);
-        auto* value = plainLabel(rows[i].second, this);
+        auto* value = sideAlignedLabel(rows[i].second, this);
         value->setObjectName(QStringLiteral("personDetailsValue"));
         value->setProperty("rowLabel", rows[i].first);
         value->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "modules/person/registry/person_card_tile.h"
 #include "modules/person/registry/person_details_sheet.h"
 #include "modules/person/registry/person_form_modal.h"
+#include "modules/person/registry/person_registry_labels.h"
 #include "modules/person/registry/person_registry_layout.h"
 #include "modules/person/registry/person_registry_texts.h"
 #include "platform/common/async.h"
@@ -37,12 +38,6 @@ using design::NuvraSnackBarType;
 namespace {
 constexpr int kGap = 12;
 constexpr int kMargin = 16;
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // A centred column in a page of the content stack.
 QVBoxLayout* centredColumn(QWidget* page) {
