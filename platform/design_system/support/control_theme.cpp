@@ -1,5 +1,7 @@
 #include "platform/design_system/support/control_theme.h"
 
+#include "platform/design_system/support/component_tokens.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -9,11 +11,6 @@ namespace nuvra::design {
 namespace {
 
 QColor hex(const char* text) { return QColor(QString::fromLatin1(text)); }
-
-QColor withAlpha(QColor color, int alpha) {
-    color.setAlpha(alpha);
-    return color;
-}
 
 ControlThemeSource& source() {
     static ControlThemeSource value;

@@ -13,8 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcIcons, "nuvra.icons")
 
-constexpr char kFontResource[] = ":/assets/icons/MaterialIcons-Regular.ttf";
-
 // Each unknown name is reported once per process, not on every paint.
 void reportUnknown(const QString& name) {
     static QSet<QString> reported;
@@ -27,7 +25,7 @@ void reportUnknown(const QString& name) {
 
 QString iconFontFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontResource));
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kMaterialIconFontResource));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
             qCCritical(lcIcons) << "the icon font could not be loaded from the program's resources";

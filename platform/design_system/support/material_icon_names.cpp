@@ -12,8 +12,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcIconTable, "nuvra.icons")
 
 constexpr char kTableResource[] = ":/assets/icons/MaterialIcons-Regular.codepoints";
-constexpr char kFontResource[] = ":/assets/icons/MaterialIcons-Regular.ttf";
-
 bool isNameCharacter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'; }
 
 bool isIconName(const QString& name) {
@@ -48,7 +46,7 @@ const MaterialIconTable& materialIconTable() {
             return MaterialIconTable{};
         }
         MaterialIconTable parsed = parseMaterialIconTable(file.readAll());
-        QFile fontFile(QString::fromLatin1(kFontResource));
+        QFile fontFile(QString::fromLatin1(kMaterialIconFontResource));
         const QRawFont font(fontFile.open(QIODevice::ReadOnly) ? fontFile.readAll() : QByteArray(), 24);
         for (auto it = parsed.begin(); it != parsed.end();) {
             if (font.isValid() && !font.supportsCharacter(uint(it.value()))) {

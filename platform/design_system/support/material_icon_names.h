@@ -8,6 +8,9 @@
 
 namespace nuvra::design {
 
+// The Material Icons font in the program's resources.
+inline constexpr char kMaterialIconFontResource[] = ":/assets/icons/MaterialIcons-Regular.ttf";
+
 // The Material Icons font's names and their codepoints.
 using MaterialIconTable = QHash<QString, char32_t>;
 

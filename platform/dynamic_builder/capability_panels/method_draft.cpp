@@ -1,12 +1,11 @@
 #include "platform/dynamic_builder/capability_panels/method_draft.h"
 
+#include "platform/dynamic_builder/capability_panels/draft_text.h"
+
 namespace nuvra::dynamic_builder {
 namespace {
 
-std::optional<QString> optionalTextOf(const QString& text) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
+using draft_text::optionalTextOf;
 
 }  // namespace
 

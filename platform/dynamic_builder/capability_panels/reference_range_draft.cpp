@@ -1,5 +1,6 @@
 #include "platform/dynamic_builder/capability_panels/reference_range_draft.h"
 
+#include "platform/dynamic_builder/capability_panels/draft_text.h"
 #include "platform/dynamic_builder/capability_panels/reference_range_texts.h"
 #include "platform/dynamic_builder/formula/formula_number_text.h"
 
@@ -14,10 +15,7 @@ std::optional<double> numberOf(const QString& text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-std::optional<QString> optionalTextOf(const QString& text) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
+using draft_text::optionalTextOf;
 
 }  // namespace
 

@@ -15,8 +15,8 @@ namespace {
 
 using namespace test_trees;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using test_numbers::inf;
+using test_numbers::nan;
 
 std::optional<double> run(const char* text, const Json& values = Json::object()) {
     return FormulaEvaluationEngine::evaluate(FormulaParser::parse(QString::fromUtf8(text)), values);

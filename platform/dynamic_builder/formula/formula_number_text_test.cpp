@@ -1,5 +1,7 @@
 #include "platform/dynamic_builder/formula/formula_number_text.h"
 
+#include "platform/dynamic_builder/formula/formula_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,7 @@
 namespace nuvra::dynamic_builder {
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+using test_numbers::inf;
 
 TEST(FormulaNumberText, ReadsDecimalTextsStrictly) {
     struct Case {

@@ -4,6 +4,7 @@
 // output.
 #include "platform/dynamic_builder/formula/formula_node.h"
 
+#include <limits>
 #include <ostream>
 
 namespace nuvra::dynamic_builder {
@@ -24,4 +25,11 @@ inline FormulaNode call(const char* code, std::vector<FormulaNode> args) {
 inline FormulaNode neg(FormulaNode operand) { return b(n(-1), "*", std::move(operand)); }
 
 }  // namespace test_trees
+
+namespace test_numbers {
+
+inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double inf = std::numeric_limits<double>::infinity();
+
+}  // namespace test_numbers
 }  // namespace nuvra::dynamic_builder

@@ -1,5 +1,6 @@
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
+#include "platform/dynamic_builder/models/copy_with_change.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/models/json_value_equality.h"
 
@@ -7,12 +8,7 @@ namespace nuvra::dynamic_builder {
 
 namespace {
 
-template <typename T>
-void apply(T& field, const std::optional<T>& change) {
-    if (change) {
-        field = *change;
-    }
-}
+using copy_with::apply;
 
 template <typename T, typename Read>
 QList<T> readObjectList(const Json& json, std::string_view key, Read read) {

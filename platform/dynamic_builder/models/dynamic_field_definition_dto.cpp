@@ -1,5 +1,6 @@
 #include "platform/dynamic_builder/models/dynamic_field_definition_dto.h"
 
+#include "platform/dynamic_builder/models/copy_with_change.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/models/json_value_equality.h"
@@ -15,12 +16,7 @@ QString nameWithLabelFallback(const Json& json, std::string_view nameKey, std::s
     return json_read::text(json, labelKey);
 }
 
-template <typename T>
-void apply(T& field, const std::optional<T>& change) {
-    if (change) {
-        field = *change;
-    }
-}
+using copy_with::apply;
 
 }  // namespace
 

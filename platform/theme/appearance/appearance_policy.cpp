@@ -1,5 +1,6 @@
 #include "platform/theme/appearance/appearance_policy.h"
 
+#include "platform/theme/appearance/appearance_json.h"
 #include "platform/theme/appearance/theme_errors.h"
 #include "platform/theme/package/theme_json.h"
 
@@ -9,10 +10,7 @@ namespace nuvra::theme {
 
 namespace {
 
-const Json* either(const Json& json, std::string_view snake, std::string_view camel) {
-    const Json* value = themejson::member(json, snake);
-    return value != nullptr ? value : themejson::member(json, camel);
-}
+using appearancejson::either;
 
 bool readFlag(const Json& json, std::string_view snake, std::string_view camel) {
     const Json* value = either(json, snake, camel);

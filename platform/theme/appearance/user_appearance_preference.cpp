@@ -1,6 +1,7 @@
 #include "platform/theme/appearance/user_appearance_preference.h"
 
 #include "platform/common/numbers.h"
+#include "platform/theme/appearance/appearance_json.h"
 #include "platform/theme/package/theme_json.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ double clampFontScale(double scale) { return std::clamp(scale, kMinFontScale, kM
 
 namespace {
 
-const Json* either(const Json& json, std::string_view snake, std::string_view camel) {
-    const Json* value = themejson::member(json, snake);
-    return value != nullptr ? value : themejson::member(json, camel);
-}
+using appearancejson::either;
 
 std::optional<double> readScale(const Json* value) {
     if (value == nullptr) return std::nullopt;

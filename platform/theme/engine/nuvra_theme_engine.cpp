@@ -1,4 +1,5 @@
 #include "platform/theme/engine/nuvra_theme_engine.h"
+#include "platform/theme/engine/token_objects.h"
 
 #include "platform/theme/runtime/tokens/nuvra_theme_builder.h"
 #include "platform/theme/typography/font_families.h"
@@ -8,11 +9,7 @@
 namespace nuvra::theme {
 namespace {
 
-const Json& objectAt(const Json& parent, const char* key) {
-    static const Json empty = Json::object();
-    const Json* value = tokenMember(parent, key);
-    return value != nullptr && value->is_object() ? *value : empty;
-}
+using engine_tokens::objectAt;
 
 const Json& typographyOf(const Json& tokens) {
     return tokenMember(tokens, "typography") != nullptr ? objectAt(tokens, "typography") : objectAt(tokens, "runtimeTypography");

@@ -1,5 +1,6 @@
 #include "platform/theme/color/hex_color_codec.h"
 #include "platform/theme/engine/nuvra_theme_engine.h"
+#include "platform/theme/engine/token_objects.h"
 #include "platform/theme/typography/token_numbers.h"
 
 namespace nuvra::theme {
@@ -52,11 +53,7 @@ constexpr RoleRow kRoles[] = {
     {&S::surfaceContainerHighest, Source::surface, "surfaceContainerHighest", nullptr, nullptr, 0xFF3B4D66, 0xFFDCE8F7},
 };
 
-const Json& objectAt(const Json& parent, const char* key) {
-    static const Json empty = Json::object();
-    const Json* value = tokenMember(parent, key);
-    return value != nullptr && value->is_object() ? *value : empty;
-}
+using engine_tokens::objectAt;
 
 ThemeColor strict(const Json& value) { return HexColorCodec::parse(tokenText(value)); }
 

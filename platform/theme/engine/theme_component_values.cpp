@@ -1,5 +1,6 @@
 #include "platform/theme/color/hex_color_codec.h"
 #include "platform/theme/engine/nuvra_theme_engine.h"
+#include "platform/theme/engine/token_objects.h"
 #include "platform/theme/typography/token_numbers.h"
 
 #include <cmath>
@@ -7,11 +8,7 @@
 namespace nuvra::theme {
 namespace {
 
-const Json& objectAt(const Json& parent, const char* key) {
-    static const Json empty = Json::object();
-    const Json* value = tokenMember(parent, key);
-    return value != nullptr && value->is_object() ? *value : empty;
-}
+using engine_tokens::objectAt;
 
 // One component's tokens, read leniently: an invalid colour or number (an
 // unresolved "@" reference, for instance) counts as absent.

@@ -13,7 +13,6 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,15 +25,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QByteArray pngBytes() {
-    QImage image(40, 30, QImage::Format_ARGB32);
-    image.fill(QColor(30, 90, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray tilePng() { return testsupport::pngOf({40, 30}, QColor(30, 90, 200)); }
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -72,7 +63,7 @@ protected:
 TEST_P(AttachmentControlsTest, PickingAddsNewNamesAndAsksForSmallContentOnly) {
     NuvraAttachmentPicker* picker = makePicker(Json::array({Json{{"name", "a.pdf"}, {"size", "1.0 KB"}}}));
     dialogs->openAnswers.push_back(
-        {{"a.pdf", "/tmp/a.pdf", "A"}, {"b.png", "/tmp/b.png", pngBytes()}, {"b.png", "/tmp/other/b.png", "B"}});
+        {{"a.pdf", "/tmp/a.pdf", "A"}, {"b.png", "/tmp/b.png", tilePng()}, {"b.png", "/tmp/other/b.png", "B"}});
     runTask(picker->pickFiles());
     ASSERT_EQ(dialogs->openRequests.size(), 1u);
     EXPECT_TRUE(dialogs->openRequests[0].multiple);
@@ -82,7 +73,7 @@ TEST_P(AttachmentControlsTest, PickingAddsNewNamesAndAsksForSmallContentOnly) {
     ASSERT_EQ(changes[0].size(), 2u);
     EXPECT_EQ(changes[0][1]["name"], "b.png");
     EXPECT_EQ(changes[0][1]["path"], "/tmp/b.png");
-    EXPECT_EQ(changes[0][1]["data_base64"], pngBytes().toBase64().toStdString());
+    EXPECT_EQ(changes[0][1]["data_base64"], tilePng().toBase64().toStdString());
 
     // Cancelled: nothing changes.
     runTask(picker->pickFiles());
@@ -154,7 +145,7 @@ TEST_P(AttachmentControlsTest, PreviewShowsInlineImagesAndAFilePanelOtherwise) {
         QString caption;
     };
     const std::vector<Case> cases{
-        {"inline png", {{"name", "a.png"}, {"type", "IMAGE"}, {"data_base64", pngBytes().toBase64().toStdString()}}, true, {}},
+        {"inline png", {{"name", "a.png"}, {"type", "IMAGE"}, {"data_base64", tilePng().toBase64().toStdString()}}, true, {}},
         {"image without content", {{"name", "b.png"}, {"extension", "png"}, {"size", "3.0 KB"}}, false, "b.png (3.0 KB)"},
         {"undrawable image", {{"name", "c.png"}, {"type", "IMAGE"}, {"data_base64", "aGk="}}, false, "Image Preview"},
         {"docx shows the file panel", {{"name", "w.docx"}, {"extension", "docx"}, {"size", "12.0 KB"}}, false, "PDF (12.0 KB)"},

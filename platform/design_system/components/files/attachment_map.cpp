@@ -1,6 +1,7 @@
 #include "platform/design_system/components/files/attachment_map.h"
 
 #include "platform/common/api_path.h"
+#include "platform/design_system/components/files/http_address.h"
 
 #include <stdexcept>
 
@@ -8,9 +9,7 @@ namespace nuvra::design {
 
 namespace {
 
-bool isHttpAddress(const QString& text) {
-    return text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
-}
+using file_refs::isHttpAddress;
 
 // A path the REST client may send the token to: one leading "/", no host.
 bool isOriginPath(const QString& text) {

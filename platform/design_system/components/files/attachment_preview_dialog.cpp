@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/files/attachment_map.h"
+#include "platform/design_system/components/files/attachment_texts.h"
 #include "platform/design_system/components/files/attachment_tile.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/support/component_tokens.h"
@@ -23,7 +24,7 @@ namespace nuvra::design {
 
 namespace {
 
-const QString kLaboratory = QStringLiteral("laboratory");
+using attachment_texts::kLaboratory;
 
 // The image scaled to fit, its corners clipped.
 class FittedImage : public QWidget {

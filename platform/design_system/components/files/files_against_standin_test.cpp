@@ -13,7 +13,6 @@
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -34,15 +33,7 @@ const QString kForeignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0f
 
 QString standInProgram() { return nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER); }
 
-QByteArray pngBytes() {
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(QColor(20, 140, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray logoPng() { return testsupport::pngOf({48, 48}, QColor(20, 140, 90)); }
 
 class FilesAgainstStandIn : public testsupport::FilesFixture {
 protected:
@@ -89,7 +80,7 @@ TEST_P(FilesAgainstStandIn, APickedBrandingImageIsUploadedAndShownFromItsAddress
     params.onImagePicked = [&](const NuvraPickedImageData& data) { picked = data; };
     params.onRemove = [] {};
     auto* card = place(new NuvraImageUploadCard(params));
-    dialogs->openAnswers.push_back({{"brand-logo.png", "/tmp/brand-logo.png", pngBytes()}});
+    dialogs->openAnswers.push_back({{"brand-logo.png", "/tmp/brand-logo.png", logoPng()}});
     runTask(card->pickImage());
     ASSERT_TRUE(picked.has_value());
 

@@ -12,7 +12,9 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -87,6 +89,17 @@ protected:
     std::unique_ptr<QWidget> window;
     std::unique_ptr<NuvraToastHost> host;
 };
+
+// A PNG of one colour, as a picked or uploaded image.
+inline QByteArray pngOf(QSize size, const QColor& color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 inline std::string directionLabel(const ::testing::TestParamInfo<Qt::LayoutDirection>& info) {
     return info.param == Qt::RightToLeft ? "RightToLeft" : "LeftToRight";

@@ -1,14 +1,14 @@
 #include "platform/design_system/components/files/image_reference.h"
 
+#include "platform/design_system/components/files/http_address.h"
+
 #include <QUrl>
 
 namespace nuvra::design {
 
 namespace {
 
-bool isHttpAddress(const QString& text) {
-    return text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
-}
+using file_refs::isHttpAddress;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/attachment_map.h"
 #include "platform/design_system/components/files/attachment_preview_dialog.h"
+#include "platform/design_system/components/files/attachment_texts.h"
 #include "platform/design_system/components/files/attachment_tile.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
@@ -25,7 +26,7 @@ namespace nuvra::design {
 
 namespace {
 
-const QString kLaboratory = QStringLiteral("laboratory");
+using attachment_texts::kLaboratory;
 
 QString downloadLabel() { return translateIn(kLaboratory, QStringLiteral("btn_open_download")); }
 

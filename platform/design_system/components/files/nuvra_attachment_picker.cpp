@@ -7,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/attachment_map.h"
+#include "platform/design_system/components/files/attachment_texts.h"
 #include "platform/design_system/components/files/attachment_tile.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
@@ -25,7 +26,7 @@ namespace nuvra::design {
 
 namespace {
 
-const QString kLaboratory = QStringLiteral("laboratory");
+using attachment_texts::kLaboratory;
 
 QCoro::Task<std::vector<PickedFile>> openWithFallback(std::shared_ptr<FileDialogService> dialogs, OpenFilesRequest request) {
     try {

@@ -11,7 +11,6 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
-#include <QBuffer>
 #include <QLabel>
 
 namespace nuvra::design {
@@ -20,15 +19,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QByteArray pngBytes(const QColor& color = QColor(200, 60, 40)) {
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray squarePng() { return testsupport::pngOf({64, 64}, QColor(200, 60, 40)); }
 
 // Answers every address with a green square, except those it is told to fail.
 class RecordingLoader final : public ImageLoader {
@@ -113,12 +104,12 @@ TEST_P(ImageUploadCardTest, PickingHandsTheImageOverAndShowsIt) {
     shot(card, QStringLiteral("image_upload_card_empty"));
     EXPECT_EQ(card->thumbnail()->content(), ImageThumbnail::Content::empty);
 
-    dialogs->openAnswers.push_back({{"Favicon.ICO", "/tmp/Favicon.ICO", pngBytes()}});
+    dialogs->openAnswers.push_back({{"Favicon.ICO", "/tmp/Favicon.ICO", squarePng()}});
     runTask(card->pickImage());
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].fileName, "Favicon.ICO");
     EXPECT_EQ(picks[0].mimeType, "image/x-icon");
-    EXPECT_EQ(picks[0].base64, QString::fromLatin1(pngBytes().toBase64()));
+    EXPECT_EQ(picks[0].base64, QString::fromLatin1(squarePng().toBase64()));
     EXPECT_FALSE(dialogs->openRequests[0].multiple);
     EXPECT_EQ(dialogs->openRequests[0].extensions, card->params().allowedExtensions);
     EXPECT_EQ(card->pickedFileName(), QString("Favicon.ICO"));
@@ -183,7 +174,7 @@ TEST_P(ImageUploadCardTest, PreviewsFallBackToThePlaceholder) {
     EXPECT_FALSE(broken->showsImage());
     EXPECT_TRUE(broken->placeholder()->isVisibleTo(broken));
 
-    auto* fromBytes = place(NuvraImageUploadCard::buildImagePreview(new QLabel, std::nullopt, {pngBytes(), ImageFit::contain}));
+    auto* fromBytes = place(NuvraImageUploadCard::buildImagePreview(new QLabel, std::nullopt, {squarePng(), ImageFit::contain}));
     EXPECT_TRUE(fromBytes->showsImage());
     EXPECT_FALSE(fromBytes->placeholder()->isVisibleTo(fromBytes));
     auto* placeholder = place(NuvraImageUploadCard::buildImagePreview(new QLabel, QStringLiteral("/x/placeholder.svg")));
@@ -235,7 +226,7 @@ TEST_F(UploadBrandingAssetTest, AnySuccessWithAnAddressAnswersItAndEverythingEls
     };
     for (const Case& c : cases) {
         backend.on("POST", path).reply(c.status, c.body);
-        const auto answer = runTask(NuvraImageUploadCard::uploadBrandingAsset(pickedImageData("logo.png", pngBytes())));
+        const auto answer = runTask(NuvraImageUploadCard::uploadBrandingAsset(pickedImageData("logo.png", squarePng())));
         EXPECT_EQ(answer, c.expected) << c.name;
     }
     const auto& request = backend.requests().front();
@@ -243,10 +234,10 @@ TEST_F(UploadBrandingAssetTest, AnySuccessWithAnAddressAnswersItAndEverythingEls
     EXPECT_TRUE(request.header("content-type").startsWith("multipart/form-data"));
     EXPECT_TRUE(request.body.contains("name=\"category\"\r\n\r\nbranding"));
     EXPECT_TRUE(request.body.contains("name=\"file\"; filename=\"logo.png\""));
-    EXPECT_TRUE(request.body.contains(pngBytes()));
+    EXPECT_TRUE(request.body.contains(squarePng()));
 
     backend.stop();
-    EXPECT_EQ(runTask(NuvraImageUploadCard::uploadBrandingAsset(pickedImageData("logo.png", pngBytes()))), std::nullopt);
+    EXPECT_EQ(runTask(NuvraImageUploadCard::uploadBrandingAsset(pickedImageData("logo.png", squarePng()))), std::nullopt);
 }
 
 }  // namespace

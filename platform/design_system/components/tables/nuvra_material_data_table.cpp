@@ -27,7 +27,7 @@ namespace nuvra::design {
 namespace {
 
 constexpr int kSelectionWidth = 56;
-constexpr int kCheckSize = 18;
+constexpr int kSelectionCheckSize = 18;
 
 }  // namespace
 
@@ -98,8 +98,8 @@ public:
         if (model->isSelectionColumn(index.column())) {
             if (!row.onSelectChanged) return;
             QStyleOptionViewItem box = option;
-            box.rect = QRect(option.rect.center().x() - kCheckSize / 2, option.rect.center().y() - kCheckSize / 2, kCheckSize,
-                             kCheckSize);
+            box.rect = QRect(option.rect.center().x() - kSelectionCheckSize / 2,
+                             option.rect.center().y() - kSelectionCheckSize / 2, kSelectionCheckSize, kSelectionCheckSize);
             box.state = QStyle::State_Enabled | (row.selected ? QStyle::State_On : QStyle::State_Off);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view_);
             return;

@@ -29,7 +29,7 @@ constexpr int kRowHeight = 40;
 constexpr int kHandleBox = 36;  // a 20 icon padded 8
 constexpr int kStartPad = 8;
 constexpr int kEndPad = 12;
-constexpr int kCheckSize = 18;
+constexpr int kColumnCheckSize = 18;
 
 QRect startStrip(const QRect& row, int width, Qt::LayoutDirection direction, int pad) {
     return direction == Qt::RightToLeft ? QRect(row.right() - pad - width + 1, row.top(), width, row.height())
@@ -45,7 +45,7 @@ class ColumnItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width() + kHandleBox + kCheckSize + 24, kRowHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width() + kHandleBox + kColumnCheckSize + 24, kRowHeight};
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* view = qobject_cast<const QWidget*>(option.widget);
@@ -57,9 +57,9 @@ public:
         const QRect handle = startStrip(option.rect, kHandleBox, direction, kStartPad);
         paintIcon(*painter, QRectF(handle.center().x() - 10 + 1, handle.center().y() - 10 + 1, 20, 20),
                   QStringLiteral("drag_indicator_rounded"), theme.muted);
-        const QRect check = endStrip(option.rect, kCheckSize, direction, kEndPad);
+        const QRect check = endStrip(option.rect, kColumnCheckSize, direction, kEndPad);
         QStyleOptionViewItem box = option;
-        box.rect = QRect(check.left(), check.center().y() - kCheckSize / 2, kCheckSize, kCheckSize);
+        box.rect = QRect(check.left(), check.center().y() - kColumnCheckSize / 2, kColumnCheckSize, kColumnCheckSize);
         box.state = QStyle::State_None;
         if (enabled) box.state |= QStyle::State_Enabled;
         box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
@@ -97,7 +97,7 @@ public:
         viewport()->setAttribute(Qt::WA_Hover);
     }
     QRect handleRect(int row) const { return startStrip(visualItemRect(item(row)), kHandleBox, layoutDirection(), kStartPad); }
-    QRect checkRect(int row) const { return endStrip(visualItemRect(item(row)), kCheckSize, layoutDirection(), kEndPad); }
+    QRect checkRect(int row) const { return endStrip(visualItemRect(item(row)), kColumnCheckSize, layoutDirection(), kEndPad); }
     std::optional<int> draggedRow() const { return dragged_; }
 
 protected:

@@ -1,15 +1,13 @@
 #include "platform/dynamic_builder/models/capabilities/methodology_capability_dto.h"
 
+#include "platform/dynamic_builder/models/capabilities/capability_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra::dynamic_builder {
 namespace {
 
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-    return keys;
-}
+using capability_tests::keysOf;
 
 TEST(MethodologyCapability, ReadsDefaultsAndWritesEveryKeyInOrder) {
     const auto method = MethodDefinitionDTO::fromJson(Json::object());

@@ -1,5 +1,6 @@
 #include "platform/dynamic_builder/models/capabilities/test_results_capability_dto.h"
 
+#include "platform/dynamic_builder/models/capabilities/capability_test_support.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,7 @@
 namespace nuvra::dynamic_builder {
 namespace {
 
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-    return keys;
-}
+using capability_tests::keysOf;
 
 TEST(TestResultsCapability, ReadsDefaultsAndWritesTheThreeKeysInOrder) {
     const auto empty = TestResultsCapabilityDTO::fromJson(Json::object());
