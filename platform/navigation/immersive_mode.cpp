@@ -5,19 +5,19 @@
 namespace nuvra {
 
 namespace {
-std::unique_ptr<ImmersiveMode>& holder() {
+std::unique_ptr<ImmersiveMode>& immersiveModeHolder() {
     static std::unique_ptr<ImmersiveMode> mode;
     return mode;
 }
 }  // namespace
 
 ImmersiveMode& ImmersiveMode::instance() {
-    auto& mode = holder();
+    auto& mode = immersiveModeHolder();
     if (!mode) mode.reset(new ImmersiveMode());
     return *mode;
 }
 
-void ImmersiveMode::resetForTesting() { holder().reset(); }
+void ImmersiveMode::resetForTesting() { immersiveModeHolder().reset(); }
 
 void ImmersiveMode::enter() {
     if (immersive_) return;

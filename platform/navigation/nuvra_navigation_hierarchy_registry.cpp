@@ -7,19 +7,19 @@
 namespace nuvra {
 
 namespace {
-std::unique_ptr<NuvraNavigationHierarchyRegistry>& holder() {
+std::unique_ptr<NuvraNavigationHierarchyRegistry>& hierarchyRegistryHolder() {
     static std::unique_ptr<NuvraNavigationHierarchyRegistry> registry;
     return registry;
 }
 }  // namespace
 
 NuvraNavigationHierarchyRegistry& NuvraNavigationHierarchyRegistry::instance() {
-    auto& registry = holder();
+    auto& registry = hierarchyRegistryHolder();
     if (!registry) registry.reset(new NuvraNavigationHierarchyRegistry());
     return *registry;
 }
 
-void NuvraNavigationHierarchyRegistry::resetForTesting() { holder().reset(); }
+void NuvraNavigationHierarchyRegistry::resetForTesting() { hierarchyRegistryHolder().reset(); }
 
 NuvraNavigationHierarchyRegistry::NuvraNavigationHierarchyRegistry() { seedPlatformDefaults(); }
 

@@ -40,7 +40,7 @@ private:
     OrderedMap<ViewBuilder> pages_;
 };
 
-std::unique_ptr<PageRegistry>& holder() {
+std::unique_ptr<PageRegistry>& pageRegistryHolder() {
     static std::unique_ptr<PageRegistry> registry;
     return registry;
 }
@@ -48,11 +48,11 @@ std::unique_ptr<PageRegistry>& holder() {
 }  // namespace
 
 PageRegistry& PageRegistry::instance() {
-    auto& registry = holder();
+    auto& registry = pageRegistryHolder();
     if (!registry) registry = std::make_unique<DefaultPageRegistry>();
     return *registry;
 }
 
-void PageRegistry::resetForTesting() { holder().reset(); }
+void PageRegistry::resetForTesting() { pageRegistryHolder().reset(); }
 
 }  // namespace nuvra

@@ -12,6 +12,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/deferred_action.h"
+#include "platform/identifications/presentation/dialog_divider.h"
 #include "platform/identifications/presentation/label_printer.h"
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
 #include "platform/identifications/presentation/scroll_page_column.h"
@@ -36,13 +37,6 @@ QString reasonKey(const QString& reason) {
     if (reason == QLatin1String("UNREADABLE")) return QStringLiteral("idv_reprint_unreadable");
     if (reason == QLatin1String("LOST_LABEL")) return QStringLiteral("idv_reprint_lost");
     return QStringLiteral("idv_reprint_other");
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ BarcodePrintCenterDialog::BarcodePrintCenterDialog(BarcodePrintCenterArgs args, 
     header->addLayout(titles, 1);
     header->addWidget(close_, 0, Qt::AlignTop);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(dialogDivider());
 
     previewLabel_ = design::makePlainLabel({});
     column->addWidget(previewLabel_);
@@ -135,7 +129,7 @@ BarcodePrintCenterDialog::BarcodePrintCenterDialog(BarcodePrintCenterArgs args, 
     column->addLayout(copiesRow);
 
     if (args_.isReprint) {
-        column->addWidget(divider());
+        column->addWidget(dialogDivider());
         reasonPrompt_ = design::makePlainLabel({});
         reasonPrompt_->setWordWrap(true);
         column->addWidget(reasonPrompt_);

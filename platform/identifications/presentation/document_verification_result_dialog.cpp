@@ -6,6 +6,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/identifications/presentation/dialog_divider.h"
 #include "platform/identifications/services/platform_identification_facade.h"
 #include "platform/localization/localization_extension.h"
 
@@ -19,13 +20,6 @@
 
 namespace nuvra::identifications {
 namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
 
 void styleBox(QWidget* box, const design::ControlTheme& theme, bool bordered) {
     box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; border: %4; }")
@@ -113,7 +107,7 @@ void DocumentVerificationResultDialog::build() {
     header->addLayout(titles, 1);
     header->addWidget(close, 0, Qt::AlignTop);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(dialogDivider());
 
     for (const auto& [key, value] : detailRows()) {
         auto* row = new QHBoxLayout;

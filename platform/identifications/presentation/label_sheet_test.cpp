@@ -134,7 +134,7 @@ TEST(LabelPageGeometryTest, QrIsASquareAtTheStartSideAndTheBarsKeepTheirPadding)
         const QRectF page(0, 0, c.w, c.h);
         const QRectF content = page.adjusted(1.5, 1, -1.5, -1);
         const bool rtl = c.direction == Qt::RightToLeft;
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (rtl ? " rtl" : " ltr"));
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << (rtl ? " rtl" : " ltr"));
         EXPECT_DOUBLE_EQ(g.qr.width(), g.qr.height());
         EXPECT_GT(g.qr.width(), c.h / 2);
         for (const QRectF& r : {g.header, g.headerRule, g.qr, g.barcode, g.footerRule, g.footer}) {

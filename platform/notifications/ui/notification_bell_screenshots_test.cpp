@@ -30,9 +30,6 @@ namespace {
 
 using testing::waitUntil;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kArea = QStringLiteral("notifications");
-
 class BellScreenshots : public notifications_test::ScreenTest {
 protected:
     BellScreenshots() : server(sandbox::testsupport::quickSettings()) {}
@@ -49,7 +46,7 @@ protected:
         sandbox::registerNotificationEndpoints(server);
         origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
         session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = server.mintAccessToken(kAdmin);
+        session->token = server.mintAccessToken(notifications_test::kDemoAdmin);
         notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
                                        sandbox::demo::organizationId.toUtf8().constData());
     }
@@ -86,7 +83,7 @@ protected:
 
     static void save(QWidget* screen, const QString& name) {
         QCoreApplication::processEvents();
-        const QImage image = testing::saveScreenshot(screen, kArea, name);
+        const QImage image = testing::saveScreenshot(screen, notifications_test::kScreenshotArea, name);
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     }
 

@@ -16,6 +16,7 @@
 #include "platform/notifications/ui/notification_attempt.h"
 #include "platform/notifications/ui/notification_card_list.h"
 #include "platform/notifications/ui/notification_filter_bar.h"
+#include "platform/notifications/ui/notification_layout.h"
 #include "platform/notifications/ui/notification_page_header.h"
 #include "platform/notifications/ui/notification_pagination_row.h"
 #include "platform/notifications/ui/notification_settings_page.h"
@@ -31,16 +32,7 @@
 namespace nuvra {
 namespace {
 
-enum BodyIndex { kSpinner, kFailed, kList, kEmpty };
-
-QWidget* centred(QWidget* child) {
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return holder;
-}
+enum CenterBodyIndex { kCenterSpinner, kCenterFailed, kCenterList, kCenterEmpty };
 
 std::optional<QString> filledOrNone(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -93,7 +85,7 @@ NotificationCenterPage::NotificationCenterPage(NotificationCenterPageOptions opt
 
     body_ = new QStackedWidget;
     body_->setObjectName(QStringLiteral("notification_body"));
-    spinner_ = centred(new design::NuvraSpinner(32));
+    spinner_ = notification_layout::centred(new design::NuvraSpinner(32));
     failed_ = new design::NuvraEmptyState({});
     failed_->setObjectName(QStringLiteral("notification_error_state"));
     list_ = new NotificationCardList;
@@ -101,10 +93,10 @@ NotificationCenterPage::NotificationCenterPage(NotificationCenterPageOptions opt
     connect(list_, &NotificationCardList::dismissRequested, this, &NotificationCenterPage::dismiss);
     empty_ = new design::NuvraEmptyState({});
     empty_->setObjectName(QStringLiteral("notification_empty_state"));
-    body_->insertWidget(kSpinner, spinner_);
-    body_->insertWidget(kFailed, failed_);
-    body_->insertWidget(kList, list_);
-    body_->insertWidget(kEmpty, empty_);
+    body_->insertWidget(kCenterSpinner, spinner_);
+    body_->insertWidget(kCenterFailed, failed_);
+    body_->insertWidget(kCenterList, list_);
+    body_->insertWidget(kCenterEmpty, empty_);
     column->addWidget(body_, 1);
 
     pagination_ = new NotificationPaginationRow;
@@ -338,13 +330,13 @@ void NotificationCenterPage::render() {
         failed_->setParams(std::move(failed));
     }
     if (loading_) {
-        body_->setCurrentIndex(kSpinner);
+        body_->setCurrentIndex(kCenterSpinner);
     } else if (error_) {
-        body_->setCurrentIndex(kFailed);
+        body_->setCurrentIndex(kCenterFailed);
     } else if (!page_.items.empty()) {
-        body_->setCurrentIndex(kList);
+        body_->setCurrentIndex(kCenterList);
     } else {
-        body_->setCurrentIndex(kEmpty);
+        body_->setCurrentIndex(kCenterEmpty);
     }
     pagination_->setPage(page_.page, page_.total, page_.hasPrevious, page_.hasNext);
     pagination_->setVisible(!loading_ && page_.total > 0);

@@ -7,6 +7,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/notifications/ui/notification_layout.h"
 #include "platform/notifications/ui/notification_panel_tile.h"
 #include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/notifications/ui/notification_ui_text.h"
@@ -25,19 +26,10 @@
 namespace nuvra {
 namespace {
 
-enum BodyIndex { kSpinner, kRetry, kList, kEmpty };
+enum PanelBodyIndex { kPanelSpinner, kPanelRetry, kPanelList, kPanelEmpty };
 
 // The least room the body keeps for the spinner, the retry button and the empty text.
 constexpr int kStateHeight = 120;
-
-QWidget* centred(QWidget* child) {
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return holder;
-}
 
 int heightAt(const QWidget* widget, int width) {
     if (widget->isHidden()) return 0;
@@ -81,11 +73,11 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
 
     body_ = new QStackedWidget;
     body_->setObjectName(QStringLiteral("notification_panel_body"));
-    spinner_ = centred(new design::NuvraSpinner(28));
+    spinner_ = notification_layout::centred(new design::NuvraSpinner(28));
     spinner_->setObjectName(QStringLiteral("notification_panel_spinner"));
     retry_ = new design::NuvraButton;
     retry_->setObjectName(QStringLiteral("notification_panel_retry"));
-    retryView_ = centred(retry_);
+    retryView_ = notification_layout::centred(retry_);
     list_ = new QScrollArea;
     list_->setObjectName(QStringLiteral("notification_panel_list"));
     list_->setWidgetResizable(true);
@@ -101,11 +93,11 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
     empty_ = design::makePlainLabel({});
     empty_->setObjectName(QStringLiteral("notification_panel_empty"));
     empty_->setAlignment(Qt::AlignCenter);
-    emptyView_ = centred(empty_);
-    body_->insertWidget(kSpinner, spinner_);
-    body_->insertWidget(kRetry, retryView_);
-    body_->insertWidget(kList, list_);
-    body_->insertWidget(kEmpty, emptyView_);
+    emptyView_ = notification_layout::centred(empty_);
+    body_->insertWidget(kPanelSpinner, spinner_);
+    body_->insertWidget(kPanelRetry, retryView_);
+    body_->insertWidget(kPanelList, list_);
+    body_->insertWidget(kPanelEmpty, emptyView_);
     column->addWidget(body_, 1);
     column->addWidget(divider());
 
@@ -130,7 +122,7 @@ QString NotificationPanel::titleText(int unreadCount) {
 
 int NotificationPanel::naturalHeight(int width) const {
     int bodyHeight = kStateHeight;
-    if (body_->currentIndex() == kList) bodyHeight = std::max(1, heightAt(listContent_, width));
+    if (body_->currentIndex() == kPanelList) bodyHeight = std::max(1, heightAt(listContent_, width));
     return heightAt(header_, width) + heightAt(footer_, width) + int(dividers_.size()) + bodyHeight;
 }
 
@@ -280,9 +272,9 @@ void NotificationPanel::render() {
     markAll_->setParams(std::move(markAll));
 
     if (loading_) {
-        body_->setCurrentIndex(kSpinner);
+        body_->setCurrentIndex(kPanelSpinner);
     } else if (error_) {
-        body_->setCurrentIndex(kRetry);
+        body_->setCurrentIndex(kPanelRetry);
     } else if (!summary_.items.empty()) {
         auto* tiles = static_cast<QVBoxLayout*>(listContent_->layout());
         tiles_.clear();
@@ -310,9 +302,9 @@ void NotificationPanel::render() {
             tiles_.push_back(tile);
         }
         tiles->addStretch(1);
-        body_->setCurrentIndex(kList);
+        body_->setCurrentIndex(kPanelList);
     } else {
-        body_->setCurrentIndex(kEmpty);
+        body_->setCurrentIndex(kPanelEmpty);
     }
     emit contentChanged();
 }

@@ -25,7 +25,7 @@
 namespace nuvra {
 namespace {
 
-enum BodyIndex { kSpinner, kChannels, kFailed };
+enum SettingsBodyIndex { kSettingsSpinner, kSettingsChannels, kSettingsFailed };
 
 QString pageText(QStringView key) { return NotificationSettingsRules::text(notificationUiLanguage(), key); }
 
@@ -82,9 +82,9 @@ NotificationSettingsPage::NotificationSettingsPage(NotificationSettingsPageOptio
 
     errorState_ = new design::NuvraEmptyState({});
     errorState_->setObjectName(QStringLiteral("notification_settings_error"));
-    body_->insertWidget(kSpinner, spinnerHolder);
-    body_->insertWidget(kChannels, scroll);
-    body_->insertWidget(kFailed, errorState_);
+    body_->insertWidget(kSettingsSpinner, spinnerHolder);
+    body_->insertWidget(kSettingsChannels, scroll);
+    body_->insertWidget(kSettingsFailed, errorState_);
     outer->addWidget(body_, 1);
 
     setAutoFillBackground(true);
@@ -194,14 +194,14 @@ void NotificationSettingsPage::render() {
     errorState_->setParams(std::move(failed));
 
     if (loading_ && !settings_) {
-        body_->setCurrentIndex(kSpinner);
+        body_->setCurrentIndex(kSettingsSpinner);
         return;
     }
     if (failed_ || !settings_) {
-        body_->setCurrentIndex(kFailed);
+        body_->setCurrentIndex(kSettingsFailed);
         return;
     }
-    body_->setCurrentIndex(kChannels);
+    body_->setCurrentIndex(kSettingsChannels);
     heading_->setText(pageText(u"forApp"));
     intro_->setText(pageText(u"pickChannels"));
     defaults_->setText(pageText(u"defaultsHelp"));

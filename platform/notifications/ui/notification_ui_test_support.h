@@ -22,6 +22,11 @@
 
 namespace nuvra::notifications_test {
 
+// The demo administrator the screenshot tests sign in as, and the artifacts
+// folder their pictures land in.
+inline const QString kDemoAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+inline const QString kScreenshotArea = QStringLiteral("notifications");
+
 inline Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 // Where navigation went: the page and record the active shell was asked for.

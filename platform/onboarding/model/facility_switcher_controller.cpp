@@ -12,7 +12,7 @@
 namespace nuvra {
 
 namespace {
-const QString kLog = QStringLiteral("[FACILITY_SWITCHER] ");
+const QString kFacilitySwitcherLog = QStringLiteral("[FACILITY_SWITCHER] ");
 }
 
 std::vector<FacilityMembership> facilityMemberships(const Json* platformContext) {
@@ -56,8 +56,8 @@ QCoro::Task<> FacilitySwitcherController::activateFacility(QString facilityId, Q
 QCoro::Task<> FacilitySwitcherController::runActivation(QString facilityId, QString facilityName) {
     QPointer<FacilitySwitcherController> self(this);
     setActivating(facilityId);
-    NuvraLogger::info(kLog + QStringLiteral("Activating facility: ") + facilityName + QStringLiteral(" (id: ") + facilityId +
-                      QStringLiteral(")"));
+    NuvraLogger::info(kFacilitySwitcherLog + QStringLiteral("Activating facility: ") + facilityName + QStringLiteral(" (id: ") +
+                      facilityId + QStringLiteral(")"));
     std::optional<QString> errorKey;
     bool activated = false;
     try {
@@ -68,16 +68,18 @@ QCoro::Task<> FacilitySwitcherController::runActivation(QString facilityId, QStr
         ApiResponse<Json> response = co_await std::move(sending);
         if (response.statusCode == 200 && response.data.is_object() &&
             readString(response.data, "status") == QLatin1String("ACTIVATED")) {
-            NuvraLogger::info(kLog + QStringLiteral("Activated: ") + facilityName + QStringLiteral(" — reloading context"));
+            NuvraLogger::info(kFacilitySwitcherLog + QStringLiteral("Activated: ") + facilityName +
+                              QStringLiteral(" — reloading context"));
             auto storing = PlatformRoutingService::setActiveFacilityId(facilityId);
             co_await std::move(storing);
             activated = true;
         } else {
-            NuvraLogger::warning(kLog + QStringLiteral("Activate returned unexpected: ") + toQString(response.data.dump()));
+            NuvraLogger::warning(kFacilitySwitcherLog + QStringLiteral("Activate returned unexpected: ") +
+                                 toQString(response.data.dump()));
             errorKey = QStringLiteral("facilityActivationRefused");
         }
     } catch (const std::exception& failure) {
-        NuvraLogger::error(kLog + QStringLiteral("Activation failed: ") + errorText(failure));
+        NuvraLogger::error(kFacilitySwitcherLog + QStringLiteral("Activation failed: ") + errorText(failure));
         errorKey = QStringLiteral("errorNetwork");
     }
     if (!self) co_return;

@@ -12,7 +12,7 @@ namespace nuvra {
 
 namespace {
 
-const QString kLog = QStringLiteral("[HOME_LAUNCHER] ");
+const QString kHomeLauncherLog = QStringLiteral("[HOME_LAUNCHER] ");
 
 QString avatarForLog(const Json& projection) {
     if (const Json* user = objectMember(projection, "user")) {
@@ -43,13 +43,14 @@ QCoro::Task<> HomeLauncherController::loadProjection() {
         isLoading_ = false;
         if (response.statusCode == 200 && response.data.is_object()) {
             projection_ = std::move(response.data);
-            NuvraLogger::info(kLog + QStringLiteral("Loaded server projection successfully (schema: ") +
+            NuvraLogger::info(kHomeLauncherLog + QStringLiteral("Loaded server projection successfully (schema: ") +
                               textOrEmpty(*projection_, "schema_version") + QStringLiteral("); avatar: ") +
                               avatarForLog(*projection_) + QStringLiteral(", base: ") + base);
         }
         emit changed();
     } catch (const std::exception& failure) {
-        NuvraLogger::warning(kLog + QStringLiteral("Failed to load server projection, falling back to platformContext: ") +
+        NuvraLogger::warning(kHomeLauncherLog +
+                             QStringLiteral("Failed to load server projection, falling back to platformContext: ") +
                              errorText(failure));
         if (!self || generation != loadGeneration_) co_return;
         isLoading_ = false;
@@ -72,7 +73,7 @@ QCoro::Task<> HomeLauncherController::launchApplication(HomeLaunchRequest reques
 QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
     QPointer<HomeLauncherController> self(this);
     setLaunching(request.assignmentId);
-    NuvraLogger::info(kLog + QStringLiteral("Launching app assignment: ") + request.assignmentId +
+    NuvraLogger::info(kHomeLauncherLog + QStringLiteral("Launching app assignment: ") + request.assignmentId +
                       QStringLiteral(" for facility: ") + request.facilityId + QStringLiteral(" in org: ") +
                       request.organizationId);
     std::optional<QString> errorKey;
@@ -89,9 +90,9 @@ QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
         if (!target) {
             errorKey = QStringLiteral("errorLaunchGeneric");
         } else {
-            NuvraLogger::info(kLog + QStringLiteral("Launch succeeded — resolved workspaceRoute: ") + target->workspaceRoute +
-                              QStringLiteral(" (org: ") + target->organizationId + QStringLiteral(", facility: ") +
-                              target->facilityId + QStringLiteral(", app: ") +
+            NuvraLogger::info(kHomeLauncherLog + QStringLiteral("Launch succeeded — resolved workspaceRoute: ") +
+                              target->workspaceRoute + QStringLiteral(" (org: ") + target->organizationId +
+                              QStringLiteral(", facility: ") + target->facilityId + QStringLiteral(", app: ") +
                               target->applicationCode.value_or(QStringLiteral("null")) + QStringLiteral(")"));
             auto storing = PlatformRoutingService::setActiveFacilityId(target->facilityId);
             co_await std::move(storing);
@@ -103,10 +104,10 @@ QCoro::Task<> HomeLauncherController::runLaunch(HomeLaunchRequest request) {
             }
         }
     } catch (const std::exception& failure) {
-        NuvraLogger::error(kLog + QStringLiteral("Launch failed: ") + errorText(failure));
+        NuvraLogger::error(kHomeLauncherLog + QStringLiteral("Launch failed: ") + errorText(failure));
         errorKey = launchErrorKey(std::current_exception());
     } catch (...) {
-        NuvraLogger::error(kLog + QStringLiteral("Launch failed: unknown error"));
+        NuvraLogger::error(kHomeLauncherLog + QStringLiteral("Launch failed: unknown error"));
         errorKey = launchErrorKey(std::current_exception());
     }
     if (!self) co_return;

@@ -12,7 +12,7 @@ namespace nuvra {
 
 namespace {
 
-const QString kLog = QStringLiteral("[INVITATION_CENTER] ");
+const QString kInvitationCenterLog = QStringLiteral("[INVITATION_CENTER] ");
 const QString kDash = QStringLiteral("—");
 
 QString firstPresent(const Json& entry, std::initializer_list<std::string_view> keys, const QString& fallback) {
@@ -60,7 +60,7 @@ QCoro::Task<> InvitationCenterController::runAnswer(QString invitationId, Invita
     QPointer<InvitationCenterController> self(this);
     const bool accepting = answer == InvitationAnswer::accept;
     setBusy(true);
-    NuvraLogger::info(kLog +
+    NuvraLogger::info(kInvitationCenterLog +
                       (accepting ? QStringLiteral("User accepted invitation: ") : QStringLiteral("User declined invitation: ")) +
                       invitationId);
     std::optional<QString> failure;
@@ -76,7 +76,7 @@ QCoro::Task<> InvitationCenterController::runAnswer(QString invitationId, Invita
     }
     if (failure) {
         NuvraLogger::error(
-            kLog +
+            kInvitationCenterLog +
             (accepting ? QStringLiteral("Failed to accept invitation: ") : QStringLiteral("Failed to decline invitation: ")) +
             *failure);
     }

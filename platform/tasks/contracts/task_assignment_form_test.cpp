@@ -11,6 +11,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -25,22 +26,18 @@
 namespace nuvra {
 namespace {
 
-// Lets posted layout requests run before a screenshot.
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using tasks_test::envelope;
+using tasks_test::kTasks;
+using tasks_test::settle;
+using tasks_test::tr;
 
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
 const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
 const QString kQueues = QStringLiteral("/api/v1/assignments/queues/");
 
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 Json failure(const char* detail) { return Json{{"success", false}, {"code", "E"}, {"detail", detail}}; }
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 class TaskAssignmentForm : public ::testing::Test {
 protected:

@@ -11,9 +11,9 @@
 namespace nuvra {
 namespace {
 
-using testing::runTask;
+using tasks_test::envelope;
 
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+using testing::runTask;
 
 class TaskQueuePicker : public ::testing::Test {
 protected:

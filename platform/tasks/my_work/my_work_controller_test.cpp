@@ -15,12 +15,11 @@ namespace nuvra {
 namespace {
 
 using my_work_test::envelope;
+using my_work_test::kFingerprint;
+using my_work_test::kList;
+using my_work_test::kViews;
 using testing::runTask;
 using testing::waitUntil;
-
-const QString kList = QString::fromLatin1(MyWorkEndpoints::kList);
-const QString kFingerprint = QString::fromLatin1(MyWorkEndpoints::kFingerprint);
-const QString kViews = QStringLiteral("/api/v1/assignments/saved-views/");
 
 // One item named after the scope, search and page asked for.
 testing::ScriptedResponse pageFor(const testing::RecordedRequest& request) {

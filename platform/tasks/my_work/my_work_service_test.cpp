@@ -16,11 +16,10 @@ namespace nuvra {
 namespace {
 
 using my_work_test::envelope;
+using my_work_test::kFingerprint;
+using my_work_test::kList;
+using my_work_test::kViews;
 using testing::runTask;
-
-const QString kList = QString::fromLatin1(MyWorkEndpoints::kList);
-const QString kFingerprint = QString::fromLatin1(MyWorkEndpoints::kFingerprint);
-const QString kViews = QStringLiteral("/api/v1/assignments/saved-views/");
 
 class MyWorkCalls : public ::testing::Test {
 protected:

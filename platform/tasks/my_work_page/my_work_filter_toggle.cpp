@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/tasks/my_work_page/my_work_page_colors.h"
 
 #include <QPainter>
 
@@ -9,11 +10,6 @@ namespace nuvra {
 namespace {
 
 constexpr int kIcon = 20;
-
-QColor tinted(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 }  // namespace
 
@@ -50,7 +46,7 @@ void MyWorkFilterToggle::paintEvent(QPaintEvent*) {
     const bool strong = isHighlighted();
     const double line = strong ? 1.5 : 1.0;
     const QRectF box = QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
-    painter.setBrush(expanded_ ? tinted(t.primary, 0.12) : QColor(Qt::transparent));
+    painter.setBrush(expanded_ ? MyWorkPageColors::tinted(t.primary, 0.12) : QColor(Qt::transparent));
     painter.setPen(QPen(strong ? t.primary : t.border, line));
     painter.drawRoundedRect(box, t.radius.md, t.radius.md);
     const bool rtl = layoutDirection() == Qt::RightToLeft;

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/tasks/my_work_page/my_work_page_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +19,6 @@ using design::ControlTheme;
 constexpr int kIconSize = 16;
 constexpr int kPadding = 10;
 constexpr int kGap = 6;
-
-QColor tinted(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 struct Scope {
     const char* key;
@@ -83,7 +79,7 @@ void MyWorkMetricTab::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     const double radius = box.height() / 2;
-    painter.setBrush(selected_ ? tinted(color, 0.12) : t.canvas);
+    painter.setBrush(selected_ ? MyWorkPageColors::tinted(color, 0.12) : t.canvas);
     painter.setPen(QPen(selected_ ? color : t.border, selected_ ? 1.5 : 1.0));
     painter.drawRoundedRect(box, radius, radius);
 
@@ -110,7 +106,7 @@ void MyWorkMetricTab::paintEvent(QPaintEvent*) {
     const int pillX = place(pillWidth);
     const QRectF pill(pillX, (height() - pillHeight) / 2.0, pillWidth, pillHeight);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(selected_ ? tinted(color, 0.22) : t.cardBackground);
+    painter.setBrush(selected_ ? MyWorkPageColors::tinted(color, 0.22) : t.cardBackground);
     painter.drawRoundedRect(pill, pillHeight / 2.0, pillHeight / 2.0);
     painter.setFont(pillFont);
     painter.setPen(selected_ ? color : t.textSecondary);

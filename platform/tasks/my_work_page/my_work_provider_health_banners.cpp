@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/tasks/my_work/ui/my_work_banner.h"
+#include "platform/tasks/my_work_page/my_work_page_colors.h"
 
 #include <QVBoxLayout>
 
@@ -10,11 +11,6 @@ namespace {
 
 const QString kErrorKey = QStringLiteral("banner_my_work_provider_error");
 const QString kTruncatedKey = QStringLiteral("banner_my_work_provider_truncated");
-
-QColor tinted(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 }  // namespace
 
@@ -56,14 +52,14 @@ void MyWorkProviderHealthBanners::setProviderStates(const std::vector<WorkProvid
             look.icon = QStringLiteral("warning_amber");
             look.iconColor = t.error;
             look.background = t.errorContainer.value_or(t.error);
-            look.border = tinted(t.error, 0.3);
+            look.border = MyWorkPageColors::tinted(t.error, 0.3);
             look.text = t.onErrorContainer.value_or(t.onError);
             text = translate_(QStringLiteral("myWorkProviderErrorBanner"), {});
         } else {
             look.icon = QStringLiteral("info");
             look.iconColor = t.warning;
-            look.background = tinted(t.warning, 0.12);
-            look.border = tinted(t.warning, 0.35);
+            look.background = MyWorkPageColors::tinted(t.warning, 0.12);
+            look.border = MyWorkPageColors::tinted(t.warning, 0.35);
             look.text = t.textPrimary;
             text = translate_(QStringLiteral("myWorkProviderTruncated"), {});
         }

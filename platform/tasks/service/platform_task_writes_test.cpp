@@ -16,14 +16,11 @@
 namespace nuvra {
 namespace {
 
+using tasks_test::envelope;
+using tasks_test::kTasks;
+using tasks_test::taskJson;
+
 using testing::runTask;
-
-const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
-Json taskJson(const char* id, int revision, const char* tenant = "ten-1") {
-    return Json{{"uuid", id}, {"tenant_id", tenant}, {"revision", revision}, {"status", "OPEN"}};
-}
 
 class TaskWrites : public ::testing::Test {
 protected:

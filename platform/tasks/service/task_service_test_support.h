@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared by the task service tests: a client on the loopback back end with a
-// signed-in session, and the platform context the calls read.
+// signed-in session, the platform context the calls read, and the answers the
+// back end gives.
 
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/clock.h"
@@ -14,11 +15,21 @@
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_facility_scope.h"
 
+#include <QString>
 #include <QUrl>
 
 #include <memory>
 
 namespace nuvra::tasks_test {
+
+inline const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
+
+inline Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+// The least task the service reads: its id, tenant, revision and an open status.
+inline Json taskJson(const char* id, int revision, const char* tenant = "ten-1") {
+    return Json{{"uuid", id}, {"tenant_id", tenant}, {"revision", revision}, {"status", "OPEN"}};
+}
 
 inline PlatformApiClient clientOn(const QUrl& base, QString token = QStringLiteral("tok"), QString organization = {},
                                   QString tenant = {}) {

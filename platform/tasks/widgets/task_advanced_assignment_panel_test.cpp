@@ -7,6 +7,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -20,15 +21,11 @@
 namespace nuvra {
 namespace {
 
-// Lets posted layout requests run before a screenshot.
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using tasks_test::envelope;
+using tasks_test::settle;
 
 using testing::runTask;
 using testing::waitUntil;
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 const QString kPolicy = QStringLiteral("/api/v1/assignments/tasks/t1/assignment-policy/");
 

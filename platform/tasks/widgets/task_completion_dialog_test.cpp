@@ -5,6 +5,7 @@
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -19,14 +20,10 @@
 namespace nuvra {
 namespace {
 
-// Lets posted layout requests run before a screenshot.
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using tasks_test::settle;
+using tasks_test::tr;
 
 using testing::runTask;
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 TEST(TaskCompletionLabels, LanguageThenEnglishThenArabicThenKey) {
     struct Row {

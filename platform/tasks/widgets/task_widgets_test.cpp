@@ -21,6 +21,8 @@
 namespace nuvra {
 namespace {
 
+using tasks_test::envelope;
+
 using testing::runTask;
 using testing::waitUntil;
 
@@ -282,8 +284,6 @@ protected:
 
     testing::TestBackend backend;
 };
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 TEST_F(TaskDialogLoads, PoliciesFilteredBySourceAndQueuesThatFailAreEmpty) {
     backend.on("GET", "/api/v1/assignments/routing-policies/")

@@ -19,15 +19,6 @@ namespace {
 
 using design::ControlTheme;
 
-design::LineLimitedLabel* lines(QWidget* parent, const QString& text, int maxLines, const QFont& font, const QColor& color) {
-    auto* label = new design::LineLimitedLabel(parent);
-    label->setText(text);
-    label->setMaxLines(maxLines);
-    label->setFont(font);
-    label->setColor(color);
-    return label;
-}
-
 QString chipText(const MyWorkTranslate& translate, const WorkItemContextChip& chip) {
     return translate(chip.labelKey, {}) + QStringLiteral(": ") + chip.value;
 }
@@ -68,7 +59,8 @@ QWidget* header(QWidget* parent, const WorkItemModel& item, const MyWorkTranslat
         unseen->setToolTip(translate(QStringLiteral("myWorkBadgeUnseen"), {}));
         titleRow->addWidget(unseen, 0, Qt::AlignTop);
     }
-    titleRow->addWidget(lines(column, item.title, 2, design::themeFont(t, t.type.titleMedium, 700), t.textPrimary), 1);
+    titleRow->addWidget(
+        MyWorkItemElements::textLines(column, item.title, 2, design::themeFont(t, t.type.titleMedium, 700), t.textPrimary), 1);
     stack->addLayout(titleRow);
     layout->addWidget(column, 1);
     layout->addWidget(MyWorkItemElements::providerPill(row, item, translate), 0, Qt::AlignTop);
@@ -88,9 +80,9 @@ QWidget* instructions(QWidget* parent, const WorkItemModel& item, const MyWorkTr
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(int(t.spacing.sm), int(t.spacing.xs), int(t.spacing.sm), int(t.spacing.xs));
     layout->setSpacing(int(t.spacing.xs));
-    layout->addWidget(lines(box, translate(QStringLiteral("myWorkInstructions"), {}), 1,
-                            design::themeFont(t, t.type.labelSmall, 700), t.textSecondary));
-    layout->addWidget(lines(box, item.summary, 2, design::themeFont(t, t.type.bodySmall), t.textPrimary));
+    layout->addWidget(MyWorkItemElements::textLines(box, translate(QStringLiteral("myWorkInstructions"), {}), 1,
+                                                    design::themeFont(t, t.type.labelSmall, 700), t.textSecondary));
+    layout->addWidget(MyWorkItemElements::textLines(box, item.summary, 2, design::themeFont(t, t.type.bodySmall), t.textPrimary));
     return box;
 }
 

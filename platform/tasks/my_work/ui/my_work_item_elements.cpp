@@ -3,6 +3,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/line_limited_label.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/my_work/ui/my_work_pill.h"
 
@@ -150,6 +151,15 @@ QWidget* progressBar(QWidget* parent, const WorkItemModel& item) {
     auto* bar = new ProgressStrip(*item.progress, parent);
     bar->setObjectName(QStringLiteral("progress_") + item.id);
     return bar;
+}
+
+design::LineLimitedLabel* textLines(QWidget* parent, const QString& text, int maxLines, const QFont& font, const QColor& color) {
+    auto* label = new design::LineLimitedLabel(parent);
+    label->setText(text);
+    label->setMaxLines(maxLines);
+    label->setFont(font);
+    label->setColor(color);
+    return label;
 }
 
 }  // namespace nuvra::MyWorkItemElements

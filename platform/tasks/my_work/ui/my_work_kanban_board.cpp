@@ -26,15 +26,6 @@ const QString kOpen = QStringLiteral("OPEN");
 const QString kInProgress = QStringLiteral("IN_PROGRESS");
 const QString kCompleted = QStringLiteral("COMPLETED");
 
-design::LineLimitedLabel* lines(QWidget* parent, const QString& text, int maxLines, const QFont& font, const QColor& color) {
-    auto* label = new design::LineLimitedLabel(parent);
-    label->setText(text);
-    label->setMaxLines(maxLines);
-    label->setFont(font);
-    label->setColor(color);
-    return label;
-}
-
 QWidget* codeTag(QWidget* parent, const QString& code, const ControlTheme& t) {
     auto* tag = new QLabel(code, parent);
     tag->setTextFormat(Qt::PlainText);
@@ -153,10 +144,12 @@ QWidget* MyWorkKanbanBoard::buildCard(QWidget* parent, const WorkItemModel& item
         dot->setObjectName(QStringLiteral("unseen_dot_") + item.id);
         titleRow->addWidget(dot, 0, Qt::AlignVCenter);
     }
-    titleRow->addWidget(lines(content, item.title, 2, design::themeFont(t, t.type.bodyMedium, 700), t.textPrimary), 1);
+    titleRow->addWidget(
+        MyWorkItemElements::textLines(content, item.title, 2, design::themeFont(t, t.type.bodyMedium, 700), t.textPrimary), 1);
     column->addLayout(titleRow);
     if (!item.summary.isEmpty()) {
-        column->addWidget(lines(content, item.summary, 2, design::themeFont(t, t.type.bodySmall), t.textSecondary));
+        column->addWidget(
+            MyWorkItemElements::textLines(content, item.summary, 2, design::themeFont(t, t.type.bodySmall), t.textSecondary));
     }
 
     auto* pills = new QWidget(content);

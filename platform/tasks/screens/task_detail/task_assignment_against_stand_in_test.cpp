@@ -16,8 +16,10 @@
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
@@ -38,18 +40,18 @@
 namespace nuvra {
 namespace {
 
+using task_detail_test::kContractTask;
+using task_detail_test::kLaboratory;
+using task_detail_test::kMyWorkKey;
+using task_detail_test::kOrganization;
+using task_detail_test::kTechnician;
+using task_detail_test::kTenant;
+using tasks_test::tr;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
-const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
-const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
 const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
-const char* const kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
-const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
-const QString kMyWorkKey = QStringLiteral("tasks.my_work|inbox");
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 class TaskAssignmentAgainstStandIn : public ::testing::Test {
 protected:

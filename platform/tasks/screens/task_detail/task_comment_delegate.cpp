@@ -30,7 +30,7 @@ constexpr int kRowMarginH = 16;
 constexpr int kRowMarginV = 6;
 constexpr int kPadH = 16;
 constexpr int kPadV = 8;
-constexpr int kGap = 4;
+constexpr int kLineGap = 4;
 constexpr int kMinBubble = 90;
 constexpr double kWidestShare = 0.78;
 constexpr int kCorner = 14;
@@ -147,13 +147,13 @@ TaskCommentDelegate::Parts TaskCommentDelegate::measure(const QModelIndex& index
     int senderHeight = 0;
     if (!row.senderLabel.isEmpty()) {
         senderWidth = std::min(bold.horizontalAdvance(row.senderLabel), room);
-        senderHeight = bold.height() + kGap;
+        senderHeight = bold.height() + kLineGap;
     }
     QSize content;
     switch (row.kind) {
     case Kind::voice: {
         const QFontMetrics time(smallFont(font, true));
-        const int lineWidth = metrics.horizontalAdvance(kMicrophone) + slack + kGap +
+        const int lineWidth = metrics.horizontalAdvance(kMicrophone) + slack + kLineGap +
                               time.horizontalAdvance(rules::formatDuration(row.voiceSeconds)) + slack;
         const int stack = kWaveHeight + 2 + std::max(time.height(), metrics.height());
         content = {kPlaySize + kPlayGap + std::max(kWaveWidth, lineWidth), std::max(kPlaySize, stack)};
@@ -166,7 +166,7 @@ TaskCommentDelegate::Parts TaskCommentDelegate::measure(const QModelIndex& index
         } else {
             const QSize picture = shownPictureSize(model->image(index.row()).size());
             const int captionWidth = std::min(small.horizontalAdvance(row.fileCard->shownName), kLargestPicture.width());
-            content = {std::max(picture.width(), captionWidth), picture.height() + kGap + small.height()};
+            content = {std::max(picture.width(), captionWidth), picture.height() + kLineGap + small.height()};
         }
         break;
     }
@@ -212,7 +212,7 @@ TaskCommentDelegate::Parts TaskCommentDelegate::measure(const QModelIndex& index
     const QSize stamp(small.horizontalAdvance(row.stamp) + slack, small.height());
     const int inner = std::max({content.width(), senderWidth, stamp.width()});
     const int bubbleWidth = std::clamp(inner + 2 * kPadH, kMinBubble, widest);
-    const int bubbleHeight = kPadV + senderHeight + content.height() + kGap + stamp.height() + kPadV;
+    const int bubbleHeight = kPadV + senderHeight + content.height() + kLineGap + stamp.height() + kPadV;
     const int left = row.own ? rowWidth - kRowMarginH - bubbleWidth : kRowMarginH;
     parts.bubble = QRect(left, kRowMarginV, bubbleWidth, bubbleHeight);
     const int innerLeft = left + kPadH;
@@ -230,7 +230,7 @@ TaskCommentDelegate::Parts TaskCommentDelegate::measure(const QModelIndex& index
     } else if (row.kind == Kind::image && model->imageState(index.row()) == State::ready) {
         parts.caption = QRect(innerLeft, parts.content.bottom() + 1 - small.height(), content.width(), small.height());
     }
-    y += content.height() + kGap;
+    y += content.height() + kLineGap;
     parts.stamp = QRect(left + bubbleWidth - kPadH - stamp.width(), y, stamp.width(), stamp.height());
     parts.height = bubbleHeight + 2 * kRowMarginV;
     return parts;
@@ -357,7 +357,8 @@ void TaskCommentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->drawText(mic, Qt::AlignLeading | Qt::AlignVCenter, kMicrophone);
         painter->setFont(smallFont(font, true));
         painter->setPen(colours.color(QPalette::Text));
-        const QRect time = rtl ? timeLine.adjusted(0, 0, -(micWidth + kGap), 0) : timeLine.adjusted(micWidth + kGap, 0, 0, 0);
+        const QRect time =
+            rtl ? timeLine.adjusted(0, 0, -(micWidth + kLineGap), 0) : timeLine.adjusted(micWidth + kLineGap, 0, 0, 0);
         painter->drawText(time, Qt::AlignLeading | Qt::AlignVCenter, model->voiceTime(index.row()));
         break;
     }

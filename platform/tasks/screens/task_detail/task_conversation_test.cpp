@@ -20,11 +20,13 @@
 #include "platform/tasks/screens/task_detail/task_conversation_test_support.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
+#include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 #include "platform/tasks/screens/task_detail/task_image_viewer.h"
 #include "platform/tasks/screens/task_detail/task_recording_bar.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -43,13 +45,14 @@
 namespace nuvra {
 namespace {
 
+using task_detail_test::kTask;
+using tasks_test::envelope;
+using tasks_test::tr;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kTask = QStringLiteral("/api/v1/assignments/tasks/t1/");
 const char* kMe = "u-me";
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 Json comment(const char* uuid, const char* author, const char* name, const char* body, bool deleted = false) {
     return {{"uuid", uuid}, {"author_user_uuid", author},           {"author_display_snapshot", name},
@@ -91,8 +94,6 @@ Json everyKind() {
                         comment("c5", kMe, "Me", "[voice:75:v-1]"), comment("c6", "", "Me", "No author id"),
                         comment("c7", kMe, "Me", "gone", true)});
 }
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 class TaskConversationTest : public ::testing::Test {
 protected:

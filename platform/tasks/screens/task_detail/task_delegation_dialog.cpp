@@ -17,10 +17,6 @@ namespace nuvra {
 
 using task_detail_text::t;
 
-namespace {
-constexpr qint64 kDaySeconds = 24 * 3600;
-}
-
 TaskDelegationDialog::TaskDelegationDialog(QString taskUuid, TaskDialogInputs inputs, QWidget* parent)
     : TaskWriteDialog(QStringLiteral("task_delegation_dialog"), QStringLiteral("taskDelegateTitle"), 520, ErrorPlace::banner,
                       parent),
@@ -77,8 +73,8 @@ void TaskDelegationDialog::savingChanged() {
 QCoro::Task<> TaskDelegationDialog::pickExpiry() {
     QPointer<TaskDelegationDialog> self(this);
     const QDateTime now = inputs_.clock->now().toLocalTime();
-    const QDate initial = expiresAt_ ? expiresAt_->toLocalTime().date() : now.addSecs(kDaySeconds).date();
-    auto picking = inputs_.pickers.pickDate(this, initial, now.date(), now.addSecs(3650 * kDaySeconds).date());
+    const QDate initial = expiresAt_ ? expiresAt_->toLocalTime().date() : now.addSecs(task_dialog::kDaySeconds).date();
+    auto picking = inputs_.pickers.pickDate(this, initial, now.date(), now.addSecs(3650 * task_dialog::kDaySeconds).date());
     const std::optional<QDate> day = co_await std::move(picking);
     if (!self || !day) co_return;
     expiresAt_ = QDateTime(*day, QTime(23, 59, 59));

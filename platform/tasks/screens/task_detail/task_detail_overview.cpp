@@ -19,11 +19,11 @@
 namespace nuvra {
 
 using namespace task_detail_text;
-namespace rules = task_overview_rules;
+namespace overview_rules = task_overview_rules;
 
 namespace {
 
-constexpr int kGap = 12;
+constexpr int kSectionGap = 12;
 
 QString translateKey(const QString& key) { return t(key); }
 
@@ -120,7 +120,7 @@ TaskDetailOverview::TaskDetailOverview(std::shared_ptr<PlatformTaskService> serv
     outer->addWidget(scroll);
     content_ = new QWidget(scroll);
     root_ = new QVBoxLayout(content_);
-    root_->setSpacing(kGap);
+    root_->setSpacing(kSectionGap);
     scroll->setWidget(content_);
     reminders_ = new TaskDetailReminders(std::move(service));
     remindersCard_ = raised(reminders_, "overview_reminders_card");
@@ -136,7 +136,7 @@ void TaskDetailOverview::setTask(const PlatformTaskModel& task, bool busy) {
 
 void TaskDetailOverview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (rules::isWide(event->size().width()) != wide_) rebuild();
+    if (overview_rules::isWide(event->size().width()) != wide_) rebuild();
 }
 
 QStringList TaskDetailOverview::cardNames() const {
@@ -153,7 +153,7 @@ QStringList TaskDetailOverview::cardNames() const {
 }
 
 void TaskDetailOverview::rebuild() {
-    wide_ = rules::isWide(width());
+    wide_ = overview_rules::isWide(width());
     // The reminders card survives; everything else is made anew.
     remindersCard_->setParent(nullptr);
     std::function<void(QLayout*)> clear = [&](QLayout* layout) {
@@ -170,7 +170,7 @@ void TaskDetailOverview::rebuild() {
         return;
     }
     const PlatformTaskModel& task = *task_;
-    const rules::OverviewCards shown = rules::overviewCards(task);
+    const overview_rules::OverviewCards shown = overview_rules::overviewCards(task);
     if (shown.voidedNotice) {
         QLabel* notice =
             plain(QStringLiteral("⊘  ") + t(QStringLiteral("taskVoidedNotice"), {{QStringLiteral("reason"), task.voidReason}}),
@@ -195,10 +195,10 @@ void TaskDetailOverview::rebuild() {
         for (QWidget* card : {reminders, delegation, watchers})
             if (card) right.push_back(card);
         auto* columns = new QHBoxLayout;
-        columns->setSpacing(kGap);
+        columns->setSpacing(kSectionGap);
         for (const auto* cards : {&left, &right}) {
             auto* column = new QVBoxLayout;
-            column->setSpacing(kGap);
+            column->setSpacing(kSectionGap);
             for (QWidget* card : *cards) column->addWidget(card);
             column->addStretch(1);
             columns->addLayout(column, 1);
@@ -274,9 +274,9 @@ QWidget* TaskDetailOverview::participantsCard(const PlatformTaskModel& task) {
     auto* progress = new QHBoxLayout;
     auto* bar = new design::NuvraProgressBar(body.widget);
     bar->setObjectName(QStringLiteral("overview_participant_progress"));
-    bar->setValue(rules::progressFraction(task.participantProgress));
+    bar->setValue(overview_rules::progressFraction(task.participantProgress));
     progress->addWidget(bar, 1);
-    const rules::ProgressArgs args = rules::progressArgs(task.participantProgress);
+    const overview_rules::ProgressArgs args = overview_rules::progressArgs(task.participantProgress);
     QLabel* text = plain(t(QStringLiteral("taskHubParticipantProgress"),
                            {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}),
                          body.widget);

@@ -22,9 +22,11 @@
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/build_file.h"
@@ -50,22 +52,21 @@
 namespace nuvra {
 namespace {
 
+using task_detail_test::kContractTask;
+using task_detail_test::kLaboratory;
+using task_detail_test::kMyWorkKey;
+using task_detail_test::kOrganization;
+using task_detail_test::kTechnician;
+using task_detail_test::kTenant;
+using tasks_test::tr;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
-const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
-const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
-const char* const kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
 const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
 const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
-const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
 const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
 const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f002");
-const QString kMyWorkKey = QStringLiteral("tasks.my_work|inbox");
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
-
 class TaskDetailAgainstStandIn : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -12,9 +12,11 @@
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_advanced_assignment_panel.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -29,13 +31,13 @@
 namespace nuvra {
 namespace {
 
+using task_detail_test::kTask;
+using tasks_test::envelope;
+using tasks_test::tr;
+
 using namespace std::chrono_literals;
 using testing::runTask;
 using testing::waitUntil;
-
-const QString kTask = QStringLiteral("/api/v1/assignments/tasks/t1/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 Json taskJson(int revision, Json extra = Json::object()) {
     Json task{{"uuid", "t1"},
@@ -49,8 +51,6 @@ Json taskJson(int revision, Json extra = Json::object()) {
     for (auto it = extra.begin(); it != extra.end(); ++it) task[it.key()] = it.value();
     return task;
 }
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 class TaskDetailPageTest : public ::testing::Test {
 protected:

@@ -19,7 +19,7 @@ namespace nuvra {
 
 using task_detail_text::shortDate;
 using task_detail_text::t;
-namespace rules = task_reminder_rules;
+namespace reminder_rules = task_reminder_rules;
 
 TaskDetailReminders::TaskDetailReminders(std::shared_ptr<PlatformTaskService> service, QWidget* parent)
     : QWidget(parent), service_(std::move(service)), clock_(&SystemClock::instance()), pickers_(TaskMomentPickers::standard()) {
@@ -67,7 +67,7 @@ void TaskDetailReminders::setTask(const PlatformTaskModel& task, bool busy) {
 }
 
 QString TaskDetailReminders::reminderLabel(const TaskReminderModel& reminder) {
-    const rules::ReminderLabel label = rules::reminderLabel(reminder);
+    const reminder_rules::ReminderLabel label = reminder_rules::reminderLabel(reminder);
     if (!label.customMinutes) return t(label.key);
     return QString::number(*label.customMinutes) + QLatin1Char(' ') + t(label.key);
 }
@@ -97,13 +97,13 @@ QCoro::Task<> TaskDetailReminders::loadReminders() {
 QCoro::Task<> TaskDetailReminders::showAddReminderDialog() {
     QPointer<TaskDetailReminders> self(this);
     if (!task_) co_return;
-    if (reminders_.size() >= rules::kMaxReminders) {
+    if (reminders_.size() >= reminder_rules::kMaxReminders) {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, t(QStringLiteral("taskReminderMaxReached")));
         co_return;
     }
     const QString uuid = task_->uuid;
     auto asking = TaskReminderAddDialog::show(this, task_->dueAt.has_value(), *clock_, pickers_);
-    const std::optional<rules::TaskReminderChoice> choice = co_await std::move(asking);
+    const std::optional<reminder_rules::TaskReminderChoice> choice = co_await std::move(asking);
     if (!self || !choice) co_return;
     const std::shared_ptr<PlatformTaskService> service = service_;
     try {
@@ -166,7 +166,7 @@ QWidget* TaskDetailReminders::rowFor(const TaskReminderModel& reminder) {
 }
 
 void TaskDetailReminders::render() {
-    add_->setVisible(reminders_.size() < rules::kMaxReminders);
+    add_->setVisible(reminders_.size() < reminder_rules::kMaxReminders);
     add_->setEnabled(!busy_);
     if (loading_) {
         state_->setText(t(QStringLiteral("taskDetailRemindersLoading")));

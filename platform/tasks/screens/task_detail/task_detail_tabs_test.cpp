@@ -8,6 +8,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
 #include "platform/tasks/screens/task_detail/task_detail_checklist.h"
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@
 namespace nuvra {
 namespace {
 
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
+using tasks_test::tr;
 
 class TaskDetailTabs : public ::testing::Test {
 protected:

@@ -25,4 +25,9 @@ struct TaskDialogInputs {
     Reload reload;
 };
 
+namespace task_dialog {
+// The step the dialogs' date pickers count their ranges in.
+inline constexpr qint64 kDaySeconds = 24 * 3600;
+}  // namespace task_dialog
+
 }  // namespace nuvra

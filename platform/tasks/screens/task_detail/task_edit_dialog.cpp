@@ -21,8 +21,6 @@ using task_detail_text::t;
 
 namespace {
 
-constexpr qint64 kDaySeconds = 24 * 3600;
-
 QString dayText(const QDate& day) {
     return QStringLiteral("%1-%2-%3")
         .arg(day.year())
@@ -121,9 +119,9 @@ void TaskEditDialog::savingChanged() {
 QCoro::Task<> TaskEditDialog::pickDueDate() {
     QPointer<TaskEditDialog> self(this);
     const QDateTime now = inputs_.clock->now().toLocalTime();
-    const QDate initial = dueAt_ ? dueAt_->toLocalTime().date() : now.addSecs(kDaySeconds).date();
-    auto picking =
-        inputs_.pickers.pickDate(this, initial, now.addSecs(-365 * kDaySeconds).date(), now.addSecs(3650 * kDaySeconds).date());
+    const QDate initial = dueAt_ ? dueAt_->toLocalTime().date() : now.addSecs(task_dialog::kDaySeconds).date();
+    auto picking = inputs_.pickers.pickDate(this, initial, now.addSecs(-365 * task_dialog::kDaySeconds).date(),
+                                            now.addSecs(3650 * task_dialog::kDaySeconds).date());
     const std::optional<QDate> day = co_await std::move(picking);
     if (!self || !day) co_return;
     dueAt_ = QDateTime(*day, QTime(0, 0));

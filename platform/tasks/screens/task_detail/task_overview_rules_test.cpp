@@ -5,12 +5,12 @@
 namespace nuvra {
 namespace {
 
-namespace rules = task_overview_rules;
+namespace overview_rules = task_overview_rules;
 
 TEST(TaskOverviewRules, TwoColumnsFrom1000) {
-    EXPECT_FALSE(rules::isWide(999));
-    EXPECT_TRUE(rules::isWide(1000));
-    EXPECT_TRUE(rules::isWide(1600));
+    EXPECT_FALSE(overview_rules::isWide(999));
+    EXPECT_TRUE(overview_rules::isWide(1000));
+    EXPECT_TRUE(overview_rules::isWide(1600));
 }
 
 TEST(TaskOverviewRules, CardsByStatusAndContent) {
@@ -23,14 +23,15 @@ TEST(TaskOverviewRules, CardsByStatusAndContent) {
         SCOPED_TRACE(row.status);
         PlatformTaskModel task;
         task.status = QString::fromLatin1(row.status);
-        EXPECT_EQ(rules::overviewCards(task), (rules::OverviewCards{.voidedNotice = row.voided, .reminders = row.reminders}));
+        EXPECT_EQ(overview_rules::overviewCards(task),
+                  (overview_rules::OverviewCards{.voidedNotice = row.voided, .reminders = row.reminders}));
     }
     PlatformTaskModel task;
     task.advancedAssignmentEnabled = true;
     task.activeDelegation = TaskDelegationModel{};
     task.objectLinks.push_back({});
     task.watchers.push_back({});
-    EXPECT_EQ(rules::overviewCards(task), (rules::OverviewCards{false, true, true, true, true, true}));
+    EXPECT_EQ(overview_rules::overviewCards(task), (overview_rules::OverviewCards{false, true, true, true, true, true}));
 }
 
 TEST(TaskOverviewRules, ProgressFractionRoundedAndHeld) {
@@ -42,20 +43,20 @@ TEST(TaskOverviewRules, ProgressFractionRoundedAndHeld) {
          {Row{R"({"percent":140})", 1.0}, Row{R"({"percent":-5})", 0.0}, Row{R"({"percent":66.7})", 0.67},
           Row{R"({"percent":"50"})", 0.5}, Row{R"({"percent":"x"})", 0.0}, Row{R"({})", 0.0}, Row{R"({"percent":null})", 0.0}}) {
         SCOPED_TRACE(row.json);
-        EXPECT_DOUBLE_EQ(rules::progressFraction(Json::parse(row.json)), row.fraction);
+        EXPECT_DOUBLE_EQ(overview_rules::progressFraction(Json::parse(row.json)), row.fraction);
     }
 }
 
 TEST(TaskOverviewRules, ProgressTextAgainstRequiredOrTotal) {
     struct Row {
         const char* json;
-        rules::ProgressArgs args;
+        overview_rules::ProgressArgs args;
     };
     for (const Row& row : {Row{R"({"required":0,"completed":1,"total":3,"required_completed":0})", {"1", "3"}},
                            Row{R"({"required":2,"required_completed":1,"completed":2,"total":4})", {"1", "2"}},
                            Row{R"({"required":2})", {"0", "2"}}, Row{R"({})", {"0", "0"}}}) {
         SCOPED_TRACE(row.json);
-        EXPECT_EQ(rules::progressArgs(Json::parse(row.json)), row.args);
+        EXPECT_EQ(overview_rules::progressArgs(Json::parse(row.json)), row.args);
     }
 }
 

@@ -55,8 +55,8 @@ protected:
     }
 };
 
-design::NuvraButton* iconButton(const QString& icon, const QString& tooltipKey, design::NuvraButtonVariant variant,
-                                QWidget* parent) {
+design::NuvraButton* recordingIconButton(const QString& icon, const QString& tooltipKey, design::NuvraButtonVariant variant,
+                                         QWidget* parent) {
     return new design::NuvraButton(
         {.variant = variant, .icon = icon, .tooltip = task_detail_text::t(tooltipKey), .isIconOnly = true}, parent);
 }
@@ -74,8 +74,8 @@ TaskRecordingBar::TaskRecordingBar(QWidget* parent) : QWidget(parent) {
     pulse_->setLoopCount(-1);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    cancel_ =
-        iconButton(QStringLiteral("delete"), QStringLiteral("taskDetailCancel"), design::NuvraButtonVariant::secondary, this);
+    cancel_ = recordingIconButton(QStringLiteral("delete"), QStringLiteral("taskDetailCancel"),
+                                  design::NuvraButtonVariant::secondary, this);
     cancel_->setObjectName(QStringLiteral("btn_task_recording_cancel"));
     auto* pill = new QFrame(this);
     pill->setObjectName(QStringLiteral("task_recording_pill"));
@@ -99,8 +99,8 @@ TaskRecordingBar::TaskRecordingBar(QWidget* parent) : QWidget(parent) {
     pillRow->addWidget(dot_);
     pillRow->addWidget(time_);
     pillRow->addWidget(text_, 1);
-    send_ =
-        iconButton(QStringLiteral("arrow_upward"), QStringLiteral("taskDetailSend"), design::NuvraButtonVariant::primary, this);
+    send_ = recordingIconButton(QStringLiteral("arrow_upward"), QStringLiteral("taskDetailSend"),
+                                design::NuvraButtonVariant::primary, this);
     send_->setObjectName(QStringLiteral("btn_task_recording_send"));
     row->addWidget(cancel_);
     row->addWidget(pill, 1);

@@ -22,6 +22,8 @@
 namespace nuvra {
 namespace {
 
+using tasks_test::envelope;
+
 using namespace task_reminder_rules;
 using testing::runTask;
 using testing::waitUntil;
@@ -89,7 +91,6 @@ TEST(TaskReminderRules, RowLabels) {
     }
 }
 
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 Json reminderJson(const char* id, std::optional<int> offset, const char* status = "PENDING") {
     Json json{{"uuid", id}, {"task_uuid", "t1"}, {"status", status}, {"fire_at", "2026-12-31T11:45:00Z"}};
     if (offset) json["offset_minutes"] = *offset;

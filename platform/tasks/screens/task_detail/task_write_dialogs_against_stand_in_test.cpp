@@ -17,11 +17,13 @@
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
+#include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/screens/task_detail/task_reminder_add_dialog.h"
 #include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
@@ -44,16 +46,16 @@
 namespace nuvra {
 namespace {
 
+using task_detail_test::kLaboratory;
+using task_detail_test::kOrganization;
+using task_detail_test::kTenant;
+using tasks_test::tr;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
-const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
-const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
 const QString kManualTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
 const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
 
 class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
 protected:

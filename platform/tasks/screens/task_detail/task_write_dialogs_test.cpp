@@ -15,6 +15,7 @@
 #include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -30,16 +31,16 @@
 namespace nuvra {
 namespace {
 
+using tasks_test::envelope;
+using tasks_test::kTasks;
+using tasks_test::tr;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kTasks = QStringLiteral("/api/v1/assignments/tasks/");
-
-QString tr(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); }
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 Json failure(const char* code, const char* detail) { return Json{{"success", false}, {"code", code}, {"detail", detail}}; }
 
-Json taskJson(const char* kind, qint64 revision) {
+Json dialogTaskJson(const char* kind, qint64 revision) {
     return Json{{"uuid", "t1"},
                 {"tenant_id", "ten-1"},
                 {"task_kind", kind},
@@ -51,7 +52,9 @@ Json taskJson(const char* kind, qint64 revision) {
                 {"revision", revision},
                 {"source_resource", "laboratory.sample"}};
 }
-PlatformTaskModel taskOf(const char* kind, qint64 revision = 4) { return PlatformTaskModel::fromJson(taskJson(kind, revision)); }
+PlatformTaskModel dialogTaskOf(const char* kind, qint64 revision = 4) {
+    return PlatformTaskModel::fromJson(dialogTaskJson(kind, revision));
+}
 
 class TaskWriteDialogs : public ::testing::TestWithParam<const char*> {
 protected:
@@ -62,7 +65,7 @@ protected:
         QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
         backend.start();
         tasks_test::resetTaskWorld("ten-1");
-        backend.onMatch("*", QRegularExpression(".*")).reply(200, envelope(taskJson("MANUAL", 5)));
+        backend.onMatch("*", QRegularExpression(".*")).reply(200, envelope(dialogTaskJson("MANUAL", 5)));
     }
     void TearDown() override {
         design::NuvraLookupFieldRegistry::resetForTesting();
@@ -102,7 +105,7 @@ protected:
 };
 
 TEST_P(TaskWriteDialogs, EditSendsTheFormWithItsRevision) {
-    TaskEditDialog dialog(taskOf("MANUAL"), inputs());
+    TaskEditDialog dialog(dialogTaskOf("MANUAL"), inputs());
     showDialog(&dialog);
     EXPECT_FALSE(dialog.showsResourceNote());
     EXPECT_EQ(dialog.dueText(), tr("taskSelectDate"));
@@ -143,7 +146,7 @@ TEST_P(TaskWriteDialogs, EditSendsTheFormWithItsRevision) {
 }
 
 TEST_P(TaskWriteDialogs, EditOfAResourceTaskKeepsTitleAndDescription) {
-    PlatformTaskModel task = taskOf("RESOURCE");
+    PlatformTaskModel task = dialogTaskOf("RESOURCE");
     task.title.clear();
     TaskEditDialog dialog(task, inputs());
     showDialog(&dialog);
@@ -177,15 +180,15 @@ TEST_P(TaskWriteDialogs, SaveFailuresOfEditAndVoid) {
             backend.clearRequests();
             const QString path = voiding ? kTasks + "t1/void/" : kTasks + "t1/";
             backend.on(voiding ? "POST" : "PATCH", path).reply(row.status, row.body);
-            reloaded = taskOf("MANUAL", 9);
+            reloaded = dialogTaskOf("MANUAL", 9);
             reloads = 0;
             std::unique_ptr<TaskWriteDialog> dialog;
             if (voiding) {
-                auto* v = new TaskVoidDialog(taskOf("MANUAL"), inputs());
+                auto* v = new TaskVoidDialog(dialogTaskOf("MANUAL"), inputs());
                 v->reasonInput()->setPlainText(QStringLiteral("Entered twice"));
                 dialog.reset(v);
             } else {
-                dialog.reset(new TaskEditDialog(taskOf("MANUAL"), inputs()));
+                dialog.reset(new TaskEditDialog(dialogTaskOf("MANUAL"), inputs()));
             }
             runTask(dialog->save());
             const QString shown = row.expectedKey ? tr(row.expectedKey) : QStringLiteral("Due date is in the past");
@@ -193,7 +196,7 @@ TEST_P(TaskWriteDialogs, SaveFailuresOfEditAndVoid) {
             EXPECT_FALSE(dialog->isSaving());
             EXPECT_EQ(reloads, row.conflict ? 1 : 0);
             // After a conflict the next save is a retry with the reloaded revision.
-            backend.on(voiding ? "POST" : "PATCH", path).reply(200, envelope(taskJson("MANUAL", 10)));
+            backend.on(voiding ? "POST" : "PATCH", path).reply(200, envelope(dialogTaskJson("MANUAL", 10)));
             runTask(dialog->save());
             EXPECT_EQ(backend.lastRequest().json()["expected_revision"], row.conflict ? 9 : 4);
             EXPECT_TRUE(dialog->errorText().isEmpty());
@@ -209,7 +212,7 @@ TEST_P(TaskWriteDialogs, FailuresWithoutADetailOrFromOutsideTheBackEnd) {
               tr("taskDetailActionFailed"));
     // No tenant: the save fails before anything is sent.
     tasks_test::resetTaskWorld(nullptr);
-    TaskVoidDialog dialog(taskOf("MANUAL"), inputs());
+    TaskVoidDialog dialog(dialogTaskOf("MANUAL"), inputs());
     dialog.reasonInput()->setPlainText(QStringLiteral("Duplicate"));
     runTask(dialog.save());
     EXPECT_EQ(dialog.errorText(), tr("taskDetailActionFailed"));
@@ -217,13 +220,13 @@ TEST_P(TaskWriteDialogs, FailuresWithoutADetailOrFromOutsideTheBackEnd) {
 }
 
 TEST_P(TaskWriteDialogs, VoidNeedsAReasonAndRefusesResourceTasks) {
-    TaskVoidDialog refused(taskOf("RESOURCE"), inputs());
+    TaskVoidDialog refused(dialogTaskOf("RESOURCE"), inputs());
     showDialog(&refused);
     EXPECT_EQ(refused.submitButton(), nullptr);
     EXPECT_EQ(refused.reasonInput(), nullptr);
     testing::saveScreenshot(&refused, QStringLiteral("tasks"), shot("task_void_dialog_resource"));
 
-    TaskVoidDialog dialog(taskOf("MANUAL"), inputs());
+    TaskVoidDialog dialog(dialogTaskOf("MANUAL"), inputs());
     showDialog(&dialog);
     dialog.reasonInput()->setPlainText(QStringLiteral("   "));
     runTask(dialog.save());
@@ -293,7 +296,7 @@ TEST_P(TaskWriteDialogs, RouteByPolicyOffersTheActivePolicies) {
                          Json{{"uuid", "p2"}, {"name", "Least loaded"}, {"is_active", true}}})));
     backend.on("POST", kTasks + "t1/route-by-policy/")
         .reply(409, failure("POLICY_INACTIVE", "The routing policy is not active."));
-    TaskRouteByPolicyDialog dialog(taskOf("MANUAL"), inputs());
+    TaskRouteByPolicyDialog dialog(dialogTaskOf("MANUAL"), inputs());
     showDialog(&dialog);
     ASSERT_TRUE(waitUntil([&] { return !dialog.isLoading(); }));
     EXPECT_EQ(backend.requestsTo("GET", "/api/v1/assignments/routing-policies/").front().queryValue("source_resource"),
@@ -315,7 +318,7 @@ TEST_P(TaskWriteDialogs, RouteByPolicyOffersTheActivePolicies) {
     EXPECT_EQ(dialog.selectedPolicy(), QStringLiteral("p2"));
     EXPECT_EQ(dialog.notesInput()->toPlainText(), QStringLiteral(" Urgent batch "));
 
-    backend.on("POST", kTasks + "t1/route-by-policy/").reply(200, envelope(taskJson("MANUAL", 6)));
+    backend.on("POST", kTasks + "t1/route-by-policy/").reply(200, envelope(dialogTaskJson("MANUAL", 6)));
     runTask(dialog.save());
     ASSERT_TRUE(dialog.result().has_value());
     EXPECT_EQ(dialog.result()->revision, 6);
@@ -323,7 +326,7 @@ TEST_P(TaskWriteDialogs, RouteByPolicyOffersTheActivePolicies) {
 
 TEST_P(TaskWriteDialogs, RouteByPolicyWithoutPoliciesOffersCancelOnly) {
     backend.on("GET", "/api/v1/assignments/routing-policies/").reply(403, failure("FORBIDDEN", "Not allowed"));
-    TaskRouteByPolicyDialog dialog(taskOf("MANUAL"), inputs());
+    TaskRouteByPolicyDialog dialog(dialogTaskOf("MANUAL"), inputs());
     showDialog(&dialog);
     ASSERT_TRUE(waitUntil([&] { return !dialog.isLoading(); }));
     EXPECT_FALSE(dialog.errorText().isEmpty());
