@@ -14,7 +14,7 @@ struct ActionRow {
     bool administrative;
 };
 
-struct ResourceRow {
+struct CatalogResource {
     const char* key;
     const char* nameAr;
     const char* nameEn;
@@ -36,7 +36,7 @@ struct ApplicationRow {
     const char* nameAr;
     const char* nameEn;
     const char* version;
-    std::vector<ResourceRow> resources;
+    std::vector<CatalogResource> resources;
     std::vector<ScreenRow> screens;
 };
 
@@ -393,7 +393,7 @@ const Json& catalogJson() {
         Json data = Json::array();
         for (const ApplicationRow& app : applications()) {
             Json resources = Json::array();
-            for (const ResourceRow& resource : app.resources) {
+            for (const CatalogResource& resource : app.resources) {
                 Json actions = Json::array();
                 for (const ActionRow& action : resource.actions) {
                     actions.push_back(Json{{"permission_code", s(action.code)},
@@ -435,7 +435,7 @@ bool isCatalogPermission(const QString& code) {
     static const QSet<QString> codes = [] {
         QSet<QString> out;
         for (const ApplicationRow& app : applications()) {
-            for (const ResourceRow& resource : app.resources) {
+            for (const CatalogResource& resource : app.resources) {
                 for (const ActionRow& action : resource.actions) out.insert(QString::fromUtf8(action.code));
             }
         }
