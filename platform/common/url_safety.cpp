@@ -29,10 +29,11 @@ bool isAllowedImageUrl(const QString& text) {
 }
 
 bool isLoopbackHost(const QString& host) {
-    QString h = host.trimmed().toLower();
-    if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
-    if (h == u"localhost") return true;
-    const QHostAddress address(h);
+    QStringView h = QStringView(host).trimmed();
+    if (h.startsWith(u'[') && h.endsWith(u']')) h = h.sliced(1, h.size() - 2);
+    // The usual spellings are known without parsing an address (checked on every plain-http request).
+    if (h.compare(u"localhost", Qt::CaseInsensitive) == 0 || h == u"127.0.0.1" || h == u"::1") return true;
+    const QHostAddress address(h.toString().toLower());
     return !address.isNull() && address.isLoopback();
 }
 

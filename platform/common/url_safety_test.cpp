@@ -29,10 +29,12 @@ TEST(UrlSafetyTest, ImageSources) {
 }
 
 TEST(UrlSafetyTest, LoopbackHosts) {
-    for (const char* host : {"localhost", "127.0.0.1", "127.1.2.3", "::1", "[::1]", "LOCALHOST"}) {
+    for (const char* host : {"localhost", "127.0.0.1", "127.1.2.3", "::1", "[::1]", "LOCALHOST", " localhost ", "[127.0.0.1]",
+                             "0:0:0:0:0:0:0:1", "[0:0:0:0:0:0:0:1]", "127.255.255.254"}) {
         EXPECT_TRUE(isLoopbackHost(QString::fromLatin1(host))) << host;
     }
-    for (const char* host : {"example.test", "10.0.0.1", "localhost.example.test", "0.0.0.0", ""}) {
+    for (const char* host : {"example.test", "10.0.0.1", "localhost.example.test", "0.0.0.0", "", "[]", "127.0.0.1.example.test",
+                             "128.0.0.1", "::2", "[localhost", "::ffff:10.0.0.1"}) {
         EXPECT_FALSE(isLoopbackHost(QString::fromLatin1(host))) << host;
     }
 }
