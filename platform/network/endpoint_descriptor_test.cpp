@@ -8,8 +8,15 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(HttpMethodTest, WireAndStoredNames) {
-    EXPECT_EQ(httpMethodWireName(HttpMethod::delete_), "DELETE");
-    EXPECT_EQ(httpMethodWireName(HttpMethod::patch), "PATCH");
+    const std::pair<HttpMethod, const char*> wireNames[] = {{HttpMethod::get, "GET"},
+                                                            {HttpMethod::post, "POST"},
+                                                            {HttpMethod::put, "PUT"},
+                                                            {HttpMethod::patch, "PATCH"},
+                                                            {HttpMethod::delete_, "DELETE"}};
+    for (const auto& [method, wire] : wireNames) {
+        EXPECT_EQ(httpMethodWireName(method), QString::fromLatin1(wire)) << wire;
+        EXPECT_EQ(httpMethodWireName(method), httpMethodStoredName(method).toUpper()) << wire;
+    }
     EXPECT_EQ(httpMethodStoredName(HttpMethod::delete_), "delete");
     EXPECT_EQ(httpMethodFromStoredName("put"), HttpMethod::put);
     EXPECT_FALSE(httpMethodFromStoredName("PUT").has_value());

@@ -20,7 +20,16 @@ QString httpMethodStoredName(HttpMethod method) {
     return QStringLiteral("delete");
 }
 
-QString httpMethodWireName(HttpMethod method) { return httpMethodStoredName(method).toUpper(); }
+QString httpMethodWireName(HttpMethod method) {
+    switch (method) {
+    case HttpMethod::get: return QStringLiteral("GET");
+    case HttpMethod::post: return QStringLiteral("POST");
+    case HttpMethod::put: return QStringLiteral("PUT");
+    case HttpMethod::patch: return QStringLiteral("PATCH");
+    case HttpMethod::delete_: break;
+    }
+    return QStringLiteral("DELETE");
+}
 
 std::optional<HttpMethod> httpMethodFromStoredName(const QString& name) {
     for (HttpMethod method : kMethods) {
