@@ -14,7 +14,7 @@ namespace {
 using nuvra::testing::runTask;
 using test::envelope;
 
-using test::kRequests;
+using test::paths::kRequests;
 
 Json request(const char* id, const char* intake, Json items = Json::array(), const char* project = "Bridge") {
     return Json{{"id", id},

@@ -21,8 +21,8 @@ using test::expectLabFailure;
 using test::failureOf;
 namespace demo = sandbox::demo;
 
-using test::kFacilityAdmin;
-using test::kViewer;
+using test::accounts::kFacilityAdmin;
+using test::accounts::kViewer;
 
 // The repositories' readers against the stand-in's own answers.
 class LabWorkOnStandIn : public ::testing::Test {

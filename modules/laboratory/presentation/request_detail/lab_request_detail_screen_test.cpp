@@ -27,7 +27,7 @@
 namespace nuvra::lab {
 namespace {
 
-using test::kRequests;
+using test::paths::kRequests;
 const QStringList kProvider{QStringLiteral("laboratory.request.view"), QStringLiteral("laboratory.request.update"),
                             QStringLiteral("laboratory.request.cancel")};
 
