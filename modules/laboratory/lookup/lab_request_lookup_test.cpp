@@ -1,6 +1,7 @@
 #include "modules/laboratory/lookup/lab_request_lookup_provider.h"
 #include "modules/laboratory/lookup/lab_request_presentation_adapter.h"
 
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -11,10 +12,9 @@ namespace nuvra::lab {
 namespace {
 
 using nuvra::testing::runTask;
+using test::envelope;
 
-const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
-
-Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
+using test::paths::kRequests;
 
 Json request(const char* id, const char* intake, Json items = Json::array(), const char* project = "Bridge") {
     return Json{{"id", id},

@@ -2,6 +2,7 @@
 #include "modules/laboratory/lookup/registered_requester_party_provider.h"
 #include "modules/laboratory/lookup/requester_party_presentation_adapter.h"
 
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/localization_test_support.h"
 #include "platform/network/client_test_support.h"
@@ -16,11 +17,10 @@ namespace nuvra::lab {
 namespace {
 
 using nuvra::testing::runTask;
+using test::envelope;
 
 const QString kOrganizations = QStringLiteral("/api/v1/organizations/organizations/");
 const QString kFacilities = QStringLiteral("/api/v1/facilities/registry/");
-
-Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 
 Json page(Json results, int count, int totalPages = 1) {
     return envelope(Json{{"results", std::move(results)}, {"count", count}, {"page", 1}, {"total_pages", totalPages}});

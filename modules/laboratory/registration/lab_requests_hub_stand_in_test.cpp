@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/registration/lab_registration_test_support.h"
 #include "modules/laboratory/registration/laboratory_module_onboarding.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -26,7 +27,7 @@ namespace nuvra::lab {
 namespace {
 
 using Face = LabRequestsHubPage::Face;
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+using test::kLabAdmin;
 
 class LabRequestsHubStandIn : public ::testing::Test {
 protected:

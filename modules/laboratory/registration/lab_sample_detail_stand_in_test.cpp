@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_screen.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/registration/lab_registration_test_support.h"
 #include "modules/laboratory/registration/laboratory_module_onboarding.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -32,7 +33,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+using test::kLabAdmin;
 const QString kBarcode = QStringLiteral("LAB-2026-0004-S01");
 
 class LabSampleDetailStandIn : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "modules/laboratory/contracts/samples/lab_sample_records.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/registration/lab_registration_test_support.h"
 #include "modules/laboratory/registration/laboratory_module_onboarding.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
@@ -25,7 +26,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+using test::kLabAdmin;
 const QString kReceivedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a004");
 const QString kSeededSample = QStringLiteral("s-6f1c2a10-0000-4000-8000-00000000a004");
 

@@ -3,6 +3,7 @@
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
+#include "modules/laboratory/infrastructure/repositories/lab_request_args.h"
 #include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 #include "platform/errors/nuvra_api_exception.h"
@@ -21,7 +22,6 @@ RequestArgs argsFor(const QString& tenantId, const std::optional<QString>& facil
     return args;
 }
 
-const ResponseMapper<Json> kObject = [](const Json& data) { return objectAnswer(data); };
 const ResponseMapper<LabTestVersionDTO> kLifecycle = [](const Json& data) {
     return LabCatalogMapper::fromLifecycleJson(objectAnswer(data));
 };

@@ -24,8 +24,8 @@ using test::expectLabFailure;
 using test::failureOf;
 namespace demo = sandbox::demo;
 
-const QString kFacilityAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+using test::accounts::kFacilityAdmin;
+using test::accounts::kViewer;
 const QString kDraftVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1060");
 const QString kCube = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c0010");
 

@@ -15,7 +15,7 @@ using test::errorBody;
 using test::expectLabFailure;
 using test::failureOf;
 
-const QString kCatalog = QStringLiteral("/api/v1/laboratory/catalog/");
+using test::paths::kCatalog;
 const QString kServerId = QStringLiteral("0b1f6c2e-6a55-4d1c-9a41-5f3e2d1c0b9a");
 
 Json lifecycle(const char* status) {

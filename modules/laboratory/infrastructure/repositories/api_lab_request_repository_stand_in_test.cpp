@@ -20,7 +20,7 @@ using test::failureOf;
 namespace demo = sandbox::demo;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+using test::accounts::kViewer;
 
 QString base64Of(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
 

@@ -14,7 +14,7 @@ using test::errorBody;
 using test::expectLabFailure;
 using test::failureOf;
 
-const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
+using test::paths::kRequests;
 const QString kUpload = QStringLiteral("/api/v1/files/attachments/");
 
 Json requestJson(const char* id) { return Json{{"id", id}, {"request_number", "LAB-1"}}; }

@@ -3,21 +3,11 @@
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
 #include "modules/laboratory/infrastructure/mappers/lab_page_readers.h"
+#include "modules/laboratory/infrastructure/repositories/lab_request_args.h"
 #include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
 namespace nuvra::lab {
-
-namespace {
-
-RequestArgs facilityQueryArgs(const QString& tenantId, const QString& facilityId) {
-    RequestArgs args;
-    args.headers = labHeaders(tenantId, facilityId);
-    args.queryParameters.set(QStringLiteral("facility_id"), textJson(facilityId));
-    return args;
-}
-
-}  // namespace
 
 ApiLabResultRepository::ApiLabResultRepository(PlatformApiClient client) : client_(std::move(client)) {}
 

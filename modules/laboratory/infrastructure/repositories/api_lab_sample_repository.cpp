@@ -4,6 +4,7 @@
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
 #include "modules/laboratory/infrastructure/mappers/lab_page_readers.h"
 #include "modules/laboratory/infrastructure/mappers/lab_sample_dto_mapper.h"
+#include "modules/laboratory/infrastructure/repositories/lab_request_args.h"
 #include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
@@ -12,25 +13,6 @@ namespace nuvra::lab {
 namespace {
 
 const ResponseMapper<LabSampleDTO> kSample = [](const Json& data) { return LabSampleDTO::fromJson(objectAnswer(data)); };
-const ResponseMapper<Json> kObject = [](const Json& data) { return objectAnswer(data); };
-
-RequestArgs facilityArgs(const QString& tenantId, const QString& facilityId) {
-    RequestArgs args;
-    args.headers = labHeaders(tenantId, facilityId);
-    return args;
-}
-
-RequestArgs facilityQueryArgs(const QString& tenantId, const QString& facilityId) {
-    RequestArgs args = facilityArgs(tenantId, facilityId);
-    args.queryParameters.set(QStringLiteral("facility_id"), textJson(facilityId));
-    return args;
-}
-
-RequestArgs bodyArgs(const QString& tenantId, const QString& facilityId, Json body) {
-    RequestArgs args = facilityArgs(tenantId, facilityId);
-    args.data = std::move(body);
-    return args;
-}
 
 Json facilityBody(const QString& facilityId) {
     Json body = Json::object();

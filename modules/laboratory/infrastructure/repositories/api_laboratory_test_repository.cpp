@@ -1,24 +1,13 @@
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
+#include "modules/laboratory/infrastructure/repositories/lab_request_args.h"
 #include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
 namespace nuvra::lab {
 
 namespace {
-
-RequestArgs headerArgs(const QString& tenantId, const QString& facilityId) {
-    RequestArgs args;
-    args.headers = labHeaders(tenantId, facilityId);
-    return args;
-}
-
-RequestArgs bodyArgs(const QString& tenantId, const QString& facilityId, Json body) {
-    RequestArgs args = headerArgs(tenantId, facilityId);
-    args.data = std::move(body);
-    return args;
-}
 
 std::function<EndpointDescriptor()> endpointFor(EndpointDescriptor (*endpoint)(const QString&), const QString& id) {
     return [endpoint, id] { return endpoint(id); };

@@ -21,7 +21,7 @@ using test::errorBody;
 using test::expectLabFailure;
 using test::failureOf;
 
-const QString kCatalog = QStringLiteral("/api/v1/laboratory/catalog/");
+using test::paths::kCatalog;
 const QString kDraftPath = kCatalog + "definitions/draft/";
 
 Json version(const char* id, const char* code) {

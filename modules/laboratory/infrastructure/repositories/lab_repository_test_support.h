@@ -21,6 +21,18 @@ using nuvra::testing::FixedSession;
 inline PlatformApiClient clientFor(const testing::TestBackend& backend) { return clientOn(backend.baseUrl()); }
 
 inline PlatformApiClient clientForClosedPort() { return clientOn(testing::TestBackend::closedPortUrl()); }
+// Demo accounts of the stand-in back end.
+namespace accounts {
+inline const QString kFacilityAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+inline const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+}  // namespace accounts
+
+// Paths of the laboratory back end.
+namespace paths {
+inline const QString kCatalog = QStringLiteral("/api/v1/laboratory/catalog/");
+inline const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
+}  // namespace paths
+
 inline Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 inline Json errorBody(const char* code, const char* detail) { return Json{{"code", code}, {"detail", detail}}; }
 

@@ -3,6 +3,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_builder_route.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_text.h"
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
 #include "modules/laboratory/presentation/catalog/lab_test_rename_dialog.h"
@@ -37,8 +38,6 @@ constexpr int kNarrow = 480;
 const QString kCreate = QStringLiteral("laboratory.test_definition.create");
 const QString kUpdate = QStringLiteral("laboratory.test_definition.update");
 const QString kRetire = QStringLiteral("laboratory.test_definition.retire");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 struct TabFace {
     const char* labelKey;

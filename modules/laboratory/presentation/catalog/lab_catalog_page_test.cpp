@@ -5,6 +5,8 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_test_support.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_text.h"
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
 #include "modules/laboratory/presentation/catalog/lab_test_rename_dialog.h"
@@ -49,13 +51,6 @@ const QString kBase = QStringLiteral("/api/v1/laboratory/catalog/");
 const QString kList = kBase + QStringLiteral("definitions/");
 const QStringList kAllRights = {"laboratory.test_definition.create", "laboratory.test_definition.update",
                                 "laboratory.test_definition.retire"};
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 Json entry(const char* id, const char* code, Json configuration, bool active = true, const char* nameEn = "") {
     return Json{{"uuid", id},

@@ -4,6 +4,8 @@
 // screenshots of the three tabs and of every dialog in English and Arabic.
 #include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_test_support.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_text.h"
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
 #include "modules/laboratory/presentation/catalog/lab_test_rename_dialog.h"
@@ -47,15 +49,8 @@ namespace {
 
 using nuvra::testing::waitUntil;
 
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 template <typename D>
-D* waitForDialog() {
+D* waitForShownDialog() {
     D* found = nullptr;
     waitUntil([&] {
         settle();
@@ -156,7 +151,7 @@ protected:
         LabTestDefinitionsTab& facility = *page.tab(LabCatalogPage::facilityTab);
         const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
         fireAndForget(facility.openDetail(facility.model()->versionAt(rowOf(facility, cube))), QStringLiteral("detail"));
-        auto* detail = waitForDialog<LabTestVersionDetailDialog>();
+        auto* detail = waitForShownDialog<LabTestVersionDetailDialog>();
         ASSERT_NE(detail, nullptr);
         shoot(detail, QStringLiteral("catalog_version_detail_") + suffix);
         detail->closeButton()->click();
@@ -164,21 +159,21 @@ protected:
         LabTestDefinitionsTab& global = *page.tab(LabCatalogPage::globalTab);
         page.tabs()->setCurrentIndex(LabCatalogPage::globalTab);
         fireAndForget(global.openDetail(global.model()->versionAt(0)), QStringLiteral("detail"));
-        auto* importable = waitForDialog<LabTestVersionDetailDialog>();
+        auto* importable = waitForShownDialog<LabTestVersionDetailDialog>();
         ASSERT_NE(importable, nullptr);
         EXPECT_NE(importable->importButton(), nullptr);
         shoot(importable, QStringLiteral("catalog_version_detail_import_") + suffix);
         importable->closeButton()->click();
 
         pressAction(global, 0, LabCardAction::import);
-        auto* import = waitForDialog<LabImportTemplateDialog>();
+        auto* import = waitForShownDialog<LabImportTemplateDialog>();
         ASSERT_NE(import, nullptr);
         shoot(import, QStringLiteral("catalog_import_dialog_") + suffix);
         import->cancelButton()->click();
         page.tabs()->setCurrentIndex(LabCatalogPage::facilityTab);
 
         pressAction(facility, rowOf(facility, cube), LabCardAction::rename);
-        auto* rename = waitForDialog<LabTestRenameDialog>();
+        auto* rename = waitForShownDialog<LabTestRenameDialog>();
         ASSERT_NE(rename, nullptr);
         rename->englishField()->lineEdit()->clear();
         rename->arabicField()->lineEdit()->clear();
@@ -187,7 +182,7 @@ protected:
         rename->cancelButton()->click();
 
         pressAction(facility, rowOf(facility, cube), LabCardAction::remove);
-        auto* refused = waitForDialog<design::NuvraConfirmationDialog>();
+        auto* refused = waitForShownDialog<design::NuvraConfirmationDialog>();
         ASSERT_NE(refused, nullptr);
         EXPECT_EQ(refused->titleLabel()->text(), lab("dialog_title_cannot_delete"));
         shoot(refused, QStringLiteral("catalog_cannot_delete_dialog_") + suffix);
@@ -196,7 +191,7 @@ protected:
         const int draft = rowWithCodePrefix(facility, QStringLiteral("CONC-CHLORIDE"));
         ASSERT_GE(draft, 0);
         pressAction(facility, draft, LabCardAction::remove);
-        auto* confirm = waitForDialog<design::NuvraConfirmationDialog>();
+        auto* confirm = waitForShownDialog<design::NuvraConfirmationDialog>();
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->titleLabel()->text(), lab("dialog_title_confirm_delete_test"));
         shoot(confirm, QStringLiteral("catalog_confirm_delete_dialog_") + suffix);
@@ -222,7 +217,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     // Import the global sieve test into the facility: a new draft there.
     page->tabs()->setCurrentIndex(LabCatalogPage::globalTab);
     pressAction(global, rowOf(global, sandbox::laboratory::kDemoGlobalVersionId), LabCardAction::import);
-    auto* import = waitForDialog<LabImportTemplateDialog>();
+    auto* import = waitForShownDialog<LabImportTemplateDialog>();
     ASSERT_NE(import, nullptr);
     import->importButton()->click();
     ASSERT_TRUE(
@@ -233,7 +228,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
 
     // Rename it.
     pressAction(facility, copy, LabCardAction::rename);
-    auto* rename = waitForDialog<LabTestRenameDialog>();
+    auto* rename = waitForShownDialog<LabTestRenameDialog>();
     ASSERT_NE(rename, nullptr);
     rename->englishField()->lineEdit()->clear();
     QTest::keyClicks(rename->englishField()->lineEdit(), "Sieve analysis (site copy)");
@@ -248,7 +243,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     // Never published nor requested: it goes for good.
     copy = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
     pressAction(facility, copy, LabCardAction::remove);
-    auto* confirm = waitForDialog<design::NuvraConfirmationDialog>();
+    auto* confirm = waitForShownDialog<design::NuvraConfirmationDialog>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->titleLabel()->text(), lab("dialog_title_confirm_delete_test"));
     confirm->confirmButton()->click();
@@ -258,7 +253,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     // Requests use the cube test: it is archived instead.
     const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
     pressAction(facility, rowOf(facility, cube), LabCardAction::remove);
-    auto* archive = waitForDialog<design::NuvraConfirmationDialog>();
+    auto* archive = waitForShownDialog<design::NuvraConfirmationDialog>();
     ASSERT_NE(archive, nullptr);
     EXPECT_EQ(archive->titleLabel()->text(), lab("dialog_title_cannot_delete"));
     archive->confirmButton()->click();
@@ -398,7 +393,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
     ASSERT_NE(route, nullptr);
     ASSERT_NE(route->builder()->header()->button(BuilderAction::rename), nullptr);
     route->builder()->header()->button(BuilderAction::rename)->click();
-    auto* rename = waitForDialog<dynamic_builder::DynamicRenameDialog>();
+    auto* rename = waitForShownDialog<dynamic_builder::DynamicRenameDialog>();
     ASSERT_NE(rename, nullptr);
     const QString retitled = QStringLiteral("Chloride content (site)");
     rename->nameEnField()->lineEdit()->clear();

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
 
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_text.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_card_delegate.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_detail_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
@@ -22,12 +23,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::lab::catalog {
-namespace {
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
-}  // namespace
-
 LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,6 @@
 #include "modules/laboratory/presentation/catalog/lab_test_definitions_tab.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_test_support.h"
+#include "modules/laboratory/presentation/catalog/lab_catalog_text.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_card_delegate.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_detail_dialog.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
@@ -17,13 +19,6 @@
 
 namespace nuvra::lab::catalog {
 namespace {
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 LabTestVersionDTO version(const char* code, bool active, const char* status = nullptr) {
     LabTestVersionDTO v;

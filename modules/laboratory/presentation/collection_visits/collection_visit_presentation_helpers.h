@@ -21,6 +21,11 @@ QString cvText(const char* key);
 // "status_" and the status in lower case, translated.
 QString visitStatusLabel(const QString& status);
 QColor visitStatusColor(VisitStatusTone tone, const design::ControlTheme& theme);
+// The colour with its alpha set to `alpha` (0 to 1).
+inline QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(alpha);
+    return color;
+}
 
 namespace CollectionVisitPresentationHelpers {
 // Monday = 1 to Sunday = 7.

@@ -22,11 +22,6 @@ using Cell = design::NuvraTableCell;
 using Column = design::NuvraTableColumn<CollectionVisitRequestDTO>;
 using design::NuvraTableAlignment;
 
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
-
 Qt::Alignment startSide(const QPainter& painter) {
     return painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
 }

@@ -27,11 +27,6 @@ void paintCardFrame(QWidget* card) {
     painter.drawRoundedRect(QRectF(card->rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.md, theme.radius.md);
 }
 
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
-
 // Chips of the first three test codes, wrapping onto more lines.
 QWidget* testChips(const CollectionVisitRequestDTO& visit, QWidget* parent, int* count) {
     const design::ControlTheme theme = design::controlThemeFor(parent);

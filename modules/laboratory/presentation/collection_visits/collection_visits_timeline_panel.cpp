@@ -19,11 +19,6 @@ namespace nuvra::lab {
 
 namespace {
 
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
-
 QString css(const QColor& color) { return color.name(QColor::HexArgb); }
 
 // A frame painted from a fill and a border of its own.

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
 
 #include "modules/laboratory/infrastructure/repositories/api_collection_visit_repository.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_task_timeline_card.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_detail_blocks.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_visit_hero_header_card.h"
@@ -24,11 +25,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QColor withAlpha(QColor color, double opacity) {
-    color.setAlphaF(opacity);
-    return color;
-}
 
 // The danger-tinted box of the error banner.
 class BannerBox final : public QWidget {

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/infrastructure/repositories/api_collection_visit_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage_stepper.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_task_timeline_card.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -24,8 +25,6 @@ using nuvra::testing::waitUntil;
 using test::envelope;
 
 const QString kPath = QStringLiteral("/api/v1/laboratory/collection-visits/v1/transition-task/");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 Json visitJson(const char* status = "ACCEPTED") {
     return Json{{"uuid", "v1"},
@@ -89,7 +88,7 @@ TEST_F(DetailScreenTest, AFailedMoveShowsItsTextAndTheBannerUntilClosed) {
     runTask(page.handleStageSelected(QStringLiteral("COLLECTING")));
     EXPECT_EQ(toast(), QStringLiteral("The task cannot skip stages."));
     ASSERT_NE(page.errorBanner(), nullptr);
-    EXPECT_EQ(page.errorBanner()->accessibleName(), lab("msg_collection_stage_update_failed"));
+    EXPECT_EQ(page.errorBanner()->accessibleName(), cvText("msg_collection_stage_update_failed"));
     EXPECT_EQ(updates, 0);
 
     auto* close = page.errorBanner()->findChild<QAbstractButton*>(QStringLiteral("lab_visit_stage_error_close"));
@@ -112,7 +111,7 @@ TEST_F(DetailScreenTest, ASuccessfulMoveNamesTheStageAndTellsTheCaller) {
     backend.on("POST", kPath).reply(200, envelope(moved));
     auto& page = open(withIds(visitJson("COLLECTING")));
     runTask(page.handleStageSelected(QStringLiteral("handed_over")));
-    EXPECT_EQ(toast(), lab("msg_collection_stage_updated") + QStringLiteral(": ") + lab("task_handed_over"));
+    EXPECT_EQ(toast(), cvText("msg_collection_stage_updated") + QStringLiteral(": ") + cvText("task_handed_over"));
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(page.controller().taskStatus(), QStringLiteral("HANDED_OVER"));
     EXPECT_EQ(page.timelineCard()->stepper()->input().taskStatus, QStringLiteral("HANDED_OVER"));
@@ -146,10 +145,10 @@ TEST_F(DetailScreenTest, EffectiveIdsComeFromTheArgumentsThenTheContext) {
     EXPECT_FALSE(bare.effectiveTenantId().has_value());
     EXPECT_FALSE(bare.effectiveFacilityId().has_value());
     runTask(bare.handleStageSelected(QStringLiteral("EN_ROUTE")));
-    EXPECT_EQ(toast(), lab("msg_session_context_required"));
+    EXPECT_EQ(toast(), cvText("msg_session_context_required"));
     toasts->hideCurrent();
     runTask(bare.openScheduleDialog());
-    EXPECT_EQ(toast(), lab("msg_session_context_required"));
+    EXPECT_EQ(toast(), cvText("msg_session_context_required"));
     EXPECT_EQ(backend.requestCount(), 0);
 
     PlatformIdentityRuntime::instance().updateContextFromMap(identitytest::contextFor("ctx-user", "ctx-tenant"));
@@ -166,7 +165,7 @@ TEST_F(DetailScreenTest, EffectiveIdsComeFromTheArgumentsThenTheContext) {
     EXPECT_EQ(mine.effectiveFacilityId(), QString());
     EXPECT_EQ(mine.effectiveUserId(), QStringLiteral("ctx-user"));
     runTask(mine.handleStageSelected(QStringLiteral("EN_ROUTE")));
-    EXPECT_EQ(toast(), lab("msg_session_context_required"));
+    EXPECT_EQ(toast(), cvText("msg_session_context_required"));
     EXPECT_EQ(backend.requestCount(), 0);
 }
 
@@ -201,7 +200,7 @@ TEST_F(DetailScreenTest, BookingFromTheDetailReplacesTheVisitAndTellsTheCaller) 
     ASSERT_EQ(backend.requestsTo("POST", schedule).size(), 1u);
     EXPECT_EQ(backend.requestsTo("POST", schedule).front().header("X-Facility-Id"), QByteArray());
     EXPECT_EQ(page.controller().visit().visitNumber, QStringLiteral("CV-1 booked"));
-    EXPECT_EQ(toast(), lab("msg_visit_scheduled"));
+    EXPECT_EQ(toast(), cvText("msg_visit_scheduled"));
     EXPECT_EQ(updates, 1);
 }
 

@@ -3,6 +3,7 @@
 // meets a refused skip and books a visit from the detail; outside a shell
 // the hub opens the detail in a window of its own. Screenshots in Arabic
 // and English.
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage_stepper.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_task_timeline_card.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
@@ -31,8 +32,6 @@ using nuvra::testing::waitUntil;
 const QString kUnscheduled = QStringLiteral("6f1c2a10-0000-4000-8000-000000007202");
 const QString kNoTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007201");
 const QString kAccepted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007204");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 class CollectionVisitDetailStandInTest : public LabStandInShellTest {
 protected:
@@ -106,7 +105,7 @@ TEST_F(CollectionVisitDetailStandInTest, TheHubOpensTheDetailPageWhereTheTaskMov
     runTask(screen->handleStageSelected(QStringLiteral("EN_ROUTE")));
     EXPECT_EQ(screen->controller().lastOutcome(), LabVisitTransitionOutcome::succeeded);
     EXPECT_EQ(screen->controller().taskStatus(), QStringLiteral("EN_ROUTE"));
-    EXPECT_EQ(toast(), lab("msg_collection_stage_updated") + QStringLiteral(": ") + lab("task_en_route"));
+    EXPECT_EQ(toast(), cvText("msg_collection_stage_updated") + QStringLiteral(": ") + cvText("task_en_route"));
 
     // A skip is the back end's to refuse.
     runTask(screen->handleStageSelected(QStringLiteral("COLLECTING")));
@@ -137,7 +136,7 @@ TEST_F(CollectionVisitDetailStandInTest, BookingFromTheDetailReplacesTheVisit) {
     EXPECT_EQ(screen->controller().visit().status, QStringLiteral("SCHEDULED"));
     ASSERT_TRUE(screen->controller().activeTask().has_value());
     EXPECT_EQ(screen->controller().taskStatus(), QStringLiteral("ASSIGNED"));
-    EXPECT_EQ(toast(), lab("msg_visit_scheduled"));
+    EXPECT_EQ(toast(), cvText("msg_visit_scheduled"));
 }
 
 TEST_F(CollectionVisitDetailStandInTest, OutsideAShellTheHubOpensTheDetailInItsOwnWindow) {

@@ -21,7 +21,7 @@ using test::visitOf;
 
 const QString kSchedule = QStringLiteral("/api/v1/laboratory/collection-visits/v1/schedule-appointment/");
 
-WorkGroupDTO group(const char* uuid, WorkGroupStatus status) {
+WorkGroupDTO teamGroup(const char* uuid, WorkGroupStatus status) {
     WorkGroupDTO g;
     g.uuid = QString::fromLatin1(uuid);
     g.name = QStringLiteral("Team ") + g.uuid;
@@ -73,11 +73,11 @@ TEST(ScheduleVisitFormTest, PickerStartIsClampedAndLabelsNameInactiveGroups) {
     EXPECT_EQ(schedulePickerStart(QDate(2026, 1, 1), today), today);
     EXPECT_EQ(schedulePickerStart(QDate(2028, 1, 1), today), today.addDays(365));
     EXPECT_EQ(schedulePickerStart(QDate(2026, 4, 1), today), QDate(2026, 4, 1));
-    EXPECT_EQ(workGroupOptionLabel(group("a", WorkGroupStatus::active)), QStringLiteral("Team a \u2022 WG-a"));
-    EXPECT_EQ(workGroupOptionLabel(group("b", WorkGroupStatus::suspended)),
+    EXPECT_EQ(workGroupOptionLabel(teamGroup("a", WorkGroupStatus::active)), QStringLiteral("Team a \u2022 WG-a"));
+    EXPECT_EQ(workGroupOptionLabel(teamGroup("b", WorkGroupStatus::suspended)),
               QStringLiteral("Team b \u2022 WG-b \u2022 (SUSPENDED)"));
-    EXPECT_FALSE(groupToActivate(QStringLiteral("a"), std::vector{group("a", WorkGroupStatus::active)}).has_value());
-    EXPECT_TRUE(groupToActivate(QStringLiteral("b"), std::vector{group("b", WorkGroupStatus::draft)}).has_value());
+    EXPECT_FALSE(groupToActivate(QStringLiteral("a"), std::vector{teamGroup("a", WorkGroupStatus::active)}).has_value());
+    EXPECT_TRUE(groupToActivate(QStringLiteral("b"), std::vector{teamGroup("b", WorkGroupStatus::draft)}).has_value());
     EXPECT_FALSE(groupToActivate(QStringLiteral("b"), std::nullopt).has_value());
 }
 
@@ -147,7 +147,7 @@ TEST_F(ScheduleVisitDialogTest, BodyCarriesTheFormInItsKeyOrder) {
 TEST_F(ScheduleVisitDialogTest, InactiveListedTeamIsActivatedFirstAndBlankNotesAreEmpty) {
     backend.on("POST", kSchedule).reply(200, envelope(Json{{"uuid", "v1"}}));
     backend.on("POST", QStringLiteral("/api/v1/work-groups/g2/activate/")).reply(500, Json{{"detail", "down"}});
-    const std::vector<WorkGroupDTO> teams{group("g1", WorkGroupStatus::active), group("g2", WorkGroupStatus::suspended)};
+    const std::vector<WorkGroupDTO> teams{teamGroup("g1", WorkGroupStatus::active), teamGroup("g2", WorkGroupStatus::suspended)};
     struct Row {
         const char* team;
         QStringList log;

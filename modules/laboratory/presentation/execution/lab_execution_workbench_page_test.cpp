@@ -6,6 +6,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
+#include "modules/laboratory/presentation/execution/lab_execution_test_support.h"
 #include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
@@ -30,7 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using Face = LabExecutionWorkbenchPage::Face;
 
-const QString kTests = QStringLiteral("/api/v1/laboratory/tests/");
+using test::kTests;
 
 Json testJson(const char* id, const char* status, Json extra = Json::object()) {
     Json t{{"uuid", id},

@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
+#include "modules/laboratory/presentation/execution/lab_execution_test_support.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kTests = QStringLiteral("/api/v1/laboratory/tests/");
+using test::kTests;
 
 Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/report_builder/dynamic_report_template_card.h"
 
 #include "modules/laboratory/presentation/report_builder/report_builder_rules.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/files/nuvra_attachment_picker.h"
 #include "platform/design_system/support/control_theme.h"
@@ -21,8 +22,6 @@ namespace {
 using design::NuvraButton;
 using design::NuvraButtonParams;
 using design::NuvraButtonVariant;
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 QWidget* divider(QWidget* parent) {
     auto* line = new QFrame(parent);

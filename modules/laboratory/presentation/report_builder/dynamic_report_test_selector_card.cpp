@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/report_builder/catalog_test_lookup_provider.h"
 #include "modules/laboratory/presentation/report_builder/catalog_test_presentation_adapter.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -12,10 +13,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::lab::report_builder {
-namespace {
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-}  // namespace
-
 DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(std::function<void(std::optional<LabTestVersionDTO>)> onSelected,
                                                              QWidget* parent)
     : QWidget(parent), onSelected_(std::move(onSelected)) {

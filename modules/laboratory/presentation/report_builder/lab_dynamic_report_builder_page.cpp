@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/report_builder/dynamic_report_placeholders_view.h"
 #include "modules/laboratory/presentation/report_builder/dynamic_report_template_card.h"
 #include "modules/laboratory/presentation/report_builder/dynamic_report_test_selector_card.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -23,8 +24,6 @@
 
 namespace nuvra::lab::report_builder {
 namespace {
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/report_builder/lab_dynamic_report_builder_page.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_card_delegate.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_list_model.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/file_dialog_service.h"
@@ -39,8 +40,6 @@ using nuvra::testing::waitUntil;
 
 const QString kCubeVersion = QString::fromLatin1(sandbox::laboratory::kDemoTemplateVersionId);
 const QString kSlumpVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1020");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 class ReportBuilderStandInTest : public LabStandInShellTest {
 protected:

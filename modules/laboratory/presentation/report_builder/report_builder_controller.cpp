@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/report_builder/report_builder_controller.h"
 
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/common/error_text.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/external/platform_file_viewer.h"
@@ -11,8 +12,6 @@ namespace nuvra::lab::report_builder {
 namespace {
 
 const QString kDefaultFileName = QStringLiteral("template.docx");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 QString entryText(const Json& entry, const char* key) {
     if (!entry.is_object()) return {};

@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_report_template_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/external/platform_file_environment.h"
@@ -26,8 +27,6 @@ using test::errorBody;
 const QString kCatalog = QStringLiteral("/api/v1/laboratory/catalog/definitions/");
 const QString kTemplate = QStringLiteral("/api/v1/laboratory/catalog/versions/v%2F1/report-template/");
 const QString kOtherTemplate = QStringLiteral("/api/v1/laboratory/catalog/versions/v2/report-template/");
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 LabTestVersionDTO test(const char* id, const char* nameAr) {
     LabTestVersionDTO t;

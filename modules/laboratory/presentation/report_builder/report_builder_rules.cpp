@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/report_builder/report_builder_rules.h"
 
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/common/error_text.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/localization/localization_extension.h"
@@ -22,8 +23,6 @@ bool hasConfigValue(const Json& configuration, const char* key) {
     const auto found = configuration.find(key);
     return found != configuration.end() && !found->is_null();
 }
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 }  // namespace
 

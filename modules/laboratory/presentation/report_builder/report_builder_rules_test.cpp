@@ -2,6 +2,7 @@
 #include "modules/laboratory/presentation/report_builder/catalog_test_lookup_provider.h"
 #include "modules/laboratory/presentation/report_builder/catalog_test_presentation_adapter.h"
 #include "modules/laboratory/presentation/report_builder/dynamic_report_test_selector_card.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/localization/localization_extension.h"
 #include "testing/run_task.h"
@@ -10,8 +11,6 @@
 
 namespace nuvra::lab::report_builder {
 namespace {
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 LabTestVersionDTO version(const char* id, const QString& nameAr, Json configuration = Json::object()) {
     LabTestVersionDTO test;

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/report_builder/dynamic_report_placeholders_view.h"
 #include "modules/laboratory/presentation/report_builder/dynamic_report_template_card.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_list_model.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/localization/localization_extension.h"
@@ -14,8 +15,6 @@
 
 namespace nuvra::lab::report_builder {
 namespace {
-
-QString lab(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 void settle() {
     QCoreApplication::processEvents();
@@ -85,7 +84,7 @@ TEST(DynamicReportTemplateCardTest, APublishableVerdictWithoutListsShowsOnlyItsS
     EXPECT_EQ(card.findChild<QLabel*>("reportBuilderInvalid"), nullptr);
 }
 
-LabReportFieldCatalogDTO catalog() {
+LabReportFieldCatalogDTO widgetCatalog() {
     LabReportFieldCatalogDTO c;
     for (const auto& [path, token, label] :
          {std::tuple{"field.strength", "{{field.strength}}", "Strength"}, std::tuple{"report.date", "{{report.date}}", "Date"},
@@ -103,7 +102,7 @@ TEST(DynamicReportPlaceholdersViewTest, SearchKeepsCountsAndAnEmptyFilterShowsTh
     DynamicReportPlaceholdersView view([](const QString&) {});
     view.resize(900, 600);
     view.show();
-    view.setCatalog(catalog());
+    view.setCatalog(widgetCatalog());
     EXPECT_EQ(view.chip("ALL")->text(), lab("lbl_all") + " (3)");
     EXPECT_EQ(view.model()->rowCount(), 6);  // three headers, three cards
     view.setSearchQuery("  STRENGTH ");

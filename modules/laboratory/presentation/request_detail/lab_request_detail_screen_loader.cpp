@@ -3,6 +3,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_search.h"
+#include "modules/laboratory/presentation/request_detail/request_detail_text.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
@@ -18,8 +19,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 std::optional<QString> noneWhenEmpty(const QString& id) {
     if (id.isEmpty()) return std::nullopt;

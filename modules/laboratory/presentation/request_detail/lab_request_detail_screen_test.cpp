@@ -27,7 +27,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
+using test::paths::kRequests;
 const QStringList kProvider{QStringLiteral("laboratory.request.view"), QStringLiteral("laboratory.request.update"),
                             QStringLiteral("laboratory.request.cancel")};
 

@@ -8,7 +8,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
+using test::paths::kRequests;
 const QString kMine = kRequests + QStringLiteral("my-requests/");
 const char kUuid[] = "6f1c2a10-0000-4000-8000-000000073001";
 

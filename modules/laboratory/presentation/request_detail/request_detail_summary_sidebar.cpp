@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_rules.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_presentation_utils.h"
+#include "modules/laboratory/presentation/request_detail/request_detail_text.h"
 #include "modules/laboratory/presentation/request_status/lab_request_lifecycle_presentation_mapper.h"
 #include "modules/laboratory/presentation/request_status/lab_request_status_presentation_mapper.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
@@ -16,8 +17,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 QWidget* metricBox(const char* objectName, qint64 value, const char* labelKey, const QColor& colour, QWidget* parent) {
     auto* box = new QFrame(parent);

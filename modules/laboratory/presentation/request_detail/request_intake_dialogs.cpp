@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_controller.h"
 #include "modules/laboratory/presentation/request_detail/request_decision_dialog.h"
+#include "modules/laboratory/presentation/request_detail/request_detail_text.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -20,8 +21,6 @@
 namespace nuvra::lab::RequestIntakeDialogs {
 
 namespace {
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 void snack(const QPointer<QWidget>& position, const char* key, design::NuvraSnackBarType type) {
     if (position) design::NuvraSnackBar::show(position, type, text(key));

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/request_detail/request_tests_execution_section.h"
 
 #include "modules/laboratory/presentation/request_detail/lab_request_test_row.h"
+#include "modules/laboratory/presentation/request_detail/request_detail_text.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -16,8 +17,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 QLabel* sized(QLabel* label, int pixels, std::optional<QColor> colour = std::nullopt, bool semiBold = false) {
     QFont font = label->font();

@@ -12,6 +12,7 @@
 #include "modules/laboratory/presentation/request_form/lab_request_catalog_section.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_header.h"
 #include "modules/laboratory/presentation/request_form/lab_request_delivery_section.h"
+#include "modules/laboratory/presentation/request_form/lab_request_form_test_text.h"
 #include "modules/laboratory/presentation/request_form/lab_request_requester_section.h"
 #include "modules/laboratory/presentation/request_form/lab_request_summary_sidebar.h"
 #include "modules/laboratory/presentation/request_form/lab_two_way_choice.h"
@@ -68,7 +69,7 @@ namespace demo = sandbox::demo;
 const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 
-QString labText(const char* key) { return nuvra::tr(QString::fromLatin1(key), {}, u"laboratory"); }
+using test::labText;
 
 class LabRequestCreateScreenTest : public ::testing::Test {
 protected:

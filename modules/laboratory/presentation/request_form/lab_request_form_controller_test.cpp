@@ -7,6 +7,7 @@
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "modules/laboratory/presentation/request_form/catalog_test_lookup.h"
+#include "modules/laboratory/presentation/request_form/lab_request_form_test_text.h"
 #include "platform/common/preference_store.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -21,7 +22,7 @@ using nuvra::testing::runTask;
 using nuvra::testing::ScriptedResponse;
 using test::envelope;
 
-QString labText(const char* key) { return nuvra::tr(QString::fromLatin1(key), {}, u"laboratory"); }
+using test::labText;
 
 const QString kUpload = QStringLiteral("/api/v1/files/attachments/");
 const QString kCreate = QStringLiteral("/api/v1/laboratory/requests/create-hybrid/");

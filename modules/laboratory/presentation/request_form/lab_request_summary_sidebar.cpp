@@ -17,7 +17,7 @@ namespace {
 
 namespace actions = LabRequestCreateActions;
 
-QLabel* plain(const QString& text, bool bold = false) {
+QLabel* summaryLabel(const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
@@ -60,8 +60,8 @@ std::pair<QString, QString> labRequestSummaryStatus(const LabRequestCreateScreen
 LabRequestSummarySidebar::LabRequestSummarySidebar(QWidget* parent)
     : QWidget(parent),
       badge_(new design::NuvraStatusBadge(QStringLiteral("WARNING"))),
-      totalTests_(plain({}, true)),
-      totalSamples_(plain({}, true)),
+      totalTests_(summaryLabel({}, true)),
+      totalSamples_(summaryLabel({}, true)),
       submit_(new design::NuvraButton),
       approve_(new design::NuvraButton),
       draft_(new design::NuvraButton) {
@@ -71,17 +71,17 @@ LabRequestSummarySidebar::LabRequestSummarySidebar(QWidget* parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(12);
     auto* head = new QHBoxLayout;
-    head->addWidget(plain(labFormText(QStringLiteral("summary_title")), true), 1);
+    head->addWidget(summaryLabel(labFormText(QStringLiteral("summary_title")), true), 1);
     badge_->setObjectName(QStringLiteral("labSummaryBadge"));
     head->addWidget(badge_);
     layout_->addLayout(head);
     auto* figures = new QGridLayout;
     figures->addWidget(totalTests_, 0, 0);
     figures->addWidget(totalSamples_, 0, 1);
-    figures->addWidget(plain(labFormText(QStringLiteral("lbl_total_tests"))), 1, 0);
-    figures->addWidget(plain(labFormText(QStringLiteral("lbl_total_expected_samples"))), 1, 1);
+    figures->addWidget(summaryLabel(labFormText(QStringLiteral("lbl_total_tests"))), 1, 0);
+    figures->addWidget(summaryLabel(labFormText(QStringLiteral("lbl_total_expected_samples"))), 1, 1);
     layout_->addLayout(figures);
-    layout_->addWidget(plain(labFormText(QStringLiteral("summary_validation_checklist")), true));
+    layout_->addWidget(summaryLabel(labFormText(QStringLiteral("summary_validation_checklist")), true));
     checklistSlot_ = new QVBoxLayout;
     layout_->addLayout(checklistSlot_);
     for (auto [button, name] : {std::pair{submit_, "labSummarySubmit"}, std::pair{approve_, "labSummaryApprove"},
@@ -123,12 +123,12 @@ void LabRequestSummarySidebar::render(const LabRequestCreateScreenState& state, 
     const design::ControlTheme theme = design::controlThemeFor(this);
     for (const LabChecklistEntry& entry : labRequestChecklist(state)) {
         auto* row = new QHBoxLayout;
-        auto* mark = plain(entry.done ? QStringLiteral("✔") : QStringLiteral("○"));
+        auto* mark = summaryLabel(entry.done ? QStringLiteral("✔") : QStringLiteral("○"));
         mark->setStyleSheet(QStringLiteral("color: %1;").arg((entry.done ? theme.success : theme.textSecondary).name()));
         row->addWidget(mark, 0, Qt::AlignTop);
         auto* text = new QVBoxLayout;
-        text->addWidget(plain(labFormText(entry.titleKey), entry.done));
-        auto* detail = plain(entry.detail);
+        text->addWidget(summaryLabel(labFormText(entry.titleKey), entry.done));
+        auto* detail = summaryLabel(entry.detail);
         detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         detail->setStyleSheet(QStringLiteral("color: %1;").arg(theme.textSecondary.name()));
         text->addWidget(detail);

@@ -8,7 +8,7 @@ namespace {
 namespace M = LabRequestStatusPresentationMapper;
 using F = LabRequestStatusFilter;
 
-LaboratoryRequestDTO request(const char* intake, const char* processing, const char* mode = "CUSTOMER_DELIVERY") {
+LaboratoryRequestDTO deliveryRequest(const char* intake, const char* processing, const char* mode = "CUSTOMER_DELIVERY") {
     LaboratoryRequestDTO r;
     r.intakeStatus = QString::fromLatin1(intake);
     r.processingStatus = QString::fromLatin1(processing);
@@ -37,7 +37,7 @@ TEST(LabRequestStatusPresentationMapperTest, StatusFilterSets) {
         {"ON_HOLD", "NOT_RECEIVED", {}},
     };
     for (const Case& c : cases) {
-        const LaboratoryRequestDTO r = request(c.intake, c.processing);
+        const LaboratoryRequestDTO r = deliveryRequest(c.intake, c.processing);
         for (F filter : kLabRequestStatusFilters) {
             const bool expected = filter == F::all || std::find(c.keptBy.begin(), c.keptBy.end(), filter) != c.keptBy.end();
             EXPECT_EQ(M::matchesStatusFilter(r, filter), expected)
@@ -61,7 +61,7 @@ TEST(LabRequestStatusPresentationMapperTest, DeliveryFilterSets) {
                           {"COLLECTION_VISIT", false, true},
                           {"POST", false, false}};
     for (const Case& c : cases) {
-        const LaboratoryRequestDTO r = request("APPROVED", "NOT_RECEIVED", c.mode);
+        const LaboratoryRequestDTO r = deliveryRequest("APPROVED", "NOT_RECEIVED", c.mode);
         EXPECT_TRUE(M::matchesDeliveryModeFilter(r, D::all)) << c.mode;
         EXPECT_EQ(M::matchesDeliveryModeFilter(r, D::customerDelivery), c.customer) << c.mode;
         EXPECT_EQ(M::matchesDeliveryModeFilter(r, D::fieldCollection), c.field) << c.mode;
@@ -82,7 +82,8 @@ TEST(LabRequestStatusPresentationMapperTest, DisplayStatus) {
         {"REJECTED", "REPORT_ISSUED", "REJECTED"},        {"pending_approval", "NOT_RECEIVED", "pending_approval"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(M::displayStatus(request(c.intake, c.processing)), QLatin1String(c.shown)) << c.intake << "/" << c.processing;
+        EXPECT_EQ(M::displayStatus(deliveryRequest(c.intake, c.processing)), QLatin1String(c.shown))
+            << c.intake << "/" << c.processing;
     }
 }
 

@@ -33,7 +33,7 @@ LabFieldValues values(std::initializer_list<std::pair<const char*, const char*>>
     return map;
 }
 
-DynamicRuntimeField field(const char* code, DynamicFieldRole role) {
+DynamicRuntimeField roleField(const char* code, DynamicFieldRole role) {
     DynamicRuntimeField f;
     f.fieldCode = QString::fromUtf8(code);
     f.fieldRole = role;
@@ -45,14 +45,14 @@ TEST(ResultFormulaCalculator, CalculatedCodesComeFromFormulasRolesAndLabelsOnce)
         {{"mass", "Mass"}, {"total", "Total mass"}, {"w", "Water consumption"}, {"c", "Calculated area"}, {"area", "Area"}});
     const QStringList codes = ResultFormulaCalculator::calculatedCodes(
         labels,
-        {field("mass", DynamicFieldRole::input), field("strength", DynamicFieldRole::calculated),
-         field("area", DynamicFieldRole::calculated)},
+        {roleField("mass", DynamicFieldRole::input), roleField("strength", DynamicFieldRole::calculated),
+         roleField("area", DynamicFieldRole::calculated)},
         {formula("area", std::nullopt, "[mass] * 2"), formula("density", std::nullopt)});
     EXPECT_EQ(codes, (QStringList{"area", "density", "strength", "total", "w", "c"}));
 
     // A formula target in another letter case stands for the schema field.
-    const QStringList matched = ResultFormulaCalculator::calculatedCodes({}, {field("Strength", DynamicFieldRole::calculated)},
-                                                                         {formula("STRENGTH", std::nullopt, "1")});
+    const QStringList matched = ResultFormulaCalculator::calculatedCodes(
+        {}, {roleField("Strength", DynamicFieldRole::calculated)}, {formula("STRENGTH", std::nullopt, "1")});
     EXPECT_EQ(matched, (QStringList{"Strength"}));
 }
 

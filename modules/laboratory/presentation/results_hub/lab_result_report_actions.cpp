@@ -1,12 +1,8 @@
 #include "modules/laboratory/presentation/results_hub/lab_result_report_actions.h"
 
+#include "modules/laboratory/presentation/results_hub/lab_optional_text.h"
+
 namespace nuvra::lab {
-
-namespace {
-
-bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
-
-}  // namespace
 
 LabResultReportActions LabResultReportActions::of(const LabResultSetDTO& resultSet) {
     const bool approved = resultSet.status == LabResultStatus::approved;

@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/execution/lab_sample_id_chips.h"
 #include "modules/laboratory/presentation/result_detail/result_status_badge.h"
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
+#include "modules/laboratory/presentation/results_hub/lab_optional_text.h"
 #include "modules/laboratory/presentation/results_hub/lab_result_report_actions.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -19,8 +20,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
 // A label that runs `onTap` when clicked.
 class TapLabel : public QLabel {

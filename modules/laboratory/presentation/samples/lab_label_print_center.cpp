@@ -13,7 +13,7 @@ public:
     }
 };
 
-std::shared_ptr<LabLabelPrintCenter>& slot() {
+std::shared_ptr<LabLabelPrintCenter>& centerSlot() {
     static std::shared_ptr<LabLabelPrintCenter> center;
     return center;
 }
@@ -21,11 +21,11 @@ std::shared_ptr<LabLabelPrintCenter>& slot() {
 }  // namespace
 
 std::shared_ptr<LabLabelPrintCenter> LabLabelPrintCenter::current() {
-    if (!slot()) slot() = std::make_shared<IdentificationPrintCenter>();
-    return slot();
+    if (!centerSlot()) centerSlot() = std::make_shared<IdentificationPrintCenter>();
+    return centerSlot();
 }
 
-void LabLabelPrintCenter::setCurrent(std::shared_ptr<LabLabelPrintCenter> center) { slot() = std::move(center); }
+void LabLabelPrintCenter::setCurrent(std::shared_ptr<LabLabelPrintCenter> center) { centerSlot() = std::move(center); }
 
 QCoro::Task<bool> RecordingLabLabelPrintCenter::show(QWidget*, identifications::BarcodePrintCenterArgs args) {
     opened_.push_back(std::move(args));

@@ -22,7 +22,7 @@ public:
     }
 };
 
-std::shared_ptr<LabRetentionDatePicker>& slot() {
+std::shared_ptr<LabRetentionDatePicker>& pickerSlot() {
     static std::shared_ptr<LabRetentionDatePicker> picker;
     return picker;
 }
@@ -30,11 +30,11 @@ std::shared_ptr<LabRetentionDatePicker>& slot() {
 }  // namespace
 
 std::shared_ptr<LabRetentionDatePicker> LabRetentionDatePicker::current() {
-    if (!slot()) slot() = std::make_shared<DialogDatePicker>();
-    return slot();
+    if (!pickerSlot()) pickerSlot() = std::make_shared<DialogDatePicker>();
+    return pickerSlot();
 }
 
-void LabRetentionDatePicker::setCurrent(std::shared_ptr<LabRetentionDatePicker> picker) { slot() = std::move(picker); }
+void LabRetentionDatePicker::setCurrent(std::shared_ptr<LabRetentionDatePicker> picker) { pickerSlot() = std::move(picker); }
 
 QCoro::Task<std::optional<QDate>> RecordingRetentionDatePicker::pick(QWidget*, QDate initial, QDate first, QDate last) {
     requests_.push_back({initial, first, last});

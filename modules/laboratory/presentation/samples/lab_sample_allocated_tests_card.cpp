@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_allocated_tests_card.h"
 
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
+#include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/icon_view.h"
@@ -14,11 +15,7 @@ namespace nuvra::lab {
 
 namespace {
 
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
 bool isName(const QString& name) { return !name.isEmpty() && name != QLatin1String("-"); }
-
-QColor laboratoryColour(const QWidget* widget) { return QColor::fromRgba(theme::nuvraThemeFor(widget)->laboratory.argb32()); }
 
 // Text in the laboratory accent on a light tint of it.
 QLabel* accentChip(const QString& value, QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_custody_section.h"
 
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
+#include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
 #include "modules/laboratory/presentation/samples/lab_sample_reception_presentation.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
@@ -14,10 +15,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
-
-QColor laboratoryColour(const QWidget* widget) { return QColor::fromRgba(theme::nuvraThemeFor(widget)->laboratory.argb32()); }
 
 QLabel* positionCircle(int position, QWidget* parent) {
     QLabel* circle = labDetailLabel(QString::number(position), LabTextRole::bold, parent);

@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_header.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_layout.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
+#include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kGap = 16;    // md
 constexpr int kRowGap = 8;  // sm
-
-QString text(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 bool isDisplayValue(const std::optional<QString>& value) {
     return value && !value->isEmpty() && *value != QLatin1String("-") && !LabSampleDTO::isUuid(value);

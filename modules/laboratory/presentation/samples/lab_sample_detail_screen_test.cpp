@@ -13,7 +13,7 @@
 namespace nuvra::lab {
 namespace {
 
-const char* kUuid = "6f1c2a10-0000-4000-8000-000000005051";
+const char* kDetailUuid = "6f1c2a10-0000-4000-8000-000000005051";
 
 LabSampleDTO demoSample() {
     return LabSampleDTO::fromJson(Json{
@@ -36,7 +36,7 @@ LabSampleDTO demoSample() {
                                       {"laboratory_test_status", "COMPLETED"}}})},
         {"custody_logs",
          Json::array({{{"action", "ACCEPTED"}, {"actor_display_name", "Sara"}, {"timestamp", "2026-03-02T10:00:00Z"}},
-                      {{"action", ""}, {"actor_user_id", kUuid}, {"timestamp", "yesterday"}},
+                      {{"action", ""}, {"actor_user_id", kDetailUuid}, {"timestamp", "yesterday"}},
                       {{"action", "RECEIVED"},
                        {"actor_display_name", "Rana"},
                        {"location_code", "BAY-1"},
@@ -67,7 +67,7 @@ TEST(LabSampleDetailItemsTest, ItemsFollowWhatTheSampleCarries) {
     LabSampleDTO bare;
     bare.testingState = QStringLiteral("NO_TESTS");
     bare.disposition = Json{{"storage_location", "Shelf 4"}};
-    bare.requesterDisplayName = QString::fromLatin1(kUuid);
+    bare.requesterDisplayName = QString::fromLatin1(kDetailUuid);
     bare.sourceCollectionTaskUuid = QStringLiteral("task-1");
     bare.collectedAt = QStringLiteral("not a date");
     const std::vector<LabDetailItemData> items = labSampleDetailItems(bare, "-", "-", {});
@@ -111,7 +111,7 @@ TEST(LabSampleDetailScreenTest, HeaderCustodyAndAllocationsRenderTheSample) {
     EXPECT_EQ(texts(custody, "lab.custody.position"), (QStringList{"1", "2", "3"}));
     const QStringList all = texts(custody);
     EXPECT_TRUE(all.contains(QStringLiteral("Lid cracked")));
-    EXPECT_FALSE(all.contains(QString::fromLatin1(kUuid)));
+    EXPECT_FALSE(all.contains(QString::fromLatin1(kDetailUuid)));
     EXPECT_FALSE(all.join(' ').contains(QStringLiteral("yesterday")));
 
     const auto* tests = screen.findChild<LabSampleAllocatedTestsCard*>();

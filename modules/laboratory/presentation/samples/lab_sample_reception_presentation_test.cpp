@@ -7,7 +7,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kUuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000005050");
+const QString kReceptionUuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000005050");
 const QString kZero = QStringLiteral("00000000-0000-0000-0000-000000000000");
 
 QString keyOnly(const QString& key) { return QStringLiteral("[") + key + QStringLiteral("]"); }
@@ -43,17 +43,19 @@ TEST(LabSampleReceptionPresentationTest, ReceiverCascade) {
     } cases[] = {
         {"a: sample's own name", sampleWith(S::accepted, {entry("RECEIVED", "Rana")}, " Huda "), "Huda"},
         {"b: uuid name skipped for the reception entry",
-         sampleWith(S::accepted, {entry("COLLECTED", "Omar"), entry("received", "Rana")}, kUuid), "Rana"},
+         sampleWith(S::accepted, {entry("COLLECTED", "Omar"), entry("received", "Rana")}, kReceptionUuid), "Rana"},
         {"c: accepted before collected",
-         sampleWith(S::accepted, {entry("COLLECTED", "Omar"), entry("RECEIVED", kUuid), entry("ACCEPTED", "Sara")}), "Sara"},
+         sampleWith(S::accepted, {entry("COLLECTED", "Omar"), entry("RECEIVED", kReceptionUuid), entry("ACCEPTED", "Sara")}),
+         "Sara"},
         {"c: collected when no accepted name",
          sampleWith(S::accepted, {entry("NOTE", "Ali"), entry("COLLECTED", "Omar"), entry("ACCEPTED", " ")}), "Omar"},
-        {"d: any action", sampleWith(S::stored, {entry("RETAINED", kUuid), entry("MOVED", "Lina")}), "Lina"},
+        {"d: any action", sampleWith(S::stored, {entry("RETAINED", kReceptionUuid), entry("MOVED", "Lina")}), "Lina"},
         {"e: readable user id",
          sampleWith(S::stored, {entry("RETAINED", std::nullopt, kZero), entry("MOVED", std::nullopt, "-"),
-                                entry("X", std::nullopt, kUuid), entry("Y", std::nullopt, " tech.7 ")}),
+                                entry("X", std::nullopt, kReceptionUuid), entry("Y", std::nullopt, " tech.7 ")}),
          "tech.7"},
-        {"none, received", sampleWith(S::accepted, {entry("RECEIVED", kUuid, kUuid)}), "[lbl_user_unavailable]"},
+        {"none, received", sampleWith(S::accepted, {entry("RECEIVED", kReceptionUuid, kReceptionUuid)}),
+         "[lbl_user_unavailable]"},
         {"none, collected", sampleWith(S::collected, {}), "[lbl_not_received_yet]"},
     };
     for (const auto& c : cases) EXPECT_EQ(receiver(c.sample), c.expected) << c.name;
@@ -92,9 +94,9 @@ TEST(LabSampleReceptionPresentationTest, CustodyActorHidesIds) {
         QString userId;
         QString expected;
     } cases[] = {
-        {"Rana", kUuid, "Rana"},
+        {"Rana", kReceptionUuid, "Rana"},
         {std::nullopt, "tech.7", "tech.7"},
-        {std::nullopt, kUuid, "[lbl_user_unavailable]"},
+        {std::nullopt, kReceptionUuid, "[lbl_user_unavailable]"},
         {"", "tech.7", "[lbl_user_unavailable]"},
         {kZero, {}, "[lbl_user_unavailable]"},
         {"------------------------------------", {}, "[lbl_user_unavailable]"},

@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/intake/lab_sample_intake_dialog.h"
 #include "modules/laboratory/presentation/samples/lab_sample_label_printing.h"
 #include "modules/laboratory/presentation/samples_hub/field_collections_reception_rules.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_labels.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
@@ -29,25 +30,9 @@ namespace nuvra::lab {
 
 namespace {
 
-QString rgba(const QColor& color) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
-}
-
 QColor tinted(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
-}
-
-QLabel* textLabel(const QString& text, QWidget* parent, const QColor& color, int weight = 400, double scale = 1) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setWeight(QFont::Weight(weight));
-    if (scale != 1) font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(color)));
-    label->setMinimumWidth(0);
-    return label;
 }
 
 QWidget* pill(const QString& text, const QColor& color, QWidget* parent) {

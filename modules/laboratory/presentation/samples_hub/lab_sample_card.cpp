@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_action_eligibility.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "modules/laboratory/presentation/samples/lab_sample_type_resolver.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_labels.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -22,11 +23,7 @@ namespace nuvra::lab {
 
 namespace {
 
-QString rgba(const QColor& color) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
-}
-
-QLabel* textLabel(const QString& text, QWidget* parent, int weight, const QColor& color, int lines = 1) {
+QLabel* cardLabel(const QString& text, QWidget* parent, int weight, const QColor& color, int lines = 1) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(lines > 1);
@@ -96,7 +93,7 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
     column->setSpacing(int(theme.spacing.sm));
 
     auto* header = new QHBoxLayout;
-    header->addWidget(iconLine(QStringLiteral("qr_code_2"), textLabel(sample_.barcode, nullptr, 700, theme.textPrimary),
+    header->addWidget(iconLine(QStringLiteral("qr_code_2"), cardLabel(sample_.barcode, nullptr, 700, theme.textPrimary),
                                theme.textSecondary, body),
                       1);
     header->addWidget(new LabSampleStatusBadges(
@@ -107,7 +104,7 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
     if (requestText != QLatin1String("-")) {
         const QString reference = labSampleRequestReference(sample_);
         const bool link = can.canOpenRequest && !reference.isEmpty();
-        QLabel* label = textLabel(requestText, nullptr, 400, link ? theme.primary : theme.textSecondary);
+        QLabel* label = cardLabel(requestText, nullptr, 400, link ? theme.primary : theme.textSecondary);
         if (link) {
             QFont font = label->font();
             font.setUnderline(true);
@@ -127,7 +124,7 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
     }
     const std::optional<QString>& project = sample_.projectName;
     if (project && !project->trimmed().isEmpty() && !LabSampleDTO::isUuid(project)) {
-        column->addWidget(textLabel(*project, body, 700, theme.textPrimary, 2));
+        column->addWidget(cardLabel(*project, body, 700, theme.textPrimary, 2));
     }
 
     auto* chips = new QWidget(body);
@@ -151,7 +148,7 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
     const QString date = when ? nuvra::formatDateTime(*when, QStringLiteral("-")) : QStringLiteral("-");
     if (!date.isEmpty() && date != QLatin1String("-")) {
         QWidget* dateLine =
-            iconLine(QStringLiteral("schedule"), textLabel(date, nullptr, 400, theme.textSecondary), theme.textSecondary, body);
+            iconLine(QStringLiteral("schedule"), cardLabel(date, nullptr, 400, theme.textSecondary), theme.textSecondary, body);
         dateLine->setObjectName(QStringLiteral("lab.sample_card.date"));
         footer->addWidget(dateLine, 1);
     } else {
@@ -228,7 +225,7 @@ QWidget* LabSampleCard::chip(const QString& icon, const QString& text, bool high
     auto* glyph = new design::IconView(box);
     glyph->setIcon(icon, 14, color);
     row->addWidget(glyph);
-    row->addWidget(textLabel(text, box, highlighted ? 600 : 500, color));
+    row->addWidget(cardLabel(text, box, highlighted ? 600 : 500, color));
     QColor fill = color;
     fill.setAlphaF(0.10f);
     box->setAttribute(Qt::WA_StyledBackground);

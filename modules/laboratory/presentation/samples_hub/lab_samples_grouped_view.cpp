@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/samples/lab_sample_action_eligibility.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_hub_labels.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -23,25 +24,9 @@ namespace nuvra::lab {
 
 namespace {
 
-QString rgba(const QColor& color) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
-}
-
 QColor tint(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
-}
-
-QLabel* textLabel(const QString& text, QWidget* parent, const QColor& color, int weight = 400, double scale = 1) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setWeight(QFont::Weight(weight));
-    if (scale != 1) font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(color)));
-    label->setMinimumWidth(0);
-    return label;
 }
 
 // Shows the group's selection; a click asks for the toggle and the next

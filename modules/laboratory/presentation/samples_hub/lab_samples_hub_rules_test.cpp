@@ -9,7 +9,7 @@ namespace nuvra::lab {
 namespace {
 
 const QString kDash = QString(QChar(0x2014));
-const QSet<QString> kAcceptor{QStringLiteral("laboratory.sample.accept"), QStringLiteral("laboratory.sample.view")};
+const QSet<QString> kAcceptorRights{QStringLiteral("laboratory.sample.accept"), QStringLiteral("laboratory.sample.view")};
 
 LabSampleDTO sample(const QString& uuid, const QString& request, LabSampleStatus::Value status = LabSampleStatus::received) {
     LabSampleDTO s;
@@ -49,7 +49,7 @@ TEST(LabSamplesGrouping, GroupsFollowFirstAppearanceAndTheStandaloneGroupHasNoRe
 
 TEST(LabSamplesGrouping, CheckStateOfTheAcceptableSamples) {
     const QList<LabSampleDTO> group{sample("a", "R"), sample("b", "R"), sample("c", "R", LabSampleStatus::accepted)};
-    const QList<LabSampleDTO> acceptable = labAcceptableSamples(group, kAcceptor);
+    const QList<LabSampleDTO> acceptable = labAcceptableSamples(group, kAcceptorRights);
     ASSERT_EQ(acceptable.size(), 2);
     EXPECT_TRUE(labAcceptableSamples(group, {QStringLiteral("laboratory.sample.view")}).isEmpty());
     EXPECT_EQ(labGroupCheckState(acceptable, {}), Qt::Unchecked);

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/fake_lab_catalog_repository.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
@@ -31,9 +32,9 @@ using namespace dynamic_builder;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-const QString kUpdate = QStringLiteral("laboratory.test_definition.update");
-const QString kPublish = QStringLiteral("laboratory.test_definition.publish");
-const QString kRetire = QStringLiteral("laboratory.test_definition.retire");
+using test::kPublish;
+using test::kRetire;
+using test::kUpdate;
 
 void useMemoryDrafts() {
     DynamicDraftStorageService::resetForTesting();

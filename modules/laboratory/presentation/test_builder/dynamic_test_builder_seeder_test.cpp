@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_seeder.h"
 
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra::lab {
@@ -7,7 +9,7 @@ namespace {
 
 using namespace dynamic_builder;
 
-const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30));
+using test::kNow;
 
 TEST(DynamicTestBuilderSeeder, ABlankTestIsANamelessDraftOfItsOwn) {
     const DynamicDefinitionDTO blank = DynamicTestBuilderSeeder::createBlankLaboratoryTestDefinition(kNow);

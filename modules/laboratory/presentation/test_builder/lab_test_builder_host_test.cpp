@@ -2,16 +2,13 @@
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
 
 #include "modules/laboratory/presentation/test_builder/fake_lab_catalog_repository.h"
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
 #include "platform/common/clock.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace nuvra::lab {
 namespace {
@@ -20,9 +17,9 @@ using namespace dynamic_builder;
 using nuvra::testing::runTask;
 
 const QString kCreate = QStringLiteral("laboratory.test_definition.create");
-const QString kUpdate = QStringLiteral("laboratory.test_definition.update");
-const QString kPublish = QStringLiteral("laboratory.test_definition.publish");
-const QString kRetire = QStringLiteral("laboratory.test_definition.retire");
+using test::kPublish;
+using test::kRetire;
+using test::kUpdate;
 
 class LabTestBuilderHostTest : public ::testing::Test {
 protected:

@@ -1,23 +1,19 @@
 // The two mappings between a catalog version and a builder definition.
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_page.h"
 
+#include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
 #include "modules/laboratory/presentation/test_builder/reference_range_collector.h"
 #include "platform/dynamic_builder/formula/formula_definition.h"
 #include "platform/dynamic_builder/formula/formula_parser.h"
 
 #include <gtest/gtest.h>
 
-// Readable failures for the text tables below.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace nuvra::lab {
 namespace {
 
 using namespace dynamic_builder;
 
-const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30));
+using test::kNow;
 const QString kMs = QString::number(kNow.toMSecsSinceEpoch());
 
 DynamicFieldDefinitionDTO field(const char* code, const char* type, qint64 order) {

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage.h"
+#include "modules/laboratory/presentation/collection_visits/detail/lab_visit_detail_text.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QPointer>
@@ -11,8 +12,6 @@ namespace nuvra::lab {
 namespace {
 
 bool blank(const std::optional<QString>& id) { return !id || id->trimmed().isEmpty(); }
-
-QString labText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_visit_detail_rules.h"
 
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage.h"
+#include "modules/laboratory/presentation/collection_visits/detail/lab_visit_detail_text.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QLocale>
@@ -9,8 +10,6 @@
 namespace nuvra::lab {
 
 namespace {
-
-QString labText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
