@@ -14,7 +14,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRuntime, "nuvra.education.runtime")
 
-UserRuntimeSlot<StudentRuntime>& slot() {
+UserRuntimeSlot<StudentRuntime>& studentSlot() {
     static UserRuntimeSlot<StudentRuntime> instance([](StudentRuntime& runtime) { runtime.offline.stop(); });
     return instance;
 }
@@ -63,12 +63,12 @@ QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::build(StudentRuntim
 
 QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensureFor(StudentRuntimeSetup setup) {
     const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    auto ensuring = slot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    auto ensuring = studentSlot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
     co_return co_await std::move(ensuring);
 }
 
 QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensure() {
-    slot().watchIdentity();
+    studentSlot().watchIdentity();
     const QString userId = signedInUserId();
     QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     StudentRuntimeSetup setup{
@@ -78,6 +78,6 @@ QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensure() {
     co_return co_await std::move(ensuring);
 }
 
-void StudentRuntime::drop() { slot().drop(); }
+void StudentRuntime::drop() { studentSlot().drop(); }
 
 }  // namespace nuvra::attendance

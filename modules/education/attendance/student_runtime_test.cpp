@@ -14,7 +14,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-struct Machine {
+struct StudentMachine {
     QTemporaryDir appData;
     MemorySecureStore keychain;
     ManualClock clock;
@@ -25,7 +25,7 @@ struct Machine {
 };
 
 TEST(StudentRuntime, OneRuntimePerUserAndNothingShared) {
-    Machine machine;
+    StudentMachine machine;
     auto first = StudentRuntime::ensureFor(machine.setupFor(QStringLiteral("u-1")));
     auto joined = StudentRuntime::ensureFor(machine.setupFor(QStringLiteral("u-1")));
     const auto a = runTask(std::move(first));
@@ -61,7 +61,7 @@ TEST(StudentRuntime, OneRuntimePerUserAndNothingShared) {
 }
 
 TEST(StudentRuntime, AFailedOpenKeepsNothing) {
-    Machine machine;
+    StudentMachine machine;
     machine.keychain.setAvailable(false);
     EXPECT_ANY_THROW(runTask(StudentRuntime::ensureFor(machine.setupFor(QStringLiteral("u-3")))));
     machine.keychain.setAvailable(true);

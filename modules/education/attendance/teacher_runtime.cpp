@@ -9,7 +9,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-UserRuntimeSlot<TeacherRuntime>& slot() {
+UserRuntimeSlot<TeacherRuntime>& teacherSlot() {
     static UserRuntimeSlot<TeacherRuntime> instance;
     return instance;
 }
@@ -38,12 +38,12 @@ QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::build(TeacherRuntim
 
 QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensureFor(TeacherRuntimeSetup setup) {
     const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    auto ensuring = slot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    auto ensuring = teacherSlot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
     co_return co_await std::move(ensuring);
 }
 
 QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensure() {
-    slot().watchIdentity();
+    teacherSlot().watchIdentity();
     const QString userId = signedInUserId();
     std::optional<QString> gateway;
     if (qEnvironmentVariableIsSet(kTeacherGatewayEnvironment)) gateway = qEnvironmentVariable(kTeacherGatewayEnvironment);
@@ -57,6 +57,6 @@ QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensure() {
     co_return co_await std::move(ensuring);
 }
 
-void TeacherRuntime::drop() { slot().drop(); }
+void TeacherRuntime::drop() { teacherSlot().drop(); }
 
 }  // namespace nuvra::attendance

@@ -11,7 +11,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-struct Machine {
+struct TeacherMachine {
     MemorySecureStore keychain;
     ManualClock clock;
 
@@ -21,7 +21,7 @@ struct Machine {
 };
 
 TEST(TeacherRuntime, OnePerUserWithTheGatewayCopied) {
-    Machine machine;
+    TeacherMachine machine;
     const QString gateway = QStringLiteral("10.0.0.2:8443|") + QString(64, u'b');
     const auto a = runTask(TeacherRuntime::ensureFor(machine.setupFor(QStringLiteral("u-1"), gateway)));
     EXPECT_EQ(runTask(TeacherRuntime::ensureFor(machine.setupFor(QStringLiteral("u-1")))), a);

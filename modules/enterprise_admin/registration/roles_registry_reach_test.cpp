@@ -60,14 +60,15 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::kTechnicianEmail;
+using enterprise_reach::kTechnicianId;
+
 using enterprise_reach::visibleButton;
 using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 
 const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 const QString kAuditScreen = QStringLiteral("security_audit");
 const QString kRolesEntry = QStringLiteral("enterpriseNav:enterprise.security.roles");
 const QString kAuditEntry = QStringLiteral("enterpriseNav:enterprise.security.audit");

@@ -47,6 +47,9 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::kTechnicianEmail;
+using enterprise_reach::kTechnicianId;
+
 using enterprise_reach::visibleButton;
 using enterprise_test::useLanguage;
 using testing::runTask;
@@ -54,8 +57,6 @@ using testing::waitUntil;
 using ui_access::UIAccessMatrixPage;
 using ui_access::UserUIAccessPreviewPage;
 
-const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 const QString kScreen = QStringLiteral("LAB_RESULTS");
 
 class UIAccessJourney : public ::testing::Test {

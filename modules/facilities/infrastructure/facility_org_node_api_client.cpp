@@ -7,10 +7,7 @@ namespace nuvra {
 
 namespace {
 
-const Json& objectData(const Json& data) {
-    if (!data.is_object()) throw FacilityRecordError(QStringLiteral("The answer is not a JSON object."));
-    return data;
-}
+using facility_json::objectData;
 
 // Sends `body` and reads the answer as one unit.
 QCoro::Task<FacilityOrgNodeDTO> sendForNode(PlatformApiClient api, EndpointDescriptor endpoint, Json body) {

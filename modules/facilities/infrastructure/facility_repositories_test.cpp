@@ -1,6 +1,7 @@
 #include "modules/facilities/infrastructure/api_facility_read_repository.h"
 #include "modules/facilities/infrastructure/api_facility_write_repository.h"
 #include "modules/facilities/infrastructure/facility_api_client.h"
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "modules/facilities/models/facility_json.h"
 #include "platform/common/api_path.h"
 #include "platform/network/client_test_support.h"
@@ -12,11 +13,10 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kRegistry;
+
 using testing::runTask;
-
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 class FacilityRepositories : public ::testing::Test {
 protected:

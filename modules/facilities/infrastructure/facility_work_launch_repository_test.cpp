@@ -1,6 +1,7 @@
 #include "modules/facilities/infrastructure/api_facility_work_launch_repository.h"
 
 #include "core/workspace/application_runtime_registry.h"
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "modules/facilities/models/facility_json.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/client_test_support.h"
@@ -12,6 +13,8 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+
 using testing::runTask;
 using testing::ScriptedResponse;
 
@@ -20,8 +23,6 @@ const QString kFacility = QStringLiteral("f 1/x");
 const QString kApplications = QStringLiteral("/api/v1/organizations/facilities/f%201%2Fx/applications/");
 const QString kConfig = kApplications + QStringLiteral("work-launch-config/");
 const QString kAvailable = QStringLiteral("/api/v1/organizations/applications/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 Json assignment(const char* code, bool enabled = true) {
     return Json{{"facility_id", "f 1/x"}, {"application_code", code}, {"is_enabled", enabled}, {"display_order", 1}};

@@ -62,7 +62,7 @@ void applyContacts(const Json& json, FacilityDTO& dto) {
     }
 }
 
-Json text(const QString& value) { return toStdString(value); }
+using facility_json::jsonText;
 
 }  // namespace
 
@@ -116,49 +116,49 @@ FacilityDTO FacilityDTO::fromJson(const Json& json) {
 
 Json FacilityDTO::toJson() const {
     Json applicationList = Json::array();
-    for (const QString& app : applications) applicationList.push_back(text(app));
-    Json out = {{"id", text(id)},
-                {"code", text(code)},
-                {"facility_code", text(code)},
-                {"name", text(name)},
-                {"type", text(type)},
-                {"type_code", text(typeCode)},
-                {"type_name", text(typeName)},
-                {"category", text(category)},
-                {"owner", text(owner)},
-                {"status", text(status)},
+    for (const QString& app : applications) applicationList.push_back(jsonText(app));
+    Json out = {{"id", jsonText(id)},
+                {"code", jsonText(code)},
+                {"facility_code", jsonText(code)},
+                {"name", jsonText(name)},
+                {"type", jsonText(type)},
+                {"type_code", jsonText(typeCode)},
+                {"type_name", jsonText(typeName)},
+                {"category", jsonText(category)},
+                {"owner", jsonText(owner)},
+                {"status", jsonText(status)},
                 {"active_apps_count", activeAppsCount},
                 {"users_count", usersCount},
-                {"health_status", text(healthStatus)},
-                {"created_at", text(createdAt)},
-                {"last_activity", text(lastActivity)},
-                {"location", text(location)},
+                {"health_status", jsonText(healthStatus)},
+                {"created_at", jsonText(createdAt)},
+                {"last_activity", jsonText(lastActivity)},
+                {"location", jsonText(location)},
                 {"applications", applicationList},
-                {"phone", text(phone)},
-                {"email", text(email)},
-                {"address", text(address)},
-                {"street_address", text(address)},
-                {"city", text(city)},
-                {"governorate", text(governorate)},
-                {"country", text(country)},
-                {"logo_url", text(logoUrl)},
-                {"logo_base64", text(logoBase64)},
-                {"icon_name", text(iconName)},
-                {"favicon_url", text(faviconUrl)},
-                {"facility_type_code", text(typeCode)},
+                {"phone", jsonText(phone)},
+                {"email", jsonText(email)},
+                {"address", jsonText(address)},
+                {"street_address", jsonText(address)},
+                {"city", jsonText(city)},
+                {"governorate", jsonText(governorate)},
+                {"country", jsonText(country)},
+                {"logo_url", jsonText(logoUrl)},
+                {"logo_base64", jsonText(logoBase64)},
+                {"icon_name", jsonText(iconName)},
+                {"favicon_url", jsonText(faviconUrl)},
+                {"facility_type_code", jsonText(typeCode)},
                 {"identifier_json",
-                 {{"phone", text(phone)},
-                  {"email", text(email)},
-                  {"address", text(address)},
-                  {"street_address", text(address)},
-                  {"city", text(city)},
-                  {"governorate", text(governorate)},
-                  {"country", text(country)},
-                  {"logo_url", text(logoUrl)},
-                  {"logo_base64", text(logoBase64)},
-                  {"icon_name", text(iconName)},
-                  {"favicon_url", text(faviconUrl)}}}};
-    if (organizationId) out["organization_id"] = text(*organizationId);
+                 {{"phone", jsonText(phone)},
+                  {"email", jsonText(email)},
+                  {"address", jsonText(address)},
+                  {"street_address", jsonText(address)},
+                  {"city", jsonText(city)},
+                  {"governorate", jsonText(governorate)},
+                  {"country", jsonText(country)},
+                  {"logo_url", jsonText(logoUrl)},
+                  {"logo_base64", jsonText(logoBase64)},
+                  {"icon_name", jsonText(iconName)},
+                  {"favicon_url", jsonText(faviconUrl)}}}};
+    if (organizationId) out["organization_id"] = jsonText(*organizationId);
     return out;
 }
 
@@ -188,7 +188,7 @@ Json facilityUpdateBody(const FacilityDTO& facility) {
     Json body = Json::object();
     const auto changed = [&](QString FacilityDTO::*field) { return !before || facility.*field != before->*field; };
     const auto plain = [&](const char* key, QString FacilityDTO::*field) {
-        if (changed(field)) body[key] = text(facility.*field);
+        if (changed(field)) body[key] = jsonText(facility.*field);
     };
     plain("name", &FacilityDTO::name);
     plain("type_code", &FacilityDTO::typeCode);
@@ -200,8 +200,8 @@ Json facilityUpdateBody(const FacilityDTO& facility) {
     bool identifiersChanged = false;
     const auto identifier = [&](const char* key, QString FacilityDTO::*field) {
         if (!changed(field)) return;
-        body[key] = text(facility.*field);
-        identifiers[key] = text(facility.*field);
+        body[key] = jsonText(facility.*field);
+        identifiers[key] = jsonText(facility.*field);
         identifiersChanged = true;
     };
     identifier("phone", &FacilityDTO::phone);

@@ -38,5 +38,23 @@ Json objectOrEmpty(const Json& json, std::string_view key);
 // The text of the member parsed as an ISO-8601 date and time, else none.
 std::optional<QDateTime> isoDate(const Json& json, std::string_view key);
 
+// Writers: a text as a JSON string, and a member set only when the value is there.
+inline Json jsonText(const QString& value) { return toStdString(value); }
+inline void putIfSet(Json& out, const char* key, const std::optional<QString>& value) {
+    if (value) out[key] = jsonText(*value);
+}
+inline void putIfSet(Json& out, const char* key, const std::optional<double>& value) {
+    if (value) out[key] = *value;
+}
+inline void putIfSet(Json& out, const char* key, const std::optional<QDateTime>& value) {
+    if (value) out[key] = jsonText(value->toString(Qt::ISODateWithMs));
+}
+
+// An answer's data that must be an object; another kind throws FacilityRecordError.
+inline const Json& objectData(const Json& data) {
+    if (!data.is_object()) throw FacilityRecordError(QStringLiteral("The answer is not a JSON object."));
+    return data;
+}
+
 }  // namespace facility_json
 }  // namespace nuvra

@@ -8,20 +8,6 @@ namespace {
 
 using namespace facility_json;
 
-Json text(const QString& value) { return toStdString(value); }
-
-void putIfSet(Json& out, const char* key, const std::optional<QString>& value) {
-    if (value) out[key] = text(*value);
-}
-
-void putIfSet(Json& out, const char* key, const std::optional<double>& value) {
-    if (value) out[key] = *value;
-}
-
-void putIfSet(Json& out, const char* key, const std::optional<QDateTime>& value) {
-    if (value) out[key] = text(value->toString(Qt::ISODateWithMs));
-}
-
 }  // namespace
 
 ApiQuery FacilityFilterDTO::toQueryParams() const {
@@ -73,11 +59,11 @@ FacilityResultDTO FacilityResultDTO::fromJson(const Json& json) {
 }
 
 Json FacilityResultDTO::toJson() const {
-    Json out = {{"id", text(id)},
-                {"facility_code", text(facilityCode)},
-                {"name", text(name)},
-                {"category", text(category)},
-                {"status", text(status)}};
+    Json out = {{"id", jsonText(id)},
+                {"facility_code", jsonText(facilityCode)},
+                {"name", jsonText(name)},
+                {"category", jsonText(category)},
+                {"status", jsonText(status)}};
     putIfSet(out, "organization_id", organizationId);
     putIfSet(out, "organization_name", organizationName);
     putIfSet(out, "campus_id", campusId);
@@ -88,7 +74,7 @@ Json FacilityResultDTO::toJson() const {
     out["capacity_total"] = capacityTotal;
     out["capacity_available"] = capacityAvailable;
     out["capacity_reserved"] = capacityReserved;
-    out["capacity_status"] = text(capacityStatus);
+    out["capacity_status"] = jsonText(capacityStatus);
     putIfSet(out, "gps_latitude", gpsLatitude);
     putIfSet(out, "gps_longitude", gpsLongitude);
     putIfSet(out, "altitude", altitude);

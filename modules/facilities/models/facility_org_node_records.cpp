@@ -13,14 +13,6 @@ const Json& objectOf(const Json& json, const char* what) {
     return json;
 }
 
-void putIfSet(Json& out, const char* key, const std::optional<QString>& value) {
-    if (value) out[key] = toStdString(*value);
-}
-
-void putIfSet(Json& out, const char* key, const std::optional<QDateTime>& value) {
-    if (value) out[key] = toStdString(value->toString(Qt::ISODateWithMs));
-}
-
 template <typename T>
 void apply(std::optional<T>& field, const std::optional<std::optional<T>>& change) {
     if (change) field = *change;

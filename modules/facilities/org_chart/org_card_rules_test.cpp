@@ -7,7 +7,7 @@
 namespace nuvra {
 namespace {
 
-FacilityOrgNodeDTO unit(const char* type, const QString& name, int depth = 2, bool parent = true) {
+FacilityOrgNodeDTO cardUnit(const char* type, const QString& name, int depth = 2, bool parent = true) {
     FacilityOrgNodeDTO node;
     node.id = QStringLiteral("u");
     node.nodeType = QString::fromLatin1(type);
@@ -49,17 +49,17 @@ TEST(OrgCardRules, IconsTestEveryTypeBeforeAnyKeyword) {
 
 TEST(OrgCardRules, PalettesPutTopLevelFirstAndTeamsBeforeUnits) {
     const design::ControlTheme theme = design::ControlTheme::builtInLight();
-    const FacilityOrgNodeDTO topDepartment = unit("DEPARTMENT", "Quality", 0, false);
+    const FacilityOrgNodeDTO topDepartment = cardUnit("DEPARTMENT", "Quality", 0, false);
     EXPECT_TRUE(isTopLevelCard(topDepartment));
     EXPECT_EQ(orgCardPalette(topDepartment, true, theme).background, QColor("#0F2642"));
-    EXPECT_EQ(orgCardPalette(unit("DEPARTMENT", "Quality"), false, theme).background, QColor("#1565C0"));
+    EXPECT_EQ(orgCardPalette(cardUnit("DEPARTMENT", "Quality"), false, theme).background, QColor("#1565C0"));
     // A UNIT named with the team keyword: labelled Unit, coloured as a team.
-    const FacilityOrgNodeDTO teamNamedUnit = unit("UNIT", QStringLiteral("فريق الابتكار"));
+    const FacilityOrgNodeDTO teamNamedUnit = cardUnit("UNIT", QStringLiteral("فريق الابتكار"));
     EXPECT_EQ(orgCardPalette(teamNamedUnit, false, theme).background, QColor("#D84315"));
-    EXPECT_EQ(orgCardPalette(unit("LAB", "IT Support", 1), false, theme).background, QColor("#1976D2"));
-    EXPECT_EQ(orgCardPalette(unit("LAB", "IT Support", 2), false, theme).background,
+    EXPECT_EQ(orgCardPalette(cardUnit("LAB", "IT Support", 1), false, theme).background, QColor("#1976D2"));
+    EXPECT_EQ(orgCardPalette(cardUnit("LAB", "IT Support", 2), false, theme).background,
               theme.surfaceContainer.value_or(theme.surface));
-    const OrgCardPalette division = orgCardPalette(unit("DIVISION", "Ops"), false, theme);
+    const OrgCardPalette division = orgCardPalette(cardUnit("DIVISION", "Ops"), false, theme);
     EXPECT_EQ(division.badgeText, QColor("#E0F7FA"));
     EXPECT_NEAR(division.badgeBackground.alphaF(), 0.2, 0.01);
 }
@@ -68,7 +68,7 @@ TEST(OrgCardRules, ChildrenCountAndSubtitle) {
     EXPECT_EQ(orgCardChildrenText(0, false), "");
     EXPECT_EQ(orgCardChildrenText(3, false), "3 subs");
     EXPECT_EQ(orgCardChildrenText(3, true), QStringLiteral("3 فروع"));
-    FacilityOrgNodeDTO node = unit("UNIT", "x");
+    FacilityOrgNodeDTO node = cardUnit("UNIT", "x");
     node.code = QString();
     EXPECT_EQ(orgCardSubtitle(node), "");
     node.code = QStringLiteral("C1");

@@ -7,7 +7,7 @@
 namespace nuvra {
 namespace {
 
-FacilityOrgNodeDTO unit(const char* id, std::optional<QString> parent = std::nullopt) {
+FacilityOrgNodeDTO graphUnit(const char* id, std::optional<QString> parent = std::nullopt) {
     FacilityOrgNodeDTO dto;
     dto.id = QString::fromUtf8(id);
     dto.name = dto.id;
@@ -32,17 +32,20 @@ TEST(OrgChartGraph, BuildTable) {
     };
     const Case cases[] = {
         {"no units", {}, {}, {}},
-        {"one unit", {unit("a")}, {"a", root}, {root + ">a"}},
-        {"orphan", {unit("a"), unit("b", "gone")}, {"a", "b", root}, {root + ">a", root + ">b"}},
-        {"empty parent", {unit("a", "")}, {"a", root}, {root + ">a"}},
-        {"child before parent", {unit("c", "p"), unit("p")}, {"c", "p", root}, {"p>c", root + ">p"}},
-        {"two-unit cycle", {unit("x"), unit("a", "b"), unit("b", "a")}, {"x", "a", "b", root}, {"a>b", root + ">x", root + ">a"}},
-        {"self parent", {unit("s", "s"), unit("t", "s")}, {"s", "t", root}, {"s>t", root + ">s"}},
+        {"one unit", {graphUnit("a")}, {"a", root}, {root + ">a"}},
+        {"orphan", {graphUnit("a"), graphUnit("b", "gone")}, {"a", "b", root}, {root + ">a", root + ">b"}},
+        {"empty parent", {graphUnit("a", "")}, {"a", root}, {root + ">a"}},
+        {"child before parent", {graphUnit("c", "p"), graphUnit("p")}, {"c", "p", root}, {"p>c", root + ">p"}},
+        {"two-unit cycle",
+         {graphUnit("x"), graphUnit("a", "b"), graphUnit("b", "a")},
+         {"x", "a", "b", root},
+         {"a>b", root + ">x", root + ">a"}},
+        {"self parent", {graphUnit("s", "s"), graphUnit("t", "s")}, {"s", "t", root}, {"s>t", root + ">s"}},
         {"cycle entered from outside",
-         {unit("k", "m"), unit("m", "n"), unit("n", "m")},
+         {graphUnit("k", "m"), graphUnit("m", "n"), graphUnit("n", "m")},
          {"k", "m", "n", root},
          {"m>k", "m>n", root + ">m"}},
-        {"repeated id", {unit("a"), unit("a", "z")}, {"a", root}, {root + ">a"}},
+        {"repeated id", {graphUnit("a"), graphUnit("a", "z")}, {"a", root}, {root + ">a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +68,7 @@ TEST(OrgChartGraph, BuildTable) {
 }
 
 TEST(OrgChartGraph, TheFacilityRootRecord) {
-    const OrgChartGraph named = buildOrgChartGraph({unit("a")}, QStringLiteral("f1"), QStringLiteral("Central Laboratory"));
+    const OrgChartGraph named = buildOrgChartGraph({graphUnit("a")}, QStringLiteral("f1"), QStringLiteral("Central Laboratory"));
     const FacilityOrgNodeDTO rootRecord = named.records.value(kFacilityRootId);
     EXPECT_EQ(rootRecord.name, "Central Laboratory");
     EXPECT_EQ(rootRecord.facilityId, "f1");
@@ -74,7 +77,7 @@ TEST(OrgChartGraph, TheFacilityRootRecord) {
     EXPECT_EQ(rootRecord.childrenCount, 1);
     EXPECT_EQ(rootRecord.description, QStringLiteral("الهيكل الإداري للمنشأة"));
     EXPECT_FALSE(rootRecord.parentId);
-    const OrgChartGraph unnamed = buildOrgChartGraph({unit("a")}, QStringLiteral("f1"), QString());
+    const OrgChartGraph unnamed = buildOrgChartGraph({graphUnit("a")}, QStringLiteral("f1"), QString());
     EXPECT_EQ(unnamed.records.value(kFacilityRootId).name, QStringLiteral("المنشأة الحالية"));
 }
 

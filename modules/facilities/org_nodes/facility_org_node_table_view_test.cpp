@@ -10,7 +10,7 @@ namespace {
 using design::NuvraSortDirection;
 using design::NuvraTableSort;
 
-FacilityOrgNodeDTO unit(const char* code, const char* name = "n", bool active = true, const char* type = "UNIT") {
+FacilityOrgNodeDTO tableUnit(const char* code, const char* name = "n", bool active = true, const char* type = "UNIT") {
     FacilityOrgNodeDTO node;
     node.id = QString::fromLatin1(code);
     node.code = QString::fromLatin1(code);
@@ -27,8 +27,8 @@ QStringList codes(const std::vector<FacilityOrgNodeDTO>& nodes) {
 }
 
 TEST(OrgNodeTable, SortsByCharacterCodeAndActiveFirst) {
-    const std::vector<FacilityOrgNodeDTO> page = {unit("a9", "z", false), unit("B", "y"), unit("a10", "x", false),
-                                                  unit("a", "w")};
+    const std::vector<FacilityOrgNodeDTO> page = {tableUnit("a9", "z", false), tableUnit("B", "y"), tableUnit("a10", "x", false),
+                                                  tableUnit("a", "w")};
     struct Case {
         std::optional<NuvraTableSort> sort;
         QStringList expected;

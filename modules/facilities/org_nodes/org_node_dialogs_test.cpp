@@ -1,6 +1,7 @@
 // The unit form and the move dialog over the scripted test back end: what
 // they offer, what they send, and how a refusal leaves them.
 
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "modules/facilities/org_nodes/facility_org_node_form_modal.h"
 #include "modules/facilities/org_nodes/facility_org_node_move_modal.h"
 #include "modules/facilities/org_nodes/org_node_types.h"
@@ -21,14 +22,14 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kNodeRegistry;
+
 using testing::waitUntil;
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
-const QString kTree = kRegistry + QStringLiteral("tree/");
+const QString kTree = kNodeRegistry + QStringLiteral("tree/");
 
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
-
-Json unit(const char* id, const char* type, const char* code, Json parent = nullptr) {
+Json unitJson(const char* id, const char* type, const char* code, Json parent = nullptr) {
     return Json{{"id", id}, {"node_type", type}, {"code", code}, {"name", std::string(code) + " name"}, {"parent_id", parent}};
 }
 
@@ -36,14 +37,14 @@ class OrgNodeDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        backend.on("GET", kRegistry)
+        backend.on("GET", kNodeRegistry)
             .reply(200, envelope({{"results", Json::array()}, {"count", 0}, {"page", 1}, {"page_size", 20}, {"total_pages", 1}}));
         backend.on("GET", kTree)
-            .reply(200,
-                   envelope({{"facility_id", "f1"},
-                             {"nodes",
-                              {unit("d1", "DEPARTMENT", "D1"), unit("s1", "SECTION", "S1", "d1"), unit("t1", "TEAM", "T1", "s1"),
-                               unit("u1", "UNIT", "U1", "s1"), unit("__facility_root__", "FACILITY_ROOT", "FAC")}}}));
+            .reply(200, envelope({{"facility_id", "f1"},
+                                  {"nodes",
+                                   {unitJson("d1", "DEPARTMENT", "D1"), unitJson("s1", "SECTION", "S1", "d1"),
+                                    unitJson("t1", "TEAM", "T1", "s1"), unitJson("u1", "UNIT", "U1", "s1"),
+                                    unitJson("__facility_root__", "FACILITY_ROOT", "FAC")}}}));
         service = std::make_unique<FacilityOrgNodeRegistryUiService>(
             FacilityOrgNodeApiClient(testing::clientOn(backend.baseUrl())), QStringLiteral("f1"));
         ASSERT_TRUE(waitUntil([&] { return !service->isLoading() && service->treeNodes().size() == 5; }));
@@ -81,7 +82,7 @@ TEST_F(OrgNodeDialogs, TheFormOffersNoTeamAndNoRootAndFallsBackToTheTopLevel) {
 }
 
 TEST_F(OrgNodeDialogs, CreateSendsTrimmedTextsOnceAndARefusalKeepsTheValues) {
-    auto& creating = backend.on("POST", kRegistry)
+    auto& creating = backend.on("POST", kNodeRegistry)
                          .reply(400, Json{{"success", false}, {"code", "CODE_TAKEN"}, {"message", "The code is taken."}})
                          .hold();
     FacilityOrgNodeFormModal form(service.get(), "f1", std::nullopt, QStringLiteral("s1"));
@@ -101,7 +102,7 @@ TEST_F(OrgNodeDialogs, CreateSendsTrimmedTextsOnceAndARefusalKeepsTheValues) {
     ASSERT_TRUE(waitUntil([&] { return creating.heldCount() == 1; }));
     EXPECT_TRUE(form.isSubmitting());
     EXPECT_FALSE(form.codeField()->isEnabled());
-    EXPECT_EQ(backend.requestsTo("POST", kRegistry).size(), 1u);
+    EXPECT_EQ(backend.requestsTo("POST", kNodeRegistry).size(), 1u);
     EXPECT_EQ(sentBody(), (Json{{"facility_id", "f1"},
                                 {"node_type", "UNIT"},
                                 {"code", "U-2"},
@@ -121,7 +122,7 @@ TEST_F(OrgNodeDialogs, CreateSendsTrimmedTextsOnceAndARefusalKeepsTheValues) {
 }
 
 TEST_F(OrgNodeDialogs, EditSendsNameAndDescriptionOnlyAndCloses) {
-    backend.on("PATCH", kRegistry + "t1/").reply(200, envelope(unit("t1", "TEAM", "T1", "s1")));
+    backend.on("PATCH", kNodeRegistry + "t1/").reply(200, envelope(unitJson("t1", "TEAM", "T1", "s1")));
     FacilityOrgNodeDTO team = service->treeNodes()[2];
     FacilityOrgNodeFormModal form(service.get(), "f1", team, std::nullopt);
     form.show();
@@ -132,12 +133,12 @@ TEST_F(OrgNodeDialogs, EditSendsNameAndDescriptionOnlyAndCloses) {
     form.nameField()->setText(QStringLiteral(" Team B "));
     press(form.saveButton());
     ASSERT_TRUE(waitUntil([&] { return form.result() == QDialog::Accepted; }));
-    ASSERT_FALSE(backend.requestsTo("PATCH", kRegistry + "t1/").empty());
+    ASSERT_FALSE(backend.requestsTo("PATCH", kNodeRegistry + "t1/").empty());
     EXPECT_EQ(sentBody(), (Json{{"name", "Team B"}}));
 }
 
 TEST_F(OrgNodeDialogs, MoveOffersDescendantsNotItselfAndWaitsForAChange) {
-    backend.on("POST", kRegistry + "s1/move/")
+    backend.on("POST", kNodeRegistry + "s1/move/")
         .reply(400, Json{{"success", false}, {"code", "INVALID_PARENT"}, {"message", "No."}});
     FacilityOrgNodeMoveModal dialog(service.get(), service->treeNodes()[1]);
     dialog.show();
@@ -153,7 +154,7 @@ TEST_F(OrgNodeDialogs, MoveOffersDescendantsNotItselfAndWaitsForAChange) {
     EXPECT_TRUE(dialog.isVisible());
 
     // A unit whose parent is no candidate starts at the top level and must change first.
-    backend.on("POST", kRegistry + "u1/move/").reply(200, envelope(unit("u1", "UNIT", "U1")));
+    backend.on("POST", kNodeRegistry + "u1/move/").reply(200, envelope(unitJson("u1", "UNIT", "U1")));
     FacilityOrgNodeDTO underTeam = service->treeNodes()[3];
     underTeam.parentId = QStringLiteral("t1");
     FacilityOrgNodeMoveModal second(service.get(), underTeam);
@@ -165,7 +166,7 @@ TEST_F(OrgNodeDialogs, MoveOffersDescendantsNotItselfAndWaitsForAChange) {
     EXPECT_FALSE(third.moveButton()->isEnabled());
     press(second.moveButton());
     ASSERT_TRUE(waitUntil([&] { return second.result() == QDialog::Accepted; }));
-    EXPECT_EQ(Json::parse(backend.requestsTo("POST", kRegistry + "u1/move/").front().body.toStdString()),
+    EXPECT_EQ(Json::parse(backend.requestsTo("POST", kNodeRegistry + "u1/move/").front().body.toStdString()),
               (Json{{"new_parent_id", nullptr}}));
 }
 

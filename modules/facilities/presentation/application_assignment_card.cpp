@@ -21,10 +21,6 @@ using namespace design;
 
 namespace {
 
-QString canonicalName(const FacilityAvailableApplicationDTO& application) {
-    return application.nameAr.isEmpty() ? application.nameEn : application.nameAr;
-}
-
 QLabel* badge(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("workLaunchBadge"));

@@ -53,7 +53,7 @@ NuvraTextField* requiredField(const char* label, const char* hint, const char* h
     return field;
 }
 
-QLabel* boldLabel(const char* key) { return facilityTextLabel(facTr(QString::fromLatin1(key)), 0, true); }
+QLabel* boldKeyLabel(const char* key) { return facilityTextLabel(facTr(QString::fromLatin1(key)), 0, true); }
 
 QWidget* scrolled(QWidget* content) {
     auto* scroll = new QScrollArea;
@@ -155,10 +155,10 @@ QWidget* CreateFacilityWizardPage::buildStep2TypeAndCategory() {
     auto* step = new QWidget;
     step->setObjectName(QStringLiteral("wizardStepTypeAndCategory"));
     auto* column = new QVBoxLayout(step);
-    column->addWidget(boldLabel("lblFacilityType"));
+    column->addWidget(boldKeyLabel("lblFacilityType"));
     typeStep_ = new QVBoxLayout;
     column->addLayout(typeStep_);
-    column->addWidget(boldLabel("lblFacilityCategory"));
+    column->addWidget(boldKeyLabel("lblFacilityCategory"));
     NuvraDropdown<QString>::Params category;
     category.options = {{QStringLiteral("General"), facTr(QStringLiteral("lblCatGeneral"))},
                         {QStringLiteral("Specialized"), facTr(QStringLiteral("lblCatSpecialized"))}};
@@ -220,7 +220,7 @@ void CreateFacilityWizardPage::showStep(int step) {
         auto* verified = new IconView;
         verified->setIcon(QStringLiteral("verified"), 22, controlThemeFor(this).primary);
         heading->addWidget(verified);
-        heading->addWidget(boldLabel("lblSummary"), 1);
+        heading->addWidget(boldKeyLabel("lblSummary"), 1);
         reviewColumn_->addLayout(heading);
         reviewColumn_->addWidget(summaryRow("lblFacilityCode", code_->text().trimmed()));
         reviewColumn_->addWidget(summaryRow("lblFacilityName", name_->text().trimmed()));

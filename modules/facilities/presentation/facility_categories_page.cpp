@@ -18,7 +18,7 @@ using namespace design;
 
 namespace {
 
-QLabel* textLabel(const QString& text, int pointDelta = 0, bool bold = false) {
+QLabel* wrappedTextLabel(const QString& text, int pointDelta = 0, bool bold = false) {
     QLabel* label = facilityTextLabel(text, pointDelta, bold);
     label->setWordWrap(true);
     return label;
@@ -74,7 +74,7 @@ QWidget* FacilityCategoriesPage::buildList() const {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(textLabel(facTr(QStringLiteral("titleFacilityCategories")), 6, true));
+    column->addWidget(wrappedTextLabel(facTr(QStringLiteral("titleFacilityCategories")), 6, true));
     auto* list = new QWidget;
     auto* lines = new QVBoxLayout(list);
     for (const FacilityCategoryDTO& category : categories_) {
@@ -82,10 +82,10 @@ QWidget* FacilityCategoriesPage::buildList() const {
         line->setObjectName(QStringLiteral("facilityCategory"));
         auto* row = new QHBoxLayout(line);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(textLabel(category.name, 0, true));
-        texts->addWidget(textLabel(category.description));
+        texts->addWidget(wrappedTextLabel(category.name, 0, true));
+        texts->addWidget(wrappedTextLabel(category.description));
         row->addLayout(texts, 1);
-        row->addWidget(textLabel(QString::number(category.facilitiesCount), 0, true));
+        row->addWidget(wrappedTextLabel(QString::number(category.facilitiesCount), 0, true));
         lines->addWidget(line);
     }
     NuvraCardParams card;

@@ -21,10 +21,6 @@ using namespace design;
 
 namespace {
 
-QLabel* textLabel(const QString& text, int pointDelta = 0, bool bold = false) {
-    return facilityTextLabel(text, pointDelta, bold);
-}
-
 QWidget* raised(QWidget* body) {
     NuvraCardParams card;
     card.style.variant = NuvraCardVariant::raised;
@@ -37,10 +33,10 @@ QWidget* figureCard(const char* icon, qint64 value, const char* labelKey, const 
     auto* glyph = new IconView;
     glyph->setIcon(QString::fromLatin1(icon), 28, controlThemeFor(nullptr).primary);
     column->addWidget(glyph);
-    QLabel* number = textLabel(QString::number(value), 8, true);
+    QLabel* number = facilityTextLabel(QString::number(value), 8, true);
     number->setObjectName(QString::fromLatin1(objectName));
     column->addWidget(number);
-    column->addWidget(textLabel(facTr(QString::fromLatin1(labelKey))));
+    column->addWidget(facilityTextLabel(facTr(QString::fromLatin1(labelKey))));
     return raised(body);
 }
 
@@ -94,14 +90,14 @@ QWidget* FacilityDashboardPage::buildFigures() const {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(textLabel(facTr(QStringLiteral("titleFacilityDashboard")), 6, true));
+    column->addWidget(facilityTextLabel(facTr(QStringLiteral("titleFacilityDashboard")), 6, true));
     auto* figures = new QHBoxLayout;
     figures->addWidget(figureCard("apartment", stats.totalFacilities, "lblTotalFacilities", "figureTotal"));
     figures->addWidget(figureCard("check_circle", stats.activeFacilities, "lblActiveFacilities", "figureActive"));
     figures->addWidget(figureCard("hourglass_empty", stats.pendingFacilities, "lblPendingFacilities", "figurePending"));
     figures->addWidget(figureCard("group", stats.totalAssignedUsers, "lblTotalAssignedUsers", "figureUsers"));
     column->addLayout(figures);
-    column->addWidget(textLabel(facTr(QStringLiteral("lblRecentFacilities")), 3, true));
+    column->addWidget(facilityTextLabel(facTr(QStringLiteral("lblRecentFacilities")), 3, true));
     auto* recent = new QWidget;
     recent->setObjectName(QStringLiteral("recentFacilities"));
     auto* lines = new QVBoxLayout(recent);
@@ -110,10 +106,10 @@ QWidget* FacilityDashboardPage::buildFigures() const {
         line->setObjectName(QStringLiteral("recentFacility"));
         auto* row = new QHBoxLayout(line);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(textLabel(facility.name, 0, true));
-        texts->addWidget(textLabel(facility.code + QStringLiteral(" • ") + facility.type));
+        texts->addWidget(facilityTextLabel(facility.name, 0, true));
+        texts->addWidget(facilityTextLabel(facility.code + QStringLiteral(" • ") + facility.type));
         row->addLayout(texts, 1);
-        row->addWidget(textLabel(facility.status));
+        row->addWidget(facilityTextLabel(facility.status));
         lines->addWidget(raised(line));
     }
     column->addWidget(recent);

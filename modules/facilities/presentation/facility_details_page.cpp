@@ -34,18 +34,10 @@ namespace {
 const QStringList kStatuses = {QStringLiteral("ACTIVE"), QStringLiteral("INACTIVE"), QStringLiteral("SUSPENDED"),
                                QStringLiteral("PENDING")};
 
-FacilityService& service() { return FacilitiesFacade::instance().facilityService(); }
-
 QLabel* plain(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QWidget* raisedCard(QWidget* body) {
-    NuvraCardParams card;
-    card.style.variant = NuvraCardVariant::raised;
-    return new NuvraCard(body, card);
 }
 
 std::optional<QString> nonEmpty(const QString& text) {
@@ -67,7 +59,7 @@ QCoro::Task<> FacilityDetailsPage::loadData() {
     QPointer<FacilityDetailsPage> self(this);
     std::vector<FacilityTypeDTO> types;
     try {
-        auto fetching = service().getFacilityTypes();
+        auto fetching = FacilitiesFacade::instance().facilityService().getFacilityTypes();
         types = co_await std::move(fetching);
     } catch (...) {
         // The type choice then offers the facility's own type only.
@@ -77,13 +69,13 @@ QCoro::Task<> FacilityDetailsPage::loadData() {
     try {
         QString id = arguments_.facilityId;
         if (id.isEmpty()) {
-            auto listing = service().load(FacilityFilter::firstPage(10));
+            auto listing = FacilitiesFacade::instance().facilityService().load(FacilityFilter::firstPage(10));
             const RegistryResult<FacilityDTO> first = co_await std::move(listing);
             if (!first.items.empty()) id = first.items.front().id;
         }
         // Without an id there is nothing to ask for: the not-found view shows.
         if (!id.isEmpty()) {
-            auto reading = service().getFacility(id);
+            auto reading = FacilitiesFacade::instance().facilityService().getFacility(id);
             loaded = co_await std::move(reading);
         }
     } catch (...) {
@@ -216,7 +208,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
     auto* studioButton = new NuvraButton(studio);
     studioButton->setObjectName(QStringLiteral("btnPortalStudio"));
     row->addWidget(studioButton);
-    return raisedCard(body);
+    return facilityRaisedCard(body);
 }
 
 QWidget* FacilityDetailsPage::buildBasicInfoTab() {
@@ -250,7 +242,7 @@ QWidget* FacilityDetailsPage::buildBasicInfoTab() {
     renderBasic();
     auto* tab = new QWidget;
     auto* outer = new QVBoxLayout(tab);
-    outer->addWidget(raisedCard(body));
+    outer->addWidget(facilityRaisedCard(body));
     return tab;
 }
 
@@ -358,7 +350,7 @@ QCoro::Task<> FacilityDetailsPage::saveFacilityChanges(QString successMessage) {
     const FacilityFormValues sent = currentValues();
     const FacilityDTO edited = facility_->copyWith(facilityFormChanges(shown_, sent));
     try {
-        auto updating = service().updateFacility(edited);
+        auto updating = FacilitiesFacade::instance().facilityService().updateFacility(edited);
         const FacilityDTO saved = co_await std::move(updating);
         if (!self) co_return;
         facility_ = saved;

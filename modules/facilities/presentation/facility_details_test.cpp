@@ -17,6 +17,7 @@
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -145,14 +146,6 @@ protected:
     QByteArray origin;
 };
 
-QString artifactsFolder() {
-    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(QStringLiteral("facilities"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
 QByteArray pngBytes() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(QColor(20, 90, 200));
@@ -204,7 +197,7 @@ TEST_F(FacilityDetails, OpensTheLaboratorySavesThePhoneAndTheLogoAndShowsEachTab
             QCoreApplication::processEvents();
             const QImage image = page.grab().toImage();
             ASSERT_FALSE(image.isNull());
-            const QString path = QDir(artifactsFolder())
+            const QString path = QDir(nuvra::testing::artifactsDir(QStringLiteral("facilities")))
                                      .filePath(QStringLiteral("details_tab%1_").arg(tab + 1) + language + QStringLiteral(".png"));
             EXPECT_TRUE(image.save(path)) << path.toStdString();
         }

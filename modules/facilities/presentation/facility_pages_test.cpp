@@ -36,6 +36,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,19 +61,11 @@ using nuvra::testing::RecordedRequest;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QString artifactsFolder() {
-    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(QStringLiteral("facilities"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void saveShot(QWidget& widget, const QString& name) {
     QCoreApplication::processEvents();
     const QImage image = widget.grab().toImage();
     ASSERT_FALSE(image.isNull());
-    const QString path = QDir(artifactsFolder()).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(nuvra::testing::artifactsDir(QStringLiteral("facilities"))).filePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 

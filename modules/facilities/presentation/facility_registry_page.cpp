@@ -40,8 +40,6 @@ constexpr int kCardMaxWidth = 380;
 
 QString label(const char* key) { return facTr(QString::fromLatin1(key)); }
 
-FacilityService& service() { return FacilitiesFacade::instance().facilityService(); }
-
 FacilityFilter initialFilter() {
     FacilityFilter filter = FacilityFilter::firstPage(kRegistryPageSize);
     filter.organizationId = registryOrganizationId(PlatformIdentityRuntime::instance().currentContext());
@@ -80,13 +78,15 @@ QLabel* plainLabel(const QString& text, int lines = 1) {
 FacilityRegistryPage::FacilityRegistryPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("facilityRegistryPage"));
     controller_ = new FacilityRegistryController(
-        [](QString action, QStringList ids) { return service().performBulkAction(std::move(action), std::move(ids)); },
+        [](QString action, QStringList ids) {
+            return FacilitiesFacade::instance().facilityService().performBulkAction(std::move(action), std::move(ids));
+        },
         initialFilter(),
         [](const FacilityFilter& filter, const RegistryFilterChange& change) {
             return filter.copyWith({.page = change.page, .ordering = change.ordering, .search = change.search});
         },
-        [](FacilityFilter filter) { return service().load(std::move(filter)); }, QStringLiteral("Facility Registry"), nullptr,
-        this);
+        [](FacilityFilter filter) { return FacilitiesFacade::instance().facilityService().load(std::move(filter)); },
+        QStringLiteral("Facility Registry"), nullptr, this);
 
     frame_ = new QStackedWidget;
     auto* outer = new QVBoxLayout(this);

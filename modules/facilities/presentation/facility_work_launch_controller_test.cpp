@@ -1,6 +1,7 @@
 #include "modules/facilities/presentation/facility_work_launch_controller.h"
 
 #include "modules/facilities/infrastructure/api_facility_work_launch_repository.h"
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "modules/facilities/services/facility_service.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -11,18 +12,18 @@
 namespace nuvra::facilities {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kRegistry;
+
 using nuvra::testing::runTask;
 using nuvra::testing::ScriptedResponse;
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
 const QString kAvailable = QStringLiteral("/api/v1/organizations/applications/");
 
 QString applicationsOf(const char* facility) {
     return QStringLiteral("/api/v1/organizations/facilities/%1/applications/").arg(QLatin1String(facility));
 }
 QString configOf(const char* facility) { return applicationsOf(facility) + QStringLiteral("work-launch-config/"); }
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 Json configWith(const char* facility, Json assignments) {
     return envelope(Json{{"facility_id", facility}, {"assigned_applications", std::move(assignments)}});

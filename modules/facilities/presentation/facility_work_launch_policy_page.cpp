@@ -2,7 +2,9 @@
 
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/presentation/application_assignment_card.h"
+#include "modules/facilities/presentation/facility_page_states.h"
 #include "modules/facilities/presentation/presentation_customization_dialog.h"
+#include "modules/facilities/presentation/work_launch_rules.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -42,23 +44,13 @@ constexpr int kGridGap = 16;
 
 QString nameOrId(const FacilityWorkLaunchItemDTO& facility) { return facility.name.isEmpty() ? facility.id : facility.name; }
 
-QString canonicalName(const FacilityAvailableApplicationDTO& application) {
-    return application.nameAr.isEmpty() ? application.nameEn : application.nameAr;
-}
-
 // A label whose module text follows the language.
 template <typename L>
 L* followText(L* label, QString key, QString fallback) {
     return retranslated(label, [key, fallback](L* shown) { shown->setText(facTr(key, fallback)); });
 }
 
-NuvraCard* raisedCard(QWidget* child) {
-    NuvraCardParams params;
-    params.style.variant = NuvraCardVariant::raised;
-    return new NuvraCard(child, params);
-}
-
-QLabel* boldLabel(double scale = 1.0) {
+QLabel* boldScaledLabel(double scale = 1.0) {
     auto* label = new QLabel;
     QFont font = label->font();
     font.setBold(true);
@@ -141,7 +133,7 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     emptyColumn->addWidget(followText(new QLabel, QStringLiteral("eaFacAppsEmptySearch"),
                                       QStringLiteral("لم يتم العثور على تطبيقات مطابقة لمعايير البحث")),
                            0, Qt::AlignHCenter);
-    empty_ = raisedCard(emptyBody);
+    empty_ = facilityRaisedCard(emptyBody);
     empty_->setObjectName(QStringLiteral("workLaunchEmpty"));
     dataColumn->addWidget(empty_);
     column->addWidget(data_);
@@ -168,7 +160,8 @@ QWidget* FacilityWorkLaunchPolicyPage::buildHeader() {
     hub->setDisc(disc, 10);
     row->addWidget(hub, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(followText(boldLabel(1.4), QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")));
+    titles->addWidget(
+        followText(boldScaledLabel(1.4), QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")));
     auto* subtitle = followText(new QLabel, QStringLiteral("eaFacAppsSubtitle"),
                                 QStringLiteral("إدارة وتخصيص التطبيقات المؤسسية المصرحة للمنشأة المحددة وتفعيل وصول "
                                                "المستخدمين إليها"));
@@ -190,7 +183,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildFacilitySelector() {
     auto* building = new IconView;
     building->setIcon(QStringLiteral("business"), 20, theme.primary);
     titleRow->addWidget(building);
-    titleRow->addWidget(followText(boldLabel(), QStringLiteral("eaFacAppsSelectFacility"), QStringLiteral("اختر المنشأة")));
+    titleRow->addWidget(followText(boldScaledLabel(), QStringLiteral("eaFacAppsSelectFacility"), QStringLiteral("اختر المنشأة")));
     titleRow->addStretch(1);
     selectedChip_ = new QLabel;
     selectedChip_->setObjectName(QStringLiteral("workLaunchSelectedFacility"));
@@ -201,7 +194,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildFacilitySelector() {
     selector_ = new NuvraDropdown<QString>({}, [](const QString& id) { return id; });
     selector_->setObjectName(QStringLiteral("workLaunchFacilitySelector"));
     column->addWidget(selector_);
-    return raisedCard(body);
+    return facilityRaisedCard(body);
 }
 
 QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
@@ -216,8 +209,8 @@ QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
     building->setDisc(disc, 16);
     column->addWidget(building, 0, Qt::AlignHCenter);
     column->addWidget(
-        followText(boldLabel(1.2), QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")), 0,
-        Qt::AlignHCenter);
+        followText(boldScaledLabel(1.2), QStringLiteral("eaFacAppsNoFacilitySelectedTitle"), QStringLiteral("اختر منشأة للبدء")),
+        0, Qt::AlignHCenter);
     auto* subtitle = followText(new QLabel, QStringLiteral("eaFacAppsNoFacilitySelectedSubtitle"),
                                 QStringLiteral("يرجى اختيار إحدى منشآت المؤسسة من القائمة أعلاه لاستعراض تطبيقاتها "
                                                "وتخصيص الصلاحيات لها."));
@@ -234,7 +227,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildPrompt() {
     auto* flow = new FlowLayout(promptChips_, 8, 8);
     flow->setCentredAlong(true);
     column->addWidget(promptChips_);
-    prompt_ = raisedCard(body);
+    prompt_ = facilityRaisedCard(body);
     prompt_->setObjectName(QStringLiteral("workLaunchPrompt"));
     return prompt_;
 }
@@ -283,7 +276,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildFilterToolbar() {
         flow->addWidget(chip);
         tabChips_.push_back(chip);
     }
-    return raisedCard(body);
+    return facilityRaisedCard(body);
 }
 
 void FacilityWorkLaunchPolicyPage::setActiveTab(AppFilterTab tab) {

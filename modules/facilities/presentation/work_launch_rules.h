@@ -28,4 +28,9 @@ std::vector<FacilityAvailableApplicationDTO> listedApplications(
     const std::vector<FacilityAvailableApplicationDTO>& applications,
     const QHash<QString, FacilityApplicationAssignmentDTO>& assignments, AppFilterTab tab, const QString& searchQuery);
 
+// The application's name as the registry holds it: Arabic, else English.
+inline QString canonicalName(const FacilityAvailableApplicationDTO& application) {
+    return application.nameAr.isEmpty() ? application.nameEn : application.nameAr;
+}
+
 }  // namespace nuvra::facilities

@@ -1,5 +1,6 @@
 #include "modules/facilities/services/facility_org_node_registry_ui_service.h"
 
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -11,13 +12,13 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kNodeRegistry;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
-const QString kTree = kRegistry + QStringLiteral("tree/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+const QString kTree = kNodeRegistry + QStringLiteral("tree/");
 
 Json page(Json results, int count, int totalPages = 1) {
     return envelope(
@@ -28,7 +29,7 @@ class OrgNodeService : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        backend.on("GET", kRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 1));
+        backend.on("GET", kNodeRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 1));
         backend.on("GET", kTree)
             .reply(200,
                    envelope({{"facility_id", "f1"},
@@ -58,7 +59,7 @@ TEST_F(OrgNodeService, AnEmptyFacilitySendsNothingUntilOneIsSet) {
     service->setFacility(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
     EXPECT_EQ(backend.requestsTo("GET", kTree).front().rawQuery, QStringLiteral("facility_id=f1"));
-    EXPECT_EQ(backend.requestsTo("GET", kRegistry).front().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f1"));
+    EXPECT_EQ(backend.requestsTo("GET", kNodeRegistry).front().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f1"));
     EXPECT_EQ(service->registry().items.size(), 1u);
     ASSERT_EQ(service->treeNodes().size(), 3u);
     // Only units without a parent id are expanded; an empty parent id counts as a parent.
@@ -85,8 +86,8 @@ TEST_F(OrgNodeService, AFacilityChangeGoesBackToPageOneAndClearsTheSelection) {
     EXPECT_TRUE(service->expandedIds().isEmpty());
     EXPECT_EQ(service->filter().page, 1);
     EXPECT_EQ(service->filter().facilityId, "f2");
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kRegistry).size() == 2 && idle(*service); }));
-    EXPECT_EQ(backend.requestsTo("GET", kRegistry).back().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f2"));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kNodeRegistry).size() == 2 && idle(*service); }));
+    EXPECT_EQ(backend.requestsTo("GET", kNodeRegistry).back().rawQuery, QStringLiteral("page=1&page_size=20&facility_id=f2"));
 }
 
 TEST_F(OrgNodeService, SelectionNotifiesEveryTime) {
@@ -105,7 +106,7 @@ TEST_F(OrgNodeService, FailuresKeepTheDataAndAWrongKindFailsTheWholeRead) {
     auto service = make(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return idle(*service) && service->treeNodes().size() == 3; }));
     backend.on("GET", kTree).reply(200, envelope({{"facility_id", "f1"}, {"nodes", {{{"id", 5}}}}}));
-    backend.on("GET", kRegistry).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kNodeRegistry).reply(500, Json{{"detail", "down"}});
     runTask(service->loadTree());
     EXPECT_TRUE(service->errorMessage());
     EXPECT_EQ(service->treeNodes().size(), 3u);
@@ -119,9 +120,10 @@ TEST_F(OrgNodeService, OverlappingLoadsKeepTheNewestAnswerAndCountWhatRuns) {
     auto service = make(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return idle(*service) && service->treeNodes().size() == 3; }));
     auto answer = [](Json data, int delayMs) { return testing::ScriptedResponse::json(200, std::move(data)).withDelay(delayMs); };
-    backend.on("GET", kRegistry).replySequence({answer(page({{{"id", "old"}}}, 1), 400), answer(page({{{"id", "new"}}}, 1), 0)});
+    backend.on("GET", kNodeRegistry)
+        .replySequence({answer(page({{{"id", "old"}}}, 1), 400), answer(page({{{"id", "new"}}}, 1), 0)});
     auto first = service->loadNodes();
-    ASSERT_TRUE(backend.waitForRequestsTo("GET", kRegistry, 2));
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kNodeRegistry, 2));
     // A tree load ends while the registry load still runs: still loading.
     runTask(service->loadTree());
     EXPECT_TRUE(service->isLoading());
@@ -160,13 +162,13 @@ TEST_F(OrgNodeService, TheActivityFilterReachesBothRequests) {
 // The registry queries after the first one, as sent.
 QStringList registryQueries(const testing::TestBackend& backend, size_t skip) {
     QStringList out;
-    const auto requests = backend.requestsTo("GET", kRegistry);
+    const auto requests = backend.requestsTo("GET", kNodeRegistry);
     for (size_t i = skip; i < requests.size(); ++i) out << requests[i].rawQuery;
     return out;
 }
 
 TEST_F(OrgNodeService, SettersNarrowTheQueryAndGoBackToPageOne) {
-    backend.on("GET", kRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 41, 3));
+    backend.on("GET", kNodeRegistry).reply(200, page({{{"id", "u1"}, {"name", "Quality"}}}, 41, 3));
     auto service = make(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
     const QString base = QStringLiteral("page_size=20&facility_id=f1");
@@ -207,7 +209,7 @@ TEST_F(OrgNodeService, SettersNarrowTheQueryAndGoBackToPageOne) {
     EXPECT_EQ(backend.requestCount(), 0);
     service->setViewMode(FacilityOrgNodeViewMode::table);
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 1 && idle(*service); }));
-    EXPECT_EQ(backend.requests().front().path, kRegistry);
+    EXPECT_EQ(backend.requests().front().path, kNodeRegistry);
     service->setViewMode(FacilityOrgNodeViewMode::tree);
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
     EXPECT_EQ(backend.requests().back().path, kTree);
@@ -215,10 +217,10 @@ TEST_F(OrgNodeService, SettersNarrowTheQueryAndGoBackToPageOne) {
 
 TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
     const Json unit{{"id", "u1"}, {"code", "QA"}, {"name", "Quality 2"}, {"parent_id", "a"}};
-    backend.on("POST", kRegistry).reply(201, envelope(unit));
-    backend.on("PATCH", kRegistry + "u1/").reply(200, envelope(unit));
-    backend.on("POST", kRegistry + "u1/move/").reply(200, envelope(unit));
-    backend.on("DELETE", kRegistry + "u1/").replyEmpty(204);
+    backend.on("POST", kNodeRegistry).reply(201, envelope(unit));
+    backend.on("PATCH", kNodeRegistry + "u1/").reply(200, envelope(unit));
+    backend.on("POST", kNodeRegistry + "u1/move/").reply(200, envelope(unit));
+    backend.on("DELETE", kNodeRegistry + "u1/").replyEmpty(204);
     auto service = make(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
     service->selectNode(service->registry().items.front());
@@ -235,7 +237,7 @@ TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
              return service->createNode(
                  {.facilityId = "f1", .nodeType = "UNIT", .code = " QA ", .name = " Q ", .parentId = "a", .description = "  "});
          },
-         "POST", kRegistry,
+         "POST", kNodeRegistry,
          Json{{"facility_id", "f1"},
               {"node_type", "UNIT"},
               {"code", "QA"},
@@ -246,10 +248,10 @@ TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
          [&] {
              return service->updateNode("u1", {" Quality 2 ", " Notes "});
          },
-         "PATCH", kRegistry + "u1/", Json{{"name", "Quality 2"}, {"description", "Notes"}}},
-        {"move to the top", [&] { return service->moveNode("u1", std::nullopt); }, "POST", kRegistry + "u1/move/",
+         "PATCH", kNodeRegistry + "u1/", Json{{"name", "Quality 2"}, {"description", "Notes"}}},
+        {"move to the top", [&] { return service->moveNode("u1", std::nullopt); }, "POST", kNodeRegistry + "u1/move/",
          Json{{"new_parent_id", nullptr}}},
-        {"delete", [&] { return service->deleteNode("u1"); }, "DELETE", kRegistry + "u1/", Json()},
+        {"delete", [&] { return service->deleteNode("u1"); }, "DELETE", kNodeRegistry + "u1/", Json()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +263,7 @@ TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
         EXPECT_EQ(sent.path, c.path);
         EXPECT_EQ(sent.body.isEmpty() ? Json() : Json::parse(sent.body.toStdString()), c.body);
         EXPECT_EQ(backend.requests()[1].path, kTree);
-        EXPECT_EQ(backend.requests()[2].path, kRegistry);
+        EXPECT_EQ(backend.requests()[2].path, kNodeRegistry);
         EXPECT_FALSE(service->isLoading());
     }
     // The edit and the move put the answer in the selection; the delete clears it.
@@ -269,9 +271,9 @@ TEST_F(OrgNodeService, WritesSendTheirBodiesThenReloadTreeAndRegistry) {
 }
 
 TEST_F(OrgNodeService, ARefusedWriteKeepsTheSelectionAndReloadsNothing) {
-    backend.on("DELETE", kRegistry + "u1/")
+    backend.on("DELETE", kNodeRegistry + "u1/")
         .reply(409, Json{{"success", false}, {"code", "NODE_HAS_CHILDREN"}, {"message", "Move its units first."}});
-    backend.on("PATCH", kRegistry + "u1/").reply(200, envelope({{"id", "u1"}, {"name", "Renamed"}}));
+    backend.on("PATCH", kNodeRegistry + "u1/").reply(200, envelope({{"id", "u1"}, {"name", "Renamed"}}));
     auto service = make(QStringLiteral("f1"));
     ASSERT_TRUE(waitUntil([&] { return backend.requestCount() == 2 && idle(*service); }));
     service->selectNode(service->registry().items.front());
@@ -286,7 +288,7 @@ TEST_F(OrgNodeService, ARefusedWriteKeepsTheSelectionAndReloadsNothing) {
     EXPECT_EQ(service->selectedNode()->name, "Renamed");
     EXPECT_FALSE(service->errorMessage());
     // Deleting another unit keeps the selection; a bad id is refused before sending.
-    backend.on("DELETE", kRegistry + "u2/").replyEmpty(204);
+    backend.on("DELETE", kNodeRegistry + "u2/").replyEmpty(204);
     EXPECT_TRUE(runTask(service->deleteNode("u2")));
     EXPECT_TRUE(service->selectedNode());
     const int before = backend.requestCount();

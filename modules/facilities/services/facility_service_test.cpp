@@ -1,5 +1,6 @@
 #include "modules/facilities/services/facility_service.h"
 
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "platform/common/error_text.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -10,11 +11,10 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kRegistry;
+
 using testing::runTask;
-
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 QCoro::Task<> countRefresh(int* calls, bool fail) {
     ++*calls;

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/crypto/beacon.h"
 
 #include "modules/education/attendance/crypto/attendance_errors.h"
+#include "modules/education/attendance/crypto/crypto_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,8 @@
 namespace nuvra::attendance {
 namespace {
 
-const QString kSessionId = QStringLiteral("123e4567-e89b-12d3-a456-426614174000");
-
-QByteArray secret0to31() {
-    QByteArray bytes;
-    for (int i = 0; i < 32; ++i) bytes.append(char(i));
-    return bytes;
-}
+using cryptotest::kSessionId;
+using cryptotest::secret0to31;
 
 TEST(ShortSessionId, HashesTheSixteenUuidBytes) {
     struct Case {

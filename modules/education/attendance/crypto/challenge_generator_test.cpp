@@ -1,6 +1,7 @@
 #include "modules/education/attendance/crypto/challenge_generator.h"
 
 #include "modules/education/attendance/crypto/beacon.h"
+#include "modules/education/attendance/crypto/crypto_test_values.h"
 #include "modules/education/attendance/crypto/qr_token.h"
 #include "modules/education/attendance/crypto/slot_challenge.h"
 #include "platform/common/crypto.h"
@@ -13,8 +14,8 @@
 namespace nuvra::attendance {
 namespace {
 
-const QByteArray kSeed = QByteArray::fromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
-const QString kSessionId = QStringLiteral("123e4567-e89b-12d3-a456-426614174000");
+using cryptotest::kSeed;
+using cryptotest::kSessionId;
 
 QDateTime at(qint64 unixSeconds) { return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC); }
 

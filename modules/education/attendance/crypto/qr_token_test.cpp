@@ -1,6 +1,7 @@
 #include "modules/education/attendance/crypto/qr_token.h"
 
 #include "modules/education/attendance/crypto/canonical_json.h"
+#include "modules/education/attendance/crypto/crypto_test_values.h"
 #include "platform/common/crypto.h"
 #include "testing/run_task.h"
 
@@ -9,10 +10,10 @@
 namespace nuvra::attendance {
 namespace {
 
-// RFC 8032 section 7.1, TEST 1.
-const QByteArray kSeed = QByteArray::fromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+using cryptotest::kSeed;
+using cryptotest::kSessionId;
+
 const QByteArray kPublicKey = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
-const QString kSessionId = QStringLiteral("123e4567-e89b-12d3-a456-426614174000");
 const QString kNonce = QStringLiteral("AAECAwQFBgcICQoLDA0ODw==");
 
 const QString kToken = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "modules/education/attendance/crypto/slot_challenge.h"
 
+#include "modules/education/attendance/crypto/crypto_test_values.h"
 #include "platform/common/crypto.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,7 @@
 namespace nuvra::attendance {
 namespace {
 
-QByteArray secret0to31() {
-    QByteArray bytes;
-    for (int i = 0; i < 32; ++i) bytes.append(char(i));
-    return bytes;
-}
+using cryptotest::secret0to31;
 
 TEST(SlotFor, DividesUnixSecondsByTheStep) {
     struct Case {

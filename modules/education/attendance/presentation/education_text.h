@@ -16,6 +16,14 @@ struct EducationText {
     static QString et(const QString& key, const QHash<QString, QString>& args = {});
 };
 
+// Short forms the education screens call their texts by.
+namespace edutext {
+inline QString et(const QString& key, const QHash<QString, QString>& args = {}) { return EducationText::et(key, args); }
+inline QString et(const char* key, const QHash<QString, QString>& args = {}) {
+    return EducationText::et(QString::fromLatin1(key), args);
+}
+}  // namespace edutext
+
 // The translation key of an error code: the education table, else "edu_err_generic".
 QString educationErrorKey(const QString& code);
 // The translated message for whatever an education operation raised. Never fails.

@@ -37,4 +37,21 @@ protected:
     }
 };
 
+namespace widgettest {
+
+// Runs the posted events, deletes what was deleted later, then runs what that posted.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Runs the posted events, then deletes what was deleted later.
+inline void processThenDelete() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace widgettest
+
 }  // namespace nuvra::attendance

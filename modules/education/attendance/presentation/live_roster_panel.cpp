@@ -30,7 +30,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const QString& key, const QHash<QString, QString>& args = {}) { return EducationText::et(key, args); }
+using edutext::et;
 
 QString number(qint64 value) { return QString::number(value); }
 

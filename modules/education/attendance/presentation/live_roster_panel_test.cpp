@@ -50,7 +50,7 @@ struct HostLog {
     }
 };
 
-void settle() {
+void deleteThenProcess() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -102,7 +102,7 @@ protected:
         auto panel = std::make_unique<LiveRosterPanel>(std::move(inputs));
         panel->resize(760, 900);
         panel->show();
-        settle();
+        deleteThenProcess();
         return panel;
     }
 };
@@ -140,7 +140,7 @@ TEST_F(LiveRosterPanelTest, PaintedChipsAndIconsAreHitByTheirRectsInBothDirectio
 
 void pickView(LiveRosterPanel& panel, RosterViewMode mode) {
     panel.toolbar()->viewChips()[int(mode)]->click();
-    settle();
+    deleteThenProcess();
 }
 
 TEST_F(LiveRosterPanelTest, CardsAndTableHitTheirBadgesAndChips) {
@@ -190,7 +190,7 @@ TEST_F(LiveRosterPanelTest, BusyDisablesEveryMarkingControlButNotOpening) {
 
     // The same roster, no longer busy: the button marks all.
     panel->setInputs(host.inputs(sampleRoster()));
-    settle();
+    deleteThenProcess();
     panel->markAllButton()->click();
     EXPECT_EQ(host.calls.last(), "all");
 }
@@ -207,7 +207,7 @@ TEST_F(LiveRosterPanelTest, FiltersCountsAndRowNumbers) {
     ASSERT_NE(panel->sessionBadges(), nullptr);
 
     chipNamed(panel->filterChips(), "ABSENT")->click();
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->statusFilter(), "ABSENT");
     EXPECT_TRUE(chipNamed(panel->filterChips(), "ABSENT")->isSelected());
     EXPECT_EQ(panel->model()->rowCount(), 4);
@@ -215,15 +215,15 @@ TEST_F(LiveRosterPanelTest, FiltersCountsAndRowNumbers) {
     EXPECT_EQ(panel->model()->data(panel->model()->index(0, LiveRosterModel::numberColumn)).toString(), "1");
     EXPECT_EQ(panel->model()->student(0).studentNumber, "CE10");  // alphabetical: بلال first
     chipNamed(panel->filterChips(), "ABSENT")->click();           // picking the selected one keeps it
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->statusFilter(), "ABSENT");
 
     // Search, order and layout survive a new roster from the host.
     panel->toolbar()->sortChips()[int(RosterSortMode::highestAbsence)]->click();
-    settle();
+    deleteThenProcess();
     pickView(*panel, RosterViewMode::cards);
     QTest::keyClicks(panel->searchField()->lineEdit(), QStringLiteral("zz-nobody"));
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->emptyLabel()->text(), EducationText::et("edu_search_empty"));
     LiveSessionRoster next = sampleRoster();
     next.students.removeLast();
@@ -231,7 +231,7 @@ TEST_F(LiveRosterPanelTest, FiltersCountsAndRowNumbers) {
     next.lectureType.clear();
     next.roomCode.clear();
     panel->setInputs(host.inputs(next));
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->query(), "zz-nobody");
     EXPECT_EQ(panel->statusFilter(), "ABSENT");
     EXPECT_EQ(panel->sortMode(), RosterSortMode::highestAbsence);
@@ -240,13 +240,13 @@ TEST_F(LiveRosterPanelTest, FiltersCountsAndRowNumbers) {
     EXPECT_EQ(panel->sessionBadges(), nullptr);
     panel->searchField()->lineEdit()->selectAll();
     QTest::keyClick(panel->searchField()->lineEdit(), Qt::Key_Backspace);
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->model()->student(0).studentNumber, "CE10");  // highest absence first
 
     // No students at all, nobody enrolled: the empty roster text, an empty bar, no mark-all.
     LiveSessionRoster none;
     panel->setInputs(host.inputs(none));
-    settle();
+    deleteThenProcess();
     EXPECT_EQ(panel->emptyLabel()->text(), EducationText::et("edu_roster_empty"));
     EXPECT_TRUE(panel->emptyLabel()->isVisible());
     EXPECT_DOUBLE_EQ(*panel->progressBar()->value(), 0.0);

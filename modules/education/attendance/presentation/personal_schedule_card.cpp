@@ -21,7 +21,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const QString& key) { return EducationText::et(key); }
+using edutext::et;
 
 QLabel* label(const QString& text, bool bold = false, const std::optional<QColor>& color = std::nullopt) {
     auto* l = new QLabel(text);

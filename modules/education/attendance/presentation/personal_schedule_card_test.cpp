@@ -46,7 +46,7 @@ QStringList labelsOf(const QWidget& widget, const QString& objectName = {}) {
 }
 
 // Rebuilt parts leave through deleteLater.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QList<design::NuvraButton*> openButtons(const QWidget& widget) {
     QList<design::NuvraButton*> buttons;
@@ -123,7 +123,7 @@ TEST_F(PersonalScheduleCardTest, EmptyHolidayWeekAndOpenRules) {
     EXPECT_TRUE(labelsOf(card).contains(EducationText::et("edu_tt_holiday_today")));
     card.toggleWeek();
     EXPECT_TRUE(card.isWeekExpanded());
-    settle();
+    runDeferredDeletes();
     EXPECT_TRUE(labelsOf(card, "week_day").isEmpty());
 
     // The week stays open across a new schedule; every row of a teacher's own section can open.
@@ -132,7 +132,7 @@ TEST_F(PersonalScheduleCardTest, EmptyHolidayWeekAndOpenRules) {
     card.setSchedule(schedule(0, Json::array({slotJson("a", 0), slotJson("b", 6, {{"section_id", ""}})}),
                               Json::array({slotJson("a", 0, {{"today_windows_count", 1}})}), slotJson("a", 0)),
                      open);
-    settle();
+    runDeferredDeletes();
     EXPECT_TRUE(card.isWeekExpanded());
     EXPECT_EQ(labelsOf(card, "week_day"),
               (QStringList{EducationText::et("edu_tt_day_sat"), EducationText::et("edu_tt_day_sun")}));
@@ -144,7 +144,7 @@ TEST_F(PersonalScheduleCardTest, EmptyHolidayWeekAndOpenRules) {
 
     // Without an action the card only informs.
     card.setSchedule(schedule(0, Json::array({slotJson("a", 0)}), Json::array({slotJson("a", 0)}), slotJson("a", 0)));
-    settle();
+    runDeferredDeletes();
     EXPECT_TRUE(openButtons(card).isEmpty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(PersonalScheduleCardTest, Screenshots) {
             [](const QString&, const QString&) {});
         card.toggleWeek();
         card.show();
-        settle();
+        runDeferredDeletes();
         card.resize(620, card.heightForWidth(620));  // what a scrolling page gives it
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

@@ -9,11 +9,11 @@ namespace nuvra::attendance {
 
 namespace {
 
-constexpr int kPad = 10;
+constexpr int kCardPad = 10;
 constexpr int kHeader = 44;
 constexpr int kGroupGap = 6;
-constexpr int kChipLine = 32;
-constexpr int kGap = 8;
+constexpr int kCardChipLine = 32;
+constexpr int kCardGap = 8;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ QList<RosterPart> RosterCardDelegate::layout(const QStyleOptionViewItem& option,
     const design::ControlTheme theme = themeOf(option);
     const LiveRosterModel& model = rosterModel(index);
     const LiveRosterStudent& student = model.student(index.row());
-    const QRect inner = card.adjusted(kPad, kPad, -kPad, 0);
+    const QRect inner = card.adjusted(kCardPad, kCardPad, -kCardPad, 0);
     const QRect header(inner.left(), inner.top(), inner.width(), kHeader);
 
     QList<RosterPart> made;
@@ -46,9 +46,9 @@ QList<RosterPart> RosterCardDelegate::layout(const QStyleOptionViewItem& option,
                                theme.textPrimary, open);
     RosterPart studentNumber = textPart(QStringLiteral("student_number"), student.studentNumber,
                                         fontOf(theme, theme.type.bodySmall), theme.textSecondary, open);
-    const int nameLeft = lead.last().rect.right() + 1 + kGap;
+    const int nameLeft = lead.last().rect.right() + 1 + kCardGap;
     const int openIcon = canOpen ? 16 + 4 : 0;
-    const int room = std::max(0, status.rect.left() - kGap - nameLeft - openIcon);
+    const int room = std::max(0, status.rect.left() - kCardGap - nameLeft - openIcon);
     const int nameWidth = std::min(room, naturalSize(name, theme).width());
     name.rect = QRect(nameLeft, header.top() + 2, nameWidth, 22);
     studentNumber.rect =
@@ -84,9 +84,9 @@ QList<RosterPart> RosterCardDelegate::layout(const QStyleOptionViewItem& option,
     if (const auto warning = absenceWarningBadge(student))
         group.append(badgePart(QStringLiteral("absence_badge"), *warning, theme));
     const int groupTop = header.bottom() + 1 + kGroupGap;
-    const int used = placeWrapping(group, QRect(inner.left(), groupTop, inner.width(), 1), 6, kChipLine, theme);
+    const int used = placeWrapping(group, QRect(inner.left(), groupTop, inner.width(), 1), 6, kCardChipLine, theme);
     made << group;
-    *height = groupTop + used + kPad + 1 - card.top();
+    *height = groupTop + used + kCardPad + 1 - card.top();
     return made;
 }
 

@@ -8,18 +8,18 @@ namespace nuvra::attendance {
 
 namespace {
 
-constexpr int kPad = 8;
+constexpr int kSheetPad = 8;
 constexpr int kFirstLine = 40;
 constexpr int kLineGap = 4;
-constexpr int kChipLine = 32;
+constexpr int kSheetChipLine = 32;
 constexpr int kNumberSlot = 28;
 constexpr int kChipIndent = 32;
-constexpr int kGap = 8;
+constexpr int kSheetGap = 8;
 
 }  // namespace
 
 QSize RosterSheetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {rowWidth(option), kPad + kFirstLine + kLineGap + kChipLine + kPad};
+    return {rowWidth(option), kSheetPad + kFirstLine + kLineGap + kSheetChipLine + kSheetPad};
 }
 
 void RosterSheetDelegate::paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
@@ -33,7 +33,7 @@ QList<RosterPart> RosterSheetDelegate::parts(const QStyleOptionViewItem& option,
     const design::ControlTheme theme = themeOf(option);
     const LiveRosterModel& model = rosterModel(index);
     const LiveRosterStudent& student = model.student(index.row());
-    const QRect row = option.rect.adjusted(kPad, kPad, -kPad, -kPad);
+    const QRect row = option.rect.adjusted(kSheetPad, kSheetPad, -kSheetPad, -kSheetPad);
     const QRect firstLine(row.left(), row.top(), row.width(), kFirstLine);
 
     QList<RosterPart> made;
@@ -50,25 +50,26 @@ QList<RosterPart> RosterSheetDelegate::parts(const QStyleOptionViewItem& option,
     if (const auto absence = absenceBadge(student, std::nullopt))
         badges.append(badgePart(QStringLiteral("absence_badge"), *absence, theme));
     int badgesWidth = 0;
-    for (const RosterPart& badge : badges) badgesWidth += naturalSize(badge, theme).width() + kGap;
+    for (const RosterPart& badge : badges) badgesWidth += naturalSize(badge, theme).width() + kSheetGap;
 
     const RosterAction open = model.canOpenStudent() ? RosterAction::openStudent : RosterAction::none;
     RosterPart name = textPart(QStringLiteral("name"), rosterDisplayName(student), fontOf(theme, theme.type.bodyMedium, 600),
                                theme.textPrimary, open);
     RosterPart studentNumber = textPart(QStringLiteral("student_number"), student.studentNumber,
                                         fontOf(theme, theme.type.bodySmall), theme.textSecondary, open);
-    const int nameLeft = icon.rect.right() + 1 + kGap;
+    const int nameLeft = icon.rect.right() + 1 + kSheetGap;
     const int room = std::max(0, row.right() + 1 - nameLeft - badgesWidth);
     const int nameWidth = std::min(room, std::max(naturalSize(name, theme).width(), naturalSize(studentNumber, theme).width()));
     name.rect = QRect(nameLeft, firstLine.top(), nameWidth, 22);
     studentNumber.rect = QRect(nameLeft, firstLine.top() + 22, nameWidth, kFirstLine - 22);
     made << name << studentNumber;
-    placeInLine(badges, QRect(nameLeft + nameWidth + kGap, firstLine.top(), badgesWidth, kFirstLine), kGap, theme);
+    placeInLine(badges, QRect(nameLeft + nameWidth + kSheetGap, firstLine.top(), badgesWidth, kFirstLine), kSheetGap, theme);
     made << badges;
 
     QList<RosterPart> chips = markChipParts(student, model.busy(), false, theme, option.direction);
-    placeInLine(chips, QRect(row.left() + kChipIndent, firstLine.bottom() + 1 + kLineGap, row.width() - kChipIndent, kChipLine),
-                6, theme);
+    placeInLine(chips,
+                QRect(row.left() + kChipIndent, firstLine.bottom() + 1 + kLineGap, row.width() - kChipIndent, kSheetChipLine), 6,
+                theme);
     made << chips;
     mirror(made, option.rect, option.direction);
     return made;

@@ -1,12 +1,14 @@
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
+
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "modules/enterprise_admin/security/models/security_models_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace nuvra {
 namespace {
 
-Json j(const char* text) { return Json::parse(text); }
+using security_models_test::j;
 using Mapper = ApplicationRegistryDtoMapper;
 
 TEST(ApplicationRegistryReading, InstalledApplicationsTakeTheirDefaultsAndStrictKinds) {

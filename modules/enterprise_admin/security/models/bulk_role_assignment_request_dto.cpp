@@ -1,12 +1,10 @@
 #include "modules/enterprise_admin/security/models/bulk_role_assignment_request_dto.h"
 
+#include "modules/enterprise_admin/security/models/record_reading.h"
+
 namespace nuvra {
 
-namespace {
-
-Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
-
-}  // namespace
+using records::optionalJson;
 
 Json BulkRoleAssignmentRequestDTO::toJson() const {
     Json users = Json::array();

@@ -35,6 +35,9 @@ QString firstText(const Json& json, std::initializer_list<std::string_view> keys
 std::optional<QString> optionalText(const Json& json, std::string_view key);
 std::optional<QString> optionalFirstText(const Json& json, std::initializer_list<std::string_view> keys);
 
+// The text as a JSON string, or null when there is none.
+inline Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
+
 // Only the JSON value true counts.
 bool isTrue(const Json& json, std::string_view key);
 // Anything but the JSON value false (a missing member too).

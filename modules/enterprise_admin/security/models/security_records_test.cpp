@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/models/role_records.h"
 #include "modules/enterprise_admin/security/models/security_audit_log_dto.h"
 #include "modules/enterprise_admin/security/models/security_catalog_dto.h"
+#include "modules/enterprise_admin/security/models/security_models_test_support.h"
 #include "modules/enterprise_admin/security/models/security_policy_dto.h"
 #include "modules/enterprise_admin/security/models/user_role_assignment_dto.h"
 
@@ -12,7 +13,7 @@
 namespace nuvra {
 namespace {
 
-Json j(const char* text) { return Json::parse(text); }
+using security_models_test::j;
 
 TEST(RoleReaders, TheTwoReadersTakeTheirOwnKeyOrderAndDefaults) {
     struct Row {

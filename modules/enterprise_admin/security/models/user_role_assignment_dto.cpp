@@ -6,12 +6,6 @@ namespace nuvra {
 
 using namespace records;
 
-namespace {
-
-Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
-
-}  // namespace
-
 UserRoleAssignmentDTO UserRoleAssignmentDTO::fromJson(const Json& json) {
     UserRoleAssignmentDTO assignment;
     const QString uuid = text(json, "uuid");

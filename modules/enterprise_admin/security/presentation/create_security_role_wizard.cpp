@@ -24,7 +24,7 @@ bool canGoNextInRoleWizard(int step, const QString& code, const QString& name) {
 
 namespace {
 
-QWidget* stepPage(const QString& heading, std::initializer_list<QWidget*> fields) {
+QWidget* roleStepPage(const QString& heading, std::initializer_list<QWidget*> fields) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -72,15 +72,15 @@ CreateSecurityRoleWizard::CreateSecurityRoleWizard(SecurityService& service, std
 }
 
 QWidget* CreateSecurityRoleWizard::buildIdentificationStep() {
-    return stepPage(text("roleWizardStep1", "Step 1: Role Identification"),
-                    {field(text("roleCodeLabel", "Role Code (Unique)"), text("roleCodeHint", "e.g. LAB_ANALYST_OPERATIONS"),
-                           "roleWizardCode", codeInput_),
-                     field(text("roleNameLabel", "Role Display Name"), text("roleNameHint", "e.g. Laboratory Analyst Operator"),
-                           "roleWizardName", nameInput_)});
+    return roleStepPage(text("roleWizardStep1", "Step 1: Role Identification"),
+                        {field(text("roleCodeLabel", "Role Code (Unique)"), text("roleCodeHint", "e.g. LAB_ANALYST_OPERATIONS"),
+                               "roleWizardCode", codeInput_),
+                         field(text("roleNameLabel", "Role Display Name"),
+                               text("roleNameHint", "e.g. Laboratory Analyst Operator"), "roleWizardName", nameInput_)});
 }
 
 QWidget* CreateSecurityRoleWizard::buildDescriptionStep() {
-    return stepPage(
+    return roleStepPage(
         text("roleWizardStep2", "Step 2: Role Description & Governance"),
         {field(text("roleDescLabel", "Role Description"), text("roleDescHint", "Describe capabilities and scope of this role..."),
                "roleWizardDescription", descriptionInput_)});

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/facilities/models/facility_filter.h"
 #include "modules/facilities/services/facility_service.h"
@@ -15,10 +16,7 @@ namespace nuvra {
 
 namespace {
 
-std::optional<QString> noneWhenEmpty(std::optional<QString> value) {
-    if (value && value->isEmpty()) return std::nullopt;
-    return value;
-}
+using security_text::noneWhenEmpty;
 
 }  // namespace
 

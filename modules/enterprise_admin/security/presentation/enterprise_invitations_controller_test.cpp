@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
 
+#include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/facilities/services/facility_service.h"
@@ -11,26 +12,27 @@
 namespace nuvra {
 namespace {
 
+using security_routes::kFacilities;
+using security_routes::kRoles;
+
 using testing::runTask;
 using testing::waitUntil;
 
 const QString kInvitations = QStringLiteral("/api/v1/organizations/invitations/");
-const QString kSummary = QStringLiteral("/api/v1/organizations/invitations/summary/");
-const QString kFacilities = QStringLiteral("/api/v1/facilities/registry/");
-const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
+const QString kInvitationsSummary = QStringLiteral("/api/v1/organizations/invitations/summary/");
 
 Json facilities(const char* status) {
     return Json{{"success", true},
                 {"data", {{"results", Json::array({Json{{"id", "F1"}, {"name", "Lab"}, {"status", status}}})}, {"count", 1}}}};
 }
 
-Json page(std::initializer_list<const char*> ids, qint64 count) {
+Json invitationsPage(std::initializer_list<const char*> ids, qint64 count) {
     Json results = Json::array();
     for (const char* id : ids) results.push_back(Json{{"id", id}, {"email", "a@b.io"}, {"status", "PENDING"}});
     return Json{{"results", results}, {"count", count}};
 }
 
-Json summary(qint64 total) { return Json{{"data", {{"total", total}, {"pending", 1}, {"expiring_soon", 1}}}}; }
+Json invitationsSummary(qint64 total) { return Json{{"data", {{"total", total}, {"pending", 1}, {"expiring_soon", 1}}}}; }
 
 class InvitationsController : public ::testing::Test {
 protected:
@@ -42,8 +44,8 @@ protected:
         backend.on("GET", kRoles)
             .reply(200, Json{{"success", true},
                              {"data", {{"results", Json::array({Json{{"id", "R1"}, {"code", "LAB"}}})}, {"count", 1}}}});
-        backend.on("GET", kInvitations).reply(200, page({"i1", "i2"}, 25));
-        backend.on("GET", kSummary).reply(200, summary(25));
+        backend.on("GET", kInvitations).reply(200, invitationsPage({"i1", "i2"}, 25));
+        backend.on("GET", kInvitationsSummary).reply(200, invitationsSummary(25));
         controller = std::make_unique<EnterpriseInvitationsController>(EnterpriseInvitationsController::Dependencies{
             security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
             [] { return QStringLiteral("O1"); }});
@@ -92,7 +94,7 @@ TEST_F(InvitationsController, NoActiveFacilitySendsNoInvitationRequest) {
     EXPECT_FALSE(controller->facilitiesError());
     EXPECT_TRUE(controller->invitations().empty());
     EXPECT_TRUE(backend.requestsTo(QStringLiteral("GET"), kInvitations).empty());
-    EXPECT_TRUE(backend.requestsTo(QStringLiteral("GET"), kSummary).empty());
+    EXPECT_TRUE(backend.requestsTo(QStringLiteral("GET"), kInvitationsSummary).empty());
 }
 
 TEST_F(InvitationsController, FacilityFailureShowsAsErrorAndRetryRecovers) {
@@ -160,12 +162,12 @@ TEST_F(InvitationsController, TheSummaryFollowsTheFacilityOnly) {
     settle();
     controller->setSearchQuery(QStringLiteral("x"));
     settle();
-    auto summaries = backend.requestsTo(QStringLiteral("GET"), kSummary);
+    auto summaries = backend.requestsTo(QStringLiteral("GET"), kInvitationsSummary);
     for (const auto& sent : summaries) EXPECT_TRUE(sent.rawQuery.isEmpty());
     EXPECT_EQ(lastListQuery("role_code"), QStringLiteral("LAB"));
     controller->setFacilityFilter(QStringLiteral("F1"));
     settle();
-    summaries = backend.requestsTo(QStringLiteral("GET"), kSummary);
+    summaries = backend.requestsTo(QStringLiteral("GET"), kInvitationsSummary);
     EXPECT_EQ(summaries.back().rawQuery, QStringLiteral("facility=F1"));
 }
 
@@ -174,14 +176,14 @@ TEST_F(InvitationsController, OverlappingRefreshesEndOnTheNewestFilter) {
     // The older search answers last; its page must not win.
     backend.on("GET", kInvitations).handle([](const testing::RecordedRequest& request) {
         const bool old = request.queryValue(QStringLiteral("search")) == QStringLiteral("a");
-        auto reply = testing::ScriptedResponse::json(200, old ? page({"old"}, 1) : page({"new"}, 1));
+        auto reply = testing::ScriptedResponse::json(200, old ? invitationsPage({"old"}, 1) : invitationsPage({"new"}, 1));
         if (old) reply.withDelay(300);
         return reply;
     });
     controller->setSearchQuery(QStringLiteral("a"));
     controller->setSearchQuery(QStringLiteral("ab"));
-    ASSERT_TRUE(
-        waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kSummary).size() >= 3; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kInvitationsSummary).size() >= 3; },
+                          std::chrono::seconds(5)));
     // The older list has answered (its summary request followed it).
     settle();
     ASSERT_EQ(controller->invitations().size(), 1u);

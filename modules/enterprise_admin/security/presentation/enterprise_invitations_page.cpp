@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/security/presentation/invitation_actions.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
+#include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/common/async.h"
@@ -39,8 +40,6 @@ using invitation_texts::text;
 using namespace registry_kit;
 
 namespace {
-constexpr int kGap = kRegistryGap;
-constexpr int kMargin = 16;
 
 QString dashWhenEmpty(const QString& value) { return value.isEmpty() ? QStringLiteral("—") : value; }
 
@@ -48,8 +47,8 @@ QString localizedRole(const FacilityInvitationDTO& invitation) {
     return invitation_texts::roleName(invitation.roleNameAr, invitation.roleNameEn);
 }
 
-design::NuvraTableColumn<FacilityInvitationDTO> column(const char* id, const QString& label, double flex,
-                                                       std::function<design::NuvraTableCell(const FacilityInvitationDTO&)> cell) {
+design::NuvraTableColumn<FacilityInvitationDTO> invitationColumn(
+    const char* id, const QString& label, double flex, std::function<design::NuvraTableCell(const FacilityInvitationDTO&)> cell) {
     design::NuvraTableColumn<FacilityInvitationDTO> c;
     c.id = QString::fromLatin1(id);
     c.label = label;
@@ -58,9 +57,7 @@ design::NuvraTableColumn<FacilityInvitationDTO> column(const char* id, const QSt
     return c;
 }
 
-std::optional<QString> noneWhenEmpty(const QString& value) {
-    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-}
+using security_text::noneWhenEmpty;
 }  // namespace
 
 EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
@@ -99,7 +96,7 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
     design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
-    const RegistryBody body = buildRegistryBody(QStringLiteral("invitations"), kMargin,
+    const RegistryBody body = buildRegistryBody(QStringLiteral("invitations"), kRegistryMargin,
                                                 {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
     scroll_ = body.scroll;
     pagination_ = body.pagination;
@@ -114,7 +111,7 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
     auto* header = new QWidget;
     headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
     headerLayout_->setContentsMargins(0, 0, 0, 0);
-    headerLayout_->setSpacing(kGap);
+    headerLayout_->setSpacing(kRegistryGap);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto* title = design::retranslated(boldLabel(QString(), header, 22), [](QLabel* label) {
@@ -193,7 +190,7 @@ QWidget* EnterpriseInvitationsPage::buildResults() {
     resultsStack_->addWidget(table_);
     cards_ = new QWidget;
     cards_->setObjectName(QStringLiteral("invitationsCards"));
-    new design::FlowLayout(cards_, kGap, kGap);
+    new design::FlowLayout(cards_, kRegistryGap, kRegistryGap);
     resultsStack_->addWidget(cards_);
     auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
         design::NuvraEmptyStateParams empty;
@@ -343,20 +340,21 @@ void EnterpriseInvitationsPage::renderResults() {
     params.minTableWidth = 900;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.4);
     params.columns = {
-        column("email", text("lblEmail", "Email Address"), 2.2,
-               [](const FacilityInvitationDTO& i) {
-                   return design::NuvraTableCell::iconText(QStringLiteral("mail_outline"), i.email);
-               }),
-        column("facility", text("lblFacility", "Facility"), 1.6,
-               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(i.facilityName); }),
-        column("role", text("lblRole", "Role"), 1.3,
-               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::chip(localizedRole(i)); }),
-        column("status", text("lblStatus", "Status"), 1.1,
-               [](const FacilityInvitationDTO& i) {
-                   return design::NuvraTableCell::badge(i.status, design::statusBadgeVariant(i.status));
-               }),
-        column("created", text("lblCreated", "Created Date"), 1.2,
-               [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(invitationDate(i.createdAt)); }),
+        invitationColumn("email", text("lblEmail", "Email Address"), 2.2,
+                         [](const FacilityInvitationDTO& i) {
+                             return design::NuvraTableCell::iconText(QStringLiteral("mail_outline"), i.email);
+                         }),
+        invitationColumn("facility", text("lblFacility", "Facility"), 1.6,
+                         [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(i.facilityName); }),
+        invitationColumn("role", text("lblRole", "Role"), 1.3,
+                         [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::chip(localizedRole(i)); }),
+        invitationColumn("status", text("lblStatus", "Status"), 1.1,
+                         [](const FacilityInvitationDTO& i) {
+                             return design::NuvraTableCell::badge(i.status, design::statusBadgeVariant(i.status));
+                         }),
+        invitationColumn(
+            "created", text("lblCreated", "Created Date"), 1.2,
+            [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(invitationDate(i.createdAt)); }),
     };
     params.primaryActionBuilder = [this](const FacilityInvitationDTO& i) -> std::optional<design::NuvraRowAction> {
         return design::NuvraRowAction{
@@ -393,7 +391,7 @@ void EnterpriseInvitationsPage::renderResults() {
         card->setParent(nullptr);
         card->deleteLater();
     }
-    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
     const bool table = showsTable(viewMode_, width);
     if (c.invitations().empty()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
@@ -489,7 +487,7 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
     const EnterpriseInvitationsController& c = *controller_;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setSpacing(kGap);
+    column->setSpacing(kRegistryGap);
     auto* rows = new QWidget;
     auto* rowsColumn = new QVBoxLayout(rows);
     rowsColumn->setContentsMargins(0, 0, 0, 0);
@@ -552,20 +550,20 @@ void EnterpriseInvitationsPage::renderDrawer() {
 }
 
 void EnterpriseInvitationsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
     const int columns = kpiColumns(width);
-    const int tileWidth = (width - (columns - 1) * kGap) / columns;
+    const int tileWidth = (width - (columns - 1) * kRegistryGap) / columns;
     for (auto* card : kpis_) card->setFixedWidth(std::max(tileWidth, 120));
     const bool compact = pageIsCompact(host_->width());
     headerLayout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 
-    const int barWidth = width - 2 * kMargin;
+    const int barWidth = width - 2 * kRegistryMargin;
     const bool stacked = filterBarStacks(width);
     filterHeading_->setVisible(stacked);
     if (stacked) {
         search_->setFixedWidth(barWidth);
-        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kGap) / 2;
+        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kRegistryGap) / 2;
         for (QWidget* box :
              {static_cast<QWidget*>(facilityBox_), static_cast<QWidget*>(roleBox_), static_cast<QWidget*>(statusBox_)}) {
             box->setFixedWidth(std::max(dropdown, 80));
@@ -577,7 +575,7 @@ void EnterpriseInvitationsPage::arrange() {
         statusBox_->setFixedWidth(180);
     }
     const int cardColumns = std::clamp(width / 320, 1, 4);
-    const int cardWidth = (width - (cardColumns - 1) * kGap) / cardColumns;
+    const int cardWidth = (width - (cardColumns - 1) * kRegistryGap) / cardColumns;
     for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
     const bool wantsTable = showsTable(viewMode_, width);
     if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();

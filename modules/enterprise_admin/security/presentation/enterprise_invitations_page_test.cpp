@@ -47,10 +47,10 @@ namespace {
 using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
-using State = EnterpriseInvitationsPage::State;
-using Results = EnterpriseInvitationsPage::Results;
+using InvitationsState = EnterpriseInvitationsPage::State;
+using InvitationsResults = EnterpriseInvitationsPage::Results;
 
-void shoot(QWidget* widget, const QString& name, const QString& language) {
+void shootInvitations(QWidget* widget, const QString& name, const QString& language) {
     QCoreApplication::processEvents();
     const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
                                                  QStringLiteral("invitations_") + name + u'_' + language);
@@ -92,13 +92,13 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         page.resize(1280, 820);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), State::registry);
+        ASSERT_EQ(page.state(), InvitationsState::registry);
         EXPECT_EQ(page.controller().totalCount(), 8);
         EXPECT_EQ(page.controller().summary().expiringSoon, 1);
         EXPECT_FALSE(page.controller().roles().empty());
-        EXPECT_EQ(page.results(), Results::table);
+        EXPECT_EQ(page.results(), InvitationsResults::table);
         EXPECT_EQ(page.table()->rows().size(), 8);
-        shoot(&page, QStringLiteral("table"), language);
+        shootInvitations(&page, QStringLiteral("table"), language);
 
         FacilityInvitationDTO first = page.controller().invitations().front();
         runTask(page.controller().openDrawer(first));
@@ -106,18 +106,18 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
         EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
         EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
-        shoot(&page, QStringLiteral("drawer_beside"), language);
+        shootInvitations(&page, QStringLiteral("drawer_beside"), language);
         page.resize(1000, 820);
         QCoreApplication::processEvents();
         EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-        shoot(&page, QStringLiteral("drawer_over"), language);
+        shootInvitations(&page, QStringLiteral("drawer_over"), language);
         static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
         EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
         EXPECT_FALSE(page.controller().selectedInvitation());
 
         page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), Results::cards);
-        shoot(&page, QStringLiteral("cards"), language);
+        EXPECT_EQ(page.results(), InvitationsResults::cards);
+        shootInvitations(&page, QStringLiteral("cards"), language);
         // A card's details button opens the drawer (the card itself is rebuilt).
         auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
         ASSERT_NE(details, nullptr);
@@ -136,8 +136,8 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
         page.searchBox()->lineEdit()->setText(QStringLiteral("nobody-matches"));
         emit page.searchBox()->lineEdit()->textEdited(QStringLiteral("nobody-matches"));
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 0; }));
-        EXPECT_EQ(page.state(), State::registry);
-        EXPECT_EQ(page.results(), Results::empty);
+        EXPECT_EQ(page.state(), InvitationsState::registry);
+        EXPECT_EQ(page.results(), InvitationsResults::empty);
         EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
         EXPECT_FALSE(page.refreshBar()->isVisible());
     }
@@ -156,7 +156,7 @@ TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
             invitation_texts::text("searchPlaceholder", ""), invitation_texts::text("invTotal", "")};
     });
     EXPECT_EQ(heading->text(), invitation_texts::text("lblFilters", ""));
-    EXPECT_EQ(page.state(), State::registry);
+    EXPECT_EQ(page.state(), InvitationsState::registry);
 }
 
 TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
@@ -173,8 +173,8 @@ TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
         page.resize(1100, 700);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), State::noActiveFacility);
-        shoot(&page, QStringLiteral("no_active_facility"), language);
+        EXPECT_EQ(page.state(), InvitationsState::noActiveFacility);
+        shootInvitations(&page, QStringLiteral("no_active_facility"), language);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         EXPECT_FALSE(wizard->frame()->params().onNext);  // busy
         ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
         EXPECT_TRUE(wizard->registeredPanel()->isVisible());
-        shoot(wizard, QStringLiteral("wizard_registered"), language);
+        shootInvitations(wizard, QStringLiteral("wizard_registered"), language);
         // The same address again: no second check, on to step 1.
         wizard->handleNext();
         EXPECT_FALSE(wizard->isChecking());
@@ -222,7 +222,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         if (language == QLatin1String("en")) {
             EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
         }
-        shoot(wizard, QStringLiteral("wizard_review"), language);
+        shootInvitations(wizard, QStringLiteral("wizard_review"), language);
         runTask(wizard->submit());
         ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == before + 1; }));
@@ -234,7 +234,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         wizard->handleNext();
         ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
         EXPECT_TRUE(wizard->unregisteredPanel()->isVisible());
-        shoot(wizard, QStringLiteral("wizard_unregistered"), language);
+        shootInvitations(wizard, QStringLiteral("wizard_unregistered"), language);
         // Editing the address drops the panel.
         typeEmail(wizard, QStringLiteral("new.analyst@example.co"));
         EXPECT_FALSE(wizard->unregisteredPanel()->isVisible());
@@ -254,7 +254,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
         EXPECT_FALSE(wizard->errorMessage()->isEmpty());
         EXPECT_TRUE(wizard->frame()->params().onSubmit);
         EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
-        shoot(wizard, QStringLiteral("wizard_failed_submit"), language);
+        shootInvitations(wizard, QStringLiteral("wizard_failed_submit"), language);
         wizard->reject();
         ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
     }

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_controller.h"
 
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
+#include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/facilities/services/facility_service.h"
@@ -12,21 +13,24 @@
 namespace nuvra {
 namespace {
 
+using security_routes::kFacilities;
+using security_routes::kMemberships;
+using security_routes::kRoles;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kMemberships = QStringLiteral("/api/v1/organizations/memberships/");
-const QString kSummary = QStringLiteral("/api/v1/organizations/memberships/summary/");
-const QString kFacilities = QStringLiteral("/api/v1/facilities/registry/");
-const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
+const QString kMembershipsSummary = QStringLiteral("/api/v1/organizations/memberships/summary/");
 
-Json page(std::initializer_list<const char*> ids, qint64 count) {
+Json membershipsPage(std::initializer_list<const char*> ids, qint64 count) {
     Json results = Json::array();
     for (const char* id : ids) results.push_back(Json{{"id", id}, {"person_name", "Amal"}, {"status", "ACTIVE"}});
     return Json{{"results", results}, {"count", count}};
 }
 
-Json summary(qint64 total) { return Json{{"data", {{"total", total}, {"active", 20}, {"suspended", 3}, {"inactive", 2}}}}; }
+Json membershipsSummary(qint64 total) {
+    return Json{{"data", {{"total", total}, {"active", 20}, {"suspended", 3}, {"inactive", 2}}}};
+}
 
 Json roles(Json results) { return Json{{"success", true}, {"data", {{"results", std::move(results)}, {"count", 2}}}}; }
 
@@ -40,8 +44,8 @@ protected:
             .reply(200, Json{{"success", true},
                              {"data", {{"results", Json::array({Json{{"id", "F1"}, {"name", "Lab"}}})}, {"count", 1}}}});
         backend.on("GET", kRoles).reply(200, roles(Json::array({Json{{"id", "R1"}, {"code", "LAB"}, {"name", "Lab"}}})));
-        backend.on("GET", kMemberships).reply(200, page({"m1", "m2"}, 25));
-        backend.on("GET", kSummary).reply(200, summary(25));
+        backend.on("GET", kMemberships).reply(200, membershipsPage({"m1", "m2"}, 25));
+        backend.on("GET", kMembershipsSummary).reply(200, membershipsSummary(25));
         controller = std::make_unique<EnterpriseMembershipsController>(EnterpriseMembershipsController::Dependencies{
             security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
             [] { return QStringLiteral("O1"); }});
@@ -85,7 +89,7 @@ TEST_F(MembershipsController, FirstLoadNotifiesOnlyAroundTheRefresh) {
 TEST_F(MembershipsController, FailuresOfTheSideLoadsAreIgnored) {
     backend.on("GET", kFacilities).reply(500, Json{{"detail", "down"}});
     backend.on("GET", kRoles).reply(500, Json{{"detail", "down"}});
-    backend.on("GET", kSummary).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kMembershipsSummary).reply(500, Json{{"detail", "down"}});
     load();
     EXPECT_FALSE(controller->errorMessage());
     EXPECT_TRUE(controller->facilities().empty());
@@ -97,7 +101,7 @@ TEST_F(MembershipsController, FailuresOfTheSideLoadsAreIgnored) {
     runTask(controller->refreshData());
     EXPECT_TRUE(controller->errorMessage());
     EXPECT_EQ(controller->memberships().size(), 2u);  // the previous page stays
-    backend.on("GET", kMemberships).reply(200, page({"m3"}, 1));
+    backend.on("GET", kMemberships).reply(200, membershipsPage({"m3"}, 1));
     runTask(controller->refreshData());
     EXPECT_FALSE(controller->errorMessage());
     EXPECT_EQ(controller->memberships().size(), 1u);
@@ -123,10 +127,10 @@ TEST_F(MembershipsController, TilesToggleAndTheSummaryFollowsOnlyTheFacility) {
     settle();
     EXPECT_EQ(lastListQuery("role"), QStringLiteral("LAB"));
     EXPECT_EQ(lastListQuery("search"), QStringLiteral("am"));
-    for (const auto& sent : backend.requestsTo(QStringLiteral("GET"), kSummary)) EXPECT_EQ(sent.rawQuery, QString());
+    for (const auto& sent : backend.requestsTo(QStringLiteral("GET"), kMembershipsSummary)) EXPECT_EQ(sent.rawQuery, QString());
     controller->setFacilityFilter(QStringLiteral("F1"));
     settle();
-    EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kSummary).back().rawQuery, QStringLiteral("facility=F1"));
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kMembershipsSummary).back().rawQuery, QStringLiteral("facility=F1"));
 
     controller->clearFilters();
     settle();
@@ -156,14 +160,14 @@ TEST_F(MembershipsController, OverlappingRefreshesEndOnTheNewest) {
     load();
     backend.on("GET", kMemberships).handle([](const testing::RecordedRequest& request) {
         const bool old = request.queryValue(QStringLiteral("search")) == QStringLiteral("a");
-        auto reply = testing::ScriptedResponse::json(200, old ? page({"old"}, 1) : page({"new"}, 1));
+        auto reply = testing::ScriptedResponse::json(200, old ? membershipsPage({"old"}, 1) : membershipsPage({"new"}, 1));
         if (old) reply.withDelay(300);
         return reply;
     });
     controller->setSearchQuery(QStringLiteral("a"));
     controller->setSearchQuery(QStringLiteral("ab"));
-    ASSERT_TRUE(
-        waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kSummary).size() >= 3; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kMembershipsSummary).size() >= 3; },
+                          std::chrono::seconds(5)));
     settle();
     ASSERT_EQ(controller->memberships().size(), 1u);
     EXPECT_EQ(controller->memberships()[0].id, QStringLiteral("new"));

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/membership_role_assignment.h"
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
+#include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/common/async.h"
@@ -42,21 +43,11 @@ using namespace registry_kit;
 namespace texts = membership_texts;
 
 namespace {
-constexpr int kGap = kRegistryGap;
-constexpr int kMargin = 16;
-
-QLabel* mutedLabel(const QString& shown, QWidget* parent) {
-    QLabel* label = plainLabel(shown, parent);
-    design::watchRestyle(label, [label] {
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).textSecondary.name()));
-    });
-    return label;
-}
 
 QStringList roleNames(const FacilityMembershipDTO& membership) { return membership.getDisplayRoleNames(texts::rolesInArabic()); }
 
-design::NuvraTableColumn<FacilityMembershipDTO> column(const char* id, const QString& label, double flex,
-                                                       std::function<design::NuvraTableCell(const FacilityMembershipDTO&)> cell) {
+design::NuvraTableColumn<FacilityMembershipDTO> membershipColumn(
+    const char* id, const QString& label, double flex, std::function<design::NuvraTableCell(const FacilityMembershipDTO&)> cell) {
     design::NuvraTableColumn<FacilityMembershipDTO> c;
     c.id = QString::fromLatin1(id);
     c.label = label;
@@ -107,9 +98,7 @@ design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
         QSizeF(200, 40));
 }
 
-std::optional<QString> noneWhenEmpty(const QString& value) {
-    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-}
+using security_text::noneWhenEmpty;
 
 // Which status moves a membership offers: suspend, reactivate, revoke.
 struct StatusMove {
@@ -159,7 +148,7 @@ QWidget* EnterpriseMembershipsPage::buildStates() {
     design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
-    const RegistryBody body = buildRegistryBody(QStringLiteral("memberships"), kMargin,
+    const RegistryBody body = buildRegistryBody(QStringLiteral("memberships"), kRegistryMargin,
                                                 {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
     scroll_ = body.scroll;
     pagination_ = body.pagination;
@@ -236,7 +225,7 @@ QWidget* EnterpriseMembershipsPage::buildResults() {
     resultsStack_->addWidget(table_);
     cards_ = new QWidget;
     cards_->setObjectName(QStringLiteral("membershipsCards"));
-    new design::FlowLayout(cards_, kGap, kGap);
+    new design::FlowLayout(cards_, kRegistryGap, kRegistryGap);
     resultsStack_->addWidget(cards_);
     auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
         design::NuvraEmptyStateParams empty;
@@ -362,7 +351,7 @@ QCoro::Task<> EnterpriseMembershipsPage::openAssignRolesModal(FacilityMembership
 }
 
 bool EnterpriseMembershipsPage::fixedLayout() const {
-    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
     return !pageIsCompact(host_->width()) && showsTable(viewMode_, width);
 }
 
@@ -375,18 +364,19 @@ void EnterpriseMembershipsPage::renderResults() {
     params.minTableWidth = 900;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.6);
     params.columns = {
-        column("person", text("lblPerson", "Member Name"), 2.4, personCell),
-        column("facility", text("lblFacility", "Facility"), 1.8,
-               [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::plain(m.facilityName); }),
-        column(
+        membershipColumn("person", text("lblPerson", "Member Name"), 2.4, personCell),
+        membershipColumn("facility", text("lblFacility", "Facility"), 1.8,
+                         [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::plain(m.facilityName); }),
+        membershipColumn(
             "role", text("lblRole", "الدور الأمني"), 1.6,
             [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::chip(roleNames(m).join(QStringLiteral("، "))); }),
-        column("status", text("lblStatus", "Status"), 1.2,
-               [](const FacilityMembershipDTO& m) {
-                   return design::NuvraTableCell::badge(m.status.toUpper(), design::statusBadgeVariant(m.status.toUpper()));
-               }),
-        column("created", text("lblCreated", "Joined Date"), 1.3,
-               [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::plain(texts::joinedDate(m)); }),
+        membershipColumn("status", text("lblStatus", "Status"), 1.2,
+                         [](const FacilityMembershipDTO& m) {
+                             return design::NuvraTableCell::badge(m.status.toUpper(),
+                                                                  design::statusBadgeVariant(m.status.toUpper()));
+                         }),
+        membershipColumn("created", text("lblCreated", "Joined Date"), 1.3,
+                         [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::plain(texts::joinedDate(m)); }),
     };
     params.primaryActionBuilder = [this](const FacilityMembershipDTO& m) -> std::optional<design::NuvraRowAction> {
         return design::NuvraRowAction{.id = QStringLiteral("details"),
@@ -418,7 +408,7 @@ void EnterpriseMembershipsPage::renderResults() {
         card->setParent(nullptr);
         card->deleteLater();
     }
-    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
     const bool table = showsTable(viewMode_, width);
     if (c.memberships().empty() && fixedLayout()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
@@ -534,7 +524,7 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     const EnterpriseMembershipsController& c = *controller_;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setSpacing(kGap);
+    column->setSpacing(kRegistryGap);
     const auto rowsCard = [&](std::initializer_list<std::pair<QString, QString>> rows) {
         auto* holder = new QWidget;
         auto* holderColumn = new QVBoxLayout(holder);
@@ -630,18 +620,18 @@ void EnterpriseMembershipsPage::renderDrawer() {
 }
 
 void EnterpriseMembershipsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kMargin;
+    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
     const int columns = kpiColumns(width);
-    const int tileWidth = (width - (columns - 1) * kGap) / columns;
+    const int tileWidth = (width - (columns - 1) * kRegistryGap) / columns;
     for (auto* card : kpis_) card->setFixedWidth(std::max(tileWidth, 120));
 
-    const int barWidth = width - 2 * kMargin;
+    const int barWidth = width - 2 * kRegistryMargin;
     const bool stacked = filterBarStacks(width);
     filterHeading_->setVisible(stacked);
     if (stacked) {
         search_->setFixedWidth(barWidth);
-        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kGap) / 2;
+        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kRegistryGap) / 2;
         facilityBox_->setFixedWidth(std::max(dropdown, 80));
         roleBox_->setFixedWidth(std::max(dropdown, 80));
     } else {
@@ -650,7 +640,7 @@ void EnterpriseMembershipsPage::arrange() {
         roleBox_->setFixedWidth(170);
     }
     const int cardColumns = std::clamp(width / 320, 1, 4);
-    const int cardWidth = (width - (cardColumns - 1) * kGap) / cardColumns;
+    const int cardWidth = (width - (cardColumns - 1) * kRegistryGap) / cardColumns;
     for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table;

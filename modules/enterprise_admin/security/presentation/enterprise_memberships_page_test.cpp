@@ -10,6 +10,7 @@
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
+#include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
@@ -46,13 +47,13 @@
 namespace nuvra {
 namespace {
 
+using security_routes::kMemberships;
+
 using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
-using State = EnterpriseMembershipsPage::State;
-using Results = EnterpriseMembershipsPage::Results;
-
-const QString kMemberships = QStringLiteral("/api/v1/organizations/memberships/");
+using MembershipsState = EnterpriseMembershipsPage::State;
+using MembershipsResults = EnterpriseMembershipsPage::Results;
 
 bool settled(const EnterpriseMembershipsPage& page) { return !page.controller().isLoading() && !page.controller().isFirstLoad(); }
 
@@ -127,8 +128,8 @@ protected:
 TEST_F(ScriptedMembershipsPage, ActionsFollowTheStatusInTableCardsAndDrawer) {
     serve(Json::array({item("a", "ACTIVE"), item("s", "SUSPENDED"), item("i", "inactive"), item("r", "REVOKED")}));
     auto page = makePage(1280);
-    ASSERT_EQ(page->state(), State::registry);
-    ASSERT_EQ(page->results(), Results::table);
+    ASSERT_EQ(page->state(), MembershipsState::registry);
+    ASSERT_EQ(page->results(), MembershipsResults::table);
     struct Row {
         QStringList table;   // overflow actions after Details
         QStringList cards;   // icon buttons of the card
@@ -151,7 +152,7 @@ TEST_F(ScriptedMembershipsPage, ActionsFollowTheStatusInTableCardsAndDrawer) {
     }
 
     page->setViewMode(NuvraWorkbenchViewMode::cards);
-    ASSERT_EQ(page->results(), Results::cards);
+    ASSERT_EQ(page->results(), MembershipsResults::cards);
     const auto cards = page->cardsArea()->findChildren<QWidget*>(QStringLiteral("membershipCard"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(cards.size(), 4);
     for (int row = 0; row < 4; ++row) {
@@ -211,14 +212,14 @@ TEST_F(ScriptedMembershipsPage, CardsAndDrawerShowTheEdgeTexts) {
 TEST_F(ScriptedMembershipsPage, AnEmptyResultShowsTheEmptyCardOnlyInTheFixedLayout) {
     serve(Json::array());
     auto wide = makePage(1280);
-    EXPECT_EQ(wide->results(), Results::empty);
+    EXPECT_EQ(wide->results(), MembershipsResults::empty);
     wide->setViewMode(NuvraWorkbenchViewMode::cards);
-    EXPECT_EQ(wide->results(), Results::cards);
+    EXPECT_EQ(wide->results(), MembershipsResults::cards);
     EXPECT_TRUE(wide->cardsArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     auto compact = makePage(700);
-    EXPECT_EQ(compact->results(), Results::cards);
+    EXPECT_EQ(compact->results(), MembershipsResults::cards);
     compact->setViewMode(NuvraWorkbenchViewMode::table);
-    EXPECT_EQ(compact->results(), Results::table);
+    EXPECT_EQ(compact->results(), MembershipsResults::table);
     EXPECT_NE(compact->findChild<QWidget*>(QStringLiteral("membershipsPagination")), nullptr);
     EXPECT_TRUE(compact->findChild<QWidget*>(QStringLiteral("membershipsPagination"))->isVisible());
 }
@@ -285,12 +286,12 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
         page.resize(1280, 860);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), State::registry);
+        ASSERT_EQ(page.state(), MembershipsState::registry);
         EXPECT_GE(page.controller().totalCount(), 12);
         EXPECT_EQ(page.controller().summary().suspended, 1);
         EXPECT_EQ(page.controller().summary().inactive, 1);
         EXPECT_FALSE(page.controller().facilities().empty());
-        EXPECT_EQ(page.results(), Results::table);
+        EXPECT_EQ(page.results(), MembershipsResults::table);
         EXPECT_EQ(page.table()->rows().size(), 10);
         shoot(&page, QStringLiteral("table"), language);
 
@@ -314,14 +315,14 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
         page.controller().clearFilters();
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 10; }));
         page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), Results::cards);
+        EXPECT_EQ(page.results(), MembershipsResults::cards);
         shoot(&page, QStringLiteral("cards"), language);
 
         page.setViewMode(NuvraWorkbenchViewMode::automatic);
         page.controller().setSearchQuery(QStringLiteral("nobody-by-this-name"));
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().empty(); }));
         QCoreApplication::processEvents();
-        EXPECT_EQ(page.results(), Results::empty);
+        EXPECT_EQ(page.results(), MembershipsResults::empty);
         shoot(&page, QStringLiteral("empty"), language);
     }
 }
@@ -337,7 +338,7 @@ TEST_F(StandInMembershipsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
                                             invitation_texts::text("memSearchPlaceholder", ""),
                                             invitation_texts::text("memTotal", "")};
     });
-    EXPECT_EQ(page.state(), State::registry);
+    EXPECT_EQ(page.state(), MembershipsState::registry);
 }
 
 TEST_F(StandInMembershipsPage, SuspendingFromTheCardChangesTheStandIn) {

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_roles_controller.h"
 
+#include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "testing/backend/test_backend.h"
@@ -10,11 +11,12 @@
 namespace nuvra {
 namespace {
 
+using security_routes::kRoles;
+
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
-const QString kSummary = QStringLiteral("/api/v1/organizations/security-roles/summary/");
+const QString kRolesSummary = QStringLiteral("/api/v1/organizations/security-roles/summary/");
 
 Json rolesPage(std::initializer_list<const char*> ids, qint64 count, qint64 pages) {
     Json results = Json::array();
@@ -22,7 +24,7 @@ Json rolesPage(std::initializer_list<const char*> ids, qint64 count, qint64 page
     return Json{{"success", true}, {"data", {{"results", results}, {"count", count}, {"total_pages", pages}}}};
 }
 
-Json summary(qint64 total) {
+Json rolesSummary(qint64 total) {
     return Json{{"success", true},
                 {"data", {{"total", total}, {"system", 2}, {"custom", total - 2}, {"active", total - 1}, {"protected", 2}}}};
 }
@@ -41,7 +43,7 @@ protected:
         const QUrl base = backend.baseUrl();
         service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kRoles).reply(200, rolesPage({"r1", "r2"}, 25, 3));
-        backend.on("GET", kSummary).reply(200, summary(25));
+        backend.on("GET", kRolesSummary).reply(200, rolesSummary(25));
         controller = std::make_unique<EnterpriseRolesController>(service.get());
         QObject::connect(controller.get(), &EnterpriseRolesController::changed, [this] { ++changes; });
     }
@@ -78,7 +80,7 @@ TEST_F(RolesController, FirstLoadReadsThePageThenTheSummary) {
     const auto& log = backend.requests();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].path, kRoles);
-    EXPECT_EQ(log[1].path, kSummary);
+    EXPECT_EQ(log[1].path, kRolesSummary);
     EXPECT_EQ(lastQuery("page"), QStringLiteral("1"));
     EXPECT_EQ(lastQuery("page_size"), QStringLiteral("10"));
     EXPECT_FALSE(lastQuery("search"));
@@ -132,11 +134,11 @@ TEST_F(RolesController, PageOutsideItsBoundsAndTheSameSizeSendNothing) {
 
 TEST_F(RolesController, ErrorStaysOnlyUntilTheNextGoodLoadAndKeepsTheRows) {
     load();
-    backend.on("GET", kSummary).reply(500, Json{{"detail", "summary down"}});
+    backend.on("GET", kRolesSummary).reply(500, Json{{"detail", "summary down"}});
     runTask(controller->refreshData());
     ASSERT_TRUE(controller->error());
     EXPECT_EQ(controller->roles().size(), 2u);  // the new rows stay
-    backend.on("GET", kSummary).reply(200, summary(25));
+    backend.on("GET", kRolesSummary).reply(200, rolesSummary(25));
     runTask(controller->refreshData());
     EXPECT_FALSE(controller->error());
 }

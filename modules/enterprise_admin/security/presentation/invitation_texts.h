@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nuvra::invitation_texts {
 
-// A key of the module's namespace with its built-in fallback.
-inline QString text(const char* key, const char* fallback) {
-    return eaTr(QString::fromLatin1(key), {}, QString::fromUtf8(fallback));
+// A key of the module's namespace with its built-in fallback, if any.
+inline QString text(const char* key, const char* fallback = nullptr) {
+    return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional(QString::fromUtf8(fallback)) : std::nullopt);
 }
 
 // The role name in the interface language, else in the other one.

@@ -31,7 +31,7 @@ using namespace invitation_wizard;
 
 namespace {
 
-QLabel* plainLabel(const QString& shown, QWidget* parent) {
+QLabel* wrappedLabel(const QString& shown, QWidget* parent) {
     auto* label = new QLabel(shown, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -54,11 +54,11 @@ QString forwardIcon() {
 
 QString roleLabel(const EnterpriseRoleDTO& role) { return role.name + QStringLiteral(" (") + role.code + u')'; }
 
-QWidget* stepPage(const QString& title, QWidget* body) {
+QWidget* invitationStepPage(const QString& title, QWidget* body) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* heading = plainLabel(title, page);
+    auto* heading = wrappedLabel(title, page);
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
@@ -104,16 +104,16 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
     email_->setObjectName(QStringLiteral("invitationWizardEmail"));
     connect(email_, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
     column->addWidget(emailField);
-    checking_ =
-        coloured(plainLabel(text("invEmailChecking", "جاري التحقق من تسجيل المستخدم..."), body), &design::ControlTheme::primary);
+    checking_ = coloured(wrappedLabel(text("invEmailChecking", "جاري التحقق من تسجيل المستخدم..."), body),
+                         &design::ControlTheme::primary);
     column->addWidget(checking_);
 
     registeredBox_ = new QWidget;
     auto* registered = new QVBoxLayout(registeredBox_);
-    registered->addWidget(coloured(plainLabel(text("invUserRegistered", "مستخدم مسجل في منصة نوفرا"), registeredBox_),
+    registered->addWidget(coloured(wrappedLabel(text("invUserRegistered", "مستخدم مسجل في منصة نوفرا"), registeredBox_),
                                    &design::ControlTheme::success, true));
-    registered->addWidget(plainLabel(text("invConfirmedUser", "هوية المستخدم المؤكدة:"), registeredBox_));
-    registeredPanel_ = plainLabel(QString(), registeredBox_);
+    registered->addWidget(wrappedLabel(text("invConfirmedUser", "هوية المستخدم المؤكدة:"), registeredBox_));
+    registeredPanel_ = wrappedLabel(QString(), registeredBox_);
     registeredPanel_->setObjectName(QStringLiteral("invitationWizardRegisteredName"));
     QFont bold = registeredPanel_->font();
     bold.setBold(true);
@@ -133,12 +133,12 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
     unregisteredPanel_->setObjectName(QStringLiteral("invitationWizardUnregistered"));
     auto* unregistered = new QVBoxLayout(unregisteredPanel_);
     unregistered->addWidget(
-        coloured(plainLabel(text("invUserNotRegistered", "البريد الإلكتروني غير مسجل في نوفرا"), unregisteredPanel_),
+        coloured(wrappedLabel(text("invUserNotRegistered", "البريد الإلكتروني غير مسجل في نوفرا"), unregisteredPanel_),
                  &design::ControlTheme::warning, true));
-    unregistered->addWidget(plainLabel(text("invUserNotRegisteredDesc",
-                                            "هذا البريد الإلكتروني غير مسجل حالياً. يمكنك متابعة المعالج لإرسال بريد إلكتروني "
-                                            "ودعوة المستخدم للتسجيل في منصة نوفرا."),
-                                       unregisteredPanel_));
+    unregistered->addWidget(wrappedLabel(text("invUserNotRegisteredDesc",
+                                              "هذا البريد الإلكتروني غير مسجل حالياً. يمكنك متابعة المعالج لإرسال بريد إلكتروني "
+                                              "ودعوة المستخدم للتسجيل في منصة نوفرا."),
+                                         unregisteredPanel_));
     design::NuvraButtonParams go;
     go.label = text("invContinueUnregistered", "متابعة وإرسال دعوة تسجيل");
     go.icon = forwardIcon();
@@ -148,7 +148,7 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
     };
     unregistered->addWidget(new design::NuvraButton(go, unregisteredPanel_), 0, Qt::AlignLeading);
     column->addWidget(unregisteredPanel_);
-    return stepPage(text("invStep1Title", "Step 1: Target Person Email"), body);
+    return invitationStepPage(text("invStep1Title", "Step 1: Target Person Email"), body);
 }
 
 QWidget* InvitationWizardDialog::buildChoiceStep(design::NuvraDropdown<QString>*& box, const QString& label) {
@@ -157,7 +157,7 @@ QWidget* InvitationWizardDialog::buildChoiceStep(design::NuvraDropdown<QString>*
     box = new design::NuvraDropdown<QString>(params, [](const QString& v) { return v; });
     const bool facility = &box == &facilityBox_;
     box->setObjectName(facility ? QStringLiteral("invitationWizardFacility") : QStringLiteral("invitationWizardRole"));
-    return stepPage(
+    return invitationStepPage(
         facility ? text("invStep2Title", "Step 2: Target Facility") : text("invStep3Title", "Step 3: Select Security Role"), box);
 }
 
@@ -176,7 +176,7 @@ QWidget* InvitationWizardDialog::buildExpirationStep() {
         column->addWidget(radio);
     }
     connect(days_, &QButtonGroup::idClicked, this, [this](int days) { chooseExpirationDays(days); });
-    return stepPage(text("invStep4Title", "Step 4: Invitation Expiration"), body);
+    return invitationStepPage(text("invStep4Title", "Step 4: Invitation Expiration"), body);
 }
 
 QWidget* InvitationWizardDialog::buildReviewStep() {
@@ -187,20 +187,20 @@ QWidget* InvitationWizardDialog::buildReviewStep() {
     for (const QString& label : labels) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 4, 0, 4);
-        auto* name = plainLabel(label, rows);
+        auto* name = wrappedLabel(label, rows);
         name->setWordWrap(false);
         QFont font = name->font();
         font.setWeight(QFont::DemiBold);
         name->setFont(font);
         row->addWidget(name);
         row->addStretch();
-        auto* value = plainLabel(QString(), rows);
+        auto* value = wrappedLabel(QString(), rows);
         value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         row->addWidget(value, 1);
         reviewValues_.push_back(value);
         column->addLayout(row);
     }
-    return stepPage(text("invStep5Title", "Step 5: Review & Confirm"), new design::NuvraCard(rows));
+    return invitationStepPage(text("invStep5Title", "Step 5: Review & Confirm"), new design::NuvraCard(rows));
 }
 
 QCoro::Task<bool> InvitationWizardDialog::run() {

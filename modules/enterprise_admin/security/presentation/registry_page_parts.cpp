@@ -28,6 +28,14 @@ QLabel* plainLabel(const QString& shown, QWidget* parent) {
     return label;
 }
 
+QLabel* mutedLabel(const QString& shown, QWidget* parent) {
+    QLabel* label = plainLabel(shown, parent);
+    design::watchRestyle(label, [label] {
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).textSecondary.name()));
+    });
+    return label;
+}
+
 QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels) {
     QLabel* label = plainLabel(shown, parent);
     QFont font = label->font();

@@ -48,11 +48,9 @@ using namespace registry_kit;
 using namespace roles_registry;
 
 namespace {
-constexpr int kGap = kRegistryGap;
-constexpr int kMargin = 16;
 
-design::NuvraTableColumn<EnterpriseRoleDTO> column(const char* id, const QString& label, double flex,
-                                                   std::function<design::NuvraTableCell(const EnterpriseRoleDTO&)> cell) {
+design::NuvraTableColumn<EnterpriseRoleDTO> roleColumn(const char* id, const QString& label, double flex,
+                                                       std::function<design::NuvraTableCell(const EnterpriseRoleDTO&)> cell) {
     design::NuvraTableColumn<EnterpriseRoleDTO> c;
     c.id = QString::fromLatin1(id);
     c.label = label;
@@ -90,14 +88,6 @@ design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
             painter.drawText(bottom, side, QFontMetricsF(small).elidedText(description, Qt::ElideRight, rect.width()));
         },
         QSizeF(160, 36));
-}
-
-QLabel* mutedLabel(const QString& shown, QWidget* parent) {
-    auto* label = plainLabel(shown, parent);
-    design::watchRestyle(label, [label] {
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).textSecondary.name()));
-    });
-    return label;
 }
 
 QFont monospace(QFont base) {
@@ -145,7 +135,7 @@ QWidget* RolesListPage::buildStates() {
     design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
     states_->addWidget(error.view);
 
-    const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kMargin,
+    const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kRegistryMargin,
                                                 {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
     scroll_ = body.scroll;
     pagination_ = body.pagination;
@@ -160,7 +150,7 @@ QWidget* RolesListPage::buildHeader() {
     auto* header = new QWidget;
     headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
     headerLayout_->setContentsMargins(0, 0, 0, 0);
-    headerLayout_->setSpacing(kGap);
+    headerLayout_->setSpacing(kRegistryGap);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto* title = design::retranslated(boldLabel(QString(), header, 22),
@@ -358,28 +348,29 @@ void RolesListPage::renderResults() {
     params.minTableWidth = 900;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.6);
     params.columns = {
-        column("code", text("roleCodeLabel", "رمز الدور الأمني"), 1.6,
-               [](const EnterpriseRoleDTO& r) { return design::NuvraTableCell::chip(r.code); }),
-        column("name", text("roleNameLabel", "اسم الدور"), 2.4, nameCell),
-        column("type", text("lblRoleType", "النوع"), 1.1,
-               [](const EnterpriseRoleDTO& r) {
-                   return design::NuvraTableCell::badge(typeBadge(r.isSystemRole), r.isSystemRole
-                                                                                       ? design::NuvraBadgeVariant::info
-                                                                                       : design::NuvraBadgeVariant::warning);
-               }),
-        column("permissions", text("lblPermissions", "الصلاحيات"), 1.0,
-               [](const EnterpriseRoleDTO& r) {
-                   return design::NuvraTableCell::iconText(QStringLiteral("shield"), QString::number(r.permissionsCount));
-               }),
-        column("assigned_users", text("lblAssignedUsers", "المستخدمون المسند إليهم"), 1.2,
-               [](const EnterpriseRoleDTO& r) {
-                   return design::NuvraTableCell::iconText(QStringLiteral("people"), QString::number(r.usersCount));
-               }),
-        column("status", text("lblStatus", "الحالة"), 1.0,
-               [](const EnterpriseRoleDTO& r) {
-                   return design::NuvraTableCell::badge(statusBadge(r.isActive), r.isActive ? design::NuvraBadgeVariant::success
-                                                                                            : design::NuvraBadgeVariant::error);
-               }),
+        roleColumn("code", text("roleCodeLabel", "رمز الدور الأمني"), 1.6,
+                   [](const EnterpriseRoleDTO& r) { return design::NuvraTableCell::chip(r.code); }),
+        roleColumn("name", text("roleNameLabel", "اسم الدور"), 2.4, nameCell),
+        roleColumn("type", text("lblRoleType", "النوع"), 1.1,
+                   [](const EnterpriseRoleDTO& r) {
+                       return design::NuvraTableCell::badge(typeBadge(r.isSystemRole), r.isSystemRole
+                                                                                           ? design::NuvraBadgeVariant::info
+                                                                                           : design::NuvraBadgeVariant::warning);
+                   }),
+        roleColumn("permissions", text("lblPermissions", "الصلاحيات"), 1.0,
+                   [](const EnterpriseRoleDTO& r) {
+                       return design::NuvraTableCell::iconText(QStringLiteral("shield"), QString::number(r.permissionsCount));
+                   }),
+        roleColumn("assigned_users", text("lblAssignedUsers", "المستخدمون المسند إليهم"), 1.2,
+                   [](const EnterpriseRoleDTO& r) {
+                       return design::NuvraTableCell::iconText(QStringLiteral("people"), QString::number(r.usersCount));
+                   }),
+        roleColumn("status", text("lblStatus", "الحالة"), 1.0,
+                   [](const EnterpriseRoleDTO& r) {
+                       return design::NuvraTableCell::badge(statusBadge(r.isActive), r.isActive
+                                                                                         ? design::NuvraBadgeVariant::success
+                                                                                         : design::NuvraBadgeVariant::error);
+                   }),
     };
     params.primaryActionBuilder = [this](const EnterpriseRoleDTO& r) -> std::optional<design::NuvraRowAction> {
         return design::NuvraRowAction{
@@ -529,7 +520,7 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
     const EnterpriseRolesController& c = *controller_;
     auto* content = new QWidget;
     auto* columnLayout = new QVBoxLayout(content);
-    columnLayout->setSpacing(kGap);
+    columnLayout->setSpacing(kRegistryGap);
     auto* rows = new QWidget;
     auto* rowsColumn = new QVBoxLayout(rows);
     rowsColumn->setContentsMargins(0, 0, 0, 0);
@@ -616,8 +607,8 @@ void RolesListPage::renderDrawer() {
 void RolesListPage::arrange() {
     const int width = contentWidth();
     if (width <= 0) return;
-    const int rowWidth = scroll_->viewport()->width() - 2 * kMargin;
-    const int kpiWidth = kpiCardWidth(rowWidth, kGap);
+    const int rowWidth = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int kpiWidth = kpiCardWidth(rowWidth, kRegistryGap);
     for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
     const bool stacked = headerStacks(width);
     headerLayout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);

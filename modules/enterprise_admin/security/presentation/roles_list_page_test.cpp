@@ -47,10 +47,10 @@ namespace {
 using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
-using State = RolesListPage::State;
-using Results = RolesListPage::Results;
+using RolesState = RolesListPage::State;
+using RolesResults = RolesListPage::Results;
 
-void shoot(QWidget* widget, const QString& name, const QString& language) {
+void shootRoles(QWidget* widget, const QString& name, const QString& language) {
     QCoreApplication::processEvents();
     const QImage image =
         testing::saveScreenshot(widget, QStringLiteral("enterprise_security"), QStringLiteral("roles_") + name + u'_' + language);
@@ -109,11 +109,11 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         page.resize(1320, 860);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), State::registry);
+        ASSERT_EQ(page.state(), RolesState::registry);
         EXPECT_EQ(page.controller().totalCount(), 25);
         EXPECT_EQ(page.controller().totalPages(), 3);
         EXPECT_EQ(page.controller().summary().total, 25);
-        EXPECT_EQ(page.results(), Results::table);
+        EXPECT_EQ(page.results(), RolesResults::table);
         EXPECT_EQ(page.table()->rows().size(), 10);
         if (language == QLatin1String("en")) {
             EXPECT_TRUE(showsText(page.pagination(), QStringLiteral("Showing 1–10 of 25 security roles")));
@@ -122,7 +122,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         EXPECT_GT(page.kpiCard(0)->width(), 200);
         for (int i = 1; i < 5; ++i) EXPECT_EQ(page.kpiCard(i)->width(), page.kpiCard(0)->width());
         EXPECT_LT(page.kpiCard(4)->y(), page.kpiCard(0)->y() + page.kpiCard(0)->height());
-        shoot(&page, QStringLiteral("table"), language);
+        shootRoles(&page, QStringLiteral("table"), language);
 
         // A system role: the protected banner, no delete.
         settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
@@ -145,11 +145,11 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleAuditTimeline")), nullptr);
         EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
         EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleProtectedBanner")), nullptr);
-        shoot(&page, QStringLiteral("drawer_beside"), language);
+        shootRoles(&page, QStringLiteral("drawer_beside"), language);
         page.resize(1000, 860);
         QCoreApplication::processEvents();
         EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-        shoot(&page, QStringLiteral("drawer_over"), language);
+        shootRoles(&page, QStringLiteral("drawer_over"), language);
         page.controller().closeDrawer();
         EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
         page.resize(1320, 860);
@@ -157,7 +157,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         // A role without a description: the custom placeholder on its card.
         settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("billing")); });
         page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), Results::cards);
+        EXPECT_EQ(page.results(), RolesResults::cards);
         QCoreApplication::processEvents();
         auto* placeholder = page.cards()->findChild<QLabel*>(QStringLiteral("roleCardPlaceholder"));
         ASSERT_NE(placeholder, nullptr);
@@ -169,7 +169,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
         EXPECT_TRUE(page.searchBox()->lineEdit()->text().isEmpty());
         EXPECT_FALSE(page.controller().hasFilters());
         EXPECT_EQ(page.controller().totalCount(), 25);
-        shoot(&page, QStringLiteral("cards"), language);
+        shootRoles(&page, QStringLiteral("cards"), language);
         settle(page, [&] { page.kpiCard(4)->params().onTap(); });
         EXPECT_EQ(page.controller().isSystemFilter(), true);
         EXPECT_TRUE(page.kpiCard(1)->params().highlighted);
@@ -185,9 +185,9 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
 
         // No match: the cards layout shows nothing, the wide table the empty card.
         settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("nobody-matches")); });
-        EXPECT_EQ(page.results(), Results::nothing);
+        EXPECT_EQ(page.results(), RolesResults::nothing);
         page.setViewMode(NuvraWorkbenchViewMode::table);
-        EXPECT_EQ(page.results(), Results::emptyCard);
+        EXPECT_EQ(page.results(), RolesResults::emptyCard);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(RolesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
             invitation_texts::text("roleTitle", ""), invitation_texts::text("roleCreateTitle", ""),
             invitation_texts::text("roleSearchPlaceholder", ""), invitation_texts::text("roleTotal", "")};
     });
-    EXPECT_EQ(page.state(), State::registry);
+    EXPECT_EQ(page.state(), RolesState::registry);
 }
 
 TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {
@@ -227,7 +227,7 @@ TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {
         } else {
             EXPECT_EQ(selector->geometry().right(), ownRow->width() - 1);
         }
-        shoot(&page, QStringLiteral("view_choice_own_row"), language);
+        shootRoles(&page, QStringLiteral("view_choice_own_row"), language);
 
         page.resize(750, 860);
         QCoreApplication::processEvents();
@@ -257,17 +257,17 @@ TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
         wizard->codeInput()->setText(u' ' + code + u' ');
         wizard->nameInput()->setText(QStringLiteral("  Quality lead "));
         ASSERT_TRUE(wizard->frame()->params().onNext);
-        shoot(wizard, QStringLiteral("wizard_identification"), language);
+        shootRoles(wizard, QStringLiteral("wizard_identification"), language);
         wizard->frame()->params().onNext();
         EXPECT_EQ(wizard->step(), 1);
         EXPECT_EQ(wizard->codeInput()->text(), u' ' + code + u' ');  // the input keeps its blanks
         wizard->descriptionInput()->setText(QStringLiteral("   "));
-        shoot(wizard, QStringLiteral("wizard_description"), language);
+        shootRoles(wizard, QStringLiteral("wizard_description"), language);
         const qint64 before = page.controller().totalCount();
         runTask(wizard->submit());
         EXPECT_TRUE(waitUntil([&] { return shownTopLevel<CreateSecurityRoleWizard>() == nullptr; }));
         EXPECT_TRUE(waitUntil([&] { return page.controller().totalCount() == before + 1; }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), State::registry);  // reloaded without the full-page spinner
+        EXPECT_EQ(page.state(), RolesState::registry);  // reloaded without the full-page spinner
         const auto stored = storedRole(code.toLatin1().constData());
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->document.value("name", ""), "Quality lead");
@@ -285,7 +285,7 @@ TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
         EXPECT_EQ(wizard->step(), 1);
         EXPECT_EQ(wizard->frame()->params().errorMessage, *wizard->submitError());
         EXPECT_EQ(wizard->nameInput()->text(), QStringLiteral("Again"));
-        shoot(wizard, QStringLiteral("wizard_error"), language);
+        shootRoles(wizard, QStringLiteral("wizard_error"), language);
         wizard->back();
         EXPECT_EQ(wizard->step(), 0);
         EXPECT_TRUE(wizard->submitError());  // until the next submission starts
@@ -322,7 +322,7 @@ TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     // Delete closes the drawer of the deleted role.
     auto confirmed = page.confirmDeleteRole(courier);
     ASSERT_TRUE(waitUntil([&] { return (dialog = shownTopLevel<design::NuvraConfirmationDialog>()) != nullptr; }));
-    shoot(dialog, QStringLiteral("delete_confirmation"), QStringLiteral("en"));
+    shootRoles(dialog, QStringLiteral("delete_confirmation"), QStringLiteral("en"));
     dialog->confirmButton()->click();
     runTask(std::move(confirmed));
     EXPECT_FALSE(storedRole("LAB_SAMPLE_COURIER"));
@@ -345,9 +345,9 @@ TEST(RolesPageStates, FailedFirstLoadShowsOnlyTheErrorAndRetryLoadsAgain) {
         page.resize(1100, 700);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), State::error);
+        EXPECT_EQ(page.state(), RolesState::error);
         EXPECT_FALSE(page.errorLabel()->text().isEmpty());
-        shoot(&page, QStringLiteral("error"), language);
+        shootRoles(&page, QStringLiteral("error"), language);
         auto* retry = page.findChild<design::NuvraButton*>(QStringLiteral("rolesRetry"));
         ASSERT_NE(retry, nullptr);
         backend.on("GET", roles)
@@ -355,10 +355,10 @@ TEST(RolesPageStates, FailedFirstLoadShowsOnlyTheErrorAndRetryLoadsAgain) {
             .reply(200, Json{{"success", true}, {"data", {{"results", Json::array()}, {"count", 0}, {"total_pages", 1}}}});
         backend.on("GET", roles + QStringLiteral("summary/")).reply(200, Json{{"success", true}, {"data", Json::object()}});
         retry->click();
-        EXPECT_EQ(page.state(), State::spinner);
+        EXPECT_EQ(page.state(), RolesState::spinner);
         ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), State::registry);
-        EXPECT_EQ(page.results(), Results::emptyCard);
+        EXPECT_EQ(page.state(), RolesState::registry);
+        EXPECT_EQ(page.results(), RolesResults::emptyCard);
         backend.on("GET", roles).reply(500, Json{{"detail", "roles are down"}});
     }
     CatalogStore::instance().resetForTesting();

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
 #include "modules/enterprise_admin/management/presentation/slot_load.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -25,9 +26,7 @@ namespace {
 using TypeScale = design::ControlTheme::TypeScale;
 namespace parts = page_parts;
 
-QString text(const char* key, const char* fallback = nullptr) {
-    return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional(QString::fromUtf8(fallback)) : std::nullopt);
-}
+using invitation_texts::text;
 
 QColor atAlpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
 #include "modules/enterprise_admin/management/presentation/slot_load.h"
+#include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -26,9 +27,7 @@ namespace {
 using TypeScale = design::ControlTheme::TypeScale;
 namespace parts = page_parts;
 
-QString text(const char* key, const char* fallback = nullptr) {
-    return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional(QString::fromUtf8(fallback)) : std::nullopt);
-}
+using invitation_texts::text;
 
 QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* name, design::NuvraSwitch*& made,
                    std::function<void(bool)> onToggle) {

@@ -28,4 +28,9 @@ QCoro::Task<RawAnswer> sendRaw(PlatformApiClient client, QString method, QString
 // The answer's "data" member, or nullptr when the body is no object or has none.
 const Json* answerData(const Json& body);
 
+namespace security_query {
+// Whether an optional filter was given: present and not empty.
+inline bool given(const std::optional<QString>& value) { return value && !value->isEmpty(); }
+}  // namespace security_query
+
 }  // namespace nuvra

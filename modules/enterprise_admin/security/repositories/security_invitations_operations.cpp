@@ -23,7 +23,7 @@ const Json* policyObject(const RawAnswer& answer) {
 
 namespace paths = security_paths;
 
-bool given(const std::optional<QString>& value) { return value && !value->isEmpty(); }
+using security_query::given;
 
 // A write answer: the invitation under "data", else the body itself.
 FacilityInvitationDTO invitationOf(const Json& body) {

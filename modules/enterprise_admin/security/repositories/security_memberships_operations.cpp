@@ -15,7 +15,7 @@ namespace {
 
 namespace paths = security_paths;
 
-bool given(const std::optional<QString>& value) { return value && !value->isEmpty(); }
+using security_query::given;
 
 // The answer's "data" object when the status is 200; else nullptr.
 const Json* dataObject(const RawAnswer& answer) {

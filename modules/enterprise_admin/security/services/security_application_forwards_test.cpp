@@ -12,7 +12,7 @@ namespace {
 
 using testing::runTask;
 
-const QString kBase = QStringLiteral("/api/v1/organizations/applications/");
+const QString kApplicationsBase = QStringLiteral("/api/v1/organizations/applications/");
 
 class ApplicationRegistryCalls : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ApplicationRegistryCalls, TheListSendsOnlyTheFiltersThatNarrow) {
-    backend.on("GET", kBase).reply(200, Json{{"data", {{"results", Json::array({app("a")})}, {"count", 1}}}});
+    backend.on("GET", kApplicationsBase).reply(200, Json{{"data", {{"results", Json::array({app("a")})}, {"count", 1}}}});
     struct Row {
         QString search;
         std::optional<QString> source, status;
@@ -72,30 +72,30 @@ TEST_F(ApplicationRegistryCalls, PagePayloadsOfEveryShape) {
         {Json("text"), 0, 0},
     };
     for (const Row& row : rows) {
-        backend.on("GET", kBase).reply(200, envelope(row.body));
+        backend.on("GET", kApplicationsBase).reply(200, envelope(row.body));
         const auto result = runTask(service->queryApplications(1, 10, {}, std::nullopt, std::nullopt));
         EXPECT_EQ(result.items.size(), row.items) << row.body.dump();
         EXPECT_EQ(result.totalCount, row.total) << row.body.dump();
     }
-    backend.on("GET", kBase).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kApplicationsBase).reply(500, Json{{"detail", "down"}});
     EXPECT_EQ(runTask(service->queryApplications(1, 10, {}, std::nullopt, std::nullopt)).totalCount, 0);
 }
 
 TEST_F(ApplicationRegistryCalls, SummaryAndDetailsNeverFail) {
-    backend.on("GET", kBase + "summary/").reply(200, Json{{"data", {{"total", 6}, {"studio_count", 2}}}});
+    backend.on("GET", kApplicationsBase + "summary/").reply(200, Json{{"data", {{"total", 6}, {"studio_count", 2}}}});
     EXPECT_EQ(runTask(service->getApplicationSummary()), (ApplicationRegistrySummaryDTO{6, 0, 2, 0, 0}));
-    backend.on("GET", kBase + "summary/").reply(200, Json{{"data", {{"total", "6"}}}});
+    backend.on("GET", kApplicationsBase + "summary/").reply(200, Json{{"data", {{"total", "6"}}}});
     EXPECT_EQ(runTask(service->getApplicationSummary()), ApplicationRegistrySummaryDTO{});
-    backend.on("GET", kBase + "summary/").reply(403, Json{{"detail", "no"}});
+    backend.on("GET", kApplicationsBase + "summary/").reply(403, Json{{"detail", "no"}});
     EXPECT_EQ(runTask(service->getApplicationSummary()), ApplicationRegistrySummaryDTO{});
 
     // Ids are one encoded path segment.
-    backend.on("GET", kBase + "a%2Fb/details/").reply(200, Json{{"data", {{"facilities", Json::array()}}}});
+    backend.on("GET", kApplicationsBase + "a%2Fb/details/").reply(200, Json{{"data", {{"facilities", Json::array()}}}});
     const auto details = runTask(service->getApplicationDetails(QStringLiteral("a/b")));
     ASSERT_TRUE(details.has_value());
     EXPECT_TRUE(details->contains("facilities"));
-    EXPECT_EQ(backend.lastRequest().path, kBase + "a%2Fb/details/");
-    backend.on("GET", kBase + "x/details/").reply(404, Json{{"detail", "gone"}});
+    EXPECT_EQ(backend.lastRequest().path, kApplicationsBase + "a%2Fb/details/");
+    backend.on("GET", kApplicationsBase + "x/details/").reply(404, Json{{"detail", "gone"}});
     EXPECT_FALSE(runTask(service->getApplicationDetails(QStringLiteral("x"))).has_value());
     const size_t before = backend.requests().size();
     EXPECT_FALSE(runTask(service->getApplicationDetails(QStringLiteral(".."))).has_value());
@@ -103,7 +103,7 @@ TEST_F(ApplicationRegistryCalls, SummaryAndDetailsNeverFail) {
 }
 
 TEST_F(ApplicationRegistryCalls, CataloguesReadEveryListShape) {
-    const QString catalog = kBase + "catalog/";
+    const QString catalog = kApplicationsBase + "catalog/";
     backend.on("GET", catalog).reply(200, Json{{"data", Json::array({{{"code", "f1"}}, {{"family_code", "f2"}}})}});
     for (const std::optional<QString>& type :
          {std::optional<QString>(), std::optional<QString>(QStringLiteral("ALL")), std::optional<QString>(QString())}) {
@@ -129,16 +129,16 @@ TEST_F(ApplicationRegistryCalls, CataloguesReadEveryListShape) {
         backend.on("GET", catalog).reply(200, envelope(row.body));
         EXPECT_EQ(runTask(service->getPlatformCatalog()).size(), row.entries) << row.body.dump();
     }
-    backend.on("GET", kBase + "studio-catalog/").reply(200, Json{{"data", Json::array({{{"studio_id", "s1"}}})}});
+    backend.on("GET", kApplicationsBase + "studio-catalog/").reply(200, Json{{"data", Json::array({{{"studio_id", "s1"}}})}});
     const auto studio = runTask(service->getStudioCatalog());
     ASSERT_EQ(studio.size(), 1u);
     EXPECT_EQ(studio[0].studioId, QStringLiteral("s1"));
-    backend.on("GET", kBase + "studio-catalog/").reply(500, Json::object());
+    backend.on("GET", kApplicationsBase + "studio-catalog/").reply(500, Json::object());
     EXPECT_TRUE(runTask(service->getStudioCatalog()).empty());
 }
 
 TEST_F(ApplicationRegistryCalls, RegistrationsReadTheRecordOrNoneAndPassErrorsOn) {
-    const QString path = kBase + "register-from-catalog/";
+    const QString path = kApplicationsBase + "register-from-catalog/";
     backend.on("POST", path).reply(201, Json{{"success", true}, {"data", {{"data", {{"id", "n1"}, {"code", "lab"}}}}}});
     const auto created = runTask(service->registerApplicationFromCatalog(QStringLiteral("lab")));
     ASSERT_TRUE(created.has_value());
@@ -148,7 +148,7 @@ TEST_F(ApplicationRegistryCalls, RegistrationsReadTheRecordOrNoneAndPassErrorsOn
     EXPECT_FALSE(runTask(service->registerApplicationFromCatalog(QStringLiteral("lab"))).has_value());
     backend.on("POST", path).reply(409, Json{{"detail", "Already registered."}});
     EXPECT_THROW(runTask(service->registerApplicationFromCatalog(QStringLiteral("lab"))), std::exception);
-    backend.on("POST", kBase + "register-from-studio/").reply(201, Json{{"data", {{"id", "s"}}}});
+    backend.on("POST", kApplicationsBase + "register-from-studio/").reply(201, Json{{"data", {{"id", "s"}}}});
     EXPECT_TRUE(runTask(service->registerApplicationFromStudio(QStringLiteral("st-1"))).has_value());
     EXPECT_EQ(backend.lastRequest().json().dump(), R"({"studio_id":"st-1"})");
 }
@@ -162,14 +162,14 @@ TEST_F(ApplicationRegistryCalls, LifecycleCallsCountOnlyTheSuccessStatus) {
     };
     SecurityService& s = *service;
     const std::vector<Row> rows = {
-        {"POST", kBase + "a%20b/activate/", [&] { return s.activateApplication(QStringLiteral("a b")); }, ""},
-        {"POST", kBase + "a1/suspend/", [&] { return s.suspendApplication(QStringLiteral("a1"), QStringLiteral(" why ")); },
-         R"({"reason":" why "})"},
-        {"POST", kBase + "a1/deactivate/", [&] { return s.deactivateApplication(QStringLiteral("a1"), QString()); },
+        {"POST", kApplicationsBase + "a%20b/activate/", [&] { return s.activateApplication(QStringLiteral("a b")); }, ""},
+        {"POST", kApplicationsBase + "a1/suspend/",
+         [&] { return s.suspendApplication(QStringLiteral("a1"), QStringLiteral(" why ")); }, R"({"reason":" why "})"},
+        {"POST", kApplicationsBase + "a1/deactivate/", [&] { return s.deactivateApplication(QStringLiteral("a1"), QString()); },
          R"({"reason":""})"},
-        {"POST", kBase + "a1/enable/", [&] { return s.enableApplication(QStringLiteral("a1")); }, ""},
-        {"POST", kBase + "a1/disable/", [&] { return s.disableApplication(QStringLiteral("a1")); }, ""},
-        {"DELETE", kBase + "a1/", [&] { return s.unregisterApplication(QStringLiteral("a1")); }, ""},
+        {"POST", kApplicationsBase + "a1/enable/", [&] { return s.enableApplication(QStringLiteral("a1")); }, ""},
+        {"POST", kApplicationsBase + "a1/disable/", [&] { return s.disableApplication(QStringLiteral("a1")); }, ""},
+        {"DELETE", kApplicationsBase + "a1/", [&] { return s.unregisterApplication(QStringLiteral("a1")); }, ""},
     };
     for (const Row& row : rows) {
         backend.on(row.method, row.path).reply(200, Json{{"data", Json::object()}});
@@ -180,7 +180,7 @@ TEST_F(ApplicationRegistryCalls, LifecycleCallsCountOnlyTheSuccessStatus) {
         backend.on(row.method, row.path).reply(409, Json{{"detail", "Refused."}});
         EXPECT_THROW(runTask(row.call()), std::exception) << row.path.toStdString();
     }
-    backend.on("DELETE", kBase + "a1/").replyEmpty(204);
+    backend.on("DELETE", kApplicationsBase + "a1/").replyEmpty(204);
     EXPECT_FALSE(runTask(service->unregisterApplication(QStringLiteral("a1"))));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using testing::runTask;
 
-const QString kBase = QStringLiteral("/api/v1/organizations/invitations/");
+const QString kInvitationsBase = QStringLiteral("/api/v1/organizations/invitations/");
 
 Json invitation(const char* id, const char* status) { return Json{{"id", id}, {"email", "a@b.io"}, {"status", status}}; }
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(InvitationCalls, ListQueryKeepsItsOrderAndSkipsEmptyFilters) {
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array({invitation("i1", "pending")})}, {"count", 1}});
+    backend.on("GET", kInvitationsBase).reply(200, Json{{"results", Json::array({invitation("i1", "pending")})}, {"count", 1}});
     struct Row {
         std::optional<qint64> hours;
         std::optional<QString> facility, role, status;
@@ -63,7 +63,7 @@ TEST_F(InvitationCalls, ListQueryKeepsItsOrderAndSkipsEmptyFilters) {
         EXPECT_EQ(page.items[0].status, QStringLiteral("PENDING"));
         const auto sent = backend.lastRequest();
         EXPECT_EQ(sent.method, QStringLiteral("GET"));
-        EXPECT_EQ(sent.path, kBase);
+        EXPECT_EQ(sent.path, kInvitationsBase);
         EXPECT_EQ(sent.rawQuery, row.rawQuery);
         EXPECT_EQ(sent.header("authorization"), QByteArray("Bearer tok-1"));
     }
@@ -84,7 +84,7 @@ TEST_F(InvitationCalls, ListCountsPagesAndFailures) {
         {Json{{"results", nullptr}, {"items", three}, {"count", 30}}, 10, 30, 3, 3},
     };
     for (const Row& row : rows) {
-        backend.on("GET", kBase).reply(200, row.body);
+        backend.on("GET", kInvitationsBase).reply(200, row.body);
         const auto page = runTask(
             service->getInvitationsPaginated(std::nullopt, std::nullopt, 1, row.pageSize, std::nullopt, QString(), std::nullopt));
         EXPECT_EQ(page.totalCount, row.totalCount) << row.body.dump();
@@ -95,20 +95,20 @@ TEST_F(InvitationCalls, ListCountsPagesAndFailures) {
     const auto list = [this] {
         return service->getInvitationsPaginated(std::nullopt, std::nullopt, 1, 10, std::nullopt, QString(), std::nullopt);
     };
-    backend.on("GET", kBase).reply(200, Json{{"data", Json::array()}});
+    backend.on("GET", kInvitationsBase).reply(200, Json{{"data", Json::array()}});
     EXPECT_EQ(failureText(list()), QStringLiteral("Exception: Invitations response does not contain results."));
-    backend.on("GET", kBase).reply(200, Json::array());
+    backend.on("GET", kInvitationsBase).reply(200, Json::array());
     EXPECT_EQ(failureText(list()), QStringLiteral("Exception: Invalid invitations response."));
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array({1})}});
+    backend.on("GET", kInvitationsBase).reply(200, Json{{"results", Json::array({1})}});
     EXPECT_NE(failureText(list()), QStringLiteral("<no failure>"));
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array()}, {"count", "many"}});
+    backend.on("GET", kInvitationsBase).reply(200, Json{{"results", Json::array()}, {"count", "many"}});
     EXPECT_NE(failureText(list()), QStringLiteral("<no failure>"));
-    backend.on("GET", kBase).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kInvitationsBase).reply(500, Json{{"detail", "down"}});
     EXPECT_THROW(runTask(list()), HttpException);
 }
 
 TEST_F(InvitationCalls, SummaryReadsDataAndFollowsTheFacility) {
-    const QString path = kBase + QStringLiteral("summary/");
+    const QString path = kInvitationsBase + QStringLiteral("summary/");
     backend.on("GET", path)
         .reply(200, Json{{"data", {{"total", 4}, {"pending", 2}, {"declined", nullptr}, {"expiring_soon", 1}}}});
     const InvitationSummaryDTO summary = runTask(service->getInvitationSummary(QStringLiteral("F/1")));
@@ -127,7 +127,7 @@ TEST_F(InvitationCalls, SummaryReadsDataAndFollowsTheFacility) {
 }
 
 TEST_F(InvitationCalls, AuditNeverFails) {
-    const QString path = kBase + QStringLiteral("i%2F1/audit/");
+    const QString path = kInvitationsBase + QStringLiteral("i%2F1/audit/");
     backend.on("GET", path).reply(200, Json{{"results", Json::array({Json{{"event_type", "INVITATION_SENT"}}})}});
     const auto events = runTask(service->getInvitationAudit(QStringLiteral("i/1")));
     ASSERT_EQ(events.size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(InvitationCalls, AuditNeverFails) {
 }
 
 TEST_F(InvitationCalls, CreateBodyKeysInOrderWithTheStaffTier) {
-    backend.on("POST", kBase).reply(200, Json{{"data", invitation("new", "PENDING")}});
+    backend.on("POST", kInvitationsBase).reply(200, Json{{"data", invitation("new", "PENDING")}});
     const FacilityInvitationDTO created = runTask(service->createInvitation(QStringLiteral(" t@x.io "), QStringLiteral("F1"),
                                                                             QStringLiteral("O1"), QStringLiteral("R1"), 14));
     EXPECT_EQ(created.id, QStringLiteral("new"));
@@ -155,7 +155,7 @@ TEST_F(InvitationCalls, CreateBodyKeysInOrderWithTheStaffTier) {
         EXPECT_EQ(backend.lastRequest().body,
                   QByteArray(R"({"organization_id":"O1","facility_id":"F1","email":"t@x.io","membership_tier":"STAFF"})"));
     }
-    backend.on("POST", kBase).reply(409, Json{{"detail", "duplicate"}});
+    backend.on("POST", kInvitationsBase).reply(409, Json{{"detail", "duplicate"}});
     EXPECT_THROW(
         runTask(service->createInvitation(QStringLiteral("t@x.io"), QStringLiteral("F1"), QStringLiteral("O1"), std::nullopt)),
         HttpException);
@@ -174,7 +174,7 @@ TEST_F(InvitationCalls, ActionsReadWrappedBareOrUnusableAnswers) {
         {"archive/", [this](QString id) { return service->archiveInvitation(std::move(id)); }, {}},
     };
     for (const Row& row : rows) {
-        const QString path = kBase + QStringLiteral("a%20b/") + QLatin1String(row.segment);
+        const QString path = kInvitationsBase + QStringLiteral("a%20b/") + QLatin1String(row.segment);
         backend.on("POST", path).reply(200, Json{{"data", invitation("x", "revoked")}});
         EXPECT_EQ(runTask(row.call(QStringLiteral("a b"))).status, QStringLiteral("REVOKED")) << row.segment;
         EXPECT_EQ(backend.lastRequest().path, path);
@@ -194,7 +194,7 @@ TEST_F(InvitationCalls, ActionsReadWrappedBareOrUnusableAnswers) {
 }
 
 TEST_F(InvitationCalls, UserCheckTrimsAndNeverFails) {
-    const QString path = kBase + QStringLiteral("check-user/");
+    const QString path = kInvitationsBase + QStringLiteral("check-user/");
     backend.on("POST", path).reply(200, Json{{"success", true}, {"registered", true}, {"user", {{"username", "t"}}}});
     const Json found = runTask(service->checkUserEmail(QStringLiteral("  t@x.io \n")));
     EXPECT_EQ(found["registered"], true);

@@ -12,7 +12,7 @@ namespace {
 
 using testing::runTask;
 
-const QString kBase = QStringLiteral("/api/v1/organizations/memberships/");
+const QString kMembershipsBase = QStringLiteral("/api/v1/organizations/memberships/");
 
 class MembershipCalls : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(MembershipCalls, ListQueryKeepsItsOrderAndEncodesValues) {
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array({Json{{"id", "m1"}}})}, {"count", 1}});
+    backend.on("GET", kMembershipsBase).reply(200, Json{{"results", Json::array({Json{{"id", "m1"}}})}, {"count", 1}});
     struct Row {
         std::optional<QString> facility, role, status;
         QString search;
@@ -61,7 +61,7 @@ TEST_F(MembershipCalls, ListQueryKeepsItsOrderAndEncodesValues) {
         EXPECT_EQ(page.page, row.page);
         const auto sent = backend.lastRequest();
         EXPECT_EQ(sent.method, QStringLiteral("GET"));
-        EXPECT_EQ(sent.path, kBase);
+        EXPECT_EQ(sent.path, kMembershipsBase);
         EXPECT_EQ(sent.rawQuery, row.rawQuery);
         EXPECT_EQ(sent.header("authorization"), QByteArray("Bearer tok-1"));
     }
@@ -78,7 +78,7 @@ TEST_F(MembershipCalls, ListReadsItemsAndCountsPages) {
                     {"is_active", "true"},
                     {"joined_at", "2026-01-02T00:00:00Z"},
                     {"invitation_id", ""}};
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array({item})}, {"count", 25}});
+    backend.on("GET", kMembershipsBase).reply(200, Json{{"results", Json::array({item})}, {"count", 25}});
     const auto page = runTask(firstPage());
     EXPECT_EQ(page.totalCount, 25);
     EXPECT_EQ(page.totalPages, 3);
@@ -97,7 +97,7 @@ TEST_F(MembershipCalls, ListReadsItemsAndCountsPages) {
     EXPECT_EQ(read.invitationId, QString());
 
     const Json assigned{{"roles", nullptr}, {"assigned_roles", Json::array({Json{{"code", "A"}, {"name", "Lead"}}})}};
-    backend.on("GET", kBase).reply(200, Json{{"results", Json::array({assigned})}});
+    backend.on("GET", kMembershipsBase).reply(200, Json{{"results", Json::array({assigned})}});
     const auto fallback = runTask(firstPage());
     ASSERT_EQ(fallback.items.at(0).roles.size(), 1u);
     EXPECT_EQ(fallback.items[0].roles[0].name, QStringLiteral("Lead"));
@@ -109,7 +109,7 @@ TEST_F(MembershipCalls, ListReadsItemsAndCountsPages) {
 TEST_F(MembershipCalls, ListShapesThatGiveEmptyOrFail) {
     for (const auto& [status, body] :
          {std::pair{200, Json::array()}, std::pair{201, Json{{"results", Json::array({Json{}})}}}, std::pair{204, Json{}}}) {
-        backend.on("GET", kBase).reply(status, body);
+        backend.on("GET", kMembershipsBase).reply(status, body);
         const auto page = runTask(service->getMembershipsPaginated(std::nullopt, 50, QString(), 4));
         EXPECT_TRUE(page.items.empty()) << status;
         EXPECT_EQ(page.totalCount, 0);
@@ -125,15 +125,15 @@ TEST_F(MembershipCalls, ListShapesThatGiveEmptyOrFail) {
         Json{{"results", Json::array()}, {"count", "12"}},
     };
     for (const Json& body : failing) {
-        backend.on("GET", kBase).reply(200, body);
+        backend.on("GET", kMembershipsBase).reply(200, body);
         EXPECT_NE(failureText(firstPage()), QStringLiteral("<no failure>")) << body.dump();
     }
-    backend.on("GET", kBase).reply(500, Json{{"detail", "down"}});
+    backend.on("GET", kMembershipsBase).reply(500, Json{{"detail", "down"}});
     EXPECT_THROW(runTask(firstPage()), HttpException);
 }
 
 TEST_F(MembershipCalls, SummaryFollowsTheFacilityAndFallsBackToZero) {
-    const QString path = kBase + QStringLiteral("summary/");
+    const QString path = kMembershipsBase + QStringLiteral("summary/");
     backend.on("GET", path).reply(200, Json{{"data", {{"total", 4}, {"active", 2}, {"inactive", nullptr}, {"revoked", 1}}}});
     EXPECT_EQ(runTask(service->getMembershipSummary(QStringLiteral("F&x=1"))), (MembershipSummaryDTO{4, 2, 0, 0}));
     EXPECT_EQ(backend.lastRequest().rawQuery, QStringLiteral("facility=F%26x%3D1"));
@@ -152,7 +152,7 @@ TEST_F(MembershipCalls, SummaryFollowsTheFacilityAndFallsBackToZero) {
 }
 
 TEST_F(MembershipCalls, AuditPathHoldsTheIdAsOneSegment) {
-    const QString path = kBase + QStringLiteral("..%2Fm%3F1/audit/");
+    const QString path = kMembershipsBase + QStringLiteral("..%2Fm%3F1/audit/");
     backend.on("GET", path).reply(200, Json{{"results", Json::array({Json{{"event_type", "STATUS_CHANGED"}}, Json::object()})}});
     const auto events = runTask(service->getMembershipAudit(QStringLiteral("../m?1")));
     ASSERT_EQ(events.size(), 2u);
@@ -172,7 +172,7 @@ TEST_F(MembershipCalls, AuditPathHoldsTheIdAsOneSegment) {
 }
 
 TEST_F(MembershipCalls, ChangeStatusPostsTheTargetAndReadsData) {
-    const QString path = kBase + QStringLiteral("m1%26status%3DREVOKED/change-status/");
+    const QString path = kMembershipsBase + QStringLiteral("m1%26status%3DREVOKED/change-status/");
     backend.on("POST", path).reply(200, Json{{"data", {{"id", "m1"}, {"status", "SUSPENDED"}, {"is_active", false}}}});
     const FacilityMembershipDTO changed =
         runTask(service->changeMembershipStatus(QStringLiteral("m1&status=REVOKED"), QStringLiteral("SUSPENDED")));

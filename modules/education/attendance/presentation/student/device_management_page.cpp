@@ -22,9 +22,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
+using edutext::et;
 
 }  // namespace
 

@@ -21,9 +21,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
+using edutext::et;
 
 QColor standingColour(const design::ControlTheme& theme, StandingColour colour) {
     switch (colour) {
@@ -33,8 +31,6 @@ QColor standingColour(const design::ControlTheme& theme, StandingColour colour) 
     }
     return theme.success;
 }
-
-QString dot() { return QStringLiteral(" · "); }
 
 }  // namespace
 

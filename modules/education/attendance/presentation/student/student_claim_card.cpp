@@ -26,8 +26,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
-QString dot() { return QStringLiteral(" · "); }
+using edutext::et;
 
 QString groupLabel(qint64 stage, const QString& studyType, const QString& groupCode) {
     QString label = et("edu_acad_stage") + u' ' + QString::number(stage) + dot() +

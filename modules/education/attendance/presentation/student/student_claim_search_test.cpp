@@ -19,15 +19,16 @@ using nuvra::testing::waitUntil;
 
 const QString kRoot = QStringLiteral("/api/v1/education/attendance/students/claim/");
 
-Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
+Json successEnvelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 
 Json departments(const char* name) {
-    return envelope(
+    return successEnvelope(
         {{"departments", Json::array({{{"facility_id", "f-1"}, {"facility_name", name}, {"allow_search_claim", true}}})}});
 }
 
 Json candidates(const char* name) {
-    return envelope({{"students", Json::array({{{"student_id", "s-1"}, {"student_number", "CE1"}, {"full_name", name}}})}});
+    return successEnvelope(
+        {{"students", Json::array({{{"student_id", "s-1"}, {"student_number", "CE1"}, {"full_name", name}}})}});
 }
 
 // The claim card over a scripted back end whose first search answers late.
@@ -43,7 +44,7 @@ protected:
         runtime =
             runTask(StudentRuntime::ensureFor({&keychain, &SystemClock::instance(), appData.path(), QStringLiteral("tenant-1"),
                                                QStringLiteral("user-1"), PlatformApiClient(std::move(options))}));
-        backend.on(QStringLiteral("GET"), kRoot + QStringLiteral("request/")).reply(200, envelope({{"linked", false}}));
+        backend.on(QStringLiteral("GET"), kRoot + QStringLiteral("request/")).reply(200, successEnvelope({{"linked", false}}));
     }
     void TearDown() override {
         StudentRuntime::drop();

@@ -35,10 +35,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
-QString dot() { return QStringLiteral(" · "); }
+using edutext::et;
 
 QColor levelColour(const design::ControlTheme& theme, const QString& level) {
     if (level == u"CRITICAL") return theme.danger;

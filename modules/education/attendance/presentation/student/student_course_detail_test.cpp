@@ -28,10 +28,7 @@ T* visible(const QWidget& root, const QString& name) {
     return nullptr;
 }
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using widgettest::processThenDelete;
 
 StudentSessionInfo sessionWith(const QString& id, QStringList methods) {
     StudentSessionInfo session;
@@ -86,7 +83,7 @@ TEST_F(StudentCourseDetailTest, CheckInPanelHistoryAndExcuse) {
         StudentCourseDetailPage page(runtime, course, std::nullopt);
         page.resize(720, 900);
         page.show();
-        settle();
+        processThenDelete();
         EXPECT_EQ(visible<QLabel>(page, QStringLiteral("checkin_heading"))->text(),
                   EducationText::et(QStringLiteral("edu_stu_offline_checkin_ready")));
         EXPECT_TRUE(visible<design::NuvraButton>(page, QStringLiteral("scan_qr"))->isEnabled());
@@ -95,7 +92,7 @@ TEST_F(StudentCourseDetailTest, CheckInPanelHistoryAndExcuse) {
         EXPECT_EQ(visible<QWidget>(page, QStringLiteral("trust_badge")), nullptr);
         EXPECT_TRUE(visible<QLabel>(page, QStringLiteral("course_figures"))->text().contains(QStringLiteral("(12.3%)")));
         page.setTab(kHistoryTab);
-        settle();
+        processThenDelete();
         EXPECT_EQ(page.findChildren<QWidget*>(QStringLiteral("history_row")).size() +
                       (visible<QWidget>(page, QStringLiteral("course_history_empty")) ? 1 : 0),
                   std::max<qsizetype>(course.history.size(), 1));
@@ -109,7 +106,7 @@ TEST_F(StudentCourseDetailTest, CheckInPanelHistoryAndExcuse) {
     window.resize(720, 900);
     page->resize(window.size());
     window.show();
-    settle();
+    processThenDelete();
     EXPECT_EQ(page->activeSession()->id, "live-1");
     EXPECT_TRUE(visible<design::NuvraButton>(*page, QStringLiteral("enter_code"))->isEnabled());
     EXPECT_EQ(visible<design::NuvraButton>(*page, QStringLiteral("scan_qr")), nullptr);
@@ -144,10 +141,10 @@ TEST_F(StudentCourseDetailTest, CheckInPanelHistoryAndExcuse) {
         shown->resize(window.size());
         shown->show();
         shown->raise();
-        settle();
+        processThenDelete();
         EXPECT_FALSE(nuvra::testing::saveScreenshot(shown, "education", QStringLiteral("student_course_") + language).isNull());
         shown->setTab(kHistoryTab);
-        settle();
+        processThenDelete();
         EXPECT_FALSE(
             nuvra::testing::saveScreenshot(shown, "education", QStringLiteral("student_course_history_") + language).isNull());
         delete shown;

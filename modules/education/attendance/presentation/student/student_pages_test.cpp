@@ -41,10 +41,7 @@ QList<T*> named(const QWidget& root, const QString& name) {
     return found;
 }
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using widgettest::processThenDelete;
 
 class StudentPagesTest : public EducationWidgetTest {
 protected:
@@ -82,7 +79,7 @@ TEST_F(StudentPagesTest, AttendancePageShowsTheDemoStudentAndRecordsAScan) {
     page->resize(window.size());
     window.show();
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(15)));
-    settle();
+    processThenDelete();
     ASSERT_FALSE(page->hasLoadError());
     ASSERT_TRUE(page->data().bundle);
     ASSERT_TRUE(page->data().dashboard);
@@ -114,7 +111,7 @@ TEST_F(StudentPagesTest, AttendancePageShowsTheDemoStudentAndRecordsAScan) {
     });
     pushPagesOnTheirOwn();
     runTask(page->scan(), std::chrono::seconds(20));
-    settle();
+    processThenDelete();
     ASSERT_NE(toasts.current(), nullptr);
     EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::success);
     EXPECT_EQ(toasts.current()->message(), EducationText::et(QStringLiteral("edu_recorded_ok")));
@@ -129,11 +126,11 @@ TEST_F(StudentPagesTest, AttendancePageShowsTheDemoStudentAndRecordsAScan) {
         look.useFontFor(language);
         window.setLayoutDirection(QGuiApplication::layoutDirection());
         runTask(page->load(), std::chrono::seconds(20));
-        settle();
+        processThenDelete();
         auto* content = page->findChild<QScrollArea*>()->widget();
         window.resize(760, std::max(900, content->sizeHint().height() + 20));
         page->resize(window.size());
-        settle();
+        processThenDelete();
         EXPECT_FALSE(
             nuvra::testing::saveScreenshot(page, "education", QStringLiteral("student_attendance_") + language).isNull());
     }
@@ -166,7 +163,7 @@ TEST_F(StudentPagesTest, AnUnlinkedAccountGetsOnlyTheClaimCard) {
     auto runtime = standIn.runtimeFor(device, newStudentUserId);
     StudentAttendancePage page(runtime);
     ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, std::chrono::seconds(15)));
-    settle();
+    processThenDelete();
     EXPECT_TRUE(page.data().showsClaimCard());
     EXPECT_FALSE(page.data().dashboard);
     EXPECT_TRUE(named<QWidget>(page, QStringLiteral("identity_header")).isEmpty());
@@ -184,14 +181,14 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
     page->resize(window.size());
     window.show();
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(15)));
-    settle();
+    processThenDelete();
     EXPECT_FALSE(page->currentDeviceId());
     auto registers = named<design::NuvraButton>(*page, QStringLiteral("register_device"));
     ASSERT_EQ(registers.size(), 1);
     EXPECT_TRUE(registers[0]->isEnabled());
 
     runTask(page->registerThisDevice());
-    settle();
+    processThenDelete();
     ASSERT_TRUE(page->currentDeviceId());
     EXPECT_TRUE(named<design::NuvraButton>(*page, QStringLiteral("register_device")).isEmpty());
     EXPECT_EQ(named<QWidget>(*page, QStringLiteral("this_device")).size(), 1);
@@ -204,7 +201,7 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
         runTask(standIn.runtimeFor(*other, studentUserId)->registration.registerDevice());
     }
     runTask(page->load());
-    settle();
+    processThenDelete();
     EXPECT_EQ(page->devices().size(), 3);
 
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
@@ -212,7 +209,7 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
         look.useFontFor(language);
         window.setLayoutDirection(QGuiApplication::layoutDirection());
         runTask(page->load());
-        settle();
+        processThenDelete();
         EXPECT_FALSE(nuvra::testing::saveScreenshot(page, "education", QStringLiteral("student_devices_") + language).isNull());
     }
 
@@ -233,7 +230,7 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
     };
     confirmNextDialog();
     runTask(page->revoke(otherId));
-    settle();
+    processThenDelete();
     EXPECT_EQ(page->devices().size(), 2);
     EXPECT_EQ(page->currentDeviceId(), thisId);
     // Below three but registered: still no register button.
@@ -242,7 +239,7 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
     // Revoking this device brings the register button back.
     confirmNextDialog();
     runTask(page->revoke(thisId));
-    settle();
+    processThenDelete();
     EXPECT_FALSE(page->currentDeviceId());
     EXPECT_TRUE(named<QWidget>(*page, QStringLiteral("this_device")).isEmpty());
     registers = named<design::NuvraButton>(*page, QStringLiteral("register_device"));
@@ -260,7 +257,7 @@ TEST_F(StudentPagesTest, ThreeListedDevicesDisableRegistering) {
     testing::StudentStandIn::Device device;
     DeviceManagementPage page(standIn.runtimeFor(device, studentUserId));
     ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, std::chrono::seconds(15)));
-    settle();
+    processThenDelete();
     EXPECT_EQ(page.devices().size(), 3);
     const auto registers = named<design::NuvraButton>(page, QStringLiteral("register_device"));
     ASSERT_EQ(registers.size(), 1);

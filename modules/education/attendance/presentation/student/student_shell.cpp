@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcStudentShell, "nuvra.education.student.shell")
 
 namespace {
 
-QString et(const QString& key) { return EducationText::et(key); }
+using edutext::et;
 
 }  // namespace
 

@@ -17,6 +17,9 @@ class NuvraCard;
 namespace nuvra::attendance {
 
 // The building blocks the student pages share.
+// The separator between the parts of one line of text.
+inline QString dot() { return QStringLiteral(" · "); }
+
 QLabel* plainLabel(const QString& text, const QColor& colour = {}, bool bold = false);
 QLabel* sectionHeading(const QString& key, bool bold);
 design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap = {});

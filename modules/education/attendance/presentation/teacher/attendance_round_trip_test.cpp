@@ -36,11 +36,7 @@ using nuvra::testing::waitUntil;
 // Short enough to see a token expire, long enough for a check-in to land in its slot.
 constexpr int kSlotSeconds = 6;
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using widgettest::settle;
 
 // The text of the QR symbol painted on the widget, or empty when none is read.
 QString paintedQr(QWidget* widget) {

@@ -14,7 +14,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 QColor levelTone(const TableTones& tones, const QString& level) {
     if (level == u"CRITICAL") return tones.danger;

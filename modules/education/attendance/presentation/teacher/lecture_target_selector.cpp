@@ -23,9 +23,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
-
-bool isPractical(const QString& lectureType) { return lectureType.toUpper() == QLatin1String("PRACTICAL"); }
+using edutext::et;
 
 }  // namespace
 

@@ -13,9 +13,7 @@ namespace {
 constexpr int kPresetDurations[] = {5, 10, 15, 30, 60};
 constexpr int kDefaultDuration = 15;
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
-
-bool isPractical(const QString& lectureType) { return lectureType.toUpper() == QLatin1String("PRACTICAL"); }
+using edutext::et;
 
 }  // namespace
 

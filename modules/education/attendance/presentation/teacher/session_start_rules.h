@@ -26,6 +26,9 @@ SessionOpenConfig scheduleStartTarget(const QString& slotId);
 // The methods as the open request carries them.
 QStringList sortedMethods(const QSet<QString>& methods);
 
+// Whether a lecture type names a practical lecture, in any case.
+inline bool isPractical(const QString& lectureType) { return lectureType.toUpper() == QLatin1String("PRACTICAL"); }
+
 QString dayNameKey(qint64 dayOfWeek);
 QString slotTimeRange(const SectionScheduleSlotOption& slot);
 // The slot chip of the lecture target selector, in the current language.

@@ -26,7 +26,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 QString counted(const char* key, int count) { return et(key) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'); }
 

@@ -32,9 +32,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
+using edutext::et;
 QString countPart(const char* key, qint64 count) {
     return QStringLiteral("· ") + et(key) + QStringLiteral(": ") + QString::number(count);
 }

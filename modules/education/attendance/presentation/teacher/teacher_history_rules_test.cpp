@@ -9,8 +9,8 @@
 namespace nuvra::attendance {
 namespace {
 
-CourseStudentHistory student(const QString& id, const QString& name, const QString& number, const QString& level,
-                             double absence = 0) {
+CourseStudentHistory historyStudent(const QString& id, const QString& name, const QString& number, const QString& level,
+                                    double absence = 0) {
     CourseStudentHistory s;
     s.studentId = id;
     s.fullName = name;
@@ -79,9 +79,10 @@ TEST(TeacherHistoryRulesTest, SessionLabelsUseTheLocalStartOrTheDateText) {
 }
 
 TEST(TeacherHistoryRulesTest, LevelFilterAndSearchKeepTheRightStudents) {
-    const QList<CourseStudentHistory> students = {
-        student("a", QStringLiteral("سارة علي"), "CE3", "CRITICAL", 40), student("b", QStringLiteral("Omar"), "CE1", "NONE", 0),
-        student("c", QStringLiteral("Lina"), "CE12", "WARNING", 20), student("d", QString(), "CE2", "NONE", 5)};
+    const QList<CourseStudentHistory> students = {historyStudent("a", QStringLiteral("سارة علي"), "CE3", "CRITICAL", 40),
+                                                  historyStudent("b", QStringLiteral("Omar"), "CE1", "NONE", 0),
+                                                  historyStudent("c", QStringLiteral("Lina"), "CE12", "WARNING", 20),
+                                                  historyStudent("d", QString(), "CE2", "NONE", 5)};
     struct Case {
         const char* level;
         QString query;
@@ -107,7 +108,7 @@ TEST(TeacherHistoryRulesTest, MatrixCellsFollowTheSessionIds) {
     sessions[0].id = QStringLiteral("s1");
     sessions[1].id = QStringLiteral("s2");
     sessions[2].id = QStringLiteral("s3");
-    CourseStudentHistory s = student("a", "A", "CE1", "NONE");
+    CourseStudentHistory s = historyStudent("a", "A", "CE1", "NONE");
     // Out of order, one session missing and one the table has no column for.
     s.entries = {entry("s3", "PRESENT"), entry("gone", "EXCUSED"), entry("s1", "REJECTED")};
     const QList<std::optional<StudentSessionEntry>> cells = matrixCells(sessions, s);
@@ -121,7 +122,7 @@ TEST(TeacherHistoryRulesTest, MatrixCellsFollowTheSessionIds) {
 }
 
 TEST(TeacherHistoryRulesTest, WarningBadgesAndNames) {
-    CourseStudentHistory s = student("a", QString(), "CE7", "NONE");
+    CourseStudentHistory s = historyStudent("a", QString(), "CE7", "NONE");
     s.attendancePct = 20;
     EXPECT_EQ(displayNameOf(s), QStringLiteral("CE7"));
     EXPECT_EQ(warningBadgeOf(s).type, QStringLiteral("SUCCESS"));

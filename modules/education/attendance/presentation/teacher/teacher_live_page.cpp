@@ -41,9 +41,7 @@ namespace {
 
 using design::NuvraSnackBarType;
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
+using edutext::et;
 
 constexpr std::chrono::milliseconds kFrameInterval{1000};
 constexpr std::chrono::milliseconds kTallyInterval{10'000};

@@ -37,9 +37,7 @@ const QString kBulkPath = QStringLiteral("/api/v1/education/attendance/records/m
 // Seven seconds into a 15-second slot.
 const QDateTime kStart(QDate(2026, 12, 19), QTime(10, 0, 7), Qt::UTC);
 
-QString et(const char* key, const QHash<QString, QString>& args = {}) {
-    return EducationText::et(QString::fromLatin1(key), args);
-}
+using edutext::et;
 
 Json ok(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 
@@ -53,7 +51,7 @@ Json kit(const QStringList& methods) {
                 {"methods", names}};
 }
 
-Json student(const char* id, const char* status) {
+Json liveStudentRow(const char* id, const char* status) {
     return Json{{"student_id", id},
                 {"student_number", std::string("N-") + id},
                 {"full_name", std::string("Student ") + id},
@@ -80,7 +78,7 @@ protected:
         backend.start();
         runtime = testing::teacherRuntimeAt(keychain, backend.baseUrl(), QStringLiteral("tok"), QStringLiteral("teacher-1"));
         backend.on(QStringLiteral("GET"), kBase + QStringLiteral("/roster-live/"))
-            .reply(200, roster(Json::array({student("a", "ABSENT"), student("b", "PRESENT")})));
+            .reply(200, roster(Json::array({liveStudentRow("a", "ABSENT"), liveStudentRow("b", "PRESENT")})));
         window.resize(1200, 900);
         window.show();
     }
@@ -312,7 +310,7 @@ TEST_F(TeacherLivePageTest, SwitchingBackOnlineFlushesTheQueue) {
 TEST_F(TeacherLivePageTest, MarkAllWithNobodyToMarkSendsNothing) {
     serveKit();
     backend.on(QStringLiteral("GET"), kBase + QStringLiteral("/roster-live/"))
-        .reply(200, roster(Json::array({student("a", "PRESENT"), student("b", "PRESENT")})));
+        .reply(200, roster(Json::array({liveStudentRow("a", "PRESENT"), liveStudentRow("b", "PRESENT")})));
     open();
     runTask(page->markAllPresent());
     EXPECT_EQ(hits("POST", kBulkPath), 0);
@@ -409,7 +407,7 @@ TEST_F(TeacherLivePageTest, ProjectorModeHidesTheChromeAndTheRoster) {
 TEST_F(TeacherLivePageTest, WithoutASectionIdNoStudentCanBeOpened) {
     serveKit();
     backend.on(QStringLiteral("GET"), kBase + QStringLiteral("/roster-live/"))
-        .reply(200, ok(Json{{"session", {{"status", "OPEN"}}}, {"students", Json::array({student("a", "ABSENT")})}}));
+        .reply(200, ok(Json{{"session", {{"status", "OPEN"}}}, {"students", Json::array({liveStudentRow("a", "ABSENT")})}}));
     open();
     ASSERT_TRUE(page->roster());
     EXPECT_EQ(page->resolvedSectionId(), QString());

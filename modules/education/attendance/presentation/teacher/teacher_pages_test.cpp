@@ -37,7 +37,7 @@ using nuvra::testing::waitUntil;
 
 const QString kLabel = QStringLiteral("CE201-A");
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 template <typename T>
 QList<T*> shown(const QWidget& root, const QString& name) {
@@ -48,11 +48,7 @@ QList<T*> shown(const QWidget& root, const QString& name) {
     return found;
 }
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using widgettest::settle;
 
 class TeacherPagesTest : public EducationWidgetTest {
 protected:

@@ -24,7 +24,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 }  // namespace
 

@@ -30,7 +30,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 QWidget* wrappingRow(design::FlowLayout*& flow) {
     auto* row = new QWidget;

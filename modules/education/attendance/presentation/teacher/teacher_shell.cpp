@@ -21,7 +21,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 // The narrow layout's filter summary: a tap opens the drawer.
 class TapRow : public QWidget {

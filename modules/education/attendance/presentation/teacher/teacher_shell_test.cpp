@@ -38,13 +38,9 @@ namespace demo = nuvra::sandbox::education::educationdemo;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using widgettest::settle;
 
 template <typename T>
 T* shownChild(const QWidget& root, const QString& name) {

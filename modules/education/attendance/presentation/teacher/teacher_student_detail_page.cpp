@@ -29,7 +29,7 @@ namespace nuvra::attendance {
 
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 QString countText(const char* key, qint64 count) { return et(key) + QStringLiteral(": ") + QString::number(count); }
 

@@ -9,7 +9,7 @@
 namespace nuvra::attendance {
 namespace {
 
-QString et(const char* key) { return EducationText::et(QString::fromLatin1(key)); }
+using edutext::et;
 
 TeacherSection section(const char* id, const char* term, const char* termName, const char* department) {
     TeacherSection made;

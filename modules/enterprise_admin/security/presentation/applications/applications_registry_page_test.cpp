@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
 #include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "modules/enterprise_admin/security/presentation/applications/application_details_dialog.h"
+#include "modules/enterprise_admin/security/presentation/applications/applications_test_support.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
@@ -34,9 +35,8 @@ using app_registry::eaText;
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kBase = QStringLiteral("/api/v1/organizations/applications/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+using applications_test::envelope;
+using applications_test::kBase;
 
 Json item(const char* id, Json extra = Json::object()) {
     Json out{{"id", id}, {"code", std::string("app.") + id}, {"name_ar", std::string("تطبيق ") + id}, {"name_en", id}};

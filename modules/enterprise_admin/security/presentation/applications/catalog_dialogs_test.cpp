@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/applications/catalog_dialogs.h"
 
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
+#include "modules/enterprise_admin/security/presentation/applications/applications_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
@@ -18,9 +19,8 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kBase = QStringLiteral("/api/v1/organizations/applications/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+using applications_test::envelope;
+using applications_test::kBase;
 
 Json families() {
     return Json::array(

@@ -40,7 +40,7 @@ using namespace role_assignments;
 
 namespace {
 
-int targetIndexOf(const QString& scopeType) {
+int assignmentTargetIndexOf(const QString& scopeType) {
     if (scopeType == kFacility) return 0;
     if (scopeType == kOrganization) return 1;
     if (scopeType == kUnit) return 2;
@@ -329,7 +329,7 @@ void RoleAssignedUsersDialog::render() {
     toggle.onPressed = [this] { state_->setFormOpen(!state_->isFormOpen()); };
     toggle_->setParams(toggle);
     form_->setVisible(open);
-    targets_->setCurrentIndex(targetIndexOf(state_->scopeType()));
+    targets_->setCurrentIndex(assignmentTargetIndexOf(state_->scopeType()));
     // The chooser shows the chosen level from then on; replaced from the event
     // loop, since a choice reaches here from inside the chooser's own handler.
     if (shownScopeType_ != state_->scopeType()) {

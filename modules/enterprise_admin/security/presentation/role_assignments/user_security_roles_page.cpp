@@ -69,7 +69,7 @@ QWidget* captioned(QString (*caption)(), QWidget* input, QWidget* parent) {
     return box;
 }
 
-int targetIndexOf(const QString& scopeType) {
+int scopeTargetIndexOf(const QString& scopeType) {
     if (scopeType == kOrganization) return 1;
     if (scopeType == kUnit) return 2;
     return 0;
@@ -334,7 +334,7 @@ void UserSecurityRolesPage::render() {
     if (shownScopeType_ != state_->scopeType()) {
         shownScopeType_ = state_->scopeType();
         scopeChooser_->setParams(scopeParams());
-        targets_->setCurrentIndex(targetIndexOf(shownScopeType_));
+        targets_->setCurrentIndex(scopeTargetIndexOf(shownScopeType_));
     }
     organizationName_->setText(shownOrganizationName());
 

@@ -1,5 +1,6 @@
 #include "modules/facilities/contracts/ui/lookup/facility_lookup_provider.h"
 
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -9,13 +10,12 @@
 namespace nuvra {
 namespace {
 
+using facility_test::envelope;
+using facility_test::kRegistry;
+
 using design::NuvraLookupQuery;
 using design::NuvraLookupScope;
 using testing::runTask;
-
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
-
-Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 class FacilityLookup : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "modules/facilities/contracts/ui/lookup/nuvra_facility_autocomplete.h"
 #include "modules/facilities/contracts/ui/lookup/facility_lookup_presentation_adapter.h"
 #include "modules/facilities/infrastructure/facility_api_endpoints.h"
+#include "modules/facilities/infrastructure/facility_test_answers.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -16,10 +17,10 @@
 namespace nuvra {
 namespace {
 
+using facility_test::kRegistry;
+
 using nuvra::testing::TestBackend;
 using nuvra::testing::waitUntil;
-
-const QString kRegistry = QStringLiteral("/api/v1/facilities/registry/");
 
 FacilityLookupItem facility(QString code, std::optional<QString> organization, QString category) {
     return FacilityLookupItem{
