@@ -51,10 +51,6 @@ private:
         std::vector<Interceptor*> error;
     };
 
-    // The phases of one prepared request; the call keeps the client and the chain it started with.
-    static QCoro::Task<HttpResponse> run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
-                                         std::unique_ptr<RequestOptions> options);
-
     HttpClientSettings settings_;
     std::shared_ptr<const Chain> chain_;
     ConnectionPolicy policy_;
