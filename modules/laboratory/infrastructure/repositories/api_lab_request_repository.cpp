@@ -226,7 +226,7 @@ QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::updateHybridRequest(Q
     }
 }
 
-QCoro::Task<Json> ApiLabRequestRepository::uploadOne(const Json& description, QString facilityId, QString tenantId) {
+QCoro::Task<Json> ApiLabRequestRepository::uploadOne(Json description, QString facilityId, QString tenantId) {
     const LabAttachmentUpload upload = attachmentUploadOf(description);
     if (!upload.identifier.isEmpty()) co_return attachmentMetadata(description, upload.identifier, std::nullopt);
     if (upload.content.isEmpty()) co_return attachmentMetadata(description, {}, std::nullopt);

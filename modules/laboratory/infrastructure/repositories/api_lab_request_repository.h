@@ -36,7 +36,9 @@ public:
     static Json updateBody(const LabHybridRequestInput& input);
 
 private:
-    QCoro::Task<Json> uploadOne(const Json& description, QString facilityId, QString tenantId);
+    // By value: the coroutine outlives its caller's full expression, and callers
+    // pass temporaries.
+    QCoro::Task<Json> uploadOne(Json description, QString facilityId, QString tenantId);
 
     PlatformApiClient client_;
 };
