@@ -7,8 +7,21 @@
 namespace nuvra {
 
 namespace {
+
 std::atomic<quint64> nextRequestId{1};
-}
+std::atomic<int> callsInFlightCount{0};
+
+// Counts a call from its start to its end, retries and their waits included.
+struct CallInFlight {
+    CallInFlight() { ++callsInFlightCount; }
+    ~CallInFlight() { --callsInFlightCount; }
+    CallInFlight(const CallInFlight&) = delete;
+    CallInFlight& operator=(const CallInFlight&) = delete;
+};
+
+}  // namespace
+
+int HttpClient::callsInFlight() { return callsInFlightCount.load(); }
 
 std::shared_ptr<HttpClient> HttpClient::create(HttpClientSettings settings) {
     return std::shared_ptr<HttpClient>(new HttpClient(std::move(settings)));
@@ -39,35 +52,81 @@ void HttpClient::prepare(RequestOptions& options) const {
     if (!options.receiveTimeout) options.receiveTimeout = settings_.receiveTimeout;
 }
 
-QCoro::Task<HttpResponse> HttpClient::fetch(RequestOptions options) {
-    const auto self = shared_from_this();
-    prepare(options);
-    const std::shared_ptr<const Chain> chain = chain_;  // keeps its interceptors alive
-    for (Interceptor* interceptor : chain->request) {
+namespace {
+
+// The phases of a request, each in a coroutine of its own that works on the
+// caller's values: the interceptors take and give back whole requests and
+// responses, and each such hand-over takes room in the awaiting frame. Kept
+// apart, every frame stays small (large ones take the allocator's slow path).
+
+QCoro::Task<> runRequestPhase(const std::vector<Interceptor*>& interceptors, RequestOptions& options) {
+    for (Interceptor* interceptor : interceptors) {
         options = co_await interceptor->onRequest(std::move(options));
     }
+}
 
+QCoro::Task<> send(RequestOptions& options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response) {
+    auto sending = performRequest(std::move(options), policy);
+    response.emplace(co_await std::move(sending));
+}
+
+QCoro::Task<> runResponsePhase(const std::vector<Interceptor*>& interceptors, HttpResponse& response) {
+    for (Interceptor* interceptor : interceptors) {
+        response = co_await interceptor->onResponse(std::move(response));
+    }
+}
+
+// Resolves `thrown` (an HttpException) into `response`, or throws what is left of it.
+QCoro::Task<> runFailurePhase(const std::vector<Interceptor*>& interceptors, std::exception_ptr thrown,
+                              std::optional<HttpResponse>& response) {
     std::optional<HttpException> failure;
-    std::optional<HttpResponse> response;
     try {
-        response = co_await performRequest(std::move(options), policy_);
+        std::rethrow_exception(thrown);
     } catch (const HttpException& error) {
         failure = error;
     }
-
-    if (response) {
-        for (Interceptor* interceptor : chain->response) {
-            *response = co_await interceptor->onResponse(std::move(*response));
-        }
-        co_return std::move(*response);
-    }
-
-    for (Interceptor* interceptor : chain->error) {
+    for (Interceptor* interceptor : interceptors) {
         ErrorOutcome outcome = co_await interceptor->onError(std::move(*failure));
-        if (outcome.isResolved()) co_return outcome.takeResponse();
+        if (outcome.isResolved()) {
+            response.emplace(outcome.takeResponse());
+            co_return;
+        }
         failure = outcome.takeFailure();
     }
     throw *failure;
+}
+
+}  // namespace
+
+QCoro::Task<HttpResponse> HttpClient::fetch(RequestOptions options) {
+    prepare(options);
+    // Held apart from the frame, which the response takes room in.
+    return run(shared_from_this(), chain_, std::make_unique<RequestOptions>(std::move(options)));
+}
+
+QCoro::Task<HttpResponse> HttpClient::run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
+                                          std::unique_ptr<RequestOptions> options) {
+    const CallInFlight inFlight;
+    // Each phase is named before it is awaited (GCC 12 can leak the frame of a
+    // task awaited in an expression).
+    auto requestPhase = runRequestPhase(chain->request, *options);
+    co_await std::move(requestPhase);
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+    try {
+        auto sending = send(*options, self->policy_, response);
+        co_await std::move(sending);
+    } catch (const HttpException&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto failurePhase = runFailurePhase(chain->error, failure, response);  // a resolved failure skips the response phase
+        co_await std::move(failurePhase);
+    } else {
+        auto responsePhase = runResponsePhase(chain->response, *response);
+        co_await std::move(responsePhase);
+    }
+    co_return std::move(*response);
 }
 
 }  // namespace nuvra

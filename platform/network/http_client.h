@@ -38,6 +38,10 @@ public:
     // phase. Throws HttpException when no interceptor resolves a failure.
     QCoro::Task<HttpResponse> fetch(RequestOptions options);
 
+    // Calls of every client of this process that have started and not yet
+    // ended. Tests wait for none before they tear down what callers use.
+    static int callsInFlight();
+
 private:
     explicit HttpClient(HttpClientSettings settings);
     void prepare(RequestOptions& options) const;
@@ -50,6 +54,10 @@ private:
         std::vector<Interceptor*> response;
         std::vector<Interceptor*> error;
     };
+
+    // The phases of one prepared request; the call keeps the client and the chain it started with.
+    static QCoro::Task<HttpResponse> run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
+                                         std::unique_ptr<RequestOptions> options);
 
     HttpClientSettings settings_;
     std::shared_ptr<const Chain> chain_;

@@ -357,6 +357,35 @@ TEST_F(InterceptorTest, RetriesStopAfterThreeAndTheLastFailureReachesTheCaller) 
     EXPECT_EQ(delays.size(), 3u);
 }
 
+// A call is in flight from its start to its end, through the waits between
+// its attempts: tests wait for none before tearing down what callers use.
+QCoro::Task<> recordCallsInFlight(std::vector<int>* seen) {
+    seen->push_back(HttpClient::callsInFlight());
+    co_return;
+}
+
+TEST_F(InterceptorTest, ACallIsInFlightUntilItEndsItsRetriesIncluded) {
+    const int before = HttpClient::callsInFlight();
+    auto& held = backend.on("GET", "/held/").hold().reply(200, Json::parse(R"({"data":1,"success":true})"));
+    auto api = client();
+    auto call = api.request<Json>(endpoint("/held/"));
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return held.heldCount() == 1; }));
+    EXPECT_EQ(HttpClient::callsInFlight(), before + 1);
+    held.release();
+    EXPECT_EQ(nuvra::testing::runTask(std::move(call)).data, 1);
+    EXPECT_EQ(HttpClient::callsInFlight(), before);
+
+    backend.on("GET", "/r/").replyEmpty(503);
+    std::vector<int> seen;
+    PlatformApiClientOptions options;
+    options.config = testing::configFor(backend.baseUrl());
+    options.retryDelay = [&seen](std::chrono::milliseconds) { return recordCallsInFlight(&seen); };
+    EXPECT_EQ(failureOf(PlatformApiClient(std::move(options)).request<Json>(endpoint("/r/"))).statusCode, 503);
+    ASSERT_EQ(seen.size(), 3u);  // a retry is a call of its own inside the first
+    for (const int inFlight : seen) EXPECT_GT(inFlight, before);
+    EXPECT_EQ(HttpClient::callsInFlight(), before);
+}
+
 struct RetryCase {
     const char* name;
     const char* method;

@@ -61,6 +61,13 @@ struct ReplyWatch {
     QElapsedTimer lastReceived;  // restarted on each sign of the answer; the timer catches up when it fires
 };
 
+// A request on its way: the reply (deleted later with the request's frame), what is known about it, and its timer.
+struct SentRequest {
+    std::unique_ptr<QNetworkReply, DeleteLater> reply;
+    std::shared_ptr<ReplyWatch> watch;
+    QTimer* timer = nullptr;
+};
+
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -134,7 +141,10 @@ QNetworkAccessManager& sharedNetworkAccessManager() {
     return *threadManager;
 }
 
-QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy) {
+namespace {
+
+// Everything up to the reply: checks, the request, its time-outs and watches.
+SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& policy) {
     const QUrl url = options.uri();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -263,15 +273,16 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
             guarded->abort();
         });
     }
+    return SentRequest{std::move(reply), std::move(watch), timer};
+}
 
-    co_await ReplyFinished{rawReply};
-    timer->stop();
-
-    if (watch->timedOut) {
-        throw HttpException(watch->timeoutKind, options, std::nullopt,
-                            QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch->timeoutKind)));
+// The finished reply as a response, or the failure it ended in.
+HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply, const ReplyWatch& watch) {
+    if (watch.timedOut) {
+        throw HttpException(watch.timeoutKind, options, std::nullopt,
+                            QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch.timeoutKind)));
     }
-    if (watch->cancelled) {
+    if (watch.cancelled) {
         throw HttpException(HttpFailureKind::cancelled, options, std::nullopt, QStringLiteral("Request cancelled"));
     }
 
@@ -292,7 +303,7 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
         response.request = options;
         throw HttpException(HttpFailureKind::badResponse, std::move(options), std::move(response), message);
     }
-    if (watch->redirectRefused) {
+    if (watch.redirectRefused) {
         throw HttpException(HttpFailureKind::unknown, options, std::nullopt, QStringLiteral("Redirect refused"));
     }
     if (rawReply->error() != QNetworkReply::NoError) {
@@ -303,7 +314,17 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
                             QStringLiteral("The response body is not valid JSON"));
     }
     response.request = std::move(options);  // handed on, not copied: nothing below reads it
-    co_return response;
+    return response;
+}
+
+}  // namespace
+
+QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy) {
+    // The work before and after the wait is in plain functions: their locals stay out of the coroutine's frame.
+    const SentRequest sent = startRequest(options, policy);
+    co_await ReplyFinished{sent.reply.get()};
+    sent.timer->stop();
+    co_return finishedResponse(std::move(options), sent.reply.get(), *sent.watch);
 }
 
 }  // namespace nuvra

@@ -44,34 +44,54 @@ PlatformApiClient::PlatformApiClient(PlatformApiClientOptions options) : config_
     configureSslAdapter(*http_, baseUrl);
 }
 
-QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
-                                                             std::optional<QString> contentType) {
-    const auto http = http_;  // the call keeps the client alive
-    // A scheme or a leading "//" would point the call (and the caller's
-    // headers) at another host: refused before anything is sent.
-    if (!isPathOnApiBase(endpoint.path)) {
-        throw NuvraApiException(ApiError{QString::fromLatin1(kInvalidEndpointPathCode),
-                                         QStringLiteral("The endpoint path is not a path on the API base: ") + endpoint.path, 0,
-                                         std::nullopt});
-    }
+namespace {
+
+// A scheme or a leading "//" would point the call (and the caller's headers)
+// at another host: refused before anything is sent.
+void checkPathOnApiBase(const QString& path) {
+    if (isPathOnApiBase(path)) return;
+    throw NuvraApiException(ApiError{QString::fromLatin1(kInvalidEndpointPathCode),
+                                     QStringLiteral("The endpoint path is not a path on the API base: ") + path, 0,
+                                     std::nullopt});
+}
+
+RequestOptions optionsFor(const EndpointDescriptor& endpoint, RequestArgs&& args, const std::optional<QString>& contentType) {
     RequestOptions options = RequestOptionsBuilder::build(endpoint, args.headers, contentType, args.responseType);
     options.queryParameters = std::move(args.queryParameters);
     options.setBody(std::move(args.data));
     options.cancelToken = std::move(args.cancelToken);
+    return options;
+}
 
-    std::optional<HttpResponse> response;
-    std::optional<NuvraApiException> failure;
+// Every failure of a call as the caller sees it.
+[[noreturn]] void throwAsApiException(const std::exception_ptr& failure) {
     try {
-        response = co_await http->fetch(std::move(options));
+        std::rethrow_exception(failure);
     } catch (const HttpException& error) {
-        failure = ApiErrorMapper::mapTransportException(error.toTransportFailure());
-    } catch (const NuvraApiException& error) {
-        failure = error;
+        throw ApiErrorMapper::mapTransportException(error.toTransportFailure());
+    } catch (const NuvraApiException&) {
+        throw;
     } catch (...) {
-        failure = unknownClientFailure();
+        throw unknownClientFailure();
     }
-    if (failure) throw *failure;
-    co_return Sent{std::move(response->data), std::move(response->body), response->statusCode.value_or(200)};
+}
+
+}  // namespace
+
+// Rare paths are in plain functions, so their locals stay out of the coroutine's frame.
+QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
+                                                             std::optional<QString> contentType) {
+    const auto http = http_;  // the call keeps the client alive
+    checkPathOnApiBase(endpoint.path);
+    std::exception_ptr failure;
+    try {
+        auto fetching = http->fetch(optionsFor(endpoint, std::move(args), contentType));
+        HttpResponse response = co_await std::move(fetching);
+        co_return Sent{std::move(response.data), std::move(response.body), response.statusCode.value_or(200)};
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    throwAsApiException(failure);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/network/http_client.h"
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
@@ -130,9 +131,12 @@ protected:
         }
     }
 
-    // A context fetch still running must end before the runtime under it goes.
+    // A context fetch, or a load a closed frame left running, must end before
+    // the runtime and the services under it go.
     static void waitForContext() {
-        testing::waitUntil([] { return !PlatformIdentityRuntime::instance().isContextLoading(); }, std::chrono::seconds(15));
+        testing::waitUntil(
+            [] { return !PlatformIdentityRuntime::instance().isContextLoading() && HttpClient::callsInFlight() == 0; },
+            std::chrono::seconds(15));
     }
 
     // The program signed in as `email`, with the module registered afresh.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/network/http_client.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -26,9 +27,11 @@ protected:
     }
     // Pages a test closed can leave calls in flight; they end here, while the
     // fixture's clock and key store they still use exist.
+    // Calls still running fail fast once the back end is gone; their callers'
+    // services must outlive them.
     static void endCallsInFlight(nuvra::testing::TestBackend& backend) {
         backend.stop();
-        nuvra::testing::waitUntil([] { return false; }, std::chrono::milliseconds(150));
+        nuvra::testing::waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
     }
     static void useLanguage(const QString& language) {
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
