@@ -23,7 +23,7 @@ namespace {
 
 using namespace nuvra;
 
-constexpr int kRequestsPerRun = 400;
+constexpr int kRequestsPerRun = 2000;  // per side and iteration: enough that one slow moment barely moves a run
 constexpr int kBatch = 20;
 constexpr int kPageItems = 10000;
 
