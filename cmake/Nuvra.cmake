@@ -29,12 +29,16 @@ function(nuvra_add_precompiled_headers)
       $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
   target_include_directories(nuvra_precompiled_common PRIVATE ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(nuvra_precompiled_common PRIVATE ${dir}/common.h)
+  # Named from the project root, not by absolute path: the file CMake
+  # generates to include them is then the same in every clone, so the header
+  # compile hits the compiler cache there too. The sanitizer build's header
+  # differs from compile to compile, so a miss would recompile every object.
+  target_precompile_headers(nuvra_precompiled_common PRIVATE [["cmake/precompiled/common.h"]])
 
   add_library(nuvra_precompiled_tests OBJECT ${dir}/empty.cpp)
   target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
   target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(nuvra_precompiled_tests PRIVATE ${dir}/common.h ${dir}/tests.h)
+  target_precompile_headers(nuvra_precompiled_tests PRIVATE [["cmake/precompiled/common.h"]] [["cmake/precompiled/tests.h"]])
 endfunction()
 
 # nuvra_unity_batches(<name> <out_var> <files...>): compiles a folder's
