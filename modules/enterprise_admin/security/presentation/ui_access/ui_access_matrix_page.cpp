@@ -39,10 +39,6 @@ namespace {
 
 constexpr int kOneColumnBelow = 768;
 
-QString uiText(const char* key, const char* fallback = nullptr) {
-    return fallback ? eaTr(QString::fromLatin1(key), {}, QString::fromUtf8(fallback)) : eaTr(QString::fromLatin1(key));
-}
-
 design::NuvraButton* button(const QString& label, const QString& icon, design::NuvraButtonVariant variant, const char* name,
                             QWidget* parent) {
     design::NuvraButtonParams params;

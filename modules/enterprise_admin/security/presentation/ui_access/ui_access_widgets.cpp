@@ -24,21 +24,19 @@ QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, bool bol
     return label;
 }
 
-namespace {
-QString moduleText(const char* key, const char* fallback) {
+QString uiText(const char* key, const char* fallback) {
     return eaTr(QString::fromLatin1(key), {}, fallback ? std::optional<QString>(QString::fromUtf8(fallback)) : std::nullopt);
 }
-}  // namespace
 
 QLabel* translatedLabel(const char* key, const char* fallback, QWidget* parent, int pixelSize, bool bold) {
     return design::retranslated(plainLabel(QString(), parent, pixelSize, bold),
-                                [key, fallback](QLabel* label) { label->setText(moduleText(key, fallback)); });
+                                [key, fallback](QLabel* label) { label->setText(uiText(key, fallback)); });
 }
 
 design::NuvraButton* withTranslatedLabel(design::NuvraButton* button, const char* key, const char* fallback) {
     return design::retranslated(button, [key, fallback](design::NuvraButton* shown) {
         design::NuvraButtonParams params = shown->params();
-        params.label = moduleText(key, fallback);
+        params.label = uiText(key, fallback);
         shown->setParams(params);
     });
 }

@@ -16,6 +16,9 @@ class NuvraChip;
 
 namespace nuvra::ui_access {
 
+// The module's text for `key`, or `fallback` when the catalogs lack it.
+QString uiText(const char* key, const char* fallback = nullptr);
+
 // A label that shows outside text as it is.
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize = 0, bool bold = false);
 

@@ -1,7 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
-#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
@@ -34,8 +33,6 @@
 namespace nuvra::ui_access {
 
 namespace {
-
-QString text(const char* key, const char* fallback) { return eaTr(QString::fromLatin1(key), {}, QString::fromUtf8(fallback)); }
 
 design::IconView* icon(const QString& name, QColor design::ControlTheme::*colour, int size, QWidget* parent) {
     auto* view = new design::IconView(parent);
@@ -71,28 +68,28 @@ AddOverrideDialog::AddOverrideDialog(SecurityService& service, UserOverridesPage
     : QDialog(parent), service_(service), page_(page) {
     setObjectName(QStringLiteral("addOverrideDialog"));
     setModal(true);
-    setWindowTitle(text("dialogAddOverrideTitle", "إضافة استثناء واجهة لمستخدم"));
+    setWindowTitle(uiText("dialogAddOverrideTitle", "إضافة استثناء واجهة لمستخدم"));
     setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(12);
     column->addWidget(plainLabel(windowTitle(), this, 18, true));
-    column->addWidget(field(text("lblUserIdentifier", "معرف المستخدم أو الشخص (Person ID)"), QStringLiteral("e.g. per-1001"),
+    column->addWidget(field(uiText("lblUserIdentifier", "معرف المستخدم أو الشخص (Person ID)"), QStringLiteral("e.g. per-1001"),
                             "overridePerson", person_));
-    column->addWidget(field(text("lblScreenCode", "رمز الشاشة المستهدفة (Screen Code)"),
+    column->addWidget(field(uiText("lblScreenCode", "رمز الشاشة المستهدفة (Screen Code)"),
                             QStringLiteral("e.g. EA_SECURITY_POLICIES"), "overrideScreen", screen_));
     type_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& value) { return value; }, this);
     type_->setObjectName(QStringLiteral("overrideType"));
     column->addWidget(type_);
-    column->addWidget(field(text("lblReasonOptional", "السبب أو المبرر الإداري (اختياري)"), text("eaReasonHint", "اكتب السبب..."),
-                            "overrideReason", reason_));
+    column->addWidget(field(uiText("lblReasonOptional", "السبب أو المبرر الإداري (اختياري)"),
+                            uiText("eaReasonHint", "اكتب السبب..."), "overrideReason", reason_));
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     cancel_ = button(
-        text("btnCancel", "إلغاء"), "", design::NuvraButtonVariant::text, "overrideCancel", [this] { reject(); }, this);
+        uiText("btnCancel", "إلغاء"), "", design::NuvraButtonVariant::text, "overrideCancel", [this] { reject(); }, this);
     actions->addWidget(cancel_);
     save_ =
-        button(text("btnSaveOverride", "حفظ الاستثناء"), "save", design::NuvraButtonVariant::primary, "overrideSave", {}, this);
+        button(uiText("btnSaveOverride", "حفظ الاستثناء"), "save", design::NuvraButtonVariant::primary, "overrideSave", {}, this);
     actions->addWidget(save_);
     column->addLayout(actions);
     render();
@@ -106,10 +103,10 @@ void AddOverrideDialog::chooseType(const QString& type) {
 
 void AddOverrideDialog::render() {
     design::NuvraDropdown<QString>::Params type;
-    type.label = text("lblOverrideType", "نوع الاستثناء");
+    type.label = uiText("lblOverrideType", "نوع الاستثناء");
     type.value = overrideType_;
-    type.options = {{QStringLiteral("ALLOW"), text("overridesAllow", "سماح") + QStringLiteral(" (ALLOW)")},
-                    {QStringLiteral("DENY"), text("overridesDeny", "حظر") + QStringLiteral(" (DENY)")}};
+    type.options = {{QStringLiteral("ALLOW"), uiText("overridesAllow", "سماح") + QStringLiteral(" (ALLOW)")},
+                    {QStringLiteral("DENY"), uiText("overridesDeny", "حظر") + QStringLiteral(" (DENY)")}};
     type.onChanged = [this](const QString& value) { chooseType(value); };
     type_->setParams(std::move(type));
     design::NuvraButtonParams params = save_->params();
@@ -124,7 +121,7 @@ QCoro::Task<> AddOverrideDialog::save() {
     if (!entry) {
         const QWidget* over = page_ ? static_cast<QWidget*>(page_) : this;
         design::NuvraSnackBar::show(over, design::NuvraSnackBarType::warning,
-                                    text("msgFillRequiredFields", "يرجى إدخال معرف الشخص ورمز الشاشة"));
+                                    uiText("msgFillRequiredFields", "يرجى إدخال معرف الشخص ورمز الشاشة"));
         co_return;
     }
     QPointer<AddOverrideDialog> self(this);
@@ -145,7 +142,8 @@ QCoro::Task<> AddOverrideDialog::save() {
     // A dialog closed meanwhile does not stop the reload.
     if (self && self->isVisible()) accept();
     if (!page) co_return;
-    design::NuvraSnackBar::show(page, design::NuvraSnackBarType::success, text("msgSaveSuccess", "تم حفظ استثناء الواجهة بنجاح"));
+    design::NuvraSnackBar::show(page, design::NuvraSnackBarType::success,
+                                uiText("msgSaveSuccess", "تم حفظ استثناء الواجهة بنجاح"));
     page->loadOverrides();
 }
 
@@ -287,7 +285,7 @@ QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
     title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                         (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     texts->addWidget(title);
-    auto* person = plainLabel(overridePersonLine(text("lblUser", "المستخدم"), item), body);
+    auto* person = plainLabel(overridePersonLine(uiText("lblUser", "المستخدم"), item), body);
     person->setObjectName(QStringLiteral("overridePersonLine"));
     texts->addWidget(person);
     row->addLayout(texts, 1);

@@ -1,7 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
-#include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_preview_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_cards.h"
@@ -27,8 +26,6 @@
 namespace nuvra::ui_access {
 
 namespace {
-
-QString uiText(const char* key) { return eaTr(QString::fromLatin1(key)); }
 
 QString personOption(const FacilityMembershipDTO& member) {
     const QString name = member.personName.isEmpty() ? member.personEmail : member.personName;
