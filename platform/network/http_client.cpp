@@ -44,7 +44,9 @@ void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
 void HttpClient::prepare(RequestOptions& options) const {
     if (options.id == 0) options.id = nextRequestId++;
     if (options.baseUrl.isEmpty()) options.baseUrl = settings_.baseUrl;
-    HttpHeaders headers = settings_.headers;
+    HttpHeaders headers;
+    headers.reserve(settings_.headers.entries().size() + options.headers.entries().size() + 1);  // room for the correlation id
+    headers.merge(settings_.headers);
     headers.merge(options.headers);
     options.headers = std::move(headers);
     if (!options.connectTimeout) options.connectTimeout = settings_.connectTimeout;

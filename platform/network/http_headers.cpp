@@ -39,7 +39,6 @@ std::optional<QString> HttpHeaders::value(const QString& name) const {
 }
 
 void HttpHeaders::merge(const HttpHeaders& other) {
-    entries_.reserve(entries_.size() + other.entries_.size() + 1);  // room for one more (the correlation id)
     for (const auto& [name, value] : other.entries_) set(name, value);
 }
 

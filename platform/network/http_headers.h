@@ -22,6 +22,7 @@ public:
     void remove(const QString& name);
     bool contains(const QString& name) const;
     std::optional<QString> value(const QString& name) const;
+    void reserve(std::size_t count) { entries_.reserve(count); }
     // Every header of `other` replaces or joins these.
     void merge(const HttpHeaders& other);
 

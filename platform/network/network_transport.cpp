@@ -3,14 +3,13 @@
 #include "platform/common/url_safety.h"
 #include "platform/network/http_exception.h"
 #include "platform/network/origin.h"
+#include "platform/network/reply_deadlines.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
@@ -49,23 +48,11 @@ struct ReplyFinished {
     void await_resume() const noexcept {}
 };
 
-// Tracks which phase a reply is in, so an inactivity time-out can say which
-// limit it hit.
-struct ReplyWatch {
-    bool sending = false;
-    bool sent = false;
-    bool timedOut = false;
-    bool cancelled = false;
-    bool redirectRefused = false;
-    HttpFailureKind timeoutKind = HttpFailureKind::connectionTimeout;
-    QElapsedTimer lastReceived;  // restarted on each sign of the answer; the timer catches up when it fires
-};
-
-// A request on its way: the reply (deleted later with the request's frame), what is known about it, and its timer.
+// A request on its way: the reply (deleted later with the request's frame)
+// and its watch, kept by the thread's deadlines until the request ends.
 struct SentRequest {
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    std::shared_ptr<ReplyWatch> watch;
-    QTimer* timer = nullptr;
+    ReplyDeadlines::Entry deadline;
 };
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
@@ -210,70 +197,48 @@ SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& 
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
 
     auto watch = std::make_shared<ReplyWatch>();
+    watch->reply = rawReply;
+    watch->connectLimit = positive(options.connectTimeout);
+    watch->sendLimit = positive(options.sendTimeout);
+    watch->receiveLimit = positive(options.receiveTimeout);
+    ReplyDeadlines& deadlines = ReplyDeadlines::ofThread(manager);
+    ReplyDeadlines::Entry entry = deadlines.add(watch);
 
-    // Inactivity limits per phase: connect, send (restarted by upload progress
-    // of large bodies only: progress signals cost a round trip each), then
-    // receive (restarted whenever data arrives).
-    QPointer<QNetworkReply> guarded(rawReply);
-    const auto connectLimit = positive(options.connectTimeout);
-    const auto sendLimit = positive(options.sendTimeout);
-    const auto receiveLimit = positive(options.receiveTimeout);
-    auto* timer = new QTimer(rawReply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, rawReply, [watch, guarded, timer, receiveLimit] {
-        if (watch->sent) {
-            const qint64 left = qint64(receiveLimit.count()) - watch->lastReceived.elapsed();
-            if (left > 0) {
-                timer->start(std::chrono::milliseconds(left));
-                return;
-            }
-        }
-        watch->timedOut = true;
-        watch->timeoutKind = watch->sent      ? HttpFailureKind::receiveTimeout
-                             : watch->sending ? HttpFailureKind::sendTimeout
-                                              : HttpFailureKind::connectionTimeout;
-        if (guarded) guarded->abort();
-    });
-    timer->start(connectLimit);
+    // Each connection holds the watch: an aborted reply can still signal
+    // after its request has ended.
     if (payload.size() > kLargeBodyBytes) {
-        QObject::connect(rawReply, &QNetworkReply::uploadProgress, timer, [watch, timer, sendLimit](qint64 sentBytes, qint64) {
+        // Upload progress restarts the send limit for large bodies only: progress signals cost a round trip each.
+        QObject::connect(rawReply, &QNetworkReply::uploadProgress, rawReply, [watch, &deadlines](qint64 sentBytes, qint64) {
             if (watch->sent || sentBytes <= 0) return;
             watch->sending = true;
-            timer->start(sendLimit);
+            deadlines.noteActivity(*watch);
         });
     }
-    // Restarting a timer per signal costs more than the request's own work on
-    // loopback: later signs only move the mark, and the timer catches up when
-    // it fires. The first sign restarts it only when the receive limit is the
-    // shorter one (a timer that fires early just waits on for the rest).
-    const auto receiving = [watch, timer, receiveLimit] {
-        watch->lastReceived.start();
-        if (watch->sent) return;
+    const auto receiving = [watch, &deadlines] {
         watch->sent = true;
-        if (receiveLimit < timer->intervalAsDuration()) timer->start(receiveLimit);
+        deadlines.noteActivity(*watch);
     };
-    QObject::connect(rawReply, &QNetworkReply::requestSent, timer, receiving);
-    QObject::connect(rawReply, &QNetworkReply::metaDataChanged, timer, receiving);
-    QObject::connect(rawReply, &QIODevice::readyRead, timer, receiving);
+    QObject::connect(rawReply, &QNetworkReply::requestSent, rawReply, receiving);
+    QObject::connect(rawReply, &QNetworkReply::metaDataChanged, rawReply, receiving);
+    QObject::connect(rawReply, &QIODevice::readyRead, rawReply, receiving);
     const bool authenticated = carriesCredentials(options.headers);
-    QObject::connect(rawReply, &QNetworkReply::redirected, rawReply, [watch, guarded, url, authenticated](const QUrl& target) {
-        if (!guarded) return;
+    QObject::connect(rawReply, &QNetworkReply::redirected, rawReply, [watch, rawReply, url, authenticated](const QUrl& target) {
         // Judged against the request as sent: its credentials were meant for that origin.
         if (redirectAllowedFor(url, url.resolved(target), authenticated)) {
-            emit guarded->redirectAllowed();
+            emit rawReply->redirectAllowed();
             return;
         }
         watch->redirectRefused = true;
-        guarded->abort();
+        rawReply->abort();
     });
     if (options.cancelToken) {
-        options.cancelToken->onCancel([watch, guarded] {
-            if (!guarded || guarded->isFinished()) return;
+        options.cancelToken->onCancel([watch] {
+            if (!watch->reply || watch->reply->isFinished()) return;
             watch->cancelled = true;
-            guarded->abort();
+            watch->reply->abort();
         });
     }
-    return SentRequest{std::move(reply), std::move(watch), timer};
+    return SentRequest{std::move(reply), std::move(entry)};
 }
 
 // The finished reply as a response, or the failure it ended in.
@@ -289,7 +254,9 @@ HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply,
     HttpResponse response;
     const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) response.statusCode = status.toInt();
-    for (const auto& [name, value] : rawReply->rawHeaderPairs()) {
+    const QList<QNetworkReply::RawHeaderPair>& received = rawReply->rawHeaderPairs();
+    response.headers.reserve(received.size());
+    for (const auto& [name, value] : received) {
         response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
     }
     response.body = rawReply->readAll();
@@ -323,8 +290,7 @@ QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolic
     // The work before and after the wait is in plain functions: their locals stay out of the coroutine's frame.
     const SentRequest sent = startRequest(options, policy);
     co_await ReplyFinished{sent.reply.get()};
-    sent.timer->stop();
-    co_return finishedResponse(std::move(options), sent.reply.get(), *sent.watch);
+    co_return finishedResponse(std::move(options), sent.reply.get(), sent.deadline.watch());
 }
 
 }  // namespace nuvra

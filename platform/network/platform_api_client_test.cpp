@@ -350,6 +350,45 @@ TEST_F(PlatformApiClientTest, SilentServerEndsAtTheReceiveLimit) {
     }
 }
 
+// Calls in flight together each end at their own limit, whichever started
+// first: a short limit set after a long one still ends its call on time, and
+// the calls left running are not cut short.
+TEST_F(PlatformApiClientTest, CallsInFlightTogetherEachEndAtTheirOwnLimit) {
+    backend.on("POST", "/silent/").neverAnswer();
+    backend.on("POST", "/late/").delay(500).reply(200, Json{{"late", true}});
+    HttpClientSettings settings;
+    settings.baseUrl = backend.baseUrl().toString();
+    const auto http = HttpClient::create(settings);
+    const auto call = [&](const char* path, std::chrono::milliseconds receive) {
+        RequestOptions options;
+        options.method = QStringLiteral("POST");
+        options.path = QString::fromLatin1(path);
+        options.receiveTimeout = receive;
+        return testing::startTask(http->fetch(options));
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto late = call("/late/", 3000ms);
+    const auto longSilent = call("/silent/", 1200ms);
+    const auto shortSilent = call("/silent/", 150ms);
+
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return shortSilent->done; }));
+    EXPECT_LT(elapsed.elapsed(), 500);
+    EXPECT_FALSE(late->done);
+    EXPECT_FALSE(longSilent->done);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return late->done && longSilent->done; }));
+    EXPECT_GE(elapsed.elapsed(), 1200);
+    ASSERT_TRUE(late->value.has_value());
+    EXPECT_EQ(late->value->data.value("late", false), true);
+    for (const auto& silent : {shortSilent, longSilent}) {
+        try {
+            std::rethrow_exception(silent->error);
+        } catch (const HttpException& failure) {
+            EXPECT_EQ(failure.kind(), HttpFailureKind::receiveTimeout);
+        }
+    }
+}
+
 // Answers every request with its body in pieces, one piece per gap.
 class TricklingServer : public QTcpServer {
 public:

@@ -2,6 +2,10 @@
 
 #include "platform/network/endpoint_path.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace nuvra {
 
 namespace {
@@ -11,6 +15,18 @@ namespace {
 QString joinedUrlText(const QString& baseUrl, const QString& path) {
     if (path.startsWith(QLatin1String("http:")) || path.startsWith(QLatin1String("https:"))) return path;
     return joinBaseAndPath(baseUrl, path);
+}
+
+// The URL of a joined text and an encoded query.
+QUrl urlOf(const QString& text, const QString& query) {
+    QUrl url(text, QUrl::TolerantMode);
+    if (!query.isEmpty()) {
+        const QString existing = url.query(QUrl::FullyEncoded);
+        url.setQuery(existing.isEmpty() ? query : existing + u'&' + query, QUrl::StrictMode);
+    }
+    // Without a "." in the path there is no dot segment to remove.
+    if (!url.path().contains(u'.')) return url;
+    return url.adjusted(QUrl::NormalizePathSegments);
 }
 
 }  // namespace
@@ -26,15 +42,17 @@ void RequestOptions::setBody(RequestBody value) {
 bool RequestOptions::hasBody() const { return body && !std::holds_alternative<std::monostate>(*body); }
 
 QUrl RequestOptions::uri() const {
-    QUrl url(joinedUrlText(baseUrl, path), QUrl::TolerantMode);
-    const ApiQuery query = queryParameters.toApiQuery();
-    if (!query.isEmpty()) {
-        const QString existing = url.query(QUrl::FullyEncoded);
-        url.setQuery(existing.isEmpty() ? query.toString() : existing + u'&' + query.toString(), QUrl::StrictMode);
-    }
-    // Without a "." in the path there is no dot segment to remove.
-    if (!url.path().contains(u'.')) return url;
-    return url.adjusted(QUrl::NormalizePathSegments);
+    // A client calls the same few URLs again and again, and parsing one costs
+    // more than the rest of a request's setup: the last ones are kept.
+    constexpr qsizetype kUrlsKept = 256;
+    thread_local QHash<std::pair<QString, QString>, QUrl> parsed;
+    std::pair<QString, QString> key{joinedUrlText(baseUrl, path), QString()};
+    if (!queryParameters.isEmpty()) key.second = queryParameters.toApiQuery().toString();
+    if (const auto found = parsed.constFind(key); found != parsed.cend()) return *found;
+    if (parsed.size() >= kUrlsKept) parsed.clear();
+    QUrl url = urlOf(key.first, key.second);
+    parsed.insert(std::move(key), url);
+    return url;
 }
 
 bool RequestOptions::extraIsTrue(const char* key) const {

@@ -30,7 +30,7 @@ struct RequestOptions {
     QString path;
     QueryParameters queryParameters;
     HttpHeaders headers;
-    Json extra = Json::object();
+    Json extra;  // null until a value is set (then an object): most options are made and dropped unread
     std::shared_ptr<const RequestBody> body;  // shared: copies of the options stay cheap
     QString contentType;
     ResponseType responseType = ResponseType::json;
