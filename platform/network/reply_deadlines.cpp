@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace nuvra {
 
@@ -30,15 +31,6 @@ ReplyDeadlines::Entry::Entry(ReplyDeadlines* keeper, std::shared_ptr<ReplyWatch>
 
 ReplyDeadlines::Entry::Entry(Entry&& other) noexcept
     : keeper_(std::exchange(other.keeper_, nullptr)), watch_(std::move(other.watch_)) {}
-
-ReplyDeadlines::Entry& ReplyDeadlines::Entry::operator=(Entry&& other) noexcept {
-    if (this != &other) {
-        if (keeper_ != nullptr && !keeperGone) keeper_->remove(watch_.get());
-        keeper_ = std::exchange(other.keeper_, nullptr);
-        watch_ = std::move(other.watch_);
-    }
-    return *this;
-}
 
 ReplyDeadlines::Entry::~Entry() {
     if (keeper_ != nullptr && !keeperGone) keeper_->remove(watch_.get());

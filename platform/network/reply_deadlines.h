@@ -41,15 +41,11 @@ struct ReplyWatch {
 // replies past theirs and waits on for the rest.
 class ReplyDeadlines {
 public:
-    // Removes its watch from the keeper when it goes.
+    // Removes its watch from the keeper when it goes; moves, never copies.
     class Entry {
     public:
-        Entry() = default;
         Entry(ReplyDeadlines* keeper, std::shared_ptr<ReplyWatch> watch);
         Entry(Entry&& other) noexcept;
-        Entry& operator=(Entry&& other) noexcept;
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
         ~Entry();
 
         ReplyWatch& watch() const { return *watch_; }

@@ -43,7 +43,8 @@ bool RequestOptions::hasBody() const { return body && !std::holds_alternative<st
 
 QUrl RequestOptions::uri() const {
     // A client calls the same few URLs again and again, and parsing one costs
-    // more than the rest of a request's setup: the last ones are kept.
+    // more than the rest of a request's setup: up to 256 parsed ones are kept,
+    // and all dropped when that many are.
     constexpr qsizetype kUrlsKept = 256;
     thread_local QHash<std::pair<QString, QString>, QUrl> parsed;
     std::pair<QString, QString> key{joinedUrlText(baseUrl, path), QString()};

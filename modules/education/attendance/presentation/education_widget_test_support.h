@@ -25,10 +25,9 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
-    // Pages a test closed can leave calls in flight; they end here, while the
-    // fixture's clock and key store they still use exist.
-    // Calls still running fail fast once the back end is gone; their callers'
-    // services must outlive them.
+    // Pages a test closed can leave calls in flight. With the back end gone
+    // they fail fast; they end here, while the fixture's clock and key store
+    // they still use exist.
     static void endCallsInFlight(nuvra::testing::TestBackend& backend) {
         backend.stop();
         nuvra::testing::waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
