@@ -34,6 +34,16 @@ QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T>* out) {
     }
     out->done = true;
 }
+
+template <typename T>
+T take(Outcome<T>& outcome) {
+    if (outcome.error) {
+        std::rethrow_exception(outcome.error);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*outcome.value);
+    }
+}
 }  // namespace detail
 
 // Spins the event loop until the task completes; re-throws its exception
@@ -49,12 +59,18 @@ T runTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::se
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
-    if (outcome.error) {
-        std::rethrow_exception(outcome.error);
-    }
-    if constexpr (!std::is_void_v<T>) {
-        return std::move(*outcome.value);
-    }
+    return detail::take(outcome);
+}
+
+// Runs the task as the application's own loop would: blocked until each next
+// event, with no time limit. For benchmarks: runTask's time-limited wait never
+// blocks, which keeps the thread busy.
+template <typename T>
+T runTaskBlocked(QCoro::Task<T> task) {
+    detail::Outcome<T> outcome;
+    auto runner = detail::capture(std::move(task), &outcome);
+    while (!outcome.done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return detail::take(outcome);
 }
 
 // Spins the event loop until the predicate holds or the limit passes.

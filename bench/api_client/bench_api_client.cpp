@@ -11,13 +11,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <QCoro/QCoroNetworkReply>
-
-#include <exception>
 
 namespace {
 
@@ -34,32 +31,6 @@ testing::TestBackend& backend() {
         server.on("GET", "/api/v1/bench/").reply(200, Json::parse(R"({"data":{"id":1,"name":"bench"},"success":true})"));
     }
     return server;
-}
-
-struct LoopRun {
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-};
-
-QCoro::Task<> finishInLoop(QCoro::Task<> task, LoopRun* run) {
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        run->error = std::current_exception();
-    }
-    run->done = true;
-    run->loop.quit();
-}
-
-// Waits as the application does: blocked in an event loop until the next
-// event. runTask polls without blocking, which keeps the main thread busy and
-// lets the load of a shared machine weigh on the two sides unevenly.
-void runInEventLoop(QCoro::Task<> task) {
-    LoopRun run;
-    auto finishing = finishInLoop(std::move(task), &run);
-    if (!run.done) run.loop.exec();
-    if (run.error) std::rethrow_exception(run.error);
 }
 
 QCoro::Task<> clientRequests(PlatformApiClient client, int count) {
@@ -105,10 +76,10 @@ void BM_ClientVersusBareManager(benchmark::State& state) {
         for (int batch = 0; batch < kRequestsPerRun / kBatch; ++batch) {
             QElapsedTimer timer;
             timer.start();
-            runInEventLoop(clientRequests(client, kBatch));
+            testing::runTaskBlocked(clientRequests(client, kBatch));
             clientNs += double(timer.nsecsElapsed());
             timer.restart();
-            runInEventLoop(bareRequests(&manager, url, kBatch));
+            testing::runTaskBlocked(bareRequests(&manager, url, kBatch));
             bareNs += double(timer.nsecsElapsed());
         }
     }
