@@ -42,6 +42,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -351,18 +353,25 @@ protected:
     }
 
     // Picks the entry of a dropdown whose text contains one of `texts`, else its first entry.
+    // Dropdowns often hold a prompt entry before their options load, so a wanted entry is
+    // waited for rather than taken as missing.
     void chooseInDropdown(const char* name, const QStringList& texts = {}) {
         QWidget* dropdown = waitFor(name);
         ASSERT_NE(dropdown, nullptr) << name;
         auto* combo = dropdown->findChild<QComboBox*>();
         ASSERT_NE(combo, nullptr) << name;
         ASSERT_TRUE(waitUntil([&] { return combo->count() > 0; }, 10s)) << name;
-        int index = 0;
-        for (int i = 0; i < combo->count(); ++i) {
-            for (const QString& text : texts) {
-                if (combo->itemText(i).contains(text)) index = i;
+        const auto wantedIndex = [&] {
+            int found = -1;
+            for (int i = 0; i < combo->count(); ++i) {
+                for (const QString& text : texts) {
+                    if (combo->itemText(i).contains(text)) found = i;
+                }
             }
-        }
+            return found;
+        };
+        if (!texts.isEmpty()) waitUntil([&] { return wantedIndex() >= 0; }, 30s);
+        const int index = std::max(wantedIndex(), 0);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }

@@ -73,14 +73,18 @@ TEST_F(NotificationAdministrationCalls, SnapshotStartsItsFourReadsTogether) {
     summary.release();
     ASSERT_TRUE(testing::waitUntil([&] { return snapshot.has_value(); }));
 
-    QStringList order;
+    QStringList paths;
     for (const auto& request : backend.requests()) {
-        order << request.path;
+        paths << request.path;
         EXPECT_EQ(request.header("x-tenant-id"), "tenant-1");
         EXPECT_FALSE(request.hasHeader("x-organization-id"));
         EXPECT_EQ(request.rawQuery, QString());
     }
-    EXPECT_EQ(order, (QStringList{kSummary, kTemplates, kRoutes, kDispatches}));
+    // Four connections at once reach the server in any order.
+    QStringList expected{kSummary, kTemplates, kRoutes, kDispatches};
+    paths.sort();
+    expected.sort();
+    EXPECT_EQ(paths, expected);
     EXPECT_EQ(snapshot->operations.requests, 3);
     EXPECT_FALSE(snapshot->operations.isPipelineHealthy);
     ASSERT_EQ(snapshot->templates.size(), 1u);
