@@ -22,6 +22,11 @@ endfunction()
 # which GCC would otherwise demand of every consumer.
 function(nuvra_add_precompiled_headers)
   set(dir ${PROJECT_SOURCE_DIR}/cmake/precompiled)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without the header times, a rebuilt precompiled header is the same file,
+    # so the objects built over it still hit the compiler cache.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   add_library(nuvra_precompiled_common OBJECT ${dir}/empty.cpp)
   target_link_libraries(nuvra_precompiled_common PRIVATE Qt6::Core)
   foreach(dep Qt6::Gui Qt6::Widgets QCoro6::Core nlohmann_json::nlohmann_json)
@@ -30,15 +35,20 @@ function(nuvra_add_precompiled_headers)
   endforeach()
   target_include_directories(nuvra_precompiled_common PRIVATE ${PROJECT_SOURCE_DIR})
   # Named from the project root, not by absolute path: the file CMake
-  # generates to include them is then the same in every clone, so the header
-  # compile hits the compiler cache there too. The sanitizer build's header
-  # differs from compile to compile, so a miss would recompile every object.
+  # generates to include them is then the same in every clone, so GCC's
+  # header compile hits the compiler cache there too.
   target_precompile_headers(nuvra_precompiled_common PRIVATE [["cmake/precompiled/common.h"]])
 
   add_library(nuvra_precompiled_tests OBJECT ${dir}/empty.cpp)
   target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
   target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_precompile_headers(nuvra_precompiled_tests PRIVATE [["cmake/precompiled/common.h"]] [["cmake/precompiled/tests.h"]])
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang's precompiled header names the files it was made from and checks
+    # them when used; one from the cache, made in another clone, would point
+    # there. It is made here each time instead.
+    set_target_properties(nuvra_precompiled_common nuvra_precompiled_tests PROPERTIES CXX_COMPILER_LAUNCHER "")
+  endif()
 endfunction()
 
 # nuvra_unity_batches(<name> <out_var> <files...>): compiles a folder's

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config lld
+  # The sanitizer build compiles with Clang, in about half GCC's time and memory.
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev
   qt6-translations-l10n
   qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev libgstreamer1.0-dev

@@ -24,8 +24,8 @@ int TranslationCatalog::compareNamespacePrecedence(const QString& a, const QStri
 TranslationCatalog::TranslationCatalog(Table table) : table_(std::move(table)) {
     for (const QString& ns : namespaces()) {
         for (const auto& [language, keys] : table_.at(ns)) {
-            auto shared =
-                std::find_if(shared_.begin(), shared_.end(), [&](const auto& entry) { return entry.first == language; });
+            auto shared = std::find_if(shared_.begin(), shared_.end(),
+                                       [&lang = language](const auto& entry) { return entry.first == lang; });
             if (shared == shared_.end()) {
                 shared_.emplace_back(language, KeyTable{});
                 shared = std::prev(shared_.end());

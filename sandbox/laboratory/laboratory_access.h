@@ -10,7 +10,7 @@
 
 namespace nuvra::sandbox {
 class SandboxServer;
-class SandboxRequest;
+struct SandboxRequest;
 struct Caller;
 }  // namespace nuvra::sandbox
 

@@ -602,7 +602,7 @@ void registerResultEndpoints(SandboxServer& server) {
     for (const auto& [verb, step] :
          {std::pair{"submit-for-review/", &kSubmit}, std::pair{"verify/", &kVerify}, std::pair{"approve/", &kApprove}}) {
         routes.addHandler("POST", tests + "{id}/" + verb, facilityWide,
-                          [lab, id, step](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                          [lab, id, step = step](const SandboxRequest&, const Caller& c, const PathParams& p) {
                               return lab->review(c, id(p), *step);
                           });
     }

@@ -187,7 +187,7 @@ QWidget* TeacherStudentDetailPage::buildSessionRow(const StudentSessionEntry& en
         chip->setObjectName(QStringLiteral("status_chip_") + status);
         chip->setSelected(status == u"REJECTED" ? isAbsentLike(entry.status) : entry.status == status);
         chip->setEnabled(!updating);
-        connect(chip, &QAbstractButton::clicked, this, [this, entry, status] { startStatusChange(entry, status); });
+        connect(chip, &QAbstractButton::clicked, this, [this, entry, status = status] { startStatusChange(entry, status); });
         chips->addWidget(chip);
     }
     chips->addStretch();

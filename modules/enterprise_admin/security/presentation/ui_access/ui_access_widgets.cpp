@@ -79,7 +79,7 @@ QWidget* filterChipRow(const std::vector<std::pair<QString, QString>>& chips, co
         auto* chip = new design::NuvraChip(text, design::NuvraChipKind::filter, strip);
         chip->setObjectName(prefix + value);
         chip->setProperty("filterValue", value);
-        QObject::connect(chip, &QAbstractButton::clicked, chip, [onChosen, value] { onChosen(value); });
+        QObject::connect(chip, &QAbstractButton::clicked, chip, [onChosen, value = value] { onChosen(value); });
         row->addWidget(chip);
     }
     row->addStretch();
