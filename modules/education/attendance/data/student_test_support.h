@@ -16,6 +16,7 @@
 #include "platform/common/clock.h"
 #include "platform/common/crypto.h"
 #include "platform/network/client_test_support.h"
+#include "platform/network/http_client.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -61,6 +62,12 @@ struct StudentFixture {
         registration = std::make_unique<DeviceRegistrationService>(*api, keys, secrets(), QStringLiteral("ANDROID"));
         bundles = std::make_unique<BundleCache>(*api, secrets(), clock);
         service = std::make_unique<StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, gatewayTransport);
+    }
+    // A call a test left running (a refresh the check-in stopped waiting for) ends while
+    // the clock and client it uses still exist.
+    ~StudentFixture() {
+        backend.stop();
+        nuvra::testing::waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
     }
 
     PlatformSecretStore& secrets() { return log.secrets; }

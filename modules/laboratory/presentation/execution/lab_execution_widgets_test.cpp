@@ -3,6 +3,8 @@
 #include "modules/laboratory/presentation/execution/lab_test_elapsed_label.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "testing/run_task.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,8 +70,15 @@ TEST(LabSampleIdChips, ATapCopiesTheIdAndToastsForOneSecond) {
 
 class LabElapsedLabelTest : public ::testing::Test {
 protected:
-    void SetUp() override { LabElapsedTicker::setClock(&clock); }
-    void TearDown() override { LabElapsedTicker::setClock(nullptr); }
+    void SetUp() override {
+        // The label's texts come from the catalogs, which no earlier test may have loaded.
+        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        LabElapsedTicker::setClock(&clock);
+    }
+    void TearDown() override {
+        LabElapsedTicker::setClock(nullptr);
+        PlatformLocalizationEngine::resetForTesting();
+    }
 
     LaboratoryTestDTO test(LabTestStatus::Value status, std::optional<qint64> startedMinutesAgo,
                            std::optional<qint64> tookMinutes = std::nullopt) {

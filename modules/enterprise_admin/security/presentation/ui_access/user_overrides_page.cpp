@@ -198,6 +198,7 @@ QWidget* UserOverridesPage::buildHeader() {
 
 QWidget* UserOverridesPage::buildSection() {
     section_ = new QStackedWidget;
+    section_->setObjectName(QStringLiteral("overridesSection"));
     auto* loading = new QWidget;
     auto* loadingColumn = new QVBoxLayout(loading);
     loadingColumn->addWidget(new design::NuvraSpinner(32, loading), 0, Qt::AlignCenter);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,11 @@ TEST_F(OverridesPage, AddSendsTrimmedEntriesWithANullFacilityAndReloads) {
 
     backend.on("POST", kOverrides).reply(201, Json::object());
     const size_t reads = backend.requestsTo(QStringLiteral("GET"), kOverrides).size();
+    // Recorded, not sampled: on loopback the reload can end before the save's task does.
+    std::vector<State> shownStates;
+    auto* section = page.findChild<QStackedWidget*>(QStringLiteral("overridesSection"));
+    ASSERT_NE(section, nullptr);
+    QObject::connect(section, &QStackedWidget::currentChanged, &page, [&](int index) { shownStates.push_back(State(index)); });
     runTask(dialog->save());
     runTask(std::move(opening));
     EXPECT_EQ(shownDialog(), nullptr);
@@ -219,8 +225,10 @@ TEST_F(OverridesPage, AddSendsTrimmedEntriesWithANullFacilityAndReloads) {
     EXPECT_TRUE(body["facility"].is_null());
     EXPECT_EQ(body["override_type"], "DENY");
     EXPECT_EQ(body["reason"], "");
-    EXPECT_EQ(page.state(), State::loading);  // the reload shows the indicator first
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo(QStringLiteral("GET"), kOverrides).size() > reads; }));
+    ASSERT_TRUE(waitUntil([&] { return page.state() != State::loading; }));
+    ASSERT_FALSE(shownStates.empty());
+    EXPECT_EQ(shownStates.front(), State::loading);  // the reload shows the indicator first
 }
 
 TEST_F(OverridesPage, AClosedDialogStillReloadsAfterItsSaveSucceeds) {
