@@ -93,7 +93,7 @@ std::pair<qint64, QString> HttpLoggingInterceptor::finish(const RequestOptions& 
     return result;
 }
 
-QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions options) {
+bool HttpLoggingInterceptor::requestInPlace(RequestOptions& options) {
     if (!options.headers.contains(QStringLiteral("X-Correlation-ID"))) {
         options.headers.set(QStringLiteral("X-Correlation-ID"), correlationId());
     }
@@ -106,20 +106,20 @@ QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions opt
         NuvraLogger::trace(QStringLiteral("HTTP Headers: ") + toQString(sanitizeHeaders(options.headers).dump()) +
                            QStringLiteral(" | Body: ") + toQString(describeBody(options).dump()));
     }
-    co_return options;
+    return true;
 }
 
-QCoro::Task<HttpResponse> HttpLoggingInterceptor::onResponse(HttpResponse response) {
+bool HttpLoggingInterceptor::responseInPlace(HttpResponse& response) {
     if (!NuvraLogger::isEnabled(LogLevel::info)) {
         startTimes_.remove(response.request.id);
-        co_return response;
+        return true;
     }
     const auto [duration, line] = finish(response.request);
     // Concatenated, not arg(): URLs carry "%3A"-style escapes.
     NuvraLogger::info(QStringLiteral("HTTP Response: ") + line + QStringLiteral(" | Status: ") +
                       (response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("null")) +
                       QStringLiteral(" | Duration: ") + QString::number(duration) + QStringLiteral("ms"));
-    co_return response;
+    return true;
 }
 
 QCoro::Task<ErrorOutcome> HttpLoggingInterceptor::onError(HttpException failure) {

@@ -16,8 +16,8 @@ class HttpLoggingInterceptor final : public Interceptor {
 public:
     explicit HttpLoggingInterceptor(Clock* clock = nullptr);
 
-    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
-    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override;
+    bool requestInPlace(RequestOptions& options) override;
+    bool responseInPlace(HttpResponse& response) override;
     QCoro::Task<ErrorOutcome> onError(HttpException failure) override;
 
     // A copy with the value of every key that names a secret (password,

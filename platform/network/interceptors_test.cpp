@@ -125,6 +125,73 @@ TEST_F(InterceptorTest, InterceptorsRunOnlyInThePhasesTheyTakePartIn) {
     }
 }
 
+// Works in place, except for requests that carry "X-Wait": those go to its
+// awaited hooks. Each way marks the request with a header of its name.
+class InPlaceUnlessWaiting final : public Interceptor {
+public:
+    InPlaceUnlessWaiting(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+    InterceptorPhases phases() const override { return {true, true, false}; }
+    bool requestInPlace(RequestOptions& options) override {
+        if (options.headers.contains(QStringLiteral("X-Wait"))) return false;
+        mark(options, "in place");
+        return true;
+    }
+    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override {
+        mark(options, "awaited");
+        co_return options;
+    }
+    bool responseInPlace(HttpResponse& response) override {
+        if (response.request.headers.contains(QStringLiteral("X-Wait"))) return false;
+        log_->push_back(name_ + ":response in place");
+        return true;
+    }
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override {
+        log_->push_back(name_ + ":response awaited");
+        co_return response;
+    }
+
+private:
+    void mark(RequestOptions& options, const char* how) {
+        log_->push_back(name_ + ":request " + how);
+        options.headers.set(QStringLiteral("X-Mark-") + QString::fromStdString(name_), QString::fromLatin1(how));
+    }
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+TEST_F(InterceptorTest, InterceptorThatDeclinesToWorkInPlaceIsAwaitedInItsTurn) {
+    backend.on("GET", "/ok/").reply(200, Json::object());
+    const struct {
+        bool wait;
+        std::vector<std::string> expected;
+        const char* mark;
+    } cases[] = {
+        {false,
+         {"a:request in place", "all:request", "b:request in place", "a:response in place", "all:response",
+          "b:response in place"},
+         "in place"},
+        {true,
+         {"a:request awaited", "all:request", "b:request awaited", "a:response awaited", "all:response", "b:response awaited"},
+         "awaited"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        std::vector<std::string> log;
+        auto http = HttpClient::create({backend.baseUrl().toString()});
+        http->addInterceptor(std::make_shared<InPlaceUnlessWaiting>("a", &log));
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{}, "all", &log));
+        http->addInterceptor(std::make_shared<InPlaceUnlessWaiting>("b", &log));
+        RequestOptions options;
+        options.path = QStringLiteral("/ok/");
+        if (c.wait) options.headers.set(QStringLiteral("X-Wait"), QStringLiteral("1"));
+        const HttpResponse response = nuvra::testing::runTask(http->fetch(std::move(options)));
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(backend.lastRequest().header("x-mark-a"), c.mark);
+        EXPECT_EQ(backend.lastRequest().header("x-mark-b"), c.mark);
+    }
+}
+
 // Header rules
 
 TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbiddenHeaders) {
