@@ -56,10 +56,12 @@ void HttpClient::prepare(RequestOptions& options) const {
 
 namespace {
 
-// The phases of a request, each in a coroutine of its own that works on the
-// caller's values: the interceptors take and give back whole requests and
-// responses, and each such hand-over takes room in the awaiting frame. Kept
-// apart, every frame stays small (large ones take the allocator's slow path).
+// The interceptors work in place where they can; the rest of a phase, from
+// the first that has to be awaited, is a coroutine of its own that works on
+// the caller's values: the awaited hooks take and give back whole requests
+// and responses, and each such hand-over takes room in the awaiting frame.
+// Kept apart, every frame stays small (large ones take the allocator's slow
+// path).
 
 bool workInPlace(Interceptor& interceptor, RequestOptions& options) { return interceptor.requestInPlace(options); }
 bool workInPlace(Interceptor& interceptor, HttpResponse& response) { return interceptor.responseInPlace(response); }
@@ -80,11 +82,6 @@ QCoro::Task<> runRequestPhase(const std::vector<Interceptor*>& interceptors, std
         if (index != waiting && interceptor->requestInPlace(options)) continue;
         options = co_await interceptor->onRequest(std::move(options));
     }
-}
-
-QCoro::Task<> send(RequestOptions& options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response) {
-    auto sending = performRequest(std::move(options), policy);
-    response.emplace(co_await std::move(sending));
 }
 
 QCoro::Task<> runResponsePhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, HttpResponse& response) {
@@ -135,7 +132,7 @@ QCoro::Task<HttpResponse> HttpClient::run(std::shared_ptr<const HttpClient> self
     std::optional<HttpResponse> response;
     std::exception_ptr failure;
     try {
-        auto sending = send(*options, self->policy_, response);
+        auto sending = performRequest(std::move(*options), self->policy_, response);
         co_await std::move(sending);
     } catch (const HttpException&) {
         failure = std::current_exception();

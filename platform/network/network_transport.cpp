@@ -286,11 +286,11 @@ HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply,
 
 }  // namespace
 
-QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy) {
+QCoro::Task<> performRequest(RequestOptions options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response) {
     // The work before and after the wait is in plain functions: their locals stay out of the coroutine's frame.
     const SentRequest sent = startRequest(options, policy);
     co_await ReplyFinished{sent.reply.get()};
-    co_return finishedResponse(std::move(options), sent.reply.get(), sent.deadline.watch());
+    response.emplace(finishedResponse(std::move(options), sent.reply.get(), sent.deadline.watch()));
 }
 
 }  // namespace nuvra

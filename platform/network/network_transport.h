@@ -6,6 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 class QNetworkAccessManager;
 
 namespace nuvra {
@@ -13,9 +15,10 @@ namespace nuvra {
 // The one long-lived manager of the calling thread (created on first use).
 QNetworkAccessManager& sharedNetworkAccessManager();
 
-// Sends one request as it stands. Statuses outside 200-299 fail as
-// `badResponse` with the response; time-outs measure inactivity in each
-// phase (connect, send, receive). Throws HttpException.
-QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy);
+// Sends one request as it stands and puts the answer in `response`.
+// Statuses outside 200-299 fail as `badResponse` with the response;
+// time-outs measure inactivity in each phase (connect, send, receive).
+// Throws HttpException. The policy is read only before the first wait.
+QCoro::Task<> performRequest(RequestOptions options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response);
 
 }  // namespace nuvra
