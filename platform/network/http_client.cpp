@@ -115,24 +115,30 @@ QCoro::Task<> runFailurePhase(const std::vector<Interceptor*>& interceptors, std
 }  // namespace
 
 QCoro::Task<HttpResponse> HttpClient::fetch(RequestOptions options) {
-    prepare(options);
-    // Held apart from the frame, which the response takes room in.
-    return run(shared_from_this(), chain_, std::make_unique<RequestOptions>(std::move(options)));
+    std::optional<HttpResponse> response;
+    auto fetching = fetch(std::move(options), response);
+    co_await std::move(fetching);
+    co_return std::move(*response);
 }
 
-QCoro::Task<HttpResponse> HttpClient::run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
-                                          std::unique_ptr<RequestOptions> options) {
+QCoro::Task<> HttpClient::fetch(RequestOptions options, std::optional<HttpResponse>& response) {
+    prepare(options);
+    response.reset();
+    return run(shared_from_this(), chain_, std::move(options), response);
+}
+
+QCoro::Task<> HttpClient::run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain, RequestOptions options,
+                              std::optional<HttpResponse>& response) {
     const CallInFlight inFlight;
     // Each phase is named before it is awaited (GCC 12 can leak the frame of a
     // task awaited in an expression).
-    if (const std::size_t waiting = firstToAwait(chain->request, *options); waiting < chain->request.size()) {
-        auto requestPhase = runRequestPhase(chain->request, waiting, *options);
+    if (const std::size_t waiting = firstToAwait(chain->request, options); waiting < chain->request.size()) {
+        auto requestPhase = runRequestPhase(chain->request, waiting, options);
         co_await std::move(requestPhase);
     }
-    std::optional<HttpResponse> response;
     std::exception_ptr failure;
     try {
-        auto sending = performRequest(std::move(*options), self->policy_, response);
+        auto sending = performRequest(std::move(options), self->policy_, response);
         co_await std::move(sending);
     } catch (const HttpException&) {
         failure = std::current_exception();
@@ -144,7 +150,6 @@ QCoro::Task<HttpResponse> HttpClient::run(std::shared_ptr<const HttpClient> self
         auto responsePhase = runResponsePhase(chain->response, waiting, *response);
         co_await std::move(responsePhase);
     }
-    co_return std::move(*response);
 }
 
 }  // namespace nuvra
