@@ -138,8 +138,9 @@ QCoro::Task<> HttpClient::run(std::shared_ptr<const HttpClient> self, std::share
     }
     std::exception_ptr failure;
     try {
-        auto sending = performRequest(std::move(options), self->policy_, response);
-        co_await std::move(sending);
+        const SentRequest sent = sendRequest(options, self->policy_);
+        co_await replyFinished(sent);
+        response.emplace(finishedResponse(std::move(options), sent));
     } catch (const HttpException&) {
         failure = std::current_exception();
     }

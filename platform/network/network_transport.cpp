@@ -3,7 +3,6 @@
 #include "platform/common/url_safety.h"
 #include "platform/network/http_exception.h"
 #include "platform/network/origin.h"
-#include "platform/network/reply_deadlines.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -11,11 +10,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include <QCoro/QCoroTask>
-
 #include <algorithm>
-#include <coroutine>
-#include <memory>
 #include <utility>
 
 namespace nuvra {
@@ -24,36 +19,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kFallbackTimeout{10000};
 constexpr qsizetype kLargeBodyBytes = 64 * 1024;
-
-struct DeleteLater {
-    void operator()(QObject* object) const {
-        if (object) object->deleteLater();
-    }
-};
-
-// Resumes the waiting request once its reply finishes, and only once: an
-// aborted reply can report "finished" again later, when that request's
-// coroutine is long gone. The slot forgets its handle instead of being a
-// single-shot connection: removing a connection as it fires waits on the
-// signal locks the network thread holds while it hands the answer over.
-struct ReplyFinished {
-    QNetworkReply* reply;
-
-    bool await_ready() const noexcept { return reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> waiting) const {
-        QObject::connect(reply, &QNetworkReply::finished, reply, [waiting]() mutable {
-            if (const auto resumed = std::exchange(waiting, {})) resumed.resume();
-        });
-    }
-    void await_resume() const noexcept {}
-};
-
-// A request on its way: the reply (deleted later with the request's frame)
-// and its watch, kept by the thread's deadlines until the request ends.
-struct SentRequest {
-    std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    ReplyDeadlines::Entry deadline;
-};
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -128,10 +93,23 @@ QNetworkAccessManager& sharedNetworkAccessManager() {
     return *threadManager;
 }
 
-namespace {
+void DeleteLater::operator()(QNetworkReply* reply) const {
+    if (reply) reply->deleteLater();
+}
+
+// The slot forgets its handle instead of being a single-shot connection:
+// removing a connection as it fires waits on the signal locks the network
+// thread holds while it hands the answer over.
+bool ReplyFinished::await_ready() const noexcept { return reply->isFinished(); }
+
+void ReplyFinished::await_suspend(std::coroutine_handle<> waiting) const {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [waiting]() mutable {
+        if (const auto resumed = std::exchange(waiting, {})) resumed.resume();
+    });
+}
 
 // Everything up to the reply: checks, the request, its time-outs and watches.
-SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& policy) {
+SentRequest sendRequest(const RequestOptions& options, const ConnectionPolicy& policy) {
     const QUrl url = options.uri();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -241,8 +219,9 @@ SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& 
     return SentRequest{std::move(reply), std::move(entry)};
 }
 
-// The finished reply as a response, or the failure it ended in.
-HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply, const ReplyWatch& watch) {
+HttpResponse finishedResponse(RequestOptions&& options, const SentRequest& sent) {
+    QNetworkReply* rawReply = sent.reply.get();
+    const ReplyWatch& watch = sent.deadline.watch();
     if (watch.timedOut) {
         throw HttpException(watch.timeoutKind, options, std::nullopt,
                             QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch.timeoutKind)));
@@ -282,15 +261,6 @@ HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply,
     }
     response.request = std::move(options);  // handed on, not copied: nothing below reads it
     return response;
-}
-
-}  // namespace
-
-QCoro::Task<> performRequest(RequestOptions options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response) {
-    // The work before and after the wait is in plain functions: their locals stay out of the coroutine's frame.
-    const SentRequest sent = startRequest(options, policy);
-    co_await ReplyFinished{sent.reply.get()};
-    response.emplace(finishedResponse(std::move(options), sent.reply.get(), sent.deadline.watch()));
 }
 
 }  // namespace nuvra
