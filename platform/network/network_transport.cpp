@@ -60,7 +60,8 @@ bool redirectAllowedFor(const QUrl& from, const QUrl& to, bool authenticated) {
     return !authenticated || Origin::of(from) == Origin::of(to);
 }
 
-Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& contentType, bool* invalidJson) {
+// The content type is looked up only for a body that does not parse.
+Json decodeBody(const QByteArray& bytes, ResponseType type, const HttpHeaders& headers, bool* invalidJson) {
     *invalidJson = false;
     switch (type) {
     case ResponseType::bytes: return nullptr;  // the body itself is the answer; a decoded copy would double it
@@ -69,7 +70,8 @@ Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& conte
     }
     if (bytes.isEmpty()) return nullptr;
     if (auto parsed = parseJson(bytes)) return std::move(*parsed);
-    *invalidJson = contentType.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    *invalidJson =
+        headers.value(QStringLiteral("Content-Type")).value_or(QString()).contains(QLatin1String("json"), Qt::CaseInsensitive);
     return Json(QString::fromUtf8(bytes).toStdString());
 }
 
@@ -161,16 +163,16 @@ SentRequest sendRequest(const RequestOptions& options, const ConnectionPolicy& p
     if (scheme == QLatin1String("https")) request.setSslConfiguration(policy.tls);
 
     QNetworkAccessManager& manager = sharedNetworkAccessManager();
-    const QByteArray verb = options.method.toUpper().toLatin1();
+    const auto isMethod = [&options](QLatin1String name) { return options.method.compare(name, Qt::CaseInsensitive) == 0; };
     QNetworkReply* rawReply = nullptr;
-    if (payload.isEmpty() && !options.hasBody() && verb == "GET") {
+    if (payload.isEmpty() && !options.hasBody() && isMethod(QLatin1String("GET"))) {
         rawReply = manager.get(request);
-    } else if (payload.isEmpty() && !options.hasBody() && verb == "HEAD") {
+    } else if (payload.isEmpty() && !options.hasBody() && isMethod(QLatin1String("HEAD"))) {
         rawReply = manager.head(request);
     } else if (!options.hasBody()) {
-        rawReply = manager.sendCustomRequest(request, verb);
+        rawReply = manager.sendCustomRequest(request, options.method.toUpper().toLatin1());
     } else {
-        rawReply = manager.sendCustomRequest(request, verb, payload);
+        rawReply = manager.sendCustomRequest(request, options.method.toUpper().toLatin1(), payload);
     }
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
 
@@ -241,8 +243,7 @@ HttpResponse finishedResponse(RequestOptions&& options, const SentRequest& sent)
     response.body = rawReply->readAll();
 
     bool invalidJson = false;
-    const QString contentType = response.headers.value(QStringLiteral("Content-Type")).value_or(QString());
-    response.data = decodeBody(response.body, options.responseType, contentType, &invalidJson);
+    response.data = decodeBody(response.body, options.responseType, response.headers, &invalidJson);
 
     if (response.statusCode && (*response.statusCode < 200 || *response.statusCode > 299)) {
         const QString message = QStringLiteral("HTTP status %1").arg(*response.statusCode);
