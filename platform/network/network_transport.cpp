@@ -235,11 +235,7 @@ HttpResponse finishedResponse(RequestOptions&& options, const SentRequest& sent)
     HttpResponse response;
     const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) response.statusCode = status.toInt();
-    const QList<QNetworkReply::RawHeaderPair>& received = rawReply->rawHeaderPairs();
-    response.headers.reserve(received.size());
-    for (const auto& [name, value] : received) {
-        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    }
+    response.headers = HttpHeaders::fromReceived(rawReply->rawHeaderPairs());
     response.body = rawReply->readAll();
 
     bool invalidJson = false;
