@@ -32,13 +32,10 @@ HttpHeaders HttpHeaders::fromReceived(Received received) {
     return headers;
 }
 
-std::vector<HttpHeaders::Entry>& HttpHeaders::read() const {
-    if (!received_.isEmpty()) {
-        const Received received = std::exchange(received_, {});
-        entries_.reserve(entries_.size() + std::size_t(received.size()));
-        for (const auto& [name, value] : received) setEntry(entries_, QString::fromLatin1(name), QString::fromUtf8(value));
-    }
-    return entries_;
+void HttpHeaders::readReceived() const {
+    const Received received = std::exchange(received_, {});
+    entries_.reserve(entries_.size() + std::size_t(received.size()));
+    for (const auto& [name, value] : received) setEntry(entries_, QString::fromLatin1(name), QString::fromUtf8(value));
 }
 
 void HttpHeaders::set(const QString& name, const QString& value) { setEntry(read(), name, value); }

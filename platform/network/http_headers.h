@@ -39,7 +39,11 @@ public:
 private:
     // The entries, with any received headers read into them first. Not for
     // use from two threads at once, like the rest of the class.
-    std::vector<Entry>& read() const;
+    std::vector<Entry>& read() const {
+        if (!received_.isEmpty()) readReceived();
+        return entries_;
+    }
+    void readReceived() const;
 
     mutable std::vector<Entry> entries_;
     mutable Received received_;
