@@ -29,7 +29,10 @@ TEST(HttpHeadersTest, ReceivedHeadersCanBeChangedAndMerged) {
         {"set replaces in place", [](HttpHeaders& h) { h.set("x-a", "3"); }, {{"X-A", "3"}, {"X-B", "2"}}},
         {"set appends", [](HttpHeaders& h) { h.set("X-C", "3"); }, {{"X-A", "1"}, {"X-B", "2"}, {"X-C", "3"}}},
         {"remove", [](HttpHeaders& h) { h.remove("x-a"); }, {{"X-B", "2"}}},
-        {"merge into them", [](HttpHeaders& h) { h.merge(HttpHeaders{{"X-B", "9"}, {"X-D", "4"}}); },
+        {"merge into them",
+         [](HttpHeaders& h) {
+             h.merge(HttpHeaders{{"X-B", "9"}, {"X-D", "4"}});
+         },
          {{"X-A", "1"}, {"X-B", "9"}, {"X-D", "4"}}},
         {"merged into others",
          [](HttpHeaders& h) {
@@ -53,8 +56,8 @@ TEST(HttpHeadersTest, ReceivedHeadersCanBeChangedAndMerged) {
 TEST(HttpHeadersTest, RawCallerReadsTheHeadersOfTheAnswer) {
     testing::TestBackend backend;
     backend.start();
-    backend.on("GET", "/h/").reply(
-        testing::ScriptedResponse::json(200, Json::object()).withHeader("X-Place", QByteArray("Z\xc3\xbcrich")));
+    backend.on("GET", "/h/")
+        .reply(testing::ScriptedResponse::json(200, Json::object()).withHeader("X-Place", QByteArray("Z\xc3\xbcrich")));
     RequestOptions options;
     options.path = QStringLiteral("/h/");
     const HttpResponse response =
