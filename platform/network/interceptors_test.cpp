@@ -573,5 +573,42 @@ TEST_F(InterceptorTest, ResponseLineIsBuiltLateWhenNothingReadTheRequest) {
         << logs->messages().join("\n").toStdString();
 }
 
+// Each request in flight keeps its own start; a resend (same id) starts its
+// request's clock again, and a finished request leaves nothing behind.
+TEST_F(InterceptorTest, EachRequestInFlightIsTimedFromItsOwnStart) {
+    HttpLoggingInterceptor logging(&clock);
+    const auto options = [](quint64 id, const char* path) {
+        RequestOptions made;
+        made.id = id;
+        made.baseUrl = QStringLiteral("https://h.test");
+        made.path = QString::fromLatin1(path);
+        return made;
+    };
+    const auto finish = [&logging](RequestOptions request) {
+        HttpResponse response;
+        response.statusCode = 200;
+        response.request = std::move(request);
+        logging.responseInPlace(response);
+    };
+    RequestOptions first = options(1, "/first/");
+    RequestOptions second = options(2, "/second/");
+    logging.requestInPlace(first);
+    clock.advance(5ms);
+    logging.requestInPlace(second);
+    clock.advance(3ms);
+    finish(first);
+    clock.advance(4ms);
+    logging.requestInPlace(second);  // sent again
+    clock.advance(2ms);
+    finish(second);
+    finish(first);  // nothing is left of either
+    finish(second);
+    EXPECT_EQ(logs->messages(LogLevel::info, "HTTP Response: "),
+              (QStringList{"HTTP Response: GET https://h.test/first/ | Status: 200 | Duration: 8ms",
+                           "HTTP Response: GET https://h.test/second/ | Status: 200 | Duration: 2ms",
+                           "HTTP Response: GET https://h.test/first/ | Status: 200 | Duration: -1ms",
+                           "HTTP Response: GET https://h.test/second/ | Status: 200 | Duration: -1ms"}));
+}
+
 }  // namespace
 }  // namespace nuvra
