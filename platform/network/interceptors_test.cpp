@@ -216,6 +216,44 @@ TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbid
         << sent.header("x-correlation-id").constData();
 }
 
+TEST_F(InterceptorTest, HeaderTextsAreSentAsTheyAreAndLineBreaksAreRefused) {
+    backend.on("GET", "/h/").reply(200, Json::object());
+    auto http = HttpClient::create({backend.baseUrl().toString()});
+    const auto fetchWith = [&http](const QString& name, const QString& value) {
+        RequestOptions options;
+        options.path = QStringLiteral("/h/");
+        options.headers.set(name, value);
+        return nuvra::testing::runTask(http->fetch(std::move(options)));
+    };
+    // The same shared text twice, then other texts under the same name.
+    const QString shared = QStringLiteral("kept-value");
+    const struct {
+        QString value;
+        QByteArray sent;
+    } sentCases[] = {{shared, "kept-value"},
+                     {shared, "kept-value"},
+                     {QStringLiteral("kept-") + QStringLiteral("other"), "kept-other"},
+                     {QString::fromUtf8("Z\xc3\xbcrich"), "Z\xc3\xbcrich"}};
+    for (const auto& c : sentCases) {
+        SCOPED_TRACE(c.sent.toStdString());
+        fetchWith(QStringLiteral("X-Shared"), c.value);
+        EXPECT_EQ(backend.lastRequest().header("x-shared"), c.sent);
+    }
+    const QString injected = QStringLiteral("a\r\nX-Injected: 1");
+    const std::pair<QString, QString> refusedCases[] = {
+        {QStringLiteral("X-Bad"), injected}, {QStringLiteral("X-Bad"), injected}, {QStringLiteral("X-Bad\n"), shared}};
+    for (const auto& [name, value] : refusedCases) {
+        SCOPED_TRACE(name.toStdString() + ": " + value.toStdString());
+        try {
+            fetchWith(name, value);
+            ADD_FAILURE() << "the header was sent";
+        } catch (const HttpException& failure) {
+            EXPECT_TRUE(failure.message().startsWith("Header contains a line break")) << failure.message().toStdString();
+        }
+    }
+    EXPECT_EQ(backend.requestCount(), 4);
+}
+
 TEST_F(InterceptorTest, TenantEqualToOrganizationIsNotSent) {
     session->organization = "same";
     session->tenant = "same";

@@ -1,5 +1,6 @@
 #include "platform/network/network_transport.h"
 
+#include "platform/common/log_mask.h"
 #include "platform/common/url_safety.h"
 #include "platform/network/http_exception.h"
 #include "platform/network/origin.h"
@@ -11,7 +12,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace nuvra {
 
@@ -47,6 +50,27 @@ bool carriesCredentials(const HttpHeaders& headers) {
 
 bool hasLineBreak(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0); });
+}
+
+// The UTF-8 form of a header text, or nothing when it holds a line break.
+// Most header texts are the same shared ones request after request (names,
+// the user agent, the accepted type): a text whose data is that of a kept
+// one has its content, so the kept bytes are reused. Texts of their own (a
+// fresh correlation id) are converted each time, and secrets are never kept.
+// `valueOf` is the header's name when the text is its value.
+std::optional<QByteArray> headerBytes(const QString& text, const QString* valueOf = nullptr) {
+    constexpr std::size_t kTextsKept = 32;
+    thread_local std::vector<std::pair<QString, QByteArray>> kept;
+    for (const auto& [source, bytes] : kept) {
+        if (source.constData() == text.constData() && source.size() == text.size()) return bytes;
+    }
+    if (hasLineBreak(text)) return std::nullopt;
+    QByteArray bytes = text.toUtf8();
+    if (!text.isDetached() && (valueOf == nullptr || !isSensitiveKey(QStringView(*valueOf)))) {
+        if (kept.size() >= kTextsKept) kept.clear();
+        kept.emplace_back(text, bytes);
+    }
+    return bytes;
 }
 
 // Authenticated requests stay on their origin; no redirect goes from https
@@ -128,11 +152,13 @@ SentRequest sendRequest(const RequestOptions& options, const ConnectionPolicy& p
 
     QNetworkRequest request(url);
     for (const auto& [name, value] : options.headers.entries()) {
-        if (hasLineBreak(name) || hasLineBreak(value)) {
+        const auto nameBytes = headerBytes(name);
+        const auto valueBytes = nameBytes ? headerBytes(value, &name) : std::nullopt;
+        if (!valueBytes) {
             throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
                                 QStringLiteral("Header contains a line break: ") + name.simplified());
         }
-        request.setRawHeader(name.toUtf8(), value.toUtf8());
+        request.setRawHeader(*nameBytes, *valueBytes);
     }
 
     QByteArray payload;
