@@ -17,7 +17,7 @@ const QStringList& AuthInterceptor::apiOnlyHeaders() {
     return names;
 }
 
-QCoro::Task<RequestOptions> AuthInterceptor::onRequest(RequestOptions options) {
+bool AuthInterceptor::requestInPlace(RequestOptions& options) {
     for (const auto& name : strippedHeaders()) options.headers.remove(name);
     // Credentials and context go only to the configured API origin, also
     // when the caller set them itself.
@@ -36,7 +36,7 @@ QCoro::Task<RequestOptions> AuthInterceptor::onRequest(RequestOptions options) {
             options.headers.set(QStringLiteral("X-Tenant-Id"), tenantId);
         }
     }
-    co_return options;
+    return true;
 }
 
 }  // namespace nuvra

@@ -15,7 +15,7 @@ public:
     AuthInterceptor(Origin apiOrigin, std::shared_ptr<SessionSource> session = nullptr);
 
     InterceptorPhases phases() const override { return {true, false, false}; }
-    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
+    bool requestInPlace(RequestOptions& options) override;
 
     static const QStringList& strippedHeaders();
     // Never sent to any other origin, whoever set them.

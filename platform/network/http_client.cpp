@@ -56,24 +56,38 @@ void HttpClient::prepare(RequestOptions& options) const {
 
 namespace {
 
-// The phases of a request, each in a coroutine of its own that works on the
-// caller's values: the interceptors take and give back whole requests and
-// responses, and each such hand-over takes room in the awaiting frame. Kept
-// apart, every frame stays small (large ones take the allocator's slow path).
+// The interceptors work in place where they can; the rest of a phase, from
+// the first that has to be awaited, is a coroutine of its own that works on
+// the caller's values: the awaited hooks take and give back whole requests
+// and responses, and each such hand-over takes room in the awaiting frame.
+// Kept apart, every frame stays small (large ones take the allocator's slow
+// path).
 
-QCoro::Task<> runRequestPhase(const std::vector<Interceptor*>& interceptors, RequestOptions& options) {
-    for (Interceptor* interceptor : interceptors) {
+bool workInPlace(Interceptor& interceptor, RequestOptions& options) { return interceptor.requestInPlace(options); }
+bool workInPlace(Interceptor& interceptor, HttpResponse& response) { return interceptor.responseInPlace(response); }
+
+// Runs the phase's interceptors in place up to the first that has to be
+// awaited: its index, or the count when none has to be.
+template <typename Value>
+std::size_t firstToAwait(const std::vector<Interceptor*>& interceptors, Value& value) {
+    std::size_t index = 0;
+    while (index < interceptors.size() && workInPlace(*interceptors[index], value)) ++index;
+    return index;
+}
+
+// The rest of a phase from `waiting`, which declined to work in place.
+QCoro::Task<> runRequestPhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, RequestOptions& options) {
+    for (std::size_t index = waiting; index < interceptors.size(); ++index) {
+        Interceptor* interceptor = interceptors[index];
+        if (index != waiting && interceptor->requestInPlace(options)) continue;
         options = co_await interceptor->onRequest(std::move(options));
     }
 }
 
-QCoro::Task<> send(RequestOptions& options, const ConnectionPolicy& policy, std::optional<HttpResponse>& response) {
-    auto sending = performRequest(std::move(options), policy);
-    response.emplace(co_await std::move(sending));
-}
-
-QCoro::Task<> runResponsePhase(const std::vector<Interceptor*>& interceptors, HttpResponse& response) {
-    for (Interceptor* interceptor : interceptors) {
+QCoro::Task<> runResponsePhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, HttpResponse& response) {
+    for (std::size_t index = waiting; index < interceptors.size(); ++index) {
+        Interceptor* interceptor = interceptors[index];
+        if (index != waiting && interceptor->responseInPlace(response)) continue;
         response = co_await interceptor->onResponse(std::move(response));
     }
 }
@@ -101,34 +115,42 @@ QCoro::Task<> runFailurePhase(const std::vector<Interceptor*>& interceptors, std
 }  // namespace
 
 QCoro::Task<HttpResponse> HttpClient::fetch(RequestOptions options) {
-    prepare(options);
-    // Held apart from the frame, which the response takes room in.
-    return run(shared_from_this(), chain_, std::make_unique<RequestOptions>(std::move(options)));
+    std::optional<HttpResponse> response;
+    auto fetching = fetch(std::move(options), response);
+    co_await std::move(fetching);
+    co_return std::move(*response);
 }
 
-QCoro::Task<HttpResponse> HttpClient::run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
-                                          std::unique_ptr<RequestOptions> options) {
+QCoro::Task<> HttpClient::fetch(RequestOptions options, std::optional<HttpResponse>& response) {
+    prepare(options);
+    response.reset();
+    return run(shared_from_this(), chain_, std::move(options), response);
+}
+
+QCoro::Task<> HttpClient::run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain, RequestOptions options,
+                              std::optional<HttpResponse>& response) {
     const CallInFlight inFlight;
     // Each phase is named before it is awaited (GCC 12 can leak the frame of a
     // task awaited in an expression).
-    auto requestPhase = runRequestPhase(chain->request, *options);
-    co_await std::move(requestPhase);
-    std::optional<HttpResponse> response;
+    if (const std::size_t waiting = firstToAwait(chain->request, options); waiting < chain->request.size()) {
+        auto requestPhase = runRequestPhase(chain->request, waiting, options);
+        co_await std::move(requestPhase);
+    }
     std::exception_ptr failure;
     try {
-        auto sending = send(*options, self->policy_, response);
-        co_await std::move(sending);
+        const SentRequest sent = sendRequest(options, self->policy_);
+        co_await replyFinished(sent);
+        response.emplace(finishedResponse(std::move(options), sent));
     } catch (const HttpException&) {
         failure = std::current_exception();
     }
     if (failure) {
         auto failurePhase = runFailurePhase(chain->error, failure, response);  // a resolved failure skips the response phase
         co_await std::move(failurePhase);
-    } else {
-        auto responsePhase = runResponsePhase(chain->response, *response);
+    } else if (const std::size_t waiting = firstToAwait(chain->response, *response); waiting < chain->response.size()) {
+        auto responsePhase = runResponsePhase(chain->response, waiting, *response);
         co_await std::move(responsePhase);
     }
-    co_return std::move(*response);
 }
 
 }  // namespace nuvra

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nuvra {
@@ -37,6 +38,9 @@ public:
     // runs the request phase, the transport, and the response or failure
     // phase. Throws HttpException when no interceptor resolves a failure.
     QCoro::Task<HttpResponse> fetch(RequestOptions options);
+    // The same with the answer put in `response`, which the caller keeps
+    // until the call ends: the response is not handed from frame to frame.
+    QCoro::Task<> fetch(RequestOptions options, std::optional<HttpResponse>& response);
 
     // Calls of every client of this process that have started and not yet
     // ended. Tests wait for none before they tear down what callers use.
@@ -56,8 +60,8 @@ private:
     };
 
     // The phases of one prepared request; the call keeps the client and the chain it started with.
-    static QCoro::Task<HttpResponse> run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain,
-                                         std::unique_ptr<RequestOptions> options);
+    static QCoro::Task<> run(std::shared_ptr<const HttpClient> self, std::shared_ptr<const Chain> chain, RequestOptions options,
+                             std::optional<HttpResponse>& response);
 
     HttpClientSettings settings_;
     std::shared_ptr<const Chain> chain_;

@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <iterator>
+
 namespace nuvra {
 
 namespace {
@@ -84,47 +87,67 @@ Json HttpLoggingInterceptor::sanitizeHeaders(const HttpHeaders& headers) {
     return sanitizeData(object);
 }
 
+std::vector<std::pair<quint64, HttpLoggingInterceptor::Started>>::iterator HttpLoggingInterceptor::findStart(quint64 id) {
+    const auto found =
+        std::find_if(startTimes_.rbegin(), startTimes_.rend(), [id](const auto& entry) { return entry.first == id; });
+    return found == startTimes_.rend() ? startTimes_.end() : std::prev(found.base());
+}
+
+void HttpLoggingInterceptor::noteStart(quint64 id, Started started) {
+    if (const auto found = findStart(id); found != startTimes_.end()) {
+        found->second = std::move(started);
+        return;
+    }
+    startTimes_.emplace_back(id, std::move(started));
+}
+
+void HttpLoggingInterceptor::forget(quint64 id) {
+    if (const auto found = findStart(id); found != startTimes_.end()) startTimes_.erase(found);
+}
+
 std::pair<qint64, QString> HttpLoggingInterceptor::finish(const RequestOptions& options) {
-    const auto it = startTimes_.constFind(options.id);
-    if (it == startTimes_.constEnd()) return {-1, requestLine(options)};
+    const auto found = findStart(options.id);
+    if (found == startTimes_.end()) return {-1, requestLine(options)};
+    const Started& started = found->second;
     // The line is null when nothing read the request's own entry.
-    std::pair<qint64, QString> result{clock_.monotonicMs() - it->at, it->line.isNull() ? requestLine(options) : it->line};
-    startTimes_.erase(it);
+    std::pair<qint64, QString> result{clock_.monotonicMs() - started.at,
+                                      started.line.isNull() ? requestLine(options) : started.line};
+    startTimes_.erase(found);
     return result;
 }
 
-QCoro::Task<RequestOptions> HttpLoggingInterceptor::onRequest(RequestOptions options) {
+bool HttpLoggingInterceptor::requestInPlace(RequestOptions& options) {
     if (!options.headers.contains(QStringLiteral("X-Correlation-ID"))) {
         options.headers.set(QStringLiteral("X-Correlation-ID"), correlationId());
     }
     // Masked texts are built only when an output will read them.
     QString line;
     if (NuvraLogger::isEnabled(LogLevel::info)) line = requestLine(options);
-    startTimes_.insert(options.id, Started{clock_.monotonicMs(), line});
+    noteStart(options.id, Started{clock_.monotonicMs(), line});
     if (!line.isNull()) NuvraLogger::info(QStringLiteral("HTTP Request: ") + line);
     if (NuvraLogger::isEnabled(LogLevel::trace)) {
         NuvraLogger::trace(QStringLiteral("HTTP Headers: ") + toQString(sanitizeHeaders(options.headers).dump()) +
                            QStringLiteral(" | Body: ") + toQString(describeBody(options).dump()));
     }
-    co_return options;
+    return true;
 }
 
-QCoro::Task<HttpResponse> HttpLoggingInterceptor::onResponse(HttpResponse response) {
+bool HttpLoggingInterceptor::responseInPlace(HttpResponse& response) {
     if (!NuvraLogger::isEnabled(LogLevel::info)) {
-        startTimes_.remove(response.request.id);
-        co_return response;
+        forget(response.request.id);
+        return true;
     }
     const auto [duration, line] = finish(response.request);
     // Concatenated, not arg(): URLs carry "%3A"-style escapes.
     NuvraLogger::info(QStringLiteral("HTTP Response: ") + line + QStringLiteral(" | Status: ") +
                       (response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("null")) +
                       QStringLiteral(" | Duration: ") + QString::number(duration) + QStringLiteral("ms"));
-    co_return response;
+    return true;
 }
 
 QCoro::Task<ErrorOutcome> HttpLoggingInterceptor::onError(HttpException failure) {
     if (!NuvraLogger::isEnabled(LogLevel::error)) {
-        startTimes_.remove(failure.request().id);
+        forget(failure.request().id);
         co_return ErrorOutcome::next(std::move(failure));
     }
     const auto [duration, line] = finish(failure.request());

@@ -3,10 +3,10 @@
 #include "platform/common/clock.h"
 #include "platform/network/interceptor.h"
 
-#include <QHash>
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace nuvra {
 
@@ -16,8 +16,8 @@ class HttpLoggingInterceptor final : public Interceptor {
 public:
     explicit HttpLoggingInterceptor(Clock* clock = nullptr);
 
-    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override;
-    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override;
+    bool requestInPlace(RequestOptions& options) override;
+    bool responseInPlace(HttpResponse& response) override;
     QCoro::Task<ErrorOutcome> onError(HttpException failure) override;
 
     // A copy with the value of every key that names a secret (password,
@@ -36,9 +36,15 @@ private:
     };
     // Duration in whole milliseconds (-1 when the start is unknown) and the request line.
     std::pair<qint64, QString> finish(const RequestOptions& options);
+    // A resend keeps its request's id and takes over its entry.
+    void noteStart(quint64 id, Started started);
+    void forget(quint64 id);
+    std::vector<std::pair<quint64, Started>>::iterator findStart(quint64 id);
 
     Clock& clock_;
-    QHash<quint64, Started> startTimes_;
+    // The requests in flight: a few at a time, so a list searched from its
+    // newest end costs less than a hash.
+    std::vector<std::pair<quint64, Started>> startTimes_;
 };
 
 }  // namespace nuvra

@@ -44,6 +44,11 @@ public:
     virtual ~Interceptor() = default;
     // Read once, when the interceptor joins a client.
     virtual InterceptorPhases phases() const { return {}; }
+    // Work that never waits, done in place: true when this request's or
+    // response's work in the phase is done, and the awaited hook is then not
+    // called (it costs a coroutine per request); false hands it to the hook.
+    virtual bool requestInPlace(RequestOptions& /*options*/) { return false; }
+    virtual bool responseInPlace(HttpResponse& /*response*/) { return false; }
     virtual QCoro::Task<RequestOptions> onRequest(RequestOptions options) { co_return options; }
     virtual QCoro::Task<HttpResponse> onResponse(HttpResponse response) { co_return response; }
     virtual QCoro::Task<ErrorOutcome> onError(HttpException failure) { co_return ErrorOutcome::next(std::move(failure)); }

@@ -125,6 +125,73 @@ TEST_F(InterceptorTest, InterceptorsRunOnlyInThePhasesTheyTakePartIn) {
     }
 }
 
+// Works in place, except for requests that carry "X-Wait": those go to its
+// awaited hooks. Each way marks the request with a header of its name.
+class InPlaceUnlessWaiting final : public Interceptor {
+public:
+    InPlaceUnlessWaiting(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+    InterceptorPhases phases() const override { return {true, true, false}; }
+    bool requestInPlace(RequestOptions& options) override {
+        if (options.headers.contains(QStringLiteral("X-Wait"))) return false;
+        mark(options, "in place");
+        return true;
+    }
+    QCoro::Task<RequestOptions> onRequest(RequestOptions options) override {
+        mark(options, "awaited");
+        co_return options;
+    }
+    bool responseInPlace(HttpResponse& response) override {
+        if (response.request.headers.contains(QStringLiteral("X-Wait"))) return false;
+        log_->push_back(name_ + ":response in place");
+        return true;
+    }
+    QCoro::Task<HttpResponse> onResponse(HttpResponse response) override {
+        log_->push_back(name_ + ":response awaited");
+        co_return response;
+    }
+
+private:
+    void mark(RequestOptions& options, const char* how) {
+        log_->push_back(name_ + ":request " + how);
+        options.headers.set(QStringLiteral("X-Mark-") + QString::fromStdString(name_), QString::fromLatin1(how));
+    }
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+TEST_F(InterceptorTest, InterceptorThatDeclinesToWorkInPlaceIsAwaitedInItsTurn) {
+    backend.on("GET", "/ok/").reply(200, Json::object());
+    const struct {
+        bool wait;
+        std::vector<std::string> expected;
+        const char* mark;
+    } cases[] = {
+        {false,
+         {"a:request in place", "all:request", "b:request in place", "a:response in place", "all:response",
+          "b:response in place"},
+         "in place"},
+        {true,
+         {"a:request awaited", "all:request", "b:request awaited", "a:response awaited", "all:response", "b:response awaited"},
+         "awaited"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        std::vector<std::string> log;
+        auto http = HttpClient::create({backend.baseUrl().toString()});
+        http->addInterceptor(std::make_shared<InPlaceUnlessWaiting>("a", &log));
+        http->addInterceptor(std::make_shared<PhaseRecorder>(InterceptorPhases{}, "all", &log));
+        http->addInterceptor(std::make_shared<InPlaceUnlessWaiting>("b", &log));
+        RequestOptions options;
+        options.path = QStringLiteral("/ok/");
+        if (c.wait) options.headers.set(QStringLiteral("X-Wait"), QStringLiteral("1"));
+        const HttpResponse response = nuvra::testing::runTask(http->fetch(std::move(options)));
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(backend.lastRequest().header("x-mark-a"), c.mark);
+        EXPECT_EQ(backend.lastRequest().header("x-mark-b"), c.mark);
+    }
+}
+
 // Header rules
 
 TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbiddenHeaders) {
@@ -147,6 +214,44 @@ TEST_F(InterceptorTest, AuthenticatedRequestCarriesTokenAndContextAndLosesForbid
     EXPECT_EQ(sent.header("accept"), "application/json");
     EXPECT_TRUE(QRegularExpression("^req-[0-9a-f]{8}$").match(QString::fromLatin1(sent.header("x-correlation-id"))).hasMatch())
         << sent.header("x-correlation-id").constData();
+}
+
+TEST_F(InterceptorTest, HeaderTextsAreSentAsTheyAreAndLineBreaksAreRefused) {
+    backend.on("GET", "/h/").reply(200, Json::object());
+    auto http = HttpClient::create({backend.baseUrl().toString()});
+    const auto fetchWith = [&http](const QString& name, const QString& value) {
+        RequestOptions options;
+        options.path = QStringLiteral("/h/");
+        options.headers.set(name, value);
+        return nuvra::testing::runTask(http->fetch(std::move(options)));
+    };
+    // The same shared text twice, then other texts under the same name.
+    const QString shared = QStringLiteral("kept-value");
+    const struct {
+        QString value;
+        QByteArray sent;
+    } sentCases[] = {{shared, "kept-value"},
+                     {shared, "kept-value"},
+                     {QStringLiteral("kept-") + QStringLiteral("other"), "kept-other"},
+                     {QString::fromUtf8("Z\xc3\xbcrich"), "Z\xc3\xbcrich"}};
+    for (const auto& c : sentCases) {
+        SCOPED_TRACE(c.sent.toStdString());
+        fetchWith(QStringLiteral("X-Shared"), c.value);
+        EXPECT_EQ(backend.lastRequest().header("x-shared"), c.sent);
+    }
+    const QString injected = QStringLiteral("a\r\nX-Injected: 1");
+    const std::pair<QString, QString> refusedCases[] = {
+        {QStringLiteral("X-Bad"), injected}, {QStringLiteral("X-Bad"), injected}, {QStringLiteral("X-Bad\n"), shared}};
+    for (const auto& [name, value] : refusedCases) {
+        SCOPED_TRACE(name.toStdString() + ": " + value.toStdString());
+        try {
+            fetchWith(name, value);
+            ADD_FAILURE() << "the header was sent";
+        } catch (const HttpException& failure) {
+            EXPECT_TRUE(failure.message().startsWith("Header contains a line break")) << failure.message().toStdString();
+        }
+    }
+    EXPECT_EQ(backend.requestCount(), 4);
 }
 
 TEST_F(InterceptorTest, TenantEqualToOrganizationIsNotSent) {
@@ -504,6 +609,43 @@ TEST_F(InterceptorTest, ResponseLineIsBuiltLateWhenNothingReadTheRequest) {
     const QString url = backend.baseUrl().toString() + "/api/v1/late/?secret=********";
     EXPECT_EQ(logs->count(LogLevel::info, "HTTP Response: GET " + url + " | Status: 200 | Duration: 0ms"), 1)
         << logs->messages().join("\n").toStdString();
+}
+
+// Each request in flight keeps its own start; a resend (same id) starts its
+// request's clock again, and a finished request leaves nothing behind.
+TEST_F(InterceptorTest, EachRequestInFlightIsTimedFromItsOwnStart) {
+    HttpLoggingInterceptor logging(&clock);
+    const auto options = [](quint64 id, const char* path) {
+        RequestOptions made;
+        made.id = id;
+        made.baseUrl = QStringLiteral("https://h.test");
+        made.path = QString::fromLatin1(path);
+        return made;
+    };
+    const auto finish = [&logging](RequestOptions request) {
+        HttpResponse response;
+        response.statusCode = 200;
+        response.request = std::move(request);
+        logging.responseInPlace(response);
+    };
+    RequestOptions first = options(1, "/first/");
+    RequestOptions second = options(2, "/second/");
+    logging.requestInPlace(first);
+    clock.advance(5ms);
+    logging.requestInPlace(second);
+    clock.advance(3ms);
+    finish(first);
+    clock.advance(4ms);
+    logging.requestInPlace(second);  // sent again
+    clock.advance(2ms);
+    finish(second);
+    finish(first);  // nothing is left of either
+    finish(second);
+    EXPECT_EQ(logs->messages(LogLevel::info, "HTTP Response: "),
+              (QStringList{"HTTP Response: GET https://h.test/first/ | Status: 200 | Duration: 8ms",
+                           "HTTP Response: GET https://h.test/second/ | Status: 200 | Duration: 2ms",
+                           "HTTP Response: GET https://h.test/first/ | Status: 200 | Duration: -1ms",
+                           "HTTP Response: GET https://h.test/second/ | Status: 200 | Duration: -1ms"}));
 }
 
 }  // namespace

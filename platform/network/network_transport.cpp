@@ -1,9 +1,9 @@
 #include "platform/network/network_transport.h"
 
+#include "platform/common/log_mask.h"
 #include "platform/common/url_safety.h"
 #include "platform/network/http_exception.h"
 #include "platform/network/origin.h"
-#include "platform/network/reply_deadlines.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -11,12 +11,10 @@
 #include <QPointer>
 #include <QThread>
 
-#include <QCoro/QCoroTask>
-
 #include <algorithm>
-#include <coroutine>
-#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace nuvra {
 
@@ -24,36 +22,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kFallbackTimeout{10000};
 constexpr qsizetype kLargeBodyBytes = 64 * 1024;
-
-struct DeleteLater {
-    void operator()(QObject* object) const {
-        if (object) object->deleteLater();
-    }
-};
-
-// Resumes the waiting request once its reply finishes, and only once: an
-// aborted reply can report "finished" again later, when that request's
-// coroutine is long gone. The slot forgets its handle instead of being a
-// single-shot connection: removing a connection as it fires waits on the
-// signal locks the network thread holds while it hands the answer over.
-struct ReplyFinished {
-    QNetworkReply* reply;
-
-    bool await_ready() const noexcept { return reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> waiting) const {
-        QObject::connect(reply, &QNetworkReply::finished, reply, [waiting]() mutable {
-            if (const auto resumed = std::exchange(waiting, {})) resumed.resume();
-        });
-    }
-    void await_resume() const noexcept {}
-};
-
-// A request on its way: the reply (deleted later with the request's frame)
-// and its watch, kept by the thread's deadlines until the request ends.
-struct SentRequest {
-    std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    ReplyDeadlines::Entry deadline;
-};
 
 HttpFailureKind kindOfError(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -84,6 +52,27 @@ bool hasLineBreak(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0); });
 }
 
+// The UTF-8 form of a header text, or nothing when it holds a line break.
+// Most header texts are the same shared ones request after request (names,
+// the user agent, the accepted type): a text whose data is that of a kept
+// one has its content, so the kept bytes are reused. Texts of their own (a
+// fresh correlation id) are converted each time, and secrets are never kept.
+// `valueOf` is the header's name when the text is its value.
+std::optional<QByteArray> headerBytes(const QString& text, const QString* valueOf = nullptr) {
+    constexpr std::size_t kTextsKept = 32;
+    thread_local std::vector<std::pair<QString, QByteArray>> kept;
+    for (const auto& [source, bytes] : kept) {
+        if (source.constData() == text.constData() && source.size() == text.size()) return bytes;
+    }
+    if (hasLineBreak(text)) return std::nullopt;
+    QByteArray bytes = text.toUtf8();
+    if (!text.isDetached() && (valueOf == nullptr || !isSensitiveKey(QStringView(*valueOf)))) {
+        if (kept.size() >= kTextsKept) kept.clear();
+        kept.emplace_back(text, bytes);
+    }
+    return bytes;
+}
+
 // Authenticated requests stay on their origin; no redirect goes from https
 // to http, and plain http only ever goes to loopback hosts.
 bool redirectAllowedFor(const QUrl& from, const QUrl& to, bool authenticated) {
@@ -95,7 +84,8 @@ bool redirectAllowedFor(const QUrl& from, const QUrl& to, bool authenticated) {
     return !authenticated || Origin::of(from) == Origin::of(to);
 }
 
-Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& contentType, bool* invalidJson) {
+// The content type is looked up only for a body that does not parse.
+Json decodeBody(const QByteArray& bytes, ResponseType type, const HttpHeaders& headers, bool* invalidJson) {
     *invalidJson = false;
     switch (type) {
     case ResponseType::bytes: return nullptr;  // the body itself is the answer; a decoded copy would double it
@@ -104,7 +94,8 @@ Json decodeBody(const QByteArray& bytes, ResponseType type, const QString& conte
     }
     if (bytes.isEmpty()) return nullptr;
     if (auto parsed = parseJson(bytes)) return std::move(*parsed);
-    *invalidJson = contentType.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    *invalidJson =
+        headers.value(QStringLiteral("Content-Type")).value_or(QString()).contains(QLatin1String("json"), Qt::CaseInsensitive);
     return Json(QString::fromUtf8(bytes).toStdString());
 }
 
@@ -128,10 +119,23 @@ QNetworkAccessManager& sharedNetworkAccessManager() {
     return *threadManager;
 }
 
-namespace {
+void DeleteLater::operator()(QNetworkReply* reply) const {
+    if (reply) reply->deleteLater();
+}
+
+// The slot forgets its handle instead of being a single-shot connection:
+// removing a connection as it fires waits on the signal locks the network
+// thread holds while it hands the answer over.
+bool ReplyFinished::await_ready() const noexcept { return reply->isFinished(); }
+
+void ReplyFinished::await_suspend(std::coroutine_handle<> waiting) const {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [waiting]() mutable {
+        if (const auto resumed = std::exchange(waiting, {})) resumed.resume();
+    });
+}
 
 // Everything up to the reply: checks, the request, its time-outs and watches.
-SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& policy) {
+SentRequest sendRequest(const RequestOptions& options, const ConnectionPolicy& policy) {
     const QUrl url = options.uri();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -148,11 +152,13 @@ SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& 
 
     QNetworkRequest request(url);
     for (const auto& [name, value] : options.headers.entries()) {
-        if (hasLineBreak(name) || hasLineBreak(value)) {
+        const auto nameBytes = headerBytes(name);
+        const auto valueBytes = nameBytes ? headerBytes(value, &name) : std::nullopt;
+        if (!valueBytes) {
             throw HttpException(HttpFailureKind::unknown, options, std::nullopt,
                                 QStringLiteral("Header contains a line break: ") + name.simplified());
         }
-        request.setRawHeader(name.toUtf8(), value.toUtf8());
+        request.setRawHeader(*nameBytes, *valueBytes);
     }
 
     QByteArray payload;
@@ -183,16 +189,16 @@ SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& 
     if (scheme == QLatin1String("https")) request.setSslConfiguration(policy.tls);
 
     QNetworkAccessManager& manager = sharedNetworkAccessManager();
-    const QByteArray verb = options.method.toUpper().toLatin1();
+    const auto isMethod = [&options](QLatin1String name) { return options.method.compare(name, Qt::CaseInsensitive) == 0; };
     QNetworkReply* rawReply = nullptr;
-    if (payload.isEmpty() && !options.hasBody() && verb == "GET") {
+    if (payload.isEmpty() && !options.hasBody() && isMethod(QLatin1String("GET"))) {
         rawReply = manager.get(request);
-    } else if (payload.isEmpty() && !options.hasBody() && verb == "HEAD") {
+    } else if (payload.isEmpty() && !options.hasBody() && isMethod(QLatin1String("HEAD"))) {
         rawReply = manager.head(request);
     } else if (!options.hasBody()) {
-        rawReply = manager.sendCustomRequest(request, verb);
+        rawReply = manager.sendCustomRequest(request, options.method.toUpper().toLatin1());
     } else {
-        rawReply = manager.sendCustomRequest(request, verb, payload);
+        rawReply = manager.sendCustomRequest(request, options.method.toUpper().toLatin1(), payload);
     }
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
 
@@ -241,8 +247,9 @@ SentRequest startRequest(const RequestOptions& options, const ConnectionPolicy& 
     return SentRequest{std::move(reply), std::move(entry)};
 }
 
-// The finished reply as a response, or the failure it ended in.
-HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply, const ReplyWatch& watch) {
+HttpResponse finishedResponse(RequestOptions&& options, const SentRequest& sent) {
+    QNetworkReply* rawReply = sent.reply.get();
+    const ReplyWatch& watch = sent.deadline.watch();
     if (watch.timedOut) {
         throw HttpException(watch.timeoutKind, options, std::nullopt,
                             QStringLiteral("Request timed out (%1)").arg(httpFailureKindName(watch.timeoutKind)));
@@ -254,16 +261,11 @@ HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply,
     HttpResponse response;
     const QVariant status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) response.statusCode = status.toInt();
-    const QList<QNetworkReply::RawHeaderPair>& received = rawReply->rawHeaderPairs();
-    response.headers.reserve(received.size());
-    for (const auto& [name, value] : received) {
-        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
-    }
+    response.headers = HttpHeaders::fromReceived(rawReply->rawHeaderPairs());
     response.body = rawReply->readAll();
 
     bool invalidJson = false;
-    const QString contentType = response.headers.value(QStringLiteral("Content-Type")).value_or(QString());
-    response.data = decodeBody(response.body, options.responseType, contentType, &invalidJson);
+    response.data = decodeBody(response.body, options.responseType, response.headers, &invalidJson);
 
     if (response.statusCode && (*response.statusCode < 200 || *response.statusCode > 299)) {
         const QString message = QStringLiteral("HTTP status %1").arg(*response.statusCode);
@@ -282,15 +284,6 @@ HttpResponse finishedResponse(RequestOptions&& options, QNetworkReply* rawReply,
     }
     response.request = std::move(options);  // handed on, not copied: nothing below reads it
     return response;
-}
-
-}  // namespace
-
-QCoro::Task<HttpResponse> performRequest(RequestOptions options, ConnectionPolicy policy) {
-    // The work before and after the wait is in plain functions: their locals stay out of the coroutine's frame.
-    const SentRequest sent = startRequest(options, policy);
-    co_await ReplyFinished{sent.reply.get()};
-    co_return finishedResponse(std::move(options), sent.reply.get(), sent.deadline.watch());
 }
 
 }  // namespace nuvra

@@ -63,8 +63,9 @@ RequestOptions optionsFor(const EndpointDescriptor& endpoint, RequestArgs&& args
     return options;
 }
 
-// Every failure of a call as the caller sees it.
-[[noreturn]] void throwAsApiException(const std::exception_ptr& failure) {
+}  // namespace
+
+void throwAsApiException(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const HttpException& error) {
@@ -76,22 +77,11 @@ RequestOptions optionsFor(const EndpointDescriptor& endpoint, RequestArgs&& args
     }
 }
 
-}  // namespace
-
-// Rare paths are in plain functions, so their locals stay out of the coroutine's frame.
-QCoro::Task<PlatformApiClient::Sent> PlatformApiClient::send(EndpointDescriptor endpoint, RequestArgs args,
-                                                             std::optional<QString> contentType) {
-    const auto http = http_;  // the call keeps the client alive
+// The HTTP client keeps itself alive for the call.
+QCoro::Task<> PlatformApiClient::send(const EndpointDescriptor& endpoint, RequestArgs args,
+                                      const std::optional<QString>& contentType, std::optional<HttpResponse>& response) const {
     checkPathOnApiBase(endpoint.path);
-    std::exception_ptr failure;
-    try {
-        auto fetching = http->fetch(optionsFor(endpoint, std::move(args), contentType));
-        HttpResponse response = co_await std::move(fetching);
-        co_return Sent{std::move(response.data), std::move(response.body), response.statusCode.value_or(200)};
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    throwAsApiException(failure);
+    return http_->fetch(optionsFor(endpoint, std::move(args), contentType), response);
 }
 
 namespace {
@@ -122,13 +112,20 @@ QCoro::Task<QByteArray> PlatformApiClient::requestBytes(EndpointDescriptor endpo
     RequestArgs args;
     args.headers = std::move(headers);
     args.responseType = ResponseType::bytes;
-    auto sending = send(std::move(endpoint), std::move(args), std::nullopt);
-    Sent sent = co_await std::move(sending);
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+    try {
+        auto sending = send(endpoint, std::move(args), std::nullopt, response);
+        co_await std::move(sending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) throwAsApiException(failure);
     // The transport leaves bytes undecoded: the received body is handed on, never copied.
-    if (sent.data.is_null()) co_return std::move(sent.body);
+    if (response->data.is_null()) co_return std::move(response->body);
     Json data;
     try {
-        data = extractEnvelope(std::move(sent.data)).data;
+        data = extractEnvelope(std::move(response->data)).data;
     } catch (const NuvraApiException&) {
         throw;
     } catch (...) {

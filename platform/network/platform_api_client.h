@@ -85,14 +85,11 @@ public:
                                                              PaginationRequest page, PaginateArgs args = {});
 
 private:
-    struct Sent {
-        Json data;
-        QByteArray body;  // as received (the answer itself for byte requests)
-        int statusCode = 200;
-    };
-
-    // Sends through the interceptors; failures become NuvraApiException.
-    QCoro::Task<Sent> send(EndpointDescriptor endpoint, RequestArgs args, std::optional<QString> contentType);
+    // Starts a call through the interceptors with its answer put in
+    // `response`; a path that is not on the API base is refused here. The
+    // caller turns failures into NuvraApiException (throwAsApiException).
+    QCoro::Task<> send(const EndpointDescriptor& endpoint, RequestArgs args, const std::optional<QString>& contentType,
+                       std::optional<HttpResponse>& response) const;
 
     // `data` is the caller's own: without a mapper a Json result takes it over.
     template <typename T>
@@ -117,20 +114,31 @@ inline constexpr char kInvalidEndpointPathCode[] = "INVALID_ENDPOINT_PATH";
 // Any failure inside the client's own processing, as the caller sees it.
 NuvraApiException unknownClientFailure();
 
+// Every failure of sending a call as the caller sees it.
+[[noreturn]] void throwAsApiException(const std::exception_ptr& failure);
+
 template <typename T>
 QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoint, RequestArgs args, ResponseMapper<T> mapper) {
-    auto sending = send(std::move(endpoint), std::move(args), std::nullopt);
-    Sent sent = co_await std::move(sending);
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+    try {
+        auto sending = send(endpoint, std::move(args), std::nullopt, response);
+        co_await std::move(sending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) throwAsApiException(failure);
+    const int statusCode = response->statusCode.value_or(200);
     std::optional<T> result;
     try {
-        ResponseEnvelope envelope = extractEnvelope(std::move(sent.data), sent.statusCode);
+        ResponseEnvelope envelope = extractEnvelope(std::move(response->data), statusCode);
         result.emplace(convert<T>(mapper, envelope.data));
     } catch (const NuvraApiException&) {
         throw;
     } catch (...) {
         throw unknownClientFailure();
     }
-    co_return ApiResponse<T>{std::move(*result), sent.statusCode};
+    co_return ApiResponse<T>{std::move(*result), statusCode};
 }
 
 template <typename T>
@@ -144,10 +152,17 @@ QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor en
     RequestArgs requestArgs;
     requestArgs.data = std::move(form);
     requestArgs.headers = std::move(args.headers);
-    auto sending = send(std::move(endpoint), std::move(requestArgs), QStringLiteral("multipart/form-data"));
-    Sent sent = co_await std::move(sending);
-    T result = convert<T>(mapper, sent.data);
-    co_return ApiResponse<T>{std::move(result), sent.statusCode};
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+    try {
+        auto sending = send(endpoint, std::move(requestArgs), QStringLiteral("multipart/form-data"), response);
+        co_await std::move(sending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) throwAsApiException(failure);
+    T result = convert<T>(mapper, response->data);
+    co_return ApiResponse<T>{std::move(result), response->statusCode.value_or(200)};
 }
 
 template <typename T>

@@ -306,6 +306,35 @@ TEST_F(PlatformApiClientTest, ErrorStatusesAreMappedFromBodyOrStatus) {
     EXPECT_EQ(empty.statusCode, 404);
 }
 
+// Downloads and uploads end in the same mapped errors as other calls.
+TEST_F(PlatformApiClientTest, ByteAndUploadFailuresAreMappedApiErrors) {
+    backend.on("GET", "/gone/").replyEmpty(404);
+    backend.on("POST", "/gone/").replyEmpty(404);
+    auto api = client();
+    const auto upload = [&api](const QString& path) {
+        return api.uploadBytes<Json>({path, HttpMethod::post, true, std::nullopt}, "bytes", "file", "a.txt");
+    };
+    const struct {
+        const char* name;
+        std::function<ApiError()> failure;
+        const char* code;
+        int status;
+    } cases[] = {
+        {"download with an error status", [&] { return failureOf(api.requestBytes(get("/gone/"))); }, "HTTP_ERROR", 404},
+        {"upload with an error status", [&] { return failureOf(upload("/gone/")); }, "HTTP_ERROR", 404},
+        {"download off the API base", [&] { return failureOf(api.requestBytes(get("//elsewhere.test/d/"))); },
+         kInvalidEndpointPathCode, 0},
+        {"upload off the API base", [&] { return failureOf(upload("https://elsewhere.test/u/")); }, kInvalidEndpointPathCode, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ApiError error = c.failure();
+        EXPECT_EQ(error.code, QString::fromLatin1(c.code));
+        EXPECT_EQ(error.statusCode, c.status);
+    }
+    EXPECT_EQ(backend.requestCount(), 2);
+}
+
 TEST_F(PlatformApiClientTest, InvalidJsonBodyIsANetworkError) {
     backend.on("GET", "/bad/").replyRaw(200, "{\"data\": [1,", "application/json");
     EXPECT_EQ(failureOf(client().request<Json>(get("/bad/"))).code, "NETWORK_ERROR");

@@ -29,6 +29,18 @@ QUrl urlOf(const QString& text, const QString& query) {
     return url.adjusted(QUrl::NormalizePathSegments);
 }
 
+// What a parsed URL is kept under: the parts it is made of, compared as
+// they are (joining them first would cost a string per request).
+struct UrlParts {
+    QString baseUrl;
+    QString path;
+    QString query;
+
+    bool operator==(const UrlParts& other) const = default;
+};
+
+size_t qHash(const UrlParts& parts, size_t seed = 0) { return qHashMulti(seed, parts.baseUrl, parts.path, parts.query); }
+
 }  // namespace
 
 void RequestOptions::setBody(RequestBody value) {
@@ -46,12 +58,12 @@ QUrl RequestOptions::uri() const {
     // more than the rest of a request's setup: up to 256 parsed ones are kept,
     // and all dropped when that many are.
     constexpr qsizetype kUrlsKept = 256;
-    thread_local QHash<std::pair<QString, QString>, QUrl> parsed;
-    std::pair<QString, QString> key{joinedUrlText(baseUrl, path), QString()};
-    if (!queryParameters.isEmpty()) key.second = queryParameters.toApiQuery().toString();
+    thread_local QHash<UrlParts, QUrl> parsed;
+    UrlParts key{baseUrl, path, QString()};
+    if (!queryParameters.isEmpty()) key.query = queryParameters.toApiQuery().toString();
     if (const auto found = parsed.constFind(key); found != parsed.cend()) return *found;
     if (parsed.size() >= kUrlsKept) parsed.clear();
-    QUrl url = urlOf(key.first, key.second);
+    QUrl url = urlOf(joinedUrlText(baseUrl, path), key.query);
     parsed.insert(std::move(key), url);
     return url;
 }
