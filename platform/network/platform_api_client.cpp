@@ -78,10 +78,15 @@ void throwAsApiException(const std::exception_ptr& failure) {
 }
 
 // The HTTP client keeps itself alive for the call.
-QCoro::Task<> PlatformApiClient::send(const EndpointDescriptor& endpoint, RequestArgs args,
-                                      const std::optional<QString>& contentType, std::optional<HttpResponse>& response) const {
-    checkPathOnApiBase(endpoint.path);
-    return http_->fetch(optionsFor(endpoint, std::move(args), contentType), response);
+PlatformApiClient::SentCall PlatformApiClient::send(const EndpointDescriptor& endpoint, RequestArgs args,
+                                                    const std::optional<QString>& contentType,
+                                                    std::optional<HttpResponse>& response) const {
+    try {
+        checkPathOnApiBase(endpoint.path);
+        return SentCall(http_->fetch(optionsFor(endpoint, std::move(args), contentType), response));
+    } catch (...) {
+        throwAsApiException(std::current_exception());
+    }
 }
 
 namespace {
@@ -113,14 +118,8 @@ QCoro::Task<QByteArray> PlatformApiClient::requestBytes(EndpointDescriptor endpo
     args.headers = std::move(headers);
     args.responseType = ResponseType::bytes;
     std::optional<HttpResponse> response;
-    std::exception_ptr failure;
-    try {
-        auto sending = send(endpoint, std::move(args), std::nullopt, response);
-        co_await std::move(sending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) throwAsApiException(failure);
+    SentCall call = send(endpoint, std::move(args), std::nullopt, response);
+    co_await call;
     // The transport leaves bytes undecoded: the received body is handed on, never copied.
     if (response->data.is_null()) co_return std::move(response->body);
     Json data;

@@ -13,12 +13,15 @@
 
 #include <QCoro/QCoroTask>
 
+#include <coroutine>
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace nuvra {
 
@@ -85,11 +88,13 @@ public:
                                                              PaginationRequest page, PaginateArgs args = {});
 
 private:
+    class SentCall;
+
     // Starts a call through the interceptors with its answer put in
-    // `response`; a path that is not on the API base is refused here. The
-    // caller turns failures into NuvraApiException (throwAsApiException).
-    QCoro::Task<> send(const EndpointDescriptor& endpoint, RequestArgs args, const std::optional<QString>& contentType,
-                       std::optional<HttpResponse>& response) const;
+    // `response`; a path that is not on the API base is refused here. Every
+    // failure, when it starts or when awaited, is a NuvraApiException.
+    SentCall send(const EndpointDescriptor& endpoint, RequestArgs args, const std::optional<QString>& contentType,
+                  std::optional<HttpResponse>& response) const;
 
     // `data` is the caller's own: without a mapper a Json result takes it over.
     template <typename T>
@@ -117,17 +122,40 @@ NuvraApiException unknownClientFailure();
 // Every failure of sending a call as the caller sees it.
 [[noreturn]] void throwAsApiException(const std::exception_ptr& failure);
 
+// A call on its way, awaited in place of its task so that its failures are
+// mapped without a coroutine of their own. Named before it is awaited, and
+// its awaiter holds a plain pointer (GCC 12 and awaiters with owning members).
+class PlatformApiClient::SentCall {
+public:
+    explicit SentCall(QCoro::Task<> task) : task_(std::move(task)), awaiter_(task_.operator co_await()) {}
+    SentCall(const SentCall&) = delete;
+    SentCall& operator=(const SentCall&) = delete;
+
+    struct Awaiter {
+        SentCall* call;
+
+        bool await_ready() const noexcept { return call->awaiter_.await_ready(); }
+        void await_suspend(std::coroutine_handle<> waiting) noexcept { call->awaiter_.await_suspend(waiting); }
+        void await_resume() {
+            try {
+                call->awaiter_.await_resume();
+            } catch (...) {
+                throwAsApiException(std::current_exception());
+            }
+        }
+    };
+    Awaiter operator co_await() & noexcept { return Awaiter{this}; }
+
+private:
+    QCoro::Task<> task_;
+    decltype(std::declval<const QCoro::Task<>&>().operator co_await()) awaiter_;
+};
+
 template <typename T>
 QCoro::Task<ApiResponse<T>> PlatformApiClient::request(EndpointDescriptor endpoint, RequestArgs args, ResponseMapper<T> mapper) {
     std::optional<HttpResponse> response;
-    std::exception_ptr failure;
-    try {
-        auto sending = send(endpoint, std::move(args), std::nullopt, response);
-        co_await std::move(sending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) throwAsApiException(failure);
+    SentCall call = send(endpoint, std::move(args), std::nullopt, response);
+    co_await call;
     const int statusCode = response->statusCode.value_or(200);
     std::optional<T> result;
     try {
@@ -153,14 +181,8 @@ QCoro::Task<ApiResponse<T>> PlatformApiClient::uploadBytes(EndpointDescriptor en
     requestArgs.data = std::move(form);
     requestArgs.headers = std::move(args.headers);
     std::optional<HttpResponse> response;
-    std::exception_ptr failure;
-    try {
-        auto sending = send(endpoint, std::move(requestArgs), QStringLiteral("multipart/form-data"), response);
-        co_await std::move(sending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) throwAsApiException(failure);
+    SentCall call = send(endpoint, std::move(requestArgs), QStringLiteral("multipart/form-data"), response);
+    co_await call;
     T result = convert<T>(mapper, response->data);
     co_return ApiResponse<T>{std::move(result), response->statusCode.value_or(200)};
 }
