@@ -4,8 +4,11 @@
 // side by side on the event loop.
 
 #include "platform/common/clock.h"
+#include "platform/network/http_client.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/network/session_source.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
 
 #include <QCoro/QCoroTask>
 
@@ -87,6 +90,14 @@ std::shared_ptr<Pending<T>> startTask(QCoro::Task<T> task) {
     auto out = std::make_shared<Pending<T>>();
     runInto(std::move(task), out);
     return out;
+}
+
+// Calls a test left running (pages it closed, a refresh a check-in stopped
+// waiting for) fail fast once the back end is gone; they end here, while the
+// test's clock, client and stores they still use exist.
+inline void endCallsInFlight(TestBackend& backend) {
+    backend.stop();
+    waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
 }
 
 inline PlatformApiConfig configFor(const QUrl& baseUrl) {

@@ -16,7 +16,6 @@
 #include "platform/common/clock.h"
 #include "platform/common/crypto.h"
 #include "platform/network/client_test_support.h"
-#include "platform/network/http_client.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -63,12 +62,7 @@ struct StudentFixture {
         bundles = std::make_unique<BundleCache>(*api, secrets(), clock);
         service = std::make_unique<StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, gatewayTransport);
     }
-    // A call a test left running (a refresh the check-in stopped waiting for) ends while
-    // the clock and client it uses still exist.
-    ~StudentFixture() {
-        backend.stop();
-        nuvra::testing::waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
-    }
+    ~StudentFixture() { nuvra::testing::endCallsInFlight(backend); }
 
     PlatformSecretStore& secrets() { return log.secrets; }
     nuvra::testing::Route& route(const char* method, const QString& path) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/localization/platform_localization_engine.h"
-#include "platform/network/http_client.h"
+#include "platform/network/client_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -24,13 +24,6 @@ protected:
     void TearDown() override {
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
-    // Pages a test closed can leave calls in flight. With the back end gone
-    // they fail fast; they end here, while the fixture's clock and key store
-    // they still use exist.
-    static void endCallsInFlight(nuvra::testing::TestBackend& backend) {
-        backend.stop();
-        nuvra::testing::waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(10));
     }
     static void useLanguage(const QString& language) {
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
