@@ -43,6 +43,9 @@ function(nuvra_add_precompiled_headers)
   target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
   target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_precompile_headers(nuvra_precompiled_tests PRIVATE [["cmake/precompiled/common.h"]] [["cmake/precompiled/tests.h"]])
+  # The test programs reuse this header, and GCC takes a precompiled header
+  # only when built with their options.
+  target_compile_options(nuvra_precompiled_tests PRIVATE ${NUVRA_TEST_CODE_OPTIONS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Clang's precompiled header names the files it was made from and checks
     # them when used; one from the cache, made in another clone, would point
@@ -275,6 +278,7 @@ function(nuvra_test target)
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_DEPS} nuvra_testing GTest::gtest GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM nuvra_precompiled_tests)
+  target_compile_options(${target} PRIVATE ${NUVRA_TEST_CODE_OPTIONS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   set(env "QT_QPA_PLATFORM=offscreen;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}")
   if(NOT A_SHARDS OR A_SHARDS LESS 2)
