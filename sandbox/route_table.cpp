@@ -240,8 +240,12 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
                 const Caller caller = guard.authorize(request, r.scope, params);
                 return listing ? list(c, request, caller, params) : create(c, request, caller, params);
             }
-            const bool served = offers(QStringLiteral("GET"), r.allowDetail) | offers(QStringLiteral("PATCH"), r.allowPatch) |
-                                offers(QStringLiteral("PUT"), r.allowPut) | offers(QStringLiteral("DELETE"), r.allowDelete);
+            // Each method is asked apart, so every one offered is recorded.
+            const bool reading = offers(QStringLiteral("GET"), r.allowDetail);
+            const bool patching = offers(QStringLiteral("PATCH"), r.allowPatch);
+            const bool putting = offers(QStringLiteral("PUT"), r.allowPut);
+            const bool deleting = offers(QStringLiteral("DELETE"), r.allowDelete);
+            const bool served = reading || patching || putting || deleting;
             if (!served) continue;
             const Caller caller = guard.authorize(request, r.scope, params);
             return item(c, request, caller, params, segments.last());

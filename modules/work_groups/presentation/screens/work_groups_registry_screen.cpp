@@ -410,7 +410,7 @@ QCoro::Task<> WorkGroupsRegistryScreen::runAction(WorkGroupDTO group, QString ac
         co_await std::move(reloading);
         co_return;
     }
-    const rules::Translate translate = [this](const char* key) { return text(key); };
+    const rules::Translate translate = [](const char* key) { return text(key); };
     const rules::Confirmation ask = action == QLatin1String("DELETE") ? rules::deleteConfirmation(group.name, translate)
                                                                       : rules::statusConfirmation(action, group.name, translate);
     design::NuvraConfirmationOptions options;
