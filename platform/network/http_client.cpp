@@ -65,6 +65,12 @@ namespace {
 
 bool workInPlace(Interceptor& interceptor, RequestOptions& options) { return interceptor.requestInPlace(options); }
 bool workInPlace(Interceptor& interceptor, HttpResponse& response) { return interceptor.responseInPlace(response); }
+QCoro::Task<RequestOptions> awaitHook(Interceptor& interceptor, RequestOptions options) {
+    return interceptor.onRequest(std::move(options));
+}
+QCoro::Task<HttpResponse> awaitHook(Interceptor& interceptor, HttpResponse response) {
+    return interceptor.onResponse(std::move(response));
+}
 
 // Runs the phase's interceptors in place up to the first that has to be
 // awaited: its index, or the count when none has to be.
@@ -76,19 +82,12 @@ std::size_t firstToAwait(const std::vector<Interceptor*>& interceptors, Value& v
 }
 
 // The rest of a phase from `waiting`, which declined to work in place.
-QCoro::Task<> runRequestPhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, RequestOptions& options) {
+template <typename Value>
+QCoro::Task<> runRestOfPhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, Value& value) {
     for (std::size_t index = waiting; index < interceptors.size(); ++index) {
-        Interceptor* interceptor = interceptors[index];
-        if (index != waiting && interceptor->requestInPlace(options)) continue;
-        options = co_await interceptor->onRequest(std::move(options));
-    }
-}
-
-QCoro::Task<> runResponsePhase(const std::vector<Interceptor*>& interceptors, std::size_t waiting, HttpResponse& response) {
-    for (std::size_t index = waiting; index < interceptors.size(); ++index) {
-        Interceptor* interceptor = interceptors[index];
-        if (index != waiting && interceptor->responseInPlace(response)) continue;
-        response = co_await interceptor->onResponse(std::move(response));
+        Interceptor& interceptor = *interceptors[index];
+        if (index != waiting && workInPlace(interceptor, value)) continue;
+        value = co_await awaitHook(interceptor, std::move(value));
     }
 }
 
@@ -133,7 +132,7 @@ QCoro::Task<> HttpClient::run(std::shared_ptr<const HttpClient> self, std::share
     // Each phase is named before it is awaited (GCC 12 can leak the frame of a
     // task awaited in an expression).
     if (const std::size_t waiting = firstToAwait(chain->request, options); waiting < chain->request.size()) {
-        auto requestPhase = runRequestPhase(chain->request, waiting, options);
+        auto requestPhase = runRestOfPhase(chain->request, waiting, options);
         co_await std::move(requestPhase);
     }
     std::exception_ptr failure;
@@ -148,7 +147,7 @@ QCoro::Task<> HttpClient::run(std::shared_ptr<const HttpClient> self, std::share
         auto failurePhase = runFailurePhase(chain->error, failure, response);  // a resolved failure skips the response phase
         co_await std::move(failurePhase);
     } else if (const std::size_t waiting = firstToAwait(chain->response, *response); waiting < chain->response.size()) {
-        auto responsePhase = runResponsePhase(chain->response, waiting, *response);
+        auto responsePhase = runRestOfPhase(chain->response, waiting, *response);
         co_await std::move(responsePhase);
     }
 }
