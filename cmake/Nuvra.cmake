@@ -43,8 +43,8 @@ function(nuvra_add_precompiled_headers)
   target_link_libraries(nuvra_precompiled_tests PRIVATE nuvra_testing)
   target_include_directories(nuvra_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_precompile_headers(nuvra_precompiled_tests PRIVATE [["cmake/precompiled/common.h"]] [["cmake/precompiled/tests.h"]])
-  # The test programs reuse this header, and GCC takes a precompiled header
-  # only when built with their options.
+  # The test programs reuse this header, so it is built with their options
+  # (GCC refuses a precompiled header made with another __OPTIMIZE__).
   target_compile_options(nuvra_precompiled_tests PRIVATE ${NUVRA_TEST_CODE_OPTIONS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Clang's precompiled header names the files it was made from and checks
