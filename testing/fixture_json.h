@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::testing {
+
+// A JSON file under testing/fixtures/ of the source tree; fails the test and
+// gives null when it is missing or not JSON.
+inline Json readFixtureJson(const QString& pathUnderFixtures) {
+    const QString root = qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath());
+    QFile file(root + QStringLiteral("/testing/fixtures/") + pathUnderFixtures);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "fixture missing: " << file.fileName().toStdString();
+        return nullptr;
+    }
+    auto json = parseJson(file.readAll());
+    if (!json) {
+        ADD_FAILURE() << "fixture is not JSON: " << file.fileName().toStdString();
+        return nullptr;
+    }
+    return *json;
+}
+
+}  // namespace nuvra::testing
