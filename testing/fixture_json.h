@@ -27,4 +27,17 @@ inline Json readFixtureJson(const QString& pathUnderFixtures) {
     return *json;
 }
 
+// `base` with the top-level keys of row["set"] put in and those listed in
+// row["remove"] taken out: how the fixtures describe variants of one payload.
+inline Json patchedJson(const Json& base, const Json& row) {
+    Json payload = base;
+    if (row.contains("set")) {
+        for (const auto& [key, value] : row.at("set").items()) payload[key] = value;
+    }
+    if (row.contains("remove")) {
+        for (const Json& key : row.at("remove")) payload.erase(key.get<std::string>());
+    }
+    return payload;
+}
+
 }  // namespace nuvra::testing

@@ -10,17 +10,6 @@ using namespace nuvra::documents;
 
 namespace {
 
-Json patched(const Json& base, const Json& row) {
-    Json payload = base;
-    if (row.contains("set")) {
-        for (const auto& [key, value] : row.at("set").items()) payload[key] = value;
-    }
-    if (row.contains("remove")) {
-        for (const Json& key : row.at("remove")) payload.erase(key.get<std::string>());
-    }
-    return payload;
-}
-
 StudioCapability capabilityNamed(const Json& name) {
     const auto capability = studioCapabilityFromName(name.get<std::string>());
     EXPECT_TRUE(capability.has_value()) << name;
@@ -34,7 +23,7 @@ TEST(CanvasEngineHandshakeTest, FixtureCases) {
     ASSERT_TRUE(fixture.contains("cases"));
     for (const Json& row : fixture.at("cases")) {
         SCOPED_TRACE(row.at("name").get<std::string>());
-        const Json payload = patched(fixture.at("base"), row);
+        const Json payload = nuvra::testing::patchedJson(fixture.at("base"), row);
         if (row.contains("error")) {
             try {
                 CanvasEngineHandshake::fromPayload(payload);
