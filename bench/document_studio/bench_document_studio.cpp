@@ -1,0 +1,149 @@
+// The document studio's validators on what the canvas hands over: a canonical
+// document of 5 MiB with 200 bound report objects spread over the header, the
+// body and table cells (validate_ms for the schema validator), against a
+// compact dump plus parse of the same document in the same run; goal:
+// validate_ratio at most 3. And one full selectionChange payload
+// (selection_parse_us) against parsing its text; goal: selection_ratio at most 2.
+
+#include "bench/run_benchmarks.h"
+#include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
+#include "nuvra_documents/src/runtime/editor_selection_state.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace nuvra;
+using namespace nuvra::documents;
+
+constexpr int kBindings = 200;
+constexpr std::size_t kDocumentBytes = 5 * 1024 * 1024;
+
+Json reportObject(const std::string& id) {
+    return Json::array({{{"value", "\u200b"}, {"controlId", id}, {"controlComponent", "PREFIX"}, {"reportObjectKind", "SCALAR"}},
+                        {{"value", "1,250.00"}, {"controlId", id}, {"bold", true}},
+                        {{"value", "\u200b"}, {"controlId", id}, {"controlComponent", "POSTFIX"}}});
+}
+
+Json binding(const std::string& id) {
+    return {{"id", id},
+            {"canvasControlId", id},
+            {"savedQueryRef", "3f2b8c1e-4d5a-4b6c-8d7e-9f0a1b2c3d4e"},
+            {"kind", "SCALAR"},
+            {"cardinality", "ONE"},
+            {"fieldMappings", Json::array({{{"sourceField", "total"}, {"targetRole", "value"}}})},
+            {"displayConfig", {{"presentation", "INLINE"}, {"style", {{"font", {{"size", 12}, {"family", "Cairo"}}}}}}},
+            {"bindingSpec", {{"specVersion", "1.0"}, {"objectId", id}}}};
+}
+
+// Paragraph runs of Arabic and Latin text up to just under the size limit.
+Json canonicalDocument() {
+    Json header = Json::array();
+    Json main = Json::array();
+    Json cells = Json::array();
+    Json bindings = Json::array();
+    for (int index = 0; index < kBindings; ++index) {
+        const std::string id = "rb-" + std::to_string(index);
+        bindings.push_back(binding(id));
+        Json elements = reportObject(id);
+        elements.push_back({{"value", " "}});
+        if (index % 3 == 2) {
+            cells.push_back({{"value", std::move(elements)}});
+            continue;
+        }
+        Json& target = index % 3 == 0 ? header : main;
+        for (Json& element : elements) target.push_back(std::move(element));
+    }
+    Json rows = Json::array();
+    for (std::size_t start = 0; start < cells.size(); start += 8) {
+        Json row = Json::array();
+        for (std::size_t index = start; index < std::min(start + 8, cells.size()); ++index) row.push_back(cells[index]);
+        rows.push_back({{"tdList", std::move(row)}});
+    }
+    main.push_back({{"type", "table"}, {"trList", std::move(rows)}});
+    Json document = {
+        {"schemaId", "nuvra.document-studio"},
+        {"schemaVersion", 1},
+        {"editor", {{"engine", "@velmora/canvas-editor"}, {"engineVersion", "0.9.137"}, {"value", {{"header", header}}}}},
+        {"layout", {{"paper", "A4"}}},
+        {"bindings", std::move(bindings)}};
+    const Json paragraph = {{"value", "تقرير الأداء الشهري للمختبر — monthly laboratory performance report. "}, {"size", 14}};
+    const std::size_t paragraphBytes = paragraph.dump().size() + 1;
+    std::size_t size = document.dump().size() + main.dump().size() + 10;
+    while (size + paragraphBytes < kDocumentBytes) {
+        main.push_back(paragraph);
+        size += paragraphBytes;
+    }
+    document["editor"]["value"]["main"] = std::move(main);
+    return document;
+}
+
+const char* const kSelectionPayload = R"({"seq": 42,
+  "formatting": {"bold": true, "italic": "mixed", "underline": false, "strikeout": false, "superscript": false,
+    "subscript": false, "fontFamily": "Cairo", "fontSize": 14.5, "color": "#1A2B3C", "highlight": {"state": "mixed"},
+    "alignment": "alignment", "headingLevel": "second", "listType": "ol", "checklist": null, "lineSpacing": 1.5,
+    "firstLineIndent": 12, "leftIndent": 0, "direction": "rtl", "canUndo": true, "canRedo": false, "isPainterActive": false},
+  "context": {"isTable": true, "trIndex": 3, "tdIndex": 1, "tableId": "t-9", "isImage": false, "isControl": true,
+    "controlId": "rb-7", "activeZone": "main", "isReportObject": true, "reportObjectKind": "SCALAR",
+    "reportObjectPresentation": "CARD", "reportObjectGroupId": "g-2"}})";
+
+using Clock = std::chrono::steady_clock;
+
+double nsSince(Clock::time_point start) { return std::chrono::duration<double, std::nano>(Clock::now() - start).count(); }
+
+void BM_ValidateCanonicalDocument(benchmark::State& state) {
+    const Json document = canonicalDocument();
+    double validateNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const auto validated = DocumentStudioSchemaValidator::validateJson(document);
+        benchmark::DoNotOptimize(validated.bindings().size());
+        validateNs += nsSince(start);
+        if (validated.bindings().size() != kBindings) {
+            state.SkipWithError("the validator lost bindings");
+            return;
+        }
+
+        start = Clock::now();
+        const auto reparsed = parseJson(document.dump());
+        benchmark::DoNotOptimize(reparsed.has_value());
+        baselineNs += nsSince(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["document_bytes"] = double(document.dump().size());
+    state.counters["validate_ms"] = validateNs / n / 1e6;
+    state.counters["baseline_ms"] = baselineNs / n / 1e6;
+    state.counters["validate_ratio"] = validateNs / baselineNs;
+}
+BENCHMARK(BM_ValidateCanonicalDocument)->Unit(benchmark::kMillisecond);
+
+void BM_ParseSelectionChange(benchmark::State& state) {
+    const std::string text = kSelectionPayload;
+    const Json payload = Json::parse(text);
+    double parseNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const auto selection = EditorSelectionState::fromPayload(payload);
+        benchmark::DoNotOptimize(selection.isReportObject);
+        parseNs += nsSince(start);
+
+        start = Clock::now();
+        const auto parsed = parseJson(text);
+        benchmark::DoNotOptimize(parsed.has_value());
+        baselineNs += nsSince(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["selection_parse_us"] = parseNs / n / 1e3;
+    state.counters["baseline_us"] = baselineNs / n / 1e3;
+    state.counters["selection_ratio"] = parseNs / baselineNs;
+}
+BENCHMARK(BM_ParseSelectionChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }
