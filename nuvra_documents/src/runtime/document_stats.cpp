@@ -1,5 +1,6 @@
 #include "nuvra_documents/src/runtime/document_stats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

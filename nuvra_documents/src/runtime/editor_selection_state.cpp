@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace nuvra::documents {
 
