@@ -364,6 +364,38 @@ TEST(NuvraEntityAutocompleteTest, RecentChoicesAreOfferedToTheNextFieldOfTheSame
     }
 }
 
+TEST(NuvraEntityAutocompleteTest, APickMadeWhileRecentIdsResolveStaysTheValue) {
+    NuvraRecentLookupStore::resetSharedForTesting();
+    const auto configure = [](NuvraEntityAutocompleteSettings<Person>& s) {
+        s.entityType = QStringLiteral("person");
+        s.idOf = [](const Person& p) { return p.id; };
+    };
+    {
+        Harness first(configure);
+        first.field->selectValue(Value(NuvraSelectedEntity<Person>{first.directory.people[1]}));
+        first.field->selectValue(Value(NuvraSelectedEntity<Person>{first.directory.people[3]}));
+        settle();
+    }
+    Harness second(configure);
+    second.directory.resolveDelayMs = 2000;
+    second.focus();
+    second.type("Abir");
+    second.waitDebounce();
+    second.key(Qt::Key_Down);
+    second.key(Qt::Key_Return);
+    ASSERT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
+    // The recent resolves finish after the pick.
+    second.clock.advance(2000ms);
+    settle();
+    EXPECT_EQ(second.directory.resolved, (QStringList{"p4", "p2"}));
+    EXPECT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
+    EXPECT_EQ(describeAll(second.reports), QStringList{"NuvraSelectedEntity(p3)"});
+    EXPECT_EQ(second.field->validate(), std::nullopt);
+    second.pressOutside();
+    EXPECT_EQ(second.input()->text(), "Abir Salem");
+    EXPECT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
+}
+
 TEST(NuvraEntityAutocompleteTest, AShortMinimumWaitsForTheSecondCharacter) {
     Harness h([](auto& s) { s.minQueryLength = 2; });
     h.focus();
