@@ -9,6 +9,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/files/nuvra_file_drop_zone.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -356,6 +357,37 @@ TEST_F(TaskConversationTest, TheComposerSendsOnEnterAndBreaksLinesOnShiftEnter) 
     // Seven lines show five and scroll.
     field()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
     EXPECT_EQ(field()->shownLines(), 5);
+}
+
+TEST_F(TaskConversationTest, TheDropZoneNamesItsEntriesAndRestsWhileAChangeRuns) {
+    open(everyKind());
+    design::NuvraFileDropZone* zone = conversation->dropZone();
+    EXPECT_EQ(zone->params().dropHint, tr("taskDropFilesHere"));
+    TaskCommentListView* list = conversation->messages();
+    const QPoint point = conversation_test::bubblePoint(list, row("c1"));
+    const auto rightClick = [&] {
+        QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+    };
+    rightClick();
+    ASSERT_NE(zone->menu(), nullptr);
+    QStringList entries;
+    for (QAction* entry : zone->menu()->actions()) entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{tr("taskPasteFromClipboard"), tr("taskDetailAttachFile")}));
+    zone->menu()->close();
+    ASSERT_TRUE(waitUntil([&] { return zone->menu() == nullptr; }));
+
+    // While a comment is being sent the zone offers nothing.
+    testing::Route& post = backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}})).hold();
+    field()->setPlainText(QStringLiteral("On its way"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return post.heldCount() == 1 && page->isBusy(); }));
+    EXPECT_FALSE(zone->params().enabled);
+    rightClick();
+    EXPECT_EQ(zone->menu(), nullptr);
+    post.release();
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+    EXPECT_TRUE(zone->params().enabled);
 }
 
 TEST_F(TaskConversationTest, SharingTheLocationPostsItOrWarnsWithoutTheReason) {
