@@ -3,13 +3,13 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/design_system/support/component_tokens.h"
+#include "platform/design_system/support/destructive_entry_menu.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionMenuItem>
 
 #include <cmath>
 
@@ -24,25 +24,6 @@ constexpr int kActionsGap = 4;
 constexpr int kOverflowIcon = 18;
 
 int overflowSide(bool compact) { return kOverflowIcon + (compact ? 0 : 16); }
-
-// Destructive items show their text in the danger colour.
-class RowOverflowMenu : public QMenu {
-public:
-    RowOverflowMenu(QColor danger, QWidget* parent) : QMenu(parent), danger_(danger) {}
-
-protected:
-    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-        QMenu::initStyleOption(option, action);
-        if (action->property("destructive").toBool() && action->isEnabled()) {
-            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-                option->palette.setColor(role, danger_);
-            }
-        }
-    }
-
-private:
-    QColor danger_;
-};
 
 }  // namespace
 
@@ -193,7 +174,7 @@ void DataTableDelegate::openOverflow(int sourceRow, const QRect& anchor, QWidget
     const QList<NuvraRowAction> actions = overflowOf(sourceRow);
     if (actions.isEmpty()) return;
     if (menu_) menu_->deleteLater();
-    menu_ = new RowOverflowMenu(theme_.danger, view);
+    menu_ = new DestructiveEntryMenu(theme_.danger, view);
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     menu_->setObjectName(QStringLiteral("nuvra_row_overflow_menu"));
     for (const NuvraRowAction& action : actions) {
@@ -202,7 +183,7 @@ void DataTableDelegate::openOverflow(int sourceRow, const QRect& anchor, QWidget
         if (!action.icon.isEmpty()) item->setIcon(themedIcon(action.icon, 16, ink));
         item->setData(action.id);
         item->setEnabled(action.enabled);
-        item->setProperty("destructive", action.destructive);
+        if (action.destructive) DestructiveEntryMenu::markDestructive(item);
     }
     // Menu items are 48 high.
     menu_->setStyleSheet(QStringLiteral("QMenu::item{min-height:48px;padding:0 16px;}"));

@@ -7,6 +7,8 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
@@ -366,7 +368,9 @@ void TaskDetailPage::rebuildHeader() {
             if (QMenu* menu = buildTaskDetailActionMenu(task, handlers, box)) {
                 auto* more = new QToolButton(box);
                 more->setObjectName(QStringLiteral("btn_task_detail_menu"));
-                more->setText(QStringLiteral("⋮"));
+                more->setIcon(design::themedIcon(QStringLiteral("route"), 24, design::controlThemeFor(box).onSurface));
+                more->setIconSize(QSize(24, 24));
+                more->setToolButtonStyle(Qt::ToolButtonIconOnly);
                 more->setToolTip(t(QStringLiteral("taskRoutingActions")));
                 more->setPopupMode(QToolButton::InstantPopup);
                 more->setAutoRaise(true);

@@ -7,6 +7,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/destructive_entry_menu.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
@@ -22,6 +24,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -385,6 +389,29 @@ TEST_F(TaskDetailPageTest, TheEditButtonAndTheDialogMenuEntries) {
     // The edit dialog's conflict: the page reloads, the dialog takes the new revision.
     backend.on("PATCH", kTask).reply(409, Json{{"code", "REVISION_CONFLICT"}, {"detail", "changed"}});
     find<design::NuvraIconButton>("btn_task_detail_edit")->click();
+    // An icon button, every entry with its icon, and void in the error colour.
+    EXPECT_TRUE(menu->text().isEmpty());
+    EXPECT_FALSE(menu->icon().isNull());
+    const QColor error = design::controlThemeFor(menu).error;
+    const auto drawsIn = [](const QIcon& icon, const QColor& ink) {
+        const QImage image = icon.pixmap(20).toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 200 && pixel.rgb() == ink.rgb()) return true;
+            }
+        }
+        return false;
+    };
+    for (QAction* action : menu->menu()->actions()) {
+        const bool isVoid = action->objectName() == QLatin1String("task_menu_void");
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_EQ(drawsIn(action->icon(), error), isVoid) << action->objectName().toStdString();
+        EXPECT_EQ(design::DestructiveEntryMenu::isDestructive(action), isVoid) << action->objectName().toStdString();
+    }
+    auto* drawn = dynamic_cast<design::DestructiveEntryMenu*>(menu->menu());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->destructiveColor(), error);
     TaskEditDialog* dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<TaskEditDialog*>()) != nullptr; }));
     EXPECT_EQ(dialog->expectedRevision(), 3);
