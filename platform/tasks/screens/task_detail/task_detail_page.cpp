@@ -211,9 +211,10 @@ QWidget* TaskDetailPage::buildErrorView() {
     auto* view = new QWidget(body_);
     auto* column = new QVBoxLayout(view);
     column->addStretch(1);
-    auto* icon = new design::NuvraIconButton({.icon = QStringLiteral("error_outline"), .color = QColor(0xB3, 0x26, 0x1E)}, view);
-    icon->setIconSize(QSize(48, 48));
-    column->addWidget(icon, 0, Qt::AlignHCenter);
+    errorIcon_ = new design::NuvraIconButton({.icon = QStringLiteral("error_outline")}, view);
+    errorIcon_->setObjectName(QStringLiteral("task_detail_error_icon"));
+    errorIcon_->setIconSize(QSize(48, 48));
+    column->addWidget(errorIcon_, 0, Qt::AlignHCenter);
     errorText_ = startAlignedLabel(QString(), view);
     errorText_->setObjectName(QStringLiteral("task_detail_error"));
     errorText_->setAlignment(Qt::AlignCenter);
@@ -290,6 +291,7 @@ void TaskDetailPage::rebuildBody() {
         body_->setCurrentWidget(spinner_);
     } else if (error_) {
         errorText_->setText(*error_);
+        errorIcon_->setIconParams({.icon = QStringLiteral("error_outline"), .color = design::controlThemeFor(this).error});
         body_->setCurrentWidget(errorView_);
     } else if (!task_) {
         body_->setCurrentWidget(empty_);
