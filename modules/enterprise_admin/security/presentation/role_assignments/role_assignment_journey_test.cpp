@@ -10,10 +10,12 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/identity/lookups/user_account_lookup_item.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -43,6 +45,7 @@ using testing::waitUntil;
 
 const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kPlatformAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001010");
 const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 
 class AssignmentJourney : public enterprise_reach::StandInProcessTest {
@@ -158,6 +161,54 @@ TEST_F(AssignmentJourney, AnOrganizationAuditorRoleOpensTheSecurityGroupUntilRev
         waitUntil([&] { return frame.status() != EnterpriseShellContextStatus::loading; }, std::chrono::seconds(10));
         EXPECT_FALSE(showsSecurityGroup(frame));
         EXPECT_EQ(auditStatus(), 403);
+    }
+}
+
+TEST_F(AssignmentJourney, OnlyThePlatformAdministratorIsOfferedThePlatformScopeAndItLands) {
+    struct Account {
+        QString email;
+        QString id;
+        bool platform;
+    };
+    const std::vector<Account> accounts{{sandbox::demo::adminEmail, kAdminId, false},
+                                        {QStringLiteral("platform.admin@demo.nuvra.local"), kPlatformAdminId, true}};
+    for (const Account& account : accounts) {
+        SCOPED_TRACE(account.email.toStdString());
+        signInProgram(account.email, account.id);
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        UserSecurityRolesPage* page = openTechnicianRoles(frame);
+        ASSERT_NE(page, nullptr);
+        QString auditor;
+        for (const EnterpriseRoleDTO& role : page->state().roles()) {
+            if (role.code == QLatin1String("SECURITY_AUDITOR")) auditor = role.id;
+        }
+        ASSERT_FALSE(auditor.isEmpty());
+        auto* dialog =
+            new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &frame);
+        dialog->open();
+        ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                              std::chrono::seconds(10)));
+        QStringList offered{"FACILITY", "ORGANIZATION", "UNIT"};
+        if (account.platform) offered << "PLATFORM";
+        EXPECT_EQ(dialog->offeredScopeTypes(), offered);
+        if (account.platform) {
+            // The stand-in takes the platform holding and the list shows it.
+            dialog->state().changeScopeType(QStringLiteral("PLATFORM"));
+            UserAccountLookupItem technician;
+            technician.uuid = kTechnicianId;
+            technician.username = QStringLiteral("lab.technician");
+            dialog->state().addAccount(technician);
+            runTask(dialog->state().bulkAssign());
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    for (const UserRoleAssignmentDTO& a : dialog->state().assignments()) {
+                        if (a.userId == kTechnicianId && a.scopeType == QStringLiteral("PLATFORM")) return true;
+                    }
+                    return false;
+                },
+                std::chrono::seconds(10)));
+        }
+        dialog->close();
     }
 }
 
