@@ -95,7 +95,8 @@ design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
             const QRectF emailBox(textBox.left(), nameBox.bottom(), textBox.width(), metrics.height());
             painter.drawText(emailBox, side | Qt::AlignVCenter, metrics.elidedText(email, Qt::ElideRight, emailBox.width()));
         },
-        QSizeF(200, 40));
+        // Two lines: the row's padding gives them room.
+        QSizeF(200, 44));
 }
 
 using security_text::noneWhenEmpty;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvra::design {
@@ -137,8 +138,11 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     const DataTableColumn* column = m->columnAt(index.column());
     if (!column) return;
-    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, 10, -kCellPadX, -10);
-    paintTableCell(*painter, box, m->cell(index), column->alignment, option.direction, theme_);
+    // A cell taller than the padded box (two lines) takes of the row's padding what it needs.
+    const NuvraTableCell& cell = m->cell(index);
+    const double padY = std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, 10.0);
+    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, padY, -kCellPadX, -padY);
+    paintTableCell(*painter, box, cell, column->alignment, option.direction, theme_);
 }
 
 QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
