@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -352,8 +353,7 @@ QCoro::Task<> EnterpriseMembershipsPage::openAssignRolesModal(FacilityMembership
 }
 
 bool EnterpriseMembershipsPage::fixedLayout() const {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
-    return !pageIsCompact(host_->width()) && showsTable(viewMode_, width);
+    return !pageIsCompact(host_->width()) && showsTable(viewMode_, host_->width());
 }
 
 void EnterpriseMembershipsPage::renderResults() {
@@ -647,6 +647,9 @@ void EnterpriseMembershipsPage::arrange() {
     const bool showsTableNow = results() == Results::table;
     const bool emptyShown = results() == Results::empty;
     if (controller_->memberships().empty() ? emptyShown != fixedLayout() : showsTableNow != wantsTable) renderResults();
+    // Under fixed chrome the table takes the height that is left, however small.
+    table_->setMinimumHeight(fixedLayout() ? 0 : 360);
+    RegistryScrollLayout::of(scroll_)->setChromeFixed(fixedLayout());
 }
 
 bool EnterpriseMembershipsPage::eventFilter(QObject* watched, QEvent* event) {
