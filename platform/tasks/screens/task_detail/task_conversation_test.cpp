@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -295,6 +296,52 @@ TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
     EXPECT_EQ(deletes.back().json()["comment_uuids"], Json::array({"c5", "c1"}));
     EXPECT_EQ(deletes.back().header("X-Tenant-Id"), "ten-1");
     EXPECT_TRUE(conversation->composer()->isVisible());
+}
+
+TEST(TaskCommentSwipe, OnlyAQuickHorizontalSwipePastTheSlopSelects) {
+    struct Row {
+        const char* name;
+        int travelX, dx, dy;
+        qint64 ms;
+        bool selects;
+    };
+    const std::vector<Row> rows{
+        {"quick to the end side", 60, 30, 2, 50, true},
+        {"quick to the start side", -60, -30, 0, 50, true},
+        {"just over the speed", 40, 26, 0, 100, true},
+        {"just under the speed", 40, 25, 0, 100, false},
+        {"slow", 60, 30, 0, 500, false},
+        {"within the slop", 18, 18, 0, 10, false},
+        {"more down than across", 60, 30, 31, 50, false},
+        {"ended still", 60, 0, 0, 50, false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(isSelectingSwipe(row.travelX, row.dx, row.dy, row.ms), row.selects) << row.name;
+}
+
+TEST_F(TaskConversationTest, AQuickSwipeSelectsAnOwnCommentASlowOneDoesNot) {
+    open(everyKind());
+    TaskCommentListView* list = conversation->messages();
+    // Press, one move half way and the release, with their own timestamps.
+    const auto swipe = [&](const char* uuid, int across, qint64 ms) {
+        const QPoint from = conversation_test::bubblePoint(list, row(uuid));
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons, qint64 when) {
+            QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            event.setTimestamp(quint64(when));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, 10000);
+        send(QEvent::MouseMove, from + QPoint(across / 2, 0), Qt::NoButton, Qt::LeftButton, 10000 + ms / 2);
+        send(QEvent::MouseButtonRelease, from + QPoint(across, 0), Qt::LeftButton, Qt::NoButton, 10000 + ms);
+        QCoreApplication::processEvents();
+    };
+    swipe("c4", 60, 1000);  // slow
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    swipe("c2", -60, 100);  // quick, but another person's
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    swipe("c1", -60, 100);
+    EXPECT_EQ(conversation->selectedCommentUuids(), QStringList{"c1"});
+    swipe("c4", 60, 100);
+    EXPECT_EQ(conversation->selectedCommentUuids(), (QStringList{"c1", "c4"}));
 }
 
 TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
