@@ -20,6 +20,7 @@
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -29,9 +30,12 @@
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/demo_seed.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -207,6 +211,32 @@ TEST_F(AssignmentJourney, OnlyThePlatformAdministratorIsOfferedThePlatformScopeA
                     return false;
                 },
                 std::chrono::seconds(10)));
+            // The dialog as the platform administrator sees it, in both languages and both themes.
+            for (const bool dark : {false, true}) {
+                const design::ControlTheme theme =
+                    dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+                design::setControlThemeSource([theme](const QWidget*) { return theme; });
+                testing::ScreenshotLook look;
+                for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+                    runTask(PlatformLocalizationEngine::setLanguage(language));
+                    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+                    testing::ScreenshotLook::useFontFor(language);
+                    auto* shown = new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"),
+                                                              QStringLiteral("Security Auditor"), &frame);
+                    shown->open();
+                    ASSERT_TRUE(waitUntil([&] { return shown->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                                          std::chrono::seconds(10)));
+                    shown->state().setFormOpen(true);
+                    shown->state().changeScopeType(QStringLiteral("PLATFORM"));
+                    QCoreApplication::processEvents();
+                    testing::saveScreenshot(shown, QStringLiteral("enterprise"),
+                                            QStringLiteral("role_holders_dialog_platform_%1_%2")
+                                                .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+                    shown->close();
+                }
+            }
+            design::setControlThemeSource({});
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         }
         dialog->close();
     }
