@@ -46,10 +46,11 @@ struct Harness {
     std::vector<std::optional<Value>> reports;
 
     explicit Harness(std::function<void(NuvraEntityAutocompleteSettings<Person>&)> configure = {},
-                     Qt::LayoutDirection direction = Qt::LeftToRight) {
+                     Qt::LayoutDirection direction = Qt::LeftToRight, int resolveDelayMs = 0) {
         useEnglish();
         directory.people = samplePeople();
         directory.clock = &clock;
+        directory.resolveDelayMs = resolveDelayMs;
         NuvraEntityAutocompleteSettings<Person> settings;
         settings.provider = directory.provider();
         settings.adapter = std::make_shared<PersonAdapter>();
@@ -376,9 +377,11 @@ TEST(NuvraEntityAutocompleteTest, APickMadeWhileRecentIdsResolveStaysTheValue) {
         first.field->selectValue(Value(NuvraSelectedEntity<Person>{first.directory.people[3]}));
         settle();
     }
-    Harness second(configure);
-    second.directory.resolveDelayMs = 2000;
+    // The field takes the focus as its window shows, and its recent ids start resolving.
+    Harness second(configure, Qt::LeftToRight, 2000);
     second.focus();
+    // Both recent ids are being resolved when the person picks.
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return second.directory.resolved.size() == 2; }));
     second.type("Abir");
     second.waitDebounce();
     second.key(Qt::Key_Down);
