@@ -226,19 +226,11 @@ protected:
             15s));
         screenshot("09e_home_with_new_organization");
 
-        // The structure pages of the demo organization in the frame.
+        // The frame's sidebar keeps its eight groups: no organization group beside them.
         QPointer<QWidget> frame = openEnterpriseFrame();
         ASSERT_NE(frame, nullptr);
-        openFrameEntry(QStringLiteral("enterprise.organization"), QStringLiteral("enterprise.organization.tree"));
-        if (HasFatalFailure()) return;
-        ASSERT_NE(waitFor("orgTree"), nullptr);
-        screenshot("09f_organization_tree");
-        auto* departmentsEntry = waitFor<QAbstractButton>("enterpriseNav:enterprise.organization.departments");
-        ASSERT_NE(departmentsEntry, nullptr);
-        departmentsEntry->click();
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.organization.departments")));
-        ASSERT_NE(waitFor("orgStructureRow"), nullptr);
-        screenshot("09g_organization_departments");
+        EXPECT_EQ(waitFor("enterpriseNavGroup:enterprise.organization", 200ms), nullptr);
+        EXPECT_EQ(waitFor("enterpriseNav:enterprise.organization.tree", 200ms), nullptr);
         // The people registry from its sidebar entry, with the demo organization's persons.
         openFrameEntry(QStringLiteral("enterprise.people"), QStringLiteral("enterprise.people.registry"));
         if (HasFatalFailure()) return;

@@ -21,13 +21,19 @@ EnterpriseShellContextStatus resolveEnterpriseContextStatus(const EnterpriseCont
 
 namespace {
 
-// Ungated twins of tree entries take their entry's code.
+// Pages outside the tree: ungated twins of tree entries take their entry's
+// code; the organization module's pages each have a code of their own.
 const QHash<QString, QString>& twinCodes() {
     static const QHash<QString, QString> codes{
         {QStringLiteral("enterprise.security.memberships"), QStringLiteral("facility_memberships")},
         {QStringLiteral("enterprise.studios.forms"), QStringLiteral("metadata_studio")},
         {QStringLiteral("enterprise.facilities.work_launch"), QStringLiteral("facility_applications")},
         {QStringLiteral("enterprise.work_groups.registry"), QStringLiteral("facility_work_groups")},
+        {QStringLiteral("enterprise.organization.create"), QStringLiteral("organization_create")},
+        {QStringLiteral("enterprise.organization.tree"), QStringLiteral("organization_tree")},
+        {QStringLiteral("enterprise.organization.departments"), QStringLiteral("organization_departments")},
+        {QStringLiteral("enterprise.organization.units"), QStringLiteral("organization_units")},
+        {QStringLiteral("enterprise.organization.positions"), QStringLiteral("organization_positions")},
     };
     return codes;
 }

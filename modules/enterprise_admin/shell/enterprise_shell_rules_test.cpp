@@ -38,10 +38,14 @@ TEST(EnterpriseNavigationTree, ScreenCodesResolveThroughGroupsAndHiddenEntries) 
         EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QString::fromLatin1(row.pageId)), row.code) << row.pageId;
     }
     const auto tree = EnterpriseNavigationProvider::buildNavigationTree();
-    ASSERT_EQ(tree.size(), 9u);
-    EXPECT_EQ(allTreeCodes().size(), 36);
-    EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")),
-              QStringLiteral("enterprise_dashboard"));
+    QStringList groups;
+    for (const auto& group : tree) groups << group.pageId;
+    EXPECT_EQ(groups, (QStringList{"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security",
+                                   "enterprise.assets", "enterprise.infrastructure", "enterprise.studios",
+                                   "enterprise.document_registry"}));
+    EXPECT_EQ(allTreeCodes().size(), 31);
+    // The organization module's pages are not in the tree.
+    EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")), std::nullopt);
 }
 
 TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
@@ -56,18 +60,15 @@ TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
     const std::vector<Row> rows{
         {"everything allowed",
          bypass,
-         {"enterprise.core", "enterprise.organization", "enterprise.facilities", "enterprise.people", "enterprise.security",
-          "enterprise.assets", "enterprise.studios", "enterprise.document_registry"},
+         {"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security", "enterprise.assets",
+          "enterprise.studios", "enterprise.document_registry"},
          {"enterprise.security.roles", "enterprise.security.matrix", "enterprise.security.ui_matrix",
           "enterprise.security.overrides", "enterprise.security.policies", "enterprise.security.audit"}},
         {"one security entry",
          resolverFor({"enterprise_dashboard", "security_audit"}),
-         {"enterprise.core", "enterprise.organization", "enterprise.security"},
+         {"enterprise.core", "enterprise.security"},
          {"enterprise.security.audit"}},
-        {"security denied",
-         resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}),
-         {"enterprise.core", "enterprise.organization"},
-         {}},
+        {"security denied", resolverFor({"enterprise_dashboard"}, {"security_audit", "security_roles"}), {"enterprise.core"}, {}},
         {"no context", UiAccessResolver::fromRuntimeContext(std::nullopt), {}, {}},
     };
     for (const Row& row : rows) {
@@ -186,14 +187,17 @@ protected:
     void SetUp() override {
         NuvraNavigationHierarchyRegistry::resetForTesting();
         NuvraNavigationHierarchyRegistry::instance().registerParents(
-            {{QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")}});
+            {{QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")},
+             {QStringLiteral("enterprise.organization.create"), QStringLiteral("enterprise.dashboard")},
+             {QStringLiteral("enterprise.organization.units.detail"), QStringLiteral("enterprise.organization.units")}});
     }
     void TearDown() override { NuvraNavigationHierarchyRegistry::resetForTesting(); }
 };
 
 TEST_F(EnterpriseGate, DefaultDenyTable) {
     const UiAccessResolver resolver =
-        resolverFor({"security_roles", "facility_memberships"}, {"metadata_studio", "facilities_registry"}, "SCOPE_LIMIT");
+        resolverFor({"security_roles", "facility_memberships", "enterprise_dashboard", "organization_units"},
+                    {"metadata_studio", "facilities_registry"}, "SCOPE_LIMIT");
     struct Row {
         const char* pageId;
         bool hasBuilder;
@@ -209,6 +213,11 @@ TEST_F(EnterpriseGate, DefaultDenyTable) {
         {"enterprise.security.memberships", true, Outcome::show, "facility_memberships", AccessDecision::allow},
         {"enterprise.security.user_roles", true, Outcome::show, "facility_memberships", AccessDecision::allow},
         {"enterprise.facilities.detail", true, Outcome::deny, "facilities_registry", AccessDecision::denyScope},
+        // The organization pages answer to their own codes, not to the dashboard they go back to.
+        {"enterprise.organization.create", true, Outcome::deny, "organization_create", AccessDecision::unknownScreen},
+        {"enterprise.organization.tree", true, Outcome::deny, "organization_tree", AccessDecision::unknownScreen},
+        {"enterprise.organization.units", true, Outcome::show, "organization_units", AccessDecision::allow},
+        {"enterprise.organization.units.detail", true, Outcome::show, "organization_units", AccessDecision::allow},
         {"platform.support.create", true, Outcome::show, "", AccessDecision::allow},
         {"platform.contact_support", true, Outcome::show, "", AccessDecision::allow},
         {"other.module.page", true, Outcome::deny, "other.module.page", AccessDecision::unknownScreen},

@@ -21,7 +21,8 @@ void EnterpriseOrganizationRegistrar::registerPages() {
                        [](QWidget*) -> QWidget* { return new OrgUnitsPage(std::make_shared<OrganizationService>()); });
     pages.registerPage(QStringLiteral("enterprise.organization.positions"),
                        [](QWidget*) -> QWidget* { return new OrgPositionsPage(); });
-    // Gated, and gone back from, like the units page the platform seeds.
+    // Back leads to the dashboard, as from the units page the platform seeds;
+    // the frame gates each page by a screen code of its own.
     const QString dashboard = QStringLiteral("enterprise.dashboard");
     NuvraNavigationHierarchyRegistry::instance().registerParents({
         {QStringLiteral("enterprise.organization.create"), dashboard},

@@ -445,9 +445,43 @@ TEST_F(SettingsPageTest, FailedReadsAndSavesTellSoAndKeepTheValues) {
 
 TEST_F(SettingsPageTest, ThePageInBothLanguages) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
         useLanguage(language);
+        const bool rtl = language == QLatin1String("ar");
         window->setLayoutDirection(QGuiApplication::layoutDirection());
         EnterpriseSettingsPage* page = openPage();
+        settle(40);
+        EXPECT_EQ(page->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        // The two cards under their headings in the language, the regional one first.
+        auto* regional = shownChild<QWidget>(page, QStringLiteral("settingsRegional"));
+        auto* appearance = shownChild<QWidget>(page, QStringLiteral("settingsAppearance"));
+        ASSERT_TRUE(regional && appearance);
+        for (const char* key : {"settRegionalHeader", "settAppearanceHeader", "settEmailAlerts", "settSystemAlerts"}) {
+            const QString shown = eaTr(QString::fromLatin1(key));
+            EXPECT_NE(shown, QString::fromLatin1(key));
+            EXPECT_TRUE(showsLabel(page, shown)) << key;
+        }
+        EXPECT_LT(regional->mapTo(page, QPoint(0, 0)).y(), appearance->mapTo(page, QPoint(0, 0)).y());
+        for (const auto& [name, key] : std::vector<std::pair<const char*, const char*>>{{"settingsLanguage", "settLanguage"},
+                                                                                        {"settingsTimezone", "settTimezone"},
+                                                                                        {"settingsCurrency", "settCurrency"},
+                                                                                        {"settingsTheme", "settTheme"}}) {
+            auto* box = shownChild<design::NuvraDropdown<QString>>(page, QString::fromLatin1(name));
+            ASSERT_TRUE(box) << name;
+            EXPECT_EQ(box->viewParams().label, eaTr(QString::fromLatin1(key))) << name;
+        }
+        EXPECT_EQ(page->values().timezone, QStringLiteral("Asia/Baghdad (UTC+3)"));
+        // The save button sits at the end edge: the right in English, the left in Arabic.
+        auto* save = shownChild<design::NuvraButton>(page, QStringLiteral("settingsSave"));
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->params().label, eaTr(QStringLiteral("btnSaveSettings")));
+        const QRect card(appearance->mapTo(page, QPoint(0, 0)), appearance->size());
+        const QRect button(save->mapTo(page, QPoint(0, 0)), save->size());
+        if (rtl) {
+            EXPECT_LE(button.left(), card.left() + card.width() / 4);
+        } else {
+            EXPECT_GE(button.right(), card.right() - card.width() / 4);
+        }
         shoot(QStringLiteral("settings_") + language);
         delete page;
     }

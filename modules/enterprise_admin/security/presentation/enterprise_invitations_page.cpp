@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -391,8 +392,7 @@ void EnterpriseInvitationsPage::renderResults() {
         card->setParent(nullptr);
         card->deleteLater();
     }
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
-    const bool table = showsTable(viewMode_, width);
+    const bool table = showsTable(viewMode_, host_->width());
     if (c.invitations().empty()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
     } else if (table) {
@@ -577,8 +577,10 @@ void EnterpriseInvitationsPage::arrange() {
     const int cardColumns = std::clamp(width / 320, 1, 4);
     const int cardWidth = (width - (cardColumns - 1) * kRegistryGap) / cardColumns;
     for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
-    const bool wantsTable = showsTable(viewMode_, width);
+    // The table view follows the page's width; with it the chrome stays.
+    const bool wantsTable = showsTable(viewMode_, host_->width());
     if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();
+    RegistryScrollLayout::of(scroll_)->setChromeFixed(!compact && wantsTable);
 }
 
 bool EnterpriseInvitationsPage::eventFilter(QObject* watched, QEvent* event) {

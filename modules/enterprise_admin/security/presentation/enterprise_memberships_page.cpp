@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -95,7 +96,8 @@ design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
             const QRectF emailBox(textBox.left(), nameBox.bottom(), textBox.width(), metrics.height());
             painter.drawText(emailBox, side | Qt::AlignVCenter, metrics.elidedText(email, Qt::ElideRight, emailBox.width()));
         },
-        QSizeF(200, 40));
+        // Two lines: the row's padding gives them room.
+        QSizeF(200, 44));
 }
 
 using security_text::noneWhenEmpty;
@@ -351,8 +353,7 @@ QCoro::Task<> EnterpriseMembershipsPage::openAssignRolesModal(FacilityMembership
 }
 
 bool EnterpriseMembershipsPage::fixedLayout() const {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
-    return !pageIsCompact(host_->width()) && showsTable(viewMode_, width);
+    return !pageIsCompact(host_->width()) && showsTable(viewMode_, host_->width());
 }
 
 void EnterpriseMembershipsPage::renderResults() {
@@ -646,6 +647,9 @@ void EnterpriseMembershipsPage::arrange() {
     const bool showsTableNow = results() == Results::table;
     const bool emptyShown = results() == Results::empty;
     if (controller_->memberships().empty() ? emptyShown != fixedLayout() : showsTableNow != wantsTable) renderResults();
+    // Under fixed chrome the table takes the height that is left, however small.
+    table_->setMinimumHeight(fixedLayout() ? 0 : 360);
+    RegistryScrollLayout::of(scroll_)->setChromeFixed(fixedLayout());
 }
 
 bool EnterpriseMembershipsPage::eventFilter(QObject* watched, QEvent* event) {

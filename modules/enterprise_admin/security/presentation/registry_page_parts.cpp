@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -87,11 +88,26 @@ RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializ
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
     qsizetype left = qsizetype(sections.size());
-    for (QWidget* section : sections) layout->addWidget(section, --left == 0 ? 1 : 0);
+    QScrollArea* results = nullptr;
+    for (QWidget* section : sections) {
+        if (--left > 0) {
+            layout->addWidget(section);
+            continue;
+        }
+        // The last section, the results, scrolls by itself while the chrome is fixed.
+        results = new QScrollArea(column);
+        results->setObjectName(prefix + QStringLiteral("ResultsScroll"));
+        results->setWidgetResizable(true);
+        results->setFrameShape(QFrame::NoFrame);
+        results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        results->setWidget(section);
+        layout->addWidget(results, 1);
+    }
     body.pagination = new design::NuvraPagination(design::NuvraPaginationParams{}, column);
     body.pagination->setObjectName(prefix + QStringLiteral("Pagination"));
     layout->addWidget(body.pagination);
     body.scroll->setWidget(column);
+    if (results != nullptr) body.layout = new RegistryScrollLayout(body.scroll, results, body.scroll);
     body.host = new RegistryDrawerHost(body.scroll);
     return body;
 }

@@ -54,16 +54,19 @@ struct RegistryErrorState {
 RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLabel, std::function<void()> onRetry);
 
 class RegistryDrawerHost;
+class RegistryScrollLayout;
 
 struct RegistryBody {
     QScrollArea* scroll = nullptr;
     design::NuvraPagination* pagination = nullptr;  // named "<prefix>Pagination"
     RegistryDrawerHost* host = nullptr;
+    RegistryScrollLayout* layout = nullptr;  // one scrolling column, or the chrome fixed
 };
 
 // The registry's frameless, vertically scrolling column: `sections` in order
-// with the page margin (the last one takes the spare height) and the pager
-// at its foot, inside a drawer host.
+// with the page margin (the last one, the results, takes the spare height
+// in a scroll area "<prefix>ResultsScroll" of its own) and the pager at its
+// foot, inside a drawer host.
 RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections);
 
 // A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,

@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/roles_registry_rules.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
@@ -616,6 +617,7 @@ void RolesListPage::arrange() {
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
     if (wantsTable != showsTableNow) renderResults();
+    RegistryScrollLayout::of(scroll_)->setChromeFixed(!pageIsCompact(width) && wantsTable);
 }
 
 bool RolesListPage::eventFilter(QObject* watched, QEvent* event) {

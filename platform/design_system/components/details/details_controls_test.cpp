@@ -8,6 +8,7 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/localization/calendar_localizations.h"
 #include "testing/run_task.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -231,6 +234,31 @@ TEST_P(DetailsControlsTest, TheExportDialogCopiesEachTimeAndStaysOpenUntilOk) {
     }
     dialog->okButton()->click();
     EXPECT_FALSE(dialog->isVisible());
+    delete dialog;
+}
+
+TEST_P(DetailsControlsTest, TheExportDialogIsARoundedPopUpThatAPressOutsideCloses) {
+    QWidget* context = place(new QLabel(QStringLiteral("registry")));
+    auto* dialog = new NuvraExportDialog(QStringLiteral("Export"), QStringLiteral("[1, 2]"), context);
+    QSignalSpy finished(dialog, &QDialog::finished);
+    dialog->open();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog->isVisible());
+    // Rounded: the corner shows what lies behind, the middle of an edge is the surface.
+    const QImage look = dialog->grab().toImage();
+    const qreal ratio = look.devicePixelRatio();
+    EXPECT_EQ(look.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(look.pixelColor(int(look.width() - 1), int(look.height() - 1)).alpha(), 0);
+    EXPECT_EQ(look.pixelColor(int(dialog->width() / 2 * ratio), 1).rgb(), controlThemeFor(context).surface.rgb());
+    // A press inside keeps it, one outside closes it without a result.
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(dialog->width() / 2, 4));
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(-20, -20));
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     delete dialog;
 }
 

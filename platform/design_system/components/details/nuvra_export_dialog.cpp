@@ -12,17 +12,24 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace nuvra::design {
 
 NuvraExportDialog::NuvraExportDialog(const QString& title, const QString& content, QWidget* context)
-    : QDialog(context ? context->window() : nullptr), content_(content), context_(context) {
+    // A pop-up: a press outside it closes it, as a tap on the barrier would.
+    : QDialog(context ? context->window() : nullptr, Qt::Popup | Qt::FramelessWindowHint), content_(content), context_(context) {
     if (context) setLayoutDirection(context->layoutDirection());
+    setObjectName(QStringLiteral("nuvra_export_dialog"));
     setWindowTitle(title);
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
     setMaximumSize(600, 500);
     const ControlTheme theme = controlThemeFor(context);
+    surface_ = theme.surface;
+    radius_ = theme.radius.md;
     auto* column = new QVBoxLayout(this);
     const int lg = int(theme.spacing.lg);
     const int md = int(theme.spacing.md);
@@ -82,6 +89,23 @@ NuvraExportDialog::NuvraExportDialog(const QString& title, const QString& conten
     actions->addWidget(ok_);
     column->addLayout(actions);
     resize(600, std::min(500, sizeHint().height()));
+}
+
+void NuvraExportDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(surface_);
+    painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+}
+
+void NuvraExportDialog::showEvent(QShowEvent* event) {
+    // Centred over the screen it belongs to.
+    if (QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect area(over->mapToGlobal(QPoint(0, 0)), over->size());
+        move(area.center() - rect().center());
+    }
+    QDialog::showEvent(event);
 }
 
 QCoro::Task<> NuvraExportDialog::show(QWidget* context, QString content, QString title) {

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 
@@ -26,7 +27,13 @@ public:
     // Opens the dialog over `context` and completes when it closes.
     static QCoro::Task<> show(QWidget* context, QString content, QString title);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QColor surface_;
+    qreal radius_ = 0;
     QString content_;
     QPointer<QWidget> context_;
     QPlainTextEdit* text_;

@@ -36,6 +36,7 @@ public:
     QStringList searched;            // the texts, in order
     QStringList resolved;            // the ids, in order
     std::map<QString, int> delayMs;  // by query text
+    int resolveDelayMs = 0;          // every resolve waits this long on the clock
     QString failWith;                // non-empty: searches fail with this text
     Clock* clock = nullptr;
 
@@ -65,6 +66,10 @@ public:
 
     QCoro::Task<std::optional<Person>> resolve(QString id) {
         resolved << id;
+        if (resolveDelayMs > 0 && clock) {
+            auto waiting = clock->sleep(std::chrono::milliseconds(resolveDelayMs));
+            co_await std::move(waiting);
+        }
         if (!failWith.isEmpty()) throw std::runtime_error(failWith.toStdString());
         for (const auto& p : people) {
             if (p.id == id) co_return p;

@@ -388,14 +388,9 @@ private:
         refresh();
     }
 
-    // Resolving a recent id never changes the value.
+    // Resolving a recent id never changes the value, also when a pick lands meanwhile.
     QCoro::Task<std::optional<T>> resolveRecent(QString id) {
-        const auto kept = controller_->value();
-        QPointer<QWidget> self(this);
-        auto resolving = controller_->resolveById(id);
-        std::optional<T> entity = co_await std::move(resolving);
-        if (self && controller_->value() != kept) controller_->selectValue(kept);
-        co_return entity;
+        return controller_->resolveById(std::move(id), NuvraLookupController<T>::ResolveEffect::keepValue);
     }
 
     Settings settings_;

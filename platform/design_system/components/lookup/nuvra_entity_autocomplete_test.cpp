@@ -46,10 +46,11 @@ struct Harness {
     std::vector<std::optional<Value>> reports;
 
     explicit Harness(std::function<void(NuvraEntityAutocompleteSettings<Person>&)> configure = {},
-                     Qt::LayoutDirection direction = Qt::LeftToRight) {
+                     Qt::LayoutDirection direction = Qt::LeftToRight, int resolveDelayMs = 0) {
         useEnglish();
         directory.people = samplePeople();
         directory.clock = &clock;
+        directory.resolveDelayMs = resolveDelayMs;
         NuvraEntityAutocompleteSettings<Person> settings;
         settings.provider = directory.provider();
         settings.adapter = std::make_shared<PersonAdapter>();
@@ -362,6 +363,40 @@ TEST(NuvraEntityAutocompleteTest, RecentChoicesAreOfferedToTheNextFieldOfTheSame
         // Ids resolved from the directory, not cached by this field.
         EXPECT_EQ(second.directory.resolved, (QStringList{"p4", "p2"}));
     }
+}
+
+TEST(NuvraEntityAutocompleteTest, APickMadeWhileRecentIdsResolveStaysTheValue) {
+    NuvraRecentLookupStore::resetSharedForTesting();
+    const auto configure = [](NuvraEntityAutocompleteSettings<Person>& s) {
+        s.entityType = QStringLiteral("person");
+        s.idOf = [](const Person& p) { return p.id; };
+    };
+    {
+        Harness first(configure);
+        first.field->selectValue(Value(NuvraSelectedEntity<Person>{first.directory.people[1]}));
+        first.field->selectValue(Value(NuvraSelectedEntity<Person>{first.directory.people[3]}));
+        settle();
+    }
+    // The field takes the focus as its window shows, and its recent ids start resolving.
+    Harness second(configure, Qt::LeftToRight, 2000);
+    second.focus();
+    // Both recent ids are being resolved when the person picks.
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return second.directory.resolved.size() == 2; }));
+    second.type("Abir");
+    second.waitDebounce();
+    second.key(Qt::Key_Down);
+    second.key(Qt::Key_Return);
+    ASSERT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
+    // The recent resolves finish after the pick.
+    second.clock.advance(2000ms);
+    settle();
+    EXPECT_EQ(second.directory.resolved, (QStringList{"p4", "p2"}));
+    EXPECT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
+    EXPECT_EQ(describeAll(second.reports), QStringList{"NuvraSelectedEntity(p3)"});
+    EXPECT_EQ(second.field->validate(), std::nullopt);
+    second.pressOutside();
+    EXPECT_EQ(second.input()->text(), "Abir Salem");
+    EXPECT_EQ(describe(second.field->controller().value()), "NuvraSelectedEntity(p3)");
 }
 
 TEST(NuvraEntityAutocompleteTest, AShortMinimumWaitsForTheSecondCharacter) {

@@ -99,7 +99,10 @@ public:
         emit changed();
     }
 
-    QCoro::Task<std::optional<T>> resolveById(QString id) {
+    // Whether a resolve makes its entity the value.
+    enum class ResolveEffect { select, keepValue };
+
+    QCoro::Task<std::optional<T>> resolveById(QString id, ResolveEffect effect = ResolveEffect::select) {
         isResolving_ = true;
         error_.reset();
         emit changed();
@@ -120,7 +123,7 @@ public:
             emit changed();
             co_return std::nullopt;
         }
-        if (found) value_ = Value(NuvraSelectedEntity<T>{*found});
+        if (found && effect == ResolveEffect::select) value_ = Value(NuvraSelectedEntity<T>{*found});
         emit changed();
         co_return found;
     }

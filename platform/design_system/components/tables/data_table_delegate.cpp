@@ -3,14 +3,15 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/design_system/support/component_tokens.h"
+#include "platform/design_system/support/destructive_entry_menu.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionMenuItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvra::design {
@@ -24,25 +25,6 @@ constexpr int kActionsGap = 4;
 constexpr int kOverflowIcon = 18;
 
 int overflowSide(bool compact) { return kOverflowIcon + (compact ? 0 : 16); }
-
-// Destructive items show their text in the danger colour.
-class RowOverflowMenu : public QMenu {
-public:
-    RowOverflowMenu(QColor danger, QWidget* parent) : QMenu(parent), danger_(danger) {}
-
-protected:
-    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-        QMenu::initStyleOption(option, action);
-        if (action->property("destructive").toBool() && action->isEnabled()) {
-            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-                option->palette.setColor(role, danger_);
-            }
-        }
-    }
-
-private:
-    QColor danger_;
-};
 
 }  // namespace
 
@@ -156,8 +138,11 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     const DataTableColumn* column = m->columnAt(index.column());
     if (!column) return;
-    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, 10, -kCellPadX, -10);
-    paintTableCell(*painter, box, m->cell(index), column->alignment, option.direction, theme_);
+    // A cell taller than the padded box (two lines) takes of the row's padding what it needs.
+    const NuvraTableCell& cell = m->cell(index);
+    const double padY = std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, 10.0);
+    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, padY, -kCellPadX, -padY);
+    paintTableCell(*painter, box, cell, column->alignment, option.direction, theme_);
 }
 
 QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -193,7 +178,7 @@ void DataTableDelegate::openOverflow(int sourceRow, const QRect& anchor, QWidget
     const QList<NuvraRowAction> actions = overflowOf(sourceRow);
     if (actions.isEmpty()) return;
     if (menu_) menu_->deleteLater();
-    menu_ = new RowOverflowMenu(theme_.danger, view);
+    menu_ = new DestructiveEntryMenu(theme_.danger, view);
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     menu_->setObjectName(QStringLiteral("nuvra_row_overflow_menu"));
     for (const NuvraRowAction& action : actions) {
@@ -202,7 +187,7 @@ void DataTableDelegate::openOverflow(int sourceRow, const QRect& anchor, QWidget
         if (!action.icon.isEmpty()) item->setIcon(themedIcon(action.icon, 16, ink));
         item->setData(action.id);
         item->setEnabled(action.enabled);
-        item->setProperty("destructive", action.destructive);
+        if (action.destructive) DestructiveEntryMenu::markDestructive(item);
     }
     // Menu items are 48 high.
     menu_->setStyleSheet(QStringLiteral("QMenu::item{min-height:48px;padding:0 16px;}"));

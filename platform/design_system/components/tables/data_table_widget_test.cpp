@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -441,6 +442,40 @@ TEST_F(DataTableTest, Screenshots) {
             EXPECT_FALSE(nuvra::testing::saveScreenshot(table->toolbar()->dialog(), "design_system/tables", dialogName).isNull());
             table->toolbar()->dialog()->reject();
         }
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::design
+
+namespace nuvra::design {
+namespace {
+
+TEST_F(DataTableTest, ATwoLineCellGetsTheRoomItAsksForAndNoMoreThanItsRow) {
+    struct Case {
+        double wanted;
+        double expectedHeight;  // of what it may draw in
+    };
+    const double row = ControlTheme::builtInLight().density.rowHeight;
+    const std::vector<Case> cases{{20, row - 20}, {44, 44}, {row + 30, row}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        std::vector<QRectF> boxes, clips;
+        auto p = params();
+        p.columns.prepend({.id = "who", .label = "Who", .cellBuilder = [&, wanted = c.wanted](const Sample&) {
+                               return NuvraTableCell::painted(
+                                   [&](QPainter& painter, const QRectF& rect, const ControlTheme&) {
+                                       boxes.push_back(rect);
+                                       clips.push_back(painter.clipBoundingRect());
+                                   },
+                                   QSizeF(120, wanted));
+                           }});
+        auto table = makeTable(p);
+        table->grab();
+        ASSERT_FALSE(boxes.empty());
+        // The cell is drawn at the height it asked for and may show that much of it, within its row.
+        EXPECT_NEAR(boxes.front().height(), c.wanted, 0.5);
+        EXPECT_NEAR(clips.front().height(), c.expectedHeight, 0.5);
     }
 }
 

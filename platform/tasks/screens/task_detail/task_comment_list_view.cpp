@@ -6,13 +6,23 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace nuvra {
 
 namespace {
 
 constexpr int kHoldMs = 500;
+constexpr double kSwipeSpeed = 250;  // logical pixels per second
+constexpr int kDragSlop = 18;        // travel before a press counts as a drag
 
 }  // namespace
+
+bool isSelectingSwipe(int travelX, int dx, int dy, qint64 ms) {
+    if (std::abs(travelX) <= kDragSlop || dx == 0 || std::abs(dx) <= std::abs(dy)) return false;
+    if (ms <= 0) return true;
+    return std::abs(dx) * 1000.0 / double(ms) > kSwipeSpeed;
+}
 
 TaskCommentListView::TaskCommentListView(QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("task_conversation_messages"));
@@ -40,12 +50,23 @@ void TaskCommentListView::mousePressEvent(QMouseEvent* event) {
                    ? QPersistentModelIndex()
                    : QPersistentModelIndex(index);
     if (pressed_.isValid()) holdTimer_->start();
+    pressPoint_ = previousPoint_ = lastPoint_ = event->position().toPoint();
+    previousTime_ = lastTime_ = qint64(event->timestamp());
 }
 
 void TaskCommentListView::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasHolding = holdTimer_->isActive();
     holdTimer_->stop();
     if (event->button() != Qt::LeftButton || !wasHolding || heldFired_ || !pressed_.isValid()) return;
+    // The last stretch: from before the latest move, or from the press when there was none.
+    const QPoint end = event->position().toPoint();
+    const bool moved = end != lastPoint_;
+    const QPoint from = moved ? lastPoint_ : previousPoint_;
+    const qint64 since = moved ? lastTime_ : previousTime_;
+    if (isSelectingSwipe(end.x() - pressPoint_.x(), end.x() - from.x(), end.y() - from.y(), qint64(event->timestamp()) - since)) {
+        emit held(pressed_);
+        return;
+    }
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index != pressed_) return;
     const TaskCommentHit hit = delegate_->hitAt(index, event->position().toPoint());
@@ -59,6 +80,12 @@ void TaskCommentListView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TaskCommentListView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (pressed_.isValid() && (event->buttons() & Qt::LeftButton)) {
+        previousPoint_ = lastPoint_;
+        previousTime_ = lastTime_;
+        lastPoint_ = at;
+        lastTime_ = qint64(event->timestamp());
+    }
     const TaskCommentHit::Kind kind = delegate_->hitAt(indexAt(at), at).kind;
     const bool pointing = kind == TaskCommentHit::Kind::link || kind == TaskCommentHit::Kind::voicePlay;
     viewport()->setCursor(pointing ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/files/nuvra_file_drop_zone.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -38,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -296,6 +298,52 @@ TEST_F(TaskConversationTest, SelectionOfOwnCommentsAndDeletion) {
     EXPECT_TRUE(conversation->composer()->isVisible());
 }
 
+TEST(TaskCommentSwipe, OnlyAQuickHorizontalSwipePastTheSlopSelects) {
+    struct Row {
+        const char* name;
+        int travelX, dx, dy;
+        qint64 ms;
+        bool selects;
+    };
+    const std::vector<Row> rows{
+        {"quick to the end side", 60, 30, 2, 50, true},
+        {"quick to the start side", -60, -30, 0, 50, true},
+        {"just over the speed", 40, 26, 0, 100, true},
+        {"just under the speed", 40, 25, 0, 100, false},
+        {"slow", 60, 30, 0, 500, false},
+        {"within the slop", 18, 18, 0, 10, false},
+        {"more down than across", 60, 30, 31, 50, false},
+        {"ended still", 60, 0, 0, 50, false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(isSelectingSwipe(row.travelX, row.dx, row.dy, row.ms), row.selects) << row.name;
+}
+
+TEST_F(TaskConversationTest, AQuickSwipeSelectsAnOwnCommentASlowOneDoesNot) {
+    open(everyKind());
+    TaskCommentListView* list = conversation->messages();
+    // Press, one move half way and the release, with their own timestamps.
+    const auto swipe = [&](const char* uuid, int across, qint64 ms) {
+        const QPoint from = conversation_test::bubblePoint(list, row(uuid));
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons, qint64 when) {
+            QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            event.setTimestamp(quint64(when));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, 10000);
+        send(QEvent::MouseMove, from + QPoint(across / 2, 0), Qt::NoButton, Qt::LeftButton, 10000 + ms / 2);
+        send(QEvent::MouseButtonRelease, from + QPoint(across, 0), Qt::LeftButton, Qt::NoButton, 10000 + ms);
+        QCoreApplication::processEvents();
+    };
+    swipe("c4", 60, 1000);  // slow
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    swipe("c2", -60, 100);  // quick, but another person's
+    EXPECT_TRUE(conversation->selectedCommentUuids().isEmpty());
+    swipe("c1", -60, 100);
+    EXPECT_EQ(conversation->selectedCommentUuids(), QStringList{"c1"});
+    swipe("c4", 60, 100);
+    EXPECT_EQ(conversation->selectedCommentUuids(), (QStringList{"c1", "c4"}));
+}
+
 TEST_F(TaskConversationTest, LinksFilesAndMapsOpenOnlyWhatIsSafe) {
     open(everyKind());
     TaskCommentListView* list = conversation->messages();
@@ -356,6 +404,37 @@ TEST_F(TaskConversationTest, TheComposerSendsOnEnterAndBreaksLinesOnShiftEnter) 
     // Seven lines show five and scroll.
     field()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
     EXPECT_EQ(field()->shownLines(), 5);
+}
+
+TEST_F(TaskConversationTest, TheDropZoneNamesItsEntriesAndRestsWhileAChangeRuns) {
+    open(everyKind());
+    design::NuvraFileDropZone* zone = conversation->dropZone();
+    EXPECT_EQ(zone->params().dropHint, tr("taskDropFilesHere"));
+    TaskCommentListView* list = conversation->messages();
+    const QPoint point = conversation_test::bubblePoint(list, row("c1"));
+    const auto rightClick = [&] {
+        QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+    };
+    rightClick();
+    ASSERT_NE(zone->menu(), nullptr);
+    QStringList entries;
+    for (QAction* entry : zone->menu()->actions()) entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{tr("taskPasteFromClipboard"), tr("taskDetailAttachFile")}));
+    zone->menu()->close();
+    ASSERT_TRUE(waitUntil([&] { return zone->menu() == nullptr; }));
+
+    // While a comment is being sent the zone offers nothing.
+    testing::Route& post = backend.on("POST", kTask + "comments/").reply(200, envelope(Json{{"uuid", "c9"}})).hold();
+    field()->setPlainText(QStringLiteral("On its way"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return post.heldCount() == 1 && page->isBusy(); }));
+    EXPECT_FALSE(zone->params().enabled);
+    rightClick();
+    EXPECT_EQ(zone->menu(), nullptr);
+    post.release();
+    ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+    EXPECT_TRUE(zone->params().enabled);
 }
 
 TEST_F(TaskConversationTest, SharingTheLocationPostsItOrWarnsWithoutTheReason) {

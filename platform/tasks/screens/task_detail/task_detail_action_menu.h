@@ -16,6 +16,7 @@ namespace nuvra {
 struct TaskMenuEntry {
     QString name;      // "start", "release", "participants", "delegate", "revoke_delegate", "route", "void"
     QString labelKey;  // translation key
+    QString icon;
     bool danger = false;
 };
 

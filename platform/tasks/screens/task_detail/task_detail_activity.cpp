@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
@@ -23,6 +24,13 @@ std::optional<QDateTime> momentOf(const QString& text) {
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!moment.isValid()) return std::nullopt;
     return moment;
+}
+
+// The colour at a sixth of its strength over the background.
+QColor lightTintOf(const QColor& ink, const QColor& background) {
+    const auto mix = [](float a, float b) { return b * 0.85F + a * 0.15F; };
+    return QColor::fromRgbF(mix(ink.redF(), background.redF()), mix(ink.greenF(), background.greenF()),
+                            mix(ink.blueF(), background.blueF()));
 }
 
 QString iconFor(const QString& type) {
@@ -81,7 +89,9 @@ void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optio
         if (isNewActivity(entry, task.viewerLastSeenAt, viewerId)) {
             auto* badge = new QLabel(t(QStringLiteral("taskActivityNew")), content);
             badge->setObjectName(QStringLiteral("activity_new_") + QString::number(i));
-            badge->setStyleSheet(QStringLiteral("color: #8A5300; background: #FFF1D6; border-radius: 6px; padding: 1px 6px;"));
+            const design::ControlTheme theme = design::controlThemeFor(this);
+            badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 1px 6px;")
+                                     .arg(theme.warning.name(), lightTintOf(theme.warning, theme.surface).name()));
             heading->addWidget(badge);
         }
         heading->addStretch(1);

@@ -149,8 +149,8 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     drop.onAttach = [this] {
         if (!busy_ && actions_.addFileComment) fireAndForget(run(actions_.addFileComment), QStringLiteral("file comment"));
     };
-    drop.dropHint = t(QStringLiteral("taskDetailDropHint"));
-    drop.pasteLabel = t(QStringLiteral("taskDetailPaste"));
+    drop.dropHint = t(QStringLiteral("taskDropFilesHere"));
+    drop.pasteLabel = t(QStringLiteral("taskPasteFromClipboard"));
     drop.attachLabel = t(QStringLiteral("taskDetailAttachFile"));
     dropZone_ = new design::NuvraFileDropZone(area, drop, this);
     layout->addWidget(dropZone_, 1);
@@ -345,6 +345,9 @@ void TaskDetailConversation::setTask(const PlatformTaskModel& task, bool busy) {
     shownComments_ = task.comments.size();
     if (scrollPending_ && isVisible()) QTimer::singleShot(0, this, &TaskDetailConversation::scrollToBottom);
     commentField_->setEnabled(!busy);
+    auto drop = dropZone_->params();
+    drop.enabled = !busy;
+    dropZone_->setParams(std::move(drop));
     renderSelection();
     renderVoicePlayers();
 }

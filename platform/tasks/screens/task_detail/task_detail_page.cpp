@@ -7,6 +7,8 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
@@ -209,9 +211,10 @@ QWidget* TaskDetailPage::buildErrorView() {
     auto* view = new QWidget(body_);
     auto* column = new QVBoxLayout(view);
     column->addStretch(1);
-    auto* icon = new design::NuvraIconButton({.icon = QStringLiteral("error_outline"), .color = QColor(0xB3, 0x26, 0x1E)}, view);
-    icon->setIconSize(QSize(48, 48));
-    column->addWidget(icon, 0, Qt::AlignHCenter);
+    errorIcon_ = new design::NuvraIconButton({.icon = QStringLiteral("error_outline")}, view);
+    errorIcon_->setObjectName(QStringLiteral("task_detail_error_icon"));
+    errorIcon_->setIconSize(QSize(48, 48));
+    column->addWidget(errorIcon_, 0, Qt::AlignHCenter);
     errorText_ = startAlignedLabel(QString(), view);
     errorText_->setObjectName(QStringLiteral("task_detail_error"));
     errorText_->setAlignment(Qt::AlignCenter);
@@ -288,6 +291,7 @@ void TaskDetailPage::rebuildBody() {
         body_->setCurrentWidget(spinner_);
     } else if (error_) {
         errorText_->setText(*error_);
+        errorIcon_->setIconParams({.icon = QStringLiteral("error_outline"), .color = design::controlThemeFor(this).error});
         body_->setCurrentWidget(errorView_);
     } else if (!task_) {
         body_->setCurrentWidget(empty_);
@@ -366,7 +370,9 @@ void TaskDetailPage::rebuildHeader() {
             if (QMenu* menu = buildTaskDetailActionMenu(task, handlers, box)) {
                 auto* more = new QToolButton(box);
                 more->setObjectName(QStringLiteral("btn_task_detail_menu"));
-                more->setText(QStringLiteral("⋮"));
+                more->setIcon(design::themedIcon(QStringLiteral("route"), 24, design::controlThemeFor(box).onSurface));
+                more->setIconSize(QSize(24, 24));
+                more->setToolButtonStyle(Qt::ToolButtonIconOnly);
                 more->setToolTip(t(QStringLiteral("taskRoutingActions")));
                 more->setPopupMode(QToolButton::InstantPopup);
                 more->setAutoRaise(true);

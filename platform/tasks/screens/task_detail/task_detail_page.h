@@ -25,6 +25,9 @@ class QHBoxLayout;
 
 namespace nuvra {
 
+namespace design {
+class NuvraIconButton;
+}
 class PlatformTaskService;
 class TaskDetailActivity;
 class TaskComposerField;
@@ -188,6 +191,7 @@ private:
     QWidget* spinner_;
     QWidget* errorView_;
     QLabel* errorText_;
+    design::NuvraIconButton* errorIcon_;
     QWidget* empty_;
     QTabWidget* tabs_;
     QWidget* panelHost_;

@@ -7,6 +7,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/destructive_entry_menu.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
@@ -19,7 +21,11 @@
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +33,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace nuvra {
 namespace {
@@ -381,6 +389,29 @@ TEST_F(TaskDetailPageTest, TheEditButtonAndTheDialogMenuEntries) {
     QStringList entries;
     for (QAction* action : menu->menu()->actions()) entries << action->objectName();
     EXPECT_EQ(entries, QStringList({"task_menu_participants", "task_menu_delegate", "task_menu_route", "task_menu_void"}));
+    // An icon button, every entry with its icon, and void in the error colour.
+    EXPECT_TRUE(menu->text().isEmpty());
+    EXPECT_FALSE(menu->icon().isNull());
+    const QColor error = design::controlThemeFor(menu).error;
+    const auto drawsIn = [](const QIcon& icon, const QColor& ink) {
+        const QImage image = icon.pixmap(20).toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 200 && pixel.rgb() == ink.rgb()) return true;
+            }
+        }
+        return false;
+    };
+    for (QAction* action : menu->menu()->actions()) {
+        const bool isVoid = action->objectName() == QLatin1String("task_menu_void");
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_EQ(drawsIn(action->icon(), error), isVoid) << action->objectName().toStdString();
+        EXPECT_EQ(design::DestructiveEntryMenu::isDestructive(action), isVoid) << action->objectName().toStdString();
+    }
+    auto* drawn = dynamic_cast<design::DestructiveEntryMenu*>(menu->menu());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->destructiveColor(), error);
 
     // The edit dialog's conflict: the page reloads, the dialog takes the new revision.
     backend.on("PATCH", kTask).reply(409, Json{{"code", "REVISION_CONFLICT"}, {"detail", "changed"}});
@@ -477,6 +508,70 @@ TEST_F(TaskDetailPageTest, TheParticipantsPanelReplacesHeaderAndTabsUntilClosedO
     EXPECT_EQ(page->task()->revision, 4);
     EXPECT_TRUE(page->tabs()->isVisible());
     EXPECT_EQ(backend.requestsTo("POST", kTask + "assignment-policy/").front().json()["mode"], "ALL");
+}
+
+}  // namespace
+}  // namespace nuvra
+
+namespace nuvra {
+namespace {
+
+// The page's own colours follow the running theme, light and dark, in both languages.
+TEST_F(TaskDetailPageTest, TheLoadErrorIconAndTheNewBadgeFollowTheTheme) {
+    for (const bool dark : {false, true}) {
+        const design::ControlTheme theme = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+        design::setControlThemeSource([theme](const QWidget*) { return theme; });
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(std::string(dark ? "dark " : "light ") + language);
+            testing::ScreenshotLook look;
+            testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+            runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
+            QGuiApplication::setLayoutDirection(QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft
+                                                                                               : Qt::LeftToRight);
+            const QString suffix = QString::fromLatin1(language) + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
+
+            backend.on("GET", kTask).reply(404, Json{{"detail", "Task gone"}});
+            open(true);
+            auto* icon = find<design::NuvraIconButton>("task_detail_error_icon");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->isVisible());
+            ASSERT_TRUE(icon->iconParams().color.has_value());
+            EXPECT_EQ(icon->iconParams().color->rgb(), theme.error.rgb());
+            testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_detail_load_error_") + suffix);
+
+            backend.on("GET", kTask)
+                .reply(200, envelope(taskJson(1, {{"viewer_last_seen_at", "2026-12-18T10:00:00Z"},
+                                                  {"activity", Json::array({{{"type", "COMMENT"},
+                                                                             {"action", "commented"},
+                                                                             {"actor_user_uuid", "u-other"},
+                                                                             {"summary", "Sample is on its way"},
+                                                                             {"occurred_at", "2026-12-18T11:00:00Z"}}})}})));
+            runTask(page->load());
+            auto* activity = find<QWidget>("task_detail_activity");
+            ASSERT_NE(activity, nullptr);
+            for (int i = 0; i < page->tabs()->count(); ++i) {
+                QWidget* tab = page->tabs()->widget(i);
+                if (tab == activity || tab->isAncestorOf(activity)) page->tabs()->setCurrentIndex(i);
+            }
+            QCoreApplication::processEvents();
+            auto* badge = find<QLabel>("activity_new_0");
+            ASSERT_NE(badge, nullptr);
+            ASSERT_TRUE(badge->isVisible());
+            const QImage shot = badge->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            // The top edge's middle is the badge's fill: the warning colour lightly over the surface.
+            const QColor fill = shot.pixelColor(int(badge->width() / 2 * ratio), 0);
+            const auto mixed = [](double ink, double under) { return int(std::lround((under * 0.85 + ink * 0.15) * 255)); };
+            EXPECT_NEAR(fill.red(), mixed(theme.warning.redF(), theme.surface.redF()), 2);
+            EXPECT_NEAR(fill.green(), mixed(theme.warning.greenF(), theme.surface.greenF()), 2);
+            EXPECT_NEAR(fill.blue(), mixed(theme.warning.blueF(), theme.surface.blueF()), 2);
+            EXPECT_EQ(badge->palette().color(QPalette::WindowText).rgb(), theme.warning.rgb());
+            testing::saveScreenshot(page.get(), QStringLiteral("tasks"), QStringLiteral("task_detail_activity_") + suffix);
+            page.reset();
+        }
+    }
+    design::setControlThemeSource({});
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

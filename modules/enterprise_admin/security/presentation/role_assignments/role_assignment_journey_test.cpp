@@ -10,14 +10,17 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/identity/lookups/user_account_lookup_item.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -27,9 +30,12 @@
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/demo_seed.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -43,6 +49,7 @@ using testing::waitUntil;
 
 const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kPlatformAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001010");
 const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 
 class AssignmentJourney : public enterprise_reach::StandInProcessTest {
@@ -158,6 +165,80 @@ TEST_F(AssignmentJourney, AnOrganizationAuditorRoleOpensTheSecurityGroupUntilRev
         waitUntil([&] { return frame.status() != EnterpriseShellContextStatus::loading; }, std::chrono::seconds(10));
         EXPECT_FALSE(showsSecurityGroup(frame));
         EXPECT_EQ(auditStatus(), 403);
+    }
+}
+
+TEST_F(AssignmentJourney, OnlyThePlatformAdministratorIsOfferedThePlatformScopeAndItLands) {
+    struct Account {
+        QString email;
+        QString id;
+        bool platform;
+    };
+    const std::vector<Account> accounts{{sandbox::demo::adminEmail, kAdminId, false},
+                                        {QStringLiteral("platform.admin@demo.nuvra.local"), kPlatformAdminId, true}};
+    for (const Account& account : accounts) {
+        SCOPED_TRACE(account.email.toStdString());
+        signInProgram(account.email, account.id);
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        UserSecurityRolesPage* page = openTechnicianRoles(frame);
+        ASSERT_NE(page, nullptr);
+        QString auditor;
+        for (const EnterpriseRoleDTO& role : page->state().roles()) {
+            if (role.code == QLatin1String("SECURITY_AUDITOR")) auditor = role.id;
+        }
+        ASSERT_FALSE(auditor.isEmpty());
+        auto* dialog =
+            new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &frame);
+        dialog->open();
+        ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                              std::chrono::seconds(10)));
+        QStringList offered{"FACILITY", "ORGANIZATION", "UNIT"};
+        if (account.platform) offered << "PLATFORM";
+        EXPECT_EQ(dialog->offeredScopeTypes(), offered);
+        if (account.platform) {
+            // The stand-in takes the platform holding and the list shows it.
+            dialog->state().changeScopeType(QStringLiteral("PLATFORM"));
+            UserAccountLookupItem technician;
+            technician.uuid = kTechnicianId;
+            technician.username = QStringLiteral("lab.technician");
+            dialog->state().addAccount(technician);
+            runTask(dialog->state().bulkAssign());
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    for (const UserRoleAssignmentDTO& a : dialog->state().assignments()) {
+                        if (a.userId == kTechnicianId && a.scopeType == QStringLiteral("PLATFORM")) return true;
+                    }
+                    return false;
+                },
+                std::chrono::seconds(10)));
+            // The dialog as the platform administrator sees it, in both languages and both themes.
+            for (const bool dark : {false, true}) {
+                const design::ControlTheme theme =
+                    dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+                design::setControlThemeSource([theme](const QWidget*) { return theme; });
+                testing::ScreenshotLook look;
+                for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+                    runTask(PlatformLocalizationEngine::setLanguage(language));
+                    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+                    testing::ScreenshotLook::useFontFor(language);
+                    auto* shown = new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"),
+                                                              QStringLiteral("Security Auditor"), &frame);
+                    shown->open();
+                    ASSERT_TRUE(waitUntil([&] { return shown->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                                          std::chrono::seconds(10)));
+                    shown->state().setFormOpen(true);
+                    shown->state().changeScopeType(QStringLiteral("PLATFORM"));
+                    QCoreApplication::processEvents();
+                    testing::saveScreenshot(shown, QStringLiteral("enterprise"),
+                                            QStringLiteral("role_holders_dialog_platform_%1_%2")
+                                                .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+                    shown->close();
+                }
+            }
+            design::setControlThemeSource({});
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        }
+        dialog->close();
     }
 }
 

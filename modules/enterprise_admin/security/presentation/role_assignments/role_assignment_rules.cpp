@@ -96,8 +96,9 @@ BulkRoleAssignmentRequestDTO bulkRequestFor(const QStringList& userIds, const QS
     return request;
 }
 
-bool mayAssignPlatformScope(const QStringList& effectivePermissions) {
-    return effectivePermissions.contains(QStringLiteral("platform.admin"));
+bool mayAssignPlatformScope(const AuthorizationContextDTO& authorization) {
+    return authorization.activeRoleId == QLatin1String("PLATFORM_ADMIN") &&
+           authorization.effectivePermissions.contains(QStringLiteral("*"));
 }
 
 QString avatarLetter(const QString& name, const QString& fallback) { return name.isEmpty() ? fallback : name.left(1).toUpper(); }

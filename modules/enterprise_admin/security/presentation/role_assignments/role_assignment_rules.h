@@ -59,9 +59,10 @@ UserRoleAssignmentDTO assignmentFor(const QString& userId, const EnterpriseRoleD
 BulkRoleAssignmentRequestDTO bulkRequestFor(const QStringList& userIds, const QString& roleId, const QString& scopeType,
                                             const std::optional<QString>& scopeId);
 
-// The platform scope is only offered to a platform administrator by name
-// ("*" does not count).
-bool mayAssignPlatformScope(const QStringList& effectivePermissions);
+// The platform scope is only offered to a platform administrator: the active
+// role "PLATFORM_ADMIN" holding every right ("*"). An organization
+// administrator holds "*" too, within one organization only.
+bool mayAssignPlatformScope(const AuthorizationContextDTO& authorization);
 
 // The letter of a round avatar: the first character of `name`, upper-cased,
 // else `fallback`.

@@ -160,9 +160,17 @@ TEST(RoleChoice, AStaleChoiceMatchesNothingAndPlatformNeedsItsRightByName) {
     EXPECT_EQ(roleWithId(roles, QStringLiteral("r2"))->code, QStringLiteral("B"));
     EXPECT_FALSE(roleWithId(roles, QStringLiteral("gone")).has_value());
     EXPECT_EQ(roleChoiceText(roles[0]), QStringLiteral("Alpha (A)"));
-    EXPECT_TRUE(mayAssignPlatformScope({"security.view", "platform.admin"}));
-    EXPECT_FALSE(mayAssignPlatformScope({"*"}));
-    EXPECT_FALSE(mayAssignPlatformScope({"platform.admin.read"}));
+    const auto platformScope = [](const char* role, QStringList rights) {
+        AuthorizationContextDTO authorization;
+        authorization.activeRoleId = QString::fromLatin1(role);
+        authorization.effectivePermissions = std::move(rights);
+        return mayAssignPlatformScope(authorization);
+    };
+    EXPECT_TRUE(platformScope("PLATFORM_ADMIN", {"*"}));
+    EXPECT_FALSE(platformScope("ORG_ADMIN", {"*"}));
+    EXPECT_FALSE(platformScope("PLATFORM_ADMIN", {"security.view"}));
+    EXPECT_FALSE(platformScope("SECURITY_AUDITOR", {"security.view", "platform.admin"}));
+    EXPECT_FALSE(platformScope("", {"*"}));
     EXPECT_EQ(avatarLetter(QStringLiteral("sara"), QStringLiteral("U")), QStringLiteral("S"));
     EXPECT_EQ(avatarLetter(QString(), QStringLiteral("?")), QStringLiteral("?"));
 }

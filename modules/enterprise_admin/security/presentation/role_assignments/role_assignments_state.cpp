@@ -84,7 +84,7 @@ QString RoleAssignmentsState::effectiveOrganizationName() const {
 
 bool RoleAssignmentsState::mayAssignPlatformScope() const {
     const auto& context = identity_.currentContext();
-    return context && role_assignments::mayAssignPlatformScope(context->authorization.effectivePermissions);
+    return context && role_assignments::mayAssignPlatformScope(context->authorization);
 }
 
 QCoro::Task<> RoleAssignmentsState::loadData() {

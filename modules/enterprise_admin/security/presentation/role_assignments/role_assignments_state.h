@@ -72,7 +72,7 @@ public:
     QString effectiveOrganizationId() const;
     // The organization name the page shows (empty: none fit to show).
     QString effectiveOrganizationName() const;
-    // The platform scope needs the platform administration right by name.
+    // The platform scope is for the platform administrator only.
     bool mayAssignPlatformScope() const;
 
     // A new assignments request (user or role) and, for the page, the roles.

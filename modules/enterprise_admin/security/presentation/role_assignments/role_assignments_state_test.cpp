@@ -44,11 +44,12 @@ protected:
     }
     ~AssignmentsState() override { PlatformIdentityRuntime::resetForTesting(); }
 
-    static void useContext(const QString& organizationId, const Json& permissions) {
-        PlatformIdentityRuntime::instance().updateContextFromMap(
-            Json{{"execution", {{"organization_id", organizationId.toStdString()}}},
-                 {"available_organizations", Json::array({Json{{"id", "org-0"}, {"name", "First"}}})},
-                 {"authorization", {{"effective_permissions", permissions.is_null() ? Json::array() : permissions}}}});
+    static void useContext(const QString& organizationId, const Json& permissions, const char* activeRole = "") {
+        PlatformIdentityRuntime::instance().updateContextFromMap(Json{
+            {"execution", {{"organization_id", organizationId.toStdString()}}},
+            {"available_organizations", Json::array({Json{{"id", "org-0"}, {"name", "First"}}})},
+            {"authorization",
+             {{"active_role_id", activeRole}, {"effective_permissions", permissions.is_null() ? Json::array() : permissions}}}});
     }
 
     std::unique_ptr<RoleAssignmentsState> make(RoleAssignmentsState::Subject subject, const QString& id,
@@ -266,12 +267,14 @@ TEST_F(AssignmentsState, BulkAssignmentAnswers) {
     }
 }
 
-TEST_F(AssignmentsState, PlatformNeedsThePlatformRightByName) {
+TEST_F(AssignmentsState, PlatformIsForThePlatformAdministratorOnly) {
     auto dialog = make(RoleAssignmentsState::Subject::role, QStringLiteral("r1"));
     EXPECT_FALSE(dialog->mayAssignPlatformScope());
-    useContext(QStringLiteral("org-1"), Json::array({"*"}));
+    useContext(QStringLiteral("org-1"), Json::array({"*"}), "ORG_ADMIN");
     EXPECT_FALSE(dialog->mayAssignPlatformScope());
-    useContext(QStringLiteral("org-1"), Json::array({"platform.admin"}));
+    useContext(QStringLiteral("org-1"), Json::array({"platform.admin"}), "SECURITY_AUDITOR");
+    EXPECT_FALSE(dialog->mayAssignPlatformScope());
+    useContext(QStringLiteral("org-1"), Json::array({"*"}), "PLATFORM_ADMIN");
     EXPECT_TRUE(dialog->mayAssignPlatformScope());
 }
 

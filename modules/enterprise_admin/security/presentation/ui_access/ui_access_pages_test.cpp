@@ -18,6 +18,7 @@
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "testing/backend/test_backend.h"
@@ -26,6 +27,8 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -428,6 +431,38 @@ TEST_F(ScriptedPreview, AnotherFacilityClearsAtOnceAndAFailureShowsItsText) {
     ASSERT_TRUE(waitUntil([&] { return page->errorMessage().has_value(); }));
     EXPECT_TRUE(page->errorLabel()->isVisible());
     EXPECT_FALSE(page->errorLabel()->text().isEmpty());
+}
+
+TEST_F(ScriptedPreview, MissingPermissionsShowInTheDangerColoursRequiredOnesNeutral) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const design::ControlTheme theme = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
+        design::setControlThemeSource([theme](const QWidget*) { return theme; });
+        testing::ScreenshotLook look;
+        auto page = makePage();
+        UserUIAccessScreenCard* audit = page->screenCard(QStringLiteral("LAB_AUDIT"));
+        ASSERT_NE(audit, nullptr);
+        QCoreApplication::processEvents();
+        // The middle of a chip's top padding is its fill; its text is drawn in its ink.
+        const auto fillOf = [](QLabel* chip) {
+            const QImage shot = chip->grab().toImage();
+            return shot.pixelColor(int(chip->width() / 2 * shot.devicePixelRatio()), int(2 * shot.devicePixelRatio()));
+        };
+        auto* missing = audit->findChild<QLabel*>(QStringLiteral("ui_access_missing_permission"));
+        auto* required = audit->findChild<QLabel*>(QStringLiteral("ui_access_required_permission"));
+        ASSERT_NE(missing, nullptr);
+        ASSERT_NE(required, nullptr);
+        EXPECT_EQ(missing->text(), QStringLiteral("lab.audit.view"));
+        EXPECT_EQ(fillOf(missing).rgb(), theme.errorContainer->rgb());
+        EXPECT_EQ(missing->palette().color(QPalette::WindowText).rgb(), theme.onErrorContainer->rgb());
+        EXPECT_EQ(fillOf(required).rgb(), theme.surface.rgb());
+        EXPECT_EQ(required->palette().color(QPalette::WindowText).rgb(), theme.textPrimary.rgb());
+        for (QLabel* chip : {missing, required}) EXPECT_TRUE(QFontInfo(chip->font()).fixedPitch());
+        testing::saveScreenshot(
+            audit, QStringLiteral("enterprise"),
+            QStringLiteral("ui_access_preview_card_") + (dark ? QStringLiteral("dark") : QStringLiteral("light")));
+    }
+    design::setControlThemeSource({});
 }
 
 TEST_F(ScriptedPreview, TheErrorStateInBothLanguages) {

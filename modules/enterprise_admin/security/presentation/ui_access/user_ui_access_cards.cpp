@@ -5,13 +5,13 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
-#include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -151,12 +151,33 @@ UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent
 }
 
 QWidget* UserUIAccessScreenCard::chipRow(const QStringList& items, bool danger, QWidget* parent) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    QColor fill = theme.surface;
+    QColor ink = theme.textPrimary;
+    QColor border = theme.border;
+    if (danger) {
+        QColor tint = theme.danger;
+        tint.setAlphaF(0.14);
+        fill = theme.errorContainer.value_or(tint);
+        ink = theme.onErrorContainer.value_or(theme.danger);
+        border = fill;
+    }
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(12);
+    const QString look = QStringLiteral(
+                             "QLabel { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "
+                             "padding: 3px 10px; }")
+                             .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb), border.name(QColor::HexArgb));
     auto* row = new QWidget(parent);
     auto* flow = new design::FlowLayout(row, 6, 6);
     flow->setContentsMargins(0, 0, 0, 0);
     for (const QString& item : items) {
-        auto* chip = new design::NuvraChip(item, design::NuvraChipKind::suggestion, row);
-        chip->setSelected(danger);
+        QLabel* chip = plainLabel(item, row);
+        chip->setObjectName(danger ? QStringLiteral("ui_access_missing_permission")
+                                   : QStringLiteral("ui_access_required_permission"));
+        chip->setFont(mono);
+        chip->setStyleSheet(look);
         flow->addWidget(chip);
     }
     return row;
