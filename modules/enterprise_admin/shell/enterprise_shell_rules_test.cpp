@@ -39,9 +39,25 @@ TEST(EnterpriseNavigationTree, ScreenCodesResolveThroughGroupsAndHiddenEntries) 
     }
     const auto tree = EnterpriseNavigationProvider::buildNavigationTree();
     ASSERT_EQ(tree.size(), 9u);
-    EXPECT_EQ(allTreeCodes().size(), 36);
+    EXPECT_EQ(allTreeCodes().size(), 39);
     EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")),
               QStringLiteral("enterprise_dashboard"));
+}
+
+TEST(EnterpriseNavigationTree, TheFacilitiesGroupOpensTheRegistryOverviewPagesUnderTheRegistryCode) {
+    const auto tree = EnterpriseNavigationProvider::buildNavigationTree();
+    const auto group = std::find_if(tree.begin(), tree.end(),
+                                    [](const EnterpriseNavItem& item) { return item.pageId == u"enterprise.facilities"; });
+    ASSERT_NE(group, tree.end());
+    for (const char* pageId :
+         {"enterprise.facilities.dashboard", "enterprise.facilities.categories", "enterprise.facilities.lifecycle"}) {
+        SCOPED_TRACE(pageId);
+        const auto entry = std::find_if(group->children.begin(), group->children.end(),
+                                        [&](const EnterpriseNavItem& item) { return item.pageId == QLatin1String(pageId); });
+        ASSERT_NE(entry, group->children.end());
+        EXPECT_EQ(entry->screenCode, QStringLiteral("facilities_registry"));
+        EXPECT_TRUE(entry->isVisible());
+    }
 }
 
 TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
