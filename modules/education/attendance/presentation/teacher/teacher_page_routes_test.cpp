@@ -12,6 +12,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "sandbox/education/education_seed.h"
@@ -146,6 +147,19 @@ void expectTheSectionsAbsenceFigures(TeacherLivePage* live) {
     ASSERT_EQ(panel->sortMode(), RosterSortMode::highestAbsence);
     ASSERT_GT(panel->model()->rowCount(), 0);
     EXPECT_EQ(panel->model()->student(0).studentNumber, QStringLiteral("CE3"));
+
+    // The counts line names the rejected check-ins as such.
+    ASSERT_TRUE(live->tally());
+    EXPECT_EQ(
+        live->countsLabel()->text(),
+        EducationText::et(QStringLiteral("edu_live_counts"),
+                          {{QStringLiteral("present"), QString::number(live->tally()->value(QStringLiteral("PRESENT")))},
+                           {QStringLiteral("pending"), QString::number(live->tally()->value(QStringLiteral("PENDING_REVIEW")))},
+                           {QStringLiteral("rejected"), QString::number(live->tally()->value(QStringLiteral("REJECTED")))}}));
+    if (PlatformLocalizationEngine::currentLanguage() == QLatin1String("en")) {
+        EXPECT_TRUE(live->countsLabel()->text().contains(QStringLiteral("Rejected ")));
+        EXPECT_FALSE(live->countsLabel()->text().contains(QStringLiteral("Absent")));
+    }
 }
 
 TEST_F(TeacherPageRoutesStandIn, EachTeacherPageOpensByItsRouteInBothLanguages) {
