@@ -34,9 +34,14 @@ protected:
         return page;
     }
 
-    // The name the details page's form shows, as the administrator reads it.
-    static QString shownName(FacilityDetailsPage* page) {
-        return page != nullptr && page->nameField() != nullptr ? page->nameField()->text() : QString();
+    // The details page shows `facility`: its record, and its name in the form as the administrator reads it.
+    void expectDetailsOf(const nuvra::FacilityDTO& facility) {
+        FacilityDetailsPage* details = loadedDetails();
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(details->facility());
+        EXPECT_EQ(details->facility()->id.toStdString(), facility.id.toStdString());
+        ASSERT_NE(details->nameField(), nullptr);
+        EXPECT_EQ(details->nameField()->text().toStdString(), facility.name.toStdString());
     }
 
     void pressBack() {
@@ -54,11 +59,7 @@ protected:
 };
 
 TEST_F(FacilityDetailsRoad, BackAndForwardThroughUnitsAndThePortalStudioKeepTheOpenedFacility) {
-    startClient();
-    signInAs(QString::fromLatin1(kDemoEmail));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    QPointer<QWidget> frame = openEnterpriseFrame();
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
 
     openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.registry"));
@@ -82,11 +83,8 @@ TEST_F(FacilityDetailsRoad, BackAndForwardThroughUnitsAndThePortalStudioKeepTheO
     rows->scrollTo(cell);
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
 
-    FacilityDetailsPage* details = loadedDetails();
-    ASSERT_NE(details, nullptr);
-    ASSERT_TRUE(details->facility());
-    EXPECT_EQ(details->facility()->id.toStdString(), chosen.id.toStdString());
-    EXPECT_EQ(shownName(details).toStdString(), chosen.name.toStdString());
+    expectDetailsOf(chosen);
+    if (HasFatalFailure()) return;
     screenshot("01_details");
 
     // On to the units from the sidebar, and Back.
@@ -95,11 +93,8 @@ TEST_F(FacilityDetailsRoad, BackAndForwardThroughUnitsAndThePortalStudioKeepTheO
     ASSERT_NE(waitFor<FacilityOrgNodeRegistryScreen>("facilityOrgNodeRegistryScreen"), nullptr);
     pressBack();
     if (HasFatalFailure()) return;
-    details = loadedDetails();
-    ASSERT_NE(details, nullptr);
-    ASSERT_TRUE(details->facility());
-    EXPECT_EQ(details->facility()->id.toStdString(), chosen.id.toStdString());
-    EXPECT_EQ(shownName(details).toStdString(), chosen.name.toStdString());
+    expectDetailsOf(chosen);
+    if (HasFatalFailure()) return;
     screenshot("02_details_after_units");
 
     // The portal studio opens for the facility, Back returns to it, and forward again.
@@ -112,11 +107,8 @@ TEST_F(FacilityDetailsRoad, BackAndForwardThroughUnitsAndThePortalStudioKeepTheO
         EXPECT_EQ(studio->facilityId(), chosen.id);
         pressBack();
         if (HasFatalFailure()) return;
-        details = loadedDetails();
-        ASSERT_NE(details, nullptr);
-        ASSERT_TRUE(details->facility());
-        EXPECT_EQ(details->facility()->id.toStdString(), chosen.id.toStdString());
-        EXPECT_EQ(shownName(details).toStdString(), chosen.name.toStdString());
+        expectDetailsOf(chosen);
+        if (HasFatalFailure()) return;
     }
     screenshot("03_details_after_portal_studio");
 
