@@ -54,11 +54,7 @@ protected:
 };
 
 TEST_F(ApplicationsRoad, TheAdministratorRegistersSuspendsAndIsRefusedUnregisteringAnAssignedApplication) {
-    startClient();
-    signInAs(QString::fromLatin1(kDemoEmail));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    QPointer<QWidget> frame = openEnterpriseFrame();
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
     openFrameEntry(QStringLiteral("enterprise.assets"), QStringLiteral("enterprise.assets.applications"));
     if (HasFatalFailure()) return;

@@ -359,7 +359,9 @@ protected:
         ASSERT_NE(frame, nullptr);
         openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.nodes"));
         if (HasFatalFailure()) return;
-        auto* facility = waitFor<QComboBox>("orgNodeFacilitySelector");
+        QWidget* selector = waitFor("orgNodeFacilitySelector");
+        ASSERT_NE(selector, nullptr);
+        auto* facility = selector->findChild<QComboBox*>();
         ASSERT_NE(facility, nullptr);
         ASSERT_TRUE(
             waitUntil([&] { return facility->findData(QStringLiteral("6f1c2a10-0000-4000-8000-000000000100")) >= 0; }, 10s));

@@ -106,11 +106,7 @@ protected:
 };
 
 TEST_F(OrganizationRoad, TheAdministratorKeepsTheProfileAndSettingsAndOnlyThePlatformAdministratorThePolicies) {
-    startClient();
-    signInAs(QString::fromLatin1(kDemoEmail));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    QPointer<QWidget> frame = openEnterpriseFrame();
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
 
     // The landing dashboard, then the profile from the sidebar.

@@ -284,6 +284,15 @@ protected:
         return frame;
     }
 
+    // A new client signed in as the demo administrator, in the ready enterprise frame.
+    QPointer<QWidget> openEnterpriseFrameAsAdministrator() {
+        startClient();
+        if (HasFatalFailure()) return nullptr;
+        signInAs(QString::fromLatin1(kDemoEmail));
+        if (HasFatalFailure() || !reachHome()) return nullptr;
+        return openEnterpriseFrame();
+    }
+
     // The frame's content shows the page of this id.
     bool frameShows(const QString& pageId) {
         return waitUntil(

@@ -55,13 +55,13 @@ TEST_F(ClaimAndDashboard, DashboardAndTimetableOfTheLinkedStudent) {
     ASSERT_TRUE(first.openSession);
     EXPECT_EQ(first.openSession->id, openSessionId);
     EXPECT_FALSE(dashboard->courses[1].openSession);
-    // Absent from every other lecture: half the four past sessions.
-    EXPECT_EQ(first.totalSessions, 4);
+    // Absent from every other of the first four lectures, present at the fifth.
+    EXPECT_EQ(first.totalSessions, 5);
     EXPECT_EQ(first.absentSessions, 2);
-    EXPECT_DOUBLE_EQ(first.absencePct, 50);
+    EXPECT_DOUBLE_EQ(first.absencePct, 40);
     EXPECT_TRUE(first.isCritical());
-    EXPECT_EQ(first.history.size(), 4);
-    EXPECT_EQ(dashboard->totalSessions, 8);
+    EXPECT_EQ(first.history.size(), 5);
+    EXPECT_EQ(dashboard->totalSessions, 9);
     EXPECT_EQ(dashboard->criticalCourses, 2);
     EXPECT_FALSE(first.instructors.isEmpty());
 

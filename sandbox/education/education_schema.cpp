@@ -2,12 +2,14 @@
 
 #include "sandbox/sandbox_database.h"
 
+#include <QSqlQuery>
+
 namespace nuvra::sandbox::education {
 
 void createEducationTables(SandboxDatabase& db) {
     const char* const tables[] = {
         "CREATE TABLE IF NOT EXISTS edu_terms (id TEXT PRIMARY KEY, facility TEXT NOT NULL, name TEXT, starts_on TEXT, "
-        "ends_on TEXT, is_active INTEGER)",
+        "ends_on TEXT, is_active INTEGER, code TEXT)",
         "CREATE TABLE IF NOT EXISTS edu_courses (id TEXT PRIMARY KEY, facility TEXT NOT NULL, code TEXT, name TEXT)",
         "CREATE TABLE IF NOT EXISTS edu_rooms (id TEXT PRIMARY KEY, facility TEXT NOT NULL, code TEXT, name TEXT, "
         "room_kind TEXT, capacity INTEGER)",
@@ -45,6 +47,9 @@ void createEducationTables(SandboxDatabase& db) {
         "group_code TEXT)",
     };
     for (const char* sql : tables) db.run(QString::fromLatin1(sql));
+    // Terms stored before they had codes get the column.
+    QSqlQuery columns = db.run("SELECT 1 FROM pragma_table_info('edu_terms') WHERE name = 'code'");
+    if (!columns.next()) db.run("ALTER TABLE edu_terms ADD COLUMN code TEXT");
 }
 
 }  // namespace nuvra::sandbox::education

@@ -42,7 +42,8 @@ QString claimCode() {
 }
 
 void seedStructure(SandboxDatabase& db) {
-    db.run("INSERT INTO edu_terms VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1)", {termId, facility});
+    db.run("INSERT INTO edu_terms VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1, ?)",
+           {termId, facility, termCode});
     const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
                                   {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
     for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
@@ -116,6 +117,18 @@ void seedHistory(SandboxDatabase& db, const QDateTime& now) {
             }
         }
     }
+    // A fifth lecture of the first section, attended by all: one lecture
+    // missed in five (20 %) is then a warning, two or more critical.
+    const QString extraId = demoId(3400 + sessionNumber);
+    const QDateTime opened = now.addDays(-35).addSecs(-3600);
+    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, 1, 0, 'THEORY', NULL)",
+           {extraId, sectionIds[0], SandboxDatabase::timestamp(opened), SandboxDatabase::timestamp(opened.addSecs(5400)),
+            QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+            QString::fromLatin1(crypto::privateRandomBytes(32).toBase64())});
+    db.run(
+        "INSERT INTO edu_records SELECT ?, student_id, 'PRESENT', 'qr', 'DEVICE', '', ? FROM edu_enrolments "
+        "WHERE section_id = ?",
+        {extraId, SandboxDatabase::timestamp(opened.addSecs(300)), sectionIds[0]});
 }
 
 void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
@@ -129,6 +142,7 @@ void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
 // The department's claim policy and its groups; added to databases made
 // before they existed as well.
 void seedDepartment(SandboxDatabase& db) {
+    db.run("UPDATE edu_terms SET code = ? WHERE id = ? AND code IS NULL", {termCode, termId});
     db.run(
         "INSERT OR IGNORE INTO edu_departments VALUES (?, ?, 'قسم هندسة الحاسوب', 'CE', 'مؤسسة نوفرا التجريبية', "
         "'REQUIRE_APPROVAL', 1, 1, 1)",

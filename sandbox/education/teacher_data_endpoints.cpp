@@ -5,6 +5,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/personal_schedule.h"
+#include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
 #include "sandbox/sandbox_database.h"
@@ -18,50 +19,14 @@ namespace nuvra::sandbox::education {
 
 namespace {
 
-QString warningLevel(double absencePct, int warningPct, int criticalPct) {
-    if (absencePct >= criticalPct) return QStringLiteral("CRITICAL");
-    if (absencePct >= warningPct) return QStringLiteral("WARNING");
-    return QStringLiteral("NONE");
-}
-
 // The caller's sections with their course, term and department.
 constexpr char kSectionSelect[] =
     "SELECT c.id, c.code, co.code, co.name, t.name, d.name, c.allowed_methods, c.max_session_minutes, "
     "c.absence_warning_pct, c.absence_critical_pct, "
     "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id), "
-    "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id), c.term_id, c.facility "
+    "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id), c.term_id, c.facility, t.code "
     "FROM edu_sections c LEFT JOIN edu_courses co ON co.id = c.course_id LEFT JOIN edu_terms t ON t.id = c.term_id "
     "LEFT JOIN edu_departments d ON d.facility = c.facility ";
-
-// Per student of the section: closed sessions attended (present or excused) and missed.
-struct StudentTally {
-    QString id;
-    QString number;
-    QString name;
-    qint64 present = 0;
-    qint64 excused = 0;
-    qint64 total = 0;
-    qint64 absent() const { return total - present - excused; }
-};
-
-QList<StudentTally> talliesOf(SandboxDatabase& db, const QString& sectionId, const QString& onlyStudent = {}) {
-    QSqlQuery q = db.run(
-        "SELECT st.id, st.student_number, st.full_name, "
-        "(SELECT COUNT(*) FROM edu_sessions s JOIN edu_records r ON r.session_id = s.id AND r.student_id = st.id "
-        " WHERE s.section_id = e.section_id AND s.status = 'CLOSED' AND r.status = 'PRESENT'), "
-        "(SELECT COUNT(*) FROM edu_sessions s JOIN edu_records r ON r.session_id = s.id AND r.student_id = st.id "
-        " WHERE s.section_id = e.section_id AND s.status = 'CLOSED' AND r.status = 'EXCUSED'), "
-        "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = e.section_id AND s.status = 'CLOSED') "
-        "FROM edu_enrolments e JOIN edu_students st ON st.id = e.student_id WHERE e.section_id = ? "
-        "AND (? = '' OR st.id = ?) ORDER BY st.full_name",
-        {sectionId, onlyStudent, onlyStudent});
-    QList<StudentTally> tallies;
-    while (q.next()) {
-        tallies.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
-                        q.value(4).toLongLong(), q.value(5).toLongLong()});
-    }
-    return tallies;
-}
 
 // The section's weekly slots, today's marked, with their rooms' codes.
 Json scheduleSlotsJson(SandboxDatabase& db, const QString& sectionId) {
@@ -113,7 +78,7 @@ Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
                  {"course_code", toStdString(row.value(2).toString())},
                  {"section_code", toStdString(row.value(1).toString())},
                  {"course_name", toStdString(row.value(3).toString())},
-                 {"term", toStdString(row.value(12).toString())},
+                 {"term", toStdString(row.value(14).toString())},
                  {"term_name", toStdString(row.value(4).toString())},
                  {"department_name", toStdString(row.value(5).toString())},
                  {"allowed_methods", methodList(row.value(6).toString())},
@@ -196,7 +161,8 @@ Json sectionHistory(SandboxDatabase& db, const QString& sectionId, const QString
                                  {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
                                  {"course_code", toStdString(q.value(2).toString())},
                                  {"course_name", toStdString(q.value(3).toString())},
-                                 {"term", toStdString(q.value(4).toString())},
+                                 {"term", toStdString(q.value(14).toString())},
+                                 {"term_name", toStdString(q.value(4).toString())},
                                  {"department_name", toStdString(q.value(5).toString())},
                                  {"absence_warning_pct", warningPct},
                                  {"absence_critical_pct", criticalPct}}},
@@ -231,10 +197,10 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
         QStringLiteral("GET"), attendancePath("teacher/alerts/"), scope,
         [&db](const SandboxRequest& request, const Caller& caller, const PathParams&) {
             const QString term = request.queryValue(QStringLiteral("term")).value_or(QString());
-            QSqlQuery q = db.run(QString::fromLatin1(kSectionSelect) +
-                                     QStringLiteral("WHERE c.instructor_user_id = ? AND (? = '' OR c.term_id = ?) "
-                                                    "ORDER BY c.code"),
-                                 {caller.user.id, term, term});
+            QSqlQuery q = db.run(
+                QString::fromLatin1(kSectionSelect) + QStringLiteral("WHERE c.instructor_user_id = ? AND (? = '' OR t.code = ?) "
+                                                                     "ORDER BY c.code"),
+                {caller.user.id, term, term});
             Json alerts = Json::array();
             while (q.next()) {
                 const QString sectionId = q.value(0).toString();

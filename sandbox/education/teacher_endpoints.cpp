@@ -7,12 +7,14 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -126,7 +128,50 @@ Json applyManualMark(SandboxDatabase& db, const SessionRow& session, const Json&
     return Json{{"student_id", toStdString(studentId)}, {"status", toStdString(status)}, {"applied", applied}};
 }
 
+// The facts of the session's lecture: its room, the section's thresholds,
+// and how many windows the lecture has opened so far (sessions of the
+// section opened the same day).
+struct LectureFacts {
+    QString roomCode;
+    int warningPct = 0;
+    int criticalPct = 0;
+    int windowsCount = 1;
+};
+
+LectureFacts lectureFactsOf(SandboxDatabase& db, const SessionRow& session) {
+    QSqlQuery q = db.run(
+        "SELECT r.code, c.absence_warning_pct, c.absence_critical_pct, "
+        "(SELECT COUNT(*) FROM edu_sessions o WHERE o.section_id = s.section_id "
+        " AND substr(o.opened_at, 1, 10) = substr(s.opened_at, 1, 10) AND o.window_number <= s.window_number) "
+        "FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id LEFT JOIN edu_rooms r ON r.id = s.room_id "
+        "WHERE s.id = ?",
+        {session.id});
+    LectureFacts facts;
+    if (!q.next()) return facts;
+    facts.roomCode = q.value(0).toString();
+    facts.warningPct = q.value(1).toInt();
+    facts.criticalPct = q.value(2).toInt();
+    facts.windowsCount = std::max(session.windowNumber, q.value(3).toInt());
+    return facts;
+}
+
+// Students who attended an earlier window of the same lecture.
+QSet<QString> priorWindowAttendees(SandboxDatabase& db, const SessionRow& session) {
+    QSqlQuery q = db.run(
+        "SELECT DISTINCT r.student_id FROM edu_sessions s JOIN edu_sessions o ON o.section_id = s.section_id "
+        "AND o.id <> s.id AND substr(o.opened_at, 1, 10) = substr(s.opened_at, 1, 10) AND o.window_number < s.window_number "
+        "JOIN edu_records r ON r.session_id = o.id AND r.status IN ('PRESENT', 'EXCUSED') WHERE s.id = ?",
+        {session.id});
+    QSet<QString> attendees;
+    while (q.next()) attendees.insert(q.value(0).toString());
+    return attendees;
+}
+
 Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
+    const LectureFacts facts = lectureFactsOf(db, session);
+    const QSet<QString> priorWindow = priorWindowAttendees(db, session);
+    QHash<QString, double> absence;
+    for (const StudentTally& tally : talliesOf(db, session.sectionId)) absence.insert(tally.id, tally.absencePct());
     QSqlQuery q = db.run(
         "SELECT st.id, st.student_number, st.full_name, r.status, r.methods, r.recorded_at FROM edu_enrolments e "
         "JOIN edu_students st ON st.id = e.student_id "
@@ -136,14 +181,19 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
     Json students = Json::array();
     QHash<QString, int> counts;
     while (q.next()) {
+        const QString studentId = q.value(0).toString();
         const QString status = q.value(3).isNull() ? QStringLiteral("ABSENT") : q.value(3).toString();
+        const double absencePct = absence.value(studentId);
         ++counts[status];
-        students.push_back(Json{{"student_id", toStdString(q.value(0).toString())},
+        students.push_back(Json{{"student_id", toStdString(studentId)},
                                 {"student_number", toStdString(q.value(1).toString())},
                                 {"full_name", toStdString(q.value(2).toString())},
                                 {"status", toStdString(status)},
                                 {"methods", methodList(q.value(4).toString())},
                                 {"recorded_at", q.value(5).isNull() ? Json(nullptr) : Json(toStdString(q.value(5).toString()))},
+                                {"absence_pct", absencePct},
+                                {"warning_level", toStdString(warningLevel(absencePct, facts.warningPct, facts.criticalPct))},
+                                {"attended_in_prior_window", priorWindow.contains(studentId)},
                                 {"checked_in_current_window", !q.value(3).isNull()},
                                 {"window_checkins", q.value(3).isNull() ? 0 : 1}});
     }
@@ -159,6 +209,7 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
                                  {"allowed_methods", allowed},
                                  {"is_makeup", session.isMakeup},
                                  {"lecture_type", toStdString(session.lectureType)},
+                                 {"room_code", facts.roomCode.isEmpty() ? Json(nullptr) : Json(toStdString(facts.roomCode))},
                                  {"window_number", session.windowNumber}}},
                 {"summary", Json{{"enrolled", students.size()},
                                  {"present", counts.value(QStringLiteral("PRESENT"))},
@@ -166,7 +217,10 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
                                  {"pending", counts.value(QStringLiteral("PENDING_REVIEW"))},
                                  {"rejected", counts.value(QStringLiteral("REJECTED"))},
                                  {"absent", counts.value(QStringLiteral("ABSENT"))}}},
-                {"students", students}};
+                {"students", students},
+                {"absence_warning_pct", facts.warningPct},
+                {"absence_critical_pct", facts.criticalPct},
+                {"lecture_windows_count", facts.windowsCount}};
 }
 
 }  // namespace

@@ -118,6 +118,41 @@ TEST_F(TeacherEndpoints, SectionsAlertsAndCourseHistoryOfTheInstructor) {
     EXPECT_EQ(single.students.first().studentId, one);
 }
 
+TEST_F(TeacherEndpoints, AnswersCarryTheTermTheSectionThresholdsAndEachStudentsAbsence) {
+    TeacherClient teacher(server, teacherId, port);
+    const QList<att::TeacherSection> sections = runTask(teacher.service->sections());
+    ASSERT_FALSE(sections.isEmpty());
+    for (const att::TeacherSection& section : sections) {
+        EXPECT_EQ(section.term, termCode);
+        EXPECT_EQ(section.termName, QStringLiteral("الفصل الأول 2026"));
+    }
+    // The alerts filter by the term's code, as the teacher shell passes it.
+    EXPECT_FALSE(runTask(teacher.service->alerts(termCode)).isEmpty());
+    EXPECT_TRUE(runTask(teacher.service->alerts(termId)).isEmpty());
+
+    const auto roster = runTask(teacher.service->liveRoster(openSessionId));
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->absenceWarningPct, 15);
+    EXPECT_EQ(roster->absenceCriticalPct, 25);
+    EXPECT_EQ(roster->roomCode, QStringLiteral("H101"));
+    EXPECT_GE(roster->lectureWindowsCount, roster->windowNumber);
+    struct Row {
+        const char* number;
+        double absencePct;
+        const char* level;
+    };
+    // Five closed lectures; a lecture still pending review counts as missed.
+    for (const Row& row : std::vector<Row>{{"CE3", 60, "CRITICAL"}, {"CE2", 40, "CRITICAL"}, {"CE8", 20, "WARNING"}}) {
+        SCOPED_TRACE(row.number);
+        const auto student = std::find_if(roster->students.begin(), roster->students.end(),
+                                          [&](const att::LiveRosterStudent& s) { return s.studentNumber == row.number; });
+        ASSERT_NE(student, roster->students.end());
+        EXPECT_DOUBLE_EQ(student->absencePct, row.absencePct);
+        EXPECT_EQ(student->warningLevel, QString::fromLatin1(row.level));
+        EXPECT_FALSE(student->attendedInPriorWindow);
+    }
+}
+
 TEST_F(TeacherEndpoints, TheTimetableTellsHowTodaysLecturesWent) {
     // A Saturday: section 1 teaches 09:30-11:00, section 3 15:30-17:00; section 1's window opened at 10:00.
     QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-19T12:00:00.000Z"), Qt::ISODateWithMs);

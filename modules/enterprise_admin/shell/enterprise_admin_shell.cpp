@@ -13,6 +13,7 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/navigation/page_route_arguments.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 
@@ -420,7 +421,11 @@ void EnterpriseAdminShell::placeContent() {
         made = EnterpriseShellViews::accessDenied(gate.screenCode, gate.decision, [this] { state_->goHome(); });
         break;
     case EnterpriseGateDecision::Outcome::placeholder: made = EnterpriseShellViews::placeholder(pageId); break;
-    case EnterpriseGateDecision::Outcome::show: made = (*builder)(content_); break;
+    case EnterpriseGateDecision::Outcome::show:
+        // A page rebuilt on Back reads the arguments its history entry keeps.
+        PageRouteArguments::set(content_, state_->activeRouteArgs());
+        made = (*builder)(content_);
+        break;
     }
     if (!made) made = new QWidget;
     made->setProperty("enterprisePageKey", key);

@@ -35,6 +35,11 @@ std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::buildNavigationTree
                entry("enterprise.settings", "eaNavSettings", "settings_outlined", "enterprise_settings")}),
         group("enterprise.facilities", "eaNavFacilitiesGroup", "domain_outlined",
               {entry("enterprise.facilities.registry", "eaNavFacilitiesRegistry", "apartment_outlined", "facilities_registry"),
+               // The registry's overview pages have no screen codes of their own.
+               entry("enterprise.facilities.dashboard", "eaNavFacilityDashboard", "space_dashboard_outlined",
+                     "facilities_registry"),
+               entry("enterprise.facilities.categories", "eaNavFacilityCategories", "category_outlined", "facilities_registry"),
+               entry("enterprise.facilities.lifecycle", "eaNavFacilityLifecycle", "timeline_outlined", "facilities_registry"),
                entry("enterprise.facilities.nodes", "eaNavFacilityNodes", "account_tree_outlined", "facility_nodes"),
                entry("enterprise.facilities.work_groups", "eaNavWorkGroups", "groups_outlined", "facility_work_groups"),
                entry("enterprise.facilities.create", "eaNavCreateFacility", "add_business_outlined", "facility_create"),

@@ -43,9 +43,25 @@ TEST(EnterpriseNavigationTree, ScreenCodesResolveThroughGroupsAndHiddenEntries) 
     EXPECT_EQ(groups, (QStringList{"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security",
                                    "enterprise.assets", "enterprise.infrastructure", "enterprise.studios",
                                    "enterprise.document_registry"}));
-    EXPECT_EQ(allTreeCodes().size(), 31);
+    EXPECT_EQ(allTreeCodes().size(), 34);
     // The organization module's pages are not in the tree.
     EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")), std::nullopt);
+}
+
+TEST(EnterpriseNavigationTree, TheFacilitiesGroupOpensTheRegistryOverviewPagesUnderTheRegistryCode) {
+    const auto tree = EnterpriseNavigationProvider::buildNavigationTree();
+    const auto group = std::find_if(tree.begin(), tree.end(),
+                                    [](const EnterpriseNavItem& item) { return item.pageId == u"enterprise.facilities"; });
+    ASSERT_NE(group, tree.end());
+    for (const char* pageId :
+         {"enterprise.facilities.dashboard", "enterprise.facilities.categories", "enterprise.facilities.lifecycle"}) {
+        SCOPED_TRACE(pageId);
+        const auto entry = std::find_if(group->children.begin(), group->children.end(),
+                                        [&](const EnterpriseNavItem& item) { return item.pageId == QLatin1String(pageId); });
+        ASSERT_NE(entry, group->children.end());
+        EXPECT_EQ(entry->screenCode, QStringLiteral("facilities_registry"));
+        EXPECT_TRUE(entry->isVisible());
+    }
 }
 
 TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {

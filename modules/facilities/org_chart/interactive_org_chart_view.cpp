@@ -1,5 +1,6 @@
 #include "modules/facilities/org_chart/interactive_org_chart_view.h"
 
+#include "modules/facilities/org_chart/org_chart_empty_panel.h"
 #include "modules/facilities/org_chart/org_chart_node_card.h"
 #include "modules/facilities/org_chart/org_chart_overlays.h"
 #include "modules/facilities/services/facility_org_node_registry_ui_service.h"
@@ -46,6 +47,7 @@ InteractiveOrgChartView::InteractiveOrgChartView(FacilityOrgNodeRegistryUiServic
     setFrameShape(QFrame::NoFrame);
     overlays_ = new OrgChartOverlays(
         this, {[this] { zoomIn(); }, [this] { zoomOut(); }, [this] { resetZoom(); }, [this] { fitToScreen(); }});
+    emptyPanel_ = new OrgChartEmptyPanel(this);
     setService(service);
 }
 
@@ -64,8 +66,18 @@ void InteractiveOrgChartView::setFacilityName(const QString& name) {
 
 void InteractiveOrgChartView::rebuildGraph() {
     graph_ = service_ ? buildOrgChartGraph(service_->treeNodes(), service_->facilityId(), facilityName_) : OrgChartGraph{};
+    renderEmptyPanel();
     layoutPending_ = true;
     viewport()->update();
+}
+
+void InteractiveOrgChartView::renderEmptyPanel() {
+    const bool empty = graph_.isEmpty();
+    emptyPanel_->setLoading(empty && service_ && service_->isLoading());
+    emptyPanel_->setGeometry(rect());
+    emptyPanel_->setVisible(empty);
+    if (empty) emptyPanel_->raise();
+    overlays_->setVisible(!empty);
 }
 
 void InteractiveOrgChartView::ensureLayout() {
@@ -201,6 +213,11 @@ void InteractiveOrgChartView::tapCard(const FacilityOrgNodeDTO& node) {
 
 void InteractiveOrgChartView::setActions(Actions actions) {
     actions_ = std::move(actions);
+    if (actions_.add) {
+        emptyPanel_->setAddRoot([add = actions_.add] { add(QString()); });
+    } else {
+        emptyPanel_->setAddRoot({});
+    }
     layoutPending_ = true;
     viewport()->update();
 }
@@ -208,6 +225,7 @@ void InteractiveOrgChartView::setActions(Actions actions) {
 void InteractiveOrgChartView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     overlays_->place();
+    emptyPanel_->setGeometry(rect());
 }
 
 void InteractiveOrgChartView::changeEvent(QEvent* event) {

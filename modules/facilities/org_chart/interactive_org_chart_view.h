@@ -10,6 +10,7 @@
 namespace nuvra {
 
 class FacilityOrgNodeRegistryUiService;
+class OrgChartEmptyPanel;
 class OrgChartOverlays;
 
 // The facility's units as a pannable, zoomable chart under a card for the
@@ -43,6 +44,8 @@ public:
 
     double zoom() const { return transform().m11(); }
     OrgChartOverlays* overlays() const { return overlays_; }
+    // Shown instead of the cards while the facility has no units.
+    OrgChartEmptyPanel* emptyPanel() const { return emptyPanel_; }
     // Zooms by `factor` about the view's centre, within the limits.
     void zoomBy(double factor);
     void resetView();
@@ -63,6 +66,7 @@ protected:
 
 private:
     void rebuildGraph();
+    void renderEmptyPanel();
     void tapAt(const QPoint& viewPosition);
     void tapCard(const FacilityOrgNodeDTO& node);
 
@@ -73,6 +77,7 @@ private:
     bool layoutPending_ = false;
     QPoint pressPosition_;
     OrgChartOverlays* overlays_ = nullptr;
+    OrgChartEmptyPanel* emptyPanel_ = nullptr;
     Actions actions_;
     QString lastTapped_;
 };

@@ -79,6 +79,10 @@ QToolButton* OrgChartOverlays::buildToolbarButton(const QString& icon, const QSt
     return button;
 }
 
+void OrgChartOverlays::setVisible(bool visible) {
+    for (QWidget* overlay : {static_cast<QWidget*>(title_), static_cast<QWidget*>(hint_), toolbar_}) overlay->setVisible(visible);
+}
+
 void OrgChartOverlays::place() {
     const bool rtl = host_->layoutDirection() == Qt::RightToLeft;
     title_->setText(rtl ? QStringLiteral("الهيكل التنظيمي التفاعلي (Interactive Organization Chart)")

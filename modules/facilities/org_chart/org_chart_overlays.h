@@ -23,6 +23,8 @@ public:
 
     // Texts for the host's direction, then the places for its size.
     void place();
+    // Hidden while the chart has no cards to zoom.
+    void setVisible(bool visible);
 
     QLabel* titleChip() const { return title_; }
     QLabel* hint() const { return hint_; }

@@ -34,6 +34,13 @@ FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiServ
     org_node_dialog::fillParentChoice(
         target_, service_ ? parentCandidates(service_->treeNodes(), node_.id) : std::vector<FacilityOrgNodeDTO>{},
         node_.parentId);
+    // A present parent that is no candidate (a team, or a unit outside the
+    // tree) is shown as no choice rather than as the top level, so Move waits
+    // for the user to pick the top level or another unit.
+    if (node_.parentId && !node_.parentId->isEmpty() && target_->findData(*node_.parentId) < 0) {
+        target_->setPlaceholderText(facTr(QStringLiteral("select_target_parent_node")));
+        target_->setCurrentIndex(-1);
+    }
     org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("target_parent_node")), target_);
     error_ = org_node_dialog::addErrorBox(this, layout);
     auto* footer = new QHBoxLayout;
@@ -53,6 +60,7 @@ FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiServ
 }
 
 bool FacilityOrgNodeMoveModal::targetChanged() const {
+    if (target_->currentIndex() < 0) return false;
     return org_node_dialog::chosenParent(target_).value_or(QString()) != node_.parentId.value_or(QString());
 }
 

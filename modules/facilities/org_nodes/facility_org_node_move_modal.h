@@ -19,9 +19,9 @@ class NuvraButton;
 class FacilityOrgNodeRegistryUiService;
 
 // Gives a unit another parent in its facility, or the top level. Move is
-// enabled only once the target differs from the present parent, so a
-// unit whose parent is no candidate is never sent to the top level by a
-// press without a choice.
+// enabled only once a target is chosen that differs from the present
+// parent; a unit whose parent is no candidate opens with no target chosen,
+// so a press without a choice never sends it to the top level.
 class FacilityOrgNodeMoveModal : public QDialog {
     Q_OBJECT
 public:

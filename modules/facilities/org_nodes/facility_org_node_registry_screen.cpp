@@ -11,14 +11,16 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/actions/access_controlled_action.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/facility/nuvra_facility_selector.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,36 +65,48 @@ FacilityOrgNodeRegistryScreen::FacilityOrgNodeRegistryScreen(QString facilityId,
 
 void FacilityOrgNodeRegistryScreen::build() {
     auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
+    auto* headerContent = new QWidget(this);
+    header_ = new QVBoxLayout(headerContent);
+    header_->setContentsMargins(0, 0, 0, 0);
+    titleRow_ = new QHBoxLayout;
+    auto* icon = new design::IconView(headerContent);
+    icon->setIcon(QStringLiteral("account_tree"), 28, design::controlThemeFor(this).primary);
+    titleRow_->addWidget(icon, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    title_ = new QLabel(this);
+    title_ = new QLabel(headerContent);
     title_->setObjectName(QStringLiteral("orgNodeScreenTitle"));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() + 3);
     title_->setFont(titleFont);
-    subtitle_ = new QLabel(this);
+    subtitle_ = new QLabel(headerContent);
     subtitle_->setObjectName(QStringLiteral("orgNodeScreenSubtitle"));
+    subtitle_->setWordWrap(true);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
-    facilityLabel_ = new QLabel(this);
-    facilitySelector_ = new QComboBox(this);
+    titleRow_->addLayout(titles, 1);
+    header_->addLayout(titleRow_);
+    headerControls_ = new QWidget(headerContent);
+    headerControls_->setObjectName(QStringLiteral("orgNodeHeaderControls"));
+    auto* controls = new QHBoxLayout(headerControls_);
+    controls->setContentsMargins(0, 0, 0, 0);
+    facilitySelector_ = new design::NuvraFacilitySelector({}, headerControls_);
     facilitySelector_->setObjectName(QStringLiteral("orgNodeFacilitySelector"));
-    facilitySelector_->setMinimumWidth(240);
-    refreshButton_ = new QToolButton(this);
+    refreshButton_ = new QToolButton(headerControls_);
     refreshButton_->setObjectName(QStringLiteral("facility_node_refresh_button"));
     refreshButton_->setIcon(design::themedIcon(QStringLiteral("refresh"), 20, design::controlThemeFor(this).primary));
-    createButton_ = new design::NuvraButton({.onPressed = [this] { openCreateModal(); }, .icon = QStringLiteral("add")}, this);
+    createButton_ =
+        new design::NuvraButton({.onPressed = [this] { openCreateModal(); }, .icon = QStringLiteral("add")}, headerControls_);
     createButton_->setObjectName(QStringLiteral("facility_node_create_button"));
-    createAction_ =
-        new design::AccessControlledAction(QStringLiteral("facility_nodes"), QStringLiteral("create"), createButton_, this);
-    header->addLayout(titles);
-    header->addStretch(1);
-    header->addWidget(facilityLabel_);
-    header->addWidget(facilitySelector_);
-    header->addWidget(refreshButton_);
-    header->addWidget(createAction_);
-    layout->addLayout(header);
+    createAction_ = new design::AccessControlledAction(QStringLiteral("facility_nodes"), QStringLiteral("create"), createButton_,
+                                                       headerControls_);
+    controls->addWidget(facilitySelector_, 1);
+    controls->addWidget(refreshButton_);
+    controls->addWidget(createAction_);
+    titleRow_->addWidget(headerControls_);
+    headerCard_ = new design::NuvraCard(headerContent, {}, this);
+    headerCard_->setObjectName(QStringLiteral("orgNodeHeaderCard"));
+    layout->addWidget(headerCard_);
 
     facilitiesSpinner_ = new design::NuvraSpinner(32, this);
     layout->addWidget(facilitiesSpinner_, 1, Qt::AlignCenter);
@@ -142,9 +156,6 @@ void FacilityOrgNodeRegistryScreen::build() {
     body->addLayout(views_, 1);
     layout->addWidget(body_, 1);
 
-    connect(facilitySelector_, &QComboBox::activated, this, [this](int index) {
-        selectFacility(facilitySelector_->itemData(index).toString(), facilitySelector_->itemText(index));
-    });
     connect(refreshButton_, &QToolButton::clicked, this,
             [this] { fireAndForget(refresh(), QStringLiteral("org unit refresh")); });
     connect(previousPage_, &QToolButton::clicked, this, [this] {
@@ -162,7 +173,6 @@ void FacilityOrgNodeRegistryScreen::retranslate() {
     title_->setText(facilities::facTr(QStringLiteral("org_nodes_title")));
     setAccessibleName(title_->text());
     subtitle_->setText(facilities::facTr(QStringLiteral("org_nodes_subtitle")));
-    facilityLabel_->setText(facilities::facTr(QStringLiteral("lblFacility")));
     refreshButton_->setToolTip(QStringLiteral("Refresh"));
     refreshButton_->setAccessibleName(refreshButton_->toolTip());
     createButton_->setParams(createButton_->params().copyWith({.label = facilities::facTr(QStringLiteral("btn_create_node"))}));
@@ -171,18 +181,13 @@ void FacilityOrgNodeRegistryScreen::retranslate() {
 }
 
 void FacilityOrgNodeRegistryScreen::renderFacilities() {
-    const QSignalBlocker blocker(facilitySelector_);
-    facilitySelector_->clear();
-    for (const FacilityDTO& facility : facilities_) facilitySelector_->addItem(facility.name, facility.id);
-    if (!selection_.id.isEmpty() && facilitySelector_->findData(selection_.id) < 0) {
-        facilitySelector_->addItem(selection_.name.isEmpty() ? selection_.id : selection_.name, selection_.id);
-    }
-    if (facilitySelector_->count() == 0) {
-        facilitySelector_->addItem(
-            facilities::facTr(loadingFacilities_ ? QStringLiteral("lblLoading") : QStringLiteral("lblSelectFacility")));
-    }
-    facilitySelector_->setCurrentIndex(std::max(0, facilitySelector_->findData(selection_.id)));
-    facilitySelector_->setEnabled(!loadingFacilities_ && !facilities_.empty());
+    design::NuvraFacilitySelectorParams choice;
+    for (const FacilityDTO& facility : facilities_) choice.facilities.push_back({facility.id, facility.name});
+    choice.selectedId = selection_.id;
+    choice.isLoading = loadingFacilities_;
+    choice.onChanged = [this](const design::NuvraFacilityItem& item) { selectFacility(item.id, item.name); };
+    facilitySelector_->setParams(std::move(choice));
+    facilitySelector_->setVisible(!facilities_.empty());
     const bool waiting = selection_.id.isEmpty() && loadingFacilities_;
     facilitiesSpinner_->setVisible(waiting);
     body_->setVisible(!waiting);
@@ -194,9 +199,6 @@ void FacilityOrgNodeRegistryScreen::renderStatus() {
     QString text;
     if (service_->isLoading()) {
         text = facilities::facTr(QStringLiteral("lblLoading"));
-    } else if (!service_->errorMessage() && !service_->facilityId().isEmpty() && service_->treeNodes().empty() &&
-               service_->viewMode() == FacilityOrgNodeViewMode::tree) {
-        text = facilities::facTr(QStringLiteral("lblNoOrgNodes"));
     }
     status_->setText(text);
     status_->setVisible(!text.isEmpty());
@@ -365,6 +367,27 @@ QCoro::Task<> FacilityOrgNodeRegistryScreen::refresh() {
     if (!service) co_return;
     auto nodes = service->loadNodes();
     co_await std::move(nodes);
+}
+
+bool orgNodeHeaderWraps(int headerWidth) { return headerWidth < FacilityOrgNodeRegistryScreen::kHeaderWrapWidth; }
+
+void FacilityOrgNodeRegistryScreen::placeHeaderControls() {
+    const bool wrap = orgNodeHeaderWraps(headerCard_->width());
+    if (wrap == headerWrapped_) return;
+    headerWrapped_ = wrap;
+    titleRow_->removeWidget(headerControls_);
+    header_->removeWidget(headerControls_);
+    if (wrap) {
+        header_->addWidget(headerControls_);
+    } else {
+        titleRow_->addWidget(headerControls_);
+    }
+}
+
+void FacilityOrgNodeRegistryScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The layout has already given the card its new width.
+    placeHeaderControls();
 }
 
 void FacilityOrgNodeRegistryScreen::changeEvent(QEvent* event) {

@@ -11,8 +11,10 @@
 
 #include <vector>
 
-class QComboBox;
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QStackedLayout;
 class QToolButton;
 
@@ -21,6 +23,8 @@ namespace nuvra {
 namespace design {
 class AccessControlledAction;
 class NuvraButton;
+class NuvraCard;
+class NuvraFacilitySelector;
 class NuvraSpinner;
 }  // namespace design
 
@@ -35,6 +39,9 @@ class InteractiveOrgChartView;
 class FacilityOrgNodeRegistryScreen : public QWidget {
     Q_OBJECT
 public:
+    // Below this header width the facility choice and actions go under the title.
+    static constexpr int kHeaderWrapWidth = 760;
+
     // Ids and names may be empty. Without a facility id the runtime
     // context's facility is shown, else the first of the organization's.
     FacilityOrgNodeRegistryScreen(QString facilityId, QString facilityName, QWidget* parent = nullptr);
@@ -48,6 +55,11 @@ public:
 
     FacilityOrgNodeRegistryUiService* service() const { return service_; }
     InteractiveOrgChartView* chart() const { return chart_; }
+    design::NuvraCard* headerCard() const { return headerCard_; }
+    design::NuvraFacilitySelector* facilitySelector() const { return facilitySelector_; }
+    // The facility choice with the refresh and create buttons.
+    QWidget* headerControls() const { return headerControls_; }
+    bool headerWrapped() const { return headerWrapped_; }
     FacilityOrgNodeFilterBar* filterBar() const { return filterBar_; }
     // Present while the table is the view.
     FacilityOrgNodeTableView* tableView() const { return tableView_; }
@@ -75,8 +87,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeHeaderControls();
     void build();
     void retranslate();
     void renderFacilities();
@@ -96,8 +110,12 @@ private:
 
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
-    QLabel* facilityLabel_ = nullptr;
-    QComboBox* facilitySelector_ = nullptr;
+    design::NuvraCard* headerCard_ = nullptr;
+    QVBoxLayout* header_ = nullptr;
+    QHBoxLayout* titleRow_ = nullptr;
+    QWidget* headerControls_ = nullptr;
+    bool headerWrapped_ = false;
+    design::NuvraFacilitySelector* facilitySelector_ = nullptr;
     QToolButton* refreshButton_ = nullptr;
     design::NuvraButton* createButton_ = nullptr;
     design::AccessControlledAction* createAction_ = nullptr;
@@ -115,5 +133,8 @@ private:
     QToolButton* previousPage_ = nullptr;
     QToolButton* nextPage_ = nullptr;
 };
+
+// True when a header this wide puts its controls on a line of their own.
+bool orgNodeHeaderWraps(int headerWidth);
 
 }  // namespace nuvra

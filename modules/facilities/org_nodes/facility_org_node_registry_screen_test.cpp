@@ -2,6 +2,8 @@
 // saves its chart in Arabic and English.
 
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/facility/nuvra_facility_selector.h"
 
 #include "modules/facilities/org_chart/interactive_org_chart_view.h"
 #include "modules/facilities/org_chart/org_chart_node_card.h"
@@ -87,8 +89,11 @@ TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
         ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
         // The name the screen was not given comes from the facility list.
         EXPECT_EQ(screen.selection().name, "Central Laboratory");
-        auto* selector = screen.findChild<QComboBox*>(QStringLiteral("orgNodeFacilitySelector"));
-        ASSERT_NE(selector, nullptr);
+        design::NuvraFacilitySelector* choice = screen.facilitySelector();
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->isVisible());
+        EXPECT_TRUE(screen.headerCard()->isAncestorOf(choice));
+        QComboBox* selector = choice->dropDown();
         EXPECT_EQ(selector->count(), int(screen.facilities().size()));
         EXPECT_EQ(selector->currentData().toString(), sandbox::demo::laboratoryFacilityId);
 
@@ -158,6 +163,37 @@ TEST_F(OrgNodeScreen, WithoutAFacilityTheFirstOneIsChosenAndAnotherCanBePicked) 
     screen.setArguments(sandbox::demo::laboratoryFacilityId, QStringLiteral("Lab"));
     ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.service()->treeNodes().size() == 24; }));
     EXPECT_EQ(screen.chart()->graph().records.value(kFacilityRootId).name, "Lab");
+}
+
+TEST_F(OrgNodeScreen, TheHeaderCardWrapsItsFacilityChoiceAndActionsBelowTheTitleWhenNarrow) {
+    struct Row {
+        const char* language;
+        int width;
+        bool wraps;
+    };
+    for (const Row& row : std::vector<Row>{{"en", 1200, false}, {"en", 700, true}, {"ar", 1200, false}, {"ar", 700, true}}) {
+        SCOPED_TRACE(std::string(row.language) + " " + std::to_string(row.width));
+        useLanguage(QString::fromLatin1(row.language));
+        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
+        screen.resize(row.width, 760);
+        screen.show();
+        ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen.headerWrapped(), row.wraps);
+        EXPECT_EQ(orgNodeHeaderWraps(screen.headerCard()->width()), row.wraps);
+        QWidget* controls = screen.headerControls();
+        auto* title = screen.findChild<QLabel*>(QStringLiteral("orgNodeScreenTitle"));
+        ASSERT_NE(title, nullptr);
+        const QRect titleBox(title->mapTo(screen.headerCard(), QPoint()), title->size());
+        const QRect controlsBox(controls->mapTo(screen.headerCard(), QPoint()), controls->size());
+        if (row.wraps) {
+            EXPECT_GE(controlsBox.top(), titleBox.bottom());
+            EXPECT_LE(controlsBox.width(), screen.headerCard()->width());
+        } else {
+            EXPECT_LT(controlsBox.top(), titleBox.bottom());
+        }
+        EXPECT_TRUE(screen.facilitySelector()->isVisible());
+    }
 }
 
 // The codes of the table's rows as shown.

@@ -153,17 +153,23 @@ TEST_F(OrgNodeDialogs, MoveOffersDescendantsNotItselfAndWaitsForAChange) {
     EXPECT_EQ(dialog.targetChoice()->currentData().toString(), "u1");
     EXPECT_TRUE(dialog.isVisible());
 
-    // A unit whose parent is no candidate starts at the top level and must change first.
+    // A unit whose parent is no candidate shows no target and must be given one first.
     backend.on("POST", kNodeRegistry + "u1/move/").reply(200, envelope(unitJson("u1", "UNIT", "U1")));
     FacilityOrgNodeDTO underTeam = service->treeNodes()[3];
     underTeam.parentId = QStringLiteral("t1");
     FacilityOrgNodeMoveModal second(service.get(), underTeam);
     second.show();
-    EXPECT_EQ(second.targetChoice()->currentData().toString(), "");
-    EXPECT_TRUE(second.moveButton()->isEnabled());  // the top level differs from the team
+    EXPECT_EQ(second.targetChoice()->currentIndex(), -1);
+    EXPECT_NE(second.targetChoice()->currentText(), second.targetChoice()->itemText(0));
+    EXPECT_FALSE(second.moveButton()->isEnabled());
+    press(second.moveButton());
+    EXPECT_TRUE(backend.requestsTo("POST", kNodeRegistry + "u1/move/").empty());
     FacilityOrgNodeDTO top = service->treeNodes()[0];
     FacilityOrgNodeMoveModal third(service.get(), top);
     EXPECT_FALSE(third.moveButton()->isEnabled());
+    // Choosing the top level on purpose is a change from the team.
+    second.targetChoice()->setCurrentIndex(0);
+    ASSERT_TRUE(second.moveButton()->isEnabled());
     press(second.moveButton());
     ASSERT_TRUE(waitUntil([&] { return second.result() == QDialog::Accepted; }));
     EXPECT_EQ(Json::parse(backend.requestsTo("POST", kNodeRegistry + "u1/move/").front().body.toStdString()),

@@ -230,6 +230,12 @@ void CreateFacilityWizardPage::showStep(int step) {
     }
     indicator_->setStep(step_);
     steps_->setCurrentIndex(step_);
+    // The fade is motion: a person who reduced animations sees the step at once.
+    if (controlThemeFor(this).reduceAnimations) {
+        steps_->setGraphicsEffect(nullptr);
+        renderActions();
+        return;
+    }
     auto* fade = new QGraphicsOpacityEffect(steps_);
     steps_->setGraphicsEffect(fade);
     auto* animation = new QPropertyAnimation(fade, "opacity", fade);

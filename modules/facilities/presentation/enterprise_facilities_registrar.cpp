@@ -12,6 +12,7 @@
 #include "modules/facilities/presentation/facility_registry_page.h"
 #include "modules/facilities/presentation/facility_work_launch_policy_page.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/navigation/page_route_arguments.h"
 
 namespace nuvra {
 
@@ -22,10 +23,12 @@ using design::NuvraFacilityPage;
 
 namespace {
 
-// The frame passes no route arguments, so a page reads those of the last
-// navigation, once: a later page cannot act on an earlier facility.
-std::optional<QVariant> takeArguments() {
-    return pageArguments(std::nullopt, FacilitiesFacade::instance().navigationAdapter().takeLastArguments());
+// A page reads the arguments its frame keeps for it in the history, so Back
+// rebuilds it for the same facility; without them those of the last
+// navigation, once, so a later page cannot act on an earlier facility.
+std::optional<QVariant> takeArguments(const QWidget* parent) {
+    const std::optional<QVariant> last = FacilitiesFacade::instance().navigationAdapter().takeLastArguments();
+    return pageArguments(routeArguments(PageRouteArguments::of(parent)), last);
 }
 
 }  // namespace
@@ -51,23 +54,24 @@ void EnterpriseFacilitiesRegistrar::registerPages() {
                        [](QWidget*) -> QWidget* { return new FacilityDashboardPage(); });
     pages.registerPage(QStringLiteral("enterprise.facilities.registry"),
                        [](QWidget*) -> QWidget* { return new FacilityRegistryPage(); });
-    pages.registerPage(QStringLiteral("enterprise.facilities.nodes"), [](QWidget*) -> QWidget* {
-        const NodesArguments arguments = nodesArguments(takeArguments());
+    pages.registerPage(QStringLiteral("enterprise.facilities.nodes"), [](QWidget* parent) -> QWidget* {
+        const NodesArguments arguments = nodesArguments(takeArguments(parent));
         return new FacilityOrgNodeRegistryScreen(arguments.facilityId, arguments.facilityName);
     });
-    pages.registerPage(QStringLiteral("enterprise.facilities.details"),
-                       [](QWidget*) -> QWidget* { return new FacilityDetailsPage(detailsArguments(takeArguments())); });
+    pages.registerPage(QStringLiteral("enterprise.facilities.details"), [](QWidget* parent) -> QWidget* {
+        return new FacilityDetailsPage(detailsArguments(takeArguments(parent)));
+    });
     pages.registerPage(QStringLiteral("enterprise.facilities.create"),
                        [](QWidget*) -> QWidget* { return new CreateFacilityWizardPage(); });
-    pages.registerPage(QStringLiteral("enterprise.facilities.portal_studio"), [](QWidget*) -> QWidget* {
-        return new FacilityPortalStudioEntryPage(portalStudioFacilityId(takeArguments()));
+    pages.registerPage(QStringLiteral("enterprise.facilities.portal_studio"), [](QWidget* parent) -> QWidget* {
+        return new FacilityPortalStudioEntryPage(portalStudioFacilityId(takeArguments(parent)));
     });
     pages.registerPage(QStringLiteral("enterprise.facilities.categories"),
                        [](QWidget*) -> QWidget* { return new FacilityCategoriesPage(); });
     pages.registerPage(QStringLiteral("enterprise.facilities.lifecycle"),
                        [](QWidget*) -> QWidget* { return new FacilityLifecyclePage(); });
-    const auto workLaunch = [](QWidget*) -> QWidget* {
-        return new FacilityWorkLaunchPolicyPage(workLaunchFacilityId(takeArguments()));
+    const auto workLaunch = [](QWidget* parent) -> QWidget* {
+        return new FacilityWorkLaunchPolicyPage(workLaunchFacilityId(takeArguments(parent)));
     };
     pages.registerPage(QStringLiteral("enterprise.facilities.work_launch"), workLaunch);
     pages.registerPage(QStringLiteral("enterprise.facility.applications"), workLaunch);

@@ -31,9 +31,6 @@ using namespace design;
 
 namespace {
 
-const QStringList kStatuses = {QStringLiteral("ACTIVE"), QStringLiteral("INACTIVE"), QStringLiteral("SUSPENDED"),
-                               QStringLiteral("PENDING")};
-
 QLabel* plain(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -250,16 +247,14 @@ void FacilityDetailsPage::renderBasic() {
     if (!type_) return;
     NuvraDropdown<QString>::Params type;
     type.label = facTr(QStringLiteral("lblFacilityType"), QStringLiteral("Facility Type"));
-    for (const FacilityTypeDTO& t : types_) {
-        if (!t.id.isEmpty()) type.options.push_back({t.id, t.name.isEmpty() ? t.id : t.name});
-    }
+    for (const auto& [id, label] : facilityTypeEntries(types_, selectedType_)) type.options.push_back({id, label});
     // A record without a type shows none chosen rather than an invented one.
     if (!selectedType_.isEmpty()) type.value = selectedType_;
     type.onChanged = [this](const QString& value) { selectType(value); };
     type_->setParams(type);
     NuvraDropdown<QString>::Params status;
     status.label = facTr(QStringLiteral("lblFacilityStatus"), QStringLiteral("Facility Status"));
-    for (const QString& s : kStatuses) status.options.push_back({s, s});
+    for (const auto& [code, label] : facilityStatusEntries(selectedStatus_)) status.options.push_back({code, label});
     status.value = selectedStatus_.toUpper();
     status.onChanged = [this](const QString& value) { selectStatus(value); };
     status_->setParams(status);

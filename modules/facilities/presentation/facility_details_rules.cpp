@@ -2,7 +2,46 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace nuvra::facilities {
+
+namespace {
+
+void appendMissing(std::vector<FacilityChoiceEntry>& entries, const QString& value) {
+    if (value.isEmpty()) return;
+    for (const FacilityChoiceEntry& entry : entries) {
+        if (entry.first == value) return;
+    }
+    entries.emplace_back(value, value);
+}
+
+}  // namespace
+
+std::vector<FacilityChoiceEntry> facilityTypeEntries(const std::vector<FacilityTypeDTO>& types, const QString& selected) {
+    std::vector<FacilityChoiceEntry> entries;
+    for (const FacilityTypeDTO& type : types) {
+        if (type.id.isEmpty()) continue;
+        const QString label = type.name.isEmpty() ? type.id : type.name;
+        auto seen = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == type.id; });
+        if (seen != entries.end()) {
+            seen->second = label;
+        } else {
+            entries.emplace_back(type.id, label);
+        }
+    }
+    appendMissing(entries, selected);
+    return entries;
+}
+
+std::vector<FacilityChoiceEntry> facilityStatusEntries(const QString& selected) {
+    std::vector<FacilityChoiceEntry> entries;
+    for (const char* status : {"ACTIVE", "INACTIVE", "SUSPENDED", "PENDING"}) {
+        entries.emplace_back(QString::fromLatin1(status), QString::fromLatin1(status));
+    }
+    appendMissing(entries, selected.toUpper());
+    return entries;
+}
 
 FacilityFormValues FacilityFormValues::of(const FacilityDTO& f) {
     FacilityFormValues values;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "modules/facilities/models/facility_dto.h"
+#include "modules/facilities/models/facility_records.h"
 
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nuvra::facilities {
 
@@ -31,6 +34,16 @@ struct FacilityFormValues {
 // The edits between what the controls showed and what they hold now, with
 // the texts trimmed; an edited address also becomes the location.
 FacilityDTO::Changes facilityFormChanges(const FacilityFormValues& shown, const FacilityFormValues& now);
+
+// One entry of the type or status choice: its value and its label.
+using FacilityChoiceEntry = std::pair<QString, QString>;
+
+// The loaded types once each, a repeated id keeping its first place with the
+// later name; then a selected type the list lacks, labelled by itself.
+std::vector<FacilityChoiceEntry> facilityTypeEntries(const std::vector<FacilityTypeDTO>& types, const QString& selected);
+
+// The four known statuses, then a selected one they lack (in upper case).
+std::vector<FacilityChoiceEntry> facilityStatusEntries(const QString& selected);
 
 // The header's type label; in Arabic, bracketed Latin runs are dropped.
 QString formatFacilityType(const QString& label, bool arabic);

@@ -70,6 +70,36 @@ TEST(FacilityDetailsRules, FillsFromTheRecordWithoutInventingValues) {
     EXPECT_EQ(formatFacilityType(QString(), true), "");
 }
 
+TEST(FacilityDetailsRules, TypeAndStatusChoicesListEachValueOnceAndAnUnlistedOneLast) {
+    using Entries = std::vector<FacilityChoiceEntry>;
+    const std::vector<FacilityTypeDTO> types = {
+        {"HOSPITAL", "Hospital"}, {"", "No id"}, {"LABORATORY", ""}, {"HOSPITAL", "General hospital"}};
+    struct Row {
+        const char* name;
+        QString selected;
+        Entries types;
+    };
+    const Entries listed = {{"HOSPITAL", "General hospital"}, {"LABORATORY", "LABORATORY"}};
+    for (const Row& row : std::vector<Row>{
+             {"a listed type", "LABORATORY", listed},
+             {"no type", "", listed},
+             {"an unlisted type",
+              "CLINIC",
+              {{"HOSPITAL", "General hospital"}, {"LABORATORY", "LABORATORY"}, {"CLINIC", "CLINIC"}}},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(facilityTypeEntries(types, row.selected), row.types);
+    }
+    EXPECT_TRUE(facilityTypeEntries({}, QString()).empty());
+
+    const Entries known = {{"ACTIVE", "ACTIVE"}, {"INACTIVE", "INACTIVE"}, {"SUSPENDED", "SUSPENDED"}, {"PENDING", "PENDING"}};
+    EXPECT_EQ(facilityStatusEntries(QStringLiteral("active")), known);
+    EXPECT_EQ(facilityStatusEntries(QString()), known);
+    Entries archived = known;
+    archived.emplace_back("ARCHIVED", "ARCHIVED");
+    EXPECT_EQ(facilityStatusEntries(QStringLiteral("archived")), archived);
+}
+
 TEST(FacilityDetailsRules, EachSaveSendsOnlyWhatTheUserChanged) {
     const FacilityDTO loaded = record({{"phone", "1"},
                                        {"city", ""},

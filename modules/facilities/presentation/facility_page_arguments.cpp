@@ -29,6 +29,12 @@ std::optional<QString> idOfDetailsOrMap(const QVariant& value) {
 
 }  // namespace
 
+std::optional<QVariant> routeArguments(const std::optional<QVariantMap>& kept) {
+    if (!kept) return std::nullopt;
+    const bool wrapped = kept->size() == 2 && kept->contains(QStringLiteral("roleId")) && kept->contains(QStringLiteral("data"));
+    return wrapped ? kept->value(QStringLiteral("data")) : QVariant(*kept);
+}
+
 std::optional<QVariant> pageArguments(const std::optional<QVariant>& routeArguments,
                                       const std::optional<QVariant>& lastArguments) {
     if (routeArguments && routeArguments->isValid()) return routeArguments;

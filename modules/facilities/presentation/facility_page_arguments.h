@@ -14,6 +14,10 @@ namespace nuvra::facilities {
 std::optional<QVariant> pageArguments(const std::optional<QVariant>& routeArguments,
                                       const std::optional<QVariant>& lastArguments);
 
+// The arguments a frame keeps in its history, as a builder reads them: a
+// bare value the frame wrapped as {"roleId", "data"} is unwrapped again.
+std::optional<QVariant> routeArguments(const std::optional<QVariantMap>& kept);
+
 // The details page: a FacilityDetailsArguments as it is; a map's "id", else
 // "facilityId"; a text as the id; anything else an empty id.
 FacilityDetailsArguments detailsArguments(const std::optional<QVariant>& arguments);

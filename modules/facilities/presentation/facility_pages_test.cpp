@@ -24,6 +24,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/registry/views/registry_empty_state.h"
 #include "platform/registry/views/registry_pagination_bar.h"
@@ -45,6 +46,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -97,6 +100,15 @@ TEST(FacilityPageArguments, EachPageReadsItsOwnShapeOfArguments) {
 
     EXPECT_EQ(pageArguments(bare, details)->toString(), "T");
     EXPECT_EQ(pageArguments(std::nullopt, details)->value<FacilityDetailsArguments>().facilityId, "D");
+
+    // What the frame keeps in its history: maps as they are, a bare text unwrapped again.
+    EXPECT_FALSE(routeArguments(std::nullopt).has_value());
+    EXPECT_EQ(detailsArguments(routeArguments(QVariantMap{{"id", "A"}})).facilityId, "A");
+    const QVariantMap wrapped{{"roleId", "T"}, {"data", "T"}};
+    EXPECT_EQ(workLaunchFacilityId(routeArguments(wrapped)), "T");
+    EXPECT_EQ(portalStudioFacilityId(routeArguments(wrapped)), std::nullopt);
+    const QVariantMap role{{"roleId", "R"}, {"data", "R"}, {"facilityId", "F"}};
+    EXPECT_EQ(portalStudioFacilityId(routeArguments(role)), "F");
 }
 
 TEST(FacilityRegistryRules, ViewOrderingOrganizationStatusAndExport) {
@@ -486,6 +498,29 @@ void pick(QWidget& parent, const char* name, int index) {
     ASSERT_NE(view, nullptr) << name;
     view->comboBox()->setCurrentIndex(index);
     emit view->comboBox()->activated(index);
+}
+
+TEST_F(FacilityPages, TheWizardStepFadesInUnlessAnimationsAreReduced) {
+    useLanguage(QStringLiteral("en"));
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "animated");
+        WizardWindow shown;
+        design::ControlTheme theme = design::ControlTheme::builtInLight();
+        theme.reduceAnimations = reduced;
+        design::setControlThemeOverride(&shown.window, std::make_shared<const design::ControlTheme>(theme));
+        CreateFacilityWizardPage& wizard = *shown.wizard;
+        ASSERT_TRUE(waitUntil([&] { return !wizard.types().isLoading(); }));
+        shown.type("wizardFacilityCode", QStringLiteral("FAC-78"));
+        shown.type("wizardFacilityName", QStringLiteral("East Clinic"));
+        shown.type("wizardFacilityOwner", QStringLiteral("Ministry"));
+        wizard.next();
+        ASSERT_EQ(wizard.currentStep(), 1);
+        auto* fade = wizard.findChild<QPropertyAnimation*>();
+        EXPECT_EQ(fade != nullptr && fade->state() == QAbstractAnimation::Running, !reduced);
+        auto* steps = wizard.findChild<QStackedWidget*>();
+        ASSERT_NE(steps, nullptr);
+        EXPECT_EQ(steps->graphicsEffect() == nullptr, reduced);
+    }
 }
 
 TEST_F(FacilityPages, TheWizardChecksEachBasicFieldAndReviewsTheTypeId) {

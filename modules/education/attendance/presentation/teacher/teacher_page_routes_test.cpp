@@ -1,13 +1,18 @@
 #include "modules/education/attendance/presentation/teacher/teacher_page_routes.h"
 
+#include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "modules/education/attendance/presentation/live_roster_model.h"
 #include "modules/education/attendance/presentation/live_roster_panel.h"
+#include "modules/education/attendance/presentation/roster_view_toolbar.h"
 #include "modules/education/attendance/presentation/teacher/teacher_course_history_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "sandbox/education/education_seed.h"
@@ -16,6 +21,7 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
+#include <QLabel>
 #include <QUrl>
 
 namespace nuvra::attendance {
@@ -108,6 +114,54 @@ protected:
     QPointer<QWidget> pushed;
 };
 
+// The demo section's thresholds (15 % and 25 %) and absences as the live
+// page shows them: CE3 missed three of five lectures, CE8 one.
+void expectTheSectionsAbsenceFigures(TeacherLivePage* live) {
+    LiveRosterPanel* panel = live->rosterPanel();
+    const QString thresholds =
+        EducationText::et(QStringLiteral("edu_roster_thresholds"),
+                          {{QStringLiteral("warn"), QStringLiteral("15")}, {QStringLiteral("crit"), QStringLiteral("25")}});
+    bool thresholdsShown = false;
+    for (QLabel* label : panel->findChildren<QLabel*>()) thresholdsShown |= label->isVisible() && label->text() == thresholds;
+    EXPECT_TRUE(thresholdsShown) << thresholds.toStdString();
+    const auto badgeOf = [&](const char* number) -> std::optional<RosterBadge> {
+        for (int row = 0; row < panel->model()->rowCount(); ++row) {
+            const LiveRosterStudent& student = panel->model()->student(row);
+            if (student.studentNumber == QLatin1String(number)) return absenceBadge(student, std::nullopt);
+        }
+        return std::nullopt;
+    };
+    const std::optional<RosterBadge> critical = badgeOf("CE3");
+    ASSERT_TRUE(critical);
+    EXPECT_EQ(critical->code, QStringLiteral("DANGER"));
+    EXPECT_EQ(critical->text, QStringLiteral("60.0%"));
+    const std::optional<RosterBadge> warning = badgeOf("CE8");
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->code, QStringLiteral("WARNING"));
+    EXPECT_EQ(warning->text, QStringLiteral("20.0%"));
+
+    // "Most absent" puts the one who missed most first.
+    design::NuvraChip* mostAbsent = panel->toolbar()->sortChips().value(2);
+    ASSERT_NE(mostAbsent, nullptr);
+    mostAbsent->click();
+    ASSERT_EQ(panel->sortMode(), RosterSortMode::highestAbsence);
+    ASSERT_GT(panel->model()->rowCount(), 0);
+    EXPECT_EQ(panel->model()->student(0).studentNumber, QStringLiteral("CE3"));
+
+    // The counts line names the rejected check-ins as such.
+    ASSERT_TRUE(live->tally());
+    EXPECT_EQ(
+        live->countsLabel()->text(),
+        EducationText::et(QStringLiteral("edu_live_counts"),
+                          {{QStringLiteral("present"), QString::number(live->tally()->value(QStringLiteral("PRESENT")))},
+                           {QStringLiteral("pending"), QString::number(live->tally()->value(QStringLiteral("PENDING_REVIEW")))},
+                           {QStringLiteral("rejected"), QString::number(live->tally()->value(QStringLiteral("REJECTED")))}}));
+    if (PlatformLocalizationEngine::currentLanguage() == QLatin1String("en")) {
+        EXPECT_TRUE(live->countsLabel()->text().contains(QStringLiteral("Rejected ")));
+        EXPECT_FALSE(live->countsLabel()->text().contains(QStringLiteral("Absent")));
+    }
+}
+
 TEST_F(TeacherPageRoutesStandIn, EachTeacherPageOpensByItsRouteInBothLanguages) {
     nuvra::testing::ScreenshotLook look;
     const CourseHistory history = runTask(runtime->service.courseHistory(demo::sectionIds[0]));
@@ -129,6 +183,7 @@ TEST_F(TeacherPageRoutesStandIn, EachTeacherPageOpensByItsRouteInBothLanguages) 
         EXPECT_TRUE(live->isKitMode());
         EXPECT_FALSE(live->roster()->students.isEmpty());
         EXPECT_TRUE(live->rosterPanel()->isVisible());
+        expectTheSectionsAbsenceFigures(live);
         shoot(QStringLiteral("teacher_live_") + language);
         live->setProjector(true);
         shoot(QStringLiteral("teacher_live_projector_") + language);

@@ -181,6 +181,19 @@ TEST_F(TeacherShellTest, FilterOptionsComeFromTheLoadedSections) {
     ASSERT_EQ(shell->filterOptions().terms.size(), 1);
     EXPECT_TRUE(
         shell->filterOptions().terms[0].label.endsWith(QStringLiteral(" (") + shell->filterOptions().terms[0].code + ")"));
+    // The term is offered by its name and code, never by its record id.
+    EXPECT_EQ(shell->filterOptions().terms[0].code, demo::termCode);
+    EXPECT_FALSE(shell->filterOptions().terms[0].label.contains(demo::termId));
+    {
+        auto* page = pageOf<TeacherSessionsPage>(shell);
+        ASSERT_NE(page, nullptr);
+        const QList<QLabel*> headers = page->findChildren<QLabel*>(QStringLiteral("section_header"));
+        ASSERT_FALSE(headers.isEmpty());
+        for (QLabel* header : headers) {
+            EXPECT_TRUE(header->text().endsWith(QStringLiteral(" · ") + demo::termCode)) << header->text().toStdString();
+            EXPECT_FALSE(header->text().contains(demo::termId));
+        }
+    }
     EXPECT_LE(shell->filterOptions().departments.size(), 1);
     EXPECT_EQ(shownChild<QWidget>(*shell->topBar(), "department_filter"), nullptr);
     EXPECT_NE(shownChild<QWidget>(*shell->topBar(), "term_filter"), nullptr);
