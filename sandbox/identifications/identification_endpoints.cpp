@@ -212,47 +212,46 @@ private:
         addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
     }
 
-    // A sample label carries the sample's barcode as its token.
-    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+    // The first record of `collection` in the tenant whose `path` holds the token.
+    std::optional<ResourceRow> labelledRecord(const char* collection, const char* path, const QString& token,
+                                              const QString& tenant) const {
         ListQuery query;
-        query.collection = QString::fromLatin1(laboratory::kSamples);
+        query.collection = QString::fromLatin1(collection);
         query.scope.tenant = tenant;
-        query.conditions.push_back({QStringLiteral("$.barcode"), token});
+        query.conditions.push_back({QString::fromLatin1(path), token});
         query.limit = 1;
         const ListResult found = server_.resources().list(query);
         if (found.rows.empty()) return std::nullopt;
-        const Json& sample = found.rows.front().document;
-        const std::string uuid = sample.value("uuid", toStdString(found.rows.front().id));
+        return found.rows.front();
+    }
+
+    static Json entityAnswer(const QString& token, const std::string& type, const std::string& uuid, const Json& code,
+                             const Json& status) {
         return Json{{"resolved_kind", "ENTITY"},
                     {"token", toStdString(token)},
-                    {"navigation_key", "laboratory.sample.view"},
-                    {"entity_type_code", "laboratory.sample"},
+                    {"navigation_key", type + ".view"},
+                    {"entity_type_code", type},
                     {"entity_uuid", uuid},
-                    {"display_code", toStdString(token)},
-                    {"authorization_capability", "laboratory.sample.view"},
-                    {"status", sample.value("status", "")},
+                    {"display_code", code},
+                    {"authorization_capability", type + ".view"},
+                    {"status", status},
                     {"display_projection", Json::object()}};
+    }
+
+    // A sample label carries the sample's barcode as its token.
+    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+        const auto row = labelledRecord(laboratory::kSamples, "$.barcode", token, tenant);
+        if (!row) return std::nullopt;
+        return entityAnswer(token, "laboratory.sample", row->document.value("uuid", toStdString(row->id)), toStdString(token),
+                            row->document.value("status", ""));
     }
 
     // A request's official document and label carry the request's print token.
     std::optional<Json> requestLabelled(const QString& token, const QString& tenant) const {
-        ListQuery query;
-        query.collection = QString::fromLatin1(laboratory::kRequests);
-        query.scope.tenant = tenant;
-        query.conditions.push_back({QStringLiteral("$.print_token"), token});
-        query.limit = 1;
-        const ListResult found = server_.resources().list(query);
-        if (found.rows.empty()) return std::nullopt;
-        const Json& request = found.rows.front().document;
-        return Json{{"resolved_kind", "ENTITY"},
-                    {"token", toStdString(token)},
-                    {"navigation_key", "laboratory.request.view"},
-                    {"entity_type_code", "laboratory.request"},
-                    {"entity_uuid", toStdString(found.rows.front().id)},
-                    {"display_code", request.value("request_number", "")},
-                    {"authorization_capability", "laboratory.request.view"},
-                    {"status", request.value("intake_status", "")},
-                    {"display_projection", Json::object()}};
+        const auto row = labelledRecord(laboratory::kRequests, "$.print_token", token, tenant);
+        if (!row) return std::nullopt;
+        return entityAnswer(token, "laboratory.request", toStdString(row->id), row->document.value("request_number", ""),
+                            row->document.value("intake_status", ""));
     }
 
     // Labels are printed for registered tokens, sample barcodes and request print tokens.
