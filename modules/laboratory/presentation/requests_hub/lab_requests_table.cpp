@@ -140,6 +140,9 @@ QList<Column> columns(const QList<LaboratoryRequestDTO>& rows) {
                 .width();
         },
         0);
+    fitToContent(
+        all[5], rows, [](const LaboratoryRequestDTO& r) { return advanceOf(r.createdAt.section(QLatin1Char('T'), 0, 0), 400); },
+        advanceOf(QStringLiteral("0000-00-00"), 400));
     return all;
 }
 
