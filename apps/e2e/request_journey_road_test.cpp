@@ -54,6 +54,36 @@ protected:
         }
     }
 
+    // Scans `code` into the search box `searchName` through the scanner's typed entry.
+    void scanInto(const char* searchName, const QString& code) {
+        QWidget* search = waitFor(searchName);
+        ASSERT_NE(search, nullptr) << searchName;
+        auto* scan = search->findChild<QAbstractButton*>(QStringLiteral("nuvra_search_box_scan"));
+        ASSERT_NE(scan, nullptr);
+        scan->click();
+        QWidget* manual = waitAnywhere("idv_scanner_manual");
+        ASSERT_NE(manual, nullptr) << "the scanner opens";
+        type(manual, code);
+        auto* submit = waitAnywhere<QAbstractButton>("idv_scanner_manual_submit");
+        ASSERT_NE(submit, nullptr);
+        submit->click();
+    }
+
+    QString searchText(const char* searchName) {
+        QWidget* search = waitFor(searchName);
+        auto* edit = search ? search->findChild<QLineEdit*>(QStringLiteral("nuvra_search_box_input")) : nullptr;
+        return edit ? edit->text() : QString();
+    }
+
+    // The rows the worklist's table shows.
+    int worklistRows() {
+        QWidget* table = waitFor("lab.execution.table", 100ms);
+        if (table == nullptr) return 0;
+        for (QTableView* view : table->findChildren<QTableView*>())
+            if (view->isVisible() && view->model()) return view->model()->rowCount();
+        return 0;
+    }
+
     void replaceText(const char* field, const char* text) {
         QWidget* box = waitFor(field);
         ASSERT_NE(box, nullptr) << field;
@@ -159,6 +189,24 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     openRequestsHub();
     if (HasFatalFailure()) return;
     settledScreenshot("journey_06_hub_ar");
+
+    // The worklist searched by scanning: a request label gives the request's number, which
+    // names no test yet; a sample label gives its barcode and the test run on that sample.
+    auto* worklist = waitFor<QAbstractButton>("labNavItem:lab.execution");
+    ASSERT_NE(worklist, nullptr);
+    worklist->click();
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.execution")));
+    scanInto("lab.execution.search", QStringLiteral("IDV-REQ-H007"));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(waitUntil([&] { return searchText("lab.execution.search") == QLatin1String("LAB-2026-0107"); }, 15s))
+        << searchText("lab.execution.search").toStdString();
+    EXPECT_NE(waitFor("lab.execution.empty", 15s), nullptr) << "the submitted request has no tests yet";
+    scanInto("lab.execution.search", QStringLiteral("LAB-2026-0005-S02"));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(waitUntil([&] { return searchText("lab.execution.search") == QLatin1String("LAB-2026-0005-S02"); }, 15s))
+        << searchText("lab.execution.search").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return worklistRows() == 1; }, 15s)) << worklistRows();
+    settledScreenshot("journey_06b_worklist_scanned_ar");
 
     // The same screens in English.
     ASSERT_TRUE(chooseLanguage("en", "labUserMenu"));
