@@ -85,6 +85,14 @@ protected:
         return found;
     }
 
+    // The hub's new request form.
+    void openRequestForm() {
+        auto* create = waitFor<QAbstractButton>("lab.requests.create");
+        ASSERT_NE(create, nullptr);
+        create->click();
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.requests.create")));
+    }
+
     // An outside customer, added by its typed name.
     void chooseExternalCustomer(const QString& customer) {
         QWidget* requester = waitFor("labRequestRequesterSection");

@@ -131,10 +131,8 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     if (HasFatalFailure()) return;
 
     // Created with a site visit, a contact, the slump test and the customer's letter.
-    auto* create = waitFor<QAbstractButton>("lab.requests.create");
-    ASSERT_NE(create, nullptr);
-    create->click();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.requests.create")));
+    openRequestForm();
+    if (HasFatalFailure()) return;
     chooseExternalCustomer(QString::fromLatin1(kCustomer));
     if (HasFatalFailure()) return;
     type(waitFor("labField:lbl_reference_project"), QString::fromLatin1(kProject));

@@ -25,10 +25,8 @@ TEST_F(RequestRoad, TheAdministratorCreatesAcceptsPrintsAndDeletesAndTheTechnici
     screenshot("request_01_hub");
 
     // A new request for an outside customer with the slump test.
-    auto* create = waitFor<QAbstractButton>("lab.requests.create");
-    ASSERT_NE(create, nullptr);
-    create->click();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.requests.create")));
+    openRequestForm();
+    if (HasFatalFailure()) return;
     chooseExternalCustomer(QString::fromLatin1(kCustomer));
     if (HasFatalFailure()) return;
     type(waitFor("labField:lbl_reference_project"), QString::fromLatin1(kProject));
