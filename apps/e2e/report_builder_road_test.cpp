@@ -4,7 +4,7 @@
 // does not offer refused, a valid one published as the next version and then
 // downloaded.
 
-#include "apps/e2e/road_fixture.h"
+#include "apps/e2e/laboratory_road_fixture.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_card_delegate.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_list_model.h"
 
@@ -19,35 +19,8 @@ using namespace nuvra::e2e;
 using nuvra::lab::report_builder::PlaceholderCardDelegate;
 using nuvra::lab::report_builder::PlaceholderListModel;
 
-class ReportBuilderRoad : public RoadFixture {
+class ReportBuilderRoad : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        useArtifacts("laboratory/e2e");
-        ASSERT_TRUE(output.isValid());
-    }
-
-    // The file dialog the window shows, answered with `path`.
-    void answerFileDialog(const QString& path) {
-        QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                // A dialog without a parent window is a top-level window of its own.
-                for (QWidget* window : QApplication::topLevelWidgets()) {
-                    if (auto* own = qobject_cast<QFileDialog*>(window); own && own->isVisible()) dialog = own;
-                    for (auto* candidate : window->findChildren<QFileDialog*>())
-                        if (candidate->isVisible()) dialog = candidate;
-                }
-                return dialog != nullptr;
-            },
-            10s))
-            << "a file dialog opens";
-        dialog->selectFile(path);
-        // Accepting is the dialog's own slot; it is protected, so it is invoked.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    }
-
     QString visibleLabel(const char* name) {
         auto* label = waitFor<QLabel>(name, 10s);
         return label ? label->text() : QString();
@@ -74,8 +47,6 @@ protected:
             ASSERT_NE(waitFor("reportBuilderValidation", 15s), nullptr);
         }
     }
-
-    QTemporaryDir output;
 };
 
 // Run in a process of its own (see CMakeLists.txt).

@@ -5,6 +5,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/identifications/document_token_signer.h"
 #include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
@@ -134,6 +135,7 @@ public:
                                         {"display_projection", Json::object()}});
         }
         if (std::optional<Json> sample = sampleLabelled(token, caller.tenant)) return HttpReply::envelope(*sample);
+        if (std::optional<Json> request = requestLabelled(token, caller.tenant)) return HttpReply::envelope(*request);
         std::optional<Json> document = verification(token, caller.tenant);
         if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
         Json answer{{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", toStdString(token)}};
@@ -173,11 +175,11 @@ private:
             "tenant TEXT, template_code TEXT, body TEXT, requested_at TEXT)");
     }
 
-    void addEntity(const QString& token, const QString& tenant, const QString& type, const QString& code) {
+    void addEntity(const QString& token, const QString& tenant, const QString& type, const QString& uuid, const QString& code) {
         server_.database().run(
             "INSERT OR IGNORE INTO idv_tokens (token, tenant, entity_type, entity_uuid, display_code, navigation_key, "
             "capability, status) VALUES (?, ?, ?, ?, ?, ?, ?, 'ACTIVE')",
-            {token, tenant, type, QUuid::createUuid().toString(QUuid::WithoutBraces), code, type + ".view", type + ".view"});
+            {token, tenant, type, uuid, code, type + ".view", type + ".view"});
     }
 
     QString addDocument(const QString& tenant, const QString& number, int version, const QString& status,
@@ -194,14 +196,15 @@ private:
     void seed() {
         QSqlQuery seeded = server_.database().run("SELECT COUNT(*) FROM idv_documents");
         if (seeded.next() && seeded.value(0).toInt() > 0) return;
+        // Labels of demo records: two register samples and the request waiting for intake.
         addEntity(QStringLiteral("IDV-SMP-7Q2K9M4X"), demo::tenantId, QStringLiteral("laboratory.sample"),
-                  QStringLiteral("SMP-2026-0001"));
+                  QStringLiteral("6f1c2a10-0000-4000-8000-000000006100"), QStringLiteral("LAB-2026-0003-R01"));
         addEntity(QStringLiteral("IDV-SMP-3H8W1C6R"), demo::tenantId, QStringLiteral("laboratory.sample"),
-                  QStringLiteral("SMP-2026-0002"));
+                  QStringLiteral("6f1c2a10-0000-4000-8000-000000006101"), QStringLiteral("LAB-2026-0004-R02"));
         addEntity(QStringLiteral("IDV-REQ-5T9B2N7D"), demo::tenantId, QStringLiteral("laboratory.request"),
-                  QStringLiteral("REQ-2026-0001"));
+                  QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002"), QStringLiteral("LAB-2026-0002"));
         addEntity(QStringLiteral("IDV-SMP-FOREIGN1"), kOtherTenant, QStringLiteral("laboratory.sample"),
-                  QStringLiteral("SMP-9999-0001"));
+                  QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("SMP-9999-0001"));
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0001"), 1, QStringLiteral("VALID"), {});
         addDocument(demo::tenantId, QStringLiteral("OFF-2026-0002"), 1, QStringLiteral("REVOKED"), {});
         const QString replacement = addDocument(demo::tenantId, QStringLiteral("OFF-2026-0003"), 2, QStringLiteral("VALID"), {});
@@ -209,31 +212,53 @@ private:
         addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
     }
 
-    // A sample label carries the sample's barcode as its token.
-    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+    // The first record of `collection` in the tenant whose `path` holds the token.
+    std::optional<ResourceRow> labelledRecord(const char* collection, const char* path, const QString& token,
+                                              const QString& tenant) const {
         ListQuery query;
-        query.collection = QString::fromLatin1(laboratory::kSamples);
+        query.collection = QString::fromLatin1(collection);
         query.scope.tenant = tenant;
-        query.conditions.push_back({QStringLiteral("$.barcode"), token});
+        query.conditions.push_back({QString::fromLatin1(path), token});
         query.limit = 1;
         const ListResult found = server_.resources().list(query);
         if (found.rows.empty()) return std::nullopt;
-        const Json& sample = found.rows.front().document;
-        const std::string uuid = sample.value("uuid", toStdString(found.rows.front().id));
+        return found.rows.front();
+    }
+
+    static Json entityAnswer(const QString& token, const std::string& type, const std::string& uuid, const Json& code,
+                             const Json& status) {
         return Json{{"resolved_kind", "ENTITY"},
                     {"token", toStdString(token)},
-                    {"navigation_key", "laboratory.sample.view"},
-                    {"entity_type_code", "laboratory.sample"},
+                    {"navigation_key", type + ".view"},
+                    {"entity_type_code", type},
                     {"entity_uuid", uuid},
-                    {"display_code", toStdString(token)},
-                    {"authorization_capability", "laboratory.sample.view"},
-                    {"status", sample.value("status", "")},
+                    {"display_code", code},
+                    {"authorization_capability", type + ".view"},
+                    {"status", status},
                     {"display_projection", Json::object()}};
     }
 
+    // A sample label carries the sample's barcode as its token.
+    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+        const auto row = labelledRecord(laboratory::kSamples, "$.barcode", token, tenant);
+        if (!row) return std::nullopt;
+        return entityAnswer(token, "laboratory.sample", row->document.value("uuid", toStdString(row->id)), toStdString(token),
+                            row->document.value("status", ""));
+    }
+
+    // A request's official document and label carry the request's print token.
+    std::optional<Json> requestLabelled(const QString& token, const QString& tenant) const {
+        const auto row = labelledRecord(laboratory::kRequests, "$.print_token", token, tenant);
+        if (!row) return std::nullopt;
+        return entityAnswer(token, "laboratory.request", toStdString(row->id), row->document.value("request_number", ""),
+                            row->document.value("intake_status", ""));
+    }
+
+    // Labels are printed for registered tokens, sample barcodes and request print tokens.
     bool tokenInTenant(const QString& token, const QString& tenant) const {
         QSqlQuery q = server_.database().run("SELECT 1 FROM idv_tokens WHERE token = ? AND tenant = ?", {token, tenant});
         if (q.next()) return true;
+        if (sampleLabelled(token, tenant) || requestLabelled(token, tenant)) return true;
         return verification(token, tenant).has_value();
     }
 

@@ -50,7 +50,8 @@ TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant
     const HttpResult sample = client.get(kBase + QStringLiteral("resolve/IDV-SMP-7Q2K9M4X/"));
     ASSERT_EQ(sample.status, 200);
     EXPECT_EQ(sample.json()["data"]["entity_type_code"], "laboratory.sample");
-    EXPECT_EQ(sample.json()["data"]["display_code"], "SMP-2026-0001");
+    EXPECT_EQ(sample.json()["data"]["display_code"], "LAB-2026-0003-R01");
+    EXPECT_EQ(sample.json()["data"]["entity_uuid"], "6f1c2a10-0000-4000-8000-000000006100");
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/IDV-SMP-FOREIGN1/")).status, 404);
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/NOPE/")).status, 404);
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/") + documentToken("OFF-9999-0001") + "/").status, 404);

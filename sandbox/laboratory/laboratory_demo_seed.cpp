@@ -199,6 +199,7 @@ Json hubRequestOf(int n, const QDateTime& now) {
                  {"collection_visits", Json::array()},
                  {"collection_tasks", Json::array()},
                  {"attachments", Json::array()},
+                 {"print_token", QStringLiteral("IDV-REQ-H%1").arg(n, 3, 10, QLatin1Char('0')).toStdString()},
                  {"created_at", created.toUTC().toString(Qt::ISODate).toStdString()}};
     if (n % 4 == 1) request["incoming_reference_number"] = "REF-" + std::to_string(300 + n);
     return request;

@@ -6,6 +6,9 @@
 #include "sandbox/laboratory/laboratory_catalog_endpoints.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
+#include "sandbox/laboratory/laboratory_request_items.h"
+#include "sandbox/laboratory/laboratory_request_numbers.h"
+#include "sandbox/laboratory/laboratory_request_rules.h"
 #include "sandbox/laboratory/laboratory_result_endpoints.h"
 #include "sandbox/laboratory/laboratory_sample_endpoints.h"
 #include "sandbox/laboratory/laboratory_visit_scheduling.h"
@@ -187,13 +190,13 @@ public:
         document.erase("collection_visit");
         const QString id = newUuid();
         document["id"] = toStdString(id);
-        document["request_number"] = toStdString(nextNumber());
+        document["request_number"] = toStdString(laboratory::nextRequestNumber(server_));
         document["tenant_id"] = toStdString(caller.tenant.isEmpty() ? demo::tenantId : caller.tenant);
         document["requester_user_id"] = toStdString(caller.user.id);
         document["requester_user_name"] = toStdString(caller.user.displayName);
         document["intake_status"] = toStdString(intake);
         document["processing_status"] = "NOT_RECEIVED";
-        document["items"] = itemsOf(body, id);
+        document["items"] = laboratory::requestItemsOf(server_, caller, body, id);
         document["tests"] = Json::array();
         document["collection_visits"] = Json::array();
         document["collection_tasks"] = Json::array();
@@ -204,25 +207,93 @@ public:
         if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
             document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
         }
+        if (intake == QLatin1String("APPROVED")) document["tests"] = testsOf(document);
         insertRequest(caller, facility, document);
         return HttpReply::envelope(document, 201);
     }
 
+    // The record names its facility, so an edit sent with the tenant header alone
+    // still finds it; a facility named in the header or body must be the record's.
     HttpReply update(const SandboxRequest& request, const Caller& caller, const QString& id) const {
-        requireRight(caller, caller.facility, "laboratory.request.update");
         const Json body = request.jsonObjectBody();
-        facilityOf(request, caller, body);
-        const ResourceRow row = requestRow(caller, caller.facility, id);
-        static const QStringList editable{"customer_organization_uuid", "customer_facility_uuid", "customer_organization_name",
-                                          "customer_facility_name",     "project_name",           "project_part_code",
-                                          "dynamic_form_data",          "sample_delivery_mode",   "intake_status"};
-        Json document = row.document;
-        for (const QString& key : editable) {
-            if (const Json* value = findMember(body, toStdString(key))) document[toStdString(key)] = *value;
+        const auto found = server_.resources().find(QLatin1String(kRequests), id,
+                                                    ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+        if (!found) throw ApiError::notFound(QStringLiteral("Laboratory request not found."));
+        const ResourceRow& row = *found;
+        const QString named = readString(body, "facility_id");
+        if ((!caller.facility.isEmpty() && caller.facility != row.facility) || (!named.isEmpty() && named != row.facility)) {
+            throw ApiError::forbidden(QStringLiteral("The request belongs to another facility."));
         }
-        if (findMember(body, "items") != nullptr) document["items"] = itemsOf(body, id);
+        requireRight(caller, row.facility, "laboratory.request.update");
+        if (!laboratory::editableRequest(row.document)) {
+            throw ApiError(409, "REQUEST_NOT_EDITABLE", QStringLiteral("The request can no longer be edited."));
+        }
+        Json document = row.document;
+        // Everything the form sends is kept, except what only the laboratory sets.
+        static const QStringList serverOwned{"id",
+                                             "request_number",
+                                             "tenant_id",
+                                             "facility_id",
+                                             "facility_name",
+                                             "requester_user_id",
+                                             "requester_user_name",
+                                             "intake_status",
+                                             "processing_status",
+                                             "items",
+                                             "tests",
+                                             "samples",
+                                             "collection_visits",
+                                             "collection_tasks",
+                                             "attachments",
+                                             "attachment_uuids",
+                                             "collection_visit",
+                                             "print_token",
+                                             "created_at"};
+        for (const auto& [key, value] : body.items()) {
+            if (!serverOwned.contains(toQString(key))) document[key] = value;
+        }
+        if (findMember(body, "items") != nullptr) {
+            document["items"] = laboratory::requestItemsOf(server_, caller, body, id);
+        }
+        if (const Json* formData = findMember(body, "dynamic_form_data"); formData != nullptr && formData->is_object()) {
+            document["attachments"] = readArray(*formData, "attachments");
+        }
+        if (const Json* visit = findMember(body, "collection_visit"); visit != nullptr && visit->is_object()) {
+            editFirstVisit(caller, row.facility, document, *visit);
+        }
+        applyIntakeEdit(document, readString(body, "intake_status"));
+        document["updated_at"] = toStdString(server_.resources().timestampNow());
         const ResourceRow updated = server_.resources().update(row, document);
         return HttpReply::envelope(updated.document);
+    }
+
+    // An edit may submit a draft, or approve a request as the form's approve
+    // action does; it never moves a request back.
+    static void applyIntakeEdit(Json& document, const QString& asked) {
+        const QString current = readString(document, "intake_status");
+        if (asked == QLatin1String("PENDING_APPROVAL") && current == QLatin1String("DRAFT")) {
+            document["intake_status"] = "PENDING_APPROVAL";
+        } else if (asked == QLatin1String("APPROVED") &&
+                   (current == QLatin1String("DRAFT") || laboratory::awaitsIntakeDecision(document))) {
+            document["intake_status"] = "APPROVED";
+            document["tests"] = testsOf(document);
+        }
+    }
+
+    static Json testsOf(const Json& request) {
+        Json tests = Json::array();
+        for (const Json& item : readArray(request, "items")) {
+            tests.push_back({{"uuid", toStdString(newUuid())},
+                             {"laboratory_test_code", item.value("laboratory_test_code", "")},
+                             {"test_name_ar", item.value("test_name_ar", "")},
+                             {"test_name_en", item.value("test_name_en", "")},
+                             {"request_item_id", item.value("uuid", "")},
+                             {"request_number", request.value("request_number", "")},
+                             {"status", "WAITING_SAMPLE"},
+                             {"expected_samples_count", item.value("expected_samples_count", 1)},
+                             {"sample_barcodes", Json::array()}});
+        }
+        return tests;
     }
 
     HttpReply intakeDecision(const SandboxRequest& request, const Caller& caller, const QString& id) const {
@@ -230,52 +301,38 @@ public:
         requireRight(caller, facility, "laboratory.request.update");
         const Json body = request.jsonObjectBody();
         const ResourceRow row = requestRow(caller, facility, id);
-        const QString intake = readString(row.document, "intake_status");
-        if (intake != QLatin1String("PENDING_APPROVAL") && intake != QLatin1String("DRAFT")) {
+        if (!laboratory::awaitsIntakeDecision(row.document)) {
             throw ApiError(409, "INTAKE_NOT_PENDING", QStringLiteral("The request is not waiting for an intake decision."));
         }
         const QString decision = readString(body, "decision");
         Json document = row.document;
         if (decision == QLatin1String("APPROVED")) {
             document["intake_status"] = "APPROVED";
-            Json tests = Json::array();
-            for (const Json& item : readArray(document, "items")) {
-                tests.push_back({{"uuid", toStdString(newUuid())},
-                                 {"laboratory_test_code", item.value("laboratory_test_code", "")},
-                                 {"request_number", document.value("request_number", "")},
-                                 {"status", "WAITING_SAMPLE"},
-                                 {"expected_samples_count", item.value("expected_samples_count", 1)},
-                                 {"sample_barcodes", Json::array()}});
-            }
-            document["tests"] = tests;
+            document["tests"] = testsOf(document);
             for (const char* key : {"incoming_reference_number", "incoming_reference_date"}) {
                 if (const Json* value = findMember(body, key)) document[key] = *value;
             }
         } else if (decision == QLatin1String("REJECTED")) {
             document["intake_status"] = "REJECTED";
+            document["rejection_reason_code"] = body.value("reason_code", Json(nullptr));
+            document["rejection_notes"] = body.value("notes", Json(nullptr));
         } else {
             throw ApiError::badRequest("VALIDATION_ERROR", "The decision is APPROVED or REJECTED.");
         }
+        // "status" mirrors the intake status in some records; keep the two in step.
+        if (document.contains("status")) document["status"] = document["intake_status"];
         return HttpReply::envelope(server_.resources().update(row, document).document);
     }
 
     HttpReply remove(const Caller& caller, const QString& id) const {
         requireRight(caller, caller.facility, "laboratory.request.cancel");
         const ResourceRow row = requestRow(caller, caller.facility, id);
-        if (!deletable(row.document)) {
+        if (!laboratory::deletableRequest(row.document)) {
             throw ApiError(409, "REQUEST_DELETE_BLOCKED", QStringLiteral("The request has samples, tests or collection work."));
         }
         server_.resources().remove(QLatin1String(kRequests), id,
                                    ResourceScope{std::nullopt, caller.organization, caller.facility, std::nullopt});
         return HttpReply::empty(204);
-    }
-
-    // Drafts and rejected requests go; others only without tests, samples or collection tasks.
-    static bool deletable(const Json& request) {
-        const QString intake = readString(request, "intake_status");
-        if (intake == QLatin1String("DRAFT") || intake == QLatin1String("REJECTED")) return true;
-        return readArray(request, "tests").empty() && readArray(request, "samples").empty() &&
-               readArray(request, "collection_tasks").empty();
     }
 
     HttpReply visits(const SandboxRequest& request, const Caller& caller) const {
@@ -338,40 +395,20 @@ public:
     }
 
 private:
-    QString nextNumber() const {
-        ListQuery all;
-        all.collection = QLatin1String(kRequests);
-        all.limit = 1;
-        const qint64 count = server_.resources().list(all).total;
-        return QStringLiteral("LAB-2026-%1").arg(count + 1, 4, 10, QLatin1Char('0'));
-    }
-
-    static Json itemsOf(const Json& body, const QString& requestId) {
-        Json items = Json::array();
-        for (const Json& item : readArray(body, "items")) {
-            // A line without notes may send them as null.
-            Json notes = item.value("notes", Json(""));
-            if (!notes.is_string()) notes = nullptr;
-            items.push_back({{"uuid", toStdString(newUuid())},
-                             {"request_id", toStdString(requestId)},
-                             {"test_version_id", item.value("test_version_uuid", "")},
-                             {"laboratory_test_code", item.value("laboratory_test_code", item.value("test_version_uuid", ""))},
-                             {"priority", item.value("priority", "ROUTINE")},
-                             {"expected_samples_count", item.value("expected_samples_count", 1)},
-                             {"notes", notes}});
-        }
-        return items;
+    // The visit fields the request form asks for.
+    static void putAskedVisit(Json& visit, const Json& asked) {
+        visit["preferred_datetime"] = asked.value("preferred_date", Json(nullptr));
+        visit["time_slot_code"] = asked.value("time_slot", "MORNING");
+        visit["site_address"] = asked.value("site_address", "");
+        visit["contact_name"] = asked.value("contact_name", Json(nullptr));
+        visit["contact_phone"] = asked.value("contact_phone", Json(nullptr));
+        visit["access_notes"] = asked.value("access_notes", Json(nullptr));
     }
 
     Json firstVisit(const Caller& caller, const QString& facility, const Json& request, const Json& asked) const {
         Json visit{{"uuid", toStdString(newUuid())},
                    {"visit_number", "CV-" + request.value("request_number", std::string())},
                    {"status", "REQUESTED"},
-                   {"preferred_datetime", asked.value("preferred_date", Json(nullptr))},
-                   {"time_slot_code", asked.value("time_slot", "MORNING")},
-                   {"site_address", asked.value("site_address", "")},
-                   {"contact_name", asked.value("contact_name", Json(nullptr))},
-                   {"contact_phone", asked.value("contact_phone", Json(nullptr))},
                    {"laboratory_request_uuid", request.value("id", "")},
                    {"laboratory_request_number", request.value("request_number", "")},
                    {"project_name", request.value("project_name", "")},
@@ -379,6 +416,7 @@ private:
                    {"target_tests", Json::array()},
                    {"appointments", Json::array()},
                    {"collection_tasks", Json::array()}};
+        putAskedVisit(visit, asked);
         ResourceRow row;
         row.collection = QLatin1String(kVisits);
         row.id = readString(visit, "uuid");
@@ -388,6 +426,24 @@ private:
         row.document = visit;
         server_.resources().insert(row);
         return visit;
+    }
+
+    // An edit changes the first visit's asked fields, in the request and in the
+    // visit itself; a request switched to field collection gets its first visit.
+    void editFirstVisit(const Caller& caller, const QString& facility, Json& request, const Json& asked) const {
+        Json visits = readArray(request, "collection_visits");
+        if (visits.empty()) {
+            request["collection_visits"] = Json::array({firstVisit(caller, facility, request, asked)});
+            return;
+        }
+        putAskedVisit(visits[0], asked);
+        request["collection_visits"] = visits;
+        const auto row = server_.resources().find(QLatin1String(kVisits), readString(visits[0], "uuid"),
+                                                  ResourceScope{std::nullopt, caller.organization, facility, std::nullopt});
+        if (!row) return;
+        Json stored = row->document;
+        putAskedVisit(stored, asked);
+        server_.resources().update(*row, stored);
     }
 
     void insertRequest(const Caller& caller, const QString& facility, const Json& document) const {
@@ -429,7 +485,7 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
     routes.addHandler("GET", base + "{id}/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->detail(c, id(p)); });
     routes.addHandler(
-        "PATCH", base + "{id}/", facilityWide,
+        "PATCH", base + "{id}/", tenantOnly,
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->update(r, c, id(p)); });
     routes.addHandler("DELETE", base + "{id}/", facilityWide,
                       [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->remove(c, id(p)); });

@@ -14,6 +14,8 @@ const QString kBase = QStringLiteral("/api/v1/laboratory/requests/");
 const QString kPending = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002");
 const QString kReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
 const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+const QString kCubeVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1010");
+const QString kSlumpVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1020");
 
 class LaboratoryStandIn : public security::testsupport::SecurityStandIn {
 protected:
@@ -32,7 +34,7 @@ protected:
                   {"dynamic_form_data", {{"client_request_id", "c-1"}}},
                   {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
                   {"intake_status", "PENDING_APPROVAL"},
-                  {"items", Json::array({{{"test_version_uuid", "v1"}, {"expected_samples_count", 2}}})}};
+                  {"items", Json::array({{{"test_version_uuid", toStdString(kCubeVersion)}, {"expected_samples_count", 2}}})}};
         body.update(extra);
         return client.send("POST", kBase + "create-hybrid/", QByteArray::fromStdString(body.dump()));
     }
@@ -127,9 +129,10 @@ TEST_F(LaboratoryStandIn, CreateIsIdempotentAndIntakeAnswers409OnceDecided) {
 
 TEST_F(LaboratoryStandIn, LinesWithNullNotesAreStoredWithoutNotes) {
     at(users::labAdmin);
-    const HttpResult created = create({{"dynamic_form_data", {{"client_request_id", "c-null-notes"}}},
-                                       {"items", Json::array({{{"test_version_uuid", "v1"}, {"notes", nullptr}},
-                                                              {{"test_version_uuid", "v2"}, {"notes", "keep cold"}}})}});
+    const HttpResult created =
+        create({{"dynamic_form_data", {{"client_request_id", "c-null-notes"}}},
+                {"items", Json::array({{{"test_version_uuid", toStdString(kCubeVersion)}, {"notes", nullptr}},
+                                       {{"test_version_uuid", toStdString(kSlumpVersion)}, {"notes", "keep cold"}}})}});
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
     const Json items = created.json()["data"]["items"];
     ASSERT_EQ(items.size(), 2u);

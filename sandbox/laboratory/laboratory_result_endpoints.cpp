@@ -557,7 +557,6 @@ private:
                      {"stage_code", "TESTING"},
                      {"report_is_outdated", false},
                      {"created_at", "2026-03-04T10:00:00Z"}};
-            if (std::string_view(s.status) == "DRAFT") set["report_action"] = "GENERATE";
             const ResourceRow saved = insertRow(server_, kResultSets, system, row->facility, set);
             if (std::string_view(s.status) == "APPROVED") issueDocument(system, saved);
         }

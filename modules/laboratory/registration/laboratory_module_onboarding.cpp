@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
+#include "modules/laboratory/presentation/request_detail/lab_standalone_request_detail.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/routes/laboratory_navigation.h"
@@ -47,17 +48,17 @@ std::vector<ScreenRow> screenRows() {
         {"laboratory.command_center", "lab.command_center", "مركز القيادة والعمليات", "Command Center",
          "/laboratory/command-center", shellOn("lab.command_center")},
         {"laboratory.requests", "lab.requests", "طلبات التحاليل", "Test Requests", "/laboratory/requests",
-         screenPlaceholder("lab.requests")},
+         shellOn("lab.requests")},
         {"laboratory.samples", "lab.samples", "سجل العينات", "Sample Intake & Processing", "/laboratory/samples",
-         screenPlaceholder("lab.samples")},
+         shellOn("lab.samples")},
         {"laboratory.work_items", "lab.work_items", "محطات التحليل والتنفيذ", "Analysis Workstations", "/laboratory/work_items",
-         screenPlaceholder("lab.execution")},
+         shellOn("lab.execution")},
         {"laboratory.results", "lab.results", "إدخال ومراجعة النتائج", "Results Entry & Verification", "/laboratory/results",
-         screenPlaceholder("lab.results")},
+         shellOn("lab.results")},
         {"laboratory.reports", "lab.reports", "مؤشرات أداء المختبر", "Laboratory KPI Analytics", "/laboratory/reports",
          screenPlaceholder("lab.reports")},
         {"laboratory.catalog", "lab.catalog", "دليل فحوصات المختبر", "Test Catalog", "/laboratory/catalog",
-         screenPlaceholder("lab.catalog")},
+         shellOn("lab.catalog")},
         {"laboratory.report_builder", "lab.report_builder", "منشئ التقارير الديناميكي", "Dynamic Word Report Builder",
          "/laboratory/report-builder", shellOn("lab.dynamic_report_builder")},
     };
@@ -120,6 +121,7 @@ void openRecord(const QPointer<QWidget>& origin, const char* pageId, const char*
 
 void LaboratoryModuleOnboarding::registerModule() {
     LaboratoryNavigation::registerRoutes();
+    installStandaloneRequestDetail();
     registerResourceOpener("lab.requests.detail", &LaboratoryModuleOnboarding::openLaboratoryRequestResource);
     registerResourceOpener("lab.samples.detail", &LaboratoryModuleOnboarding::openLaboratorySampleResource);
     registerResourceOpener("lab.results.detail", &LaboratoryModuleOnboarding::openLaboratoryResultResource);

@@ -47,12 +47,21 @@ TEST_F(LaboratoryOnboarding, RegistersTheApplicationItsScreensRoutesAndEngine) {
     for (const char* route : {"/laboratory/requests", "/laboratory/results", "/laboratory/anything?tab=x", "/laboratory-x"})
         EXPECT_TRUE(ModuleRouteRegistry::resolve(QString::fromLatin1(route)).has_value()) << route;
 
-    // The report builder screen is a shell on its page.
-    std::unique_ptr<QWidget> built(
-        ScreenRuntimeRegistry::buildScreenWidget(nullptr, QStringLiteral("laboratory.report_builder")));
-    auto* shell = qobject_cast<LaboratoryShell*>(built.get());
-    ASSERT_NE(shell, nullptr);
-    EXPECT_EQ(shell->state().activePageId(), QStringLiteral("lab.dynamic_report_builder"));
+    // Each screen with a page of its own is a shell on that page.
+    const std::pair<const char*, const char*> screens[] = {
+        {"laboratory.report_builder", "lab.dynamic_report_builder"},
+        {"laboratory.requests", "lab.requests"},
+        {"laboratory.samples", "lab.samples"},
+        {"laboratory.work_items", "lab.execution"},
+        {"laboratory.results", "lab.results"},
+        {"laboratory.catalog", "lab.catalog"},
+    };
+    for (const auto& [code, page] : screens) {
+        std::unique_ptr<QWidget> built(ScreenRuntimeRegistry::buildScreenWidget(nullptr, QString::fromLatin1(code)));
+        auto* shell = qobject_cast<LaboratoryShell*>(built.get());
+        ASSERT_NE(shell, nullptr) << code;
+        EXPECT_EQ(shell->state().activePageId(), QString::fromLatin1(page)) << code;
+    }
 }
 
 TEST_F(LaboratoryOnboarding, RecordOpenersWithoutAScopeFailBeforeAnyCall) {

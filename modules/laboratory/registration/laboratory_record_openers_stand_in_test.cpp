@@ -3,7 +3,10 @@
 
 #include "modules/laboratory/contracts/requests/laboratory_request_records.h"
 #include "modules/laboratory/contracts/samples/lab_sample_records.h"
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
+#include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/state/lab_request_opener.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/registration/lab_registration_test_support.h"
 #include "modules/laboratory/registration/laboratory_module_onboarding.h"
@@ -111,6 +114,19 @@ TEST_F(LaboratoryRecordOpeners, AFacilityScopeWinsAndAFailedFetchOpensNothing) {
     }
     EXPECT_TRUE(failed);
     EXPECT_EQ(pushed.size(), 1u);
+}
+
+TEST_F(LaboratoryRecordOpeners, ARequestOpenedOutsideAShellShowsItsDetailOnAPageOfItsOwn) {
+    // As a sample's detail shown without a laboratory shell opens its request.
+    QWidget elsewhere;
+    openLabRequestDetail(&elsewhere, kReceivedRequest);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return pushed.size() == 1; }));
+    auto* loader = qobject_cast<LabRequestDetailScreenLoader*>(pushed[0].get());
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return loader->detail() != nullptr || loader->errorText(); }));
+    ASSERT_NE(loader->detail(), nullptr) << loader->errorText().value_or(QString()).toStdString();
+    EXPECT_EQ(loader->detail()->controller().request().id, kReceivedRequest);
+    EXPECT_EQ(loader->detail()->controller().request().requestNumber, QStringLiteral("LAB-2026-0004"));
 }
 
 }  // namespace

@@ -90,7 +90,11 @@ TEST_F(RequestAttachmentsOnStandIn, UploadedFilesJoinTheCreatedRequestAndDownloa
                                  {"attachments", Json::array({stored, metadata[1]})},
                                  {"attachment_uuids", Json::array({uuid.toStdString()})}};
     input.intakeStatus = QStringLiteral("PENDING_APPROVAL");
-    input.items = {Json{{"test_version_uuid", "v1"}, {"priority", "ROUTINE"}, {"expected_samples_count", 1}, {"notes", ""}}};
+    // The concrete cube test of the demo catalogue.
+    input.items = {Json{{"test_version_uuid", "6f1c2a10-0000-4000-8000-0000000c1010"},
+                        {"priority", "ROUTINE"},
+                        {"expected_samples_count", 1},
+                        {"notes", ""}}};
     auto repository = repositoryFor(kTechnician);
     const LaboratoryRequestDTO created = runTask(repository.createHybridRequest(input, demo::tenantId));
     ASSERT_EQ(created.attachments.size(), 2u);

@@ -324,7 +324,9 @@ void LabExecutionWorkbenchPage::onViewModeChanged(NuvraWorkbenchViewMode mode) {
 QCoro::Task<> LabExecutionWorkbenchPage::scanSearch() {
     QPointer<LabExecutionWorkbenchPage> self(this);
     const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    auto scan = scanner->scan(this, {QStringLiteral("laboratory.sample"), QStringLiteral("laboratory.test")});
+    // The search matches codes people read (sample barcodes, request numbers),
+    // so the label's display code goes in, whichever record it names.
+    auto scan = scanner->scanCode(this);
     const std::optional<QString> code = co_await scan;
     if (!self || !code || code->isEmpty()) co_return;
     search_->lineEdit()->setText(*code);

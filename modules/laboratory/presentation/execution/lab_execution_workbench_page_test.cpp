@@ -8,9 +8,12 @@
 #include "modules/laboratory/presentation/execution/lab_execution_test_card.h"
 #include "modules/laboratory/presentation/execution/lab_execution_test_support.h"
 #include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
+#include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
@@ -124,6 +127,22 @@ TEST_F(LabExecutionWorkbenchPageTest, TheOpeningTabDecidesStatusAndOverdue) {
     }
     EXPECT_EQ(page->tabBar()->tabText(0), labTr("tab_all") + QStringLiteral(" (3)"));
     EXPECT_TRUE(page->tabBar()->tabText(5).endsWith(QStringLiteral(" (1)")));
+}
+
+TEST_F(LabExecutionWorkbenchPageTest, AScannedLabelPutsItsCodeIntoTheSearchWhateverRecordItNames) {
+    // A request label resolves to its request number, which the worklist searches by.
+    auto scanner = std::make_shared<RecordingLabScanner>(QStringLiteral("LAB-2026-0107"));
+    LabRecordScanner::setCurrent(scanner);
+    open();
+    const size_t before = listCalls().size();
+    page->searchBox()->scanButton()->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return page->searchBox()->lineEdit()->text() == QLatin1String("LAB-2026-0107"); }));
+    ASSERT_EQ(scanner->requests().size(), 1u);
+    EXPECT_TRUE(scanner->requests()[0].isEmpty()) << "any label type is accepted";
+    clock.advance(400ms);
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", kTests, int(before) + 1));
+    EXPECT_EQ(listCalls().back().queryValue("search"), QStringLiteral("LAB-2026-0107"));
+    LabRecordScanner::setCurrent(nullptr);
 }
 
 TEST_F(LabExecutionWorkbenchPageTest, TypingQuicklySendsOneUntrimmedSearchAfterTheDebounce) {

@@ -181,9 +181,12 @@ void LabRequestDetailScreen::printOfficialDocument() {
 void LabRequestDetailScreen::openEditRequest() {
     const LaboratoryRequestDTO& request = controller_->request();
     if (LabShellState* shell = LabShellScope::of(this)) {
+        // The record's own text form leaves the attachments out; the edit form needs them.
+        Json record = request.toJson();
+        record["attachments"] = Json(request.attachments);
         QVariantMap args;
         args.insert(QStringLiteral("request"),
-                    QJsonDocument::fromJson(QByteArray::fromStdString(request.toJson().dump())).object().toVariantMap());
+                    QJsonDocument::fromJson(QByteArray::fromStdString(record.dump())).object().toVariantMap());
         shell->navigateTo(QStringLiteral("lab.requests.create"), args);
         return;
     }

@@ -276,7 +276,9 @@ TEST_F(LabRequestDetailScreenTest, DeletionEndsOnTheRequestsOrShowsWhyNot) {
 }
 
 TEST_F(LabRequestDetailScreenTest, EditOpensTheFormWithTheRequestInsideTheShell) {
-    LabRequestDetailScreen* screen = open(requestIn("DRAFT"));
+    LaboratoryRequestDTO draft = requestIn("DRAFT");
+    draft.attachments = {Json{{"uuid", "att-1"}, {"original_filename", "letter.pdf"}}};
+    LabRequestDetailScreen* screen = open(draft);
     screen->header()->editButton()->click();
     EXPECT_EQ(state->activePageId(), QStringLiteral("lab.requests.create"));
     const std::optional<LaboratoryRequestDTO> edited =
@@ -284,6 +286,9 @@ TEST_F(LabRequestDetailScreenTest, EditOpensTheFormWithTheRequestInsideTheShell)
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->id, QStringLiteral("r1"));
     EXPECT_EQ(edited->items.size(), 1u);
+    // The form starts with the stored files, so saving keeps them.
+    ASSERT_EQ(edited->attachments.size(), 1u);
+    EXPECT_EQ(edited->attachments[0].value("original_filename", std::string()), "letter.pdf");
 }
 
 TEST_F(LabRequestDetailScreenTest, OnlyTheNewestSearchDecidesWhatTheLoaderShows) {

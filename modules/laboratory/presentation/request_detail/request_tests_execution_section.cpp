@@ -134,8 +134,9 @@ RequestTestsExecutionSection::RequestTestsExecutionSection(const LaboratoryReque
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    QLabel* count = labDetailLabel(QString::number(request.items.size()) + QLatin1Char(' ') + text("lbl_selected_tests_count"),
-                                   LabTextRole::bold, body);
+    const char* countKey = request.items.size() == 1 ? "lbl_selected_test_count" : "lbl_selected_tests_count";
+    QLabel* count =
+        labDetailLabel(QString::number(request.items.size()) + QLatin1Char(' ') + text(countKey), LabTextRole::bold, body);
     count->setObjectName(QStringLiteral("lab.request_detail.tests_count"));
     column->addWidget(count, 0, Qt::AlignLeading);
     const std::vector<LabRequestTestRow> rows = LabRequestTestRow::rowsOf(request);

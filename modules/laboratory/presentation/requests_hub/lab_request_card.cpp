@@ -94,12 +94,11 @@ LabRequestCard::LabRequestCard(LaboratoryRequestDTO request, LabRequestsHubActio
     auto* chips = new QWidget(body);
     auto* flow = new design::FlowLayout(chips, 6, 6);
     flow->setContentsMargins(0, 0, 0, 0);
-    flow->addWidget(chip(QStringLiteral("science"),
-                         QString::number(labRequestCardTestsCount(request_)) + QLatin1Char(' ') + hubText("lbl_tests"),
+    flow->addWidget(chip(QStringLiteral("science"), hubCountText(labRequestCardTestsCount(request_), "lbl_test", "lbl_tests"),
                          theme.textSecondary, false));
     if (const qint64 samples = labRequestExpectedSamples(request_); samples > 0) {
-        flow->addWidget(chip(QStringLiteral("inventory_2_outlined"),
-                             QString::number(samples) + QLatin1Char(' ') + hubText("lbl_samples"), theme.textSecondary, false));
+        flow->addWidget(chip(QStringLiteral("inventory_2_outlined"), hubCountText(samples, "lbl_sample", "lbl_samples"),
+                             theme.textSecondary, false));
     }
     if (const auto group = labRequestWorkGroup(request_)) {
         flow->addWidget(chip(QStringLiteral("groups"), *group, theme.primary, true));

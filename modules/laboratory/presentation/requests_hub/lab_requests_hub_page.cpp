@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
 #include "modules/laboratory/presentation/hubs/lab_pager_params.h"
+#include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
 
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
@@ -245,10 +246,10 @@ void LabRequestsHubPage::buildHub() {
     cardsScroll_->setFrameShape(QFrame::NoFrame);
     auto* cardsBox = new QWidget;
     auto* cardsColumn = new QVBoxLayout(cardsBox);
-    design::NuvraResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
+    LabResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
     gridParams.scrollable = false;
     gridParams.takesScrollGestures = false;
-    grid_ = new design::NuvraResponsiveCardGrid(std::move(gridParams), cardsBox);
+    grid_ = new LabResponsiveCardGrid(std::move(gridParams), cardsBox);
     grid_->setObjectName(QStringLiteral("lab.requests.cards"));
     cardsPager_ = new design::NuvraPagination({}, cardsBox);
     cardsColumn->addWidget(grid_);
@@ -339,7 +340,7 @@ void LabRequestsHubPage::renderContent() {
         return;
     }
     face_ = Face::cards;
-    design::NuvraResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
+    LabResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
     const QList<LaboratoryRequestDTO> rows = hub.paginatedRequests();
     gridParams.items.assign(rows.begin(), rows.end());
     gridParams.itemBuilder = [a](QWidget* parent, const LaboratoryRequestDTO& r) -> QWidget* {
@@ -347,7 +348,7 @@ void LabRequestsHubPage::renderContent() {
     };
     gridParams.scrollable = false;
     gridParams.takesScrollGestures = false;
-    grid_->setParams(std::move(gridParams));
+    grid_->setItems(std::move(gridParams));
     QPointer<LabRequestsHubController> h(&hub);
     cardsPager_->setParams(labPagerParams(
         hub.currentPage(), hub.totalPages(), total, hub.pageSize(),

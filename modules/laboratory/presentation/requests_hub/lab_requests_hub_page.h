@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_table.h"
 
@@ -96,7 +97,7 @@ private:
     design::NuvraEmptyState* emptyState_ = nullptr;
     LabRequestsTable* table_ = nullptr;
     QScrollArea* cardsScroll_ = nullptr;
-    design::NuvraResponsiveCardGrid* grid_ = nullptr;
+    LabResponsiveCardGrid* grid_ = nullptr;
     design::NuvraPagination* cardsPager_ = nullptr;
 };
 

@@ -6,6 +6,10 @@ namespace nuvra::lab {
 
 QString hubText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
+QString hubCountText(qint64 count, const char* singularKey, const char* pluralKey) {
+    return QString::number(count) + QLatin1Char(' ') + hubText(count == 1 ? singularKey : pluralKey);
+}
+
 qint64 labRequestExpectedSamples(const LaboratoryRequestDTO& request) {
     qint64 sum = 0;
     for (const LabRequestItemDTO& item : request.items) sum += item.expectedSamplesCount;
@@ -15,9 +19,9 @@ qint64 labRequestExpectedSamples(const LaboratoryRequestDTO& request) {
 QString labRequestTestsText(const LaboratoryRequestDTO& request) {
     const qint64 tests = qint64(request.items.size());
     const qint64 samples = labRequestExpectedSamples(request);
-    QString text = QString::number(tests) + QLatin1Char(' ') + hubText("lbl_tests");
+    QString text = hubCountText(tests, "lbl_test", "lbl_tests");
     if (samples >= 1 && samples != tests) {
-        text += QStringLiteral(" • ") + QString::number(samples) + QLatin1Char(' ') + hubText("lbl_samples");
+        text += QStringLiteral(" • ") + hubCountText(samples, "lbl_sample", "lbl_samples");
     }
     return text;
 }

@@ -85,8 +85,25 @@ Column column(const char* id, const char* headerKey, double weight, NuvraTableAl
     return c;
 }
 
-QList<Column> columns() {
-    return {
+// Cells people scan for (the number, the tests, the status) keep the room
+// their widest content on the page needs, header included; the rest share
+// what is left.
+constexpr double kCellPadding = 2 * 8 + 8;
+
+double fittedWidth(const QString& header, const QList<LaboratoryRequestDTO>& rows,
+                   const std::function<double(const LaboratoryRequestDTO&)>& measure, double least) {
+    double widest = std::max(least, advanceOf(header, 600));
+    for (const LaboratoryRequestDTO& row : rows) widest = std::max(widest, measure(row));
+    return widest + kCellPadding;
+}
+
+void fitToContent(Column& c, const QList<LaboratoryRequestDTO>& rows,
+                  const std::function<double(const LaboratoryRequestDTO&)>& measure, double least) {
+    c.width = design::NuvraColumnWidth::fixed(fittedWidth(c.label, rows, measure, least));
+}
+
+QList<Column> columns(const QList<LaboratoryRequestDTO>& rows) {
+    QList<Column> all = {
         column("request_number", "th_request_number", 1.8, NuvraTableAlignment::start, true,
                [](const LaboratoryRequestDTO& r) {
                    return Cell::painted(
@@ -110,6 +127,23 @@ QList<Column> columns() {
         column("date", "th_date", 1.5, NuvraTableAlignment::center, true,
                [](const LaboratoryRequestDTO& r) { return muted(r.createdAt.section(QLatin1Char('T'), 0, 0)); }),
     };
+    const design::ControlTheme theme = design::controlThemeFor(nullptr);
+    fitToContent(
+        all[0], rows, [](const LaboratoryRequestDTO& r) { return advanceOf(r.requestNumber, 700); },
+        advanceOf(QStringLiteral("LAB-0000-0000"), 700));
+    fitToContent(
+        all[2], rows, [](const LaboratoryRequestDTO& r) { return advanceOf(labRequestTestsText(r), 400); }, 0);
+    fitToContent(
+        all[4], rows,
+        [&theme](const LaboratoryRequestDTO& r) {
+            return labStatusPillSize(requestStatusPillLook(LabRequestStatusPresentationMapper::displayStatus(r), theme), QFont())
+                .width();
+        },
+        0);
+    fitToContent(
+        all[5], rows, [](const LaboratoryRequestDTO& r) { return advanceOf(r.createdAt.section(QLatin1Char('T'), 0, 0), 400); },
+        advanceOf(QStringLiteral("0000-00-00"), 400));
+    return all;
 }
 
 }  // namespace
@@ -120,7 +154,7 @@ design::NuvraDataTableParams<LaboratoryRequestDTO> labRequestsTableParams(LabReq
     design::NuvraDataTableParams<LaboratoryRequestDTO> params;
     params.tableId = QStringLiteral("lab.requests");
     params.rows = controller.paginatedRequests();
-    params.columns = columns();
+    params.columns = columns(params.rows);
     params.sort = controller.sort();
     params.sortMode = design::NuvraTableSortMode::server;
     params.onSortChanged = [hub](std::optional<design::NuvraTableSort> sort) {

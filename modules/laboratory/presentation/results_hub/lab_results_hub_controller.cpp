@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_workbench_preference_service.h"
 #include "platform/cache/stale_while_revalidate.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
@@ -143,9 +144,11 @@ QCoro::Task<> LabResultsHubController::loadResults() {
 
 QCoro::Task<> LabResultsHubController::loadViewModePreference() {
     if (disposed_ || !preferences_) co_return;
-    const NuvraWorkbenchViewMode stored =
-        WorkbenchPreferenceService(*preferences_).getViewMode(QString::fromLatin1(kViewModeScope));
-    if (disposed_ || stored == viewMode_) co_return;
+    QPointer<LabResultsHubController> self(this);
+    const std::shared_ptr<PreferenceStore> store = preferences_;
+    auto reading = LabWorkbenchPreferenceService(*store).getResultsViewMode();
+    const NuvraWorkbenchViewMode stored = co_await std::move(reading);
+    if (!self || disposed_ || stored == viewMode_) co_return;
     viewMode_ = stored;
     notify();
 }
@@ -154,7 +157,7 @@ void LabResultsHubController::setViewMode(NuvraWorkbenchViewMode mode) {
     if (disposed_ || mode == viewMode_) return;
     viewMode_ = mode;
     notify();
-    if (preferences_) WorkbenchPreferenceService(*preferences_).setViewMode(mode, QString::fromLatin1(kViewModeScope));
+    if (preferences_) fireAndForget(LabWorkbenchPreferenceService(*preferences_).setResultsViewMode(mode));
 }
 
 void LabResultsHubController::reloadFromFirstPage() {

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
 #include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 #include "modules/laboratory/presentation/hubs/lab_range_text.h"
+#include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
@@ -184,10 +185,10 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     auto* cardsBox = new QWidget;
     auto* cardsColumn = new QVBoxLayout(cardsBox);
     emptyCards_ = new design::NuvraEmptyState(empty, cardsBox);
-    design::NuvraResponsiveCardGridParams<LabResultSetDTO> gridParams;
+    LabResponsiveCardGridParams<LabResultSetDTO> gridParams;
     gridParams.scrollable = false;
     gridParams.takesScrollGestures = false;
-    grid_ = new design::NuvraResponsiveCardGrid(std::move(gridParams), cardsBox);
+    grid_ = new LabResponsiveCardGrid(std::move(gridParams), cardsBox);
     grid_->setObjectName(QStringLiteral("lab.results.cards"));
     cardsPager_ = new design::NuvraPagination({}, cardsBox);
     cardsColumn->addWidget(emptyCards_);
@@ -515,14 +516,14 @@ void LabResultsHubPage::render() {
     emptyCards_->setVisible(rows.isEmpty());
     grid_->setVisible(!rows.isEmpty());
     const LabResultActions a = actions();
-    design::NuvraResponsiveCardGridParams<LabResultSetDTO> gridParams;
+    LabResponsiveCardGridParams<LabResultSetDTO> gridParams;
     gridParams.items.assign(rows.begin(), rows.end());
     gridParams.itemBuilder = [a](QWidget* parent, const LabResultSetDTO& set) -> QWidget* {
         return new LabResultCard(set, a, parent);
     };
     gridParams.scrollable = false;
     gridParams.takesScrollGestures = false;
-    grid_->setParams(std::move(gridParams));
+    grid_->setItems(std::move(gridParams));
     cardsPager_->setVisible(hub.totalCount() >= 1);
     cardsPager_->setParams(labPagerParams(
         hub.page(), int(hub.totalPages()), int(hub.totalCount()), hub.pageSize(),

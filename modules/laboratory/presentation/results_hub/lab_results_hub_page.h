@@ -25,6 +25,8 @@ class NuvraResponsiveCardGrid;
 
 namespace nuvra::lab {
 
+class LabResponsiveCardGrid;
+
 class LabHubDateFilter;
 
 struct LabResultsHubPageInputs {
@@ -91,7 +93,7 @@ private:
     LabResultsTable* table_;
     QScrollArea* cardsScroll_;
     design::NuvraEmptyState* emptyCards_;
-    design::NuvraResponsiveCardGrid* grid_;
+    LabResponsiveCardGrid* grid_;
     design::NuvraPagination* cardsPager_;
     std::optional<design::NuvraTableSort> sort_;
 };

@@ -7,7 +7,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_overview.h"
 #include "modules/laboratory/presentation/samples/lab_sample_reception_presentation.h"
 #include "modules/laboratory/presentation/samples/lab_sample_type_resolver.h"
-#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/presentation/shell/state/lab_request_opener.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QBoxLayout>
@@ -63,12 +63,7 @@ bool LabSampleDetailScreen::canViewRequest() const {
     return permissions.contains(QStringLiteral("laboratory.request.view")) || permissions.contains(QStringLiteral("*"));
 }
 
-void LabSampleDetailScreen::openRelatedRequest() {
-    LabShellState* state = LabShellScope::of(this);
-    const QString requestUuid = sample_.requestUuid.trimmed();
-    if (!state || requestUuid.isEmpty()) return;
-    state->navigateTo(QStringLiteral("lab.requests.detail"), QVariantMap{{QStringLiteral("requestUuid"), sample_.requestUuid}});
-}
+void LabSampleDetailScreen::openRelatedRequest() { openLabRequestDetail(this, sample_.requestUuid); }
 
 void LabSampleDetailScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -14,6 +14,7 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_chrome.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
+#include "modules/laboratory/presentation/shell/state/lab_request_opener.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/placeholder_ids.h"
@@ -533,13 +534,7 @@ void LabSamplesHubPage::openSample(const LabSampleDTO& sample) {
     screen->show();
 }
 
-void LabSamplesHubPage::openRequest(const QString& reference) {
-    if (reference.isEmpty()) return;
-    if (LabShellState* shell = LabShellScope::of(this)) {
-        shell->navigateTo(QStringLiteral("lab.requests.detail"), QVariantMap{{QStringLiteral("requestUuid"), reference}});
-    }
-    // Outside a shell the request detail has no screen of its own yet.
-}
+void LabSamplesHubPage::openRequest(const QString& reference) { openLabRequestDetail(this, reference); }
 
 void LabSamplesHubPage::goToExecution(const LabSampleDTO& sample) {
     LabShellState* shell = LabShellScope::of(this);

@@ -208,7 +208,7 @@ protected:
     }
 };
 
-TEST_F(DynamicTestBuilderShellTest, ANewTestOpensBlankAndAnEmptyNavigationOpensTheDemonstration) {
+TEST_F(DynamicTestBuilderShellTest, ANewTestAndAnEmptyNavigationBothOpenABlankDraft) {
     openShell();
     DynamicTestBuilderPage* page = openBuilder({{QStringLiteral("isNew"), true}});
     ASSERT_NE(page, nullptr);
@@ -222,7 +222,10 @@ TEST_F(DynamicTestBuilderShellTest, ANewTestOpensBlankAndAnEmptyNavigationOpensT
     QCoreApplication::processEvents();
     page = openBuilder({});
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->builder()->currentDefinition().fields.isEmpty());
+    const DynamicDefinitionDTO& empty = page->builder()->currentDefinition();
+    EXPECT_TRUE(empty.id.startsWith("test-def-"));
+    EXPECT_TRUE(empty.fields.isEmpty());
+    EXPECT_TRUE(page->builder()->header()->shownActions().contains(BuilderAction::saveDraft));
 }
 
 TEST_F(DynamicTestBuilderShellTest, TheSidebarOpensTheBuilderAndAnUnreadableTestShowsWhy) {
@@ -230,10 +233,14 @@ TEST_F(DynamicTestBuilderShellTest, TheSidebarOpensTheBuilderAndAnUnreadableTest
     auto* entry = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.dynamic_builder"));
     ASSERT_NE(entry, nullptr);
     entry->click();
+    DynamicTestBuilderPage* opened = nullptr;
     EXPECT_TRUE(waitUntil([&] {
-        auto* page = shell->findChild<DynamicTestBuilderPage*>();
-        return page && page->isVisible();
+        opened = shell->findChild<DynamicTestBuilderPage*>();
+        return opened && opened->isVisible();
     }));
+    // The entry starts a new test: the blank draft.
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->builder()->currentDefinition().fields.isEmpty());
 
     LabTestVersionDTO broken = catalogVersion("CONC-SLUMP");
     broken.configuration["capabilities_data"] = Json{{"formulas", Json::array({Json{{"dependencies", 5}}})}};

@@ -3,7 +3,6 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_catalog_repository.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
-#include "platform/dynamic_builder/presentation/demo_definition.h"
 
 #include <QPointer>
 
@@ -16,9 +15,9 @@ QWidget* labTestBuilderShellPage(QWidget* parent, LabShellState& state, const QV
         host.version = given.value<LabTestVersionDTO>();
     } else if (given.metaType() == QMetaType::fromType<dynamic_builder::DynamicDefinitionDTO>()) {
         host.definition = given.value<dynamic_builder::DynamicDefinitionDTO>();
-    } else if (args.isEmpty()) {
-        host.definition = dynamic_builder::demoDefinition(QDateTime::currentDateTime());
-        host.isNew = true;
+    } else {
+        // Without a definition the builder starts from its blank draft.
+        host.isNew = given.isNull();
     }
     host.tenantId = state.tenantId();
     host.newRepository = [] { return std::make_shared<ApiLabCatalogRepository>(); };

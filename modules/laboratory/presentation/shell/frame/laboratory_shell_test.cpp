@@ -25,6 +25,7 @@
 #include "platform/dynamic_builder/capability_panels/dynamic_turnaround_panel.h"
 #include "platform/dynamic_builder/fields_panel/dynamic_fields_list_builder.h"
 #include "platform/dynamic_builder/formula_panel/dynamic_formula_builder_panel.h"
+#include "platform/dynamic_builder/presentation/demo_definition.h"
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/presentation/dynamic_drafts_manager_dialog.h"
 #include "platform/dynamic_builder/presentation/dynamic_general_info_panel.h"
@@ -66,6 +67,14 @@ using nuvra::testing::runTask;
 
 const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+
+// The builder on the filled demonstration definition, as a catalog test
+// handed to it would be (the sidebar's entry opens a blank draft).
+void openBuilderOnDemo(LaboratoryShell& shell) {
+    const auto demo = dynamic_builder::demoDefinition(QDateTime::currentDateTime());
+    shell.state().navigateTo(QStringLiteral("lab.dynamic_builder"),
+                             QVariantMap{{QStringLiteral("definition"), QVariant::fromValue(demo)}});
+}
 
 class LaboratoryShellTest : public ::testing::Test {
 protected:
@@ -412,8 +421,7 @@ TEST_F(LaboratoryShellTest, TheBuilderShowsTheLivePreviewWithReferenceRangeStatu
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
     open(on("lab.command_center"), 1280);
-    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
-    navItem("lab.dynamic_builder")->click();
+    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
     auto* preview = qobject_cast<DynamicLivePreviewPanel*>(builder->previewPanel());
@@ -442,8 +450,7 @@ TEST_F(LaboratoryShellTest, TheAdministratorSeesTheCapabilityTabsOfTheBuilder) {
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
     open(on("lab.command_center"), 1280);
-    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
-    navItem("lab.dynamic_builder")->click();
+    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
     const struct {
@@ -482,9 +489,7 @@ TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDra
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
     open(on("lab.command_center"), 1280);
-    QToolButton* entry = navItem("lab.dynamic_builder");
-    ASSERT_NE(entry, nullptr);
-    entry->click();
+    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
     EXPECT_EQ(shell->currentPage()->property("labPageKey").toString().section(QLatin1Char(':'), 1, 1), "lab.dynamic_builder");
@@ -518,8 +523,7 @@ TEST_F(LaboratoryShellTest, TheAdministratorAddsAFieldAndAFormulaAndReopensThemF
     DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
     open(on("lab.command_center"), 1280);
-    ASSERT_NE(navItem("lab.dynamic_builder"), nullptr);
-    navItem("lab.dynamic_builder")->click();
+    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
 

@@ -20,6 +20,7 @@ constexpr FixedRoute kFixedRoutes[] = {
     {"/laboratory/samples", "lab.samples"},
     {"/laboratory/collection-visits", "lab.collection_visits"},
     {"/laboratory/results", "lab.results"},
+    {"/laboratory/test_builder", "lab.dynamic_builder"},
 };
 
 LaboratoryShell* newShell(std::optional<QString> pageId, std::optional<QVariantMap> args, std::optional<QString> entityId,

@@ -92,7 +92,10 @@ TEST_F(LaboratoryRoutes, OutsideAShellRoutesPushANewShellOnTheirPage) {
     openRoute(&elsewhere, "/laboratory/requests");
     openRoute(&elsewhere, "/laboratory/samples/S-17/labels");
     openRoute(&elsewhere, "/laboratory-x");
-    ASSERT_EQ(pushed.size(), 3u);
+    openRoute(&elsewhere, "/laboratory/test_builder");
+    ASSERT_EQ(pushed.size(), 4u);
+    ASSERT_NE(pushedShell(3), nullptr);
+    EXPECT_EQ(pushedShell(3)->state().activePageId(), QStringLiteral("lab.dynamic_builder"));
     ASSERT_NE(pushedShell(0), nullptr);
     EXPECT_EQ(pushedShell(0)->state().activePageId(), QStringLiteral("lab.requests"));
     ASSERT_NE(pushedShell(1), nullptr);
