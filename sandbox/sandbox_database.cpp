@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace nuvra::sandbox {
@@ -70,6 +71,9 @@ const char* const tables[] = {"tokens", "memberships", "users", "resources", "me
 
 SandboxDatabase::SandboxDatabase(const QString& path)
     : connectionName(QStringLiteral("nuvra_sandbox_") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    // Each database counts in a range of its own.
+    static std::atomic<qint64> opened{0};
+    changes = (++opened) << 40;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     createPrivately(path);
     db.setDatabaseName(path);
@@ -108,8 +112,10 @@ QSqlQuery SandboxDatabase::run(const QString& sql, const QVariantList& binds) {
         }
     }
     if (!query.exec()) {
+        ++changes;
         throw std::runtime_error("SQL failed: " + query.lastError().text().toStdString());
     }
+    if (!query.isSelect()) ++changes;
     return query;
 }
 
@@ -157,11 +163,13 @@ void SandboxDatabase::transaction(const std::function<void()>& body) {
     } catch (...) {
         --transactionDepth;
         db.rollback();
+        ++changes;
         throw;
     }
     --transactionDepth;
     if (!db.commit()) {
         db.rollback();
+        ++changes;
         throw std::runtime_error("commit failed: " + db.lastError().text().toStdString());
     }
 }

@@ -38,6 +38,11 @@ public:
     // calls join the outer transaction.
     void transaction(const std::function<void()>& body);
 
+    // Grows with every statement that may change data and every rolled-back
+    // transaction, and is never the same for two databases of one process:
+    // a value derived from the data is current while this stays the same.
+    qint64 changeCount() const { return changes; }
+
 private:
     void createSchema();
 
@@ -45,6 +50,7 @@ private:
     QSqlDatabase db;
     std::function<QDateTime()> clock;
     int transactionDepth = 0;
+    qint64 changes = 0;
 };
 
 }  // namespace nuvra::sandbox

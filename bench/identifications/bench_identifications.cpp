@@ -45,7 +45,4 @@ BENCHMARK(BM_DecodeFrameWithBothCodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return nuvra::bench::runBenchmarks<QGuiApplication>(argc, argv);
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QGuiApplication>(argc, argv); }

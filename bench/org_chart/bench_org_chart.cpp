@@ -140,7 +140,4 @@ BENCHMARK(BM_OrgChart)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    return nuvra::bench::runBenchmarks<QApplication>(argc, argv);
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

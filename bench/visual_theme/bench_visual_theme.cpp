@@ -96,7 +96,4 @@ BENCHMARK(BM_BuildAndApplyVisualTheme)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace nuvra::theme
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return nuvra::bench::runBenchmarks<QApplication>(argc, argv);
-}
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

@@ -300,6 +300,19 @@ TEST_F(HomeScreensTest, ANewerContextShowsInPlaceAndKeepsTheSearch) {
     EXPECT_EQ(shown.front()->objectName(), QStringLiteral("homeOrgCard:o3"));
 }
 
+TEST_F(HomeScreensTest, AReloadThatBringsTheSameOrganizationsKeepsTheirCards) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array())})}});
+    const auto before = visible<QWidget>(screen, "homeOrgCard:o1");
+    ASSERT_EQ(before.size(), 1u);
+    const QPointer<QWidget> card = before.front();
+    testing::runTask(screen->controller().loadProjection());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(card.isNull());
+    const auto after = visible<QWidget>(screen, "homeOrgCard:o1");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front(), card.data());
+}
+
 TEST_F(HomeScreensTest, OrganizationCardActions) {
     // Ids go into the route encoded: none can add a parameter or cut the query.
     const struct {

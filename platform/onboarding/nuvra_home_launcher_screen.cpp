@@ -160,7 +160,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     // A new theme reaches the cards through render; they hold no input.
     connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, [this] {
         restyleFixedParts();
-        render();
+        renderAfresh();
     });
 
     NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") + QString::fromLatin1(kApplicationCode));
@@ -190,8 +190,20 @@ void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
     rebuildHeader(s);
     search_->setVisible(showsHomeSearch(s));
-    rebuildList(s);
+    ListInputs list{s.organizations, s.activeFacilityId, controller_->isLaunching(), controller_->launchingAssignmentId(),
+                    s.organizations.empty() && !controller_->isLoading()};
+    if (list == shownList_) {
+        applySearch();
+    } else {
+        rebuildList(s);
+        shownList_ = std::move(list);
+    }
     progress_->setVisible(controller_->isLoading());
+}
+
+void NuvraHomeLauncherScreen::renderAfresh() {
+    shownList_.reset();
+    render();
 }
 
 void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
@@ -395,7 +407,7 @@ void NuvraHomeLauncherScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     retranslateFixedTexts();
-    render();
+    renderAfresh();
 }
 
 }  // namespace nuvra

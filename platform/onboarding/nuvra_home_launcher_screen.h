@@ -66,7 +66,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the cards are made from: a change of anything else (a load
+    // starting, a context that names the same organizations) keeps them.
+    struct ListInputs {
+        Json organizations;
+        std::optional<QString> activeFacilityId;
+        bool launching = false;
+        std::optional<QString> launchingAssignmentId;
+        bool showsEmptyState = false;
+        bool operator==(const ListInputs&) const = default;
+    };
+
     void render();
+    // After a theme or language change: every part made again.
+    void renderAfresh();
     // Texts and colours made once in the constructor, again.
     void retranslateFixedTexts();
     void restyleFixedParts();
@@ -95,6 +108,7 @@ private:
     QDialog* chooser_ = nullptr;
     QString searchQuery_;
     std::vector<NuvraHomeOrgCard*> cards_;
+    std::optional<ListInputs> shownList_;
 };
 
 }  // namespace nuvra

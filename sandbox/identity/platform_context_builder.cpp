@@ -77,7 +77,10 @@ void storeSelection(SandboxServer& server, const QString& userId, const ContextS
     const Json stored{{"organization_id", selection.organizationId.toStdString()},
                       {"facility_id", selection.facilityId.toStdString()},
                       {"language", selection.language.toStdString()}};
-    server.database().setMeta(selectionKey(userId), QString::fromStdString(stored.dump()));
+    const QString key = selectionKey(userId);
+    const QString value = QString::fromStdString(stored.dump());
+    // Unchanged, it is not written: a write would make every cached answer stale.
+    if (server.database().meta(key) != value) server.database().setMeta(key, value);
 }
 
 ContextSelection resolveSelection(SandboxServer& server, const UserAccount& user, const QString& organizationId,

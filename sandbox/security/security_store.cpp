@@ -1,5 +1,7 @@
 #include "sandbox/security/security_store.h"
 
+#include "sandbox/security/access_cache.h"
+
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/role_seed.h"
@@ -201,6 +203,11 @@ std::optional<ResourceRow> roleByCode(SandboxServer& server, const QString& orga
 }
 
 Access accessAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
+    return cachedAccess(server, userId, organizationId, facilityId,
+                        [&] { return computeAccessAt(server, userId, organizationId, facilityId); });
+}
+
+Access computeAccessAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
     ensureSeeded(server);
     Access access;
     access.version = uiAccessVersion(server, organizationId);

@@ -51,6 +51,8 @@ void ensureSeeded(SandboxServer& server);
 // Grants of the active, valid assignments of the organization, the
 // facility, its units or the platform.
 Access accessAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);
+// The same, worked out from the stores (accessAt keeps it until data changes).
+Access computeAccessAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);
 // Whether the user holds the right at the facility, which must be one of
 // the organization's (false for any other).
 bool holdsAtFacility(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId,

@@ -51,11 +51,19 @@ OrgChartGraph buildOrgChartGraph(const std::vector<FacilityOrgNodeDTO>& units, c
                                  const QString& facilityName) {
     OrgChartGraph graph;
     if (units.empty()) return graph;
+    // Sized once for every unit and the root, so neither table grows on the way.
+    const qsizetype capacity = qsizetype(units.size()) + 1;
+    graph.nodeIndex.reserve(capacity);
+    graph.records.reserve(capacity);
+    graph.nodeKeys.reserve(size_t(capacity));
     std::vector<const FacilityOrgNodeDTO*> kept;
-    kept.reserve(units.size() + 1);
+    kept.reserve(size_t(capacity));
     for (const FacilityOrgNodeDTO& unit : units) {
-        if (graph.nodeIndex.contains(unit.id)) continue;
-        graph.nodeIndex.insert(unit.id, int(kept.size()));
+        // One lookup: an id already there leaves the size as it was.
+        const qsizetype known = graph.nodeIndex.size();
+        int& index = graph.nodeIndex[unit.id];
+        if (graph.nodeIndex.size() == known) continue;
+        index = int(kept.size());
         graph.nodeKeys.push_back(unit.id);
         graph.records.insert(unit.id, unit);
         kept.push_back(&unit);
