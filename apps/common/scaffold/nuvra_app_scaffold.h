@@ -76,6 +76,8 @@ public:
                                             std::optional<QString> applicationCode);
     QCoro::Task<> handleLogout();
     QCoro::Task<> handleFacilityActivated();
+    // The leave guard, then the active shell's own back stack, the top page,
+    // the route history, home, and on home the question to close.
     QCoro::Task<> handleSystemBack();
 
 signals:
@@ -111,6 +113,7 @@ private:
     std::optional<QString> themeUserId(const Json& context) const;
     void fireRefresh();
     void fireLogout();
+    QWidget* backOrigin() const;
 
     NuvraAppScaffoldParams params_;
     QMap<QString, QString> queryParams_;
@@ -126,6 +129,7 @@ private:
     quint64 resolution_ = 0;
     bool rebuildPending_ = false;
     bool askingToClose_ = false;
+    bool goingBack_ = false;
 
     std::unique_ptr<theme::ThemeProvider> themeProvider_;
     std::unique_ptr<theme::ThemeRuntimeService> themeRuntime_;
