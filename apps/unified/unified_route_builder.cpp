@@ -12,6 +12,8 @@
 #include "platform/tasks/my_work_page/my_work_page.h"
 
 #include <QCoreApplication>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace nuvra {
 
@@ -120,6 +122,17 @@ QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRe
     const auto it = makers.find(request.target.workspace);
     if (it == makers.end() || !it->second) return nullptr;
     return it->second(request);
+}
+
+bool unifiedRouteOpensWorkspace(const QString& route, const std::optional<QString>& applicationCode) {
+    const QUrl address(route);
+    const QString path = address.isValid() && !address.path().isEmpty() ? address.path() : route;
+    QMap<QString, QString> query;
+    for (const auto& [key, value] : QUrlQuery(address).queryItems(QUrl::FullyDecoded)) query.insert(key, value);
+    const UnifiedWorkspace workspace = unifiedRouteTarget(path, applicationCode, query).workspace;
+    const auto& makers = unifiedWorkspaceMakers();
+    const auto it = makers.find(workspace);
+    return it != makers.end() && it->second;
 }
 
 QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request) {

@@ -34,6 +34,10 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();
 // The route's workspace from `makers`, or null.
 QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRequest request);
 
+// True when an application whose workspace route is `route` (query
+// included) opens a workspace this build holds; the launcher offers only those.
+bool unifiedRouteOpensWorkspace(const QString& route, const std::optional<QString>& applicationCode);
+
 // The route builder of the unified application's root view.
 QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request);
 

@@ -94,7 +94,8 @@ protected:
     }
 
     // A launcher on `context`, with the projection answering `projection`.
-    NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection")) {
+    NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection"),
+                                      std::function<bool(const Json&)> opensApplication = {}) {
         if (projection.is_object())
             backend.on("GET", kProjection).reply(200, projection);
         else
@@ -102,6 +103,7 @@ protected:
         NuvraHomeLauncherScreenParams params;
         params.platformContext = context;
         params.apiClient = client();
+        params.opensApplication = std::move(opensApplication);
         params.onNavigate = [this](const QString& route) { routes.push_back(route); };
         params.onApplicationLaunched = [this](QString route, QString, QString, std::optional<QString>) -> QCoro::Task<> {
             launched.push_back(route);
@@ -244,6 +246,21 @@ TEST_F(HomeScreensTest, WhileALaunchRunsEveryOpenButtonIsDisabledAndOnlyTheLaunc
     EXPECT_EQ(launched, std::vector<QString>{"/hr"});
     EXPECT_EQ(backend.requestsTo("POST", kLaunch).size(), 1u);
     for (auto* button : visible<design::NuvraButton>(screen, "btnOpenApp:")) EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(HomeScreensTest, OnlyApplicationsThatOpenAWorkspaceAreOffered) {
+    const Json context{
+        {"organizations",
+         Json::array({org("o1", "Alpha",
+                          Json::array({facility("f1", "North", "LAB", Json::array({app("a1", "laboratory"), app("a2", "hr")})),
+                                       facility("f2", "South", "OFFICE", Json::array({app("a3", "hr")}))}))})}};
+    auto* screen = launcher(context, Json("no projection"),
+                            [](const Json& application) { return application.value("application_code", "") != "hr"; });
+    std::vector<QString> offered;
+    for (auto* button : visible<design::NuvraButton>(screen, "btnOpenApp:")) offered.push_back(button->objectName());
+    EXPECT_EQ(offered, std::vector<QString>{"btnOpenApp:a1"});
+    // A facility left with nothing to open says so.
+    EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
 }
 
 TEST_F(HomeScreensTest, ALaunchFailureShowsItsToast) {

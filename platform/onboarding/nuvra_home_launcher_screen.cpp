@@ -268,6 +268,7 @@ void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
                 fireAndForget(controller_->launchApplication(request), QStringLiteral("home launch"));
             };
             card.onOpenPortal = [this](const QString& slug) { openPortal(slug); };
+            card.opensApplication = params_.opensApplication;
             cards_.push_back(new NuvraHomeOrgCard(card, canvas_));
             listHost_->addWidget(cards_.back());
         }

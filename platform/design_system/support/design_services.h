@@ -26,7 +26,8 @@ struct DesignServices {
     // Opens the support ticket form from `context`. Empty until the support
     // desk fills it; entries that would call it are not offered meanwhile.
     std::function<void(QWidget* context)> openSupportTicketForm;
-    // Pushes the administrators' support desk as a new page.
+    // Pushes the administrators' support desk as a new page. Empty until the
+    // support desk fills it; its menu entry is not offered meanwhile.
     std::function<void(QWidget* context)> openAdminSupportTickets;
 };
 
