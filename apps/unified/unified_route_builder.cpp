@@ -91,6 +91,8 @@ QWidget* myWorkPage(const UnifiedWorkspaceRequest& request) {
 }  // namespace
 
 void installEnterpriseAdminPagePusher() {
+    // The bootstrap has registered every page by now.
+    EnterpriseAdminShell::setOffersOnlyBuiltPages(true);
     EnterpriseAdminShell::setFullPagePusher([](QWidget* origin, QWidget* page) -> QCoro::Task<> {
         for (QWidget* at = origin; at; at = at->parentWidget()) {
             if (auto* host = qobject_cast<PageHost*>(at)) {

@@ -24,7 +24,8 @@ using UnifiedWorkspaceMaker = std::function<QWidget*(const UnifiedWorkspaceReque
 
 using UnifiedWorkspaceMakers = std::map<UnifiedWorkspace, UnifiedWorkspaceMaker>;
 
-// Lets the enterprise administration frame open full pages over the window.
+// Lets the enterprise administration frame open full pages over the window,
+// and offer in its sidebar only the pages this build holds.
 void installEnterpriseAdminPagePusher();
 
 // The module shells this build holds. A workspace without one is left to
