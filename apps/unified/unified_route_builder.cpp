@@ -37,7 +37,7 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
 
 // Branding comes from the scaffold's context map; what it lacks, and the
 // ids and capabilities, from the runtime context inside the shell. The top
-// bar ends the session through the identity runtime itself.
+// bar signs out through the root view, which also resets the theme.
 QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     lab::LaboratoryShellParams params;
     params.initialPageId = request.target.initialPageId;
@@ -45,6 +45,7 @@ QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     params.tenantId = request.target.tenantId;
     params.facilityId = request.target.facilityId;
     params.platformSession = request.platformContext;
+    params.onLogout = request.logout;
     return new lab::LaboratoryShell(std::move(params), request.parent);
 }
 

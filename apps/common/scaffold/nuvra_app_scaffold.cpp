@@ -108,9 +108,12 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     requestedScreen_ = queryValue(queryParams_, "screen");
     requestedApplicationCode_ = queryValue(queryParams_, "app");
     requestedRoute_ = queryValue(queryParams_, "route");
-    // The inbox and notification calls name the application they run in.
-    MyWorkApplicationContext::resolver = [startRoute =
+    // The inbox and notification calls name the application they run in: the
+    // one launched last, else the one the start asked for.
+    MyWorkApplicationContext::resolver = [launched = launchedApplicationCode_,
+                                          startRoute =
                                               requestedRoute_.value_or(params_.defaultRoute)]() -> std::optional<QString> {
+        if (*launched) return *launched;
         const QUrlQuery startQuery(QUrl(startRoute).query());
         if (startQuery.hasQueryItem(QStringLiteral("app"))) return startQuery.queryItemValue(QStringLiteral("app"));
         const QMap<QString, QString> current = PlatformRoutingService::effectiveQueryParameters();
@@ -183,6 +186,7 @@ void NuvraAppScaffold::installDesignServices() {
     design::RuntimeAccessContext::installForIdentityRuntime();
     auto& services = design::designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    services.translateIn = [](const QString& ns, const QString& key) { return PlatformLocalizationEngine::translate(key, ns); };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
     services.setLanguage = [](const QString& code) {
         fireAndForget(PlatformLocalizationEngine::setLanguage(code), QStringLiteral("change language"));
@@ -528,7 +532,10 @@ void NuvraAppScaffold::goHome() {
 QCoro::Task<> NuvraAppScaffold::handleApplicationLaunched(QString route, QString organizationId, QString facilityId,
                                                           std::optional<QString> applicationCode) {
     const QPointer<NuvraAppScaffold> self(this);
-    if (applicationCode && !applicationCode->trimmed().isEmpty()) requestedApplicationCode_ = applicationCode->trimmed();
+    if (applicationCode && !applicationCode->trimmed().isEmpty()) {
+        requestedApplicationCode_ = applicationCode->trimmed();
+        *launchedApplicationCode_ = requestedApplicationCode_;
+    }
     auto storing = PlatformRoutingService::setActiveFacilityId(facilityId);
     co_await std::move(storing);
     auto fetching = PlatformRoutingService::fetchPlatformContext(organizationId, std::nullopt, facilityId);
@@ -555,6 +562,9 @@ QCoro::Task<> NuvraAppScaffold::handleLogout() {
     co_await std::move(resetting);
     if (!self) co_return;
     history_.clear();
+    // The application launched last was the departed person's.
+    requestedApplicationCode_.reset();
+    launchedApplicationCode_->reset();
     ++resolution_;  // a resolution still under way must not sign the person back in
     context_ = signedOutContext(defaultRoute);
     targetRoute_ = QString::fromLatin1(kHomeRoute);

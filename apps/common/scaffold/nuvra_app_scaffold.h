@@ -119,6 +119,8 @@ private:
     QMap<QString, QString> queryParams_;
     std::optional<QString> requestedScreen_;
     std::optional<QString> requestedApplicationCode_;
+    // Shared with the application-code resolver, which outlives this view.
+    std::shared_ptr<std::optional<QString>> launchedApplicationCode_ = std::make_shared<std::optional<QString>>();
     std::optional<QString> requestedRoute_;
     bool isAuthenticating_ = false;
     bool showRegistrationInitially_ = false;

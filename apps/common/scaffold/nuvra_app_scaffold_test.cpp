@@ -289,6 +289,36 @@ TEST_F(Scaffold, LogoutReturnsToSignInWithoutRaisingAuthenticationRequired) {
     EXPECT_FALSE(scaffold->isAuthenticating());
 }
 
+// The launched application names the inbox's calls, and belongs to its person:
+// the next account starts on its own route with no application named.
+TEST_F(Scaffold, ALaunchNamesTheApplicationAndTheNextAccountStartsAfresh) {
+    MyWorkApplicationContext::resolver = {};
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+    testing::runTask(homeCallbacks.onApplicationLaunched(QStringLiteral("/workspace"), QStringLiteral("org-1"),
+                                                         QStringLiteral("fac-1"), QStringLiteral(" laboratory.construction ")));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), QStringLiteral("laboratory.construction"));
+    // A refresh for the same person keeps the launched application's workspace.
+    testing::runTask(scaffold->resolvePlatformRoute());
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/laboratory/shell"));
+
+    homeCallbacks = {};
+    testing::runTask(scaffold->handleLogout());
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+
+    signInAs("u2", "ten-1");
+    signIn(QStringLiteral("u2"));
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home")) << "not the previous account's workspace";
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+    scaffold.reset();
+    MyWorkApplicationContext::resolver = {};
+}
+
 TEST_F(Scaffold, AuthenticationRequiredShowsSignInAndBackThenAsksToClose) {
     establish();
     start();
