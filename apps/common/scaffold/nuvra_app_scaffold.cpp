@@ -194,6 +194,9 @@ void NuvraAppScaffold::installDesignServices() {
     services.toggleLightDark = [](QWidget*) {
         if (theme::ThemeProviderScope::of()) theme::ThemeProviderScope::runtimeOf().toggleLightDark();
     };
+    services.goBack = [self = QPointer<NuvraAppScaffold>(this)](QWidget*) {
+        if (self) fireAndForget(self->handleSystemBack(), QStringLiteral("back control"));
+    };
 }
 
 void NuvraAppScaffold::makeCallbacks() {

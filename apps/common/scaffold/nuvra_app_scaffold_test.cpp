@@ -7,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/localization_extension.h"
@@ -834,6 +835,18 @@ TEST_F(ScaffoldBackKeys, WithoutAShellStackBackWalksTheRouteHistory) {
     sendBack(part<QPushButton>("test_button"), Back::escape);
     EXPECT_TRUE(settledOn("test_home"));
     EXPECT_EQ(shellBacks, 0);
+}
+
+// Screens without a shell of their own (the notification inbox) go back
+// through the same way as the keys.
+TEST_F(ScaffoldBackKeys, TheBackControlOfAScreenGoesBackAsTheKeysDo) {
+    startOnWorkspace(1);
+    const auto& goBack = design::designServices().goBack;
+    ASSERT_TRUE(bool(goBack));
+    goBack(part<QPushButton>("test_button"));
+    ASSERT_TRUE(waitUntil([&] { return shellBacks == 1; }));
+    goBack(part<QPushButton>("test_button"));
+    EXPECT_TRUE(settledOn("test_home"));
 }
 
 // Unsaved work is asked about on every way back, and staying moves nothing.

@@ -21,6 +21,9 @@ struct DesignServices {
     std::function<QString()> currentLanguage;
     // Switches the interface language. Default: nothing.
     std::function<void(const QString& code)> setLanguage;
+    // Goes back from `context` as the system back keys do (leave guard, the
+    // shell's own stack, the page, the route). Empty: no back control is shown.
+    std::function<void(QWidget* context)> goBack;
     // Switches the theme provider above `context` between light and dark.
     std::function<void(QWidget* context)> toggleLightDark;
     // Opens the support ticket form from `context`. Empty until the support
