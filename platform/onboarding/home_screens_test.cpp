@@ -219,6 +219,16 @@ TEST_F(HomeScreensTest, ProjectionReplacesTheContextData) {
     EXPECT_EQ(invitations[0]->params().label, homeInvitationsButtonText(1));
 }
 
+TEST_F(HomeScreensTest, TheTopBarNamesThePersonOfTheNewestData) {
+    const Json context{{"user", {{"username", "dana"}}}, {"organizations", Json::array()}};
+    auto* screen = launcher(context, Json{{"schema_version", 2}, {"user", {{"displayName", "Dana Karim"}}}});
+    EXPECT_EQ(screen->topBar()->userMenu()->params().userName, QStringLiteral("Dana Karim"));
+    Json renamed = context;
+    renamed["user"]["username"] = "dana.k";
+    screen->setPlatformContext(renamed);
+    EXPECT_EQ(screen->topBar()->userMenu()->params().userName, QStringLiteral("Dana Karim")) << "the projection's name stands";
+}
+
 TEST_F(HomeScreensTest, InvitationsButtonText) {
     EXPECT_EQ(homeInvitationsButtonText(0), nuvra::tr(u"btnInvitations"));
     EXPECT_EQ(homeInvitationsButtonText(3), nuvra::tr(u"btnInvitations") + QStringLiteral(" (3)"));

@@ -188,6 +188,7 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
+    if (topBar_ != nullptr) topBar_->setUser(s.displayName, s.avatarUrl);
     rebuildHeader(s);
     search_->setVisible(showsHomeSearch(s));
     rebuildList(s);
