@@ -148,7 +148,7 @@ protected:
         for (const QString& key : catalogue.keys) {
             if (const QString shown = humanised(key); !catalogue.texts.contains(shown)) humanisedKeys.insert(shown);
         }
-        ASSERT_TRUE(chooseLanguage(code, currentMenu));
+        ASSERT_TRUE(chooseLanguage(code, "homeUserMenu"));
         const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
         ASSERT_TRUE(waitUntil([&] { return QGuiApplication::layoutDirection() == direction; }, 10s));
     }
@@ -236,6 +236,19 @@ protected:
         }
     }
 
+    // Clicks each sidebar entry ("prefix:pageId") and checks the page it shows.
+    void walkSidebar(const QStringList& entries, const QString& where, const std::function<bool(const QString&)>& shows) {
+        for (const QString& name : entries) {
+            auto* entry = waitFor<QAbstractButton>(name.toUtf8().constData(), 5s);
+            if (entry == nullptr) continue;
+            entry->click();
+            EXPECT_TRUE(shows(name.section(u':', 1))) << where.toStdString() << " " << name.toStdString() << ": opens nothing";
+            std::cerr << "[walk] " << where.toStdString() << " " << name.toStdString() << "\n";
+            expectABuiltTranslatedPage(where + u' ' + name);
+            closeDialogsAndMenus();
+        }
+    }
+
     void walkLaboratory(const QString& where) {
         QWidget* shell = waitFor("LaboratoryShell");
         ASSERT_NE(shell, nullptr);
@@ -243,17 +256,7 @@ protected:
         QStringList entries;
         EXPECT_TRUE(waitUntil([&] { return !(entries = visibleNames(shell, QStringLiteral("labNavItem:"))).isEmpty(); }, 20s))
             << where.toStdString() << ": a sidebar";
-        for (const QString& name : entries) {
-            auto* entry = waitFor<QAbstractButton>(name.toUtf8().constData(), 5s);
-            if (entry == nullptr) continue;
-            entry->click();
-            const QString pageId = name.section(u':', 1);
-            EXPECT_TRUE(laboratoryShows(pageId)) << where.toStdString() << " " << name.toStdString() << ": opens nothing";
-            std::cerr << "[walk] " << where.toStdString() << " " << name.toStdString() << "\n";
-            expectABuiltTranslatedPage(where + u' ' + name);
-            closeDialogsAndMenus();
-        }
-        currentMenu = "labUserMenu";
+        walkSidebar(entries, where, [this](const QString& pageId) { return laboratoryShows(pageId); });
         walkUserMenu("labUserMenu", where);
     }
 
@@ -269,16 +272,8 @@ protected:
             if (head != nullptr && !head->property("expanded").toBool()) head->click();
         }
         QTest::qWait(300);
-        for (const QString& name : visibleNames(frame, QStringLiteral("enterpriseNav:"))) {
-            auto* entry = waitFor<QAbstractButton>(name.toUtf8().constData(), 5s);
-            if (entry == nullptr) continue;
-            entry->click();
-            const QString pageId = name.section(u':', 1);
-            EXPECT_TRUE(frameShows(pageId)) << where.toStdString() << " " << name.toStdString() << ": opens nothing";
-            std::cerr << "[walk] " << where.toStdString() << " " << name.toStdString() << "\n";
-            expectABuiltTranslatedPage(where + u' ' + name);
-            closeDialogsAndMenus();
-        }
+        walkSidebar(visibleNames(frame, QStringLiteral("enterpriseNav:")), where,
+                    [this](const QString& pageId) { return frameShows(pageId); });
         walkUserMenu("enterpriseUserMenu", where);
     }
 
@@ -349,7 +344,6 @@ protected:
     QString language;
     Catalogue catalogue;
     QSet<QString> humanisedKeys;
-    const char* currentMenu = "homeUserMenu";
 };
 
 TEST_P(PageWalkRoad, EveryOfferedEntryOpensATranslatedPage) {
@@ -361,7 +355,6 @@ TEST_P(PageWalkRoad, EveryOfferedEntryOpensATranslatedPage) {
     for (const char* code : {"ar", "en"}) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(backHome());
-        currentMenu = "homeUserMenu";
         useLanguage(code);
         if (HasFatalFailure()) return;
         walkFromHome();
