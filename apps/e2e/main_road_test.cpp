@@ -51,11 +51,11 @@ protected:
         ASSERT_NE(logo, nullptr);
         EXPECT_TRUE(logo->property("showsImage").toBool());
         screenshot(("lab_01_my_work_" + suffix).toLatin1().constData());
-        auto* center = waitFor<QAbstractButton>("labNavItem:lab.command_center");
-        ASSERT_NE(center, nullptr);
-        center->click();
-        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.command_center")));
-        screenshot(("lab_02_command_center_" + suffix).toLatin1().constData());
+        auto* catalog = waitFor<QAbstractButton>("labNavItem:lab.catalog");
+        ASSERT_NE(catalog, nullptr);
+        catalog->click();
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.catalog")));
+        screenshot(("lab_02_catalog_" + suffix).toLatin1().constData());
         auto* myWork = waitFor<QAbstractButton>("labNavItem:platform.my_work");
         ASSERT_NE(myWork, nullptr);
         myWork->click();

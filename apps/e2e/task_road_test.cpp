@@ -223,13 +223,8 @@ TEST_F(TaskRoad, TheAdministratorWorksOwnTaskAndTheTechnicianCompletesTheContrac
     // The technician, in English: the form assigns to themself only.
     signInAs(QStringLiteral("lab.technician@demo.nuvra.local"));
     if (HasFatalFailure()) return;
-    // The laboratory is the technician's only application: it opens at once.
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
-    // English is chosen on home, and the laboratory opened again from there.
-    auto* homeEntry = waitFor("labSidebarHome");
-    ASSERT_NE(homeEntry, nullptr);
-    QTest::mouseClick(homeEntry, Qt::LeftButton, {}, homeEntry->rect().center());
+    // The technician starts on their own home, not in the previous account's workspace.
+    ASSERT_TRUE(reachHome());
     ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     ASSERT_TRUE(chooseLanguage("en"));
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));

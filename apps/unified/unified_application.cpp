@@ -11,6 +11,8 @@
 #include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/onboarding/facility_switcher_screen.h"
 #include "platform/onboarding/invitation_center_screen.h"
+#include "platform/onboarding/model/home_json.h"
+#include "platform/onboarding/model/home_launch.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
 
 namespace nuvra {
@@ -32,6 +34,11 @@ ScaffoldScreenFactories unifiedScreens() {
         params.onApplicationLaunched = callbacks.onApplicationLaunched;
         params.onRefreshContext = callbacks.onRefreshContext;
         params.onLogout = callbacks.onLogout;
+        params.opensApplication = [](const Json& application) {
+            const auto route = presentText(application, "workspace_route");
+            return unifiedRouteOpensWorkspace(route && !route->isEmpty() ? *route : QString::fromLatin1(kFallbackWorkspaceRoute),
+                                              presentText(application, "application_code"));
+        };
         auto* launcher = new NuvraHomeLauncherScreen(std::move(params));
         if (callbacks.contextFeed) {
             QObject::connect(callbacks.contextFeed, &PlatformContextFeed::changed, launcher,

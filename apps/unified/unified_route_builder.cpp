@@ -12,6 +12,8 @@
 #include "platform/tasks/my_work_page/my_work_page.h"
 
 #include <QCoreApplication>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace nuvra {
 
@@ -35,7 +37,7 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
 
 // Branding comes from the scaffold's context map; what it lacks, and the
 // ids and capabilities, from the runtime context inside the shell. The top
-// bar ends the session through the identity runtime itself.
+// bar signs out through the root view, which also resets the theme.
 QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     lab::LaboratoryShellParams params;
     params.initialPageId = request.target.initialPageId;
@@ -43,6 +45,7 @@ QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     params.tenantId = request.target.tenantId;
     params.facilityId = request.target.facilityId;
     params.platformSession = request.platformContext;
+    params.onLogout = request.logout;
     return new lab::LaboratoryShell(std::move(params), request.parent);
 }
 
@@ -89,6 +92,8 @@ QWidget* myWorkPage(const UnifiedWorkspaceRequest& request) {
 }  // namespace
 
 void installEnterpriseAdminPagePusher() {
+    // The bootstrap has registered every page by now.
+    EnterpriseAdminShell::setOffersOnlyBuiltPages(true);
     EnterpriseAdminShell::setFullPagePusher([](QWidget* origin, QWidget* page) -> QCoro::Task<> {
         for (QWidget* at = origin; at; at = at->parentWidget()) {
             if (auto* host = qobject_cast<PageHost*>(at)) {
@@ -120,6 +125,17 @@ QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRe
     const auto it = makers.find(request.target.workspace);
     if (it == makers.end() || !it->second) return nullptr;
     return it->second(request);
+}
+
+bool unifiedRouteOpensWorkspace(const QString& route, const std::optional<QString>& applicationCode) {
+    const QUrl address(route);
+    const QString path = address.isValid() && !address.path().isEmpty() ? address.path() : route;
+    QMap<QString, QString> query;
+    for (const auto& [key, value] : QUrlQuery(address).queryItems(QUrl::FullyDecoded)) query.insert(key, value);
+    const UnifiedWorkspace workspace = unifiedRouteTarget(path, applicationCode, query).workspace;
+    const auto& makers = unifiedWorkspaceMakers();
+    const auto it = makers.find(workspace);
+    return it != makers.end() && it->second;
 }
 
 QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request) {

@@ -24,7 +24,8 @@ using UnifiedWorkspaceMaker = std::function<QWidget*(const UnifiedWorkspaceReque
 
 using UnifiedWorkspaceMakers = std::map<UnifiedWorkspace, UnifiedWorkspaceMaker>;
 
-// Lets the enterprise administration frame open full pages over the window.
+// Lets the enterprise administration frame open full pages over the window,
+// and offer in its sidebar only the pages this build holds.
 void installEnterpriseAdminPagePusher();
 
 // The module shells this build holds. A workspace without one is left to
@@ -33,6 +34,10 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers();
 
 // The route's workspace from `makers`, or null.
 QWidget* buildRouteWith(const UnifiedWorkspaceMakers& makers, UnifiedWorkspaceRequest request);
+
+// True when an application whose workspace route is `route` (query
+// included) opens a workspace this build holds; the launcher offers only those.
+bool unifiedRouteOpensWorkspace(const QString& route, const std::optional<QString>& applicationCode);
 
 // The route builder of the unified application's root view.
 QWidget* buildUnifiedRoute(const ScaffoldRouteRequest& request);

@@ -106,6 +106,26 @@ TEST(UnifiedRouteBuilder, MakesOnlyWorkspacesThatHaveAShell) {
     EXPECT_EQ(buildRouteWith(makers, {nullptr, unifiedRouteTarget("/unknown", std::nullopt, {})}), nullptr);
 }
 
+TEST(UnifiedRouteBuilder, OnlyRoutesOfABuiltShellOpenAWorkspace) {
+    const struct {
+        const char* route;
+        const char* code;
+        bool opens;
+    } rows[] = {
+        {"/laboratory/my-work", "laboratory", true},
+        {"/admin?org_id=o1", "enterprise_admin", true},
+        {"/teacher", "education.teacher", true},
+        {"/education/student", "education.student", true},
+        {"/education/department", "education.department", false},
+        {"/department", "education.department", false},
+        {"/hr", "hr", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(unifiedRouteOpensWorkspace(QString::fromLatin1(row.route), QString::fromLatin1(row.code)), row.opens)
+            << row.route;
+    }
+}
+
 TEST(UnifiedRouteBuilder, StudentRoutesOpenTheStudentShell) {
     const std::vector<std::pair<const char*, QMap<QString, QString>>> rows{
         {"/student", {}},

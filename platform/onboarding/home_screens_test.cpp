@@ -94,7 +94,8 @@ protected:
     }
 
     // A launcher on `context`, with the projection answering `projection`.
-    NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection")) {
+    NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection"),
+                                      std::function<bool(const Json&)> opensApplication = {}) {
         if (projection.is_object())
             backend.on("GET", kProjection).reply(200, projection);
         else
@@ -102,6 +103,7 @@ protected:
         NuvraHomeLauncherScreenParams params;
         params.platformContext = context;
         params.apiClient = client();
+        params.opensApplication = std::move(opensApplication);
         params.onNavigate = [this](const QString& route) { routes.push_back(route); };
         params.onApplicationLaunched = [this](QString route, QString, QString, std::optional<QString>) -> QCoro::Task<> {
             launched.push_back(route);
@@ -217,6 +219,16 @@ TEST_F(HomeScreensTest, ProjectionReplacesTheContextData) {
     EXPECT_EQ(invitations[0]->params().label, homeInvitationsButtonText(1));
 }
 
+TEST_F(HomeScreensTest, TheTopBarNamesThePersonOfTheNewestData) {
+    const Json context{{"user", {{"username", "dana"}}}, {"organizations", Json::array()}};
+    auto* screen = launcher(context, Json{{"schema_version", 2}, {"user", {{"displayName", "Dana Karim"}}}});
+    EXPECT_EQ(screen->topBar()->userMenu()->params().userName, QStringLiteral("Dana Karim"));
+    Json renamed = context;
+    renamed["user"]["username"] = "dana.k";
+    screen->setPlatformContext(renamed);
+    EXPECT_EQ(screen->topBar()->userMenu()->params().userName, QStringLiteral("Dana Karim")) << "the projection's name stands";
+}
+
 TEST_F(HomeScreensTest, InvitationsButtonText) {
     EXPECT_EQ(homeInvitationsButtonText(0), nuvra::tr(u"btnInvitations"));
     EXPECT_EQ(homeInvitationsButtonText(3), nuvra::tr(u"btnInvitations") + QStringLiteral(" (3)"));
@@ -244,6 +256,21 @@ TEST_F(HomeScreensTest, WhileALaunchRunsEveryOpenButtonIsDisabledAndOnlyTheLaunc
     EXPECT_EQ(launched, std::vector<QString>{"/hr"});
     EXPECT_EQ(backend.requestsTo("POST", kLaunch).size(), 1u);
     for (auto* button : visible<design::NuvraButton>(screen, "btnOpenApp:")) EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(HomeScreensTest, OnlyApplicationsThatOpenAWorkspaceAreOffered) {
+    const Json context{
+        {"organizations",
+         Json::array({org("o1", "Alpha",
+                          Json::array({facility("f1", "North", "LAB", Json::array({app("a1", "laboratory"), app("a2", "hr")})),
+                                       facility("f2", "South", "OFFICE", Json::array({app("a3", "hr")}))}))})}};
+    auto* screen = launcher(context, Json("no projection"),
+                            [](const Json& application) { return application.value("application_code", "") != "hr"; });
+    std::vector<QString> offered;
+    for (auto* button : visible<design::NuvraButton>(screen, "btnOpenApp:")) offered.push_back(button->objectName());
+    EXPECT_EQ(offered, std::vector<QString>{"btnOpenApp:a1"});
+    // A facility left with nothing to open says so.
+    EXPECT_EQ(visible<QLabel>(screen, "emptyNoAssignedApps").size(), 1u);
 }
 
 TEST_F(HomeScreensTest, ALaunchFailureShowsItsToast) {

@@ -188,6 +188,7 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
+    if (topBar_ != nullptr) topBar_->setUser(s.displayName, s.avatarUrl);
     rebuildHeader(s);
     search_->setVisible(showsHomeSearch(s));
     ListInputs list{s.organizations, s.activeFacilityId, controller_->isLaunching(), controller_->launchingAssignmentId(),
@@ -280,6 +281,7 @@ void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
                 fireAndForget(controller_->launchApplication(request), QStringLiteral("home launch"));
             };
             card.onOpenPortal = [this](const QString& slug) { openPortal(slug); };
+            card.opensApplication = params_.opensApplication;
             cards_.push_back(new NuvraHomeOrgCard(card, canvas_));
             listHost_->addWidget(cards_.back());
         }

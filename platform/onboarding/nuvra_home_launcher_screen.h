@@ -32,6 +32,9 @@ struct NuvraHomeLauncherScreenParams {
     HomeLauncherController::LaunchedCallback onApplicationLaunched;
     std::function<void()> onRefreshContext;
     std::function<void()> onLogout;
+    // Whether an application assignment opens a workspace in this build;
+    // the others are not offered. None: all are.
+    std::function<bool(const Json& application)> opensApplication;
     // Seams: the REST client (a default one when absent) and what opens
     // facility portals in the browser (the desktop's when absent).
     std::optional<PlatformApiClient> apiClient;

@@ -207,9 +207,11 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
     }
     column->addLayout(row);
 
-    const std::vector<const Json*> applications = objectEntries(facility, "applications");
-    const Json* list = listMember(facility, "applications");
-    if (list == nullptr || list->empty()) {
+    std::vector<const Json*> applications = objectEntries(facility, "applications");
+    if (params_.opensApplication) {
+        std::erase_if(applications, [this](const Json* app) { return !params_.opensApplication(*app); });
+    }
+    if (applications.empty()) {
         auto* none = homeLabel(nuvra::tr(u"emptyNoAssignedApps"), homeFont(theme, 12), theme.muted);
         none->setObjectName(QStringLiteral("emptyNoAssignedApps"));
         column->addWidget(none);

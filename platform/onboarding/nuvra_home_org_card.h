@@ -22,6 +22,8 @@ struct NuvraHomeOrgCardParams {
     std::function<void(const HomeLaunchRequest& request)> onLaunch;
     // The facility portal button; gets the portal's slug.
     std::function<void(const QString& slug)> onOpenPortal;
+    // Applications it refuses are not shown. None: all are.
+    std::function<bool(const Json& application)> opensApplication;
 };
 
 // One organization with its facilities and their application assignments.

@@ -40,7 +40,7 @@ void NuvraHomeTopBar::changeEvent(QEvent* event) {
     build();
 }
 
-void NuvraHomeTopBar::build() {
+design::NuvraUserAvatarMenuParams NuvraHomeTopBar::menuParams() {
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = params_.displayName;
     const MenuAvatar avatar = menuAvatarFrom(params_.avatarUrl);
@@ -56,7 +56,18 @@ void NuvraHomeTopBar::build() {
     menu.onLogout = [this] {
         if (params_.onLogout) params_.onLogout();
     };
-    userMenu_ = new design::NuvraUserAvatarMenu(menu);
+    return menu;
+}
+
+void NuvraHomeTopBar::setUser(const QString& displayName, const std::optional<QString>& avatarUrl) {
+    if (displayName == params_.displayName && avatarUrl == params_.avatarUrl) return;
+    params_.displayName = displayName;
+    params_.avatarUrl = avatarUrl;
+    if (userMenu_ != nullptr) userMenu_->setParams(menuParams());
+}
+
+void NuvraHomeTopBar::build() {
+    userMenu_ = new design::NuvraUserAvatarMenu(menuParams());
     userMenu_->setObjectName(QStringLiteral("homeUserMenu"));
 
     design::NuvraUniversalTopBarParams bar;

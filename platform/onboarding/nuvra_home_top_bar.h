@@ -16,6 +16,7 @@ class NotificationBellButton;
 namespace design {
 class NuvraUniversalTopBar;
 class NuvraUserAvatarMenu;
+struct NuvraUserAvatarMenuParams;
 }  // namespace design
 
 struct NuvraHomeTopBarParams {
@@ -44,6 +45,8 @@ public:
     // Polls over the bar's client; its "View all" calls onOpenNotifications.
     NotificationBellButton* bell() const { return bell_; }
     const PlatformApiClient& apiClient() const { return apiClient_; }
+    // The signed-in person as the newest projection or context names them.
+    void setUser(const QString& displayName, const std::optional<QString>& avatarUrl);
 
     QSize sizeHint() const override;
 
@@ -53,6 +56,7 @@ protected:
 
 private:
     void build();
+    design::NuvraUserAvatarMenuParams menuParams();
 
     NuvraHomeTopBarParams params_;
     PlatformApiClient apiClient_;

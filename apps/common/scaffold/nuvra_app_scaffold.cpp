@@ -6,15 +6,19 @@
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/access_binding/runtime_access_context.h"
+#include "platform/design_system/components/dialogs/leave_confirmation.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/back_keys.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/network/platform_api_client.h"
+#include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/tasks/my_work/my_work_application_context.h"
@@ -104,9 +108,12 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
     requestedScreen_ = queryValue(queryParams_, "screen");
     requestedApplicationCode_ = queryValue(queryParams_, "app");
     requestedRoute_ = queryValue(queryParams_, "route");
-    // The inbox and notification calls name the application they run in.
-    MyWorkApplicationContext::resolver = [startRoute =
+    // The inbox and notification calls name the application they run in: the
+    // one launched last, else the one the start asked for.
+    MyWorkApplicationContext::resolver = [launched = launchedApplicationCode_,
+                                          startRoute =
                                               requestedRoute_.value_or(params_.defaultRoute)]() -> std::optional<QString> {
+        if (*launched) return *launched;
         const QUrlQuery startQuery(QUrl(startRoute).query());
         if (startQuery.hasQueryItem(QStringLiteral("app"))) return startQuery.queryItemValue(QStringLiteral("app"));
         const QMap<QString, QString> current = PlatformRoutingService::effectiveQueryParameters();
@@ -179,12 +186,16 @@ void NuvraAppScaffold::installDesignServices() {
     design::RuntimeAccessContext::installForIdentityRuntime();
     auto& services = design::designServices();
     services.translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    services.translateIn = [](const QString& ns, const QString& key) { return PlatformLocalizationEngine::translate(key, ns); };
     services.currentLanguage = [] { return PlatformLocalizationEngine::currentLanguage(); };
     services.setLanguage = [](const QString& code) {
         fireAndForget(PlatformLocalizationEngine::setLanguage(code), QStringLiteral("change language"));
     };
     services.toggleLightDark = [](QWidget*) {
         if (theme::ThemeProviderScope::of()) theme::ThemeProviderScope::runtimeOf().toggleLightDark();
+    };
+    services.goBack = [self = QPointer<NuvraAppScaffold>(this)](QWidget*) {
+        if (self) fireAndForget(self->handleSystemBack(), QStringLiteral("back control"));
     };
 }
 
@@ -524,7 +535,10 @@ void NuvraAppScaffold::goHome() {
 QCoro::Task<> NuvraAppScaffold::handleApplicationLaunched(QString route, QString organizationId, QString facilityId,
                                                           std::optional<QString> applicationCode) {
     const QPointer<NuvraAppScaffold> self(this);
-    if (applicationCode && !applicationCode->trimmed().isEmpty()) requestedApplicationCode_ = applicationCode->trimmed();
+    if (applicationCode && !applicationCode->trimmed().isEmpty()) {
+        requestedApplicationCode_ = applicationCode->trimmed();
+        *launchedApplicationCode_ = requestedApplicationCode_;
+    }
     auto storing = PlatformRoutingService::setActiveFacilityId(facilityId);
     co_await std::move(storing);
     auto fetching = PlatformRoutingService::fetchPlatformContext(organizationId, std::nullopt, facilityId);
@@ -551,6 +565,9 @@ QCoro::Task<> NuvraAppScaffold::handleLogout() {
     co_await std::move(resetting);
     if (!self) co_return;
     history_.clear();
+    // The application launched last was the departed person's.
+    requestedApplicationCode_.reset();
+    launchedApplicationCode_->reset();
     ++resolution_;  // a resolution still under way must not sign the person back in
     context_ = signedOutContext(defaultRoute);
     targetRoute_ = QString::fromLatin1(kHomeRoute);
@@ -587,8 +604,34 @@ void NuvraAppScaffold::handleAuthenticationRequired() {
     scheduleRebuild();
 }
 
+// Where a back action starts: the focused widget when it sits in what is
+// shown, else what is shown (the top page or the screen).
+QWidget* NuvraAppScaffold::backOrigin() const {
+    QWidget* shown = pageHost_->currentWidget();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && shown && shown->isAncestorOf(focus)) return focus;
+    return shown;
+}
+
 QCoro::Task<> NuvraAppScaffold::handleSystemBack() {
+    if (goingBack_) co_return;
+    goingBack_ = true;
     const QPointer<NuvraAppScaffold> self(this);
+    const QPointer<QWidget> origin = backOrigin();
+    // Every way back leaves what is shown: unsaved work is asked about once,
+    // before the shell, the page or the route moves.
+    auto asking = design::confirmLeavingUnsavedWork(this);
+    const bool leave = co_await std::move(asking);
+    if (!self) co_return;
+    goingBack_ = false;
+    if (!leave) co_return;
+    LeaveGuard::instance().setActive(false);
+
+    if (origin && ModuleRouteRegistry::navigateBackInActiveShell(origin)) co_return;
+    if (pageHost_->topPage()) {
+        fireAndForget(pageHost_->back(), QStringLiteral("page back"));
+        co_return;
+    }
     if (!history_.isEmpty()) {
         targetRoute_ = history_.takeLast();
         scheduleRebuild();
@@ -602,13 +645,19 @@ QCoro::Task<> NuvraAppScaffold::handleSystemBack() {
     if (askingToClose_) co_return;
     askingToClose_ = true;
     const CloseApplicationTexts texts = closeApplicationTexts(PlatformLocalizationEngine::currentLanguage());
-    auto asking = design::NuvraConfirmationDialog::show(this, texts.title, texts.text, texts.close, texts.cancel);
-    const std::optional<bool> answer = co_await std::move(asking);
+    auto closing = design::NuvraConfirmationDialog::show(this, texts.title, texts.text, texts.close, texts.cancel);
+    const std::optional<bool> answer = co_await std::move(closing);
     if (!self) co_return;
     askingToClose_ = false;
     if (answer.value_or(false)) params_.exitApplication();
 }
 
+// Escape goes to the focused widget first and travels up its parents; only
+// when none of them took it (and no focused editor, popup or modal dialog
+// holds it) does it reach this view or its window and go back. Alt+Left and
+// the mouse's back button are for going back only: ordinary controls would
+// take them as arrows and clicks, so they go back from wherever they land.
+// Either way an open overlay (the notification panel) closes first.
 bool NuvraAppScaffold::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress;
     const bool mouse = event->type() == QEvent::MouseButtonRelease;
@@ -616,14 +665,13 @@ bool NuvraAppScaffold::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window()) return false;
     const bool back =
-        key ? PageHost::isBackKey(static_cast<QKeyEvent*>(event)) : static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+        key ? design::isBackKey(static_cast<QKeyEvent*>(event)) : design::isBackButton(static_cast<QMouseEvent*>(event));
     if (!back) return false;
-    if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && PageHost::escapeIsTaken()) return false;
-    if (pageHost_->topPage()) {
-        fireAndForget(pageHost_->back(), QStringLiteral("page back"));
-    } else {
-        fireAndForget(handleSystemBack(), QStringLiteral("system back"));
-    }
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) return false;
+    const bool escape = key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape && ((widget != this && widget != window()) || PageHost::escapeIsTaken())) return false;
+    event->accept();
+    if (!design::dismissTopBackOverlay(window())) fireAndForget(handleSystemBack(), QStringLiteral("system back"));
     return true;
 }
 

@@ -76,6 +76,8 @@ public:
                                             std::optional<QString> applicationCode);
     QCoro::Task<> handleLogout();
     QCoro::Task<> handleFacilityActivated();
+    // The leave guard, then the active shell's own back stack, the top page,
+    // the route history, home, and on home the question to close.
     QCoro::Task<> handleSystemBack();
 
 signals:
@@ -111,11 +113,14 @@ private:
     std::optional<QString> themeUserId(const Json& context) const;
     void fireRefresh();
     void fireLogout();
+    QWidget* backOrigin() const;
 
     NuvraAppScaffoldParams params_;
     QMap<QString, QString> queryParams_;
     std::optional<QString> requestedScreen_;
     std::optional<QString> requestedApplicationCode_;
+    // Shared with the application-code resolver, which outlives this view.
+    std::shared_ptr<std::optional<QString>> launchedApplicationCode_ = std::make_shared<std::optional<QString>>();
     std::optional<QString> requestedRoute_;
     bool isAuthenticating_ = false;
     bool showRegistrationInitially_ = false;
@@ -126,6 +131,7 @@ private:
     quint64 resolution_ = 0;
     bool rebuildPending_ = false;
     bool askingToClose_ = false;
+    bool goingBack_ = false;
 
     std::unique_ptr<theme::ThemeProvider> themeProvider_;
     std::unique_ptr<theme::ThemeRuntimeService> themeRuntime_;

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/localization_extension.h"
@@ -16,6 +17,9 @@
 #include "platform/logging/memory_log_sink.h"
 #include "platform/navigation/leave_guard.h"
 #include "platform/network/platform_api_client.h"
+#include "platform/notifications/notification_center_service.h"
+#include "platform/notifications/ui/notification_panel_overlay.h"
+#include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/tasks/my_work/my_work_application_context.h"
@@ -34,12 +38,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -282,6 +288,36 @@ TEST_F(Scaffold, LogoutReturnsToSignInWithoutRaisingAuthenticationRequired) {
     EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home"));
     EXPECT_TRUE(scaffold->routeHistory().isEmpty());
     EXPECT_FALSE(scaffold->isAuthenticating());
+}
+
+// The launched application names the inbox's calls, and belongs to its person:
+// the next account starts on its own route with no application named.
+TEST_F(Scaffold, ALaunchNamesTheApplicationAndTheNextAccountStartsAfresh) {
+    MyWorkApplicationContext::resolver = {};
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+    testing::runTask(homeCallbacks.onApplicationLaunched(QStringLiteral("/workspace"), QStringLiteral("org-1"),
+                                                         QStringLiteral("fac-1"), QStringLiteral(" laboratory.construction ")));
+    ASSERT_TRUE(settledOn("test_workspace"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), QStringLiteral("laboratory.construction"));
+    // A refresh for the same person keeps the launched application's workspace.
+    testing::runTask(scaffold->resolvePlatformRoute());
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/laboratory/shell"));
+
+    homeCallbacks = {};
+    testing::runTask(scaffold->handleLogout());
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+
+    signInAs("u2", "ten-1");
+    signIn(QStringLiteral("u2"));
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(scaffold->targetRoute(), QStringLiteral("/nuvra/home")) << "not the previous account's workspace";
+    EXPECT_EQ(MyWorkApplicationContext::current(), std::nullopt);
+    scaffold.reset();
+    MyWorkApplicationContext::resolver = {};
 }
 
 TEST_F(Scaffold, AuthenticationRequiredShowsSignInAndBackThenAsksToClose) {
@@ -621,6 +657,260 @@ TEST_F(ScaffoldPages, PagesStackAndARouteChangeClosesThemAll) {
     EXPECT_TRUE(waitUntil([&] { return *first && *second; }));
     EXPECT_TRUE(scaffold->pageHost()->pages().empty());
     EXPECT_EQ(scaffold->pageHost()->currentWidget(), scaffold->activeScreen());
+}
+
+// A workspace with an editor, a button and a table, whose shell keeps its own
+// back stack, reached from home; back keys go to what holds them.
+class ScaffoldBackKeys : public ScaffoldPages {
+protected:
+    enum class Back { escape, altLeft, mouse };
+    enum class Focus { lineEdit, button, table, bellPanel, dialog };
+    // What a back key did.
+    enum class Outcome { kept, shellBack, panelClosed, dialogClosed };
+
+    void SetUp() override {
+        ScaffoldPages::SetUp();
+        ModuleRouteRegistry::registerShellBackNavigator([this](QWidget* origin) {
+            if (shellDepth == 0 || !workspace || (origin != workspace && !workspace->isAncestorOf(origin))) return false;
+            --shellDepth;
+            ++shellBacks;
+            return true;
+        });
+    }
+    void TearDown() override {
+        ModuleRouteRegistry::resetForTesting();
+        ScaffoldPages::TearDown();
+    }
+
+    NuvraAppScaffoldParams params() {
+        NuvraAppScaffoldParams p = Scaffold::params();
+        p.routeBuilder = [this](const ScaffoldRouteRequest& request) -> QWidget* {
+            if (request.path != QLatin1String("/workspace")) return nullptr;
+            auto* view = named("test_workspace");
+            auto* layout = new QVBoxLayout(view);
+            auto* field = new QLineEdit(view);
+            field->setObjectName(QStringLiteral("test_field"));
+            auto* button = new QPushButton(QStringLiteral("Save"), view);
+            button->setObjectName(QStringLiteral("test_button"));
+            auto* table = new QTableWidget(3, 3, view);
+            table->setObjectName(QStringLiteral("test_table"));
+            table->setCurrentCell(1, 1);
+            layout->addWidget(field);
+            layout->addWidget(button);
+            layout->addWidget(table);
+            workspace = view;
+            return view;
+        };
+        return p;
+    }
+
+    // Reached by navigation (home in the route history) or by a launch (none).
+    void startOnWorkspace(int depth, bool launched = false) {
+        establish();
+        start(params());
+        ASSERT_TRUE(settledOn("test_home"));
+        QApplication::setActiveWindow(scaffold.get());
+        if (launched) {
+            testing::runTask(
+                homeCallbacks.onApplicationLaunched(QStringLiteral("/workspace"), QString(), QString(), std::nullopt));
+        } else {
+            homeCallbacks.onNavigate(QStringLiteral("/workspace"));
+        }
+        ASSERT_TRUE(settledOn("test_workspace"));
+        shellDepth = depth;
+    }
+    template <typename T>
+    T* part(const char* name) const {
+        return workspace->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Sends the back key to the focused widget, or the mouse's back button
+    // to `target`, as the window system does.
+    static void sendBack(QWidget* target, Back back) {
+        switch (back) {
+        case Back::escape: QTest::keyClick(target, Qt::Key_Escape); break;
+        case Back::altLeft: QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier); break;
+        case Back::mouse: {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::BackButton,
+                              Qt::BackButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::BackButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+            break;
+        }
+        }
+    }
+
+    NotificationPanelOverlay* panel() const { return scaffold->findChild<NotificationPanelOverlay*>(); }
+    design::NuvraConfirmationDialog* question() const { return scaffold->findChild<design::NuvraConfirmationDialog*>(); }
+
+    QPointer<QWidget> workspace;
+    int shellDepth = 0;
+    int shellBacks = 0;
+};
+
+TEST_F(ScaffoldBackKeys, EachBackKeyGoesToWhatHoldsIt) {
+    using B = Back;
+    using F = Focus;
+    using O = Outcome;
+    const struct {
+        Focus focus;
+        Back back;
+        Outcome outcome;
+    } rows[] = {
+        {F::lineEdit, B::escape, O::kept},
+        {F::lineEdit, B::altLeft, O::shellBack},
+        {F::lineEdit, B::mouse, O::shellBack},
+        {F::button, B::escape, O::shellBack},
+        {F::button, B::altLeft, O::shellBack},
+        {F::button, B::mouse, O::shellBack},
+        {F::table, B::escape, O::shellBack},
+        {F::table, B::altLeft, O::shellBack},
+        {F::table, B::mouse, O::shellBack},
+        {F::bellPanel, B::escape, O::panelClosed},
+        {F::bellPanel, B::altLeft, O::panelClosed},
+        {F::bellPanel, B::mouse, O::panelClosed},
+        {F::dialog, B::escape, O::dialogClosed},
+        {F::dialog, B::altLeft, O::kept},
+        {F::dialog, B::mouse, O::kept},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.focus)) + "/" + std::to_string(int(row.back)));
+        shellBacks = 0;
+        startOnWorkspace(1);
+        QWidget* target = nullptr;
+        std::vector<QCoro::Task<>> opened;
+        switch (row.focus) {
+        case F::lineEdit:
+            target = part<QLineEdit>("test_field");
+            QTest::keyClicks(target, QStringLiteral("note"));
+            break;
+        case F::button: target = part<QPushButton>("test_button"); break;
+        case F::table: target = part<QTableWidget>("test_table"); break;
+        case F::bellPanel: {
+            auto center = std::make_shared<NotificationCenterService>(
+                NotificationCenterService::Options{PlatformApiClient(), std::nullopt});
+            opened.push_back(showNotificationPanel(part<QPushButton>("test_button"), {}, center));
+            ASSERT_TRUE(waitUntil([&] { return panel() != nullptr && panel()->hasFocus(); }));
+            target = panel();
+            break;
+        }
+        case F::dialog:
+            opened.push_back([](QWidget* over) -> QCoro::Task<> {
+                auto asking = design::NuvraConfirmationDialog::show(over, QStringLiteral("Delete?"), QStringLiteral("Sure?"),
+                                                                    QStringLiteral("Delete"), QStringLiteral("Keep"));
+                co_await std::move(asking);
+            }(workspace));
+            ASSERT_TRUE(waitUntil([&] { return question() != nullptr && question()->isVisible(); }));
+            target = question();
+            break;
+        }
+        if (row.focus != F::bellPanel && row.focus != F::dialog) target->setFocus();
+        if (row.focus == F::table && row.back == B::mouse) target = part<QTableWidget>("test_table")->viewport();
+        sendBack(target, row.back);
+        settle(30);
+
+        EXPECT_TRUE(showing("test_workspace")) << "the workspace stays";
+        EXPECT_EQ(shellBacks, row.outcome == O::shellBack ? 1 : 0);
+        EXPECT_EQ(panel() == nullptr || panel()->isDismissed(), row.focus != F::bellPanel || row.outcome == O::panelClosed);
+        if (row.focus == F::dialog) {
+            EXPECT_EQ(question() == nullptr || !question()->isVisible(), row.outcome == O::dialogClosed);
+        }
+        if (row.focus == F::lineEdit) {
+            EXPECT_EQ(part<QLineEdit>("test_field")->text(), QStringLiteral("note"));
+        }
+        EXPECT_EQ(scaffold->findChildren<design::NuvraConfirmationDialog*>().size(),
+                  row.focus == F::dialog && row.outcome == O::kept ? 1 : 0)
+            << "no question to close the app";
+        if (auto* open = question()) open->reject();
+        scaffold.reset();
+        settle(20);
+    }
+}
+
+TEST_F(ScaffoldBackKeys, WithoutAShellStackBackWalksTheRouteHistory) {
+    startOnWorkspace(0);
+    part<QPushButton>("test_button")->setFocus();
+    sendBack(part<QPushButton>("test_button"), Back::escape);
+    EXPECT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(shellBacks, 0);
+}
+
+// Screens without a shell of their own (the notification inbox) go back
+// through the same way as the keys.
+TEST_F(ScaffoldBackKeys, TheBackControlOfAScreenGoesBackAsTheKeysDo) {
+    startOnWorkspace(1);
+    const auto& goBack = design::designServices().goBack;
+    ASSERT_TRUE(bool(goBack));
+    goBack(part<QPushButton>("test_button"));
+    ASSERT_TRUE(waitUntil([&] { return shellBacks == 1; }));
+    goBack(part<QPushButton>("test_button"));
+    EXPECT_TRUE(settledOn("test_home"));
+}
+
+// Unsaved work is asked about on every way back, and staying moves nothing.
+TEST_F(ScaffoldBackKeys, EveryBackPathAsksTheLeaveGuard) {
+    enum class Path { shellStack, page, routeHistory, home, close };
+    const struct {
+        Path path;
+        bool leave;
+    } rows[] = {{Path::shellStack, false},   {Path::shellStack, true},   {Path::page, false}, {Path::page, true},
+                {Path::routeHistory, false}, {Path::routeHistory, true}, {Path::home, false}, {Path::home, true},
+                {Path::close, false},        {Path::close, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.path)) + (row.leave ? " leave" : " stay"));
+        shellBacks = 0;
+        std::shared_ptr<bool> pageClosed;
+        switch (row.path) {
+        case Path::shellStack: startOnWorkspace(1); break;
+        case Path::page:
+            startOnWorkspace(0);
+            pageClosed = openPage();
+            break;
+        case Path::routeHistory: startOnWorkspace(0); break;
+        case Path::home:
+            startOnWorkspace(0, true);
+            ASSERT_TRUE(scaffold->routeHistory().isEmpty());
+            break;
+        case Path::close:
+            establish();
+            start(params());
+            ASSERT_TRUE(settledOn("test_home"));
+            QApplication::setActiveWindow(scaffold.get());
+            break;
+        }
+        LeaveGuard::instance().setActive(true);
+        QWidget* shown = scaffold->pageHost()->currentWidget();
+        shown->setFocus();
+        sendBack(shown, Back::altLeft);
+        design::NuvraConfirmationDialog* asked = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (asked = question()) != nullptr && asked->isVisible(); }));
+        EXPECT_EQ(asked->titleLabel()->text(), PlatformLocalizationEngine::translate(u"leavePageTitle"));
+        (row.leave ? asked->confirmButton() : asked->cancelButton())->click();
+        settle(30);
+
+        const bool closeAsked = [&] {
+            auto* close = question();
+            return close && close->isVisible() &&
+                   close->titleLabel()->text() == closeApplicationTexts(PlatformLocalizationEngine::currentLanguage()).title;
+        }();
+        EXPECT_EQ(LeaveGuard::instance().isDirty, !row.leave);
+        switch (row.path) {
+        case Path::shellStack: EXPECT_EQ(shellBacks, row.leave ? 1 : 0); break;
+        case Path::page: EXPECT_EQ(*pageClosed, row.leave); break;
+        case Path::routeHistory:
+        case Path::home: EXPECT_EQ(showing("test_home"), row.leave); break;
+        case Path::close: EXPECT_EQ(closeAsked, row.leave); break;
+        }
+        if (row.path != Path::close) {
+            EXPECT_FALSE(closeAsked);
+        }
+        if (auto* open = question()) open->reject();
+        LeaveGuard::instance().setActive(false);
+        scaffold.reset();
+        settle(20);
+    }
 }
 
 // The scaffold putting its theme on the application as it does in the

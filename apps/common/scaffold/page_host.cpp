@@ -8,7 +8,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -137,11 +136,6 @@ void PageHost::forget(Entry* entry) {
     if (QWidget* next = topPage() ? topPage() : screen_.data()) setCurrentWidget(next);
     emit pageClosed(owned->page);
     emit static_cast<PageClosing*>(owned->closing)->closed();
-}
-
-bool PageHost::isBackKey(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) return key->modifiers() == Qt::NoModifier;
-    return key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier;
 }
 
 bool PageHost::escapeIsTaken() {

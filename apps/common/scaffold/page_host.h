@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QKeyEvent;
-
 namespace nuvra {
 
 // What fills the window under the offline banner: the active workspace or
@@ -38,8 +36,8 @@ namespace nuvra {
 //   opener or route handler going through it), which calls `push` here; the
 //   task completes when the page closes. A page closes by `closePage` from
 //   its own back control, by Alt+Left, the mouse back button or Escape (when
-//   no focused editor, popup or dialog takes that key), or by deleting
-//   itself. Before a page closes through back, the leave check is asked
+//   no focused widget, overlay, popup or dialog takes that key first; see
+//   the scaffold's system back), or by deleting itself. Before a page closes through back, the leave check is asked
 //   (by default: confirm when `LeaveGuard` says unsaved work is open).
 // - Pages belong to the screen's route: a new screen closes them all.
 class PageHost final : public QStackedWidget {
@@ -72,8 +70,6 @@ public:
 
     void setLeaveCheck(LeaveCheck check) { leaveCheck_ = std::move(check); }
 
-    // Alt+Left, the back key and Escape without modifiers.
-    static bool isBackKey(const QKeyEvent* key);
     // Escape belongs to an open popup or dialog and to the focused editor.
     static bool escapeIsTaken();
 

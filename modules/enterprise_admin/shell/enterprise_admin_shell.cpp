@@ -87,7 +87,13 @@ private:
 
 }  // namespace
 
+bool& offersOnlyBuiltPages() {
+    static bool only = false;
+    return only;
+}
+
 void EnterpriseAdminShell::setFullPagePusher(FullPagePusher pusher) { pusherSlot() = std::move(pusher); }
+void EnterpriseAdminShell::setOffersOnlyBuiltPages(bool only) { offersOnlyBuiltPages() = only; }
 const EnterpriseAdminShell::FullPagePusher& EnterpriseAdminShell::fullPagePusher() { return pusherSlot(); }
 
 EnterpriseAdminShell::EnterpriseAdminShell(EnterpriseAdminShellParams params, QWidget* parent)
@@ -325,6 +331,11 @@ void EnterpriseAdminShell::buildReady() {
     sidebar.onHeaderTap = [this] { backToLauncher(); };
     sidebar.onHome = [this] { backToLauncher(); };
     sidebar.homeLabel = [] { return eaTr(QStringLiteral("btnBackToLauncher"), {}, QStringLiteral("العودة للرئيسية")); };
+    if (offersOnlyBuiltPages()) {
+        sidebar.opensPage = [](const QString& pageId) {
+            return EnterpriseAdminFacade::instance().navigation().resolvePage(pageId).has_value();
+        };
+    }
     sidebar.inDrawer = isNarrow();
     if (sidebar.inDrawer) sidebar.afterNavigate = [this] { closeDrawer(); };
 

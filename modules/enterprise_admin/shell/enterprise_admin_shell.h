@@ -43,6 +43,9 @@ public:
     using FullPagePusher = std::function<QCoro::Task<>(QWidget* origin, QWidget* page)>;
     static void setFullPagePusher(FullPagePusher pusher);
     static const FullPagePusher& fullPagePusher();
+    // Once the application has registered every page: the sidebar offers
+    // only entries whose page is built (off: every allowed entry).
+    static void setOffersOnlyBuiltPages(bool only);
 
     explicit EnterpriseAdminShell(EnterpriseAdminShellParams params = {}, QWidget* parent = nullptr);
     ~EnterpriseAdminShell() override;

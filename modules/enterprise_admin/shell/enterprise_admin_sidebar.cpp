@@ -247,7 +247,7 @@ void EnterpriseAdminSidebar::rebuild() {
     auto* items = new QVBoxLayout(list);
     items->setContentsMargins(0, 4, 0, 4);
     items->setSpacing(2);
-    for (const EnterpriseNavItem& item : EnterpriseNavigationProvider::allowedTree(state_.accessResolver())) {
+    for (const EnterpriseNavItem& item : EnterpriseNavigationProvider::allowedTree(state_.accessResolver(), params_.opensPage)) {
         if (!item.isGroup()) {
             items->addWidget(leaf(item, 0, {}));
             continue;

@@ -25,6 +25,8 @@ struct EnterpriseAdminSidebarParams {
     // Read at each rebuild, so the entry follows the language.
     std::function<QString()> homeLabel;
     std::function<void()> afterNavigate;
+    // Whether a page is built; entries of the others are not drawn. None: all are.
+    std::function<bool(const QString& pageId)> opensPage;
     bool inDrawer = false;
 };
 

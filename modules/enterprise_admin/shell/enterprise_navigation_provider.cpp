@@ -105,17 +105,21 @@ bool EnterpriseNavigationProvider::isItemAllowed(const EnterpriseNavItem& item, 
     return resolver.canSeeScreen(*item.screenCode);
 }
 
-std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::allowedTree(const UiAccessResolver& resolver) {
+std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::allowedTree(const UiAccessResolver& resolver,
+                                                                         const std::function<bool(const QString&)>& opensPage) {
+    const auto drawnLeaf = [&](const EnterpriseNavItem& leaf) {
+        return isItemAllowed(leaf, resolver) && (!opensPage || opensPage(leaf.pageId));
+    };
     std::vector<EnterpriseNavItem> drawn;
     for (EnterpriseNavItem& item : buildNavigationTree()) {
-        if (!isItemAllowed(item, resolver)) continue;
         if (!item.isGroup()) {
-            drawn.push_back(std::move(item));
+            if (drawnLeaf(item)) drawn.push_back(std::move(item));
             continue;
         }
+        if (!isItemAllowed(item, resolver)) continue;
         std::vector<EnterpriseNavItem> children;
         for (EnterpriseNavItem& child : item.children) {
-            if (isItemAllowed(child, resolver)) children.push_back(std::move(child));
+            if (drawnLeaf(child)) children.push_back(std::move(child));
         }
         if (children.empty()) continue;
         item.children = std::move(children);

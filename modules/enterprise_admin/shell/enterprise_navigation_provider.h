@@ -34,8 +34,11 @@ public:
     static std::optional<QString> resolveScreenCode(const QString& pageId);
     // Visible, and without a screen code or with one the resolver lets through.
     static bool isItemAllowed(const EnterpriseNavItem& item, const UiAccessResolver& resolver);
-    // The tree as drawn: allowed items only; a group only with allowed children.
-    static std::vector<EnterpriseNavItem> allowedTree(const UiAccessResolver& resolver);
+    // The tree as drawn: allowed items only, and of those only the pages
+    // `opensPage` accepts when given (no entry for a page not built yet); a
+    // group only with such children.
+    static std::vector<EnterpriseNavItem> allowedTree(const UiAccessResolver& resolver,
+                                                      const std::function<bool(const QString& pageId)>& opensPage = {});
 };
 
 // One crumb of the top bar's trail, before it is drawn.

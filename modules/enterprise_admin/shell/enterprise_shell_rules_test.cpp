@@ -104,6 +104,28 @@ TEST(EnterpriseNavigationTree, SidebarShowsOnlyAllowedItemsAndNeverHiddenOnes) {
     }
 }
 
+TEST(EnterpriseNavigationTree, OnlyBuiltPagesAreOfferedWhenAsked) {
+    UiAccessResolver bypass = resolverFor({});
+    bypass.bypass = true;
+    // Of the security group only the roles page is built; the studios have none.
+    const auto built = [](const QString& pageId) {
+        return !pageId.startsWith(QLatin1String("enterprise.security.")) || pageId == QLatin1String("enterprise.security.roles");
+    };
+    const auto studiosBuilt = [&](const QString& pageId) {
+        return built(pageId) && !pageId.startsWith(QLatin1String("enterprise.studios."));
+    };
+    QStringList security;
+    bool studios = false;
+    for (const auto& group : EnterpriseNavigationProvider::allowedTree(bypass, studiosBuilt)) {
+        studios |= group.pageId == QLatin1String("enterprise.studios");
+        for (const auto& child : group.children) {
+            if (group.pageId == QLatin1String("enterprise.security")) security << child.pageId;
+        }
+    }
+    EXPECT_EQ(security, QStringList{"enterprise.security.roles"});
+    EXPECT_FALSE(studios) << "a group with nothing built is not drawn";
+}
+
 TEST(EnterpriseBreadcrumbs, RuleTable) {
     using A = EnterpriseCrumb::Action;
     struct Row {

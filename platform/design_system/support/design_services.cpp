@@ -11,7 +11,6 @@ DesignServices defaults() {
     services.currentLanguage = [] { return QStringLiteral("ar"); };
     services.setLanguage = [](const QString&) {};
     services.toggleLightDark = [](QWidget*) {};
-    services.openAdminSupportTickets = [](QWidget*) {};
     return services;
 }
 

@@ -21,12 +21,16 @@ struct DesignServices {
     std::function<QString()> currentLanguage;
     // Switches the interface language. Default: nothing.
     std::function<void(const QString& code)> setLanguage;
+    // Goes back from `context` as the system back keys do (leave guard, the
+    // shell's own stack, the page, the route). Empty: no back control is shown.
+    std::function<void(QWidget* context)> goBack;
     // Switches the theme provider above `context` between light and dark.
     std::function<void(QWidget* context)> toggleLightDark;
     // Opens the support ticket form from `context`. Empty until the support
     // desk fills it; entries that would call it are not offered meanwhile.
     std::function<void(QWidget* context)> openSupportTicketForm;
-    // Pushes the administrators' support desk as a new page.
+    // Pushes the administrators' support desk as a new page. Empty until the
+    // support desk fills it; its menu entry is not offered meanwhile.
     std::function<void(QWidget* context)> openAdminSupportTickets;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/notifications/ui/notification_page_header.h"
 
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +19,13 @@ namespace nuvra {
 NotificationPageHeader::NotificationPageHeader(Look look, QWidget* parent) : QWidget(parent), look_(look) {
     setObjectName(look == Look::band ? QStringLiteral("notification_header_band") : QStringLiteral("notification_title_bar"));
     auto* row = new QHBoxLayout(this);
+    if (look_ == Look::titleBar && design::designServices().goBack) {
+        back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .onPressed = [this] {
+                                                 if (const auto& goBack = design::designServices().goBack) goBack(this);
+                                             }});
+        back_->setObjectName(QStringLiteral("notificationBackButton"));
+        row->addWidget(back_, 0, Qt::AlignVCenter);
+    }
     if (look_ == Look::band) {
         tile_ = new design::IconView;
         row->addWidget(tile_, 0, Qt::AlignVCenter);
@@ -59,7 +69,14 @@ void NotificationPageHeader::restyle() {
     design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleLarge, 700), theme.textPrimary);
     design::applyLabelStyle(subtitle_, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
     setMinimumHeight(look_ == Look::band ? 0 : 56);
+    if (back_ != nullptr) back_->setToolTip(design::translatePlatform(QStringLiteral("tooltip_navigate_back")));
     update();
+}
+
+void NotificationPageHeader::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && back_ != nullptr)
+        back_->setToolTip(design::translatePlatform(QStringLiteral("tooltip_navigate_back")));
 }
 
 void NotificationPageHeader::paintEvent(QPaintEvent*) {

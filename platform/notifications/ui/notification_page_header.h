@@ -9,10 +9,12 @@ namespace nuvra {
 
 namespace design {
 class IconView;
-}
+class NuvraIconButton;
+}  // namespace design
 
-// The top of a notification screen: a flat title bar of its own, or, inside
-// another shell's frame, a header band with an icon tile and a subtitle.
+// The top of a notification screen: a flat title bar of its own, led by a
+// back control where the application offers one, or, inside another shell's
+// frame, a header band with an icon tile and a subtitle.
 class NotificationPageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -27,15 +29,19 @@ public:
     Look look() const { return look_; }
     QLabel* titleLabel() const { return title_; }
     QLabel* subtitleLabel() const { return subtitle_; }
+    // Null in the band and where no way back is offered.
+    design::NuvraIconButton* backButton() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restyle();
 
     Look look_;
     design::IconView* tile_ = nullptr;
+    design::NuvraIconButton* back_ = nullptr;
     QLabel* title_;
     QLabel* subtitle_;
     QHBoxLayout* actions_;

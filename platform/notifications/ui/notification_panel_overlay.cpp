@@ -1,5 +1,6 @@
 #include "platform/notifications/ui/notification_panel_overlay.h"
 
+#include "platform/design_system/support/back_keys.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/shadow_painter.h"
 #include "platform/localization/localization_extension.h"
@@ -43,6 +44,7 @@ NotificationPanelOverlay::NotificationPanelOverlay(QWidget* window, Notification
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(nuvra::tr(u"modalBarrierDismissLabel"));
+    design::markClosesOnBack(this);
     params.onClose = [this] { dismiss(); };
     panel_ = new NotificationPanel(std::move(params), this);
     connect(panel_, &NotificationPanel::contentChanged, this, &NotificationPanelOverlay::place);
@@ -132,11 +134,19 @@ void NotificationPanelOverlay::paintEvent(QPaintEvent*) {
 
 void NotificationPanelOverlay::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    // The back button closes on its release, once, like the back keys.
+    if (design::isBackButton(event)) return;
     if (!panel_->geometry().contains(event->position().toPoint())) dismiss();
 }
 
+void NotificationPanelOverlay::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (design::isBackButton(event)) dismiss();
+}
+
+// Every back key closes the panel, not the screen under it.
 void NotificationPanelOverlay::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    if (design::isBackKey(event)) {
         event->accept();
         dismiss();
         return;

@@ -15,7 +15,7 @@ class QVariantAnimation;
 namespace nuvra {
 
 // The quick panel as a modal layer over its top-level window: a 25 % scrim
-// that closes the panel on a press outside the card or on Escape, and the
+// that closes the panel on a press outside the card or on any back key, and the
 // card in the window's top end corner (top left in right-to-left), 8 pixels
 // from the edges, following the window's size.
 class NotificationPanelOverlay : public QWidget {
@@ -33,7 +33,7 @@ public:
     // The card's place when it has come in.
     QRect cardGeometry() const { return cardRect_; }
     // Hides the layer, reports closed() once and deletes it later.
-    void dismiss();
+    Q_INVOKABLE void dismiss();
     bool isDismissed() const { return dismissed_; }
 
 signals:
@@ -43,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -246,7 +247,7 @@ TEST_F(Panel, SettingsOpenOnTheAnchorsStack) {
     EXPECT_NE(qobject_cast<NotificationSettingsPage*>(pushed.front()), nullptr);
 }
 
-TEST_F(Panel, ClosedByAPressOutsideOrEscapeButNotByAPressOnTheCard) {
+TEST_F(Panel, ClosedByAPressOutsideOrABackKeyButNotByAPressOnTheCard) {
     NotificationPanel* shown = open();
     EXPECT_EQ(overlay()->geometry(), window->rect());
     EXPECT_EQ(overlay()->accessibleName(), "Dismiss");
@@ -258,6 +259,22 @@ TEST_F(Panel, ClosedByAPressOutsideOrEscapeButNotByAPressOnTheCard) {
 
     open();
     QTest::keyClick(overlay(), Qt::Key_Escape);
+    closed();
+    open();
+    QTest::keyClick(overlay(), Qt::Key_Left, Qt::AltModifier);
+    closed();
+
+    // The mouse's back button closes on its release, over the card as well.
+    shown = open();
+    const QPointF onCard = shown->geometry().center();
+    QMouseEvent press(QEvent::MouseButtonPress, onCard, overlay()->mapToGlobal(onCard), Qt::BackButton, Qt::BackButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(overlay(), &press);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(done);
+    QMouseEvent release(QEvent::MouseButtonRelease, onCard, overlay()->mapToGlobal(onCard), Qt::BackButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(overlay(), &release);
     closed();
     EXPECT_TRUE(routes.isEmpty());
 }

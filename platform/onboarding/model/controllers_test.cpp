@@ -6,6 +6,7 @@
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/localization/localization_extension.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -279,6 +280,10 @@ TEST(FacilityMembershipsTest, ReadsMemberships) {
     EXPECT_EQ(list[1].facilityId, "7");
     EXPECT_FALSE(list[1].isOwner);
     EXPECT_EQ(facilityMembershipSubtitle(list[1]), QStringLiteral(" • "));
+    // Codes read as words of the interface, not as codes.
+    EXPECT_EQ(facilityMembershipSubtitle(list[0]),
+              nuvra::tr(u"LABORATORY") + QStringLiteral(" • ") + nuvra::tr(u"homeRoleAdmin"));
+    EXPECT_FALSE(facilityMembershipSubtitle(list[0]).contains(QStringLiteral("ORG_ADMIN")));
     EXPECT_TRUE(facilityMemberships(nullptr).empty());
     const Json notList{{"memberships", {{"facility_id", "f1"}}}};
     EXPECT_TRUE(facilityMemberships(&notList).empty());

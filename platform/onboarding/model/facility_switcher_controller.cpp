@@ -3,6 +3,7 @@
 #include "platform/common/error_text.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
+#include "platform/onboarding/model/home_formatters.h"
 #include "platform/onboarding/model/home_json.h"
 #include "platform/onboarding/model/home_launch.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -33,7 +34,7 @@ std::vector<FacilityMembership> facilityMemberships(const Json* platformContext)
 
 QString facilityMembershipSubtitle(const FacilityMembership& membership) {
     const QString type = membership.facilityType ? nuvra::trCode(*membership.facilityType, *membership.facilityType) : QString();
-    return type + QStringLiteral(" • ") + membership.role;
+    return type + QStringLiteral(" • ") + nuvraHomeLocalizeRole(membership.role);
 }
 
 FacilitySwitcherController::FacilitySwitcherController(PlatformApiClient client, QObject* parent)

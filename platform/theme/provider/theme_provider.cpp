@@ -92,6 +92,9 @@ void ThemeProvider::observe(LocalizationNotifier* languageNotifier, PlatformAppe
                                     &ThemeProvider::didChangePlatformBrightness));
         connections_.append(connect(events, &PlatformAppearanceEvents::accessibilityFeaturesChanged, this,
                                     &ThemeProvider::didChangeAccessibilityFeatures));
+        // A desktop already dark, or already without animations, counts from the start.
+        didChangePlatformBrightness();
+        didChangeAccessibilityFeatures();
     }
 }
 

@@ -212,6 +212,23 @@ TEST_F(ThemeProviderTest, PlatformBrightnessAndMotionFollowTheEvents) {
     EXPECT_EQ(heard, 0);
 }
 
+TEST_F(ThemeProviderTest, ADesktopAlreadyDarkAndWithoutAnimationsCountsFromTheStart) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ManualAppearanceEvents events;
+        events.setPlatformBrightness(dark ? Brightness::dark : Brightness::light);
+        events.setDisableAnimations(dark);
+        ThemeProviderSettings settings;
+        settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
+        settings.initialBrightness = Brightness::light;
+        settings.platformEvents = &events;
+        ThemeProvider provider(std::move(settings));
+        EXPECT_EQ(provider.isDark(), dark);
+        EXPECT_EQ(provider.platformBrightness(), dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(provider.reducedMotion(), dark);
+    }
+}
+
 TEST_F(ThemeProviderTest, AFailedBuildKeepsThePreviousThemeWhole) {
     bool failBuilds = false;
     auto provider = makeProvider(

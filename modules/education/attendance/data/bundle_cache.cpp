@@ -47,7 +47,12 @@ BundleCache::BundleCache(EducationApi& api, SecretStore& secrets, Clock& clock) 
 template <typename T, typename Parse>
 QCoro::Task<std::optional<T>> BundleCache::readStored(QLatin1StringView key, Parse parse) {
     const SecureRead stored = co_await secrets_.read(key);
-    if (stored.isFailed()) throw SecureStorageUnavailable();
+    // Only copies of server data live here: one the keyring cannot give back
+    // counts as none, and the next answer is kept in memory.
+    if (stored.isFailed()) {
+        qCInfo(lcBundles) << "No readable stored copy of" << QString(key);
+        co_return std::nullopt;
+    }
     if (!stored.isFound()) co_return std::nullopt;
     std::optional<T> value;
     try {

@@ -83,6 +83,22 @@ TEST(BundleCache, DashboardAndScheduleFallBackToTheirStoredCopies) {
     EXPECT_FALSE(runTask(fresh.bundles->mySchedule()));
 }
 
+// A desktop without a readable keyring: the stored copies read as none and the
+// next answers are kept in memory.
+TEST(BundleCache, WithoutAKeyringCopiesFallBackToMemory) {
+    StudentFixture f;
+    f.log.keychain.setReadsFail(true);
+    f.log.keychain.setWritesFail(true);
+    EXPECT_FALSE(runTask(f.bundles->load()));
+    EXPECT_FALSE(runTask(f.bundles->loadDashboard()));
+    f.route("GET", QStringLiteral("/student/dashboard/")).reply(200, envelope({{"profile", {{"full_name", "Sara"}}}}));
+    ASSERT_TRUE(runTask(f.bundles->refreshDashboard()));
+    f.route("GET", QStringLiteral("/student/dashboard/")).reply(500, Json{{"code", "SERVER_ERROR"}});
+    const auto fromMemory = runTask(f.bundles->refreshDashboard());
+    ASSERT_TRUE(fromMemory);
+    EXPECT_EQ(fromMemory->profile.fullName, "Sara");
+}
+
 TEST(BundleCache, ClaimAndExcuseBodies) {
     StudentFixture f;
     f.route("POST", QStringLiteral("/students/claim/request/")).reply(200, envelope({{"status", "CLAIMED"}}));

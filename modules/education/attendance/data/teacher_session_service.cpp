@@ -136,8 +136,11 @@ bool TeacherSessionService::isNetworkFailure(const std::exception& error) {
     return api->error().statusCode == 0 || code == u"NETWORK_ERROR" || code == u"CONNECTION_FAILED" || code == u"TIMEOUT_ERROR";
 }
 
-QCoro::Task<std::optional<Json>> TeacherSessionService::readJson(QString key) {
+QCoro::Task<std::optional<Json>> TeacherSessionService::readJson(QString key, bool offlineCopy) {
     const SecureRead stored = co_await secrets_.read(key);
+    // A copy of server data the keyring cannot give back counts as none: the
+    // next answer is kept in memory. Anything else must not be taken for absent.
+    if (stored.isFailed() && offlineCopy) co_return std::nullopt;
     if (stored.isFailed()) throw SecureStorageUnavailable();
     if (!stored.isFound() || stored.value().isEmpty()) co_return std::nullopt;
     co_return parseStored(stored.value());
@@ -145,7 +148,7 @@ QCoro::Task<std::optional<Json>> TeacherSessionService::readJson(QString key) {
 
 template <typename T, typename Map>
 QCoro::Task<std::optional<T>> TeacherSessionService::readStoredCopy(QString key, Map map) {
-    auto reading = readJson(key);
+    auto reading = readJson(key, true);
     const std::optional<Json> stored = co_await std::move(reading);
     if (!stored) co_return std::nullopt;
     try {

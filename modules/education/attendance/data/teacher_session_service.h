@@ -96,7 +96,7 @@ public:
     static bool isNetworkFailure(const std::exception& error);
 
 private:
-    QCoro::Task<std::optional<Json>> readJson(QString key);
+    QCoro::Task<std::optional<Json>> readJson(QString key, bool offlineCopy = false);
     template <typename T, typename Map>
     QCoro::Task<std::optional<T>> readStoredCopy(QString key, Map map);
     QCoro::Task<QList<PendingManualMark>> readQueue();

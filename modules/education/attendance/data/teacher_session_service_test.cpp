@@ -88,6 +88,26 @@ TEST(TeacherSessionService, NetworkFirstReads) {
     }
 }
 
+// A desktop without a readable keyring: copies of server data live in memory,
+// and reading one that is not there is no failure of its own.
+TEST(TeacherSessionService, WithoutAKeyringCopiesFallBackToMemory) {
+    TeacherFixture f;
+    f.keychain.setReadsFail(true);
+    f.keychain.setWritesFail(true);
+    auto& sections = f.route("GET", QStringLiteral("/teacher/sections/"));
+    auto& alerts = f.route("GET", QStringLiteral("/teacher/alerts/"));
+    sections.reply(500, Json{{"code", "SERVER_ERROR"}});
+    alerts.reply(500, Json{{"code", "SERVER_ERROR"}});
+    EXPECT_THROW(runTask(f.service->sections()), NuvraApiException) << "the server's failure, not the keyring's";
+    EXPECT_TRUE(runTask(f.service->alerts()).isEmpty());
+
+    sections.reply(200, ok(Json{{"sections", Json::array({sectionJson("s1"), sectionJson("s2")})}}));
+    EXPECT_EQ(runTask(f.service->sections()).size(), 2);
+    EXPECT_TRUE(f.keychain.entries().isEmpty()) << "nothing reached the refusing keyring";
+    sections.closeWithoutAnswer();
+    EXPECT_EQ(runTask(f.service->sections()).size(), 2) << "the copy kept in memory";
+}
+
 TEST(TeacherSessionService, CopiesAreStoredOnlyOnceTheyMap) {
     TeacherFixture f;
     f.store(kTeacherSectionsKey, Json::array({sectionJson("old")}));

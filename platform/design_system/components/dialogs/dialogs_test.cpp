@@ -157,6 +157,18 @@ TEST_P(WizardTest, WidgetFollowsItsParameters) {
     EXPECT_EQ(wizard->errorLabel()->text(), QStringLiteral("Name is taken"));
 }
 
+TEST_P(WizardTest, CancelFollowsALanguageChange) {
+    designServices().currentLanguage = [] { return QStringLiteral("ar"); };
+    QDialog dialog;
+    dialog.setLayoutDirection(GetParam());
+    auto* wizard = new NuvraWizardDialog({.title = "x", .stepCount = 1, .onSubmit = [] {}}, nullptr, &dialog);
+    ASSERT_EQ(wizard->cancelButton()->params().label, QStringLiteral("إلغاء"));
+    designServices().currentLanguage = [] { return QStringLiteral("en"); };
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(wizard, &change);
+    EXPECT_EQ(wizard->cancelButton()->params().label, QStringLiteral("Cancel"));
+}
+
 TEST_P(WizardTest, CancelRejectsTheEnclosingDialog) {
     designServices().currentLanguage = [] { return QStringLiteral("ar"); };
     QDialog dialog;

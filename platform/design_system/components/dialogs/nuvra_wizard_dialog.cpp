@@ -9,6 +9,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -193,6 +194,12 @@ void NuvraWizardDialog::restyle() {
     palette.setColor(QPalette::Window, theme.surface);
     setPalette(palette);
     update();
+}
+
+// The built-in Cancel follows the interface language.
+void NuvraWizardDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) restyle();
 }
 
 void NuvraWizardDialog::paintEvent(QPaintEvent*) {

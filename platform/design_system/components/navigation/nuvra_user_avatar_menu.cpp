@@ -123,7 +123,7 @@ std::optional<QString> avatarRoleLine(const NuvraUserAvatarMenuParams& p, Qt::La
 }
 
 std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d, bool isSuperuser,
-                                               bool darkScheme, bool supportFormOpens) {
+                                               bool darkScheme, bool supportFormOpens, bool adminDeskOpens) {
     auto text = [d](const std::optional<QString>& own, const char* ar, const char* en) {
         return own.value_or(builtInText(d, QString::fromUtf8(ar), QString::fromUtf8(en)));
     };
@@ -136,7 +136,7 @@ std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& 
         entries.push_back({"contact_support", "support_agent_rounded",
                            text(std::nullopt, "اتصل بنا / التبليغ عن مشكلة ومقترح", "Contact Us / Support & Feedback")});
     }
-    if (isSuperuser) {
+    if (isSuperuser && adminDeskOpens) {
         entries.push_back({"admin_support_tickets", "admin_panel_settings_rounded",
                            text(std::nullopt, "إدارة البلاغات والمقترحات (المنصة)", "Support Tickets Admin (Platform)"), true,
                            true});
@@ -338,7 +338,8 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
 
     const bool superuser = AccessContext::current().hasContext() && AccessContext::current().isPlatformSuperuser();
     const auto entries =
-        avatarMenuEntries(params_, direction, superuser, theme.isDark, bool(designServices().openSupportTicketForm));
+        avatarMenuEntries(params_, direction, superuser, theme.isDark, bool(designServices().openSupportTicketForm),
+                          bool(designServices().openAdminSupportTickets));
     const QString language = designServices().currentLanguage();
     for (const auto& entry : entries) {
         if (entry.value == QLatin1String("profile") || entry.value == QLatin1String("logout")) menu_->addSeparator();
@@ -375,7 +376,7 @@ void NuvraUserAvatarMenu::choose(const QString& value) {
         else if (services.openSupportTicketForm)
             services.openSupportTicketForm(this);
     } else if (value == QLatin1String("admin_support_tickets")) {
-        services.openAdminSupportTickets(this);
+        if (services.openAdminSupportTickets) services.openAdminSupportTickets(this);
     } else if (value == QLatin1String("logout")) {
         if (params_.onLogout) params_.onLogout();
     }

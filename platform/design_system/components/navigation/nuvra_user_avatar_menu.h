@@ -51,9 +51,11 @@ struct AvatarMenuEntry {
 
 // The choosable entries, in order, for a direction and the superuser flag.
 // "contact_support" only when the owner's callback is given or the support
-// ticket form can be opened (`supportFormOpens`), never as a dead entry.
+// ticket form can be opened (`supportFormOpens`), and the superuser's
+// "admin_support_tickets" only when the desk opens (`adminDeskOpens`):
+// never as a dead entry.
 std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& params, Qt::LayoutDirection direction,
-                                               bool isSuperuser, bool darkScheme, bool supportFormOpens);
+                                               bool isSuperuser, bool darkScheme, bool supportFormOpens, bool adminDeskOpens);
 // Where the pop-up's top-left corner goes, in the coordinates of `window`:
 // 48 below the chip's top edge with its end edge on the chip's end edge (the
 // right edge left to right, the left edge right to left), moved inside

@@ -103,7 +103,7 @@ TEST(AvatarMenuEntries, ContactSupportOnlyWhereSomethingAnswersIt) {
     for (const Row& row : rows) {
         NuvraUserAvatarMenuParams params;
         if (row.ownerCallback) params.onContactSupport = [] {};
-        const QStringList shown = values(avatarMenuEntries(params, Qt::LeftToRight, false, false, row.supportFormOpens));
+        const QStringList shown = values(avatarMenuEntries(params, Qt::LeftToRight, false, false, row.supportFormOpens, true));
         EXPECT_EQ(shown.contains(QStringLiteral("contact_support")), row.offered) << row.name;
         EXPECT_EQ(shown.size(), row.offered ? 5 : 4) << row.name;
     }
@@ -154,20 +154,22 @@ TEST(AvatarMenuEntries, RoleLineAndEntries) {
         EXPECT_EQ(avatarRoleLine({.role = c.role, .roleLabel = c.roleLabel}, c.direction), c.line);
     }
     for (Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const auto plain = avatarMenuEntries({}, d, false, false, true);
-        const auto super = avatarMenuEntries({}, d, true, false, true);
+        const auto plain = avatarMenuEntries({}, d, false, false, true, true);
+        const auto super = avatarMenuEntries({}, d, true, false, true, true);
         ASSERT_EQ(plain.size(), 5u);
         ASSERT_EQ(super.size(), 6u);
+        // No desk to open: the superuser sees no entry for it.
+        EXPECT_EQ(avatarMenuEntries({}, d, true, false, true, false).size(), 5u);
         EXPECT_EQ(super[4].value, QStringLiteral("admin_support_tickets"));
         EXPECT_TRUE(super[4].danger);
         EXPECT_EQ(plain.back().value, QStringLiteral("logout"));
         EXPECT_EQ(plain.front().icon, QStringLiteral("dark_mode_outlined"));
-        EXPECT_EQ(avatarMenuEntries({}, d, false, true, true).front().icon, QStringLiteral("light_mode_outlined"));
+        EXPECT_EQ(avatarMenuEntries({}, d, false, true, true, true).front().icon, QStringLiteral("light_mode_outlined"));
         EXPECT_EQ(plain[2].text,
                   d == Qt::RightToLeft ? QStringLiteral("الملف الشخصي والإعدادات") : QStringLiteral("Profile & Settings"));
     }
-    const auto labelled =
-        avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")}, Qt::LeftToRight, false, false, true);
+    const auto labelled = avatarMenuEntries({.profileLabel = QString("Me"), .logoutLabel = QString("Bye")}, Qt::LeftToRight,
+                                            false, false, true, true);
     EXPECT_EQ(labelled[2].text, QStringLiteral("Me"));
     EXPECT_EQ(labelled[4].text, QStringLiteral("Bye"));
     EXPECT_EQ(languageDisplayName("ku"), QStringLiteral("کوردی"));

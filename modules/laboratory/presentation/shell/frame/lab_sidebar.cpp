@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_facility_logo.h"
 #include "modules/laboratory/presentation/shell/frame/lab_shell_texts.h"
 #include "modules/laboratory/presentation/shell/navigation/lab_navigation_provider.h"
+#include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
@@ -242,7 +243,8 @@ void LabSidebar::rebuild() {
     for (const LabNavGroup& group : LabNavigationProvider::groups()) {
         std::vector<const LabNavItem*> open;
         for (const LabNavItem& item : group.items) {
-            if (state_.canOpenItem(item)) open.push_back(&item);
+            // A page not built yet gets no entry.
+            if (state_.canOpenItem(item) && !LabPageRegistrar::isPlaceholder(item.id)) open.push_back(&item);
         }
         if (open.empty()) continue;
         if (expanded) {

@@ -288,7 +288,8 @@ TEST_F(LaboratoryShellTest, TheTechnicianSeesOnlyTheGroupsHoldingPagesTheyMayOpe
     for (const LabNavGroup& group : LabNavigationProvider::groups()) {
         bool anyOpen = false;
         for (const LabNavItem& item : group.items) {
-            const bool open = state.canOpenItem(item);
+            // Pages not built yet get no entry.
+            const bool open = state.canOpenItem(item) && !LabPageRegistrar::isPlaceholder(item.id);
             anyOpen = anyOpen || open;
             EXPECT_EQ(navItem(item.id.toLatin1().constData()) != nullptr, open) << item.id.toStdString();
         }

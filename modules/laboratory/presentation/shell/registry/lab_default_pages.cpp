@@ -263,12 +263,13 @@ QWidget* dynamicBuilder(QWidget* parent, LabShellState& state) {
 struct DefaultPage {
     const char* pageId;
     LabPageBuilder builder;
+    bool placeholder = false;
 };
 
 std::vector<DefaultPage> defaultPages() {
     return {
-        {"lab.command_center", placeholder("lab.command_center")},
-        {"lab.dashboard", placeholder("lab.dashboard")},
+        {"lab.command_center", placeholder("lab.command_center"), true},
+        {"lab.dashboard", placeholder("lab.dashboard"), true},
         {"lab.requests", requestsHub},
         {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
@@ -279,13 +280,13 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.results", resultsHub},
         {"lab.results.detail", resultDetail},
         {"lab.execution.detail", executionDetail},
-        {"lab.reports", placeholder("lab.reports")},
+        {"lab.reports", placeholder("lab.reports"), true},
         {"lab.catalog", testCatalog},
         {"lab.dynamic_builder", dynamicBuilder},
-        {"lab.document_studio", placeholder("lab.document_studio")},
+        {"lab.document_studio", placeholder("lab.document_studio"), true},
         {"lab.dynamic_report_builder", reportBuilder},
-        {"platform.reporting.library", placeholder("platform.reporting.library")},
-        {"lab.statistical_reports", placeholder("lab.statistical_reports")},
+        {"platform.reporting.library", placeholder("platform.reporting.library"), true},
+        {"lab.statistical_reports", placeholder("lab.statistical_reports"), true},
         {"lab.collection_visits", collectionVisitsHub},
         {"lab.collection_visits.detail", collectionVisitDetail},
         {"platform.my_work", myWork},
@@ -294,9 +295,9 @@ std::vector<DefaultPage> defaultPages() {
         {"platform.task_assign", taskAssign},
         {"platform.notifications", notifications},
         {"lab.notifications", notifications},
-        {"platform.support.create", placeholder("platform.support.create")},
-        {"platform.contact_support", placeholder("platform.contact_support")},
-        {"lab.contact_support", placeholder("lab.contact_support")},
+        {"platform.support.create", placeholder("platform.support.create"), true},
+        {"platform.contact_support", placeholder("platform.contact_support"), true},
+        {"lab.contact_support", placeholder("lab.contact_support"), true},
     };
 }
 
@@ -305,7 +306,12 @@ std::vector<DefaultPage> defaultPages() {
 void LabPageRegistrar::registerDefaultPages() {
     for (DefaultPage& page : defaultPages()) {
         const QString id = QString::fromLatin1(page.pageId);
-        if (!hasPage(id)) registerPage(id, std::move(page.builder));
+        if (hasPage(id)) continue;
+        if (page.placeholder) {
+            registerPlaceholder(id, std::move(page.builder));
+        } else {
+            registerPage(id, std::move(page.builder));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/navigation/page_registry.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace nuvra::lab {
 
@@ -14,11 +15,24 @@ QHash<QString, LabPageBuilder>& registry() {
     return *pages;
 }
 
+QSet<QString>& placeholders() {
+    static auto* ids = new QSet<QString>;  // lives as long as the process
+    return *ids;
+}
+
 }  // namespace
 
 void LabPageRegistrar::registerPage(const QString& pageId, LabPageBuilder builder) {
     registry().insert(pageId, std::move(builder));
+    placeholders().remove(pageId);
 }
+
+void LabPageRegistrar::registerPlaceholder(const QString& pageId, LabPageBuilder builder) {
+    registerPage(pageId, std::move(builder));
+    placeholders().insert(pageId);
+}
+
+bool LabPageRegistrar::isPlaceholder(const QString& pageId) { return placeholders().contains(pageId); }
 
 bool LabPageRegistrar::hasPage(const QString& pageId) { return registry().contains(pageId); }
 
@@ -35,6 +49,9 @@ std::optional<LabPageBuilder> LabPageRegistrar::resolve(const QString& pageId) {
     return std::nullopt;
 }
 
-void LabPageRegistrar::resetForTesting() { registry().clear(); }
+void LabPageRegistrar::resetForTesting() {
+    registry().clear();
+    placeholders().clear();
+}
 
 }  // namespace nuvra::lab

@@ -23,6 +23,10 @@ public:
     // Replaces an earlier builder of the same page id.
     static void registerPage(const QString& pageId, LabPageBuilder builder);
     static bool hasPage(const QString& pageId);
+    // A stand-in page for one not built yet: it opens, but no entry offers
+    // it until a real builder replaces it.
+    static void registerPlaceholder(const QString& pageId, LabPageBuilder builder);
+    static bool isPlaceholder(const QString& pageId);
     // Every default page whose id is not registered yet; an earlier
     // registration wins, so repeated calls change nothing.
     static void registerDefaultPages();

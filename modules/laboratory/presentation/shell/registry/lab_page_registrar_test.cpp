@@ -41,6 +41,16 @@ protected:
     LabShellState state;
 };
 
+TEST_F(LabPageRegistrarTest, DefaultPlaceholdersAreKnownUntilARealPageReplacesThem) {
+    LabPageRegistrar::registerDefaultPages();
+    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.command_center")));
+    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.command_center")));
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.requests")));
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.unknown")));
+    LabPageRegistrar::registerPage(QStringLiteral("lab.command_center"), [](QWidget*, LabShellState&) { return new QWidget; });
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.command_center")));
+}
+
 TEST_F(LabPageRegistrarTest, LaboratoryPagesThenPlatformPagesThenScreenContracts) {
     LabPageRegistrar::registerPage("lab.requests", [](QWidget* parent, LabShellState& shell) {
         return named(parent, shell.activePageId() == "lab.my_tasks" ? "requests-in-shell" : "requests");
