@@ -18,6 +18,7 @@ namespace nuvra::design {
 namespace {
 
 constexpr int kCellPadX = 8;
+constexpr int kCellInsetY = 10;
 constexpr int kActionsPadX = 4;
 constexpr int kActionsPadY = 6;
 constexpr int kActionsGap = 4;
@@ -156,7 +157,7 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     const DataTableColumn* column = m->columnAt(index.column());
     if (!column) return;
-    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, 10, -kCellPadX, -10);
+    const QRectF box = QRectF(option.rect).adjusted(kCellPadX, kCellInsetY, -kCellPadX, -kCellInsetY);
     paintTableCell(*painter, box, m->cell(index), column->alignment, option.direction, theme_);
 }
 
@@ -167,6 +168,19 @@ QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (m->isActionsColumn(index.column())) return {160, height};
     const QSizeF content = tableCellContentSize(m->cell(index), theme_);
     return {int(std::ceil(content.width())) + 2 * kCellPadX, height};
+}
+
+int DataTableDelegate::rowHeight(int row) const {
+    int height = int(theme_.density.rowHeight);
+    const auto* m = model();
+    if (!m || row < 0 || row >= m->rowCount()) return height;
+    for (int column = 0; column < m->columnCount(); ++column) {
+        const QModelIndex index = m->index(row, column);
+        if (m->isActionsColumn(column)) continue;
+        const double content = tableCellContentSize(m->cell(index), theme_).height();
+        height = std::max(height, int(std::ceil(content)) + 2 * kCellInsetY);
+    }
+    return height;
 }
 
 bool DataTableDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
