@@ -4,11 +4,16 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QVBoxLayout;
+class QLabel;
 
 namespace nuvra {
+
+namespace design {
+class KeyedRows;
+}
 
 // Whether the viewer has not seen an entry yet: it happened strictly after
 // their last visit and someone else did it (anyone, when the viewer is not
@@ -17,15 +22,22 @@ bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>&
                    const std::optional<QString>& viewerId);
 
 // The activity tab: what happened to the task, with what is new to the
-// viewer marked.
+// viewer marked. A new task state changes only the entries that changed.
 class TaskDetailActivity : public QWidget {
     Q_OBJECT
 public:
     explicit TaskDetailActivity(QWidget* parent = nullptr);
+    ~TaskDetailActivity() override;
     void setTask(const PlatformTaskModel& task, const std::optional<QString>& viewerId);
+    // Entry rows built since the tab was made.
+    int rowsBuilt() const { return rowsBuilt_; }
 
 private:
-    QVBoxLayout* rows_;
+    QWidget* entryRow(const TaskActivityModel& entry, bool fresh);
+
+    QLabel* empty_;
+    std::unique_ptr<design::KeyedRows> rows_;
+    int rowsBuilt_ = 0;
 };
 
 }  // namespace nuvra

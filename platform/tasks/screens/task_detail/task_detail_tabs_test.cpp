@@ -10,10 +10,14 @@
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,58 @@ TEST_F(TaskDetailTabs, TheActivityTabMarksWhatIsNew) {
     EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("activity_new_0")), nullptr);
     ASSERT_NE(tab.findChild<QLabel*>(QStringLiteral("activity_new_1")), nullptr);
     EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("activity_new_1"))->text(), tr("taskActivityNew"));
+}
+
+TEST_F(TaskDetailTabs, AnActivityChangeUpdatesItsEntryAndKeepsScrollAndFocus) {
+    // Layouts settle over a few turns of the event loop.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* tab = new TaskDetailActivity;
+    column->addWidget(tab);
+    window.resize(700, 500);
+    window.show();
+    PlatformTaskModel task;
+    for (int i = 0; i < 60; ++i) {
+        task.activity.push_back(TaskActivityModel{"COMMENT", QStringLiteral("commented %1").arg(i), QStringLiteral("u2"),
+                                                  QStringLiteral("note %1").arg(i),
+                                                  QStringLiteral("2026-12-18T10:%1:00Z").arg(i, 2, 10, QLatin1Char('0'))});
+    }
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    auto* focused = tab->findChild<QScrollArea*>();
+    focused->setFocus();
+    settle();
+    ASSERT_EQ(window.focusWidget(), focused);
+    const int scrolled = bar->value();
+    const int built = tab->rowsBuilt();
+
+    task.activity[29].summary = QStringLiteral("edited note");  // the change as the next poll brings it
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->rowsBuilt() - built, 1);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(window.focusWidget(), focused);
+    QStringList texts;
+    for (QLabel* label : tab->findChild<QWidget*>(QStringLiteral("activity_event_29"))->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("edited note"))) << texts.join(u',').toStdString();
+
+    // A newer entry at the end, as the task grows.
+    task.activity.push_back(TaskActivityModel{"CHECKLIST", "ticked", QStringLiteral("u2"), "Centrifuge", "2026-12-18T12:00:00Z"});
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->rowsBuilt() - built, 2);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_NE(tab->findChild<QWidget*>(QStringLiteral("activity_event_60")), nullptr);
+    nuvra::testing::saveScreenshot(&window, "tasks", QStringLiteral("task_activity_after_change_en_ltr"));
 }
 
 TEST_F(TaskDetailTabs, TheFilesTabListsFilesNotVoiceNotes) {
