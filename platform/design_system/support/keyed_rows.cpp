@@ -12,6 +12,7 @@ void retire(QBoxLayout* layout, QWidget* widget) {
     if (!widget) return;
     layout->removeWidget(widget);
     widget->hide();
+    widget->setParent(nullptr);  // gone from lookups at once
     widget->deleteLater();
 }
 

@@ -49,24 +49,15 @@ bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>&
 TaskDetailActivity::TaskDetailActivity(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("task_detail_activity"));
     auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* column = new QVBoxLayout(list);
-    empty_ = centredNote(QStringLiteral("taskDetailNoActivity"), list);
-    column->addWidget(empty_, 1);
-    column->addStretch(1);
-    rows_ = std::make_unique<design::KeyedRows>(column, 1);
-    scroll->setWidget(list);
-    outer->addWidget(scroll);
+    list_ = taskKeyedList(this, QStringLiteral("taskDetailNoActivity"));
+    outer->addWidget(list_.scroll);
 }
 
 TaskDetailActivity::~TaskDetailActivity() = default;
 
 void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optional<QString>& viewerId) {
-    empty_->setText(t(QStringLiteral("taskDetailNoActivity")));
-    empty_->setVisible(task.activity.empty());
+    list_.empty->setText(t(QStringLiteral("taskDetailNoActivity")));
+    list_.empty->setVisible(task.activity.empty());
     // Entries have no id: one is what happened, when and by whom, and which
     // of its kind it is.
     QList<design::KeyedRows::Row> rows;
@@ -82,10 +73,10 @@ void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optio
         rows.append({key, look, [this, &entry, fresh] { return entryRow(entry, fresh); }});
         keys << key;
     }
-    rowsBuilt_ += rows_->apply(rows);
+    rowsBuilt_ += list_.rows->apply(rows);
     // Names follow the place in the list, which an entry before it may change.
     for (int i = 0; i < keys.size(); ++i) {
-        QWidget* row = rows_->widget(keys[i]);
+        QWidget* row = list_.rows->widget(keys[i]);
         row->setObjectName(QStringLiteral("activity_event_") + QString::number(i));
         for (QLabel* badge : row->findChildren<QLabel*>()) {
             if (badge->property("newBadge").toBool()) badge->setObjectName(QStringLiteral("activity_new_") + QString::number(i));

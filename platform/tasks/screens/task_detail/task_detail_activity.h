@@ -1,19 +1,13 @@
 #pragma once
 
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
-class QLabel;
-
 namespace nuvra {
-
-namespace design {
-class KeyedRows;
-}
 
 // Whether the viewer has not seen an entry yet: it happened strictly after
 // their last visit and someone else did it (anyone, when the viewer is not
@@ -35,8 +29,7 @@ public:
 private:
     QWidget* entryRow(const TaskActivityModel& entry, bool fresh);
 
-    QLabel* empty_;
-    std::unique_ptr<design::KeyedRows> rows_;
+    TaskKeyedList list_;
     int rowsBuilt_ = 0;
 };
 

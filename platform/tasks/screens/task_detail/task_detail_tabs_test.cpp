@@ -216,9 +216,67 @@ TEST_F(TaskDetailTabs, TheChecklistTicksRemovesAndAdds) {
     tab.setTask(task, true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(field.isEnabled());
-    EXPECT_FALSE(tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"))->isEnabled());
+    auto* tick = tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"));
+    tick->click();
+    EXPECT_FALSE(tick->isChecked()) << "a tick while an action runs is put back";
+    EXPECT_EQ(toggled.size(), 1u);
+    tab.findChild<design::NuvraIconButton*>(QStringLiteral("checklist_remove"))->click();
+    EXPECT_EQ(removed.size(), 1u);
     tab.addButton()->click();
     EXPECT_EQ(adds, 2);
+}
+
+TEST_F(TaskDetailTabs, AChecklistChangeUpdatesItsItemAndKeepsScrollAndFocus) {
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* tab = new TaskDetailChecklist(new QLineEdit, {});
+    column->addWidget(tab);
+    window.resize(700, 500);
+    window.show();
+    PlatformTaskModel task;
+    for (int i = 0; i < 40; ++i) {
+        TaskChecklistItemModel item;
+        item.uuid = QStringLiteral("c%1").arg(i);
+        item.title = QStringLiteral("Step %1").arg(i);
+        task.checklist.push_back(item);
+    }
+    tab->setTask(task, false);
+    settle();
+    QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const auto tickOf = [&](const char* uuid) {
+        return tab->findChild<QWidget*>(QStringLiteral("checklist_item_") + QLatin1String(uuid))
+            ->findChild<QCheckBox*>(QStringLiteral("checklist_tick"));
+    };
+    QCheckBox* focused = tickOf("c20");
+    focused->setFocus();
+    settle();
+    ASSERT_EQ(window.focusWidget(), focused);
+    const int scrolled = bar->value();
+
+    // The next poll marks another item done.
+    task.checklist[25].isCompleted = true;
+    tab->setTask(task, false);
+    settle();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_TRUE(tickOf("c25")->isChecked());
+
+    // While an action runs the items stay and only their controls wait.
+    tab->setTask(task, true);
+    settle();
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    tab->setTask(task, false);
+    settle();
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 }  // namespace
