@@ -186,6 +186,29 @@ TEST_F(TaskDetailTabs, TheFilesTabListsFilesNotVoiceNotes) {
     EXPECT_EQ(picks, 1);
 }
 
+TEST_F(TaskDetailTabs, AFilesChangeKeepsTheOtherRows) {
+    TaskDetailFiles tab({});
+    PlatformTaskModel task;
+    for (int i = 0; i < 3; ++i) {
+        TaskAttachmentModel file;
+        file.uuid = QStringLiteral("f%1").arg(i);
+        file.filenameSnapshot = QStringLiteral("report-%1.pdf").arg(i);
+        task.attachments.push_back(file);
+    }
+    tab.setTask(task, false);
+    QWidget* kept = tab.findChild<QWidget*>(QStringLiteral("task_file_f0"));
+    ASSERT_NE(kept, nullptr);
+    task.attachments[1].fileSizeBytesSnapshot = 2048;  // the upload finished
+    task.attachments[2].isActive = false;              // removed on the server
+    tab.setTask(task, true);
+    EXPECT_EQ(tab.findChild<QWidget*>(QStringLiteral("task_file_f0")), kept);
+    EXPECT_EQ(tab.findChild<QWidget*>(QStringLiteral("task_file_f2")), nullptr);
+    auto* subtitle =
+        tab.findChild<QWidget*>(QStringLiteral("task_file_f1"))->findChild<QLabel*>(QStringLiteral("task_file_subtitle"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_TRUE(subtitle->text().contains(QStringLiteral("2048 B"))) << subtitle->text().toStdString();
+}
+
 TEST_F(TaskDetailTabs, TheChecklistTicksRemovesAndAdds) {
     auto* fieldOwnedByTheTab = new QLineEdit;  // the page's field, which the tab adopts
     QLineEdit& field = *fieldOwnedByTheTab;
