@@ -6,6 +6,17 @@
 
 namespace nuvra::design {
 
+namespace {
+
+// An item that wraps itself (a nested flow, a word-wrapped label) needs the
+// height of its lines at the width it gets, not the one line of its hint.
+int itemHeight(QLayoutItem* item, int width) {
+    if (item->hasHeightForWidth()) return std::max(item->heightForWidth(width), item->minimumSize().height());
+    return item->sizeHint().height();
+}
+
+}  // namespace
+
 FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing)
     : QLayout(parent), hSpacing_(horizontalSpacing), vSpacing_(verticalSpacing) {
     setContentsMargins(0, 0, 0, 0);
@@ -89,8 +100,9 @@ int FlowLayout::arrange(const QRect& rect, bool apply, int* lines) const {
         int lineHeight = 0;
         int used = 0;
         for (QLayoutItem* item : line) {
-            lineHeight = std::max(lineHeight, item->sizeHint().height());
-            used += std::min(item->sizeHint().width(), std::max(available, 1));
+            const int w = std::min(item->sizeHint().width(), std::max(available, 1));
+            lineHeight = std::max(lineHeight, itemHeight(item, w));
+            used += w;
         }
         int gap = hSpacing_;
         if (spaceBetween_ && line.size() > 1) gap = std::max(hSpacing_, (available - used) / int(line.size() - 1));
@@ -99,7 +111,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply, int* lines) const {
         for (QLayoutItem* item : line) {
             const QSize hint = item->sizeHint();
             const int w = std::min(hint.width(), std::max(available, 1));
-            const int h = centredAcross_ ? hint.height() : lineHeight;
+            const int h = centredAcross_ ? itemHeight(item, w) : lineHeight;
             const int top = y + (centredAcross_ ? (lineHeight - h) / 2 : 0);
             const int left = rtl ? area.right() + 1 - x - w : area.left() + x;
             if (apply) item->setGeometry(QRect(left, top, w, h));

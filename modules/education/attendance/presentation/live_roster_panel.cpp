@@ -46,6 +46,16 @@ QListView* rosterList(QAbstractItemModel* model, RosterDelegate* delegate) {
     return view;
 }
 
+// However little room the page has, this many students stay in view.
+constexpr int kStudentsAlwaysShown = 10;
+
+int rowsHeight(QAbstractItemView* view, int rows) {
+    auto* table = qobject_cast<QTableView*>(view);
+    int height = 2 * view->frameWidth() + (table ? table->horizontalHeader()->sizeHint().height() : 0);
+    for (int row = 0; row < rows; ++row) height += table ? table->rowHeight(row) : view->sizeHintForRow(row);
+    return height;
+}
+
 QWidget* flowOf(const QList<QWidget*>& items) {
     auto* row = new QWidget;
     auto* flow = new design::FlowLayout(row);
@@ -266,13 +276,14 @@ void LiveRosterPanel::rebuild() {
         empty_->setText(
             et(inputs_.roster.students.isEmpty() ? QStringLiteral("edu_roster_empty") : QStringLiteral("edu_search_empty")));
         body_->setCurrentWidget(empty_);
+        body_->setMinimumHeight(0);
         return;
     }
-    switch (viewMode_) {
-    case RosterViewMode::compactSheet: body_->setCurrentWidget(sheetView_); break;
-    case RosterViewMode::table: body_->setCurrentWidget(tableView_); break;
-    case RosterViewMode::cards: body_->setCurrentWidget(cardView_); break;
-    }
+    QAbstractItemView* view = sheetView_;
+    if (viewMode_ == RosterViewMode::table) view = tableView_;
+    if (viewMode_ == RosterViewMode::cards) view = cardView_;
+    body_->setCurrentWidget(view);
+    body_->setMinimumHeight(rowsHeight(view, std::min<int>(int(shown.size()), kStudentsAlwaysShown)));
 }
 
 void LiveRosterPanel::act(RosterAction action, int row) {

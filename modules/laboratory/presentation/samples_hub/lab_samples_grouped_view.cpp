@@ -11,6 +11,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QCheckBox>
@@ -46,6 +47,13 @@ private:
     std::function<void()> toggle_;
 };
 
+const QString kBulkKey = QStringLiteral("\u0001bulk");
+const QString kHeaderKey = QStringLiteral("header");
+const QString kTableKey = QStringLiteral("table");
+const QString kCardsKey = QStringLiteral("cards");
+
+QString yes(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
 }  // namespace
 
 LabSamplesGroupedByRequestView::LabSamplesGroupedByRequestView(QWidget* parent) : QWidget(parent) {
@@ -56,7 +64,17 @@ LabSamplesGroupedByRequestView::LabSamplesGroupedByRequestView(QWidget* parent) 
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     column_->addWidget(scroll_);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("lab.samples.grouped.content"));
+    auto* list = new QVBoxLayout(content_);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(12);
+    list->addStretch();
+    groupRows_ = std::make_unique<design::KeyedRows>(list);
+    scroll_->setWidget(content_);
 }
+
+LabSamplesGroupedByRequestView::~LabSamplesGroupedByRequestView() = default;
 
 bool LabSamplesGroupedByRequestView::usesTable() const {
     return state_.viewMode != NuvraWorkbenchViewMode::cards && window()->width() >= kTableFrom;
@@ -67,6 +85,8 @@ void LabSamplesGroupedByRequestView::render(LabSamplesGroupedViewState state, La
     actions_ = std::move(actions);
     selection_ = QSet<QString>(state_.selectedIds.begin(), state_.selectedIds.end());
     groups_ = labGroupSamplesByRequest(state_.samples);
+    sampleIndex_.clear();
+    for (qsizetype i = 0; i < state_.samples.size(); ++i) sampleIndex_.insert(state_.samples[i].uuid, i);
     rebuild();
 }
 
@@ -77,34 +97,77 @@ void LabSamplesGroupedByRequestView::toggleCollapsed(const QString& key) {
 
 void LabSamplesGroupedByRequestView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (content_ && usesTable() != builtForTable_) rebuild();
+    if (!groups_.isEmpty() && usesTable() != builtForTable_) rebuild();
+}
+
+const LabSampleDTO* LabSamplesGroupedByRequestView::sampleOf(const QString& uuid) const {
+    const auto it = sampleIndex_.constFind(uuid);
+    return it == sampleIndex_.cend() ? nullptr : &state_.samples[*it];
+}
+
+void LabSamplesGroupedByRequestView::placeContent() {
+    if (state_.bodyScrolls) {
+        if (scroll_->widget() != content_) {
+            column_->removeWidget(content_);
+            scroll_->setWidget(content_);
+        }
+        scroll_->show();
+    } else {
+        if (scroll_->widget() == content_) scroll_->takeWidget();
+        if (column_->indexOf(content_) < 0) column_->addWidget(content_);
+        scroll_->hide();
+    }
+    content_->show();
 }
 
 void LabSamplesGroupedByRequestView::rebuild() {
-    // Called from the views' own handlers: the old content goes later.
-    if (content_) {
-        if (scroll_->widget() == content_) scroll_->takeWidget();
-        content_->hide();
-        content_->deleteLater();
-    }
     builtForTable_ = usesTable();
-    content_ = new QWidget;
-    content_->setObjectName(QStringLiteral("lab.samples.grouped.content"));
-    auto* list = new QVBoxLayout(content_);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(12);
+    // What every look shares, read once a render.
+    language_ = PlatformLocalizationEngine::currentLanguage();
+    lookShared_ = QStringList{design::controlThemeFor(this).primary.name(), language_, yes(state_.actionRunning),
+                              yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}
+                      .join(QChar(u' '));
+    placeContent();
     const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    if (mayAccept && !state_.selectedIds.isEmpty()) list->addWidget(bulkBar());
-    for (const LabSampleRequestGroup& group : groups_) list->addWidget(groupFrame(group));
-    list->addStretch();
-    if (state_.bodyScrolls) {
-        if (column_->indexOf(scroll_) < 0) column_->addWidget(scroll_);
-        scroll_->show();
-        scroll_->setWidget(content_);
-    } else {
-        scroll_->hide();
-        column_->addWidget(content_);
+    QList<design::KeyedRows::Row> rows;
+    if (mayAccept && !state_.selectedIds.isEmpty()) {
+        rows.append(
+            {kBulkKey, QString::number(state_.selectedIds.size()) + yes(state_.actionRunning), [this] { return bulkBar(); }});
     }
+    for (const LabSampleRequestGroup& group : groups_)
+        rows.append({group.key, {}, [this, key = group.key] { return groupFrame(key); }});
+    groupRows_->apply(rows);
+    for (auto it = groupParts_.begin(); it != groupParts_.end();) {
+        it = groupRows_->widget(it->first) ? std::next(it) : groupParts_.erase(it);
+    }
+    for (const LabSampleRequestGroup& group : groups_) fillGroup(group);
+}
+
+void LabSamplesGroupedByRequestView::fillGroup(const LabSampleRequestGroup& group) {
+    GroupParts& parts = groupParts_.at(group.key);
+    const QList<LabSampleDTO> acceptable = labAcceptableSamples(group.samples, state_.capabilities);
+    QList<design::KeyedRows::Row> inner{
+        {kHeaderKey, headerLook(group, acceptable), [this, &group, &acceptable] { return groupHeader(group, acceptable); }}};
+    const bool expanded = !collapsed_.contains(group.key);
+    QString cardsLook;
+    if (expanded && builtForTable_) {
+        inner.append({kTableKey, lookShared_, [this, key = group.key] { return groupTable(key); }});
+    } else if (expanded) {
+        for (int i = 0; i < group.samples.size(); ++i) cardsLook += rowLook(group.samples[i], 0) + QChar(u'\n');
+        inner.append({kCardsKey, cardsLook, [this, &group] {
+                          rowsBuilt_ += int(group.samples.size());
+                          return groupCards(group);
+                      }});
+    }
+    parts.parts->apply(inner);
+    if (!expanded || !builtForTable_) return;
+    QList<design::KeyedRows::Row> rows;
+    rows.reserve(group.samples.size());
+    for (int i = 0; i < group.samples.size(); ++i) {
+        const LabSampleDTO& sample = group.samples[i];
+        rows.append({sample.uuid, rowLook(sample, i), [this, &sample, i] { return sampleRow(sample, i); }});
+    }
+    rowsBuilt_ += parts.rows->apply(rows);
 }
 
 QWidget* LabSamplesGroupedByRequestView::bulkBar() {
@@ -153,20 +216,32 @@ QWidget* LabSamplesGroupedByRequestView::countChip(const QString& text, const QC
     return chip;
 }
 
-QWidget* LabSamplesGroupedByRequestView::groupFrame(const LabSampleRequestGroup& group) {
-    const QList<LabSampleDTO> acceptable = labAcceptableSamples(group.samples, state_.capabilities);
+QWidget* LabSamplesGroupedByRequestView::groupFrame(const QString& key) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(groupHeader(group, acceptable));
-    if (!collapsed_.contains(group.key)) column->addWidget(builtForTable_ ? groupTable(group) : groupCards(group));
+    groupParts_[key] = GroupParts{std::make_unique<design::KeyedRows>(column), nullptr};
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;
     params.padding = QMargins(0, 0, 0, 0);
     auto* frame = new design::NuvraCard(inner, std::move(params));
-    frame->setObjectName(QStringLiteral("sample_request_group_") + group.key);
+    frame->setObjectName(QStringLiteral("sample_request_group_") + key);
     return frame;
+}
+
+QString LabSamplesGroupedByRequestView::headerLook(const LabSampleRequestGroup& group,
+                                                   const QList<LabSampleDTO>& acceptable) const {
+    QStringList look{labRequestGroupTitle(group),
+                     group.requester.value_or(QString()),
+                     group.project.value_or(QString()),
+                     yes(collapsed_.contains(group.key)),
+                     QString::number(labGroupCheckState(acceptable, selection_)),
+                     lookShared_};
+    for (const LabSampleDTO& sample : group.samples) look << sample.uuid;
+    look << QStringLiteral("|");
+    for (const LabSampleDTO& sample : acceptable) look << sample.uuid;
+    return look.join(QChar(u'\n'));
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable) {
@@ -251,8 +326,11 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
         print.tooltip = samplesHubText("btn_print_request_labels");
         print.color = theme.primary;
         if (!running && actions_.printRequest) {
-            print.onPressed = [p = actions_.printRequest, uuid = group.requestUuid, samples = group.samples] {
-                p(uuid, samples);
+            // The group as it is at the click: its header outlives renders.
+            print.onPressed = [this, key = group.key] {
+                for (const LabSampleRequestGroup& now : groups_) {
+                    if (now.key == key && actions_.printRequest) actions_.printRequest(now.requestUuid, now.samples);
+                }
             };
         }
         auto* printButton = new design::NuvraIconButton(std::move(print), end);
@@ -321,98 +399,131 @@ QWidget* LabSamplesGroupedByRequestView::sampleActionButton(const LabSampleDTO& 
     } else {
         return nullptr;
     }
-    if (enabled && callback) params.onPressed = [callback, sample] { callback(sample); };
+    if (enabled && callback) {
+        params.onPressed = [this, callback, uuid = sample.uuid] {
+            if (const LabSampleDTO* now = sampleOf(uuid)) callback(*now);
+        };
+    }
     auto* button = new design::NuvraButton(std::move(params), parent);
     button->setObjectName(QString::fromLatin1(key));
     return button;
 }
 
-QWidget* LabSamplesGroupedByRequestView::groupTable(const LabSampleRequestGroup& group) {
+namespace {
+
+QHBoxLayout* tableRowLayout(QWidget* row) {
+    auto* grid = new QHBoxLayout(row);
+    grid->setContentsMargins(12, 6, 12, 6);
+    grid->setSpacing(8);
+    return grid;
+}
+
+QWidget* fixedWidth(QWidget* w, int width) {
+    w->setFixedWidth(width);
+    return w;
+}
+
+}  // namespace
+
+QWidget* LabSamplesGroupedByRequestView::groupTable(const QString& key) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    const QString language = PlatformLocalizationEngine::currentLanguage();
     auto* table = new QWidget;
-    table->setObjectName(QStringLiteral("grouped_table_") + group.key);
+    table->setObjectName(QStringLiteral("grouped_table_") + key);
     auto* rows = new QVBoxLayout(table);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    const auto rowLayout = [&](QWidget* row) {
-        auto* grid = new QHBoxLayout(row);
-        grid->setContentsMargins(12, 6, 12, 6);
-        grid->setSpacing(8);
-        return grid;
-    };
-    const auto fixed = [](QWidget* w, int width) {
-        w->setFixedWidth(width);
-        return w;
-    };
     auto* head = new QWidget(table);
-    head->setObjectName(QStringLiteral("grouped_table_header_") + group.key);
-    QHBoxLayout* headRow = rowLayout(head);
-    if (mayAccept) headRow->addWidget(fixed(new QWidget(head), 40));
-    for (const char* key : {"col_sample_barcode", "col_sample_type", "col_test", "col_received_date"}) {
-        headRow->addWidget(textLabel(samplesHubText(key), head, theme.textSecondary, 700, 0.9), 1);
+    head->setObjectName(QStringLiteral("grouped_table_header_") + key);
+    QHBoxLayout* headRow = tableRowLayout(head);
+    if (mayAccept) headRow->addWidget(fixedWidth(new QWidget(head), 40));
+    for (const char* column : {"col_sample_barcode", "col_sample_type", "col_test", "col_received_date"}) {
+        headRow->addWidget(textLabel(samplesHubText(column), head, theme.textSecondary, 700, 0.9), 1);
     }
     QLabel* statusHead = textLabel(samplesHubText("col_sample_status"), head, theme.textSecondary, 700, 0.9);
     statusHead->setAlignment(Qt::AlignCenter);
-    headRow->addWidget(fixed(statusHead, 130));
-    headRow->addWidget(fixed(new QWidget(head), 150));
+    headRow->addWidget(fixedWidth(statusHead, 130));
+    headRow->addWidget(fixedWidth(new QWidget(head), 150));
     rows->addWidget(head);
-    int index = 0;
-    for (const LabSampleDTO& sample : group.samples) {
-        auto* divider = new QFrame(table);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(theme.border)));
-        rows->addWidget(divider);
-        auto* row = new QWidget(table);
-        row->setObjectName(QStringLiteral("grouped_sample_row_") + sample.uuid);
-        const bool selected = selection_.contains(sample.uuid);
-        row->setAttribute(Qt::WA_StyledBackground);
-        if (selected || index % 2 == 1) {
-            row->setStyleSheet(QStringLiteral("#grouped_sample_row_%1{background:%2;}")
-                                   .arg(sample.uuid, rgba(selected ? tint(theme.primary, 0.08) : tint(theme.textPrimary, 0.03))));
-        }
-        QHBoxLayout* cells = rowLayout(row);
-        if (mayAccept) {
-            auto* cell = fixed(new QWidget(row), 40);
-            auto* cellRow = new QHBoxLayout(cell);
-            cellRow->setContentsMargins(0, 0, 0, 0);
-            if (LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
-                cellRow->addWidget(sampleCheckBox(sample, cell));
-            cells->addWidget(cell);
-        }
-        cells->addWidget(textLabel(sample.barcode, row, theme.primary, 600), 1);
-        cells->addWidget(textLabel(labGroupedSampleType(sample), row, theme.textPrimary), 1);
-        cells->addWidget(textLabel(labGroupedAllocatedTest(sample, language), row, theme.textSecondary), 1);
-        auto* dates = new QVBoxLayout;
-        dates->setSpacing(0);
-        dates->addWidget(textLabel(labGroupedReceivedDate(sample), row, theme.textPrimary));
-        const QString by = sample.receivedByDisplayName.value_or(QString()).trimmed();
-        if (!by.isEmpty()) dates->addWidget(textLabel(by, row, theme.textSecondary, 400, 0.85));
-        cells->addLayout(dates, 1);
-        auto* badgeCell = fixed(new QWidget(row), 130);
-        auto* badgeRow = new QHBoxLayout(badgeCell);
-        badgeRow->setContentsMargins(0, 0, 0, 0);
-        badgeRow->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), badgeCell), 0, Qt::AlignCenter);
-        cells->addWidget(badgeCell);
-        auto* actionCell = fixed(new QWidget(row), 150);
-        auto* actionRow = new QHBoxLayout(actionCell);
-        actionRow->setContentsMargins(0, 0, 0, 0);
-        actionRow->addStretch();
-        if (QWidget* button = sampleActionButton(sample, actionCell)) actionRow->addWidget(button);
-        cells->addWidget(actionCell);
-        design::NuvraCardParams tap;
-        tap.padding = QMargins(0, 0, 0, 0);
-        tap.style.variant = design::NuvraCardVariant::flat;
-        tap.onTap = [open = actions_.openSample, sample] {
-            if (open) open(sample);
-        };
-        auto* tappable = new design::NuvraCard(row, std::move(tap), table);
-        tappable->setObjectName(QStringLiteral("grouped_sample_tap_") + sample.uuid);
-        rows->addWidget(tappable);
-        ++index;
-    }
+    groupParts_.at(key).rows = std::make_unique<design::KeyedRows>(rows, 1);
     return table;
+}
+
+QString LabSamplesGroupedByRequestView::rowLook(const LabSampleDTO& sample, int index) const {
+    const LabSampleActionEligibility can = LabSampleActionEligibility::evaluate(sample, state_.capabilities);
+    return QStringList{sample.barcode,
+                       labGroupedSampleType(sample),
+                       labGroupedAllocatedTest(sample, language_),
+                       labGroupedReceivedDate(sample),
+                       sample.receivedByDisplayName.value_or(QString()),
+                       LabSampleStatus::toWireString(sample.status),
+                       yes(selection_.contains(sample.uuid)),
+                       yes(can.canAccept) + yes(can.canReceive) + yes(can.canGoToExecution),
+                       QString::number(index % 2),
+                       lookShared_}
+        .join(QChar(u'\t'));
+}
+
+QWidget* LabSamplesGroupedByRequestView::sampleRow(const LabSampleDTO& sample, int index) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
+    const QString language = PlatformLocalizationEngine::currentLanguage();
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("grouped_sample_line_") + sample.uuid);
+    auto* lines = new QVBoxLayout(holder);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* divider = new QFrame(holder);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(theme.border)));
+    lines->addWidget(divider);
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("grouped_sample_row_") + sample.uuid);
+    const bool selected = selection_.contains(sample.uuid);
+    row->setAttribute(Qt::WA_StyledBackground);
+    if (selected || index % 2 == 1) {
+        row->setStyleSheet(QStringLiteral("#grouped_sample_row_%1{background:%2;}")
+                               .arg(sample.uuid, rgba(selected ? tint(theme.primary, 0.08) : tint(theme.textPrimary, 0.03))));
+    }
+    QHBoxLayout* cells = tableRowLayout(row);
+    if (mayAccept) {
+        auto* cell = fixedWidth(new QWidget(row), 40);
+        auto* cellRow = new QHBoxLayout(cell);
+        cellRow->setContentsMargins(0, 0, 0, 0);
+        if (LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
+            cellRow->addWidget(sampleCheckBox(sample, cell));
+        cells->addWidget(cell);
+    }
+    cells->addWidget(textLabel(sample.barcode, row, theme.primary, 600), 1);
+    cells->addWidget(textLabel(labGroupedSampleType(sample), row, theme.textPrimary), 1);
+    cells->addWidget(textLabel(labGroupedAllocatedTest(sample, language), row, theme.textSecondary), 1);
+    auto* dates = new QVBoxLayout;
+    dates->setSpacing(0);
+    dates->addWidget(textLabel(labGroupedReceivedDate(sample), row, theme.textPrimary));
+    const QString by = sample.receivedByDisplayName.value_or(QString()).trimmed();
+    if (!by.isEmpty()) dates->addWidget(textLabel(by, row, theme.textSecondary, 400, 0.85));
+    cells->addLayout(dates, 1);
+    auto* badgeCell = fixedWidth(new QWidget(row), 130);
+    auto* badgeRow = new QHBoxLayout(badgeCell);
+    badgeRow->setContentsMargins(0, 0, 0, 0);
+    badgeRow->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), badgeCell), 0, Qt::AlignCenter);
+    cells->addWidget(badgeCell);
+    auto* actionCell = fixedWidth(new QWidget(row), 150);
+    auto* actionRow = new QHBoxLayout(actionCell);
+    actionRow->setContentsMargins(0, 0, 0, 0);
+    actionRow->addStretch();
+    if (QWidget* button = sampleActionButton(sample, actionCell)) actionRow->addWidget(button);
+    cells->addWidget(actionCell);
+    design::NuvraCardParams tap;
+    tap.padding = QMargins(0, 0, 0, 0);
+    tap.style.variant = design::NuvraCardVariant::flat;
+    tap.onTap = [this, uuid = sample.uuid] {
+        if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
+    };
+    auto* tappable = new design::NuvraCard(row, std::move(tap), holder);
+    tappable->setObjectName(QStringLiteral("grouped_sample_tap_") + sample.uuid);
+    lines->addWidget(tappable);
+    return holder;
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupCards(const LabSampleRequestGroup& group) {
@@ -447,8 +558,8 @@ QWidget* LabSamplesGroupedByRequestView::groupCards(const LabSampleRequestGroup&
             card.style.backgroundColor = tint(theme.primary, 0.06);
             card.style.borderColor = theme.primary;
         }
-        card.onTap = [open = actions_.openSample, sample] {
-            if (open) open(sample);
+        card.onTap = [this, uuid = sample.uuid] {
+            if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
         };
         auto* frame = new design::NuvraCard(body, std::move(card), parent);
         frame->setObjectName(QStringLiteral("grouped_sample_card_") + sample.uuid);

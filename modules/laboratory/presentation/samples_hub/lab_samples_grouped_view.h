@@ -4,12 +4,20 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
 #include "platform/services/workbench_view_mode.h"
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
+
+#include <memory>
+#include <unordered_map>
 
 class QCheckBox;
 class QScrollArea;
 class QVBoxLayout;
+
+namespace nuvra::design {
+class KeyedRows;
+}
 
 namespace nuvra::lab {
 
@@ -25,7 +33,8 @@ struct LabSamplesGroupedViewState {
 // The page's samples grouped by their request: a collapsible frame per
 // group with its own accept-all and label actions, and a bar of bulk
 // actions for the selection. Groups keep their collapsed state across
-// renders while their key stays.
+// renders while their key stays. A render changes only the groups and rows
+// whose look changed; the others stay, with the scroll position and focus.
 class LabSamplesGroupedByRequestView final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +42,7 @@ public:
     static constexpr int kTableFrom = 720;
 
     explicit LabSamplesGroupedByRequestView(QWidget* parent = nullptr);
+    ~LabSamplesGroupedByRequestView() override;
 
     void render(LabSamplesGroupedViewState state, LabSamplesViewActions actions);
     const QList<LabSampleRequestGroup>& groups() const { return groups_; }
@@ -40,15 +50,29 @@ public:
     void toggleCollapsed(const QString& key);
     // Whether a group body shows the compact table (else the card grid).
     bool usesTable() const;
+    // Sample rows (or cards) built since the view was made.
+    int rowsBuilt() const { return rowsBuilt_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A group's frame: its header and body, then the body's sample rows.
+    struct GroupParts {
+        std::unique_ptr<design::KeyedRows> parts;
+        std::unique_ptr<design::KeyedRows> rows;
+    };
+
+    void placeContent();
+    void fillGroup(const LabSampleRequestGroup& group);
+    const LabSampleDTO* sampleOf(const QString& uuid) const;
     QWidget* bulkBar();
-    QWidget* groupFrame(const LabSampleRequestGroup& group);
+    QWidget* groupFrame(const QString& key);
     QWidget* groupHeader(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable);
-    QWidget* groupTable(const LabSampleRequestGroup& group);
+    QString headerLook(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable) const;
+    QWidget* groupTable(const QString& key);
+    QWidget* sampleRow(const LabSampleDTO& sample, int index);
+    QString rowLook(const LabSampleDTO& sample, int index) const;
     QWidget* groupCards(const LabSampleRequestGroup& group);
     QWidget* sampleActionButton(const LabSampleDTO& sample, QWidget* parent);
     QCheckBox* sampleCheckBox(const LabSampleDTO& sample, QWidget* parent);
@@ -61,9 +85,15 @@ private:
     QList<LabSampleRequestGroup> groups_;
     QSet<QString> collapsed_;
     bool builtForTable_ = false;
+    QHash<QString, qsizetype> sampleIndex_;
+    QString language_;
+    QString lookShared_;
     QVBoxLayout* column_;
     QScrollArea* scroll_;
     QWidget* content_ = nullptr;
+    std::unique_ptr<design::KeyedRows> groupRows_;
+    std::unordered_map<QString, GroupParts> groupParts_;
+    int rowsBuilt_ = 0;
 };
 
 }  // namespace nuvra::lab

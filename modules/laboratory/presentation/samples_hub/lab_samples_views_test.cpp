@@ -1,3 +1,4 @@
+#include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "modules/laboratory/presentation/samples_hub/field_collections_reception_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
@@ -8,11 +9,14 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +237,69 @@ TEST_F(GroupedViewTest, ARunningActionDisablesAllButExecutionAndTheToggle) {
     EXPECT_FALSE(find<design::NuvraButton>(QStringLiteral("btn_accept_sample"))->params().isLoading);
     EXPECT_TRUE(find(QStringLiteral("btn_go_to_execution"))->isEnabled());
     EXPECT_TRUE(find(QStringLiteral("btn_toggle_group_A"))->isEnabled());
+}
+
+// Sixty samples in three requests; every third is already accepted.
+QList<LabSampleDTO> registerPage() {
+    QList<LabSampleDTO> page;
+    for (int i = 0; i < 60; ++i) {
+        page << sample(QStringLiteral("s%1").arg(i), i % 3 == 0 ? LabSampleStatus::accepted : LabSampleStatus::received,
+                       QStringLiteral("req-%1").arg(i / 20));
+    }
+    return page;
+}
+
+TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        host.setLayoutDirection(direction);
+        QList<LabSampleDTO> page = registerPage();
+        const QStringList selected{QStringLiteral("s31")};
+        render(page, kAll, selected);
+        QScrollBar* bar = view->findChild<QScrollArea*>()->verticalScrollBar();
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        auto* box = find<QCheckBox>(QStringLiteral("chk_sample_s31"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(host.focusWidget(), box);
+        const int scrolled = bar->value();
+        QWidget* untouched = find(QStringLiteral("grouped_sample_row_s35"));
+        const int built = view->rowsBuilt();
+
+        // A local mutation: one sample accepted.
+        page[34].status = LabSampleStatus::accepted;
+        render(page, kAll, selected);
+        EXPECT_EQ(view->rowsBuilt() - built, 1) << "more than the changed row was built";
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(find<QCheckBox>(QStringLiteral("chk_sample_s31")), box);
+        EXPECT_EQ(host.focusWidget(), box);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(find(QStringLiteral("grouped_sample_row_s35")), untouched);
+        QWidget* changed = find(QStringLiteral("grouped_sample_row_s34"));
+        ASSERT_NE(changed, nullptr);
+        auto* badge = changed->findChild<SampleStatusBadge*>();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->look().text, SampleStatusBadge(QStringLiteral("ACCEPTED")).look().text);
+        EXPECT_EQ(find(QStringLiteral("chk_sample_s34")), nullptr) << "an accepted sample has nothing to select";
+
+        // The next page from the server: one sample gone, one new at the end of its request.
+        page.removeAt(40);
+        page.insert(59, sample(QStringLiteral("s99"), LabSampleStatus::received, QStringLiteral("req-2")));
+        render(page, kAll, selected);
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(host.focusWidget(), box);
+        EXPECT_EQ(find(QStringLiteral("grouped_sample_row_s40")), nullptr);
+        EXPECT_NE(find(QStringLiteral("grouped_sample_row_s99")), nullptr);
+        nuvra::testing::saveScreenshot(
+            &host, "laboratory",
+            QStringLiteral("samples_register_after_change_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
+        delete view;
+        view = new LabSamplesGroupedByRequestView(&host);
+        view->resize(1200, 800);
+        view->show();
+    }
 }
 
 TEST_F(GroupedViewTest, CardsInCardsModeOrOnANarrowWindow) {

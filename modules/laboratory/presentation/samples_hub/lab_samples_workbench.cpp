@@ -67,9 +67,6 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
     if (state.loading || state.error || state.samples.isEmpty() || state.groupByRequest ||
         state.viewMode == NuvraWorkbenchViewMode::table) {
         grid_->setParams(design::NuvraResponsiveCardGridParams<LabSampleDTO>{});
-        // The grid keeps the fixed height it took while not scrolling.
-        grid_->setMinimumHeight(0);
-        grid_->setMaximumHeight(QWIDGETSIZE_MAX);
     }
     if (state.loading) {
         face_ = Face::loading;
@@ -136,10 +133,6 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
         return new LabSampleCard(sample, capabilities, actions, parent);
     };
     grid_->setParams(std::move(gridParams));
-    if (state.bodyScrolls) {
-        grid_->setMinimumHeight(0);
-        grid_->setMaximumHeight(QWIDGETSIZE_MAX);
-    }
     showBody(grid_);
 }
 

@@ -19,6 +19,7 @@ namespace nuvra::design {
 namespace {
 
 constexpr int kCellPadX = 8;
+constexpr int kCellInsetY = 10;
 constexpr int kActionsPadX = 4;
 constexpr int kActionsPadY = 6;
 constexpr int kActionsGap = 4;
@@ -140,7 +141,7 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (!column) return;
     // A cell taller than the padded box (two lines) takes of the row's padding what it needs.
     const NuvraTableCell& cell = m->cell(index);
-    const double padY = std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, 10.0);
+    const double padY = std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, double(kCellInsetY));
     const QRectF box = QRectF(option.rect).adjusted(kCellPadX, padY, -kCellPadX, -padY);
     paintTableCell(*painter, box, cell, column->alignment, option.direction, theme_);
 }
@@ -152,6 +153,19 @@ QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (m->isActionsColumn(index.column())) return {160, height};
     const QSizeF content = tableCellContentSize(m->cell(index), theme_);
     return {int(std::ceil(content.width())) + 2 * kCellPadX, height};
+}
+
+int DataTableDelegate::rowHeight(int row) const {
+    int height = int(theme_.density.rowHeight);
+    const auto* m = model();
+    if (!m || row < 0 || row >= m->rowCount()) return height;
+    for (int column = 0; column < m->columnCount(); ++column) {
+        const QModelIndex index = m->index(row, column);
+        if (m->isActionsColumn(column)) continue;
+        const double content = tableCellContentSize(m->cell(index), theme_).height();
+        height = std::max(height, int(std::ceil(content)) + 2 * kCellInsetY);
+    }
+    return height;
 }
 
 bool DataTableDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,

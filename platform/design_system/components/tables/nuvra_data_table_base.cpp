@@ -186,6 +186,7 @@ void NuvraDataTableBase::render() {
     if (visibleIds != shownIds_ || model_->rowCount() != int(order_.size()) || &model_->config() != config_.get()) {
         model_->setContent(config_, order_, visible);
         shownIds_ = visibleIds;
+        fitRowHeight();
     }
     header_->setController(controller);
     header_->setSections(std::move(sections));
@@ -272,6 +273,11 @@ void NuvraDataTableBase::resizeEvent(QResizeEvent* event) {
     applyWidths();
 }
 
+void NuvraDataTableBase::fitRowHeight() {
+    // A column's cells share their look: the first row tells how tall rows must be.
+    view_->verticalHeader()->setDefaultSectionSize(delegate_->rowHeight(0));
+}
+
 void NuvraDataTableBase::restyle() {
     const ControlTheme theme = controlThemeFor(this);
     const TableLook look = tableLook(theme);
@@ -280,7 +286,7 @@ void NuvraDataTableBase::restyle() {
     frameHost_->frame()->setLook(look.background, look.border, kFrameBorder, look.radius, look.elevation,
                                  withOpacity(look.shadow, 0.14));
     delegate_->setLook(look, theme);
-    view_->verticalHeader()->setDefaultSectionSize(int(theme.density.rowHeight));
+    fitRowHeight();
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Base, look.background);
     view_->setPalette(palette);

@@ -54,6 +54,7 @@ private:
     void render();
     void applyWidths();
     void restyle();
+    void fitRowHeight();
     void bindScope();
     double startResize(const QString& id);
 

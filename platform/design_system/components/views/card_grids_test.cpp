@@ -195,5 +195,58 @@ TEST(ResponsiveCardGrid, ColumnsFromTheWidthAndCardsInReadingOrder) {
     }
 }
 
+NuvraResponsiveCardGridParams<Sample> labelCards(int count, bool scrollable) {
+    NuvraResponsiveCardGridParams<Sample> p;
+    for (int i = 0; i < count; ++i) p.items.push_back({QStringLiteral("Sample %1").arg(i)});
+    p.itemBuilder = [](QWidget* parent, const Sample& s) {
+        auto* label = new QLabel(s.title, parent);
+        label->setObjectName(s.title);
+        label->setMinimumHeight(60);
+        return label;
+    };
+    p.itemHeight = 40;  // the least: the labels ask for more
+    p.scrollable = scrollable;
+    p.takesScrollGestures = scrollable;
+    return p;
+}
+
+TEST(ResponsiveCardGrid, WithoutItsOwnScrollingItGrowsAndShrinksWithItsCards) {
+    Window w(Qt::LeftToRight);
+    auto* grid = new NuvraResponsiveCardGrid(labelCards(2, false));
+    w.column->addWidget(grid);
+    w.column->addStretch(1);
+    w.show(600, 2000);  // one column
+    const int two = grid->height();
+    EXPECT_GE(two, 2 * 60 + 16);
+    EXPECT_EQ(grid->boxes()[0]->height(), 60);  // the card's own height, not the least
+
+    grid->setParams(labelCards(6, false));
+    QCoreApplication::processEvents();
+    const int six = grid->height();
+    EXPECT_GE(six, 6 * 60 + 5 * 16);
+    EXPECT_EQ(grid->boxes()[5]->geometry().bottom() < six, true) << "the last card is cut off";
+
+    // A card that grows inside the grid makes it taller without new params.
+    auto* first = grid->findChild<QLabel*>(QStringLiteral("Sample 0"));
+    ASSERT_NE(first, nullptr);
+    first->setMinimumHeight(300);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid->height(), six + 240);
+
+    grid->setParams(labelCards(1, false));
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid->height(), two);
+
+    // Scrolling again, it takes the room its parent gives instead of a height of its own.
+    grid->setParams(labelCards(1, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->minimumHeight(), 0);
+    EXPECT_EQ(grid->maximumHeight(), QWIDGETSIZE_MAX);
+    w.column->setStretchFactor(grid, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid->height(), 1000);  // shares the window with the stretch
+}
+
 }  // namespace
 }  // namespace nuvra::design

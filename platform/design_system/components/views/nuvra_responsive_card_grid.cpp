@@ -42,6 +42,7 @@ void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config,
     config_ = config;
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
+    content_->installEventFilter(this);
     flow_ = new FlowLayout(content_, kGap, kGap);
     flow_->setCentredAcross(false);
     flow_->setContentsMargins(padding());
@@ -52,7 +53,7 @@ void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config,
         auto* holder = new QVBoxLayout(box);
         holder->setContentsMargins(0, 0, 0, 0);
         if (QWidget* view = build(box, i)) holder->addWidget(view);
-        if (config_.itemHeight) box->setFixedHeight(int(*config_.itemHeight));
+        if (config_.itemHeight) box->setMinimumHeight(int(*config_.itemHeight));
         flow_->addWidget(box);
         boxes_.push_back(box);
     }
@@ -71,10 +72,18 @@ void NuvraResponsiveCardGrid::layoutCards() {
     // Whole pixels: the flow must never wrap a line early on rounding.
     const int boxWidth = int(std::floor(cardWidth_));
     for (QWidget* box : boxes_) box->setFixedWidth(boxWidth);
-    if (!config_.scrollable && content_) {
-        const int height = flow_->heightForWidth(std::max(1, width()));
-        setFixedHeight(height);
+    fitHeight();
+}
+
+void NuvraResponsiveCardGrid::fitHeight() {
+    // Without a scroll bar of its own the grid is as tall as its cards, and
+    // follows them; once it scrolls again it takes what its parent gives.
+    if (config_.scrollable || !content_) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
     }
+    setFixedHeight(flow_->heightForWidth(std::max(1, width())));
 }
 
 void NuvraResponsiveCardGrid::resizeEvent(QResizeEvent* event) {
@@ -84,6 +93,7 @@ void NuvraResponsiveCardGrid::resizeEvent(QResizeEvent* event) {
 
 bool NuvraResponsiveCardGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) layoutCards();
+    if (watched == content_ && event->type() == QEvent::LayoutRequest) fitHeight();
     if (event->type() == QEvent::Wheel && !config_.takesScrollGestures) {
         event->ignore();  // handed on to the scrolling view around the grid
         return true;

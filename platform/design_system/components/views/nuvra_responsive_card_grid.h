@@ -15,8 +15,8 @@ namespace nuvra::design {
 class FlowLayout;
 
 struct NuvraResponsiveCardGridConfig {
-    std::optional<QMargins> padding{};  // none: md on every side
-    std::optional<double> itemHeight{};
+    std::optional<QMargins> padding{};   // none: md on every side
+    std::optional<double> itemHeight{};  // the least a card gets; a line is as tall as its tallest card
     bool scrollable = true;
     bool takesScrollGestures = true;  // false inside another scrolling view
 };
@@ -58,6 +58,7 @@ private:
     void apply(const NuvraResponsiveCardGridConfig& config, int count, std::function<QWidget*(QWidget*, int)> build);
     QMargins padding() const;
     void layoutCards();
+    void fitHeight();
 
     NuvraResponsiveCardGridConfig config_;
     QScrollArea* scroll_ = nullptr;

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -122,7 +121,7 @@ QWidget* pills(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate
 
 QWidget* body(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate& translate, const ControlTheme& t,
               const QDateTime& now) {
-    auto* content = new QWidget;
+    auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(t.spacing.xs));
@@ -133,17 +132,7 @@ QWidget* body(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate&
     if (QWidget* bar = MyWorkItemElements::progressBar(content, item)) layout->addWidget(bar);
     layout->addStretch(1);
     if (QWidget* activity = MyWorkItemElements::activityLabel(content, item, translate, now)) layout->addWidget(activity);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // No bar of its own inside a card: a taller body still scrolls with the wheel.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
-    return scroll;
+    return content;
 }
 
 }  // namespace

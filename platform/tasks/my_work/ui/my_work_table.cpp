@@ -47,7 +47,14 @@ constexpr double kCellPadX = 8;
 constexpr double kCellPadY = 10;
 constexpr double kActionsHeight = 30;
 constexpr double kWide = 4000;
-constexpr double kTitleHeight = 32;
+constexpr double kProgressHeight = 3;
+constexpr double kProgressGap = 4;
+
+// The title line, the summary line and, apart from them, the progress track.
+double titleCellHeight(const ControlTheme& theme) {
+    return QFontMetricsF(design::themeFont(theme, theme.type.bodyMedium, 700)).height() +
+           QFontMetricsF(design::themeFont(theme, theme.type.bodySmall)).height() + kProgressGap + kProgressHeight;
+}
 
 QRectF actionsContent(const QRect& cell) {
     const QRectF box = QRectF(cell).adjusted(kCellPadX, kCellPadY, -kCellPadX, -kCellPadY);
@@ -154,7 +161,7 @@ QList<Column> MyWorkTable::columns() const {
     Column& title = add("title", "myWorkColTitle", 3.0);
     title.sortable = true;
     title.sortValue = [text](const WorkItemModel& item) { return text(item.title); };
-    title.cellBuilder = [translate](const WorkItemModel& item) {
+    title.cellBuilder = [translate, t](const WorkItemModel& item) {
         return NuvraTableCell::painted(
             [item, translate](QPainter& painter, const QRectF& rect, const ControlTheme& theme) {
                 // Two lines in the row's height: the title, then the summary
@@ -188,16 +195,16 @@ QList<Column> MyWorkTable::columns() const {
                 painter.drawText(QRectF(rect.left(), y, rect.width(), small.height()), Qt::AlignLeft | Qt::AlignTop,
                                  small.elidedText(second.join(QStringLiteral(" • ")), Qt::ElideRight, rect.width()));
                 if (item.progress) {
-                    const QRectF track(rect.left(), rect.bottom() - 3, rect.width(), 3);
+                    const QRectF track(rect.left(), rect.bottom() - kProgressHeight, rect.width(), kProgressHeight);
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(theme.border);
                     painter.drawRoundedRect(track, 1.5, 1.5);
                     painter.setBrush(theme.primary);
-                    painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * *item.progress / 100.0, 3), 1.5,
-                                            1.5);
+                    painter.drawRoundedRect(
+                        QRectF(track.left(), track.top(), track.width() * *item.progress / 100.0, kProgressHeight), 1.5, 1.5);
                 }
             },
-            QSizeF(kWide, kTitleHeight));
+            QSizeF(kWide, titleCellHeight(t)));
     };
 
     Column& source = add("source", "myWorkColSource", 1.4);

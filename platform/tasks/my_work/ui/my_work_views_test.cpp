@@ -1,10 +1,12 @@
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
 #include "platform/tasks/my_work/ui/my_work_item_elements.h"
 #include "platform/tasks/my_work/ui/my_work_pill.h"
 #include "platform/tasks/my_work/ui/my_work_table.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -131,6 +133,39 @@ TEST(MyWorkCards, GridKeepsTheCardOfAnItem) {
     EXPECT_EQ(grid.cardFor("b"), nullptr);
     EXPECT_EQ(grid.grid()->boxes().size(), 2u);
     EXPECT_EQ(grid.grid()->boxes()[0]->height(), MyWorkCardsGrid::kCardHeight);
+}
+
+TEST(MyWorkCards, ATallCardIsWholeWithoutAScrollBarInside) {
+    MyWorkCardsGrid grid(echo, {});
+    grid.resize(1100, 800);
+    grid.show();
+    const std::string summary = QString(QStringLiteral("a long instruction ")).repeated(60).toStdString();
+    const Json item{{"id", "tall"}, {"summary", summary}, {"progress", 40}, {"last_activity_at", "2026-12-01T10:00:00Z"}};
+    grid.setItems({WorkItemModel::fromJson(item), itemOf(R"({"id": "short"})")}, false, kNow);
+    QCoreApplication::processEvents();
+    MyWorkItemCard* card = grid.cardFor("tall");
+    ASSERT_NE(card, nullptr);
+    auto* bar = card->findChild<QWidget*>(QStringLiteral("progress_tall"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->visibleRegion().boundingRect(), bar->rect()) << "the card cuts its progress bar off";
+    EXPECT_GE(grid.grid()->boxes()[0]->height(), MyWorkCardsGrid::kCardHeight);
+    // Cards of a line share its height.
+    EXPECT_EQ(grid.grid()->boxes()[1]->height(), grid.grid()->boxes()[0]->height());
+}
+
+TEST(MyWorkTable, TheProgressTrackIsBelowTheTwoLinesOfTheTitle) {
+    MyWorkTable table(echo, {});
+    table.resize(1300, 600);
+    table.show();
+    table.setItems({itemOf(R"({"id": "p", "title": "Title", "summary": "Summary", "progress": 50})")}, false, kNow);
+    QCoreApplication::processEvents();
+    auto* view = table.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const design::ControlTheme theme = design::controlThemeFor(&table);
+    const double lines = QFontMetricsF(design::themeFont(theme, theme.type.bodyMedium, 700)).height() +
+                         QFontMetricsF(design::themeFont(theme, theme.type.bodySmall)).height();
+    // Two lines, the gap and the track fit inside the padded row.
+    EXPECT_GE(view->rowHeight(0), int(lines) + 4 + 3 + 2 * 10);
 }
 
 class MyWorkTableTest : public ::testing::Test {

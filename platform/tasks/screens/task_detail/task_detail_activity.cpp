@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
@@ -56,58 +57,72 @@ bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>&
 TaskDetailActivity::TaskDetailActivity(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("task_detail_activity"));
     auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    rows_ = new QVBoxLayout(list);
-    scroll->setWidget(list);
-    outer->addWidget(scroll);
+    list_ = taskKeyedList(this, QStringLiteral("taskDetailNoActivity"));
+    outer->addWidget(list_.scroll);
 }
 
+TaskDetailActivity::~TaskDetailActivity() = default;
+
 void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optional<QString>& viewerId) {
-    clearRows(rows_);
-    QWidget* list = rows_->parentWidget();
-    if (task.activity.empty()) {
-        rows_->addWidget(centredNote(QStringLiteral("taskDetailNoActivity"), list), 1);
-        return;
+    list_.empty->setText(t(QStringLiteral("taskDetailNoActivity")));
+    list_.empty->setVisible(task.activity.empty());
+    // Entries have no id: one is what happened, when and by whom, and which
+    // of its kind it is.
+    QList<design::KeyedRows::Row> rows;
+    QStringList keys;
+    QHash<QString, int> repeats;
+    const QString newText = t(QStringLiteral("taskActivityNew"));
+    for (const TaskActivityModel& entry : task.activity) {
+        const bool fresh = isNewActivity(entry, task.viewerLastSeenAt, viewerId);
+        QString key =
+            QStringList{entry.occurredAt, entry.type, entry.action, entry.actorUserUuid.value_or(QString())}.join(u'\t');
+        key += u'\t' + QString::number(repeats[key]++);
+        const QString look = QStringList{entry.summary, fresh ? newText : QString(), shortDate(entry.occurredAt)}.join(u'\t');
+        rows.append({key, look, [this, &entry, fresh] { return entryRow(entry, fresh); }});
+        keys << key;
     }
-    for (std::size_t i = 0; i < task.activity.size(); ++i) {
-        const TaskActivityModel& entry = task.activity[i];
-        auto* content = new QWidget;
-        auto* line = new QHBoxLayout(content);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(new design::NuvraIconButton(
-            {.icon = iconFor(entry.type), .variant = design::NuvraIconButtonVariant::outlined}, content));
-        auto* texts = new QVBoxLayout;
-        auto* heading = new QHBoxLayout;
-        QLabel* action = startAlignedLabel(entry.action, content);
-        QFont bold = action->font();
-        bold.setBold(true);
-        action->setFont(bold);
-        heading->addWidget(action);
-        if (isNewActivity(entry, task.viewerLastSeenAt, viewerId)) {
-            auto* badge = new QLabel(t(QStringLiteral("taskActivityNew")), content);
-            badge->setObjectName(QStringLiteral("activity_new_") + QString::number(i));
-            const design::ControlTheme theme = design::controlThemeFor(this);
-            badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 1px 6px;")
-                                     .arg(theme.warning.name(), lightTintOf(theme.warning, theme.surface).name()));
-            heading->addWidget(badge);
+    rowsBuilt_ += list_.rows->apply(rows);
+    // Names follow the place in the list, which an entry before it may change.
+    for (int i = 0; i < keys.size(); ++i) {
+        QWidget* row = list_.rows->widget(keys[i]);
+        row->setObjectName(QStringLiteral("activity_event_") + QString::number(i));
+        for (QLabel* badge : row->findChildren<QLabel*>()) {
+            if (badge->property("newBadge").toBool()) badge->setObjectName(QStringLiteral("activity_new_") + QString::number(i));
         }
-        heading->addStretch(1);
-        texts->addLayout(heading);
-        if (!entry.summary.isEmpty()) {
-            QLabel* summary = startAlignedLabel(entry.summary, content);
-            summary->setWordWrap(true);
-            texts->addWidget(summary);
-        }
-        line->addLayout(texts, 1);
-        line->addWidget(startAlignedLabel(shortDate(entry.occurredAt), content));
-        QWidget* card = taskRowCard(content);
-        card->setObjectName(QStringLiteral("activity_event_") + QString::number(i));
-        rows_->addWidget(card);
     }
-    rows_->addStretch(1);
+}
+
+QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry, bool fresh) {
+    auto* content = new QWidget;
+    auto* line = new QHBoxLayout(content);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(
+        new design::NuvraIconButton({.icon = iconFor(entry.type), .variant = design::NuvraIconButtonVariant::outlined}, content));
+    auto* texts = new QVBoxLayout;
+    auto* heading = new QHBoxLayout;
+    QLabel* action = startAlignedLabel(entry.action, content);
+    QFont bold = action->font();
+    bold.setBold(true);
+    action->setFont(bold);
+    heading->addWidget(action);
+    if (fresh) {
+        auto* badge = new QLabel(t(QStringLiteral("taskActivityNew")), content);
+        badge->setProperty("newBadge", true);
+        const design::ControlTheme theme = design::controlThemeFor(this);
+        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 1px 6px;")
+                                 .arg(theme.warning.name(), lightTintOf(theme.warning, theme.surface).name()));
+        heading->addWidget(badge);
+    }
+    heading->addStretch(1);
+    texts->addLayout(heading);
+    if (!entry.summary.isEmpty()) {
+        QLabel* summary = startAlignedLabel(entry.summary, content);
+        summary->setWordWrap(true);
+        texts->addWidget(summary);
+    }
+    line->addLayout(texts, 1);
+    line->addWidget(startAlignedLabel(shortDate(entry.occurredAt), content));
+    return taskRowCard(content);
 }
 
 }  // namespace nuvra

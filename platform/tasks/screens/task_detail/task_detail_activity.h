@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
 #include <QWidget>
 
 #include <optional>
-
-class QVBoxLayout;
 
 namespace nuvra {
 
@@ -17,15 +16,21 @@ bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>&
                    const std::optional<QString>& viewerId);
 
 // The activity tab: what happened to the task, with what is new to the
-// viewer marked.
+// viewer marked. A new task state changes only the entries that changed.
 class TaskDetailActivity : public QWidget {
     Q_OBJECT
 public:
     explicit TaskDetailActivity(QWidget* parent = nullptr);
+    ~TaskDetailActivity() override;
     void setTask(const PlatformTaskModel& task, const std::optional<QString>& viewerId);
+    // Entry rows built since the tab was made.
+    int rowsBuilt() const { return rowsBuilt_; }
 
 private:
-    QVBoxLayout* rows_;
+    QWidget* entryRow(const TaskActivityModel& entry, bool fresh);
+
+    TaskKeyedList list_;
+    int rowsBuilt_ = 0;
 };
 
 }  // namespace nuvra

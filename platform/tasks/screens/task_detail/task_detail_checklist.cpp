@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -21,13 +21,8 @@ TaskDetailChecklist::TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistA
     : QWidget(parent), field_(newItemField), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("task_detail_checklist"));
     auto* layout = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    rows_ = new QVBoxLayout(list);
-    scroll->setWidget(list);
-    layout->addWidget(scroll, 1);
+    list_ = taskKeyedList(this, QStringLiteral("taskDetailNoChecklist"));
+    layout->addWidget(list_.scroll, 1);
     auto* row = new QHBoxLayout;
     field_->setParent(this);
     field_->setObjectName(QStringLiteral("task_checklist_input"));
@@ -45,14 +40,26 @@ TaskDetailChecklist::TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistA
     });
 }
 
+TaskDetailChecklist::~TaskDetailChecklist() = default;
+
 void TaskDetailChecklist::setTask(const PlatformTaskModel& task, bool busy) {
     busy_ = busy;
-    clearRows(rows_);
-    if (task.checklist.empty()) {
-        rows_->addWidget(centredNote(QStringLiteral("taskDetailNoChecklist"), rows_->parentWidget()), 1);
-    } else {
-        for (const TaskChecklistItemModel& item : task.checklist) rows_->addWidget(rowFor(item));
-        rows_->addStretch(1);
+    list_.empty->setText(t(QStringLiteral("taskDetailNoChecklist")));
+    list_.empty->setVisible(task.checklist.empty());
+    QList<design::KeyedRows::Row> rows;
+    const QString texts = t(QStringLiteral("taskDetailRemove"));
+    for (const TaskChecklistItemModel& item : task.checklist) {
+        const QString look =
+            QStringList{item.title, item.isCompleted ? QStringLiteral("1") : QStringLiteral("0"), texts}.join(u'\t');
+        rows.append({item.uuid, look, [this, &item] { return rowFor(item); }});
+    }
+    list_.rows->apply(rows);
+    // Busy, the rows stay as they are, with the focus: their controls ignore clicks
+    // instead of being disabled, which would move the focus and the scroll.
+    // A kept tick shows the item as the server has it, also after a refused click.
+    for (const TaskChecklistItemModel& item : task.checklist) {
+        if (auto* tick = list_.rows->widget(item.uuid)->findChild<QCheckBox*>(QStringLiteral("checklist_tick")))
+            tick->setChecked(item.isCompleted);
     }
     field_->setEnabled(!busy);
     add_->setIconParams({.icon = QStringLiteral("add"),
@@ -69,9 +76,12 @@ QWidget* TaskDetailChecklist::rowFor(const TaskChecklistItemModel& item) {
     auto* tick = new QCheckBox(content);
     tick->setObjectName(QStringLiteral("checklist_tick"));
     tick->setChecked(item.isCompleted);
-    tick->setEnabled(!busy_);
-    connect(tick, &QCheckBox::toggled, this, [this, item](bool done) {
-        if (!busy_ && actions_.toggle) actions_.toggle(item, done);
+    connect(tick, &QCheckBox::clicked, this, [this, item, tick](bool done) {
+        if (busy_) {
+            tick->setChecked(!done);  // not now: an action is running
+            return;
+        }
+        if (actions_.toggle) actions_.toggle(item, done);
     });
     line->addWidget(tick);
     QLabel* title = startAlignedLabel(item.title, content);
@@ -80,11 +90,13 @@ QWidget* TaskDetailChecklist::rowFor(const TaskChecklistItemModel& item) {
     title->setFont(font);
     title->setWordWrap(true);
     line->addWidget(title, 1);
-    auto* remove = new design::NuvraIconButton(
-        {.icon = QStringLiteral("delete"),
-         .tooltip = t(QStringLiteral("taskDetailRemove")),
-         .onPressed = busy_ || !actions_.remove ? std::function<void()>() : [this, item] { actions_.remove(item); }},
-        content);
+    auto* remove = new design::NuvraIconButton({.icon = QStringLiteral("delete"),
+                                                .tooltip = t(QStringLiteral("taskDetailRemove")),
+                                                .onPressed =
+                                                    [this, item] {
+                                                        if (!busy_ && actions_.remove) actions_.remove(item);
+                                                    }},
+                                               content);
     remove->setObjectName(QStringLiteral("checklist_remove"));
     line->addWidget(remove);
     return taskRowCard(content);

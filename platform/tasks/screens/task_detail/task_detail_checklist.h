@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace nuvra {
 
@@ -22,11 +22,13 @@ struct TaskChecklistActions {
 };
 
 // The checklist tab: one card per item with its tick and removal, and below
-// the page's new-item field (it outlives the tab) with the add button.
+// the page's new-item field (it outlives the tab) with the add button. A new
+// task state changes only the items that changed.
 class TaskDetailChecklist : public QWidget {
     Q_OBJECT
 public:
     TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistActions actions, QWidget* parent = nullptr);
+    ~TaskDetailChecklist() override;
     void setTask(const PlatformTaskModel& task, bool busy);
     design::NuvraIconButton* addButton() const { return add_; }
 
@@ -36,7 +38,7 @@ private:
     QLineEdit* field_;
     TaskChecklistActions actions_;
     bool busy_ = false;
-    QVBoxLayout* rows_;
+    TaskKeyedList list_;
     design::NuvraIconButton* add_;
 };
 

@@ -6,13 +6,13 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -34,13 +34,8 @@ TaskDetailFiles::TaskDetailFiles(TaskFilesActions actions, QWidget* parent) : QW
     upload_->setObjectName(QStringLiteral("btn_task_files_upload"));
     top->addWidget(upload_);
     layout->addLayout(top);
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    rows_ = new QVBoxLayout(list);
-    scroll->setWidget(list);
-    layout->addWidget(scroll, 1);
+    list_ = taskKeyedList(content, QStringLiteral("taskDetailNoFiles"));
+    layout->addWidget(list_.scroll, 1);
     dropZone_ = new design::NuvraFileDropZone(content, {}, this);
     outer->addWidget(dropZone_);
 }
@@ -78,15 +73,20 @@ void TaskDetailFiles::setTask(const PlatformTaskModel& task, bool busy) {
                           .dropHint = t(QStringLiteral("taskDropFilesHere")),
                           .pasteLabel = t(QStringLiteral("taskPasteFromClipboard")),
                           .attachLabel = t(QStringLiteral("taskDetailAddFile"))});
-    clearRows(rows_);
     const std::vector<TaskAttachmentModel> files = shownFiles(task);
-    if (files.empty()) {
-        rows_->addWidget(centredNote(QStringLiteral("taskDetailNoFiles"), rows_->parentWidget()), 1);
-        return;
+    list_.empty->setText(t(QStringLiteral("taskDetailNoFiles")));
+    list_.empty->setVisible(files.empty());
+    QList<design::KeyedRows::Row> rows;
+    const QString texts = t(QStringLiteral("taskDetailRemove"));
+    for (const TaskAttachmentModel& attachment : files) {
+        const QString look =
+            QStringList{attachment.filenameSnapshot, attachment.fileUuid, subtitle(attachment), texts}.join(u'\t');
+        rows.append({attachment.uuid, look, [this, &attachment] { return rowFor(attachment); }});
     }
-    for (const TaskAttachmentModel& attachment : files) rows_->addWidget(rowFor(attachment));
-    rows_->addStretch(1);
+    list_.rows->apply(rows);
 }
+
+TaskDetailFiles::~TaskDetailFiles() = default;
 
 void TaskDetailFiles::download(const TaskAttachmentModel& attachment) {
     if (actions_.download) {
@@ -113,11 +113,13 @@ QWidget* TaskDetailFiles::rowFor(const TaskAttachmentModel& attachment) {
     sub->setObjectName(QStringLiteral("task_file_subtitle"));
     texts->addWidget(sub);
     line->addLayout(texts, 1);
-    auto* remove = new design::NuvraIconButton(
-        {.icon = QStringLiteral("link_off"),
-         .tooltip = t(QStringLiteral("taskDetailRemove")),
-         .onPressed = busy_ || !actions_.remove ? std::function<void()>() : [this, attachment] { actions_.remove(attachment); }},
-        content);
+    auto* remove = new design::NuvraIconButton({.icon = QStringLiteral("link_off"),
+                                                .tooltip = t(QStringLiteral("taskDetailRemove")),
+                                                .onPressed =
+                                                    [this, attachment] {
+                                                        if (!busy_ && actions_.remove) actions_.remove(attachment);
+                                                    }},
+                                               content);
     remove->setObjectName(QStringLiteral("task_file_remove"));
     line->addWidget(remove);
     auto* card = taskRowCard(content, [this, attachment] { download(attachment); });

@@ -2,13 +2,12 @@
 
 #include "platform/design_system/components/files/file_drop_bridge.h"
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QVBoxLayout;
 
 namespace nuvra {
 
@@ -31,6 +30,7 @@ class TaskDetailFiles : public QWidget {
     Q_OBJECT
 public:
     TaskDetailFiles(TaskFilesActions actions, QWidget* parent = nullptr);
+    ~TaskDetailFiles() override;
     void setTask(const PlatformTaskModel& task, bool busy);
     design::NuvraFileDropZone* dropZone() const { return dropZone_; }
 
@@ -48,7 +48,7 @@ private:
     bool busy_ = false;
     design::NuvraFileDropZone* dropZone_;
     design::NuvraButton* upload_;
-    QVBoxLayout* rows_;
+    TaskKeyedList list_;
 };
 
 }  // namespace nuvra

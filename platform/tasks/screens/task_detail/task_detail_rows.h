@@ -3,21 +3,33 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLayout;
+class QScrollArea;
 class QWidget;
 
 namespace nuvra {
 
 namespace design {
+class KeyedRows;
 class NuvraCard;
-}
+}  // namespace design
 
 // The pieces the list tabs share: each row a raised card, a centred note
 // for an empty list, and emptying a rebuilt list.
 design::NuvraCard* taskRowCard(QWidget* content, std::function<void()> onTap = {});
 QLabel* centredNote(const QString& key, QWidget* parent);
 void clearRows(QLayout* layout);
+
+// A tab's scrolling list of rows kept by key, over its note for no rows
+// (which the owner shows or hides).
+struct TaskKeyedList {
+    QScrollArea* scroll = nullptr;
+    QLabel* empty = nullptr;
+    std::unique_ptr<design::KeyedRows> rows;
+};
+TaskKeyedList taskKeyedList(QWidget* owner, const QString& emptyKey);
 
 }  // namespace nuvra

@@ -10,10 +10,14 @@
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,58 @@ TEST_F(TaskDetailTabs, TheActivityTabMarksWhatIsNew) {
     EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("activity_new_1"))->text(), tr("taskActivityNew"));
 }
 
+TEST_F(TaskDetailTabs, AnActivityChangeUpdatesItsEntryAndKeepsScrollAndFocus) {
+    // Layouts settle over a few turns of the event loop.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* tab = new TaskDetailActivity;
+    column->addWidget(tab);
+    window.resize(700, 500);
+    window.show();
+    PlatformTaskModel task;
+    for (int i = 0; i < 60; ++i) {
+        task.activity.push_back(TaskActivityModel{"COMMENT", QStringLiteral("commented %1").arg(i), QStringLiteral("u2"),
+                                                  QStringLiteral("note %1").arg(i),
+                                                  QStringLiteral("2026-12-18T10:%1:00Z").arg(i, 2, 10, QLatin1Char('0'))});
+    }
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    auto* focused = tab->findChild<QScrollArea*>();
+    focused->setFocus();
+    settle();
+    ASSERT_EQ(window.focusWidget(), focused);
+    const int scrolled = bar->value();
+    const int built = tab->rowsBuilt();
+
+    task.activity[29].summary = QStringLiteral("edited note");  // the change as the next poll brings it
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->rowsBuilt() - built, 1);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(window.focusWidget(), focused);
+    QStringList texts;
+    for (QLabel* label : tab->findChild<QWidget*>(QStringLiteral("activity_event_29"))->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("edited note"))) << texts.join(u',').toStdString();
+
+    // A newer entry at the end, as the task grows.
+    task.activity.push_back(TaskActivityModel{"CHECKLIST", "ticked", QStringLiteral("u2"), "Centrifuge", "2026-12-18T12:00:00Z"});
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->rowsBuilt() - built, 2);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_NE(tab->findChild<QWidget*>(QStringLiteral("activity_event_60")), nullptr);
+    nuvra::testing::saveScreenshot(&window, "tasks", QStringLiteral("task_activity_after_change_en_ltr"));
+}
+
 TEST_F(TaskDetailTabs, TheFilesTabListsFilesNotVoiceNotes) {
     std::vector<QString> removed, downloaded;
     int picks = 0;
@@ -130,6 +186,29 @@ TEST_F(TaskDetailTabs, TheFilesTabListsFilesNotVoiceNotes) {
     EXPECT_EQ(picks, 1);
 }
 
+TEST_F(TaskDetailTabs, AFilesChangeKeepsTheOtherRows) {
+    TaskDetailFiles tab({});
+    PlatformTaskModel task;
+    for (int i = 0; i < 3; ++i) {
+        TaskAttachmentModel file;
+        file.uuid = QStringLiteral("f%1").arg(i);
+        file.filenameSnapshot = QStringLiteral("report-%1.pdf").arg(i);
+        task.attachments.push_back(file);
+    }
+    tab.setTask(task, false);
+    QWidget* kept = tab.findChild<QWidget*>(QStringLiteral("task_file_f0"));
+    ASSERT_NE(kept, nullptr);
+    task.attachments[1].fileSizeBytesSnapshot = 2048;  // the upload finished
+    task.attachments[2].isActive = false;              // removed on the server
+    tab.setTask(task, true);
+    EXPECT_EQ(tab.findChild<QWidget*>(QStringLiteral("task_file_f0")), kept);
+    EXPECT_EQ(tab.findChild<QWidget*>(QStringLiteral("task_file_f2")), nullptr);
+    auto* subtitle =
+        tab.findChild<QWidget*>(QStringLiteral("task_file_f1"))->findChild<QLabel*>(QStringLiteral("task_file_subtitle"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_TRUE(subtitle->text().contains(QStringLiteral("2048 B"))) << subtitle->text().toStdString();
+}
+
 TEST_F(TaskDetailTabs, TheChecklistTicksRemovesAndAdds) {
     auto* fieldOwnedByTheTab = new QLineEdit;  // the page's field, which the tab adopts
     QLineEdit& field = *fieldOwnedByTheTab;
@@ -160,9 +239,67 @@ TEST_F(TaskDetailTabs, TheChecklistTicksRemovesAndAdds) {
     tab.setTask(task, true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(field.isEnabled());
-    EXPECT_FALSE(tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"))->isEnabled());
+    auto* tick = tab.findChild<QCheckBox*>(QStringLiteral("checklist_tick"));
+    tick->click();
+    EXPECT_FALSE(tick->isChecked()) << "a tick while an action runs is put back";
+    EXPECT_EQ(toggled.size(), 1u);
+    tab.findChild<design::NuvraIconButton*>(QStringLiteral("checklist_remove"))->click();
+    EXPECT_EQ(removed.size(), 1u);
     tab.addButton()->click();
     EXPECT_EQ(adds, 2);
+}
+
+TEST_F(TaskDetailTabs, AChecklistChangeUpdatesItsItemAndKeepsScrollAndFocus) {
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* tab = new TaskDetailChecklist(new QLineEdit, {});
+    column->addWidget(tab);
+    window.resize(700, 500);
+    window.show();
+    PlatformTaskModel task;
+    for (int i = 0; i < 40; ++i) {
+        TaskChecklistItemModel item;
+        item.uuid = QStringLiteral("c%1").arg(i);
+        item.title = QStringLiteral("Step %1").arg(i);
+        task.checklist.push_back(item);
+    }
+    tab->setTask(task, false);
+    settle();
+    QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const auto tickOf = [&](const char* uuid) {
+        return tab->findChild<QWidget*>(QStringLiteral("checklist_item_") + QLatin1String(uuid))
+            ->findChild<QCheckBox*>(QStringLiteral("checklist_tick"));
+    };
+    QCheckBox* focused = tickOf("c20");
+    focused->setFocus();
+    settle();
+    ASSERT_EQ(window.focusWidget(), focused);
+    const int scrolled = bar->value();
+
+    // The next poll marks another item done.
+    task.checklist[25].isCompleted = true;
+    tab->setTask(task, false);
+    settle();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_TRUE(tickOf("c25")->isChecked());
+
+    // While an action runs the items stay and only their controls wait.
+    tab->setTask(task, true);
+    settle();
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    tab->setTask(task, false);
+    settle();
+    EXPECT_EQ(tickOf("c20"), focused);
+    EXPECT_EQ(window.focusWidget(), focused);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
@@ -31,6 +32,8 @@ using edutext::et;
 QString counted(const char* key, int count) { return et(key) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'); }
 
 }  // namespace
+
+TeacherAlertsPage::~TeacherAlertsPage() = default;
 
 TeacherAlertsPage::TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource, QWidget* parent)
     : QWidget(parent),
@@ -142,6 +145,12 @@ void TeacherAlertsPage::rebuild() {
         auto* cards = new QWidget;
         auto* cardColumn = new QVBoxLayout(cards);
         cardColumn->setContentsMargins(0, 0, 0, 0);
+        const QString emptyTitle = et("edu_alerts_empty_title");
+        const QString emptyMessage = et("edu_alerts_empty_desc");
+        empty_ = new design::NuvraEmptyState({.title = emptyTitle, .message = emptyMessage, .icon = QStringLiteral("verified")});
+        empty_->setObjectName(QStringLiteral("alerts_empty"));
+        cardColumn->addWidget(empty_);
+        cardRows_ = std::make_unique<design::KeyedRows>(cardColumn, 1);
         cards_ = cards;
         column->addWidget(cards);
         column->addStretch();
@@ -152,21 +161,26 @@ void TeacherAlertsPage::rebuild() {
 
 void TeacherAlertsPage::rebuildCards() {
     if (!cards_) return;
-    auto* column = static_cast<QVBoxLayout*>(cards_->layout());
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
     const QList<TeacherAlertItem> list = shown();
-    if (list.isEmpty()) {
-        const QString title = et("edu_alerts_empty_title");
-        const QString message = et("edu_alerts_empty_desc");
-        auto* empty = new design::NuvraEmptyState({.title = title, .message = message, .icon = QStringLiteral("verified")});
-        empty->setObjectName(QStringLiteral("alerts_empty"));
-        column->addWidget(empty);
-        return;
+    empty_->setVisible(list.isEmpty());
+    QList<design::KeyedRows::Row> rows;
+    const QString words = et("edu_col_attended") + et("edu_col_absent");
+    for (const TeacherAlertItem& alert : list) {
+        const QString look = QStringList{alert.fullName,
+                                         alert.studentNumber,
+                                         alert.courseCode,
+                                         alert.courseName,
+                                         alert.sectionCode,
+                                         QString::number(alert.attendedSessions),
+                                         QString::number(alert.totalSessions),
+                                         QString::number(alert.absentSessions),
+                                         alert.warningLevel,
+                                         absencePercentText(alert.absencePct),
+                                         words}
+                                 .join(u'\t');
+        rows.append({alert.studentId + QLatin1Char('_') + alert.sectionId, look, [this, &alert] { return alertCard(alert); }});
     }
-    for (const TeacherAlertItem& alert : list) column->addWidget(alertCard(alert));
+    cardRows_->apply(rows);
 }
 
 QWidget* TeacherAlertsPage::alertCard(const TeacherAlertItem& alert) {

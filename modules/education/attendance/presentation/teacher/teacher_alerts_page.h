@@ -9,13 +9,15 @@
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 class QVBoxLayout;
 
 namespace nuvra::design {
+class KeyedRows;
 class NuvraSearchBox;
-}
+}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 
@@ -27,6 +29,7 @@ class TeacherAlertsPage : public QWidget {
     Q_OBJECT
 public:
     explicit TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
+    ~TeacherAlertsPage() override;
 
     QCoro::Task<> load();
     QCoro::Task<> openStudent(TeacherAlertItem alert);
@@ -65,6 +68,9 @@ private:
     // Kept across rebuilds so that typing keeps its focus.
     design::NuvraSearchBox* search_;
     QPointer<QWidget> cards_;
+    // The cards of cards_, kept by student and section across keystrokes; after the empty state.
+    std::unique_ptr<design::KeyedRows> cardRows_;
+    QWidget* empty_ = nullptr;
     TaskScope tasks_;
 };
 

@@ -761,8 +761,8 @@ void TeacherLivePage::placeBody() {
     const bool showRoster = !projector_ && roster_.has_value();
     QVBoxLayout* target = twoHalves ? endColumn_ : startColumn_;
     if (rosterPanel_->parentWidget() != target->parentWidget()) {
-        // Just after the controls (or at the top of the end half), before the stretch.
-        target->insertWidget(twoHalves ? 0 : 1, rosterPanel_);
+        // Just after the controls (or at the top of the end half), taking the room the stretch would.
+        target->insertWidget(twoHalves ? 0 : 1, rosterPanel_, 1);
     }
     rosterPanel_->setVisible(showRoster);
 }

@@ -15,7 +15,9 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/external/platform_file_environment.h"
 #include "testing/backend/test_backend.h"
+#include "testing/screenshots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -402,6 +404,31 @@ TEST_F(TeacherLivePageTest, ProjectorModeHidesTheChromeAndTheRoster) {
     EXPECT_FALSE(page->channelCard()->isVisible());
     EXPECT_FALSE(page->closeButton()->isVisible());
     EXPECT_GT(page->qrImage()->width(), normalSide);
+}
+
+TEST_F(TeacherLivePageTest, TheRosterShowsTenStudentsInAShortWindow) {
+    Json students = Json::array();
+    for (int i = 0; i < 14; ++i) students.push_back(liveStudentRow(QByteArray::number(i + 10).constData(), "ABSENT"));
+    backend.on(QStringLiteral("GET"), kBase + QStringLiteral("/roster-live/")).reply(200, roster(students));
+    serveKit();
+    // Two halves, then one column.
+    for (int width : {1200, 800}) {
+        window.resize(width, 720);
+        open();
+        ASSERT_TRUE(waitUntil([&] { return page->roster().has_value(); }, std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+        QAbstractItemView* list = nullptr;
+        for (auto* view : page->rosterPanel()->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible()) list = view;
+        }
+        ASSERT_NE(list, nullptr) << width;
+        int whole = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)))) ++whole;
+        }
+        EXPECT_GE(whole, 10) << width;
+        nuvra::testing::saveScreenshot(&window, "education", QStringLiteral("live_roster_720_%1").arg(width));
+    }
 }
 
 TEST_F(TeacherLivePageTest, WithoutASectionIdNoStudentCanBeOpened) {

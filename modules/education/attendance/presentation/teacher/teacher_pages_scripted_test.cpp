@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,6 +190,44 @@ TEST_F(TeacherPagesScriptedTest, AlertsLoadAgainWhenTheStudentPageCloses) {
     EXPECT_EQ(page->alerts().first().studentId, QStringLiteral("st2"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kAlertsPath).size(), 2u);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("alert_st1_s1")), nullptr);
+}
+
+TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFocus) {
+    Json alerts = Json::array();
+    std::vector<std::string> ids, names;
+    for (int i = 0; i < 30; ++i) {
+        ids.push_back("st" + std::to_string(i));
+        names.push_back("Student " + std::to_string(i));
+    }
+    for (int i = 0; i < 30; ++i) alerts.push_back(alertOf(ids[i].c_str(), names[i].c_str(), i % 2 ? "WARNING" : "CRITICAL"));
+    backend.on(QStringLiteral("GET"), kAlertsPath).reply(200, envelope(Json{{"alerts", alerts}}));
+    auto* page = new TeacherAlertsPage(std::nullopt, source(), &window);
+    page->resize(800, 600);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    const auto card = [&](const char* id) { return page->findChild<QWidget*>(QStringLiteral("alert_%1_s1").arg(id)); };
+    QWidget* fifteen = card("st15");
+    ASSERT_NE(fifteen, nullptr);
+    auto* field = page->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Student 1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card("st15"), fifteen) << "a card the search still shows was built again";
+    EXPECT_EQ(card("st2"), nullptr);
+    EXPECT_EQ(window.focusWidget(), field);
+    EXPECT_EQ(field->text(), QStringLiteral("Student 1"));
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card("st15"), fifteen);
+    EXPECT_EQ(card("st14"), nullptr);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card("st15"), fifteen);
+    EXPECT_NE(card("st2"), nullptr);
+    EXPECT_EQ(window.focusWidget(), field);
 }
 
 TEST_F(TeacherPagesScriptedTest, OverlappingCourseHistoryLoadsApplyOnlyTheNewestAnswer) {

@@ -1,0 +1,51 @@
+#include "platform/design_system/support/keyed_rows.h"
+
+#include <QBoxLayout>
+#include <QSet>
+
+namespace nuvra::design {
+
+namespace {
+
+// A row may be going away from inside its own handler: it goes later.
+void retire(QBoxLayout* layout, QWidget* widget) {
+    if (!widget) return;
+    layout->removeWidget(widget);
+    widget->hide();
+    widget->setParent(nullptr);  // gone from lookups at once
+    widget->deleteLater();
+}
+
+}  // namespace
+
+int KeyedRows::apply(const QList<Row>& rows) {
+    QSet<QString> wanted;
+    for (const Row& row : rows) wanted.insert(row.key);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (wanted.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        retire(layout_, it->widget);
+        it = entries_.erase(it);
+    }
+    int built = 0;
+    int position = first_;
+    for (const Row& row : rows) {
+        Entry& entry = entries_[row.key];
+        if (!entry.widget || entry.look != row.look) {
+            retire(layout_, entry.widget);
+            entry.widget = row.build();
+            entry.look = row.look;
+            ++built;
+        }
+        if (layout_->indexOf(entry.widget) != position) {
+            layout_->removeWidget(entry.widget);
+            layout_->insertWidget(position, entry.widget);
+        }
+        ++position;
+    }
+    return built;
+}
+
+}  // namespace nuvra::design
