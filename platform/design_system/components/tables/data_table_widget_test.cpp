@@ -451,13 +451,13 @@ TEST_F(DataTableTest, Screenshots) {
 namespace nuvra::design {
 namespace {
 
-TEST_F(DataTableTest, ATwoLineCellGetsTheRoomItAsksForAndNoMoreThanItsRow) {
+TEST_F(DataTableTest, ATwoLineCellGetsTheRoomItAsksForAndATallerOneGrowsItsRow) {
     struct Case {
         double wanted;
         double expectedHeight;  // of what it may draw in
     };
     const double row = ControlTheme::builtInLight().density.rowHeight;
-    const std::vector<Case> cases{{20, row - 20}, {44, 44}, {row + 30, row}};
+    const std::vector<Case> cases{{20, row - 20}, {44, 44}, {row + 30, row + 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
         std::vector<QRectF> boxes, clips;
@@ -473,7 +473,7 @@ TEST_F(DataTableTest, ATwoLineCellGetsTheRoomItAsksForAndNoMoreThanItsRow) {
         auto table = makeTable(p);
         table->grab();
         ASSERT_FALSE(boxes.empty());
-        // The cell is drawn at the height it asked for and may show that much of it, within its row.
+        // The cell is drawn at the height it asked for and may show all of it: a taller cell grows its row.
         EXPECT_NEAR(boxes.front().height(), c.wanted, 0.5);
         EXPECT_NEAR(clips.front().height(), c.expectedHeight, 0.5);
     }
