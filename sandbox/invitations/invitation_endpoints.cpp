@@ -274,6 +274,7 @@ HttpReply act(SandboxServer& server, const SandboxRequest& request, const Caller
 }  // namespace
 
 void registerInvitationEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     security::ensureSeeded(server);
     seedInvitationDemoData(server);
     using security::addSecurityRoute;

@@ -339,6 +339,17 @@ void recordAudit(SandboxServer& server, const Caller& caller, const QString& act
                     {"details_json", details.dump()}}));
 }
 
+void installRightCheck(SandboxServer& server) {
+    if (server.routes().hasRightCheck()) return;
+    SandboxServer* s = &server;
+    server.routes().setRightCheck([s](const Caller& caller, const QString& right) {
+        if (accessAt(*s, caller.user.id, caller.organization, caller.facility).holds(right)) return true;
+        recordAudit(*s, caller, QStringLiteral("AUTHORIZATION_DENIED"),
+                    Json{{"permission_code", right.toStdString()}, {"decision", "DENIED"}});
+        return false;
+    });
+}
+
 void requireRight(SandboxServer& server, const Caller& caller, const QString& permission) {
     if (accessAt(server, caller.user.id, caller.organization, caller.facility).holds(permission)) return;
     recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
