@@ -7,6 +7,7 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -133,7 +134,7 @@ public:
                                         {"status", toStdString(entity.value(5).toString())},
                                         {"display_projection", Json::object()}});
         }
-        if (std::optional<Json> sample = sampleLabelled(token, caller.tenant)) return HttpReply::envelope(*sample);
+        if (std::optional<Json> sample = sampleLabelled(token, caller)) return HttpReply::envelope(*sample);
         std::optional<Json> document = verification(token, caller.tenant);
         if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
         Json answer{{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", toStdString(token)}};
@@ -209,16 +210,22 @@ private:
         addDocument(kOtherTenant, QStringLiteral("OFF-9999-0001"), 1, QStringLiteral("VALID"), {});
     }
 
-    // A sample label carries the sample's barcode as its token.
-    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+    // A sample label carries the sample's barcode as its token; only those
+    // who may read the sample's facility's samples learn of it.
+    std::optional<Json> sampleLabelled(const QString& token, const Caller& caller) const {
         ListQuery query;
         query.collection = QString::fromLatin1(laboratory::kSamples);
-        query.scope.tenant = tenant;
+        query.scope.tenant = caller.tenant;
         query.conditions.push_back({QStringLiteral("$.barcode"), token});
         query.limit = 1;
         const ListResult found = server_.resources().list(query);
         if (found.rows.empty()) return std::nullopt;
-        const Json& sample = found.rows.front().document;
+        const ResourceRow& row = found.rows.front();
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                       QStringLiteral("laboratory.sample.view"))) {
+            throw ApiError::notFound(QStringLiteral("Unknown token."));
+        }
+        const Json& sample = row.document;
         const std::string uuid = sample.value("uuid", toStdString(found.rows.front().id));
         return Json{{"resolved_kind", "ENTITY"},
                     {"token", toStdString(token)},
