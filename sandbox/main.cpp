@@ -1,37 +1,12 @@
-#include "sandbox/accounts/account_lookup_endpoints.h"
-#include "sandbox/applications/application_endpoints.h"
-#include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/classroom_gateway.h"
 #include "sandbox/education/education_family.h"
-#include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
-#include "sandbox/facilities/facility_endpoints.h"
-#include "sandbox/facilities/facility_node_endpoints.h"
-#include "sandbox/facilities/facility_work_launch_endpoints.h"
-#include "sandbox/files/file_endpoints.h"
-#include "sandbox/fonts/font_file_service.h"
-#include "sandbox/home/home_endpoints.h"
-#include "sandbox/i18n/i18n_catalog_service.h"
-#include "sandbox/identifications/identification_endpoints.h"
-#include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/invitations/invitation_endpoints.h"
-#include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
-#include "sandbox/memberships/membership_endpoints.h"
-#include "sandbox/my_work/my_work_endpoints.h"
-#include "sandbox/notifications/notification_administration.h"
-#include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/notifications/notification_ticker.h"
-#include "sandbox/organization/organization_structure_endpoints.h"
-#include "sandbox/people/people_endpoints.h"
-#include "sandbox/profile/profile_endpoints.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
-#include "sandbox/security/security_endpoints.h"
-#include "sandbox/tasks/task_endpoints.h"
-#include "sandbox/theme/theme_endpoints.h"
-#include "sandbox/work_groups/work_group_endpoints.h"
+#include "sandbox/stand_in/stand_in_endpoints.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,32 +28,7 @@ int main(int argc, char** argv) {
         SandboxServer::Settings settings = SandboxServer::settingsFrom(options);
         QDir().mkpath(QFileInfo(settings.databasePath).absolutePath());
         SandboxServer server(settings);
-        registerAuthEndpoints(server, AuthStandInSettings::fromEnvironment());
-        registerIdentityEndpoints(server);
-        registerHomeEndpoints(server);
-        registerAccountLookupEndpoints(server);
-        registerI18nEndpoints(server);
-        registerThemeEndpoints(server);
-        registerFontEndpoints(server);
-        registerIdentificationEndpoints(server);
-        registerEnterpriseEndpoints(server);
-        registerSecurityEndpoints(server);
-        registerNotificationEndpoints(server);
-        registerNotificationAdministrationEndpoints(server, NotificationAdministrationSettings::fromEnvironment());
-        registerFileEndpoints(server);
-        registerLaboratoryEndpoints(server);
-        registerTaskEndpoints(server);
-        registerMyWorkEndpoints(server);
-        registerFacilityEndpoints(server);
-        registerFacilityWorkLaunchEndpoints(server);
-        registerOrganizationStructureEndpoints(server);
-        registerFacilityNodeEndpoints(server);
-        registerPeopleEndpoints(server);
-        registerProfileEndpoints(server);
-        registerWorkGroupEndpoints(server);
-        registerInvitationEndpoints(server);
-        registerMembershipEndpoints(server);
-        registerApplicationEndpoints(server);
+        registerStandInEndpoints(server);
         const auto claimCodes = education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {

@@ -188,7 +188,68 @@ void RouteTable::addCollection(CollectionRoute route) {
 }
 
 void RouteTable::addHandler(const QString& method, const QString& path, ScopeRule scope, HandlerFn handler, qint64 maxBodyBytes) {
-    handlers.push_back(Handler{method.toUpper(), splitPattern(path), std::move(scope), std::move(handler), maxBodyBytes});
+    const QString upper = method.toUpper();
+    handlers.push_back(
+        Handler{upper, splitPattern(path), std::move(scope), std::move(handler), maxBodyBytes, path, ruleFor(upper, path)});
+}
+
+namespace {
+
+QString detailPath(const CollectionRoute& route) { return route.path + QStringLiteral("{id}/"); }
+
+}  // namespace
+
+AccessRule RouteTable::ruleFor(const QString& method, const QString& path) const {
+    for (const auto& [prefix, rule] : localRules) {
+        if (path.startsWith(prefix)) return rule;
+    }
+    return declaredRule(method, path);
+}
+
+std::vector<RouteEntry> RouteTable::entries() const {
+    std::vector<RouteEntry> out;
+    auto scoped = [](const ScopeRule& s) {
+        return s.authenticated &&
+               (s.organization != Need::Ignored || s.facility != Need::Ignored || !s.facilityPathParam.isEmpty());
+    };
+    for (const Handler& h : handlers) out.push_back({h.method, h.path, h.rule, h.scope.authenticated, scoped(h.scope)});
+    for (const Collection& c : collections) {
+        const CollectionRoute& r = c.route;
+        auto add = [&](const QString& method, const QString& path) {
+            out.push_back({method, path, ruleFor(method, path), r.scope.authenticated, scoped(r.scope)});
+        };
+        if (r.allowList) add(QStringLiteral("GET"), r.path);
+        if (r.allowCreate) add(QStringLiteral("POST"), r.path);
+        if (r.allowDetail) add(QStringLiteral("GET"), detailPath(r));
+        if (r.allowPatch) add(QStringLiteral("PATCH"), detailPath(r));
+        if (r.allowPut) add(QStringLiteral("PUT"), detailPath(r));
+        if (r.allowDelete) add(QStringLiteral("DELETE"), detailPath(r));
+        for (const ActionVerb& verb : r.actions) add(QStringLiteral("POST"), detailPath(r) + verb.verb + u'/');
+    }
+    return out;
+}
+
+Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const AccessRule& rule, const PathParams& params,
+                         std::optional<HttpReply>& refusal) const {
+    switch (rule.kind) {
+    case AccessRule::Kind::Undeclared:
+        throw ApiError(403, QStringLiteral("ROUTE_RULE_MISSING"), QStringLiteral("This route declares no access rule."));
+    case AccessRule::Kind::Public: return guard.authorize(request, scope, params);
+    case AccessRule::Kind::SignedIn: break;
+    case AccessRule::Kind::Right: break;
+    }
+    // Only a public route goes without a token.
+    scope.authenticated = true;
+    const Caller caller = guard.authorize(request, scope, params);
+    if (rule.kind == AccessRule::Kind::Right) {
+        if (!rightCheck) throw ApiError(500, QStringLiteral("RIGHT_CHECK_MISSING"), QStringLiteral("No right check is set."));
+        if (!rightCheck(caller, rule.right)) {
+            refusal = HttpReply::error(ApiError(403, QStringLiteral("PERMISSION_DENIED"),
+                                                QStringLiteral("This needs the right %1.").arg(rule.right),
+                                                Json{{"permission", rule.right.toStdString()}}));
+        }
+    }
+    return caller;
 }
 
 qint64 RouteTable::bodyLimit(const SandboxRequest& request) const {
@@ -216,7 +277,9 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
     for (const Handler& h : handlers) {
         if (h.pattern.size() != segments.size() || !matchPrefix(h.pattern, segments, params)) continue;
         if (!offers(h.method, true)) continue;
-        const Caller caller = guard.authorize(request, h.scope, params);
+        std::optional<HttpReply> refused;
+        const Caller caller = admit(request, h.scope, h.rule, params, refused);
+        if (refused) return refused;
         return h.fn(request, caller, params);
     }
 
@@ -230,14 +293,19 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
                 const auto verb =
                     std::find_if(r.actions.begin(), r.actions.end(), [&](const ActionVerb& a) { return a.verb == verbName; });
                 if (verb == r.actions.end() || !offers(QStringLiteral("POST"), true)) continue;
-                const Caller caller = guard.authorize(request, r.scope, params);
+                std::optional<HttpReply> refused;
+                const Caller caller =
+                    admit(request, r.scope, ruleFor(QStringLiteral("POST"), detailPath(r) + verb->verb + u'/'), params, refused);
+                if (refused) return refused;
                 return action(c, request, caller, params, segments[segments.size() - 2], *verb);
             }
             if (extra == 0) {
                 const bool listing = offers(QStringLiteral("GET"), r.allowList);
                 const bool creating = offers(QStringLiteral("POST"), r.allowCreate);
                 if (!listing && !creating) continue;
-                const Caller caller = guard.authorize(request, r.scope, params);
+                std::optional<HttpReply> refused;
+                const Caller caller = admit(request, r.scope, ruleFor(method, r.path), params, refused);
+                if (refused) return refused;
                 return listing ? list(c, request, caller, params) : create(c, request, caller, params);
             }
             // Each method is asked apart, so every one offered is recorded.
@@ -247,7 +315,9 @@ std::optional<HttpReply> RouteTable::dispatch(const SandboxRequest& request) con
             const bool deleting = offers(QStringLiteral("DELETE"), r.allowDelete);
             const bool served = reading || patching || putting || deleting;
             if (!served) continue;
-            const Caller caller = guard.authorize(request, r.scope, params);
+            std::optional<HttpReply> refused;
+            const Caller caller = admit(request, r.scope, ruleFor(method, detailPath(r)), params, refused);
+            if (refused) return refused;
             return item(c, request, caller, params, segments.last());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/access_rule.h"
 #include "sandbox/http_reply.h"
 
 #include <QHash>
@@ -97,6 +98,17 @@ struct CollectionRoute {
 };
 
 using PathParams = QHash<QString, QString>;
+// One method and path the table serves, with its access rule.
+struct RouteEntry {
+    QString method;
+    QString path;
+    AccessRule rule;
+    bool tokenRequired = true;        // by the route's scope
+    bool organizationScoped = false;  // names an organization or facility the caller must belong to
+};
+// Whether the caller holds the right at the caller's scope; records its own
+// refusals, which are answered rather than thrown so such records stay.
+using RightCheck = std::function<bool(const Caller& caller, const QString& right)>;
 using HandlerFn = std::function<HttpReply(const SandboxRequest& request, const Caller& caller, const PathParams& params)>;
 
 // Routes requests to declarative collections and hand-written handlers.
@@ -117,6 +129,16 @@ public:
     // The handler's own body limit for the method and path; 0 when none.
     qint64 bodyLimit(const SandboxRequest& request) const;
 
+    // A rule for every route under `prefix` registered from now on, before
+    // the stand-in's own declarations; for tables outside the stand-in's paths.
+    void declare(const QString& prefix, AccessRule rule) { localRules.push_back({prefix, std::move(rule)}); }
+
+    // Every method and path served, in registration order.
+    std::vector<RouteEntry> entries() const;
+    // Decides the routes whose rule is a right; without one they answer 500.
+    void setRightCheck(RightCheck check) { rightCheck = std::move(check); }
+    bool hasRightCheck() const { return bool(rightCheck); }
+
 private:
     struct Handler {
         QString method;
@@ -124,6 +146,8 @@ private:
         ScopeRule scope;
         HandlerFn fn;
         qint64 maxBodyBytes = 0;
+        QString path;
+        AccessRule rule;
     };
     struct Collection {
         CollectionRoute route;
@@ -137,6 +161,11 @@ private:
     HttpReply action(const Collection& c, const SandboxRequest& request, const Caller& caller, const PathParams& params,
                      const QString& id, const ActionVerb& verb) const;
 
+    // The caller, checked against the route's scope and access rule.
+    // `refusal` is set when the caller lacks the rule's right.
+    Caller admit(const SandboxRequest& request, ScopeRule scope, const AccessRule& rule, const PathParams& params,
+                 std::optional<HttpReply>& refusal) const;
+
     ResourceRow loadInScope(const Collection& c, const Caller& caller, const PathParams& params, const QString& id) const;
     void checkParent(const Collection& c, const Caller& caller, const PathParams& params) const;
     HttpReply one(const CollectionRoute& route, const ResourceRow& row, int status) const;
@@ -145,6 +174,9 @@ private:
     AccessGuard& guard;
     std::vector<Handler> handlers;
     std::vector<Collection> collections;
+    RightCheck rightCheck;
+    std::vector<std::pair<QString, AccessRule>> localRules;
+    AccessRule ruleFor(const QString& method, const QString& path) const;
 };
 
 }  // namespace nuvra::sandbox

@@ -16,6 +16,7 @@ const QString widgets = QStringLiteral("/api/v1/test/widgets/");
 // A facility-scoped collection with filters, search, ordering, a revision
 // rule and two action verbs, plus a nested bare collection under it.
 void addTestTable(RouteTable& table) {
+    table.declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
     CollectionRoute w;
     w.collection = QStringLiteral("test_widgets");
     w.path = widgets;

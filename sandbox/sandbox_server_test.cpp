@@ -56,6 +56,7 @@ TEST(SandboxServer, OversizedBodiesAre413AndWriteNothing) {
     notes.collection = QStringLiteral("test_notes");
     notes.path = QStringLiteral("/api/v1/test/notes/");
     notes.scope = ScopeRule::userOnly();
+    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
     server.routes().addCollection(notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
@@ -78,6 +79,7 @@ TEST(SandboxServer, DeeplyNestedBodiesAre400AndWriteNothing) {
     notes.collection = QStringLiteral("test_notes");
     notes.path = QStringLiteral("/api/v1/test/notes/");
     notes.scope = ScopeRule::userOnly();
+    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
     server.routes().addCollection(notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
@@ -108,6 +110,7 @@ TEST(SandboxServer, FailedWritesRollBack) {
         server.resources().insert(side);
         if (doc.value("refuse", false)) throw ApiError(422, QStringLiteral("REFUSED"), QStringLiteral("Refused."));
     };
+    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
     server.routes().addCollection(notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
@@ -202,6 +205,7 @@ TEST(SandboxServer, TokensCanBeRevoked) {
     notes.collection = QStringLiteral("test_notes");
     notes.path = QStringLiteral("/api/v1/test/notes/");
     notes.scope = ScopeRule::userOnly();
+    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
     server.routes().addCollection(notes);
     HttpClient client(server.listen());
     const QString token = server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001002");

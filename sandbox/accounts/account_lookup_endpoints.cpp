@@ -7,6 +7,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 #include <QSqlQuery>
 
@@ -206,6 +207,7 @@ HttpReply assignees(SandboxServer& server, const SandboxRequest& request, const 
 }  // namespace
 
 void registerAccountLookupEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedAccountLookupDemoData(server);
     auto& routes = server.routes();
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/users/registry/"), ScopeRule::organizationWide(),

@@ -104,6 +104,7 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
 }  // namespace
 
 void registerEnterpriseEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedEnterpriseDemo(server);
     SandboxServer* s = &server;
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/dashboard-stats/"),

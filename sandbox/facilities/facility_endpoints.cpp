@@ -10,6 +10,7 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
 
+#include <QUrl>
 #include <QUuid>
 
 namespace nuvra::sandbox {
@@ -49,6 +50,23 @@ HttpReply list(SandboxServer& server, const SandboxRequest& request, const Calle
         listFacilities(callerFacilities(server, caller), query, organizationName(server, caller.organization)));
 }
 
+// A facility's logo and favicon are fetched by every client that shows the
+// facility: web addresses or an uploaded branding file, never data or file
+// addresses.
+void checkImageAddress(const QString& field, const Json& value) {
+    if (field != QLatin1String("logo_url") && field != QLatin1String("favicon_url")) return;
+    const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>()).trimmed() : QString();
+    if (value.is_null() || (value.is_string() && text.isEmpty())) return;
+    if (text.startsWith(QLatin1String("/api/v1/files/branding/")) && !text.contains(QLatin1String(".."))) return;
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"),
+                                   QStringLiteral("The field %1 must be an http or https address.").arg(field),
+                                   Json{{"field", field.toStdString()}});
+    }
+}
+
 HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const ResourceRow row = facilityInScope(server, caller, id);
     if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.id, QStringLiteral("facility.manage"))) {
@@ -67,12 +85,16 @@ HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, c
             if (!value.is_object()) {
                 throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("identifier_json must be an object."));
             }
-            for (const auto& [inner, innerValue] : value.items()) identifiers[inner] = innerValue;
+            for (const auto& [inner, innerValue] : value.items()) {
+                checkImageAddress(QString::fromStdString(inner), innerValue);
+                identifiers[inner] = innerValue;
+            }
             continue;
         }
         if (!value.is_string()) {
             throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("The field %1 must be text.").arg(name));
         }
+        checkImageAddress(name, value);
         document[key] = name == QLatin1String("status")
                             ? Json(QString::fromStdString(value.get<std::string>()).toUpper().toStdString())
                             : value;

@@ -87,8 +87,42 @@ TEST_F(FacilityStandIn, DetailAndEditStayInScopeAndNeedTheRight) {
     EXPECT_EQ(identifiers["city"], "Najaf");
     EXPECT_EQ(identifiers["registration_no"], "REG-LAB-01");
 
+    // The laboratory's administrator manages his facility, not another.
     signInAs(users::labAdmin);
+    EXPECT_EQ(send("PATCH", lab, {{"name", "Mine"}}).status, 200);
+    EXPECT_EQ(send("PATCH", kFacilityRegistry + demo::educationFacilityId + "/", {{"name", "Mine"}}).status, 404);
+    signInAs(users::technician);
     EXPECT_EQ(send("PATCH", lab, {{"name", "Mine"}}).status, 403);
+}
+
+TEST_F(FacilityStandIn, LogoAndFaviconAreWebAddressesOnly) {
+    signInAs(users::admin);
+    const QString lab = kFacilityRegistry + demo::laboratoryFacilityId + "/";
+    struct Row {
+        Json body;
+        int status;
+        std::string field;
+    };
+    const std::vector<Row> rows = {
+        {{{"logo_url", "data:image/png;base64,AAAA"}}, 400, "logo_url"},
+        {{{"favicon_url", "file:///etc/passwd"}}, 400, "favicon_url"},
+        {{{"logo_url", "javascript:alert(1)"}}, 400, "logo_url"},
+        {{{"identifier_json", {{"favicon_url", "data:,x"}}}}, 400, "favicon_url"},
+        {{{"logo_url", "https://cdn.example.org/lab.png"}}, 200, ""},
+        {{{"favicon_url", "http://cdn.example.org/lab.ico"}}, 200, ""},
+        {{{"logo_url", ""}}, 200, ""},
+        {{{"logo_url", "/api/v1/files/branding/6f1c2a10-0000-4000-8000-00000000b001/"}}, 200, ""},
+        {{{"logo_url", "/etc/passwd"}}, 400, "logo_url"},
+    };
+    for (const Row& row : rows) {
+        const HttpResult answer = send("PATCH", lab, row.body);
+        EXPECT_EQ(answer.status, row.status) << row.body.dump();
+        if (row.status == 400) {
+            EXPECT_EQ(answer.json()["details"].value("field", ""), row.field) << row.body.dump();
+        }
+    }
+    const Json stored = client.get(lab).json()["data"];
+    EXPECT_EQ(stored.value("favicon_url", ""), "http://cdn.example.org/lab.ico");
 }
 
 TEST_F(FacilityStandIn, BulkDeactivationChecksTheActionAndTheIds) {

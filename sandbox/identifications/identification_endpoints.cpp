@@ -8,6 +8,7 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -134,8 +135,8 @@ public:
                                         {"status", toStdString(entity.value(5).toString())},
                                         {"display_projection", Json::object()}});
         }
-        if (std::optional<Json> sample = sampleLabelled(token, caller.tenant)) return HttpReply::envelope(*sample);
-        if (std::optional<Json> request = requestLabelled(token, caller.tenant)) return HttpReply::envelope(*request);
+        if (std::optional<Json> sample = sampleLabelled(token, caller.tenant, &caller)) return HttpReply::envelope(*sample);
+        if (std::optional<Json> request = requestLabelled(token, caller.tenant, &caller)) return HttpReply::envelope(*request);
         std::optional<Json> document = verification(token, caller.tenant);
         if (!document) throw ApiError::notFound(QStringLiteral("Unknown token."));
         Json answer{{"resolved_kind", "DOCUMENT_VERIFICATION"}, {"token", toStdString(token)}};
@@ -238,18 +239,28 @@ private:
                     {"display_projection", Json::object()}};
     }
 
+    // Only those who may read the record's facility's records of its kind learn of it.
+    void requireReader(const Caller* reader, const ResourceRow& row, const char* right) const {
+        if (reader && !security::holdsAtFacility(server_, reader->user.id, reader->organization, row.facility,
+                                                 QString::fromLatin1(right))) {
+            throw ApiError::notFound(QStringLiteral("Unknown token."));
+        }
+    }
+
     // A sample label carries the sample's barcode as its token.
-    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant) const {
+    std::optional<Json> sampleLabelled(const QString& token, const QString& tenant, const Caller* reader = nullptr) const {
         const auto row = labelledRecord(laboratory::kSamples, "$.barcode", token, tenant);
         if (!row) return std::nullopt;
+        requireReader(reader, *row, "laboratory.sample.view");
         return entityAnswer(token, "laboratory.sample", row->document.value("uuid", toStdString(row->id)), toStdString(token),
                             row->document.value("status", ""));
     }
 
     // A request's official document and label carry the request's print token.
-    std::optional<Json> requestLabelled(const QString& token, const QString& tenant) const {
+    std::optional<Json> requestLabelled(const QString& token, const QString& tenant, const Caller* reader = nullptr) const {
         const auto row = labelledRecord(laboratory::kRequests, "$.print_token", token, tenant);
         if (!row) return std::nullopt;
+        requireReader(reader, *row, "laboratory.request.view");
         return entityAnswer(token, "laboratory.request", toStdString(row->id), row->document.value("request_number", ""),
                             row->document.value("intake_status", ""));
     }

@@ -69,6 +69,8 @@ TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenan
         row.collection = QString::fromLatin1(laboratory::kSamples);
         row.id = uuid;
         row.tenant = tenant;
+        row.organization = demo::organizationId;
+        row.facility = demo::laboratoryFacilityId;
         row.document = Json{{"uuid", toStdString(uuid)}, {"barcode", barcode}, {"status", "ACCEPTED"}};
         server.resources().insert(row);
     };
@@ -86,6 +88,10 @@ TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenan
     EXPECT_EQ(found["status"], "ACCEPTED");
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-9999-0001-S01/")).status, 404);
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S0/")).status, 404);
+    // Without a laboratory right the label is unknown.
+    client.setHeader("Authorization",
+                     "Bearer " + server.mintAccessToken(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")).toUtf8());
+    EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S07/")).status, 404);
 }
 
 TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {

@@ -7,6 +7,7 @@
 #include "sandbox/invitations/invitation_records.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
 
@@ -177,6 +178,8 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
             throw ApiError::badRequest(QStringLiteral("UNKNOWN_ROLE"),
                                        QStringLiteral("The role is not one of the organization's."));
         }
+        security::requireGrantable(server, caller, draft.role->document,
+                                   security::GrantRequest{QString(), QStringLiteral("FACILITY"), true});
     }
     draft.days = daysIn(body, "expires_in_days", false);
     draft.createdByName = caller.user.displayName;
@@ -271,6 +274,7 @@ HttpReply act(SandboxServer& server, const SandboxRequest& request, const Caller
 }  // namespace
 
 void registerInvitationEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     security::ensureSeeded(server);
     seedInvitationDemoData(server);
     using security::addSecurityRoute;

@@ -71,9 +71,15 @@ public:
         return server_.resources().list(query).rows;
     }
 
+    // The print token travels only in print-data answers.
+    static Json shown(Json document) {
+        document.erase("print_token");
+        return document;
+    }
+
     static Json documents(const std::vector<ResourceRow>& rows) {
         Json list = Json::array();
-        for (const auto& row : rows) list.push_back(row.document);
+        for (const auto& row : rows) list.push_back(shown(row.document));
         return list;
     }
 
@@ -157,7 +163,7 @@ public:
 
     HttpReply detail(const Caller& caller, const QString& id) const {
         requireRight(caller, caller.facility, "laboratory.request.view");
-        return HttpReply::envelope(requestRow(caller, caller.facility, id).document);
+        return HttpReply::envelope(shown(requestRow(caller, caller.facility, id).document));
     }
 
     HttpReply printData(const Caller& caller, const QString& id) const {

@@ -88,6 +88,19 @@ TEST_F(LaboratoryStandIn, EachRightIsRefusedWithoutIt) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(LaboratoryStandIn, ThePrintTokenTravelsOnlyInPrintData) {
+    at(kViewer);
+    const Json listed = client.get(kBase).json()["data"];
+    ASSERT_TRUE(listed.is_array());
+    ASSERT_FALSE(listed.empty());
+    for (const Json& item : listed) EXPECT_FALSE(item.contains("print_token")) << item.value("id", "");
+    const Json detail = client.get(kBase + kPending + "/").json()["data"];
+    EXPECT_EQ(detail.value("id", ""), kPending.toStdString());
+    EXPECT_FALSE(detail.contains("print_token"));
+    const Json printed = client.get(kBase + kPending + "/print-data/").json()["data"];
+    EXPECT_FALSE(printed["identity"].value("token", "").empty());
+}
+
 TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {
     at(users::technician, demo::educationFacilityId);
     EXPECT_EQ(client.get(kBase + "?facility_id=" + demo::educationFacilityId).status, 403);

@@ -127,6 +127,7 @@ HttpReply changeStatus(SandboxServer& server, const SandboxRequest& request, con
 }  // namespace
 
 void registerMembershipEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     // The members' persons and accounts come from the account lookup demo.
     seedAccountLookupDemoData(server);
     security::ensureSeeded(server);

@@ -115,7 +115,7 @@ TEST_F(MembershipStandIn, WritesNeedTheScreenAndOwnMembershipsStay) {
     signInAs(users::technician);
     EXPECT_EQ(change(teacher, "SUSPENDED").status, 403);
     signInAs(users::labAdmin);
-    EXPECT_EQ(change(labAdmin, "SUSPENDED").status, 409);
+    EXPECT_EQ(change(labAdmin, "SUSPENDED").status, 403);
     signInAs(enterprise::platformAdminId, enterprise::secondOrganizationId);
     EXPECT_EQ(change(teacher, "SUSPENDED").status, 404);
     const Json other = list(QStringLiteral("?page_size=100"));

@@ -7,6 +7,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
 
 #include <QStringList>
@@ -94,13 +95,8 @@ ResourceRow findPerson(SandboxServer& server, const Caller& caller, const QStrin
 }
 
 void requireRegistryScreen(SandboxServer& server, const Caller& caller) {
-    const security::Access access = security::accessAt(server, caller.user.id, caller.organization, caller.facility);
-    const security::ScreenDecision decided =
-        security::decideScreen(security::loadScreenRules(server, caller.organization), access, caller.user.id, caller.facility,
-                               QStringLiteral("people_registry"));
-    if (decided.decision != QLatin1String("ALLOW")) {
-        throw ApiError::forbidden(QStringLiteral("Your role may not change the people registry."));
-    }
+    security::requireScreen(server, caller, QStringLiteral("people_registry"),
+                            QStringLiteral("Your role may not change the people registry."));
 }
 
 ApiError fieldError(const char* field, const QString& message) {
@@ -190,6 +186,7 @@ HttpReply updatePerson(SandboxServer& server, const SandboxRequest& request, con
 }  // namespace
 
 void registerPeopleEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedPeopleDemoData(server);
     auto& routes = server.routes();
     const QString list = QStringLiteral("/api/v1/people/registry/");

@@ -120,7 +120,7 @@ TEST_F(PeopleEndpoints, CreateReadUpdateAndTheirRefusals) {
     EXPECT_EQ(client.get(kPeople + "unknown-id/").status, 404);
 
     signInAs(kTechnician);
-    EXPECT_EQ(client.get(kPeople).status, 200);
+    EXPECT_EQ(client.get(kPeople).status, 403);
     EXPECT_EQ(client.post(kPeople, Json{{"first_name", "B"}}).status, 403);
     EXPECT_EQ(client.patch(kPeople + id + "/", Json{{"first_name", "B"}}).status, 403);
 }

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
 
@@ -116,7 +117,8 @@ ResourceRow storeAssignment(SandboxServer& server, const Caller& caller, const Q
                   {"scope_type", scope.type.toStdString()},
                   {"scope_id", scope.id ? Json(scope.id->toStdString()) : Json(nullptr)},
                   {"scope_display_name", scope.displayName.toStdString()},
-                  {"scope_code", scope.code.toStdString()}};
+                  {"scope_code", scope.code.toStdString()},
+                  {"granted_by", caller.user.id.toStdString()}};
     for (const char* key : {"valid_from", "valid_until"}) {
         const auto value = optionalBodyText(body, key);
         document[key] = value && !value->isEmpty() ? Json(value->toStdString()) : Json(nullptr);
@@ -158,6 +160,7 @@ HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Cal
     const QString userId = bodyText(body, "user_id", true);
     const ResourceRow role = rowInOrganization(server, rolesCollection, caller, bodyText(body, "role_id", true));
     const Scope scope = checkedScope(server, caller, body);
+    requireGrantable(server, caller, role.document, GrantRequest{userId, scope.type});
     requireMember(server, caller, userId);
     const ResourceRow stored = storeAssignment(server, caller, userId, role, scope, body);
     recordAudit(
@@ -178,6 +181,7 @@ HttpReply bulkAssign(SandboxServer& server, const SandboxRequest& request, const
     QStringList ids;
     for (const Json& id : *users) {
         const QString text = id.is_string() ? toQString(id.get_ref<const std::string&>()) : QString();
+        requireGrantable(server, caller, role.document, GrantRequest{text, scope.type});
         requireMember(server, caller, text);
         if (!ids.contains(text)) ids.append(text);
     }

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
@@ -101,8 +102,18 @@ HttpReply listRoles(SandboxServer& server, const SandboxRequest& request, const 
     }
     Json results = Json::array();
     const qint64 first = (page - 1) * pageSize;
-    for (qint64 i = first; i < qint64(kept.size()) && i < first + pageSize; ++i)
-        results.push_back(roleJson(server, kept[std::size_t(i)]));
+    for (qint64 i = first; i < qint64(kept.size()) && i < first + pageSize; ++i) {
+        const ResourceRow& role = kept[std::size_t(i)];
+        Json item = roleJson(server, role);
+        // Lets choosers offer only what the caller may give, and say why not.
+        const QString grant = grantRefusal(server, caller, role.document, GrantRequest{});
+        const QString invite = grantRefusal(server, caller, role.document, GrantRequest{QString(), QString(), true});
+        item["grantable"] = grant.isEmpty();
+        item["grant_refusal"] = grant.toStdString();
+        item["invitable"] = invite.isEmpty();
+        item["invitation_refusal"] = invite.toStdString();
+        results.push_back(item);
+    }
     const qint64 total = qint64(kept.size());
     return HttpReply::envelope(Json{{"results", results},
                                     {"count", total},

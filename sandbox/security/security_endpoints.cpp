@@ -6,6 +6,7 @@
 namespace nuvra::sandbox::security {
 
 void registerSecurityEndpoints(SandboxServer& server) {
+    installRightCheck(server);
     ensureSeeded(server);
     seedDemoSecurityBranches(server);
     seedDemoRoleRegistry(server);

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
 
 #include <algorithm>
@@ -27,10 +28,11 @@ void addSecurityRoute(SandboxServer& server, const QString& method, const QStrin
 }
 
 void requireScreen(SandboxServer& server, const Caller& caller, const QString& screenCode, const QString& refusal) {
-    const Access access = accessAt(server, caller.user.id, caller.organization, caller.facility);
-    const ScreenDecision decided =
-        decideScreen(loadScreenRules(server, caller.organization), access, caller.user.id, caller.facility, screenCode);
-    if (decided.decision != QLatin1String("ALLOW")) throw ApiError::forbidden(refusal);
+    // Grants only: overrides and screen rules change what a person sees, not what he may do.
+    const CatalogScreen* screen = findScreen(screenCode);
+    if (!screen || !accessAt(server, caller.user.id, caller.organization, caller.facility).holds(screen->visibilityPermission)) {
+        throw ApiError::forbidden(refusal);
+    }
 }
 
 qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max) {

@@ -29,7 +29,7 @@ void addSecurityRoute(SandboxServer& server, const QString& method, const QStrin
 // A record of the caller's organization by id (404 otherwise).
 ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id);
 
-// 403 with `refusal` unless the caller's screen rules allow `screenCode`.
+// 403 with `refusal` unless the caller is granted the right that shows `screenCode`.
 void requireScreen(SandboxServer& server, const Caller& caller, const QString& screenCode, const QString& refusal);
 
 // A positive integer query value at most `max`; `fallback` when absent,

@@ -4,6 +4,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_grants.h"
 #include "sandbox/security/role_seed.h"
 #include "sandbox/security/security_catalog.h"
 
@@ -13,7 +14,7 @@ namespace nuvra::sandbox::security {
 
 namespace {
 
-const QString platformAdminCode = QStringLiteral("PLATFORM_ADMIN");
+const QString& platformAdminCode = platformAdminRoleCode;
 const QString orgAdminCode = QStringLiteral("ORG_ADMIN");
 
 ResourceRow newRow(const char* collection, const QString& tenant, const QString& organization, const Json& document,
@@ -96,33 +97,47 @@ void seedOrganizations(SandboxServer& server) {
     }
 }
 
+struct SeededMembership {
+    QString user, tenant, organization, facility, role, invitation;
+};
+
+// The seed's platform administrators hold their role at the platform scope;
+// any other holding of a system role comes from an assignment.
+Json seededScope(const SeededMembership& m) {
+    if (m.role == platformAdminCode) return Json{{"scope_type", "PLATFORM"}, {"scope_id", nullptr}, {"granted_by", "seed"}};
+    const bool facilityScope = !m.facility.isEmpty();
+    return Json{{"scope_type", facilityScope ? "FACILITY" : "ORGANIZATION"},
+                {"scope_id", (facilityScope ? m.facility : m.organization).toStdString()}};
+}
+
 // One assignment per membership, made the first time it is seen; a later
-// revocation stays revoked.
+// revocation stays revoked. A membership an invitation made never carries
+// a system role into an assignment.
 void seedMembershipAssignments(SandboxServer& server) {
-    QSqlQuery q = server.database().run(
-        QStringLiteral("SELECT user_id, tenant_id, organization_id, facility_id, role_code FROM memberships ORDER BY user_id"));
-    struct Pending {
-        QString user, tenant, organization, facility, role;
-    };
-    std::vector<Pending> pending;
+    QSqlQuery q = server.database().run(QStringLiteral(
+        "SELECT user_id, tenant_id, organization_id, facility_id, role_code, invitation_id FROM memberships ORDER BY user_id"));
+    std::vector<SeededMembership> pending;
     while (q.next()) {
-        pending.push_back(
-            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
+        pending.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                           q.value(4).toString(), q.value(5).toString()});
     }
-    for (const Pending& m : pending) {
-        const QString key = QStringLiteral("security.assigned.%1.%2.%3").arg(m.user, m.organization, m.facility);
+    for (const SeededMembership& m : pending) {
+        // Platform holdings have their own key, so stores seeded before they
+        // moved to the platform scope get them too.
+        const QString key = m.role == platformAdminCode
+                                ? QStringLiteral("security.platform_assigned.%1.%2").arg(m.user, m.organization)
+                                : QStringLiteral("security.assigned.%1.%2.%3").arg(m.user, m.organization, m.facility);
         if (server.database().meta(key) == QLatin1String("1")) continue;
-        if (const auto role = roleByCode(server, m.organization, m.role)) {
-            const bool facilityScope = !m.facility.isEmpty();
-            server.resources().insert(newRow(assignmentsCollection, m.tenant, m.organization,
-                                             Json{{"user_id", m.user.toStdString()},
-                                                  {"role_id", role->id.toStdString()},
-                                                  {"scope_type", facilityScope ? "FACILITY" : "ORGANIZATION"},
-                                                  {"scope_id", (facilityScope ? m.facility : m.organization).toStdString()},
-                                                  {"valid_from", nullptr},
-                                                  {"valid_until", nullptr},
-                                                  {"is_active", true},
-                                                  {"is_valid", true}}));
+        const auto role = roleByCode(server, m.organization, m.role);
+        if (role && !(isSystemRole(role->document) && !m.invitation.isEmpty())) {
+            Json document{{"user_id", m.user.toStdString()},
+                          {"role_id", role->id.toStdString()},
+                          {"valid_from", nullptr},
+                          {"valid_until", nullptr},
+                          {"is_active", true},
+                          {"is_valid", true}};
+            document.update(seededScope(m));
+            server.resources().insert(newRow(assignmentsCollection, m.tenant, m.organization, document));
         }
         server.database().setMeta(key, QStringLiteral("1"));
     }
@@ -226,6 +241,8 @@ Access computeAccessAt(SandboxServer& server, const QString& userId, const QStri
         const auto role = server.resources().find(QLatin1String(rolesCollection), readString(a, "role_id"),
                                                   ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt});
         if (!role || !readBool(role->document, "is_active", true)) continue;
+        // The platform administrator's role counts only at the platform scope.
+        if (readString(role->document, "code") == platformAdminCode && rank != 2) continue;
         held.push_back({rank, *role});
     }
     std::stable_sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.rank < b.rank; });
@@ -329,6 +346,17 @@ void recordAudit(SandboxServer& server, const Caller& caller, const QString& act
                     {"details_json", details.dump()}}));
 }
 
+void installRightCheck(SandboxServer& server) {
+    if (server.routes().hasRightCheck()) return;
+    SandboxServer* s = &server;
+    server.routes().setRightCheck([s](const Caller& caller, const QString& right) {
+        if (accessAt(*s, caller.user.id, caller.organization, caller.facility).holds(right)) return true;
+        recordAudit(*s, caller, QStringLiteral("AUTHORIZATION_DENIED"),
+                    Json{{"permission_code", right.toStdString()}, {"decision", "DENIED"}});
+        return false;
+    });
+}
+
 void requireRight(SandboxServer& server, const Caller& caller, const QString& permission) {
     if (accessAt(server, caller.user.id, caller.organization, caller.facility).holds(permission)) return;
     recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
@@ -336,6 +364,7 @@ void requireRight(SandboxServer& server, const Caller& caller, const QString& pe
     throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(permission));
 }
 
+// accessAt keeps the role only from a platform-scope assignment.
 bool isPlatformAdministrator(SandboxServer& server, const Caller& caller) {
     return accessAt(server, caller.user.id, caller.organization, caller.facility).roleCodes.contains(platformAdminCode);
 }

@@ -82,6 +82,8 @@ std::optional<ResourceRow> roleByCode(SandboxServer& server, const QString& orga
 
 // An audit row of the caller's organization.
 void recordAudit(SandboxServer& server, const Caller& caller, const QString& actionType, const Json& details);
+// Lets the route table decide the routes whose rule is a right, by accessAt.
+void installRightCheck(SandboxServer& server);
 // 403 (after an audit row) unless the caller holds the right here.
 void requireRight(SandboxServer& server, const Caller& caller, const QString& permission);
 bool isPlatformAdministrator(SandboxServer& server, const Caller& caller);

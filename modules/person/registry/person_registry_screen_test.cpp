@@ -25,6 +25,7 @@
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/security/security_store.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -305,6 +306,21 @@ TEST_F(PersonRegistryScreenTest, CreateFindEditAndMeetTheLinkedPersonsLock) {
 }
 
 TEST_F(PersonRegistryScreenTest, AFailedCreateShowsTheSnackBarAndTheErrorViewUntilRetried) {
+    // The technician reads the registry through a role that may not change it.
+    sandbox::ResourceRow role;
+    role.collection = QLatin1String(sandbox::security::rolesCollection);
+    role.tenant = sandbox::demo::tenantId;
+    role.organization = sandbox::demo::organizationId;
+    role.document = Json{{"code", "PEOPLE_READER"}, {"name", "People reader"}, {"permissions", Json::array({"people.view"})}};
+    role = server.resources().insert(role);
+    sandbox::ResourceRow assignment = role;
+    assignment.id.clear();
+    assignment.collection = QLatin1String(sandbox::security::assignmentsCollection);
+    assignment.document = Json{{"user_id", kTechnician.toStdString()},
+                               {"role_id", role.id.toStdString()},
+                               {"scope_type", "ORGANIZATION"},
+                               {"scope_id", sandbox::demo::organizationId.toStdString()}};
+    server.resources().insert(assignment);
     PersonRegistryScreen& s = open(kTechnician);
     ASSERT_EQ(s.content(), Content::table) << "reading is allowed";
     press(&s, "personRegistryCreate");

@@ -6,6 +6,18 @@ namespace nuvra {
 
 using namespace records;
 
+namespace {
+
+// Absent fields leave the role offered: older answers do not carry them.
+void readGrants(const Json& json, EnterpriseRoleDTO& role) {
+    role.grantable = isNotFalse(json, "grantable");
+    role.grantRefusal = text(json, "grant_refusal");
+    role.invitable = isNotFalse(json, "invitable");
+    role.invitationRefusal = text(json, "invitation_refusal");
+}
+
+}  // namespace
+
 EnterpriseRoleDTO EnterpriseRoleDTO::fromJson(const Json& json) {
     EnterpriseRoleDTO role;
     role.id = firstText(json, {"uuid", "id"});
@@ -21,6 +33,7 @@ EnterpriseRoleDTO EnterpriseRoleDTO::fromJson(const Json& json) {
     role.isSystemRole = isTrue(json, "is_system_role") || isTrue(json, "is_system");
     role.isActive = isNotFalse(json, "is_active");
     role.createdAt = optionalText(json, "created_at");
+    readGrants(json, role);
     return role;
 }
 
@@ -35,6 +48,7 @@ EnterpriseRoleDTO SecurityRoleCatalogDtoMapper::fromJson(const Json& json) const
     role.isSystemRole = isTrue(json, "is_system_role");
     role.isActive = isNotFalse(json, "is_active");
     role.createdAt = optionalText(json, "created_at");
+    readGrants(json, role);
     return role;
 }
 

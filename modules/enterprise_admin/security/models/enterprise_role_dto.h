@@ -20,6 +20,12 @@ struct EnterpriseRoleDTO {
     bool isSystemRole = false;
     bool isActive = true;
     std::optional<QString> createdAt;
+    // Whether the signed-in person may give the role by assignment or by
+    // invitation, and the back end's reason code when not.
+    bool grantable = true;
+    QString grantRefusal;
+    bool invitable = true;
+    QString invitationRefusal;
 
     // The reading of a role answer after a create: uuid first, with the
     // defaults "ROLE-CUSTOM" and "دور تخصصي".

@@ -260,6 +260,31 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
     }
 }
 
+TEST_F(InvitationsPage, TheWizardOffersNoSystemRoleAndSaysWhy) {
+    useLanguage(QStringLiteral("en"));
+    EnterpriseInvitationsPage page;
+    page.resize(1280, 820);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    QStringList systemRoles;
+    for (const EnterpriseRoleDTO& role : page.controller().roles()) {
+        if (role.code == QLatin1String("PLATFORM_ADMIN") || role.code == QLatin1String("ORG_ADMIN")) systemRoles.append(role.id);
+    }
+    ASSERT_EQ(systemRoles.size(), 2);
+    InvitationWizardDialog* wizard = startWizard(page);
+    ASSERT_NE(wizard, nullptr);
+    auto* roles = wizard->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("invitationWizardRole"));
+    ASSERT_NE(roles, nullptr);
+    ASSERT_FALSE(roles->shownOptions().empty());
+    for (const auto& option : roles->shownOptions()) EXPECT_FALSE(systemRoles.contains(option.value));
+    auto* withheld = wizard->findChild<QLabel*>(QStringLiteral("invitationWizardWithheldRoles"));
+    ASSERT_NE(withheld, nullptr);
+    EXPECT_FALSE(withheld->isHidden());
+    EXPECT_EQ(withheld->text(), QStringLiteral("System roles are never given through an invitation, so they are not listed."));
+    wizard->reject();
+    ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
+}
+
 TEST_F(InvitationsPage, ACheckAnsweringAfterTheWizardClosedIsDropped) {
     EnterpriseInvitationsPage page;
     page.resize(1280, 820);

@@ -3,6 +3,8 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard_rules.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_texts.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -75,7 +77,8 @@ InvitationWizardDialog::InvitationWizardDialog(const EnterpriseInvitationsContro
       security_(registry.security()),
       organizationId_(registry.organizationId()),
       facilities_(registry.facilities()),
-      roles_(registry.roles()) {
+      offered_(role_assignments::offeredRoles(registry.roles(), role_assignments::GrantWay::invitation)),
+      roles_(offered_.roles) {
     setObjectName(QStringLiteral("invitationWizard"));
     setModal(true);
     steps_ = new QStackedWidget;
@@ -157,8 +160,19 @@ QWidget* InvitationWizardDialog::buildChoiceStep(design::NuvraDropdown<QString>*
     box = new design::NuvraDropdown<QString>(params, [](const QString& v) { return v; });
     const bool facility = &box == &facilityBox_;
     box->setObjectName(facility ? QStringLiteral("invitationWizardFacility") : QStringLiteral("invitationWizardRole"));
-    return invitationStepPage(
-        facility ? text("invStep2Title", "Step 2: Target Facility") : text("invStep3Title", "Step 3: Select Security Role"), box);
+    if (facility) return invitationStepPage(text("invStep2Title", "Step 2: Target Facility"), box);
+    // The roles an invitation may not carry are left out; say why.
+    auto* choice = new QWidget;
+    auto* column = new QVBoxLayout(choice);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(box);
+    auto* withheld = new QLabel(role_assignments::texts::withheldRoles(offered_.withheldReasons), choice);
+    withheld->setObjectName(QStringLiteral("invitationWizardWithheldRoles"));
+    withheld->setTextFormat(Qt::PlainText);
+    withheld->setWordWrap(true);
+    withheld->setVisible(!offered_.withheldReasons.isEmpty());
+    column->addWidget(withheld);
+    return invitationStepPage(text("invStep3Title", "Step 3: Select Security Role"), choice);
 }
 
 QWidget* InvitationWizardDialog::buildExpirationStep() {

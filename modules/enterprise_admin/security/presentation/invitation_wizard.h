@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
 #include "modules/facilities/models/facility_dto.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -68,6 +69,7 @@ private:
     SecurityService& security_;
     QString organizationId_;
     std::vector<FacilityDTO> facilities_;
+    role_assignments::OfferedRoles offered_;
     std::vector<EnterpriseRoleDTO> roles_;
 
     int step_ = 0;

@@ -681,7 +681,8 @@ void RolesListPage::navigateToPermissionsMatrix(const QString& roleId) {
 }
 
 void RolesListPage::showAssignedUsers(const EnterpriseRoleDTO& role) {
-    fireAndForget(RoleAssignedUsersDialog::show(this, role.code, role.id, role.name), QStringLiteral("role holders"));
+    fireAndForget(RoleAssignedUsersDialog::show(this, role.code, role.id, role.name, role.grantRefusal),
+                  QStringLiteral("role holders"));
 }
 
 }  // namespace nuvra

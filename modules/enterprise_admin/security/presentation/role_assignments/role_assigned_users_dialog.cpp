@@ -72,9 +72,11 @@ QWidget* accountChip(const UserAccountLookupItem& account, std::function<void()>
 
 }  // namespace
 
-QCoro::Task<> RoleAssignedUsersDialog::show(QWidget* context, QString roleCode, QString roleId, QString roleName) {
+QCoro::Task<> RoleAssignedUsersDialog::show(QWidget* context, QString roleCode, QString roleId, QString roleName,
+                                            QString grantRefusal) {
     auto* dialog = new RoleAssignedUsersDialog(std::move(roleId), std::move(roleCode), std::move(roleName),
                                                context ? context->window() : nullptr);
+    if (!grantRefusal.isEmpty()) dialog->refuseGrants(grantRefusal);
     auto opening = design::openDialog(dialog);
     co_await std::move(opening);
 }
@@ -114,6 +116,11 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
     column->addLayout(section);
     form_ = buildForm();
     column->addWidget(form_);
+    grantRefusal_ = plainLabel(QString(), content);
+    grantRefusal_->setObjectName(QStringLiteral("roleHoldersGrantRefusal"));
+    grantRefusal_->setWordWrap(true);
+    grantRefusal_->hide();
+    column->addWidget(grantRefusal_);
 
     auto* listScroll = new QScrollArea(content);
     listScroll->setObjectName(QStringLiteral("roleHoldersListArea"));
@@ -320,8 +327,16 @@ void RoleAssignedUsersDialog::renderChips() {
     chipsBox_->setVisible(!state_->selectedAccounts().empty());
 }
 
+void RoleAssignedUsersDialog::refuseGrants(const QString& reasonCode) {
+    grantRefusal_->setText(texts::withheldRoles({reasonCode}));
+    grantRefusal_->show();
+    render();
+}
+
 void RoleAssignedUsersDialog::render() {
-    const bool open = state_->isFormOpen();
+    const bool refused = !grantRefusal_->text().isEmpty();
+    toggle_->setVisible(!refused);
+    const bool open = state_->isFormOpen() && !refused;
     design::NuvraButtonParams toggle;
     toggle.label = open ? texts::closeBulk() : texts::openBulk();
     toggle.icon = open ? QStringLiteral("remove") : QStringLiteral("add");

@@ -33,7 +33,9 @@ public:
     static constexpr int kListMaxHeight = 350;
 
     // Opens the dialog over `context` and completes when it closes.
-    static QCoro::Task<> show(QWidget* context, QString roleCode, QString roleId, QString roleName);
+    // A non-empty `grantRefusal` (the back end's reason code) hides the
+    // assignment form and says why.
+    static QCoro::Task<> show(QWidget* context, QString roleCode, QString roleId, QString roleName, QString grantRefusal = {});
 
     // `clock` (the system clock when none) decides which holdings expired.
     RoleAssignedUsersDialog(QString roleId, QString roleCode, QString roleName, QWidget* parent = nullptr,
@@ -41,6 +43,7 @@ public:
     ~RoleAssignedUsersDialog() override;
 
     RoleAssignmentsState& state() const { return *state_; }
+    void refuseGrants(const QString& reasonCode);
     // The scope kinds offered, in order.
     QStringList offeredScopeTypes() const;
 
@@ -66,6 +69,7 @@ private:
 
     design::NuvraButton* toggle_ = nullptr;
     QWidget* form_ = nullptr;
+    QLabel* grantRefusal_ = nullptr;
     design::NuvraDropdown<QString>* scopeChooser_ = nullptr;
     QStackedWidget* targets_ = nullptr;
     NuvraFacilityAutocomplete* facilityField_ = nullptr;

@@ -61,6 +61,20 @@ QString effectiveOrganizationName(const QString& activeName, const std::vector<O
 
 QString roleChoiceText(const EnterpriseRoleDTO& role) { return role.name + QStringLiteral(" (") + role.code + u')'; }
 
+OfferedRoles offeredRoles(const std::vector<EnterpriseRoleDTO>& roles, GrantWay way) {
+    OfferedRoles offered;
+    for (const EnterpriseRoleDTO& role : roles) {
+        const bool allowed = way == GrantWay::assignment ? role.grantable : role.invitable;
+        if (allowed) {
+            offered.roles.push_back(role);
+            continue;
+        }
+        const QString reason = way == GrantWay::assignment ? role.grantRefusal : role.invitationRefusal;
+        if (!offered.withheldReasons.contains(reason)) offered.withheldReasons.append(reason);
+    }
+    return offered;
+}
+
 std::optional<EnterpriseRoleDTO> roleWithId(const std::vector<EnterpriseRoleDTO>& roles, const QString& roleId) {
     for (const EnterpriseRoleDTO& role : roles) {
         if (role.id == roleId) return role;

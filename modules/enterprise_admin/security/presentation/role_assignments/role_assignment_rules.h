@@ -47,6 +47,15 @@ QString effectiveOrganizationName(const QString& activeName, const std::vector<O
 // "name (code)".
 QString roleChoiceText(const EnterpriseRoleDTO& role);
 
+// The roles a chooser offers and the reason codes of those it leaves out,
+// each once, in answer order.
+struct OfferedRoles {
+    std::vector<EnterpriseRoleDTO> roles;
+    QStringList withheldReasons;
+};
+enum class GrantWay { assignment, invitation };
+OfferedRoles offeredRoles(const std::vector<EnterpriseRoleDTO>& roles, GrantWay way);
+
 // The role whose id is `roleId`; none when nothing matches (a stale choice
 // never turns into another role).
 std::optional<EnterpriseRoleDTO> roleWithId(const std::vector<EnterpriseRoleDTO>& roles, const QString& roleId);

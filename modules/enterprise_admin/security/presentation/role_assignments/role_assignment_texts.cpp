@@ -23,6 +23,24 @@ QString closeAssign() { return text("secRaCloseAssign", "إلغاء الإسنا
 QString panelTitle() { return text("secRaPanelTitle", "إسناد دور أمني وتحديد النطاق المستهدف"); }
 QString roleLabel() { return text("secRaRole", "الدور الأمني"); }
 QString rolesFailed() { return text("secRaRolesFailed", "تعذر تحميل الأدوار الأمنية"); }
+
+QString withheldRoles(const QStringList& reasonCodes) {
+    QStringList sentences;
+    for (const QString& code : reasonCodes) {
+        QString sentence;
+        if (code == QLatin1String("SYSTEM_ROLE_NOT_BY_INVITATION")) {
+            sentence = text("secRaWithheldByInvitation", "أدوار النظام لا تُمنح عبر الدعوات، لذا لا تظهر هنا.");
+        } else if (code == QLatin1String("SYSTEM_ROLE_NOT_TO_ONESELF")) {
+            sentence = text("secRaWithheldToOneself", "لا يمكنك منح نفسك دور نظام.");
+        } else if (code == QLatin1String("PLATFORM_SCOPE_REQUIRED")) {
+            sentence = text("secRaWithheldPlatformScope", "دور مدير المنصة يُمنح على نطاق المنصة فقط.");
+        } else {
+            sentence = text("secRaWithheldPlatformOnly", "أدوار النظام يمنحها مدير المنصة فقط، لذا لا تظهر هنا.");
+        }
+        if (!sentences.contains(sentence)) sentences.append(sentence);
+    }
+    return sentences.join(u' ');
+}
 QString scopeLevel() { return text("secRaScopeLevel", "مستوى النطاق"); }
 QString scopeFacility() { return text("secRaScopeFacility", "منشأة"); }
 QString scopeOrganization() { return text("secRaScopeOrganization", "مؤسسة"); }

@@ -14,6 +14,9 @@ QString closeAssign();
 QString panelTitle();
 QString roleLabel();
 QString rolesFailed();
+// Why roles are missing from a chooser, one sentence per reason code;
+// empty when none is missing.
+QString withheldRoles(const QStringList& reasonCodes);
 QString scopeLevel();
 QString scopeFacility();
 QString scopeOrganization();

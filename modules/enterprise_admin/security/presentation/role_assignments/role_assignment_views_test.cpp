@@ -369,6 +369,46 @@ TEST_F(RoleAssignmentViews, AnAnswerAfterTheDialogClosedShowsNothing) {
     EXPECT_TRUE(toastText().isEmpty());
 }
 
+TEST_F(RoleAssignmentViews, ChoosersOfferOnlyTheRolesTheAdministratorMayGiveAndSayWhy) {
+    QWidget window;
+    window.resize(1000, 800);
+    window.show();
+    toasts = new design::NuvraToastHost(&window);
+    auto* page = new UserSecurityRolesPage(kTechnician, QStringLiteral("Laboratory Technician"), std::nullopt, &window);
+    page->resize(700, 800);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return settled(page->state()); }, std::chrono::seconds(10)));
+    button(page, "userRolesToggle")->click();
+    QStringList offered;
+    for (const auto& option : named<design::NuvraDropdown<QString>>(page, "userRolesRoleChooser")->shownOptions())
+        offered.append(option.value);
+    EXPECT_FALSE(offered.contains(roleIdOf(page->state(), QStringLiteral("PLATFORM_ADMIN"))));
+    EXPECT_FALSE(offered.contains(roleIdOf(page->state(), QStringLiteral("ORG_ADMIN"))));
+    EXPECT_TRUE(offered.contains(roleIdOf(page->state(), QStringLiteral("LAB_VIEWER"))));
+    auto* withheld = named<QLabel>(page, "userRolesWithheldRoles");
+    ASSERT_NE(withheld, nullptr);
+    EXPECT_TRUE(withheld->isVisible());
+    EXPECT_EQ(withheld->text(), QStringLiteral("أدوار النظام يمنحها مدير المنصة فقط، لذا لا تظهر هنا."));
+
+    // The holders dialog of a role the administrator may not give has no form.
+    QString refusal;
+    for (const EnterpriseRoleDTO& role : page->state().roles()) {
+        if (role.code == QLatin1String("PLATFORM_ADMIN")) refusal = role.grantRefusal;
+    }
+    EXPECT_EQ(refusal, QStringLiteral("SYSTEM_ROLE_PLATFORM_ADMINISTRATOR_ONLY"));
+    auto* dialog =
+        new RoleAssignedUsersDialog(roleIdOf(page->state(), QStringLiteral("PLATFORM_ADMIN")), QStringLiteral("PLATFORM_ADMIN"),
+                                    QStringLiteral("Platform administrator"), &window);
+    dialog->refuseGrants(refusal);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                          std::chrono::seconds(10)));
+    EXPECT_FALSE(button(dialog, "roleHoldersToggle")->isVisible());
+    EXPECT_FALSE(named<QWidget>(dialog, "roleHoldersForm")->isVisible());
+    EXPECT_TRUE(named<QLabel>(dialog, "roleHoldersGrantRefusal")->isVisible());
+    dialog->accept();
+}
+
 // The packaged catalog of `language`, read from the source tree.
 void installPackagedCatalog(const QString& language) {
     QFile file(QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(CatalogStore::assetPath(language)));

@@ -202,6 +202,10 @@ QWidget* UserSecurityRolesPage::buildForm() {
         {}, [](const QString& id) { return id; }, body);
     roleChooser_->setObjectName(QStringLiteral("userRolesRoleChooser"));
     column->addWidget(roleChooser_);
+    withheldRoles_ = plainLabel(QString(), body);
+    withheldRoles_->setObjectName(QStringLiteral("userRolesWithheldRoles"));
+    withheldRoles_->setWordWrap(true);
+    column->addWidget(withheldRoles_);
 
     scopeChooser_ = new design::NuvraDropdown<QString>(
         scopeParams(), [](const QString& type) { return type; }, body);
@@ -315,7 +319,10 @@ void UserSecurityRolesPage::renderRoleChooser() {
     design::NuvraDropdown<QString>::Params roles;
     roles.label = texts::roleLabel();
     roles.value = state_->selectedRoleId();
-    for (const EnterpriseRoleDTO& role : state_->roles()) roles.options.push_back({role.id, roleChoiceText(role)});
+    const OfferedRoles offered = offeredRoles(state_->roles(), GrantWay::assignment);
+    for (const EnterpriseRoleDTO& role : offered.roles) roles.options.push_back({role.id, roleChoiceText(role)});
+    withheldRoles_->setText(texts::withheldRoles(offered.withheldReasons));
+    withheldRoles_->setVisible(!state_->isRolesLoading() && !state_->rolesFailed() && !offered.withheldReasons.isEmpty());
     roles.onChanged = [this](const QString& id) { state_->selectRole(id); };
     roleChooser_->setParams(std::move(roles));
 }

@@ -81,6 +81,7 @@ private:
     design::NuvraSpinner* rolesSpinner_ = nullptr;
     QWidget* rolesFailure_ = nullptr;
     design::NuvraDropdown<QString>* roleChooser_ = nullptr;
+    QLabel* withheldRoles_ = nullptr;
     design::NuvraDropdown<QString>* scopeChooser_ = nullptr;
     role_assignments::ScopeRow* scopeRow_ = nullptr;
     QStackedWidget* targets_ = nullptr;

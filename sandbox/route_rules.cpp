@@ -1,0 +1,129 @@
+#include "sandbox/access_rule.h"
+
+#include <vector>
+
+namespace nuvra::sandbox {
+
+namespace {
+
+// The paths anyone may call: health, sign-in and its providers, the
+// catalogs and fonts, the OAuth stand-in, label checks and pictures.
+const QStringList publicPrefixes = {
+    QStringLiteral("/api/v1/health/"),
+    QStringLiteral("/api/v1/identity/health/"),
+    QStringLiteral("/api/v1/identity/providers/"),
+    QStringLiteral("/api/v1/identity/authenticate/"),
+    QStringLiteral("/api/v1/identity/token/refresh/"),
+    QStringLiteral("/api/v1/identity/logout/"),
+    QStringLiteral("/i18n/"),
+    QStringLiteral("/fonts/"),
+    QStringLiteral("/o/oauth2/"),
+    // Printed labels are checked by whoever holds them; limited per address.
+    QStringLiteral("/api/v1/identifications/verify/"),
+    // Pictures the client's image views fetch without a token; served as
+    // images only.
+    QStringLiteral("/api/v1/files/branding/"),
+    QStringLiteral("/media/avatars/"),
+    QStringLiteral("/token"),
+};
+
+enum class Methods { Any, Read, Write };
+
+struct Declaration {
+    Methods methods;
+    QString prefix;
+    AccessRule rule;
+};
+
+AccessRule right(const char* name) { return AccessRule::holding(QString::fromLatin1(name)); }
+
+// First match wins: the more specific prefix comes first. Routes that
+// check finer rights on the record they touch are signed in here.
+const std::vector<Declaration>& declarations() {
+    static const std::vector<Declaration> table = [] {
+        std::vector<Declaration> rows;
+        for (const QString& prefix : publicPrefixes) rows.push_back({Methods::Any, prefix, AccessRule::publicRoute()});
+        const AccessRule signedIn = AccessRule::signedIn();
+        const Declaration families[] = {
+            // The invitee's own answers.
+            {Methods::Write, QStringLiteral("/api/v1/organizations/invitations/{id}/accept-for-me/"), signedIn},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/invitations/{id}/decline-for-me/"), signedIn},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/invitations/"), right("invitations.view")},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/invitations/"), right("organization.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/memberships/"), right("memberships.view")},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/memberships/"), right("organization.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/people/registry/"), right("people.view")},
+            {Methods::Write, QStringLiteral("/api/v1/people/registry/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/people/me/"), signedIn},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/dashboard-stats/"), right("enterprise_admin.access")},
+            {Methods::Read, QStringLiteral("/api/v1/identity/users/registry/"), right("security.view")},
+            {Methods::Read, QStringLiteral("/api/v1/assignments/assignees/users/"), right("assignments.task.assign")},
+            {Methods::Read, QStringLiteral("/api/v1/identity/role-assignments/"), right("security.view")},
+            {Methods::Write, QStringLiteral("/api/v1/identity/role-assignments/"), right("security.assignments.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/security-roles/"), right("security.view")},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/security-roles/"), right("security.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/ui-access-rules/"), right("security.view")},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/ui-access-rules/"), right("security.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/user-access-overrides/"), right("security.view")},
+            {Methods::Write, QStringLiteral("/api/v1/organizations/user-access-overrides/"), right("security.manage")},
+            {Methods::Read, QStringLiteral("/api/v1/organizations/security-catalog/"), right("security.view")},
+            {Methods::Read, QStringLiteral("/api/v1/identity/policies/"), right("security.view")},
+            {Methods::Read, QStringLiteral("/api/v1/identity/audit_logs/"), right("security.view")},
+            // The rest: signed in, with the scope checks and record rights of
+            // their handlers.
+            {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/organizations/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/document_management/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/education/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/facilities/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/files/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/identifications/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/laboratory/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/my-work/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/notifications/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/work-groups/"), signedIn},
+        };
+        rows.insert(rows.end(), std::begin(families), std::end(families));
+        return rows;
+    }();
+    return table;
+}
+
+bool covers(Methods methods, const QString& method) {
+    switch (methods) {
+    case Methods::Any: return true;
+    case Methods::Read: return method == QLatin1String("GET") || method == QLatin1String("HEAD");
+    case Methods::Write: return method != QLatin1String("GET") && method != QLatin1String("HEAD");
+    }
+    return false;
+}
+
+}  // namespace
+
+QString AccessRule::describe() const {
+    switch (kind) {
+    case Kind::Undeclared: return QStringLiteral("undeclared");
+    case Kind::Public: return QStringLiteral("public");
+    case Kind::SignedIn: return QStringLiteral("signed in");
+    case Kind::Right: return QStringLiteral("right ") + right;
+    }
+    return {};
+}
+
+bool onPublicAllowList(const QString& path) {
+    for (const QString& prefix : publicPrefixes) {
+        if (path.startsWith(prefix)) return true;
+    }
+    return false;
+}
+
+AccessRule declaredRule(const QString& method, const QString& path) {
+    for (const Declaration& d : declarations()) {
+        if (covers(d.methods, method) && path.startsWith(d.prefix)) return d.rule;
+    }
+    return {};
+}
+
+}  // namespace nuvra::sandbox

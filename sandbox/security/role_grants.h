@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "sandbox/access_guard.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::security {
+
+inline const QString platformAdminRoleCode = QStringLiteral("PLATFORM_ADMIN");
+
+// PLATFORM_ADMIN and every role the catalogue marks as a system role.
+bool isSystemRole(const Json& role);
+
+// How a role would be given: to whom (empty: not known yet), at which scope
+// type (empty: not chosen yet), and whether through an invitation.
+struct GrantRequest {
+    QString userId;
+    QString scopeType;
+    bool byInvitation = false;
+};
+
+// Why the caller may not give `role` that way: "SYSTEM_ROLE_NOT_BY_INVITATION",
+// "SYSTEM_ROLE_PLATFORM_ADMINISTRATOR_ONLY", "SYSTEM_ROLE_NOT_TO_ONESELF" or
+// "PLATFORM_SCOPE_REQUIRED"; empty when it may.
+QString grantRefusal(SandboxServer& server, const Caller& caller, const Json& role, const GrantRequest& grant);
+
+// 403 ROLE_NOT_GRANTABLE (after an audit row) naming the reason.
+void requireGrantable(SandboxServer& server, const Caller& caller, const Json& role, const GrantRequest& grant);
+
+}  // namespace nuvra::sandbox::security

@@ -1,0 +1,91 @@
+// Reads and writes that used to pass without the right, each refused now.
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_store.h"
+#include "sandbox/stand_in/stand_in_endpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString adminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString technicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString teacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+const QString studentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString viewerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+
+class AccessFindings : public ::testing::Test {
+protected:
+    AccessFindings() : server(testsupport::quickSettings()) {
+        registerStandInEndpoints(server);
+        client.setPort(server.listen());
+    }
+
+    void actAs(const QString& userId, const QString& organization = demo::organizationId) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        client.setHeader("X-Organization-Id", organization.toUtf8());
+    }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(AccessFindings, ReadsNeedTheViewRightOfTheirFamily) {
+    const QString reads[] = {
+        QStringLiteral("/api/v1/people/registry/"),
+        QStringLiteral("/api/v1/organizations/invitations/"),
+        QStringLiteral("/api/v1/organizations/invitations/summary/"),
+        QStringLiteral("/api/v1/organizations/memberships/"),
+        QStringLiteral("/api/v1/organizations/memberships/summary/"),
+        QStringLiteral("/api/v1/organizations/dashboard-stats/"),
+        QStringLiteral("/api/v1/identity/users/registry/"),
+        QStringLiteral("/api/v1/assignments/assignees/users/"),
+    };
+    for (const QString& reader : {studentId, teacherId, viewerId}) {
+        for (const QString& path : reads) {
+            actAs(reader);
+            const HttpResult answer = client.get(path);
+            EXPECT_EQ(answer.status, 403) << path.toStdString() << " " << reader.toStdString();
+            EXPECT_EQ(answer.json().value("code", ""), "PERMISSION_DENIED") << path.toStdString();
+        }
+    }
+    // The administrator keeps them in his own organization ...
+    for (const QString& path : reads) {
+        actAs(adminId);
+        EXPECT_EQ(client.get(path).status, 200) << path.toStdString();
+    }
+    // ... and not where he is only staff.
+    actAs(adminId, homedemo::healthOrganizationId);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/")).status, 403);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/organizations/invitations/")).status, 403);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/organizations/memberships/")).status, 403);
+}
+
+TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
+    ResourceRow row;
+    row.collection = QLatin1String(security::overridesCollection);
+    row.tenant = demo::tenantId;
+    row.organization = demo::organizationId;
+    row.document = Json{{"person_id", technicianId.toStdString()},
+                        {"facility", nullptr},
+                        {"screen", "people_registry"},
+                        {"screen_code", "people_registry"},
+                        {"override_type", "ALLOW"}};
+    server.resources().insert(row);
+    actAs(technicianId);
+    const HttpResult created =
+        client.post(QStringLiteral("/api/v1/people/registry/"), Json{{"first_name", "Ada"}, {"last_name", "Lovelace"}});
+    EXPECT_EQ(created.status, 403) << created.body.toStdString();
+    actAs(adminId);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/?search=Lovelace")).json()["data"].value("count", -1), 0);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox

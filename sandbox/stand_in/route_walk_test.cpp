@@ -1,0 +1,135 @@
+// Calls every route the stand-in serves as a caller who must be refused.
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/education/education_family.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/stand_in/stand_in_endpoints.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace nuvra::sandbox {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+
+const QString rightlessStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString outsiderId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
+
+QString concretePath(const QString& pattern) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{[^}]+\\}"));
+    QString path = pattern;
+    return path.replace(placeholder, QStringLiteral("6f1c2a10-0000-4000-8000-00000000ffff"));
+}
+
+bool isErrorEnvelope(const HttpResult& answer) {
+    const Json body = Json::parse(answer.body.toStdString(), nullptr, false);
+    return body.is_object() && body.contains("code") && body["code"].is_string() && body.contains("message");
+}
+
+class RouteWalk : public ::testing::Test {
+protected:
+    RouteWalk() : server(testsupport::quickSettings()) {
+        registerStandInEndpoints(server);
+        education::registerEducation(server, {});
+        // Belongs to another organization only.
+        server.users().createUser(UserAccount{outsiderId, QStringLiteral("outsider@example.org"), QStringLiteral("outsider"),
+                                              QStringLiteral("Outside Administrator"), true},
+                                  QStringLiteral("Outsider-Password-1"));
+        server.users().addMembership(
+            Membership{outsiderId, demo::tenantId, homedemo::healthOrganizationId, QString(), QStringLiteral("ORG_ADMIN")});
+        client.setPort(server.listen());
+    }
+
+    // In the demo organization, at `facility` (the laboratory by default).
+    void actAs(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
+        client.removeHeader("Authorization");
+        if (!userId.isEmpty()) client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    }
+
+    // "<method> <path> as <who>: <status>" for every answer that is not a
+    // refusal in the error body, and for every route without a rule.
+    QStringList findings() {
+        QStringList found;
+        for (const RouteEntry& route : server.routes().entries()) {
+            const QString name = route.method + u' ' + route.path;
+            if (route.rule.kind == AccessRule::Kind::Undeclared) {
+                found.append(name + QStringLiteral(": no rule"));
+                continue;
+            }
+            if (route.rule.kind == AccessRule::Kind::Public) {
+                if (!onPublicAllowList(route.path)) found.append(name + QStringLiteral(": public off the allow-list"));
+                continue;
+            }
+            struct Who {
+                const char* label;
+                QString userId;
+                QString facility;
+                bool applies;
+            };
+            const Who callers[] = {
+                {"no token", QString(), demo::laboratoryFacilityId, true},
+                {"another organization's member", outsiderId, demo::laboratoryFacilityId, route.organizationScoped},
+                // At the student's own facility, so only the right refuses.
+                {"a member without the right", rightlessStudentId, demo::educationFacilityId,
+                 route.rule.kind == AccessRule::Kind::Right},
+            };
+            for (const Who& who : callers) {
+                if (!who.applies) continue;
+                actAs(who.userId, who.facility);
+                const HttpResult answer = client.send(route.method.toLatin1(), concretePath(route.path), "{}");
+                const bool refused = answer.status == 401 || answer.status == 403 || answer.status == 404;
+                const bool expected = who.userId.isEmpty() ? answer.status == 401 : refused;
+                if (!expected || !isErrorEnvelope(answer)) {
+                    found.append(name + QStringLiteral(" as ") + QLatin1String(who.label) + QStringLiteral(": ") +
+                                 QString::number(answer.status));
+                }
+            }
+        }
+        return found;
+    }
+
+    SandboxServer server;
+    HttpClient client;
+};
+
+TEST_F(RouteWalk, EveryRouteRefusesWhoeverItsRuleShutsOut) {
+    ASSERT_GT(server.routes().entries().size(), 200u);
+    const QStringList found = findings();
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
+    server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/unruled/"), ScopeRule::organizationWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
+    server.routes().declare(QStringLiteral("/api/v1/open-door/"), AccessRule::publicRoute());
+    server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/open-door/"), ScopeRule::open(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
+
+    const QStringList found = findings();
+    EXPECT_TRUE(found.contains(QStringLiteral("GET /api/v1/unruled/: no rule"))) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("GET /api/v1/open-door/: public off the allow-list")));
+    EXPECT_EQ(found.size(), 2) << found.join(u'\n').toStdString();
+    // An undeclared route refuses everyone.
+    actAs(QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);
+}
+
+// The table the closing note lists: method, path, rule.
+TEST_F(RouteWalk, ListsEveryRouteWithItsRule) {
+    if (qEnvironmentVariableIsEmpty("NUVRA_PRINT_ROUTES")) GTEST_SKIP() << "set NUVRA_PRINT_ROUTES=1 to print the table";
+    for (const RouteEntry& e : server.routes().entries())
+        std::printf("| %s | `%s` | %s |\n", qPrintable(e.method), qPrintable(e.path), qPrintable(e.rule.describe()));
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
