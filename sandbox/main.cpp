@@ -29,6 +29,7 @@
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/support/support_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         registerInvitationEndpoints(server);
         registerMembershipEndpoints(server);
         registerApplicationEndpoints(server);
+        registerSupportEndpoints(server);
         const auto claimCodes = education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {
