@@ -4,12 +4,14 @@
 // the file dialog and submits; the thanks name the ticket's number and the
 // form gives way to home. The stand-in's own store is then read back: the
 // ticket under that number, its reporter from the token, and the picture's
-// bytes as they were on disk.
+// bytes as they were on disk. The same form opens inside the laboratory from
+// its top bar's menu, and for the administrator inside the enterprise frame.
 
 #include "apps/common/scaffold/page_host.h"
 #include "apps/e2e/road_fixture.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/routing/service/quillon_home.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -133,6 +135,32 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
         store.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("support_road"));
+
+    // Inside the laboratory the top bar's menu shows the form in the shell, without a bar of its own.
+    openLaboratory();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("contact_support"), "labUserMenu"));
+    ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.support.create")));
+    ASSERT_NE(waitFor("support_ticket_create_screen"), nullptr);
+    EXPECT_EQ(waitFor("support_top_bar", 500ms), nullptr) << "embedded in the shell";
+    screenshot("03_in_the_laboratory");
+
+    // The administrator reaches it from the enterprise frame's menu.
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    signInAs(QString::fromLatin1(kDemoEmail));
+    if (HasFatalFailure()) return;
+    // The client may reopen the workspace this device used last.
+    ASSERT_TRUE(
+        waitUntil([&] { return waitFor("homeOrgTitle", 50ms) != nullptr || waitFor("LaboratoryShell", 50ms) != nullptr; }, 20s));
+    if (waitFor("LaboratoryShell", 50ms) != nullptr) nuvra::returnToQuillonHome();
+    ASSERT_TRUE(reachHome());
+    QPointer<QWidget> frame = openEnterpriseFrame();
+    ASSERT_FALSE(frame.isNull());
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("contact_support"), "enterpriseUserMenu"));
+    ASSERT_TRUE(frameShows(QStringLiteral("platform.support.create")));
+    ASSERT_NE(waitFor("support_ticket_create_screen"), nullptr);
+    screenshot("05_in_the_enterprise_frame");
 }
 
 }  // namespace
