@@ -28,24 +28,6 @@ protected:
         RoadFixture::SetUp();
         useArtifacts("support/e2e");
     }
-
-    // Chooses `path` in the file dialog the form opens.
-    static void chooseInFileDialog(const QString& path) {
-        QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                for (QWidget* window : QApplication::topLevelWidgets()) {
-                    if (auto* own = qobject_cast<QFileDialog*>(window); own && own->isVisible()) dialog = own;
-                    for (auto* candidate : window->findChildren<QFileDialog*>())
-                        if (candidate->isVisible()) dialog = candidate;
-                }
-                return dialog != nullptr;
-            },
-            10s))
-            << "a file dialog opens";
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    }
 };
 
 TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
@@ -82,7 +64,7 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pictureBytes = file.readAll();
     clickMiddleOf(waitFor("btn_support_attach"));
-    chooseInFileDialog(picture);
+    answerFileDialog(picture);
     if (HasFatalFailure()) return;
     ASSERT_NE(waitFor("support_tile_0"), nullptr) << "the picture shows as a tile";
     screenshot("01_form_filled");

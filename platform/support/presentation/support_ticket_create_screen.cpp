@@ -7,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/feedback/nuvra_pulsing_dot.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
@@ -117,30 +118,6 @@ protected:
 private:
     SupportTicketType type_;
     bool selected_ = false;
-};
-
-// The recording mark, scaled by the pulse while it runs.
-class PulsingDot : public QWidget {
-public:
-    PulsingDot(QVariantAnimation* pulse, QWidget* parent) : QWidget(parent), pulse_(pulse) {
-        setObjectName(QStringLiteral("support_recording_dot"));
-        setFixedSize(18, 18);
-        connect(pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kRecordingRed);
-        const qreal scale = pulse_->state() == QAbstractAnimation::Running ? pulse_->currentValue().toReal() : 1.0;
-        const qreal radius = 6 * scale;
-        painter.drawEllipse(QPointF(width() / 2.0, height() / 2.0), radius, radius);
-    }
-
-private:
-    QVariantAnimation* pulse_;
 };
 
 design::NuvraButton* button(const QString& name, const QString& icon, design::NuvraButtonVariant variant, QWidget* parent) {
@@ -377,7 +354,8 @@ void SupportTicketCreateScreen::build() {
             .arg(kRecordingRed.name()));
     recordingLayout_ = new QVBoxLayout(recordingPanel_);
     auto* firstLine = new QHBoxLayout;
-    recordingDot_ = new PulsingDot(pulse_, recordingPanel_);
+    recordingDot_ = new design::NuvraPulsingDot(pulse_, kRecordingRed, 6, recordingPanel_);
+    recordingDot_->setObjectName(QStringLiteral("support_recording_dot"));
     recordingTime_ = plainLabel(recordingPanel_, QStringLiteral("support_recording_time"));
     recordingTime_->setWordWrap(false);
     QFont timeFont = recordingTime_->font();
