@@ -16,6 +16,8 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/notifications/onboarding/notification_platform_onboarding.h"
 #include "platform/notifications/push/firebase_push_bootstrap.h"
+#include "platform/support/presentation/support_ticket_create_screen.h"
+#include "platform/support/support_platform_onboarding.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/task_platform_onboarding.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -28,6 +30,18 @@ namespace {
 bool isTopPushedPage(QWidget* page) {
     auto* host = qobject_cast<PageHost*>(page->parentWidget());
     return host != nullptr && host->topPage() == page;
+}
+
+// The route of the screen `context` sits on; none inside a pushed page,
+// which has no route of its own.
+std::optional<QString> screenRouteOf(QWidget* context) {
+    for (QWidget* widget = context; widget != nullptr; widget = widget->parentWidget()) {
+        auto* host = qobject_cast<PageHost*>(widget->parentWidget());
+        if (host == nullptr) continue;
+        if (widget != host->screen() || host->route().isEmpty()) return std::nullopt;
+        return host->route();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,6 +59,12 @@ void installUnifiedModuleHooks() {
         PlatformIdentityRuntime::instance().setPushTokenUnregistrar(&NotificationPlatformOnboarding::unregisterPushToken);
     };
     hooks.initializePush = &FirebasePushBootstrap::initialize;
+    hooks.registerSupportScreens = &SupportPlatformOnboarding::registerScreens;
+    SupportTicketCreateScreen::setNavigator({&isTopPushedPage,
+                                             [](QWidget* page) {
+                                                 if (isTopPushedPage(page)) PageHost::closePage(page);
+                                             },
+                                             &screenRouteOf});
     hooks.registerEnterpriseAdminModule = &EnterpriseAdminModule::registerModule;
     installEnterpriseAdminPagePusher();
     hooks.registerEnterpriseFacilitiesPages = &EnterpriseFacilitiesRegistrar::registerPages;

@@ -24,6 +24,7 @@
 #include "sandbox/profile/profile_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/support/support_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
@@ -57,6 +58,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerInvitationEndpoints(server);
     registerMembershipEndpoints(server);
     registerApplicationEndpoints(server);
+    registerSupportEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

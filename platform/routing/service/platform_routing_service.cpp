@@ -345,6 +345,8 @@ QCoro::Task<> PlatformRoutingService::navigateTo(QWidget* origin, QString route)
         pageId = QStringLiteral("platform.notifications");
     } else if (support.contains(route)) {
         pageId = QStringLiteral("platform.support.create");
+        // A form pushed for the route sends it as where it was opened; a shell gets no arguments.
+        args.insert(QStringLiteral("route"), route);
     }
     if (!pageId.isEmpty()) {
         auto opening = openPage(origin, pageId, args, std::nullopt);

@@ -1,6 +1,7 @@
 #include "platform/tasks/screens/task_detail/task_recording_bar.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/feedback/nuvra_pulsing_dot.h"
 #include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
@@ -16,29 +17,6 @@ namespace nuvra {
 namespace {
 
 const QColor kErrorColour(0xB3, 0x26, 0x1E);
-
-// The recording mark: a dot 11 across, scaled by the pulse.
-class PulsingDot : public QWidget {
-public:
-    PulsingDot(QVariantAnimation* pulse, QWidget* parent) : QWidget(parent), pulse_(pulse) {
-        setFixedSize(16, 16);
-        connect(pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kErrorColour);
-        const qreal scale = pulse_->state() == QAbstractAnimation::Running ? pulse_->currentValue().toReal() : 1.0;
-        const qreal radius = 5.5 * scale;
-        painter.drawEllipse(QRectF(width() / 2.0 - radius, height() / 2.0 - radius, 2 * radius, 2 * radius));
-    }
-
-private:
-    QVariantAnimation* pulse_;
-};
 
 // One line of text, cut with an ellipsis at whatever width it is given.
 class OneLineLabel : public QLabel {
@@ -84,7 +62,7 @@ TaskRecordingBar::TaskRecordingBar(QWidget* parent) : QWidget(parent) {
                             .arg(palette().color(QPalette::Base).name()));
     auto* pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(16, 0, 16, 0);
-    dot_ = new PulsingDot(pulse_, pill);
+    dot_ = new design::NuvraPulsingDot(pulse_, kErrorColour, 5.5, pill);
     time_ = new QLabel(pill);
     time_->setObjectName(QStringLiteral("task_recording_time"));
     QFont bold = time_->font();

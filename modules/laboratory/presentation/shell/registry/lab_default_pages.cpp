@@ -23,6 +23,7 @@
 #include "platform/common/placeholder_ids.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
+#include "platform/support/presentation/support_ticket_create_screen.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
@@ -244,6 +245,8 @@ QWidget* testCatalog(QWidget* parent, LabShellState& state) {
     return new catalog::LabCatalogPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault), facility, parent);
 }
 
+QWidget* contactSupport(QWidget* parent, LabShellState&) { return new SupportTicketCreateScreen({.embedded = true}, parent); }
+
 QWidget* notifications(QWidget* parent, LabShellState& state) {
     NotificationCenterPageOptions options;
     options.embedded = true;
@@ -295,9 +298,9 @@ std::vector<DefaultPage> defaultPages() {
         {"platform.task_assign", taskAssign},
         {"platform.notifications", notifications},
         {"lab.notifications", notifications},
-        {"platform.support.create", placeholder("platform.support.create"), true},
-        {"platform.contact_support", placeholder("platform.contact_support"), true},
-        {"lab.contact_support", placeholder("lab.contact_support"), true},
+        {"platform.support.create", contactSupport},
+        {"platform.contact_support", contactSupport},
+        {"lab.contact_support", contactSupport},
     };
 }
 

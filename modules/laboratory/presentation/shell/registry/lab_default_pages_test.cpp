@@ -197,9 +197,14 @@ TEST_F(LabDefaultPages, AnEarlierRegistrationWinsAndRepeatsChangeNothing) {
 
 TEST_F(LabDefaultPages, PagesOfLaterScreensShowTheirPlaceholderUnderTheirId) {
     LabPageRegistrar::registerDefaultPages();
-    for (const char* id : {"lab.requests", "lab.samples", "lab.execution", "lab.statistical_reports", "platform.support.create"})
+    for (const char* id : {"lab.requests", "lab.samples", "lab.execution", "lab.statistical_reports"})
         EXPECT_EQ(build(id)->objectName(), QString::fromLatin1(id)) << id;
     EXPECT_EQ(build("platform.my_work")->metaObject()->className(), QByteArray("nuvra::MyWorkPage"));
+    for (const char* id : {"platform.support.create", "platform.contact_support", "lab.contact_support"}) {
+        const auto form = build(id);
+        EXPECT_EQ(form->metaObject()->className(), QByteArray("nuvra::SupportTicketCreateScreen")) << id;
+        EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("support_top_bar")), nullptr) << "embedded in the shell: " << id;
+    }
 }
 
 TEST_F(LabDefaultPages, RecordPagesWithoutTheirRecordSayItIsMissing) {

@@ -1,0 +1,93 @@
+#include "platform/support/presentation/support_form_rules.h"
+
+#include "platform/identity/runtime_context.h"
+
+namespace nuvra::support_form {
+
+bool isCompact(int availableWidth) { return availableWidth < kCompactBelow; }
+
+TypeCardPlacement typeCardPlacement(int availableWidth) {
+    constexpr int gap = 8;
+    if (availableWidth >= 500) return {3, (availableWidth - 2 * gap) / 3};
+    if (availableWidth >= 360) return {2, (availableWidth - gap) / 2};
+    return {1, availableWidth};
+}
+
+QString formatDuration(int seconds) {
+    const int minutes = seconds / 60;
+    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool isAudioFile(const QString& name) {
+    const QString lower = name.toLower();
+    for (const char* ending : {".webm", ".m4a", ".mp3", ".wav"}) {
+        if (lower.endsWith(QLatin1String(ending))) return true;
+    }
+    return lower.startsWith(QLatin1String("voice_"));
+}
+
+bool isImageFile(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) return false;
+    static const QStringList images = {QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                       QStringLiteral("webp"), QStringLiteral("bmp"), QStringLiteral("gif")};
+    return images.contains(name.mid(dot + 1).toLower());
+}
+
+AttachmentKind attachmentKind(const QString& name) {
+    if (isAudioFile(name)) return AttachmentKind::voiceNote;
+    if (isImageFile(name)) return AttachmentKind::image;
+    return AttachmentKind::document;
+}
+
+QString previewMimeType(const QString& name) {
+    return name.endsWith(QLatin1String(".webm")) ? QStringLiteral("audio/webm") : QStringLiteral("audio/mp4");
+}
+
+QString voiceNoteName(qint64 epochMs) {
+    return QStringLiteral("voice_note_") + QString::number(epochMs) + QStringLiteral(".m4a");
+}
+
+std::optional<QString> titleError(const QString& text, bool arabic) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return arabic ? QStringLiteral("يرجى إدخال عنوان للبلاغ") : QStringLiteral("Please enter a title");
+    if (trimmed.size() < 4) return arabic ? QStringLiteral("العنوان قصير جداً") : QStringLiteral("Title is too short");
+    return std::nullopt;
+}
+
+std::optional<QString> descriptionError(const QString& text, bool arabic) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return arabic ? QStringLiteral("يرجى كتابة تفاصيل البلاغ أو المقترح") : QStringLiteral("Please enter details");
+    }
+    if (trimmed.size() < 10) {
+        return arabic ? QStringLiteral("التفاصيل قصيرة جداً، يرجى كتابة شرح كافٍ") : QStringLiteral("Details are too short");
+    }
+    return std::nullopt;
+}
+
+QString platformName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+Json clientFacts(const QString& activeFacilityId, const std::optional<RuntimeContext>& context, const QDateTime& now) {
+    Json facts{{"platform", toStdString(platformName())},
+               {"is_web", false},
+               {"client_url", ""},
+               {"timestamp", toStdString(now.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))}};
+    if (!activeFacilityId.isEmpty()) facts["facility_id"] = toStdString(activeFacilityId);
+    if (context) {
+        if (!context->execution.organizationId.isEmpty())
+            facts["organization_id"] = toStdString(context->execution.organizationId);
+        if (!context->execution.tenantId.isEmpty()) facts["tenant_id"] = toStdString(context->execution.tenantId);
+    }
+    return facts;
+}
+
+}  // namespace nuvra::support_form

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The support desk's ticket submission and the signed attachment addresses
+// its tickets hand out (bare JSON, no envelope).
+void registerSupportEndpoints(SandboxServer& server);
+
+namespace support {
+inline const QString ticketsPath = QStringLiteral("/api/v1/support/tickets/");
+inline constexpr int maxAttachments = 10;
+inline constexpr int viewUrlLifetimeSeconds = 15 * 60;
+}  // namespace support
+
+}  // namespace nuvra::sandbox
