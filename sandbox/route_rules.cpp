@@ -24,6 +24,8 @@ const QStringList publicPrefixes = {
     // images only.
     QStringLiteral("/api/v1/files/branding/"),
     QStringLiteral("/media/avatars/"),
+    // Ticket attachments are served only at addresses the stand-in signed.
+    QStringLiteral("/api/v1/support/attachments/"),
     QStringLiteral("/token"),
 };
 
@@ -83,6 +85,7 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/my-work/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/notifications/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), signedIn},
+            {Methods::Any, QStringLiteral("/api/v1/support/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/work-groups/"), signedIn},
         };
         rows.insert(rows.end(), std::begin(families), std::end(families));

@@ -132,10 +132,7 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     signInAs(QString::fromLatin1(kDemoEmail));
     if (HasFatalFailure()) return;
-    // The client may reopen the workspace this device used last.
-    ASSERT_TRUE(
-        waitUntil([&] { return waitFor("homeOrgTitle", 50ms) != nullptr || waitFor("LaboratoryShell", 50ms) != nullptr; }, 20s));
-    if (waitFor("LaboratoryShell", 50ms) != nullptr) nuvra::returnToQuillonHome();
+    // Signing out forgets the launched workspace: the next account starts at home.
     ASSERT_TRUE(reachHome());
     QPointer<QWidget> frame = openEnterpriseFrame();
     ASSERT_FALSE(frame.isNull());

@@ -79,6 +79,7 @@ void EnterpriseAdminTopBar::rebuild() {
     menu.languageLabel = design::builtInText(direction, QStringLiteral("اللغة"), QStringLiteral("Language"));
     menu.logoutLabel = nuvra::tr("btnLogout");
     menu.onLogout = params_.onLogout;
+    menu.onContactSupport = [this] { state_.navigateTo(QStringLiteral("platform.support.create")); };
     auto* avatar = new design::NuvraUserAvatarMenu(std::move(menu));
     avatar->setObjectName(QStringLiteral("enterpriseUserMenu"));
     bar.userMenu = avatar;

@@ -80,6 +80,7 @@ void LabTopBar::rebuild() {
     menu.logoutLabel = labText("btnLogout");
     menu.onProfile = [this] { openProfile(); };
     menu.onLogout = [this] { logout(); };
+    menu.onContactSupport = [this] { state_.navigateTo(QStringLiteral("platform.support.create")); };
     auto* avatar = new design::NuvraUserAvatarMenu(std::move(menu));
     avatar->setObjectName(QStringLiteral("labUserMenu"));
     bar.userMenu = avatar;
