@@ -2,6 +2,8 @@
 
 #include "sandbox/sandbox_database.h"
 
+#include <QSqlQuery>
+
 namespace nuvra::sandbox::education {
 
 void createEducationTables(SandboxDatabase& db) {
@@ -45,6 +47,9 @@ void createEducationTables(SandboxDatabase& db) {
         "group_code TEXT)",
     };
     for (const char* sql : tables) db.run(QString::fromLatin1(sql));
+    // Columns added later, in databases made before them too.
+    QSqlQuery termColumns = db.run(QStringLiteral("SELECT 1 FROM pragma_table_info('edu_terms') WHERE name = 'code'"));
+    if (!termColumns.next()) db.run(QStringLiteral("ALTER TABLE edu_terms ADD COLUMN code TEXT"));
 }
 
 }  // namespace nuvra::sandbox::education

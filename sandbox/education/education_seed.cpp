@@ -42,7 +42,10 @@ QString claimCode() {
 }
 
 void seedStructure(SandboxDatabase& db) {
-    db.run("INSERT INTO edu_terms VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1)", {termId, facility});
+    db.run(
+        "INSERT INTO edu_terms (id, facility, name, starts_on, ends_on, is_active) "
+        "VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1)",
+        {termId, facility});
     const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
                                   {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
     for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
@@ -126,9 +129,14 @@ void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), demoId(3151)});
 }
 
-// The department's claim policy and its groups; added to databases made
-// before they existed as well.
+// The department's claim policy, its groups, its term codes and its past
+// term; added to databases made before they existed as well.
 void seedDepartment(SandboxDatabase& db) {
+    db.run("UPDATE edu_terms SET code = '2026-1' WHERE id = ? AND code IS NULL", {termId});
+    db.run(
+        "INSERT OR IGNORE INTO edu_terms (id, facility, name, starts_on, ends_on, is_active, code) "
+        "VALUES (?, ?, 'الفصل الثاني 2025', '2026-02-01', '2026-06-15', 0, '2025-2')",
+        {pastTermId, facility});
     db.run(
         "INSERT OR IGNORE INTO edu_departments VALUES (?, ?, 'قسم هندسة الحاسوب', 'CE', 'مؤسسة نوفرا التجريبية', "
         "'REQUIRE_APPROVAL', 1, 1, 1)",

@@ -39,6 +39,11 @@ QCoro::Task<std::shared_ptr<DepartmentRuntime>> DepartmentRuntime::ensure() {
     co_return runtime;
 }
 
+QCoro::Task<std::shared_ptr<DepartmentRuntime>> departmentRuntimeFrom(DepartmentRuntimeSource source) {
+    auto ensuring = source ? source() : DepartmentRuntime::ensure();
+    co_return co_await std::move(ensuring);
+}
+
 void DepartmentRuntime::resetForTesting() { runtimeSlot().reset(); }
 
 }  // namespace nuvra::attendance

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 
 namespace nuvra::attendance {
@@ -24,6 +25,10 @@ public:
 
     DepartmentService service;
 };
+
+// Where the department screens get their runtime; empty means the process-wide one.
+using DepartmentRuntimeSource = std::function<QCoro::Task<std::shared_ptr<DepartmentRuntime>>()>;
+QCoro::Task<std::shared_ptr<DepartmentRuntime>> departmentRuntimeFrom(DepartmentRuntimeSource source);
 
 // Who the offline copy is kept for: the identity runtime's user, tenant and organization.
 DepartmentCacheScope signedInCacheScope();
