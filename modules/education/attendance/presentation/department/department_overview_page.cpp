@@ -109,8 +109,9 @@ void DepartmentOverviewPage::render() {
     } else if (dashboard_) {
         frame_->showContent(commandCenter());
     } else if (summaries_.isEmpty()) {
-        auto* empty = new design::NuvraEmptyState(
-            {.title = et("edu_dept_empty_title"), .message = et("edu_dept_empty_desc"), .icon = QStringLiteral("inbox")});
+        const QString title = et("edu_dept_empty_title");
+        const QString message = et("edu_dept_empty_desc");
+        auto* empty = new design::NuvraEmptyState({.title = title, .message = message, .icon = QStringLiteral("inbox")});
         empty->setObjectName(QStringLiteral("dept_summaries_empty"));
         frame_->showContent(centredBox(empty));
     } else {

@@ -145,7 +145,6 @@ TEST_F(DepartmentShellTest, ATermChoiceOrASwitchBuildsAFreshPage) {
     ASSERT_TRUE(waitUntil([&] { return overviewSettled(*shell); }, std::chrono::seconds(10)));
     EXPECT_TRUE(overviewOf(*shell)->hasError()) << "no department right there";
     EXPECT_NE(shownChild<QWidget>(*shell, QStringLiteral("load_error")), nullptr);
-    nuvra::testing::saveScreenshot(shell.get(), kArea, QStringLiteral("overview_error_en"));
 }
 
 TEST_F(DepartmentShellTest, RefreshRaisesTheCounterAndReloadsTheHeader) {
@@ -256,6 +255,15 @@ TEST_F(DepartmentShellScripted, AFailedLoadShowsRetryAndTheGridFollowsTheWidth) 
     ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
     EXPECT_TRUE(page.hasError());
     EXPECT_NE(shownChild<QWidget>(page, QStringLiteral("load_error")), nullptr);
+    settle();
+    nuvra::testing::saveScreenshot(&page, kArea, QStringLiteral("overview_error_en"));
+    useLanguage(QStringLiteral("ar"));
+    page.frame()->refreshAction()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+    EXPECT_NE(shownChild<QWidget>(page, QStringLiteral("load_error")), nullptr) << "still failing";
+    settle();
+    nuvra::testing::saveScreenshot(&page, kArea, QStringLiteral("overview_error_ar"));
+    useLanguage(QStringLiteral("en"));
     backend.on("GET", dashboard)
         .reply(200, Json{{"success", true}, {"data", {{"facility_name", "A"}, {"kpis", {{"total_students", 4}}}}}});
     page.frame()->refreshAction()->trigger();
