@@ -12,7 +12,10 @@
 
 #include <QSqlQuery>
 
+#include <QTime>
+
 #include <map>
+#include <set>
 
 namespace nuvra::sandbox::education {
 
@@ -167,6 +170,118 @@ Json terms(SandboxDatabase& db, const QString& facility) {
     return Json{{"terms", list}};
 }
 
+Json groups(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q = db.run(
+        "SELECT g.id, g.term_id, t.name, g.stage, g.study_type, g.group_code, "
+        "(SELECT COUNT(*) FROM edu_students s WHERE s.facility = g.facility AND s.stage = g.stage "
+        " AND s.study_type = g.study_type AND s.group_code = g.group_code) "
+        "FROM edu_groups g LEFT JOIN edu_terms t ON t.id = g.term_id WHERE g.facility = ? "
+        "ORDER BY g.stage, g.study_type, g.group_code",
+        {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"term_id", toStdString(q.value(1).toString())},
+                            {"term_name", toStdString(q.value(2).toString())},
+                            {"stage", q.value(3).toLongLong()},
+                            {"study_type", toStdString(q.value(4).toString())},
+                            {"group_code", toStdString(q.value(5).toString())},
+                            {"student_count", q.value(6).toLongLong()}});
+    }
+    return Json{{"groups", list}};
+}
+
+Json courses(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q = db.run("SELECT id, code, name, stage FROM edu_courses WHERE facility = ? ORDER BY code", {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"code", toStdString(q.value(1).toString())},
+                            {"name", toStdString(q.value(2).toString())},
+                            {"stage", q.value(3).isNull() ? Json(nullptr) : Json(q.value(3).toLongLong())}});
+    }
+    return Json{{"courses", list}};
+}
+
+Json sections(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
+    QSqlQuery q = db.run(
+        "SELECT c.id, c.code, k.code, k.name, t.code, c.study_type, c.academic_group_id, c.instructor_user_id, "
+        "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id) "
+        "FROM edu_sections c LEFT JOIN edu_courses k ON k.id = c.course_id LEFT JOIN edu_terms t ON t.id = c.term_id "
+        "WHERE c.facility = ? ORDER BY k.code, c.code",
+        {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        Json instructors = Json::array();
+        if (const std::optional<UserAccount> instructor = users.findById(q.value(7).toString())) {
+            instructors.push_back(
+                Json{{"person_uuid", toStdString(instructor->id)}, {"full_name", toStdString(instructor->displayName)}});
+        }
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
+                            {"code", toStdString(q.value(1).toString())},
+                            {"course_code", toStdString(q.value(2).toString())},
+                            {"course_name", toStdString(q.value(3).toString())},
+                            {"term_code", toStdString(q.value(4).toString())},
+                            {"study_type", toStdString(q.value(5).toString())},
+                            {"academic_group_id", q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))},
+                            {"student_count", q.value(8).toLongLong()},
+                            {"instructors", instructors}});
+    }
+    return Json{{"sections", list}};
+}
+
+// Every instructor of the facility's sections with the load the timetable gives them.
+Json instructors(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
+    QSqlQuery people = db.run(
+        "SELECT DISTINCT instructor_user_id FROM edu_sections WHERE facility = ? AND instructor_user_id IS NOT NULL "
+        "ORDER BY instructor_user_id",
+        {facility});
+    QStringList ids;
+    while (people.next()) ids.append(people.value(0).toString());
+    Json list = Json::array();
+    for (const QString& id : ids) {
+        const std::optional<UserAccount> person = users.findById(id);
+        Json assigned = Json::array();
+        QSqlQuery held =
+            db.run("SELECT id FROM edu_sections WHERE facility = ? AND instructor_user_id = ? ORDER BY code", {facility, id});
+        while (held.next()) assigned.push_back(toStdString(held.value(0).toString()));
+        QSqlQuery weekly = db.run(
+            "SELECT l.day_of_week, l.starts_at, l.ends_at, l.lecture_type, c.study_type FROM edu_slots l "
+            "JOIN edu_sections c ON c.id = l.section_id WHERE c.facility = ? AND c.instructor_user_id = ?",
+            {facility, id});
+        qint64 lectures = 0;
+        double theory = 0, practical = 0, morning = 0, evening = 0;
+        std::set<int> days;
+        while (weekly.next()) {
+            const double hours = QTime::fromString(weekly.value(1).toString(), QStringLiteral("HH:mm"))
+                                     .secsTo(QTime::fromString(weekly.value(2).toString(), QStringLiteral("HH:mm"))) /
+                                 3600.0;
+            ++lectures;
+            days.insert(weekly.value(0).toInt());
+            (weekly.value(3).toString() == u"PRACTICAL" ? practical : theory) += hours;
+            (weekly.value(4).toString() == u"EVENING" ? evening : morning) += hours;
+        }
+        list.push_back(Json{{"person_uuid", toStdString(id)},
+                            {"full_name", toStdString(person ? person->displayName : QString())},
+                            {"email", toStdString(person ? person->email : QString())},
+                            {"assigned_sections", assigned},
+                            {"academic_rank", "LECTURER"},
+                            {"degree", ""},
+                            {"title_prefix", ""},
+                            {"max_weekly_hours", 14},
+                            {"weekly_lectures", lectures},
+                            {"weekly_hours", theory + practical},
+                            {"theory_hours", theory},
+                            {"practical_hours", practical},
+                            {"morning_hours", morning},
+                            {"evening_hours", evening},
+                            {"working_days", Json(std::vector<int>(days.begin(), days.end()))},
+                            {"specialization", ""}});
+    }
+    return Json{{"instructors", list}};
+}
+
 }  // namespace
 
 void registerDepartmentEndpoints(SandboxServer& server) {
@@ -222,6 +337,16 @@ void registerDepartmentEndpoints(SandboxServer& server) {
         managed([&db, &users](const SandboxRequest&, const QString& facility) { return liveSessions(db, users, facility); }));
     routes.addHandler(QStringLiteral("GET"), facilityPath("terms/"), facilityRule(),
                       managed([&db](const SandboxRequest&, const QString& facility) { return terms(db, facility); }));
+    routes.addHandler(QStringLiteral("GET"), facilityPath("groups/"), facilityRule(),
+                      managed([&db](const SandboxRequest&, const QString& facility) { return groups(db, facility); }));
+    routes.addHandler(QStringLiteral("GET"), facilityPath("courses/"), facilityRule(),
+                      managed([&db](const SandboxRequest&, const QString& facility) { return courses(db, facility); }));
+    routes.addHandler(
+        QStringLiteral("GET"), facilityPath("sections/"), facilityRule(),
+        managed([&db, &users](const SandboxRequest&, const QString& facility) { return sections(db, users, facility); }));
+    routes.addHandler(
+        QStringLiteral("GET"), facilityPath("instructors/"), facilityRule(),
+        managed([&db, &users](const SandboxRequest&, const QString& facility) { return instructors(db, users, facility); }));
 
     // One row per organization in which the caller manages a department, over those departments only.
     routes.addHandler(

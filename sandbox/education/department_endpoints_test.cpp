@@ -1,8 +1,14 @@
 #include "sandbox/education/department_endpoints.h"
+#include "modules/education/attendance/data/department_offline_cache.h"
+#include "modules/education/attendance/data/department_service.h"
+#include "platform/common/preference_store.h"
+#include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+
+#include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +128,45 @@ TEST_F(DepartmentEndpoints, TheSummaryHoldsOnlyManagedDepartments) {
     result = teacher.get(QStringLiteral("/api/v1/education/attendance/department/summary/"));
     ASSERT_EQ(result.status, 200);
     EXPECT_TRUE(result.json()["data"].empty());
+}
+
+TEST_F(DepartmentEndpoints, TheStructureListsReadAsTheDepartmentPagesReadThem) {
+    attendance::DepartmentOfflineCache::setStore(std::make_shared<MemoryPreferenceStore>());
+    attendance::DepartmentService service(attendance::EducationApi(nuvra::testing::clientOn(
+        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), server.mintAccessToken(kHeadId), demo::organizationId)));
+    const QString f = demo::educationFacilityId;
+    using nuvra::testing::runTask;
+
+    const QList<attendance::AcademicGroup> groups = runTask(service.facilityGroups(f));
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].termId, termId);
+    EXPECT_EQ(groups[0].groupCode, QStringLiteral("A"));
+    EXPECT_EQ(groups[0].studentCount + groups[1].studentCount, 15);
+
+    const QList<attendance::AcademicCourse> courses = runTask(service.facilityCourses(f));
+    ASSERT_EQ(courses.size(), 2);
+    EXPECT_EQ(courses[0].stage, 2);
+    EXPECT_FALSE(courses[1].stage.has_value()) << "a course without a stage";
+
+    const QList<attendance::AcademicSection> sections = runTask(service.facilitySections(f));
+    ASSERT_EQ(sections.size(), 3);
+    int withoutGroup = 0;
+    for (const attendance::AcademicSection& section : sections) {
+        withoutGroup += section.academicGroupId ? 0 : 1;
+        ASSERT_EQ(section.instructors.size(), 1);
+        EXPECT_EQ(section.instructors[0].personUuid, teacherId);
+        EXPECT_EQ(section.termCode, QStringLiteral("2026-1"));
+    }
+    EXPECT_EQ(withoutGroup, 1);
+
+    const QList<attendance::FacilityInstructor> instructors = runTask(service.facilityInstructors(f));
+    ASSERT_EQ(instructors.size(), 1);
+    EXPECT_EQ(instructors[0].assignedSections.size(), 3);
+    EXPECT_EQ(instructors[0].weeklyLectures, 6) << "two slots per section";
+    EXPECT_DOUBLE_EQ(instructors[0].weeklyHours, 9.0) << "six slots of an hour and a half";
+    EXPECT_DOUBLE_EQ(instructors[0].practicalHours, 3.0);
+    EXPECT_EQ(instructors[0].workingDays, (QList<qint64>{0, 1, 2, 3, 6}));
+    attendance::DepartmentOfflineCache::setStore({});
 }
 
 }  // namespace

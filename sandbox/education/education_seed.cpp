@@ -48,7 +48,8 @@ void seedStructure(SandboxDatabase& db) {
         {termId, facility});
     const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
                                   {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
-    for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
+    for (const auto& c : courses)
+        db.run("INSERT INTO edu_courses (id, facility, code, name) VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
     const QString rooms[][4] = {
         {demoId(3151), QStringLiteral("H101"), QStringLiteral("القاعة 101"), QStringLiteral("LECTURE_HALL")},
         {demoId(3152), QStringLiteral("LAB2"), QStringLiteral("مختبر الشبكات"), QStringLiteral("LAB")}};
@@ -65,9 +66,11 @@ void seedStructure(SandboxDatabase& db) {
                                 {1, "CE305-A", "qr,code,ble", {{3, 2}, {6, 4}}}};
     int slotNumber = 0;
     for (int s = 0; s < 3; ++s) {
-        db.run("INSERT INTO edu_sections VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
-               {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
-                QString::fromLatin1(sections[s].methods)});
+        db.run(
+            "INSERT INTO edu_sections (id, facility, course_id, term_id, code, instructor_user_id, allowed_methods, "
+            "max_session_minutes, absence_warning_pct, absence_critical_pct) VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
+            {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
+             QString::fromLatin1(sections[s].methods)});
         for (const auto& [day, period] : sections[s].dayPeriods) {
             const QString start = QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0'));
             const QString end = QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0'));
@@ -142,8 +145,20 @@ void seedDepartment(SandboxDatabase& db) {
         "'REQUIRE_APPROVAL', 1, 1, 1)",
         {facility, demo::organizationId});
     for (int g = 0; g < 2; ++g) {
-        db.run("INSERT OR IGNORE INTO edu_groups VALUES (?, ?, 2, 'MORNING', ?)",
-               {demoId(3601 + g), facility, g == 0 ? QStringLiteral("A") : QStringLiteral("B")});
+        db.run(
+            "INSERT OR IGNORE INTO edu_groups (id, facility, stage, study_type, group_code, term_id) "
+            "VALUES (?, ?, 2, 'MORNING', ?, ?)",
+            {demoId(3601 + g), facility, g == 0 ? QStringLiteral("A") : QStringLiteral("B"), termId});
+    }
+    // The groups' term, a course's stage and the sections' groups (the third has none),
+    // where they are not set yet.
+    db.run("UPDATE edu_groups SET term_id = ? WHERE facility = ? AND term_id IS NULL", {termId, facility});
+    db.run("UPDATE edu_courses SET stage = 2 WHERE id = ? AND stage IS NULL", {demoId(3101)});
+    for (int s = 0; s < 3; ++s) {
+        db.run(
+            "UPDATE edu_sections SET stage = 2, study_type = 'MORNING', academic_group_id = ? WHERE id = ? AND study_type IS "
+            "NULL",
+            {s < 2 ? QVariant(demoId(3601 + s)) : QVariant(), sectionIds[s]});
     }
 }
 

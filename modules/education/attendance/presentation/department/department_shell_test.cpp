@@ -83,7 +83,7 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         EXPECT_EQ(shownChild<QWidget>(*shell, QStringLiteral("dept_shortcuts")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
-        EXPECT_NE(shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
         EXPECT_EQ(shownChild<QWidget>(*shell, QStringLiteral("dept_facility_selector")), nullptr) << "one manageable facility";
         nuvra::testing::saveScreenshot(shell.get(), kArea, QStringLiteral("shell_wide_") + QString::fromLatin1(language));
     }
@@ -115,7 +115,7 @@ TEST_F(DepartmentShellTest, BelowNineHundredPixelsTheContextStripAndTheDrawerTak
         EXPECT_TRUE(shell->currentLayout().wide);
         EXPECT_FALSE(shell->contextStrip()->isVisibleTo(shell.get()));
         EXPECT_TRUE(shell->sidebar()->isVisibleTo(shell.get()));
-        EXPECT_NE(shownChild<QWidget>(*shell->topBar(), QStringLiteral("dept_term_selector")), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell->topBar(), QStringLiteral("dept_term_selector")); }));
     }
 }
 
@@ -200,7 +200,8 @@ TEST_F(DepartmentShellScripted, AHeaderAnswerForAFacilityNoLongerSelectedIsDropp
     shell.show();
     ASSERT_TRUE(waitUntil([&] { return shell.facilities().size() == 2; }));
     EXPECT_EQ(shell.selectedFacilityId(), QStringLiteral("f-a"));
-    EXPECT_NE(shownChild<QWidget>(*shell.topBar(), QStringLiteral("dept_facility_selector")), nullptr);
+    // The top bar shows new actions once the loop has run.
+    EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell.topBar(), QStringLiteral("dept_facility_selector")); }));
     ASSERT_TRUE(waitUntil([&] { return slowHeader.heldCount() >= 1; }));
     shell.switchFacility(QStringLiteral("f-b"));
     ASSERT_TRUE(waitUntil([&] { return shell.facilityName() == QStringLiteral("Facility f-b"); }));
