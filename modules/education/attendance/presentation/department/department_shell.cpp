@@ -232,13 +232,7 @@ void DepartmentShell::rebuildChrome() {
         if (hasFacilitySelector()) actions.push_back(facilityDropdown(true));
         if (hasTermSelector()) actions.push_back(termDropdown(true));
     }
-    topBar()->setParams({.canGoBack = false,
-                         .showSidebarToggle = true,
-                         .onToggleSidebar = [this] { toggleSidebar(); },
-                         .breadcrumbs = std::move(crumbs),
-                         .onRefresh = [this] { refresh(); },
-                         .actions = std::move(actions),
-                         .userMenu = userMenu()});
+    showTopBar(std::move(crumbs), std::move(actions));
     sidebar()->setTopBlock(sidebarTopBlock(false));
     sidebar()->setState(std::nullopt, position, isSidebarExpanded());
     drawerSidebar()->setTopBlock(sidebarTopBlock(true));

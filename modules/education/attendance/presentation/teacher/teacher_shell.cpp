@@ -155,13 +155,7 @@ void TeacherShell::rebuildChrome() {
         if (hasDepartmentFilter()) actions.push_back(departmentDropdown(true));
         if (hasTermFilter()) actions.push_back(termDropdown(true));
     }
-    topBar()->setParams({.canGoBack = false,
-                         .showSidebarToggle = true,
-                         .onToggleSidebar = [this] { toggleSidebar(); },
-                         .breadcrumbs = std::move(crumbs),
-                         .onRefresh = [this] { refresh(); },
-                         .actions = std::move(actions),
-                         .userMenu = userMenu()});
+    showTopBar(std::move(crumbs), std::move(actions));
     sidebar()->setState(std::nullopt, activePage_, isSidebarExpanded());
     drawerSidebar()->setTopBlock(drawerFilters());
     drawerSidebar()->setState(std::nullopt, activePage_, true);
