@@ -711,6 +711,34 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     screenshot("03_student_attendance");
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+
+    // The department head's tile opens the department on the overview of the managed
+    // department, filled with the stand-in's figures for its active term.
+    signInAs(QStringLiteral("department.head@demo.nuvra.local"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    auto* department = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002003");
+    ASSERT_NE(department, nullptr);
+    department->click();
+    ASSERT_NE(waitFor("department_shell"), nullptr);
+    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
+    EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_1", 50ms), QStringLiteral("15")) != nullptr; }, 10s))
+        << "fifteen demo students";
+    EXPECT_NE(labelReading(waitFor("dept_kpi_3"), QStringLiteral("2 / 3")), nullptr) << "two groups, three sections";
+    auto* facilityName = waitFor<QLabel>("dept_facility_name");
+    ASSERT_NE(facilityName, nullptr);
+    EXPECT_EQ(facilityName->text(), QStringLiteral("قسم هندسة الحاسوب")) << "the department's own name";
+    ASSERT_NE(waitFor("dept_live_card"), nullptr);
+    screenshot("04_department_overview");
+
+    // Last term has no sections: the fresh overview reads zero of them.
+    chooseInDropdown("dept_term_selector", {QStringLiteral("2025-2")});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_3", 50ms), QStringLiteral("2 / 0")) != nullptr; }, 10s));
+    screenshot("05_department_past_term");
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 }
 
 TEST_F(MainRoad, SignInAndWorkOnTheHomeScreen) {

@@ -1,6 +1,7 @@
 #include "apps/unified/unified_route_builder.h"
 
 #include "apps/common/scaffold/page_host.h"
+#include "modules/education/attendance/presentation/department/department_shell.h"
 #include "modules/education/attendance/presentation/student/student_shell.h"
 #include "modules/education/attendance/presentation/teacher/teacher_shell.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
@@ -60,6 +61,10 @@ QWidget* studentShell(const UnifiedWorkspaceRequest& request) {
     return new attendance::StudentShell(request.logout, {}, request.parent);
 }
 
+QWidget* departmentShell(const UnifiedWorkspaceRequest& request) {
+    return new attendance::DepartmentShell(request.logout, {}, request.parent);
+}
+
 QWidget* teacherShell(const UnifiedWorkspaceRequest& request) {
     return new attendance::TeacherShell(request.logout, {}, request.parent);
 }
@@ -114,6 +119,7 @@ const UnifiedWorkspaceMakers& unifiedWorkspaceMakers() {
         {UnifiedWorkspace::createFacility, createFacilityWizard},
         {UnifiedWorkspace::myWork, myWorkPage},
         {UnifiedWorkspace::laboratory, laboratoryShell},
+        {UnifiedWorkspace::department, departmentShell},
         {UnifiedWorkspace::teacher, teacherShell},
         {UnifiedWorkspace::student, studentShell},
     };

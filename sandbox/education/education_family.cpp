@@ -1,5 +1,6 @@
 #include "sandbox/education/education_family.h"
 
+#include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/education_schema.h"
 #include "sandbox/education/student_endpoints.h"
@@ -17,6 +18,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerClaimEndpoints(server, access);
     registerTeacherSessionEndpoints(server, access, settings.slotSeconds);
     registerTeacherDataEndpoints(server, access);
+    registerDepartmentEndpoints(server);
     return codes;
 }
 

@@ -47,9 +47,18 @@ void createEducationTables(SandboxDatabase& db) {
         "group_code TEXT)",
     };
     for (const char* sql : tables) db.run(QString::fromLatin1(sql));
-    // Terms stored before they had codes get the column.
-    QSqlQuery columns = db.run("SELECT 1 FROM pragma_table_info('edu_terms') WHERE name = 'code'");
-    if (!columns.next()) db.run("ALTER TABLE edu_terms ADD COLUMN code TEXT");
+    // Columns added later, in databases made before them too.
+    const char* const added[][3] = {{"edu_terms", "code", "TEXT"},        {"edu_groups", "term_id", "TEXT"},
+                                    {"edu_courses", "stage", "INTEGER"},  {"edu_sections", "academic_group_id", "TEXT"},
+                                    {"edu_sections", "stage", "INTEGER"}, {"edu_sections", "study_type", "TEXT"}};
+    for (const auto& [table, column, type] : added) {
+        QSqlQuery present = db.run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
+                                   {QString::fromLatin1(table), QString::fromLatin1(column)});
+        if (present.next()) continue;
+        // Names from the fixed list above, never from a request.
+        db.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                   .arg(QLatin1String(table), QLatin1String(column), QLatin1String(type)));
+    }
 }
 
 }  // namespace nuvra::sandbox::education

@@ -42,11 +42,14 @@ QString claimCode() {
 }
 
 void seedStructure(SandboxDatabase& db) {
-    db.run("INSERT INTO edu_terms VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1, ?)",
-           {termId, facility, termCode});
+    db.run(
+        "INSERT INTO edu_terms (id, facility, name, starts_on, ends_on, is_active, code) "
+        "VALUES (?, ?, 'الفصل الأول 2026', '2026-09-20', '2027-01-15', 1, ?)",
+        {termId, facility, termCode});
     const QString courses[][3] = {{demoId(3101), QStringLiteral("CE201"), QStringLiteral("هياكل البيانات")},
                                   {demoId(3102), QStringLiteral("CE305"), QStringLiteral("شبكات الحاسوب")}};
-    for (const auto& c : courses) db.run("INSERT INTO edu_courses VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
+    for (const auto& c : courses)
+        db.run("INSERT INTO edu_courses (id, facility, code, name) VALUES (?, ?, ?, ?)", {c[0], facility, c[1], c[2]});
     const QString rooms[][4] = {
         {demoId(3151), QStringLiteral("H101"), QStringLiteral("القاعة 101"), QStringLiteral("LECTURE_HALL")},
         {demoId(3152), QStringLiteral("LAB2"), QStringLiteral("مختبر الشبكات"), QStringLiteral("LAB")}};
@@ -63,9 +66,11 @@ void seedStructure(SandboxDatabase& db) {
                                 {1, "CE305-A", "qr,code,ble", {{3, 2}, {6, 4}}}};
     int slotNumber = 0;
     for (int s = 0; s < 3; ++s) {
-        db.run("INSERT INTO edu_sections VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
-               {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
-                QString::fromLatin1(sections[s].methods)});
+        db.run(
+            "INSERT INTO edu_sections (id, facility, course_id, term_id, code, instructor_user_id, allowed_methods, "
+            "max_session_minutes, absence_warning_pct, absence_critical_pct) VALUES (?, ?, ?, ?, ?, ?, ?, 120, 15, 25)",
+            {sectionIds[s], facility, courses[sections[s].course][0], termId, QString::fromLatin1(sections[s].code), teacherId,
+             QString::fromLatin1(sections[s].methods)});
         for (const auto& [day, period] : sections[s].dayPeriods) {
             const QString start = QStringLiteral("%1:30").arg(7 + period * 2, 2, 10, QLatin1Char('0'));
             const QString end = QStringLiteral("%1:00").arg(9 + period * 2, 2, 10, QLatin1Char('0'));
@@ -139,17 +144,33 @@ void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), demoId(3151)});
 }
 
-// The department's claim policy and its groups; added to databases made
-// before they existed as well.
+// The department's claim policy, its groups, its term codes and its past
+// term; added to databases made before they existed as well.
 void seedDepartment(SandboxDatabase& db) {
     db.run("UPDATE edu_terms SET code = ? WHERE id = ? AND code IS NULL", {termCode, termId});
+    db.run(
+        "INSERT OR IGNORE INTO edu_terms (id, facility, name, starts_on, ends_on, is_active, code) "
+        "VALUES (?, ?, 'الفصل الثاني 2025', '2026-02-01', '2026-06-15', 0, '2025-2')",
+        {pastTermId, facility});
     db.run(
         "INSERT OR IGNORE INTO edu_departments VALUES (?, ?, 'قسم هندسة الحاسوب', 'CE', 'مؤسسة نوفرا التجريبية', "
         "'REQUIRE_APPROVAL', 1, 1, 1)",
         {facility, demo::organizationId});
     for (int g = 0; g < 2; ++g) {
-        db.run("INSERT OR IGNORE INTO edu_groups VALUES (?, ?, 2, 'MORNING', ?)",
-               {demoId(3601 + g), facility, g == 0 ? QStringLiteral("A") : QStringLiteral("B")});
+        db.run(
+            "INSERT OR IGNORE INTO edu_groups (id, facility, stage, study_type, group_code, term_id) "
+            "VALUES (?, ?, 2, 'MORNING', ?, ?)",
+            {demoId(3601 + g), facility, g == 0 ? QStringLiteral("A") : QStringLiteral("B"), termId});
+    }
+    // The groups' term, a course's stage and the sections' groups (the third has none),
+    // where they are not set yet.
+    db.run("UPDATE edu_groups SET term_id = ? WHERE facility = ? AND term_id IS NULL", {termId, facility});
+    db.run("UPDATE edu_courses SET stage = 2 WHERE id = ? AND stage IS NULL", {demoId(3101)});
+    for (int s = 0; s < 3; ++s) {
+        db.run(
+            "UPDATE edu_sections SET stage = 2, study_type = 'MORNING', academic_group_id = ? WHERE id = ? AND study_type IS "
+            "NULL",
+            {s < 2 ? QVariant(demoId(3601 + s)) : QVariant(), sectionIds[s]});
     }
 }
 

@@ -20,6 +20,7 @@ inline const QString studentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000
 inline const QString newStudentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001011");
 inline const QString termId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003001");
 inline const QString termCode = QStringLiteral("2026-S1");
+inline const QString pastTermId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003002");
 inline const QString sectionIds[] = {QStringLiteral("6f1c2a10-0000-4000-8000-000000003201"),
                                      QStringLiteral("6f1c2a10-0000-4000-8000-000000003202"),
                                      QStringLiteral("6f1c2a10-0000-4000-8000-000000003203")};

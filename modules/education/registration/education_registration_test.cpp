@@ -1,3 +1,4 @@
+#include "modules/education/registration/department_module_onboarding.h"
 #include "modules/education/registration/education_unified_adapter.h"
 #include "modules/education/registration/student_module_onboarding.h"
 #include "modules/education/registration/teacher_module_onboarding.h"
@@ -7,6 +8,7 @@
 #include "core/workspace/engine_runtime_registry.h"
 #include "core/workspace/nuvra_application_sdk.h"
 #include "core/workspace/screen_runtime_registry.h"
+#include "modules/education/attendance/presentation/department/department_shell.h"
 #include "modules/education/attendance/presentation/student/device_management_page.h"
 #include "modules/education/attendance/presentation/student/student_attendance_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page_routes.h"
@@ -82,6 +84,40 @@ TEST_F(EducationRegistration, TheTeacherApplicationDeclaresItsShell) {
     EXPECT_NE(qobject_cast<TeacherShell*>(shell.get()), nullptr);
 }
 
+TEST_F(EducationRegistration, TheDepartmentApplicationDeclaresItsShell) {
+    DepartmentModuleOnboarding::registerModule();
+    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("department"));
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->titleKey, QStringLiteral("apps.department"));
+    EXPECT_EQ(app->nameEn, QStringLiteral("University Attendance - Department"));
+    EXPECT_EQ(app->icon, QStringLiteral("account_balance"));
+    EXPECT_EQ(app->order, 6);
+    EXPECT_EQ(app->screenCodes, QStringList{QStringLiteral("department.shell")});
+    const auto screen = NuvraApplicationSDK::registeredScreenContract(QStringLiteral("department.shell"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->route, QStringLiteral("/department"));
+    EXPECT_EQ(screen->titleEn, QStringLiteral("Department"));
+    QWidget host;
+    std::unique_ptr<QWidget> shell(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("department.shell")));
+    EXPECT_NE(qobject_cast<DepartmentShell*>(shell.get()), nullptr);
+}
+
+TEST_F(EducationRegistration, AConflictingDepartmentContractStopsTheAdapterBeforeTheTeacher) {
+    ApplicationContract other;
+    other.code = QStringLiteral("department");
+    other.version = QStringLiteral("1.0.0");
+    other.status = ApplicationLifecycleStatus::active;
+    other.titleKey = QStringLiteral("apps.other");
+    other.nameAr = QStringLiteral("أخرى");
+    other.nameEn = QStringLiteral("Other");
+    other.icon = QStringLiteral("account_balance");
+    other.order = 6;
+    other.screenCodes = {QStringLiteral("department.shell")};
+    NuvraApplicationSDK::registerApplication(other);
+    EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
+    EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("teacher")));
+}
+
 TEST_F(EducationRegistration, AConflictingTeacherContractStopsTheAdapterBeforeTheStudent) {
     ApplicationContract other;
     other.code = QStringLiteral("teacher");
@@ -104,7 +140,8 @@ TEST_F(EducationRegistration, TheAdapterRegistersTheEngineAndTheRoutes) {
     registerEducationUnifiedAdapter();
     EXPECT_TRUE(NuvraApplicationSDK::registeredContract(QStringLiteral("teacher")));
     EXPECT_TRUE(NuvraApplicationSDK::registeredContract(QStringLiteral("student")));
-    for (const char* route : {"/teacher", "/education/teacher"})
+    EXPECT_TRUE(NuvraApplicationSDK::registeredContract(QStringLiteral("department")));
+    for (const char* route : {"/department", "/education/department", "/teacher", "/education/teacher"})
         EXPECT_TRUE(ModuleRouteRegistry::resolve(QString::fromLatin1(route))) << route;
     EXPECT_TRUE(EngineRuntimeRegistry::registeredEngineCodes().contains(QStringLiteral("education")));
     for (const char* route : {"/student", "/education/student", "/teacher/live-session?session_id=s1",

@@ -1,9 +1,11 @@
 #include "modules/education/registration/education_unified_adapter.h"
 
 #include "core/workspace/engine_runtime_registry.h"
+#include "modules/education/attendance/presentation/department/department_shell.h"
 #include "modules/education/attendance/presentation/student/student_shell.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page_routes.h"
 #include "modules/education/attendance/presentation/teacher/teacher_shell.h"
+#include "modules/education/registration/department_module_onboarding.h"
 #include "modules/education/registration/student_module_onboarding.h"
 #include "modules/education/registration/teacher_module_onboarding.h"
 #include "modules/education/runtime/education_engine_adapter.h"
@@ -28,10 +30,11 @@ void registerShellRoutes(const char* route, const char* educationRoute) {
 }  // namespace
 
 void registerEducationUnifiedAdapter() {
-    // The department application joins first once it is built.
+    DepartmentModuleOnboarding::registerModule();
     TeacherModuleOnboarding::registerModule();
     StudentModuleOnboarding::registerModule();
     EngineRuntimeRegistry::registerAdapter(std::make_shared<EducationEngineAdapter>());
+    registerShellRoutes<DepartmentShell>("/department", "/education/department");
     registerShellRoutes<TeacherShell>("/teacher", "/education/teacher");
     registerShellRoutes<StudentShell>("/student", "/education/student");
     registerTeacherPages();

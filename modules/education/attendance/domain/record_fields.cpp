@@ -19,6 +19,16 @@ const Json* number(const Json& json, const char* key) {
     return value;
 }
 
+qint64 truncated(const Json& value, const char* key) {
+    if (value.is_number_integer()) return value.get<qint64>();
+    const double real = std::trunc(value.get<double>());
+    // 2^63 as a double: a cast of anything at or beyond it is undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(real) || real >= kLimit || real < -kLimit)
+        throw FormatError(std::string("\"") + key + "\" is outside the integer range");
+    return qint64(real);
+}
+
 QString textOf(const Json& value) {
     if (value.is_string()) return toQString(value.get<std::string>());
     return toQString(value.dump());  // numbers in decimal, true and false as words
@@ -47,11 +57,17 @@ std::optional<QString> optionalTextEither(const Json& json, const char* first, c
 std::optional<qint64> optionalInteger(const Json& json, const char* key) {
     const Json* value = number(json, key);
     if (value == nullptr) return std::nullopt;
-    if (value->is_number_integer()) return value->get<qint64>();
-    return qint64(std::trunc(value->get<double>()));
+    return truncated(*value, key);
 }
 
 qint64 integer(const Json& json, const char* key, qint64 fallback) { return optionalInteger(json, key).value_or(fallback); }
+
+std::optional<qint64> optionalStrictInteger(const Json& json, const char* key) {
+    const Json* value = number(json, key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number_integer()) throw FormatError(std::string("\"") + key + "\" is not a whole number");
+    return value->get<qint64>();
+}
 
 double real(const Json& json, const char* key, double fallback) {
     const Json* value = number(json, key);
@@ -61,6 +77,11 @@ double real(const Json& json, const char* key, double fallback) {
 bool flag(const Json& json, const char* key) {
     const auto it = json.find(key);
     return it != json.end() && it->is_boolean() && it->get<bool>();
+}
+
+bool noFlag(const Json& json, const char* key) {
+    const auto it = json.find(key);
+    return !(it != json.end() && it->is_boolean() && !it->get<bool>());
 }
 
 QString requiredText(const Json& json, const char* key) {
@@ -102,6 +123,57 @@ QStringList texts(const Json& json, const char* key) {
     if (!list->is_array()) throw listError(key);
     for (const Json& item : *list) items.append(textOf(item));
     return items;
+}
+
+namespace {
+
+const Json* array(const Json& json, const char* key) {
+    const Json* list = present(json, key);
+    if (list != nullptr && !list->is_array()) throw listError(key);
+    return list;
+}
+
+}  // namespace
+
+QStringList strictTexts(const Json& json, const char* key) {
+    QStringList items;
+    const Json* list = array(json, key);
+    if (list == nullptr) return items;
+    for (const Json& item : *list) {
+        if (!item.is_string()) throw FormatError(std::string("an element of \"") + key + "\" is not a text");
+        items.append(toQString(item.get<std::string>()));
+    }
+    return items;
+}
+
+QList<qint64> integers(const Json& json, const char* key) {
+    QList<qint64> items;
+    const Json* list = array(json, key);
+    if (list == nullptr) return items;
+    for (const Json& item : *list) {
+        if (!item.is_number()) throw FormatError(std::string("an element of \"") + key + "\" is not a number");
+        items.append(truncated(item, key));
+    }
+    return items;
+}
+
+QList<QStringList> textRows(const Json& json, const char* key) {
+    QList<QStringList> rows;
+    const Json* list = array(json, key);
+    if (list == nullptr) return rows;
+    for (const Json& row : *list) {
+        if (!row.is_array()) throw FormatError(std::string("an element of \"") + key + "\" is not a list");
+        QStringList cells;
+        for (const Json& cell : row) cells.append(textOf(cell));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+const Json* object(const Json& json, const char* key) {
+    const Json* value = present(json, key);
+    if (value != nullptr && !value->is_object()) throw FormatError(std::string("\"") + key + "\" is not an object");
+    return value;
 }
 
 }  // namespace nuvra::attendance::recordfields

@@ -25,12 +25,16 @@ QString textEither(const Json& json, const char* first, const char* second, cons
 std::optional<QString> optionalText(const Json& json, const char* key);
 std::optional<QString> optionalTextEither(const Json& json, const char* first, const char* second);
 // A number truncated toward zero; absent or null gives nothing; any other
-// value fails.
+// value, or a real beyond the integer range, fails.
 std::optional<qint64> optionalInteger(const Json& json, const char* key);
 qint64 integer(const Json& json, const char* key, qint64 fallback);
+// A number without a fraction (3.0 fails); absent or null gives nothing.
+std::optional<qint64> optionalStrictInteger(const Json& json, const char* key);
 double real(const Json& json, const char* key, double fallback);
 // True only for the JSON literal true.
 bool flag(const Json& json, const char* key);
+// False only for the JSON literal false.
+bool noFlag(const Json& json, const char* key);
 // A member that must be a text.
 QString requiredText(const Json& json, const char* key);
 // A text member; absent or null gives the fallback, another kind fails.
@@ -45,6 +49,14 @@ void requireObject(const Json& json, const char* what);
 // An array member (absent or null: empty) whose elements are texts, other
 // values in their text form.
 QStringList texts(const Json& json, const char* key);
+// An array member (absent or null: empty) whose elements must be texts.
+QStringList strictTexts(const Json& json, const char* key);
+// An array member (absent or null: empty) of numbers truncated toward zero.
+QList<qint64> integers(const Json& json, const char* key);
+// An array member (absent or null: empty) of arrays, cells in their text form.
+QList<QStringList> textRows(const Json& json, const char* key);
+// An object member, or nullptr when absent or null; another kind fails.
+const Json* object(const Json& json, const char* key);
 
 // An array member (absent or null: empty) of objects read by `read`.
 template <typename T, typename Read>

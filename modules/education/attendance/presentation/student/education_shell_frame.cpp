@@ -58,6 +58,16 @@ EducationShellFrame::EducationShellFrame(const QString& name, std::function<void
     drawer_->hide();
 }
 
+void EducationShellFrame::showTopBar(std::vector<design::NuvraBreadcrumbItem> crumbs, std::vector<QWidget*> actions) {
+    topBar_->setParams({.canGoBack = false,
+                        .showSidebarToggle = true,
+                        .onToggleSidebar = [this] { toggleSidebar(); },
+                        .breadcrumbs = std::move(crumbs),
+                        .onRefresh = [this] { refresh(); },
+                        .actions = std::move(actions),
+                        .userMenu = userMenu_});
+}
+
 void EducationShellFrame::addAboveContent(QWidget* row) { mainColumn_->insertWidget(0, row); }
 
 StudentShellLayout EducationShellFrame::currentLayout() const {

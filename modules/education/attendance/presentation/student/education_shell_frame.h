@@ -1,11 +1,13 @@
 #pragma once
 
 #include "modules/education/attendance/presentation/student/student_shell_layout.h"
+#include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QStackedLayout;
 class QVBoxLayout;
@@ -58,6 +60,8 @@ protected:
     virtual void rebuildChrome() = 0;
     virtual void rebuildContent() = 0;
 
+    // The top bar with the frame's sidebar toggle, refresh and user menu.
+    void showTopBar(std::vector<design::NuvraBreadcrumbItem> crumbs, std::vector<QWidget*> actions = {});
     // Puts a row above the content (under the top bar in the narrow layout).
     void addAboveContent(QWidget* row);
     // Shows the sidebar state and bottom bar for the layout and the active tab.

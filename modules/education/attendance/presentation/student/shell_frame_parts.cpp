@@ -5,6 +5,7 @@
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -21,6 +22,18 @@ void DrawerOverlay::paintEvent(QPaintEvent*) {
 
 void DrawerOverlay::mouseReleaseEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint())) onDismiss_();
+}
+
+TapRow::TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+
+void TapRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
+}
+
+QLabel* shellIconLabel(const QString& name, const QColor& colour) {
+    auto* label = new QLabel;
+    label->setPixmap(design::themedIcon(name, 18, colour).pixmap(18, 18));
+    return label;
 }
 
 void fillBottomBar(QWidget* bar, const QList<StudentTab>& tabs, int activeIndex, const std::function<void(int)>& choose) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace nuvra::attendance {
 
 // The narrow layout's scrim under the drawer: a tap beside the drawer closes it.
@@ -21,6 +23,21 @@ protected:
 private:
     std::function<void()> onDismiss_;
 };
+
+// A row that reports a tap, such as a narrow layout's filter or context line.
+class TapRow : public QWidget {
+public:
+    explicit TapRow(std::function<void()> onTap);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> onTap_;
+};
+
+// An 18-pixel icon of a shell's chrome.
+QLabel* shellIconLabel(const QString& name, const QColor& colour);
 
 // Refills the narrow layout's bottom bar (a widget with a row layout) with
 // one button per tab.

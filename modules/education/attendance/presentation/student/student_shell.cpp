@@ -100,12 +100,7 @@ void StudentShell::rebuildChrome() {
             {et(QStringLiteral("edu_app_title")), QStringLiteral("how_to_reg"), [this] { setActiveTab(kAttendanceTab); }});
     }
     crumbs.push_back({.label = tabLabel, .isActive = true});
-    topBar()->setParams({.canGoBack = false,
-                         .showSidebarToggle = true,
-                         .onToggleSidebar = [this] { toggleSidebar(); },
-                         .breadcrumbs = std::move(crumbs),
-                         .onRefresh = [this] { refresh(); },
-                         .userMenu = userMenu()});
+    showTopBar(std::move(crumbs));
     sidebar()->setState(profile_, activeTab_, isSidebarExpanded());
     drawerSidebar()->setState(profile_, activeTab_, true);
     showNavigation(layout, QList<StudentTab>(studentTabs().begin(), studentTabs().end()), activeTab_);

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
+#include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
@@ -10,11 +11,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace nuvra::attendance {
@@ -22,26 +21,6 @@ namespace nuvra::attendance {
 namespace {
 
 using edutext::et;
-
-// The narrow layout's filter summary: a tap opens the drawer.
-class TapRow : public QWidget {
-public:
-    explicit TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
-
-QLabel* iconLabel(const QString& name, const QColor& colour) {
-    auto* label = new QLabel;
-    label->setPixmap(design::themedIcon(name, 18, colour).pixmap(18, 18));
-    return label;
-}
 
 std::optional<QString> noneWhenEmpty(const QString& value) {
     if (value.isEmpty()) return std::nullopt;
@@ -176,13 +155,7 @@ void TeacherShell::rebuildChrome() {
         if (hasDepartmentFilter()) actions.push_back(departmentDropdown(true));
         if (hasTermFilter()) actions.push_back(termDropdown(true));
     }
-    topBar()->setParams({.canGoBack = false,
-                         .showSidebarToggle = true,
-                         .onToggleSidebar = [this] { toggleSidebar(); },
-                         .breadcrumbs = std::move(crumbs),
-                         .onRefresh = [this] { refresh(); },
-                         .actions = std::move(actions),
-                         .userMenu = userMenu()});
+    showTopBar(std::move(crumbs), std::move(actions));
     sidebar()->setState(std::nullopt, activePage_, isSidebarExpanded());
     drawerSidebar()->setTopBlock(drawerFilters());
     drawerSidebar()->setState(std::nullopt, activePage_, true);
@@ -198,11 +171,11 @@ void TeacherShell::rebuildFilterSummary() {
         if (item->widget()) item->widget()->deleteLater();
         delete item;
     }
-    row->addWidget(iconLabel(QStringLiteral("tune"), theme.primary));
+    row->addWidget(shellIconLabel(QStringLiteral("tune"), theme.primary));
     QLabel* text = plainLabel(teacherFilterSummary(options_, term_, department_, et("edu_dept_all")));
     text->setObjectName(QStringLiteral("filter_summary_text"));
     row->addWidget(text, 1);
-    row->addWidget(iconLabel(QStringLiteral("chevron_right"), theme.muted));
+    row->addWidget(shellIconLabel(QStringLiteral("chevron_right"), theme.muted));
 }
 
 void TeacherShell::rebuildContent() {

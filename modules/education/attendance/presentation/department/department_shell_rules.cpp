@@ -1,0 +1,59 @@
+#include "modules/education/attendance/presentation/department/department_shell_rules.h"
+
+#include "modules/education/attendance/presentation/department/department_overview_rules.h"
+
+namespace nuvra::attendance {
+
+QList<DepartmentNavItem> departmentNavItems() {
+    // A tab joins once its page is built.
+    return {{overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}}};
+}
+
+bool departmentHasTab(int index) {
+    for (const DepartmentNavItem& item : departmentNavItems()) {
+        if (item.index == index) return true;
+    }
+    return false;
+}
+
+QString departmentPageKey(int tab, const std::optional<QString>& term, int counter) {
+    return QString::number(tab) + QLatin1Char('-') + term.value_or(QString()) + QLatin1Char('-') + QString::number(counter);
+}
+
+QList<AccessibleFacility> manageableFacilities(const QList<AccessibleFacility>& facilities) {
+    QList<AccessibleFacility> kept;
+    for (const AccessibleFacility& facility : facilities) {
+        if (facility.canManageDepartment) kept.append(facility);
+    }
+    return kept;
+}
+
+std::optional<QString> chosenFacility(const QList<AccessibleFacility>& manageable, const std::optional<QString>& current) {
+    if (manageable.isEmpty()) return current;
+    if (current && !current->isEmpty()) {
+        for (const AccessibleFacility& facility : manageable) {
+            if (facility.facilityId == *current) return current;
+        }
+    }
+    return manageable.first().facilityId;
+}
+
+std::optional<QString> chosenTerm(const std::optional<QString>& selected, const std::optional<QString>& activeTermId,
+                                  const QList<AcademicTerm>& terms) {
+    if (selected) return selected;
+    if (activeTermId) return activeTermId;
+    if (!terms.isEmpty()) return terms.first().id;
+    return std::nullopt;
+}
+
+QString departmentContextText(const QString& facilityName, const QList<AcademicTerm>& terms,
+                              const std::optional<QString>& selectedTerm) {
+    QStringList parts;
+    if (!facilityName.isEmpty()) parts.append(facilityName);
+    for (const AcademicTerm& term : terms) {
+        if (selectedTerm && term.id == *selectedTerm) parts.append(term.name);
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,389 @@
+#include "sandbox/education/department_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/education/attendance_routes.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+#include "sandbox/user_directory.h"
+
+#include <QSqlQuery>
+
+#include <QTime>
+
+#include <map>
+#include <set>
+
+namespace nuvra::sandbox::education {
+
+namespace {
+
+QString facilityPath(const char* rest) {
+    return QString::fromLatin1(kFacilitiesRoot) + QStringLiteral("{facility_id}/") + QString::fromLatin1(rest);
+}
+
+// The facility named in the path; the guard has checked the caller's membership there.
+ScopeRule facilityRule() {
+    ScopeRule rule = ScopeRule::facilityWide();
+    rule.organization = ScopeRule::Need::Optional;
+    rule.facilityPathParam = QStringLiteral("facility_id");
+    return rule;
+}
+
+qint64 count(SandboxDatabase& db, const char* sql, const QVariantList& binds) {
+    QSqlQuery q = db.run(QString::fromLatin1(sql), binds);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+struct TermRow {
+    QString id;
+    QString code;
+    QString name;
+};
+
+// The asked term of the facility, else its active one.
+std::optional<TermRow> termOf(SandboxDatabase& db, const QString& facility, const QString& asked) {
+    QSqlQuery q = db.run(
+        "SELECT id, code, name FROM edu_terms WHERE facility = ? AND ((? <> '' AND id = ?) OR (? = '' AND is_active = 1)) "
+        "LIMIT 1",
+        {facility, asked, asked, asked});
+    if (!q.next()) return std::nullopt;
+    return TermRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+// Students whose absences (sessions without a mark) in some section of the term reach its
+// warning or critical share.
+std::pair<qint64, qint64> absenceLevels(SandboxDatabase& db, const QString& facility, const QString& termId) {
+    QSqlQuery q = db.run(
+        "SELECT e.student_id, c.absence_warning_pct, c.absence_critical_pct, "
+        "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id AND s.status = 'CLOSED'), "
+        "(SELECT COUNT(*) FROM edu_sessions s JOIN edu_records r ON r.session_id = s.id AND r.student_id = e.student_id "
+        " WHERE s.section_id = c.id AND s.status = 'CLOSED' AND r.status <> 'ABSENT') "
+        "FROM edu_enrolments e JOIN edu_sections c ON c.id = e.section_id WHERE c.facility = ? AND c.term_id = ?",
+        {facility, termId});
+    std::map<QString, int> level;  // 1 warning, 2 critical
+    while (q.next()) {
+        const qint64 total = q.value(3).toLongLong();
+        const double absent = percent(total - q.value(4).toLongLong(), total);
+        const int reached = total > 0 && absent >= q.value(2).toDouble()   ? 2
+                            : total > 0 && absent >= q.value(1).toDouble() ? 1
+                                                                           : 0;
+        int& kept = level[q.value(0).toString()];
+        kept = std::max(kept, reached);
+    }
+    std::pair<qint64, qint64> counts{0, 0};
+    for (const auto& [student, reached] : level) {
+        if (reached == 1) ++counts.first;
+        if (reached == 2) ++counts.second;
+    }
+    return counts;
+}
+
+Json dashboard(SandboxDatabase& db, const QString& facility, const QString& askedTerm) {
+    QSqlQuery d = db.run("SELECT name, short_code, organization_name FROM edu_departments WHERE facility = ?", {facility});
+    if (!d.next()) throw ApiError::notFound(QStringLiteral("This facility has no department."));
+    const std::optional<TermRow> term = termOf(db, facility, askedTerm);
+    const QString termId = term ? term->id : QString();
+    QSqlQuery s = db.run(
+        "SELECT COUNT(*), COALESCE(SUM(study_type = 'MORNING'), 0), COALESCE(SUM(study_type = 'EVENING'), 0), "
+        "COALESCE(SUM(user_id IS NOT NULL), 0) FROM edu_students WHERE facility = ?",
+        {facility});
+    s.next();
+    const auto [warning, critical] = absenceLevels(db, facility, termId);
+    const Json kpis{
+        {"total_students", s.value(0).toLongLong()},
+        {"morning_students", s.value(1).toLongLong()},
+        {"evening_students", s.value(2).toLongLong()},
+        {"linked_students", s.value(3).toLongLong()},
+        {"unlinked_students", s.value(0).toLongLong() - s.value(3).toLongLong()},
+        {"total_groups", count(db, "SELECT COUNT(*) FROM edu_groups WHERE facility = ?", {facility})},
+        {"total_courses", count(db, "SELECT COUNT(*) FROM edu_courses WHERE facility = ?", {facility})},
+        {"total_sections", count(db, "SELECT COUNT(*) FROM edu_sections WHERE facility = ? AND term_id = ?", {facility, termId})},
+        {"unassigned_sections",
+         count(db, "SELECT COUNT(*) FROM edu_sections WHERE facility = ? AND term_id = ? AND instructor_user_id IS NULL",
+               {facility, termId})},
+        {"total_instructors",
+         count(db, "SELECT COUNT(DISTINCT instructor_user_id) FROM edu_sections WHERE facility = ? AND term_id = ?",
+               {facility, termId})},
+        {"open_sessions", count(db,
+                                "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id "
+                                "WHERE c.facility = ? AND s.status = 'OPEN'",
+                                {facility})},
+        {"pending_reviews",
+         count(db,
+               "SELECT COUNT(*) FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
+               "JOIN edu_sections c ON c.id = s.section_id WHERE c.facility = ? AND r.status = 'PENDING_REVIEW'",
+               {facility})},
+        {"pending_rosters", 0},
+        {"warning_students", warning},
+        {"critical_students", critical},
+    };
+    Json activeTerm = nullptr;
+    if (term)
+        activeTerm = Json{{"id", toStdString(term->id)}, {"code", toStdString(term->code)}, {"name", toStdString(term->name)}};
+    return Json{{"facility_id", toStdString(facility)},
+                {"facility_code", toStdString(d.value(1).toString())},
+                {"facility_name", toStdString(d.value(0).toString())},
+                {"organization_name", toStdString(d.value(2).toString())},
+                {"active_term", activeTerm},
+                {"kpis", kpis}};
+}
+
+Json liveSessions(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
+    QSqlQuery q = db.run(
+        "SELECT c.code, co.code, co.name, c.instructor_user_id, s.ends_at, "
+        "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id), "
+        "(SELECT COUNT(*) FROM edu_records r WHERE r.session_id = s.id AND r.status = 'PRESENT') "
+        "FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id LEFT JOIN edu_courses co ON co.id = c.course_id "
+        "WHERE c.facility = ? AND s.status = 'OPEN' ORDER BY s.opened_at",
+        {facility});
+    const QDateTime now = db.now();
+    Json sessions = Json::array();
+    while (q.next()) {
+        const std::optional<UserAccount> instructor = users.findById(q.value(3).toString());
+        const QDateTime ends = QDateTime::fromString(q.value(4).toString(), Qt::ISODateWithMs);
+        sessions.push_back(Json{{"section_label", toStdString(q.value(1).toString() + u' ' + q.value(0).toString())},
+                                {"course_code", toStdString(q.value(1).toString())},
+                                {"course_name", toStdString(q.value(2).toString())},
+                                {"instructor_name", toStdString(instructor ? instructor->displayName : QString())},
+                                {"remaining_seconds", std::max<qint64>(0, now.secsTo(ends))},
+                                {"enrolled_count", q.value(5).toLongLong()},
+                                {"present_count", q.value(6).toLongLong()}});
+    }
+    return Json{{"live_sessions", sessions}};
+}
+
+Json terms(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q =
+        db.run("SELECT id, code, name, starts_on, ends_on FROM edu_terms WHERE facility = ? ORDER BY starts_on DESC", {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"code", toStdString(q.value(1).toString())},
+                            {"name", toStdString(q.value(2).toString())},
+                            {"starts_on", toStdString(q.value(3).toString())},
+                            {"ends_on", toStdString(q.value(4).toString())}});
+    }
+    return Json{{"terms", list}};
+}
+
+Json groups(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q = db.run(
+        "SELECT g.id, g.term_id, t.name, g.stage, g.study_type, g.group_code, "
+        "(SELECT COUNT(*) FROM edu_students s WHERE s.facility = g.facility AND s.stage = g.stage "
+        " AND s.study_type = g.study_type AND s.group_code = g.group_code) "
+        "FROM edu_groups g LEFT JOIN edu_terms t ON t.id = g.term_id WHERE g.facility = ? "
+        "ORDER BY g.stage, g.study_type, g.group_code",
+        {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"term_id", toStdString(q.value(1).toString())},
+                            {"term_name", toStdString(q.value(2).toString())},
+                            {"stage", q.value(3).toLongLong()},
+                            {"study_type", toStdString(q.value(4).toString())},
+                            {"group_code", toStdString(q.value(5).toString())},
+                            {"student_count", q.value(6).toLongLong()}});
+    }
+    return Json{{"groups", list}};
+}
+
+Json courses(SandboxDatabase& db, const QString& facility) {
+    QSqlQuery q = db.run("SELECT id, code, name, stage FROM edu_courses WHERE facility = ? ORDER BY code", {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"code", toStdString(q.value(1).toString())},
+                            {"name", toStdString(q.value(2).toString())},
+                            {"stage", q.value(3).isNull() ? Json(nullptr) : Json(q.value(3).toLongLong())}});
+    }
+    return Json{{"courses", list}};
+}
+
+Json sections(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
+    QSqlQuery q = db.run(
+        "SELECT c.id, c.code, k.code, k.name, t.code, c.study_type, c.academic_group_id, c.instructor_user_id, "
+        "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id) "
+        "FROM edu_sections c LEFT JOIN edu_courses k ON k.id = c.course_id LEFT JOIN edu_terms t ON t.id = c.term_id "
+        "WHERE c.facility = ? ORDER BY k.code, c.code",
+        {facility});
+    Json list = Json::array();
+    while (q.next()) {
+        Json instructors = Json::array();
+        if (const std::optional<UserAccount> instructor = users.findById(q.value(7).toString())) {
+            instructors.push_back(
+                Json{{"person_uuid", toStdString(instructor->id)}, {"full_name", toStdString(instructor->displayName)}});
+        }
+        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                            {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
+                            {"code", toStdString(q.value(1).toString())},
+                            {"course_code", toStdString(q.value(2).toString())},
+                            {"course_name", toStdString(q.value(3).toString())},
+                            {"term_code", toStdString(q.value(4).toString())},
+                            {"study_type", toStdString(q.value(5).toString())},
+                            {"academic_group_id", q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))},
+                            {"student_count", q.value(8).toLongLong()},
+                            {"instructors", instructors}});
+    }
+    return Json{{"sections", list}};
+}
+
+// Every instructor of the facility's sections with the load the timetable gives them.
+Json instructors(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
+    QSqlQuery people = db.run(
+        "SELECT DISTINCT instructor_user_id FROM edu_sections WHERE facility = ? AND instructor_user_id IS NOT NULL "
+        "ORDER BY instructor_user_id",
+        {facility});
+    QStringList ids;
+    while (people.next()) ids.append(people.value(0).toString());
+    Json list = Json::array();
+    for (const QString& id : ids) {
+        const std::optional<UserAccount> person = users.findById(id);
+        Json assigned = Json::array();
+        QSqlQuery held =
+            db.run("SELECT id FROM edu_sections WHERE facility = ? AND instructor_user_id = ? ORDER BY code", {facility, id});
+        while (held.next()) assigned.push_back(toStdString(held.value(0).toString()));
+        QSqlQuery weekly = db.run(
+            "SELECT l.day_of_week, l.starts_at, l.ends_at, l.lecture_type, c.study_type FROM edu_slots l "
+            "JOIN edu_sections c ON c.id = l.section_id WHERE c.facility = ? AND c.instructor_user_id = ?",
+            {facility, id});
+        qint64 lectures = 0;
+        double theory = 0, practical = 0, morning = 0, evening = 0;
+        std::set<int> days;
+        while (weekly.next()) {
+            const double hours = QTime::fromString(weekly.value(1).toString(), QStringLiteral("HH:mm"))
+                                     .secsTo(QTime::fromString(weekly.value(2).toString(), QStringLiteral("HH:mm"))) /
+                                 3600.0;
+            ++lectures;
+            days.insert(weekly.value(0).toInt());
+            (weekly.value(3).toString() == u"PRACTICAL" ? practical : theory) += hours;
+            (weekly.value(4).toString() == u"EVENING" ? evening : morning) += hours;
+        }
+        list.push_back(Json{{"person_uuid", toStdString(id)},
+                            {"full_name", toStdString(person ? person->displayName : QString())},
+                            {"email", toStdString(person ? person->email : QString())},
+                            {"assigned_sections", assigned},
+                            {"academic_rank", "LECTURER"},
+                            {"degree", ""},
+                            {"title_prefix", ""},
+                            {"max_weekly_hours", 14},
+                            {"weekly_lectures", lectures},
+                            {"weekly_hours", theory + practical},
+                            {"theory_hours", theory},
+                            {"practical_hours", practical},
+                            {"morning_hours", morning},
+                            {"evening_hours", evening},
+                            {"working_days", Json(std::vector<int>(days.begin(), days.end()))},
+                            {"specialization", ""}});
+    }
+    return Json{{"instructors", list}};
+}
+
+}  // namespace
+
+void registerDepartmentEndpoints(SandboxServer& server) {
+    SandboxDatabase& db = server.database();
+    UserDirectory& users = server.users();
+    RouteTable& routes = server.routes();
+
+    // The caller's departments in the organization, with what they may do in each.
+    routes.addHandler(
+        QStringLiteral("GET"), QString::fromLatin1(kFacilitiesRoot) + QStringLiteral("accessible/"),
+        ScopeRule::organizationWide(), [&server, &db](const SandboxRequest&, const Caller& caller, const PathParams&) {
+            QSqlQuery q = db.run(
+                "SELECT facility, name, organization, organization_name FROM edu_departments "
+                "WHERE organization = ? ORDER BY name, facility",
+                {caller.organization});
+            Json facilities = Json::array();
+            while (q.next()) {
+                const QString facility = q.value(0).toString();
+                const auto holds = [&](const char* right) {
+                    return security::holdsAtFacility(server, caller.user.id, caller.organization, facility,
+                                                     QString::fromLatin1(right));
+                };
+                const bool manages = holds(kDepartmentRight);
+                const bool teaches = holds("education.sessions.run");
+                if (!manages && !teaches) continue;
+                facilities.push_back(
+                    Json{{"facility_id", toStdString(facility)},
+                         {"facility_name", toStdString(q.value(1).toString())},
+                         {"can_manage_department", manages},
+                         {"can_teach", teaches},
+                         {"open_sessions_count", count(db,
+                                                       "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c "
+                                                       "ON c.id = s.section_id WHERE c.facility = ? AND s.status = 'OPEN'",
+                                                       {facility})},
+                         {"organization_id", toStdString(q.value(2).toString())},
+                         {"organization_name", toStdString(q.value(3).toString())}});
+            }
+            return HttpReply::envelope(Json{{"facilities", facilities}});
+        });
+
+    const auto managed = [&server](auto read) {
+        return [&server, read](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+            security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
+            return HttpReply::envelope(read(request, caller.facility));
+        };
+    };
+    routes.addHandler(QStringLiteral("GET"), facilityPath("dashboard/"), facilityRule(),
+                      managed([&db](const SandboxRequest& request, const QString& facility) {
+                          return dashboard(db, facility, request.queryValue(QStringLiteral("term_id")).value_or(QString()));
+                      }));
+    routes.addHandler(
+        QStringLiteral("GET"), facilityPath("live-sessions/"), facilityRule(),
+        managed([&db, &users](const SandboxRequest&, const QString& facility) { return liveSessions(db, users, facility); }));
+    routes.addHandler(QStringLiteral("GET"), facilityPath("terms/"), facilityRule(),
+                      managed([&db](const SandboxRequest&, const QString& facility) { return terms(db, facility); }));
+    routes.addHandler(QStringLiteral("GET"), facilityPath("groups/"), facilityRule(),
+                      managed([&db](const SandboxRequest&, const QString& facility) { return groups(db, facility); }));
+    routes.addHandler(QStringLiteral("GET"), facilityPath("courses/"), facilityRule(),
+                      managed([&db](const SandboxRequest&, const QString& facility) { return courses(db, facility); }));
+    routes.addHandler(
+        QStringLiteral("GET"), facilityPath("sections/"), facilityRule(),
+        managed([&db, &users](const SandboxRequest&, const QString& facility) { return sections(db, users, facility); }));
+    routes.addHandler(
+        QStringLiteral("GET"), facilityPath("instructors/"), facilityRule(),
+        managed([&db, &users](const SandboxRequest&, const QString& facility) { return instructors(db, users, facility); }));
+
+    // One row per organization in which the caller manages a department, over those departments only.
+    routes.addHandler(
+        QStringLiteral("GET"), attendancePath("department/summary/"), ScopeRule::organizationWide(),
+        [&server, &db](const SandboxRequest&, const Caller& caller, const PathParams&) {
+            QSqlQuery q =
+                db.run("SELECT facility, organization_name FROM edu_departments WHERE organization = ?", {caller.organization});
+            QString organizationName;
+            qint64 reviews = 0;
+            qint64 sessions = 0;
+            bool managesAny = false;
+            while (q.next()) {
+                const QString facility = q.value(0).toString();
+                if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility,
+                                               QString::fromLatin1(kDepartmentRight)))
+                    continue;
+                managesAny = true;
+                organizationName = q.value(1).toString();
+                reviews +=
+                    count(db,
+                          "SELECT COUNT(*) FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
+                          "JOIN edu_sections c ON c.id = s.section_id WHERE c.facility = ? AND r.status = 'PENDING_REVIEW'",
+                          {facility});
+                sessions += count(db,
+                                  "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id "
+                                  "WHERE c.facility = ? AND s.status = 'OPEN'",
+                                  {facility});
+            }
+            Json rows = Json::array();
+            if (managesAny) {
+                rows.push_back(Json{{"organization", toStdString(organizationName)},
+                                    {"open_reviews", reviews},
+                                    {"pending_rosters", 0},
+                                    {"open_sessions", sessions}});
+            }
+            return HttpReply::envelope(rows);
+        });
+}
+
+}  // namespace nuvra::sandbox::education
