@@ -3,9 +3,9 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kTiles = QStringLiteral("kpis_summary");
+const QString kTilesCard = QStringLiteral("kpis_summary");
 
-QString oneDecimal(double value) { return QString::number(value, 'f', 1); }
+QString oneDecimalText(double value) { return QString::number(value, 'f', 1); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::vector<QStringList> labRowSlots(const QStringList& visibleCards, int width)
     std::vector<QStringList> rows;
     for (qsizetype i = 0; i < visibleCards.size(); ++i) {
         const QString& id = visibleCards[i];
-        const bool pairs = width >= 960 && id != kTiles && i + 1 < visibleCards.size() && visibleCards[i + 1] != kTiles;
+        const bool pairs = width >= 960 && id != kTilesCard && i + 1 < visibleCards.size() && visibleCards[i + 1] != kTilesCard;
         if (pairs) {
             rows.push_back({id, visibleCards[i + 1]});
             ++i;
@@ -42,7 +42,7 @@ bool labSlotSideBySide(int slotWidth) { return slotWidth >= 900; }
 
 std::optional<QString> labChangeBadgeText(std::optional<double> change) {
     if (!change) return std::nullopt;
-    return (*change >= 0 ? QStringLiteral("+") : QString()) + oneDecimal(*change) + QLatin1Char('%');
+    return (*change >= 0 ? QStringLiteral("+") : QString()) + oneDecimalText(*change) + QLatin1Char('%');
 }
 
 design::NuvraKpiAccent labMetricAccent(const QString& metricKey, std::optional<double> change) {
@@ -56,10 +56,12 @@ design::NuvraKpiAccent labMetricAccent(const QString& metricKey, std::optional<d
     return NuvraKpiAccent::primary;
 }
 
-QString labHoursText(std::optional<double> hours) { return hours ? oneDecimal(*hours) + QLatin1Char('h') : QStringLiteral("—"); }
+QString labHoursText(std::optional<double> hours) {
+    return hours ? oneDecimalText(*hours) + QLatin1Char('h') : QStringLiteral("—");
+}
 
 QString labPercentText(std::optional<double> percent) {
-    return percent ? oneDecimal(*percent) + QLatin1Char('%') : QStringLiteral("—");
+    return percent ? oneDecimalText(*percent) + QLatin1Char('%') : QStringLiteral("—");
 }
 
 QString labTestDisplayName(const LabTestPerformanceDTO& test, const QString& language) {
