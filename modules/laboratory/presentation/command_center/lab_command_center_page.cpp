@@ -322,6 +322,7 @@ QWidget* LabCommandCenterPage::buildOperations() {
     column->setSpacing(16);
     tileGrid_ = new QWidget(content);
     tileGrid_->setObjectName(QStringLiteral("cc_tiles"));
+    tileGrid_->installEventFilter(this);
     new QGridLayout(tileGrid_);
     tileGrid_->layout()->setContentsMargins(0, 0, 0, 0);
     for (size_t i = 0; i < tiles_.size(); ++i) {
@@ -584,22 +585,24 @@ void LabCommandCenterPage::renderStages() {
     }
 }
 
-void LabCommandCenterPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (operations_ == nullptr) return;
-    arrangeTiles();
-    auto* pair = static_cast<QBoxLayout*>(pairRow_->layout());
-    pair->setDirection(event->size().width() >= 850 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+// The grid and the two-column row follow the width the sections get.
+bool LabCommandCenterPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tileGrid_ && event->type() == QEvent::Resize) {
+        arrangeTiles();
+        auto* pair = static_cast<QBoxLayout*>(pairRow_->layout());
+        pair->setDirection(tileGrid_->width() >= 850 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Tiles move only when the column count changes; their height follows the ratio.
 void LabCommandCenterPage::arrangeTiles() {
-    const int width = tileGrid_->width() > 0 ? tileGrid_->width() : this->width();
+    const int width = tileGrid_->width();
     const LabTileGrid grid = labCommandCenterTileGrid(width);
     auto* layout = static_cast<QGridLayout*>(tileGrid_->layout());
     layout->setSpacing(12);
     const double tileWidth = double(width - 12 * (grid.columns - 1)) / grid.columns;
-    for (NuvraKpiCard* tile : tiles_) tile->setFixedHeight(std::max(72, int(tileWidth / grid.ratio)));
+    for (NuvraKpiCard* tile : tiles_) tile->setFixedHeight(std::max(64, int(tileWidth / grid.ratio)));
     if (grid.columns == tileColumns_) return;
     tileColumns_ = grid.columns;
     for (NuvraKpiCard* tile : tiles_) layout->removeWidget(tile);

@@ -67,7 +67,7 @@ signals:
     void loadFinished(bool applied);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<> load();
