@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
 
+#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
+#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
 #include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -58,13 +60,6 @@ qint64 tileCount(const LabOperationalKpiDTO& kpis, int index) {
     case 3: return kpis.resultsAwaitingVerificationCount;
     case 4: return kpis.overdueWorkItemsCount;
     default: return kpis.samplesRejectedCount;
-    }
-}
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
     }
 }
 
@@ -239,27 +234,22 @@ void LabCommandCenterPage::loadDashboardData() { tasks_.start(load(), QStringLit
 
 // Only the newest load's answer is applied, so a slow answer for earlier ids never wins.
 QCoro::Task<> LabCommandCenterPage::load() {
-    const quint64 ticket = ++generation_;
+    const quint64 ticket = loads_.start();
     loading_ = true;
     error_.reset();
     render();
     QPointer<LabCommandCenterPage> self(this);
     const auto repository = inputs_.repository;
-    std::optional<LabCommandCenterSnapshotDTO> answer;
-    std::exception_ptr failure;
-    try {
-        answer = co_await repository->fetchCommandCenterSnapshot(inputs_.facilityId, inputs_.organizationId, inputs_.tenantId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto answer = co_await labAnswerOf(
+        repository->fetchCommandCenterSnapshot(inputs_.facilityId, inputs_.organizationId, inputs_.tenantId));
     if (!self) co_return;
-    const bool applied = ticket == generation_;
+    const bool applied = loads_.isLatest(ticket);
     if (applied) {
         loading_ = false;
-        if (answer) {
-            snapshot_ = std::move(answer);
+        if (answer.value) {
+            snapshot_ = std::move(answer.value);
         } else {
-            error_ = labReportErrorText(failure);
+            error_ = labReportErrorText(answer.failure);
         }
         render();
     }
@@ -418,7 +408,7 @@ void LabCommandCenterPage::renderTiles(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
-    clearLayout(attentionRows_);
+    labClearLayout(attentionRows_);
     const ControlTheme theme = controlThemeFor(this);
     const std::array<int, 3> urgent{4, 3, 5};
     bool any = false;
@@ -455,7 +445,7 @@ void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderWorkflow(const LabOperationalKpiDTO& kpis) {
-    clearLayout(workflowSteps_);
+    labClearLayout(workflowSteps_);
     const ControlTheme theme = controlThemeFor(this);
     struct Step {
         const char* label;
@@ -493,7 +483,7 @@ void LabCommandCenterPage::renderWorkflow(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderTurnaround() {
-    clearLayout(turnaroundTiles_);
+    labClearLayout(turnaroundTiles_);
     const ControlTheme theme = controlThemeFor(this);
     const LabTurnaroundTimeKpiDTO times = snapshot_ ? snapshot_->turnaroundTimes : LabTurnaroundTimeKpiDTO{};
     struct Metric {
@@ -537,7 +527,7 @@ void LabCommandCenterPage::renderTurnaround() {
 }
 
 void LabCommandCenterPage::renderStages() {
-    clearLayout(stageRows_);
+    labClearLayout(stageRows_);
     const ControlTheme theme = controlThemeFor(this);
     const QString muted = QStringLiteral("color:%1;font-size:9pt;").arg(theme.muted.name());
     stageRows_->addWidget(plain(centerText(QStringLiteral("desc_stage_bottlenecks")), nullptr, muted));

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/analytics/lab_reporting_repository.h"
 #include "modules/laboratory/presentation/command_center/lab_command_center_rules.h"
+#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
 #include "modules/laboratory/presentation/reporting/lab_reporting_dashboard_page.h"
 #include "platform/common/async.h"
 
@@ -93,7 +94,7 @@ private:
     std::optional<QString> error_;
     std::optional<LabCommandCenterSnapshotDTO> snapshot_;
     bool kpiActivated_ = false;
-    quint64 generation_ = 0;
+    LabLatestLoad loads_;
 
     QTabBar* tabs_;
     QStackedWidget* pages_;

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
 
 #include "modules/laboratory/presentation/reporting/lab_analytics_layout.h"
+#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
@@ -219,8 +220,10 @@ void LabAnalyticsCards::restyleModeButtons() {
         }
         return p;
     };
-    areaButton_->setIconParams(params(LabVolumeChartMode::area, "show_chart", "chart_mode_area"));
-    barButton_->setIconParams(params(LabVolumeChartMode::groupedBar, "bar_chart", "chart_mode_grouped_bar"));
+    const char* areaTip = "chart_mode_area";
+    const char* barTip = "chart_mode_grouped_bar";
+    areaButton_->setIconParams(params(LabVolumeChartMode::area, "show_chart", areaTip));
+    barButton_->setIconParams(params(LabVolumeChartMode::groupedBar, "bar_chart", barTip));
 }
 
 void LabAnalyticsCards::setVolumeMode(LabVolumeChartMode mode) {
@@ -296,10 +299,7 @@ void LabAnalyticsCards::drawVolume() {
 }
 
 void LabAnalyticsCards::drawTopTests() {
-    while (QLayoutItem* item = topRows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    labClearLayout(topRows_);
     const auto& tests = view_->snapshot.testPerformance;
     if (tests.empty()) {
         NuvraEmptyStateParams empty;

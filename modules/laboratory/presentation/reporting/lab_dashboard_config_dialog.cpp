@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 
+#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -28,13 +29,6 @@ QString dialogText(const QString& key) { return nuvra::tr(key, {}, u"laboratory"
 
 QString rgba(const QColor& color, int alpha) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
-}
-
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 // A palette row: the whole row selects its palette.
@@ -232,7 +226,7 @@ void LabDashboardConfigDialog::render() {
 }
 
 void LabDashboardConfigDialog::renderCards() {
-    clear(cardRows_);
+    labClearLayout(cardRows_);
     const ControlTheme theme = controlThemeFor(this);
     const QStringList& order = config_.cardOrder;
     for (int i = 0; i < order.size(); ++i) {
@@ -248,11 +242,12 @@ void LabDashboardConfigDialog::renderCards() {
         title->setStyleSheet(
             QStringLiteral("font-weight:600;color:%1;").arg((config_.isVisible(id) ? theme.textPrimary : theme.muted).name()));
         line->addWidget(title, 1);
-        auto* up = new NuvraIconButton({QStringLiteral("arrow_upward"), dialogText(QStringLiteral("analytics_move_up")),
-                                        i > 0 ? later(this, [this, i] { moveCard(i, i - 1); }) : nullptr},
-                                       row);
+        const QString upTip = dialogText(QStringLiteral("analytics_move_up"));
+        const QString downTip = dialogText(QStringLiteral("analytics_move_down"));
+        auto* up = new NuvraIconButton(
+            {QStringLiteral("arrow_upward"), upTip, i > 0 ? later(this, [this, i] { moveCard(i, i - 1); }) : nullptr}, row);
         up->setObjectName(QStringLiteral("move_up"));
-        auto* down = new NuvraIconButton({QStringLiteral("arrow_downward"), dialogText(QStringLiteral("analytics_move_down")),
+        auto* down = new NuvraIconButton({QStringLiteral("arrow_downward"), downTip,
                                           i + 1 < order.size() ? later(this, [this, i] { moveCard(i, i + 1); }) : nullptr},
                                          row);
         down->setObjectName(QStringLiteral("move_down"));
@@ -271,7 +266,7 @@ void LabDashboardConfigDialog::renderCards() {
 }
 
 void LabDashboardConfigDialog::renderPalettes() {
-    clear(paletteRows_);
+    labClearLayout(paletteRows_);
     const ControlTheme theme = controlThemeFor(this);
     for (const LabDashboardPalette& palette : LabDashboardPalette::all()) {
         const bool selected = palette.id == config_.paletteId;

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_layout.h"
+#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 #include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "platform/common/clock.h"
@@ -130,7 +131,8 @@ QWidget* LabReportingDashboardPage::buildFilterBar() {
     auto* customize = new NuvraIconButton({}, bar);
     customize->setObjectName(QStringLiteral("analytics_customize"));
     retranslated(customize, [this](NuvraIconButton* b) {
-        b->setIconParams({QStringLiteral("tune"), pageText(QStringLiteral("analytics_customize")),
+        const QString tip = pageText(QStringLiteral("analytics_customize"));
+        b->setIconParams({QStringLiteral("tune"), tip,
                           [this] { tasks_.start(openCustomizeDialog(), QStringLiteral("lab dashboard customize")); }});
     });
     flow->addWidget(customize);
@@ -179,7 +181,7 @@ void LabReportingDashboardPage::load() { tasks_.start(query(), QStringLiteral("l
 // Only the newest query's answer is applied; a failed reload keeps the old
 // answer with the period and granularity it was asked for, and says so.
 QCoro::Task<> LabReportingDashboardPage::query() {
-    const quint64 ticket = ++generation_;
+    const quint64 ticket = loads_.start();
     loading_ = true;
     error_.reset();
     render();
@@ -195,23 +197,17 @@ QCoro::Task<> LabReportingDashboardPage::query() {
     const QString askedGranularity = granularity_;
     const std::shared_ptr<ILabReportingRepository> repository = inputs_.repository;
     QPointer<LabReportingDashboardPage> self(this);
-    std::optional<LabAnalyticsSnapshotDTO> answer;
-    std::exception_ptr failure;
-    try {
-        answer = co_await repository->queryAnalytics(std::move(request));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto answer = co_await labAnswerOf(repository->queryAnalytics(std::move(request)));
     if (!self) co_return;
-    const bool applied = ticket == generation_;
+    const bool applied = loads_.isLatest(ticket);
     if (applied) {
         loading_ = false;
-        if (answer) {
-            snapshot_ = std::move(answer);
+        if (answer.value) {
+            snapshot_ = std::move(answer.value);
             shownPeriod_ = askedPeriod;
             shownGranularity_ = askedGranularity;
         } else {
-            error_ = labReportErrorText(failure);
+            error_ = labReportErrorText(answer.failure);
             if (snapshot_) NuvraSnackBar::show(this, NuvraSnackBarType::error, *error_);
         }
         render();
@@ -307,10 +303,7 @@ void LabReportingDashboardPage::relayCards() {
         cards_->card(id)->hide();
         cards_->card(id)->setParent(slotHost_);
     }
-    while (QLayoutItem* item = slotColumn_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    labClearLayout(slotColumn_);
     for (const QStringList& slot : next) {
         auto* row = new QWidget(slotHost_);
         row->setObjectName(QStringLiteral("analytics_slot_") + slot.join(QLatin1Char('+')));
@@ -345,7 +338,8 @@ void LabReportingDashboardPage::render() {
     apply.isCompact = true;
     if (!loading_) apply.onPressed = [this] { load(); };
     applyButton_->setParams(apply);
-    NuvraIconButtonParams refresh{QStringLiteral("refresh"), pageText(QStringLiteral("btn_refresh")), {}};
+    const QString refreshTip = pageText(QStringLiteral("btn_refresh"));
+    NuvraIconButtonParams refresh{QStringLiteral("refresh"), refreshTip, {}};
     if (!loading_) refresh.onPressed = [this] { load(); };
     refreshButton_->setIconParams(refresh);
     fullScreenButton_->setIconParams(

@@ -3,6 +3,7 @@
 #include "modules/laboratory/contracts/analytics/lab_reporting_repository.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_period.h"
 #include "modules/laboratory/presentation/reporting/lab_date_range_picker.h"
+#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
 #include "modules/laboratory/services/dashboard/lab_organization_dashboard_config_service.h"
 #include "platform/common/async.h"
 
@@ -104,7 +105,7 @@ private:
     QString granularity_ = QStringLiteral("DAY");
     LabDashboardConfig config_;
     bool fullScreen_ = false;
-    quint64 generation_ = 0;
+    LabLatestLoad loads_;
     std::vector<QStringList> slots_;
 
     design::NuvraButton* periodButton_ = nullptr;

@@ -19,12 +19,12 @@ QString LabDashboardCardIds::getTitleKey(const QString& id) {
 }
 
 QString LabDashboardCardIds::getIcon(const QString& id) {
-    static const QMap<QString, QString> icons{{QStringLiteral("kpis_summary"), QStringLiteral("speed")},
-                                              {QStringLiteral("volume_trend"), QStringLiteral("show_chart")},
-                                              {QStringLiteral("status_distribution"), QStringLiteral("pie_chart_outline")},
-                                              {QStringLiteral("test_throughput"), QStringLiteral("bar_chart")},
-                                              {QStringLiteral("top_tests"), QStringLiteral("table_chart_outlined")}};
-    return icons.value(id, QStringLiteral("dashboard"));
+    static const QMap<QString, QString> glyphs{{QStringLiteral("kpis_summary"), QStringLiteral("speed")},
+                                               {QStringLiteral("volume_trend"), QStringLiteral("show_chart")},
+                                               {QStringLiteral("status_distribution"), QStringLiteral("pie_chart_outline")},
+                                               {QStringLiteral("test_throughput"), QStringLiteral("bar_chart")},
+                                               {QStringLiteral("top_tests"), QStringLiteral("table_chart_outlined")}};
+    return glyphs.value(id, QStringLiteral("dashboard"));
 }
 
 LabDashboardConfig LabDashboardConfig::defaultConfig() {
