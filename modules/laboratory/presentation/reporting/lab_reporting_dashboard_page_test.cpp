@@ -12,6 +12,7 @@
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 #include "testing/time_zone_guard.h"
 
 #include <QCoro/QCoroTimer>
@@ -267,6 +268,9 @@ TEST_F(LabReportingDashboardTest, FullScreenPushesACopyAndItsEndClearsTheFlag) {
     EXPECT_TRUE(copy->isFullScreen());
     EXPECT_EQ(copy->config().paletteId, "vibrant");
     EXPECT_EQ(copy->findChild<design::NuvraIconButton*>("analytics_fullscreen")->iconParams().icon, "fullscreen_exit");
+    pushed->resize(1280, 860);
+    ASSERT_TRUE(testing::waitUntil([&] { return copy->snapshot().has_value(); }));
+    EXPECT_FALSE(testing::saveScreenshot(pushed, QStringLiteral("laboratory"), QStringLiteral("dashboard_full_screen")).isNull());
     copy->findChild<design::NuvraIconButton*>("analytics_fullscreen")->iconParams().onPressed();
     ASSERT_TRUE(testing::waitUntil([&] { return pushed.isNull(); }));
     ASSERT_TRUE(testing::waitUntil([&] { return !page->isFullScreen(); }));
