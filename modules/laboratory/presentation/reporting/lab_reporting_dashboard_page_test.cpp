@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
+#include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -246,6 +247,34 @@ TEST_F(LabReportingDashboardTest, TheOrganizationsConfigurationOrdersTheCards) {
     auto given = open(QStringLiteral("org-1"), LabDashboardConfig::defaultConfig());
     ASSERT_TRUE(testing::waitUntil([&] { return !given->isLoading(); }));
     EXPECT_EQ(backend.requestsTo("GET", kOrganizationPath).size(), 0u) << "a given configuration is not loaded again";
+}
+
+TEST_F(LabReportingDashboardTest, ASavedCustomizationReplacesTheConfigurationAndACancelledOneChangesNothing) {
+    backend.on("POST", kAnalyticsPath).reply(200, answer(5));
+    backend.on("GET", kOrganizationPath).reply(200, Json{{"success", true}, {"data", Json::object()}});
+    backend.on("PATCH", kOrganizationPath).reply(200, Json{{"success", true}, {"data", Json::object()}});
+    auto page = open(QStringLiteral("org-1"));
+    ASSERT_TRUE(testing::waitUntil([&] { return page->snapshot().has_value(); }));
+    const auto openDialog = [&] {
+        fireAndForget(page->openCustomizeDialog());
+        LabDashboardConfigDialog* dialog = nullptr;
+        EXPECT_TRUE(testing::waitUntil([&] { return (dialog = page->findChild<LabDashboardConfigDialog*>()) != nullptr; }));
+        return dialog;
+    };
+    LabDashboardConfigDialog* cancelled = openDialog();
+    ASSERT_NE(cancelled, nullptr);
+    cancelled->selectPalette("semantic");
+    cancelled->reject();
+    ASSERT_TRUE(testing::waitUntil([&] { return page->findChild<LabDashboardConfigDialog*>() == nullptr; }));
+    EXPECT_EQ(page->config().paletteId, "high_contrast");
+
+    LabDashboardConfigDialog* saving = openDialog();
+    ASSERT_NE(saving, nullptr);
+    saving->selectPalette("marine");
+    saving->saveForOrganization();
+    ASSERT_TRUE(testing::waitUntil([&] { return page->config().paletteId == "marine"; }));
+    EXPECT_EQ(page->cards().throughputChart()->params().data->front().color.name(), "#4338ca");
+    EXPECT_EQ(backend.requestsTo("POST", kAnalyticsPath).size(), 1u) << "a new configuration asks nothing";
 }
 
 TEST_F(LabReportingDashboardTest, FullScreenPushesACopyAndItsEndClearsTheFlag) {
