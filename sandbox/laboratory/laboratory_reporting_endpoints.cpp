@@ -36,7 +36,8 @@ Json percentile(std::vector<double> values, double share) {
     return values[size_t(std::min<double>(double(values.size() - 1), share * double(values.size() - 1) + 0.5))];
 }
 
-Json ratio(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : Json(double(part) / double(whole)); }
+// A share in percent (96.5); null when there is nothing to share.
+Json percentOf(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : Json(100.0 * double(part) / double(whole)); }
 
 class ReportingStandIn {
 public:
@@ -124,7 +125,7 @@ public:
 
     HttpReply analytics(const SandboxRequest& request, const Caller& caller) const {
         const Json body = request.jsonObjectBody();
-        requireReportingRight(caller);
+        requireReportingRight(caller, "laboratory.report.view");
         if (readString(body, "dataset") != QLatin1String("laboratory.overview")) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown dataset."));
         }
@@ -134,91 +135,42 @@ public:
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("date_from and date_to form a range."));
         }
         const Json filters = readObject(body, "filters");
-        const QString project = readString(filters, "project_name");
-        const QString code = readString(filters, "test_definition_code");
-        const auto inRange = [&](const Json& row, std::string_view key) {
-            const QDateTime at = instant(row, key);
-            return at.isValid() && at >= from && at <= to;
-        };
-        std::vector<Json> requests;
-        for (const ResourceRow& row : rowsIn(server_, kRequests, facilityScope(caller, caller.facility))) {
-            if (!project.isEmpty() && readString(row.document, "project_name") != project) continue;
-            if (inRange(row.document, "created_at")) requests.push_back(row.document);
+        const Filters chosen{readString(filters, "project_name"), readString(filters, "test_definition_code")};
+        const QString granularity = readString(body, "granularity");
+        const Period current = periodOf(caller, from, to, chosen);
+        // The previous period of equal length, for the change of every figure.
+        const Period previous = periodOf(caller, from.addMSecs(-from.msecsTo(to)), from, chosen);
+        Json comparison = Json::object();
+        for (const auto& [key, value] : current.summary.items()) {
+            const Json& before = previous.summary.contains(key) ? previous.summary.at(key) : Json(nullptr);
+            const bool comparable = value.is_number() && before.is_number() && before.get<double>() != 0;
+            comparison[key] =
+                comparable ? Json(100.0 * (value.get<double>() - before.get<double>()) / before.get<double>()) : Json(nullptr);
         }
-        std::vector<Json> tests;
-        for (const ResourceRow& row : rowsIn(server_, kTests, facilityScope(caller, caller.facility))) {
-            if (!code.isEmpty() && readString(row.document, "laboratory_test_code") != code) continue;
-            tests.push_back(row.document);
-        }
-        std::vector<Json> samples;
-        for (const ResourceRow& row : rowsIn(server_, kSamples, facilityScope(caller, caller.facility)))
-            samples.push_back(row.document);
-
-        std::vector<double> turnaround;
-        qint64 withinDue = 0;
-        QMap<QString, qint64> statuses;
-        QMap<QString, std::pair<Json, std::vector<double>>> perTest;
-        for (const Json& test : tests) {
-            statuses[readString(test, "status")] += 1;
-            if (readString(test, "status") != QLatin1String("COMPLETED") || !inRange(test, "completed_at")) continue;
-            const double hours = hoursBetween(instant(test, "created_at"), instant(test, "completed_at"));
-            turnaround.push_back(hours);
-            const QDateTime due = instant(test, "due_at");
-            if (!due.isValid() || instant(test, "completed_at") <= due) ++withinDue;
-            auto& entry = perTest[readString(test, "laboratory_test_code")];
-            entry.first = test;
-            entry.second.push_back(hours);
-        }
-        const qint64 rejected = std::count_if(samples.begin(), samples.end(),
-                                              [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
-        const qint64 received =
-            std::count_if(samples.begin(), samples.end(), [&](const Json& s) { return inRange(s, "received_at"); });
-
+        // Every bucket of the range, the empty ones as zeros.
         QMap<QDate, std::array<qint64, 3>> buckets;
-        for (const Json& r : requests) buckets[bucketOf(instant(r, "created_at"), readString(body, "granularity"))][0] += 1;
-        for (const Json& s : samples) {
-            if (inRange(s, "received_at")) buckets[bucketOf(instant(s, "received_at"), readString(body, "granularity"))][1] += 1;
-        }
-        for (const Json& t : tests) {
-            if (readString(t, "status") == QLatin1String("COMPLETED") && inRange(t, "completed_at")) {
-                buckets[bucketOf(instant(t, "completed_at"), readString(body, "granularity"))][2] += 1;
-            }
-        }
+        for (QDate day = bucketOf(from, granularity); day <= bucketOf(to, granularity); day = nextBucket(day, granularity))
+            buckets[day] = {0, 0, 0};
+        for (const QDateTime& at : current.requestTimes) buckets[bucketOf(at, granularity)][0] += 1;
+        for (const QDateTime& at : current.receptionTimes) buckets[bucketOf(at, granularity)][1] += 1;
+        for (const QDateTime& at : current.completionTimes) buckets[bucketOf(at, granularity)][2] += 1;
         Json series = Json::array();
         for (auto it = buckets.cbegin(); it != buckets.cend(); ++it) {
-            series.push_back({{"period", toStdString(it.key().toString(Qt::ISODate))},
+            series.push_back({{"period", toStdString(it.key().toString(QStringLiteral("yyyy-MM-ddT00:00:00")))},
                               {"requests", it.value()[0]},
                               {"received_samples", it.value()[1]},
                               {"completed_tests", it.value()[2]}});
         }
-        Json distribution = Json::array();
-        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
-            distribution.push_back({{"status", toStdString(it.key())}, {"count", it.value()}});
-        Json performance = Json::array();
-        for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
-            performance.push_back({{"code", toStdString(it.key())},
-                                   {"name_ar", it.value().first.value("test_name_ar", "")},
-                                   {"name_en", it.value().first.value("test_name_en", "")},
-                                   {"completed_count", it.value().second.size()},
-                                   {"median_tat_hours", percentile(it.value().second, 0.5)}});
-        }
         return HttpReply::envelope({{"as_of", toStdString(server_.resources().timestampNow())},
-                                    {"summary",
-                                     {{"request_count", requests.size()},
-                                      {"completed_test_count", turnaround.size()},
-                                      {"median_tat_hours", percentile(turnaround, 0.5)},
-                                      {"p90_tat_hours", percentile(turnaround, 0.9)},
-                                      {"sla_compliance_rate", ratio(withinDue, qint64(turnaround.size()))},
-                                      {"sample_rejection_rate", ratio(rejected, qint64(samples.size()))},
-                                      {"received_sample_count", received}}},
-                                    {"comparison_percent", Json::object()},
+                                    {"summary", current.summary},
+                                    {"comparison_percent", comparison},
                                     {"series", series},
-                                    {"status_distribution", distribution},
-                                    {"test_performance", performance}});
+                                    {"status_distribution", current.distribution},
+                                    {"test_performance", current.performance}});
     }
 
     HttpReply commandCenter(const SandboxRequest& request, const Caller& caller) const {
-        requireReportingRight(caller);
+        requireReportingRight(caller, "laboratory.dashboard.view");
         const auto organization = request.queryValue(QStringLiteral("organization_id"));
         if (organization && !organization->isEmpty() && *organization != caller.organization) {
             throw ApiError::forbidden(QStringLiteral("Only the organization of the session."));
@@ -311,12 +263,85 @@ public:
     }
 
 private:
-    void requireReportingRight(const Caller& caller) const {
-        for (const char* right : {"laboratory.report.view", "laboratory.dashboard.view"}) {
-            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right)))
-                return;
+    struct Filters {
+        QString project;
+        QString code;
+    };
+
+    // The figures of one period: the summary, the distribution and the
+    // per-test rows, and the moments the series counts.
+    struct Period {
+        Json summary;
+        Json distribution = Json::array();
+        Json performance = Json::array();
+        std::vector<QDateTime> requestTimes, receptionTimes, completionTimes;
+    };
+
+    Period periodOf(const Caller& caller, const QDateTime& from, const QDateTime& to, const Filters& filters) const {
+        const auto inRange = [&](const Json& row, std::string_view key) {
+            const QDateTime at = instant(row, key);
+            return at.isValid() && at >= from && at <= to;
+        };
+        Period period;
+        const ResourceScope scope = facilityScope(caller, caller.facility);
+        for (const ResourceRow& row : rowsIn(server_, kRequests, scope)) {
+            if (!filters.project.isEmpty() && readString(row.document, "project_name") != filters.project) continue;
+            if (inRange(row.document, "created_at")) period.requestTimes.push_back(instant(row.document, "created_at"));
         }
-        throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.view."));
+        std::vector<Json> samples;
+        for (const ResourceRow& row : rowsIn(server_, kSamples, scope)) {
+            samples.push_back(row.document);
+            if (inRange(row.document, "received_at")) period.receptionTimes.push_back(instant(row.document, "received_at"));
+        }
+        std::vector<double> turnaround;
+        qint64 withinDue = 0;
+        QMap<QString, qint64> statuses;
+        QMap<QString, std::pair<Json, std::vector<double>>> perTest;
+        for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
+            const Json& test = row.document;
+            if (!filters.code.isEmpty() && readString(test, "laboratory_test_code") != filters.code) continue;
+            statuses[readString(test, "status")] += 1;
+            if (readString(test, "status") != QLatin1String("COMPLETED") || !inRange(test, "completed_at")) continue;
+            period.completionTimes.push_back(instant(test, "completed_at"));
+            const double hours = hoursBetween(instant(test, "created_at"), instant(test, "completed_at"));
+            turnaround.push_back(hours);
+            const QDateTime due = instant(test, "due_at");
+            if (!due.isValid() || instant(test, "completed_at") <= due) ++withinDue;
+            auto& entry = perTest[readString(test, "laboratory_test_code")];
+            entry.first = test;
+            entry.second.push_back(hours);
+        }
+        const qint64 rejected = std::count_if(samples.begin(), samples.end(),
+                                              [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
+        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
+            period.distribution.push_back({{"status", toStdString(it.key())}, {"count", it.value()}});
+        for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
+            period.performance.push_back({{"code", toStdString(it.key())},
+                                          {"name_ar", it.value().first.value("test_name_ar", "")},
+                                          {"name_en", it.value().first.value("test_name_en", "")},
+                                          {"completed_count", it.value().second.size()},
+                                          {"median_tat_hours", percentile(it.value().second, 0.5)}});
+        }
+        period.summary = {{"request_count", period.requestTimes.size()},
+                          {"completed_test_count", turnaround.size()},
+                          {"median_tat_hours", percentile(turnaround, 0.5)},
+                          {"p90_tat_hours", percentile(turnaround, 0.9)},
+                          {"sla_compliance_rate", percentOf(withinDue, qint64(turnaround.size()))},
+                          {"sample_rejection_rate", percentOf(rejected, qint64(samples.size()))},
+                          {"received_sample_count", period.receptionTimes.size()}};
+        return period;
+    }
+
+    static QDate nextBucket(const QDate& day, const QString& granularity) {
+        if (granularity == QLatin1String("MONTH")) return day.addMonths(1);
+        if (granularity == QLatin1String("WEEK")) return day.addDays(7);
+        return day.addDays(1);
+    }
+
+    void requireReportingRight(const Caller& caller, const char* right) const {
+        if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right)))
+            return;
+        throw ApiError::forbidden(QStringLiteral("Missing right %1.").arg(QLatin1String(right)));
     }
 
     // The catalog version a template belongs to; null when the id names none.

@@ -11,4 +11,6 @@ std::optional<LabResultStatus::Value> resultStatus(const QString& filter) {
     return std::nullopt;
 }
 
+QVariantMap args(const QString& filter) { return {{QStringLiteral("filter"), filter}}; }
+
 }  // namespace nuvra::lab::LabCommandCenterLinks

@@ -5,6 +5,7 @@
 #include "modules/laboratory/contracts/tests/lab_test_statuses.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -16,6 +17,8 @@ namespace LabCommandCenterLinks {
 LabRequestStatusFilter requestFilter(const QString& filter);
 // "ready_for_review" is `readyForReview`; anything else is none.
 std::optional<LabResultStatus::Value> resultStatus(const QString& filter);
+// The page arguments of a hub opened with `filter`.
+QVariantMap args(const QString& filter);
 }  // namespace LabCommandCenterLinks
 
 }  // namespace nuvra::lab

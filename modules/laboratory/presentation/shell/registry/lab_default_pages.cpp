@@ -1,6 +1,8 @@
+#include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
 #include "modules/laboratory/presentation/catalog/lab_catalog_page.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
+#include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
 #include "modules/laboratory/presentation/execution/lab_execution_workbench_page.h"
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
@@ -104,6 +106,20 @@ QWidget* requestsHub(QWidget* parent, LabShellState& state) {
     inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
     inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
     return new LabRequestsHubPage(std::move(inputs), parent);
+}
+
+// The root page; `initialTab` "kpis" opens it on its KPI tab.
+LabPageBuilder commandCenter(std::optional<QString> initialTab) {
+    return [initialTab](QWidget* parent, LabShellState& state) -> QWidget* {
+        LabCommandCenterInputs inputs;
+        inputs.repository = std::make_shared<ApiLabReportingRepository>();
+        inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+        inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+        if (!state.organizationId().isEmpty()) inputs.organizationId = state.organizationId();
+        inputs.initialTab = initialTab;
+        inputs.shell = &state;
+        return new LabCommandCenterPage(std::move(inputs), parent);
+    };
 }
 
 QWidget* reportBuilder(QWidget* parent, LabShellState& state) {
@@ -271,8 +287,8 @@ struct DefaultPage {
 
 std::vector<DefaultPage> defaultPages() {
     return {
-        {"lab.command_center", placeholder("lab.command_center"), true},
-        {"lab.dashboard", placeholder("lab.dashboard"), true},
+        {"lab.command_center", commandCenter(std::nullopt)},
+        {"lab.dashboard", commandCenter(std::nullopt)},
         {"lab.requests", requestsHub},
         {"lab.requests.create", labRequestCreatePage},
         {"lab.requests.detail", requestDetail},
@@ -283,7 +299,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.results", resultsHub},
         {"lab.results.detail", resultDetail},
         {"lab.execution.detail", executionDetail},
-        {"lab.reports", placeholder("lab.reports"), true},
+        {"lab.reports", commandCenter(QStringLiteral("kpis"))},
         {"lab.catalog", testCatalog},
         {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio"), true},

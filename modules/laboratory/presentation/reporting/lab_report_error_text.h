@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace nuvra::lab {
+
+// A failed load as the dashboards show it: "[CODE] message" for a laboratory
+// failure, else the failure's own text.
+QString labReportErrorText(const std::exception_ptr& error);
+
+}  // namespace nuvra::lab

@@ -1,0 +1,161 @@
+// The laboratory director signs in to the stand-in run as its own process,
+// opens the laboratory and reaches the command center from its sidebar.
+
+#include "core/config/nuvra_app_config.h"
+#include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
+#include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
+#include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
+#include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "modules/laboratory/registration/laboratory_module_onboarding.h"
+#include "platform/cache/platform_cache_manager.h"
+#include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/http_client.h"
+#include "platform/tasks/contracts/task_navigation_registry.h"
+#include "testing/build_file.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+#include "testing/stand_in_process.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::lab {
+namespace {
+
+const QString kDirectorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+const QString kDirectorEmail = QStringLiteral("lab.director@demo.nuvra.local");
+
+class LabCommandCenterJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Lab-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        previousOrigin = qgetenv(kApiOriginVariable);
+        qputenv(kApiOriginVariable, standIn.origin().toUtf8());
+        resetLabShellTestState();
+        PlatformCacheManager::instance().clear();
+        TaskNavigationRegistry::resetForTesting();
+        MyWorkNavigationRegistry::resetForTesting();
+        const QString token = standIn.signIn(kDirectorEmail, password);
+        ASSERT_FALSE(token.isEmpty());
+        testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            token, 900, kDirectorEmail, std::nullopt, QStringLiteral("thisDeviceOnly"), kDirectorId));
+        testing::runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
+        LaboratoryModuleOnboarding::registerModule();
+    }
+
+    void TearDown() override {
+        shell.reset();
+        testing::waitUntil(
+            [] { return !PlatformIdentityRuntime::instance().isContextLoading() && HttpClient::callsInFlight() == 0; },
+            std::chrono::seconds(15));
+        TaskNavigationRegistry::resetForTesting();
+        MyWorkNavigationRegistry::resetForTesting();
+        PlatformCacheManager::instance().clear();
+        PlatformIdentityRuntime::resetForTesting();
+        PlatformLocalizationEngine::resetForTesting();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (previousOrigin.isNull())
+            qunsetenv(kApiOriginVariable);
+        else
+            qputenv(kApiOriginVariable, previousOrigin);
+    }
+
+    static void useLanguage(const QString& language) {
+        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        testing::ScreenshotLook::useFontFor(language);
+    }
+
+    // The command center, reached from the sidebar once its entry shows.
+    LabCommandCenterPage* openFromSidebar() {
+        shell = std::make_unique<LaboratoryShell>();
+        shell->resize(1400, 900);
+        shell->show();
+        QToolButton* entry = nullptr;
+        EXPECT_TRUE(testing::waitUntil([&] {
+            entry = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.command_center"));
+            return entry != nullptr && entry->isVisible();
+        }));
+        if (entry == nullptr) return nullptr;
+        entry->click();
+        LabCommandCenterPage* page = nullptr;
+        EXPECT_TRUE(testing::waitUntil([&] {
+            page = shell->findChild<LabCommandCenterPage*>();
+            return page != nullptr && !page->isLoading();
+        }));
+        return page;
+    }
+
+    void save(const QString& name) {
+        QTest::qWait(50);
+        EXPECT_FALSE(testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
+    }
+
+    QTemporaryDir data;
+    QString password;
+    QByteArray previousOrigin;
+    testing::StandInProcess standIn{testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    testing::ScreenshotLook look;
+    std::unique_ptr<LaboratoryShell> shell;
+};
+
+TEST_F(LabCommandCenterJourney, TheDirectorSeesTheStandInsFiguresOnBothTabs) {
+    for (const char* code : {"en", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        LabCommandCenterPage* page = openFromSidebar();
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->errorText().has_value()) << page->errorText()->toStdString();
+        EXPECT_EQ(page->currentTab(), 0);
+
+        // What the stand-in answers when asked directly, as the tiles must show it.
+        ApiLabReportingRepository direct;
+        const LabCommandCenterSnapshotDTO figures = testing::runTask(
+            direct.fetchCommandCenterSnapshot(shell->state().facilityId(), std::nullopt, shell->state().tenantId()));
+        const auto tile = [&](const char* key) {
+            return page->findChild<design::NuvraKpiCard*>(QStringLiteral("cc_tile_") + key)->params().value;
+        };
+        EXPECT_EQ(tile("kpi_pending_intake"), QString::number(figures.operationalKpis.approvedRequestsPendingSample));
+        EXPECT_EQ(tile("kpi_samples_awaiting_reception"), QString::number(figures.operationalKpis.samplesAwaitingReceptionCount));
+        EXPECT_EQ(tile("kpi_overdue_work_items"), QString::number(figures.operationalKpis.overdueWorkItemsCount));
+        const qint64 shownTotal = figures.operationalKpis.approvedRequestsPendingSample +
+                                  figures.operationalKpis.samplesAwaitingReceptionCount +
+                                  figures.operationalKpis.resultsAwaitingVerificationCount;
+        EXPECT_GT(shownTotal, 0) << "the demo laboratory has work waiting";
+        save(QStringLiteral("command_center_operations_") + language);
+
+        page->tabBar()->setCurrentIndex(1);
+        ASSERT_NE(page->kpiDashboard(), nullptr);
+        ASSERT_TRUE(testing::waitUntil([&] { return page->kpiDashboard()->snapshot().has_value(); }, std::chrono::seconds(10)))
+            << page->kpiDashboard()->errorText().value_or("").toStdString();
+        EXPECT_GT(page->kpiDashboard()->snapshot()->summary.requestCount, 0);
+        EXPECT_EQ(page->kpiDashboard()->findChild<design::NuvraKpiCard*>("analytics_tile_request_count")->params().value,
+                  QString::number(page->kpiDashboard()->snapshot()->summary.requestCount));
+        save(QStringLiteral("command_center_kpis_") + language);
+
+        // The reports entry opens the command center on its KPI tab.
+        page->tabBar()->setCurrentIndex(0);
+        shell->state().navigateTo(QStringLiteral("lab.reports"));
+        const auto shown = [&] { return qobject_cast<LabCommandCenterPage*>(shell->currentPage()); };
+        ASSERT_TRUE(testing::waitUntil([&] { return shown() != nullptr && shown()->currentTab() == 1; }))
+            << shell->state().activePageId().toStdString();
+        shell.reset();
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::lab
