@@ -2,6 +2,7 @@
 #include "sandbox/applications/application_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/document_registry/document_registry_endpoints.h"
 #include "sandbox/education/classroom_gateway.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         registerIdentificationEndpoints(server);
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
+        registerDocumentRegistryEndpoints(server);
         registerNotificationEndpoints(server);
         registerNotificationAdministrationEndpoints(server, NotificationAdministrationSettings::fromEnvironment());
         registerFileEndpoints(server);
