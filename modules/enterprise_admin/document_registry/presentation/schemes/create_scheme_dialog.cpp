@@ -67,7 +67,11 @@ CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<Documen
     auto* title = design::makePlainLabel(registryText("btn_create_scheme"), body);
     design::applyLabelStyle(title, design::themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
     titleLine->addWidget(title, 1);
-    auto* close = new design::NuvraIconButton({QStringLiteral("close"), registryText("btn_cancel"), [this] { reject(); }}, body);
+    design::NuvraIconButtonParams closing;
+    closing.icon = QStringLiteral("close");
+    closing.tooltip = registryText("btn_cancel");
+    closing.onPressed = [this] { reject(); };
+    auto* close = new design::NuvraIconButton(closing, body);
     close->setObjectName(QStringLiteral("create_scheme_close"));
     titleLine->addWidget(close);
     column->addLayout(titleLine);
