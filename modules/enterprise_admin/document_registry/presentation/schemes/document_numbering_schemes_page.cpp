@@ -16,6 +16,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace nuvra {
 
@@ -202,6 +205,10 @@ void DocumentNumberingSchemesPage::render() {
 void DocumentNumberingSchemesPage::renderList() {
     if (frame_->content() != RegistryListContent::list) return;
     const bool shrinkWrap = frame_->isCompact();
+    // A reload keeps where the reader had scrolled to in the same view.
+    auto* previous = qobject_cast<QScrollArea*>(frame_->listView());
+    const bool sameView = previous && previous->objectName() == (state_.tableView ? u"scheme_rows" : u"scheme_cards");
+    const int scrolled = sameView ? previous->verticalScrollBar()->value() : 0;
     QPointer<DocumentNumberingSchemesPage> self(this);
     QWidget* view = state_.tableView
                         ? buildSchemeRows(
@@ -212,6 +219,12 @@ void DocumentNumberingSchemesPage::renderList() {
                               shrinkWrap, frame_)
                         : buildSchemeCards(state_.schemes, shrinkWrap, frame_);
     frame_->setListView(view);
+    if (scrolled > 0) {
+        QPointer<QScrollArea> area = qobject_cast<QScrollArea*>(view);
+        QTimer::singleShot(0, view, [area, scrolled] {
+            if (area) area->verticalScrollBar()->setValue(scrolled);
+        });
+    }
 }
 
 }  // namespace nuvra

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -214,6 +217,23 @@ TEST_F(SchemesPageTest, PublishTakesTheFirstDraftToastsAndReloadsButNotAfterAFai
     EXPECT_TRUE(toasts->current()->message().contains(QStringLiteral("Only a draft")));
     QTest::qWait(50);
     EXPECT_EQ(schemeLoads().size(), 2u);
+}
+
+TEST_F(SchemesPageTest, AReloadKeepsTheRowsScrolledWhereTheReaderLeftThem) {
+    Json items = Json::array();
+    for (int i = 0; i < 20; ++i) items.push_back(schemeJson("s" + std::to_string(i), "C" + std::to_string(i)));
+    backend.on("GET", kSchemesPath).reply(200, pageJson(items, 20));
+    open();
+    window->resize(1100, 600);
+    auto rows = [&] { return qobject_cast<QScrollArea*>(page->frame()->listView()); };
+    ASSERT_NE(rows(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rows()->verticalScrollBar()->maximum() > 200; }));
+    rows()->verticalScrollBar()->setValue(150);
+    QPointer<QScrollArea> before = rows();
+    find<design::NuvraIconButton>("schemes_refresh")->click();
+    ASSERT_TRUE(settle(2));
+    ASSERT_NE(rows(), before.data());
+    EXPECT_TRUE(waitUntil([&] { return rows()->verticalScrollBar()->value() == 150; }));
 }
 
 }  // namespace
