@@ -71,6 +71,7 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/organizations/security-catalog/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/identity/policies/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/identity/audit_logs/"), right("security.view")},
+            {Methods::Any, QStringLiteral("/api/v1/document-registry/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

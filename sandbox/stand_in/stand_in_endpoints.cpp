@@ -3,6 +3,7 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/applications/application_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
+#include "sandbox/document_registry/document_registry_endpoints.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_endpoints.h"
@@ -59,6 +60,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerMembershipEndpoints(server);
     registerApplicationEndpoints(server);
     registerSupportEndpoints(server);
+    registerDocumentRegistryEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 
 #include "core/workspace/nuvra_application_sdk.h"
+#include "modules/enterprise_admin/document_registry/presentation/registrar/enterprise_document_registry_registrar.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_organization_pages_registrar.h"
@@ -130,6 +131,7 @@ void EnterpriseAdminModule::registerModule() {
     // The facade is made here, on its first use.
     EnterpriseAdminFacade::instance();
     EnterpriseSecurityRegistrar::registerPages();
+    EnterpriseDocumentRegistryRegistrar::registerPages();
     EnterpriseNotificationAdministrationRegistrar::registerPages();
     EnterpriseOrganizationPagesRegistrar::registerPages();
     // Detail pages are gated by the entries they belong to.

@@ -34,6 +34,9 @@ const QHash<QString, QString>& twinCodes() {
         {QStringLiteral("enterprise.organization.departments"), QStringLiteral("organization_departments")},
         {QStringLiteral("enterprise.organization.units"), QStringLiteral("organization_units")},
         {QStringLiteral("enterprise.organization.positions"), QStringLiteral("organization_positions")},
+        {QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"), QStringLiteral("doc_numbering_schemes")},
+        {QStringLiteral("enterprise.EA_NUMBERING_BINDINGS"), QStringLiteral("doc_numbering_bindings")},
+        {QStringLiteral("enterprise.EA_OFFICIAL_LEDGER"), QStringLiteral("doc_official_ledger")},
     };
     return codes;
 }

@@ -1,0 +1,136 @@
+// The numbering registry through the compiled application against the stand-in
+// back end: the administrator opens the numbering schemes from the frame's
+// sidebar, creates a scheme whose pattern is built from the token chips while
+// the live preview follows, finds it in the list again after a reload,
+// publishes its draft, and the row then shows v1 with nothing left to publish.
+
+#include "apps/e2e/road_fixture.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+using namespace nuvra::e2e;
+
+const QString kName = QStringLiteral("Road circulars");
+
+class DocumentRegistryRoad : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        useArtifacts("document_registry/e2e");
+    }
+
+    // The shown row of the scheme named `name`, once the list has it.
+    QWidget* rowNamed(const QString& name, std::chrono::milliseconds limit = 15s) {
+        QWidget* row = nullptr;
+        waitUntil(
+            [&] {
+                row = nullptr;
+                for (QLabel* label : root()->findChildren<QLabel*>(QStringLiteral("scheme_name"))) {
+                    if (label->isVisible() && label->text() == name) row = label->parentWidget();
+                }
+                return row != nullptr;
+            },
+            limit);
+        return row;
+    }
+
+    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
+        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
+        return holder ? holder->findChild<QLineEdit*>() : nullptr;
+    }
+
+    static void pressChip(QWidget* dialog, const char* token) {
+        auto* chip = dialog->findChild<QToolButton*>(QStringLiteral("pattern_token_") + QString::fromLatin1(token));
+        ASSERT_NE(chip, nullptr) << token;
+        QTest::mouseClick(chip, Qt::LeftButton);
+    }
+};
+
+TEST_F(DocumentRegistryRoad, ASchemeBuiltFromChipsIsListedAfterAReloadAndItsDraftPublished) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.schemes"));
+    if (HasFatalFailure()) return;
+    ASSERT_NE(waitFor("document_numbering_schemes_page"), nullptr);
+    ASSERT_NE(rowNamed(QStringLiteral("Outgoing letters")), nullptr);
+    screenshot("01_schemes");
+
+    auto* create = waitFor<QAbstractButton>("btn_create_scheme");
+    ASSERT_NE(create, nullptr);
+    create->click();
+    auto* dialog = waitAnywhere<QDialog>("create_scheme_dialog");
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* code = editorOf(dialog, "scheme_code");
+    QLineEdit* name = editorOf(dialog, "scheme_name");
+    QLineEdit* prefix = editorOf(dialog, "scheme_prefix");
+    QLineEdit* pattern = editorOf(dialog, "scheme_pattern");
+    ASSERT_TRUE(code && name && prefix && pattern);
+    type(code, QStringLiteral("SCH-ROAD-CIR"));
+    type(name, kName);
+    prefix->selectAll();
+    QTest::keyClick(prefix, Qt::Key_Delete);
+    QTest::keyClicks(prefix, QStringLiteral("CIR"));
+
+    // The pattern from the chips, with separators typed between them.
+    QTest::mouseClick(pattern, Qt::LeftButton);
+    pattern->selectAll();
+    QTest::keyClick(pattern, Qt::Key_Delete);
+    ASSERT_TRUE(pattern->text().isEmpty());
+    pressChip(dialog, "{PREFIX}");
+    QTest::keyClicks(pattern, QStringLiteral("-"));
+    pressChip(dialog, "{YEAR}");
+    pressChip(dialog, "{MONTH}");
+    QTest::keyClicks(pattern, QStringLiteral("-"));
+    pressChip(dialog, "{SEQ:5}");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(pattern->text(), QStringLiteral("{PREFIX}-{YEAR}{MONTH}-{SEQ:5}"));
+    const QDate today = QDate::currentDate();
+    const QString expected = QStringLiteral("CIR-%1%2-00001").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0'));
+    auto* preview = dialog->findChild<QLabel*>(QStringLiteral("pattern_preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->text(), expected);
+    screenshotOf(dialog, "02_create_dialog");
+
+    auto* save = dialog->findChild<QAbstractButton*>(QStringLiteral("create_scheme_save"));
+    ASSERT_NE(save, nullptr);
+    QPointer<QDialog> open(dialog);
+    save->click();
+    ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s));
+
+    // The new scheme as the list shows it, and again after a reload.
+    ASSERT_NE(rowNamed(kName), nullptr);
+    auto* refresh = waitFor<QAbstractButton>("schemes_refresh");
+    ASSERT_NE(refresh, nullptr);
+    refresh->click();
+    QWidget* row = rowNamed(kName);
+    ASSERT_NE(row, nullptr);
+    auto* shownPattern = row->findChild<QLabel*>(QStringLiteral("scheme_pattern"));
+    ASSERT_NE(shownPattern, nullptr);
+    EXPECT_EQ(shownPattern->text(), QStringLiteral("{PREFIX}-{YEAR}{MONTH}-{SEQ:5}"));
+    auto* publish = row->findChild<QAbstractButton*>(QStringLiteral("scheme_publish"));
+    ASSERT_NE(publish, nullptr);
+    screenshot("03_created");
+
+    publish->click();
+    QWidget* published = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            published = rowNamed(kName, 200ms);
+            return published && published->findChild<QAbstractButton*>(QStringLiteral("scheme_publish")) == nullptr;
+        },
+        15s));
+    auto* version = published->findChild<QLabel*>(QStringLiteral("scheme_version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("v1"));
+    auto* status = published->findChild<QLabel*>(QStringLiteral("scheme_status"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("ACTIVE"));
+    screenshot("04_published");
+}
+
+}  // namespace

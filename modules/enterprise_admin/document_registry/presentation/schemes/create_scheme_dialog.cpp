@@ -1,0 +1,211 @@
+#include "modules/enterprise_admin/document_registry/presentation/schemes/create_scheme_dialog.h"
+
+#include "modules/enterprise_admin/document_registry/presentation/schemes/pattern_builder_widget.h"
+#include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace nuvra {
+
+namespace {
+
+std::optional<QString> required(const QString& text) {
+    if (text.trimmed().isEmpty()) return QStringLiteral("Required");
+    return std::nullopt;
+}
+
+design::NuvraTextField* field(const QString& objectName, design::NuvraTextFieldParams params, QWidget* parent) {
+    auto* made = new design::NuvraTextField(std::move(params), parent);
+    made->setObjectName(objectName);
+    return made;
+}
+
+}  // namespace
+
+CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<DocumentNumberingService> service, QWidget* parent)
+    : QDialog(parent),
+      tenantId_(std::move(tenantId)),
+      service_(std::move(service)),
+      created_(std::make_shared<std::optional<DocumentNumberingSchemeDTO>>()) {
+    setObjectName(QStringLiteral("create_scheme_dialog"));
+    setModal(true);
+    setMaximumWidth(640);
+    resize(640, 720);
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(14);
+    scroll->setWidget(body);
+
+    auto* titleLine = new QHBoxLayout;
+    auto* icon = new design::IconView(body);
+    icon->setIcon(QStringLiteral("format_list_numbered"), 22, theme.primary);
+    titleLine->addWidget(icon);
+    auto* title = design::makePlainLabel(registryText("btn_create_scheme"), body);
+    design::applyLabelStyle(title, design::themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
+    titleLine->addWidget(title, 1);
+    design::NuvraIconButtonParams closing;
+    closing.icon = QStringLiteral("close");
+    closing.tooltip = registryText("btn_cancel");
+    closing.onPressed = [this] { reject(); };
+    auto* close = new design::NuvraIconButton(closing, body);
+    close->setObjectName(QStringLiteral("create_scheme_close"));
+    titleLine->addWidget(close);
+    column->addLayout(titleLine);
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+
+    error_ = design::makePlainLabel({}, body);
+    error_->setObjectName(QStringLiteral("create_scheme_error"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 10px; }")
+                              .arg(theme.error.name(), theme.errorContainer.value_or(theme.error.lighter(180)).name()));
+    error_->hide();
+    column->addWidget(error_);
+
+    auto* names = new QHBoxLayout;
+    code_ = field(QStringLiteral("scheme_code"),
+                  {.label = registryText("lbl_scheme_code") + QStringLiteral(" *"),
+                   .hint = QStringLiteral("e.g. SCH-OUT-LTR"),
+                   .validator = required},
+                  body);
+    name_ = field(QStringLiteral("scheme_name"),
+                  {.label = registryText("lbl_scheme_name") + QStringLiteral(" *"), .validator = required}, body);
+    names->addWidget(code_, 1);
+    names->addWidget(name_, 1);
+    column->addLayout(names);
+
+    auto* policyLine = new QHBoxLayout;
+    policy_ = new design::NuvraDropdown<ResetPolicy>(
+        {}, [](const ResetPolicy& policy) { return resetPolicyLabel(policy); }, body);
+    policy_->setObjectName(QStringLiteral("scheme_reset_policy"));
+    setPolicy(ResetPolicy::yearly);
+    prefix_ = field(
+        QStringLiteral("scheme_prefix"),
+        {.label = QStringLiteral("Prefix"), .hint = QStringLiteral("e.g. OUT"), .initialValue = QStringLiteral("OUT")}, body);
+    policyLine->addWidget(policy_, 1);
+    policyLine->addWidget(prefix_, 1);
+    column->addLayout(policyLine);
+
+    pattern_ = field(QStringLiteral("scheme_pattern"),
+                     {.label = registryText("lbl_pattern") + QStringLiteral(" *"),
+                      .initialValue = kDefaultNumberPattern,
+                      .validator = required},
+                     body);
+    column->addWidget(pattern_);
+    builder_ = new PatternBuilderWidget(pattern_->lineEdit(), QStringLiteral("OUT"), QString(), 5, body);
+    column->addWidget(builder_);
+    // Every change of the prefix shows in the preview at once.
+    connect(prefix_->lineEdit(), &QLineEdit::textChanged, builder_, &PatternBuilderWidget::setPrefix);
+
+    description_ = field(QStringLiteral("scheme_description"), {.label = registryText("lbl_description"), .maxLines = 2}, body);
+    column->addWidget(description_);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    cancel_ = new design::NuvraButton(
+        {.label = registryText("btn_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::outlined},
+        body);
+    cancel_->setObjectName(QStringLiteral("create_scheme_cancel"));
+    save_ = new design::NuvraButton({}, body);
+    save_->setObjectName(QStringLiteral("create_scheme_save"));
+    actions->addWidget(cancel_);
+    actions->addWidget(save_);
+    column->addLayout(actions);
+    column->addStretch(1);
+    renderButtons();
+    connect(this, &QDialog::finished, this, [this] { closed_ = true; });
+}
+
+void CreateSchemeDialog::setPolicy(ResetPolicy policy) {
+    resetPolicy_ = policy;
+    design::NuvraDropdown<ResetPolicy>::Params params;
+    params.label = registryText("lbl_reset_policy");
+    params.value = policy;
+    params.options = {{ResetPolicy::yearly, registryText("reset_yearly")},
+                      {ResetPolicy::monthly, registryText("reset_monthly")},
+                      {ResetPolicy::never, registryText("reset_never")}};
+    // The box already shows the choice; setting its params from inside its own callback would free that callback.
+    params.onChanged = [this](const ResetPolicy& chosen) { resetPolicy_ = chosen; };
+    policy_->setParams(params);
+}
+
+void CreateSchemeDialog::renderButtons() {
+    design::NuvraButtonParams save;
+    save.label = registryText("btn_save");
+    save.isLoading = submitting_;
+    save.onPressed = [this] { fireAndForget(handleSubmit(), QStringLiteral("create scheme")); };
+    save_->setParams(save);
+}
+
+QCoro::Task<std::optional<DocumentNumberingSchemeDTO>> CreateSchemeDialog::result() {
+    auto created = created_;
+    auto opening = design::openDialog(this);
+    co_await std::move(opening);
+    co_return *created;
+}
+
+QCoro::Task<> CreateSchemeDialog::handleSubmit() {
+    // Every required field shows its own message.
+    const bool codeValid = code_->validate();
+    const bool nameValid = name_->validate();
+    const bool patternValid = pattern_->validate();
+    if (!codeValid || !nameValid || !patternValid) co_return;
+    submitting_ = true;
+    error_->hide();
+    renderButtons();
+    QPointer<CreateSchemeDialog> self(this);
+    const NewSchemeFields fields{code_->text().trimmed(),
+                                 description_->text().trimmed(),
+                                 name_->text().trimmed(),
+                                 pattern_->text().trimmed(),
+                                 prefix_->text().trimmed(),
+                                 resetPolicy_,
+                                 QString()};
+    std::optional<DocumentNumberingSchemeDTO> created;
+    QString failure;
+    try {
+        auto creating = service_->createScheme(fields, tenantId_);
+        created = co_await std::move(creating);
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    // An answer after the dialog closed changes nothing.
+    if (!self || closed_) co_return;
+    if (created) {
+        *created_ = std::move(created);
+        accept();
+    } else {
+        submitting_ = false;
+        error_->setText(failure);
+        error_->show();
+        renderButtons();
+    }
+    emit submitSettled();
+}
+
+}  // namespace nuvra

@@ -1,0 +1,92 @@
+#include "sandbox/document_registry/document_registry_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/document_registry/document_registry_seed.h"
+#include "sandbox/document_registry/numbering_schemes.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
+
+namespace nuvra::sandbox::document_registry {
+
+namespace {
+
+// The right behind every numbering registry screen.
+const QString kManageRight = QStringLiteral("organization.manage");
+
+ApiError otherTenant() {
+    return ApiError(403, QStringLiteral("SCOPE_FORBIDDEN"), QStringLiteral("tenant_id names a tenant outside your memberships."));
+}
+
+// The tenant is the caller's (checked by the route's scope); a tenant id in
+// the query or the body may only repeat it.
+void requireOwnTenant(const Caller& caller, const std::optional<QString>& named) {
+    if (named && !named->isEmpty() && *named != caller.tenant) throw otherTenant();
+}
+
+void requireManager(SandboxServer& server, const Caller& caller) {
+    if (caller.tenant.isEmpty()) throw otherTenant();
+    security::requireRight(server, caller, kManageRight);
+}
+
+HttpReply listSchemes(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    requireOwnTenant(caller, request.queryValue(QStringLiteral("tenant_id")));
+    requireManager(server, caller);
+    const qint64 page = security::positiveQuery(request, QStringLiteral("page"), 1, 100000);
+    const qint64 pageSize = security::positiveQuery(request, QStringLiteral("page_size"), 20, 100);
+    ListQuery query;
+    query.collection = QLatin1String(schemesCollection);
+    query.scope.tenant = caller.tenant;
+    query.searchPaths = {QStringLiteral("$.code"), QStringLiteral("$.name")};
+    query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
+    if (const auto policy = request.queryValue(QStringLiteral("reset_policy")); policy && !policy->isEmpty()) {
+        query.conditions.push_back({QStringLiteral("$.reset_policy"), *policy});
+    }
+    query.order = ListQuery::Order{QStringLiteral("$.code"), false};
+    query.limit = int(pageSize);
+    query.offset = int((page - 1) * pageSize);
+    const ListResult result = server.resources().list(query);
+    Json items = Json::array();
+    for (const ResourceRow& row : result.rows) items.push_back(schemeRecord(row));
+    const qint64 pages = std::max<qint64>(1, (result.total + pageSize - 1) / pageSize);
+    return HttpReply::envelope(
+        Json{{"results", items}, {"count", result.total}, {"page", page}, {"page_size", pageSize}, {"total_pages", pages}});
+}
+
+HttpReply createSchemeReply(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const Json body = request.jsonObjectBody();
+    const Json* tenant = findMember(body, "tenant_id");
+    if (tenant && !tenant->is_string()) {
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("tenant_id must be a text."));
+    }
+    requireOwnTenant(caller, tenant ? std::optional<QString>(toQString(tenant->get<std::string>())) : std::nullopt);
+    requireManager(server, caller);
+    const ResourceRow created = createScheme(server, {caller.tenant, caller.organization}, readSchemeDraft(body));
+    return HttpReply::envelope(schemeRecord(created), 201);
+}
+
+HttpReply publishReply(SandboxServer& server, const Caller& caller, const QString& versionId) {
+    requireManager(server, caller);
+    return HttpReply::envelope(publishVersion(server, caller.tenant, versionId));
+}
+
+}  // namespace
+
+void registerDocumentRegistryEndpoints(SandboxServer& server) {
+    seedDocumentRegistryDemo(server);
+    SandboxServer* s = &server;
+    security::addSecurityRoute(
+        server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/schemes/"),
+        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listSchemes(*s, r, c); });
+    security::addSecurityRoute(
+        server, QStringLiteral("POST"), QStringLiteral("/api/v1/document-registry/schemes/"),
+        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createSchemeReply(*s, r, c); });
+    security::addSecurityRoute(server, QStringLiteral("POST"),
+                               QStringLiteral("/api/v1/document-registry/scheme-versions/{version_id}/publish/"),
+                               [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
+                                   return publishReply(*s, c, p.value(QStringLiteral("version_id")));
+                               });
+}
+
+}  // namespace nuvra::sandbox::document_registry

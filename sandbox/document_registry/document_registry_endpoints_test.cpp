@@ -1,0 +1,190 @@
+#include "sandbox/document_registry/document_registry_endpoints.h"
+
+#include "sandbox/document_registry/numbering_schemes.h"
+#include "sandbox/security/security_test_support.h"
+
+namespace nuvra::sandbox::document_registry {
+namespace {
+
+using namespace security::testsupport;
+
+const QString kSchemes = QStringLiteral("/api/v1/document-registry/schemes/");
+
+QString publishPath(const std::string& versionId) {
+    return QStringLiteral("/api/v1/document-registry/scheme-versions/") + QString::fromStdString(versionId) +
+           QStringLiteral("/publish/");
+}
+
+class DocumentRegistryStandIn : public SecurityStandIn {
+protected:
+    DocumentRegistryStandIn() { registerDocumentRegistryEndpoints(server); }
+
+    Json listed(const QString& query = {}) {
+        const HttpResult answer = client.get(kSchemes + query);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.status == 200 ? answer.json()["data"] : Json{{"results", Json::array()}};
+    }
+    QStringList codes(const QString& query) {
+        QStringList out;
+        const Json page = listed(query);
+        for (const Json& scheme : page["results"]) out << QString::fromStdString(scheme["code"].get<std::string>());
+        return out;
+    }
+    Json scheme(const char* code) {
+        const Json page = listed();
+        for (const Json& item : page["results"]) {
+            if (item["code"] == code) return item;
+        }
+        ADD_FAILURE() << "no scheme " << code;
+        return Json{{"versions", Json::array({Json::object(), Json::object()})}, {"id", ""}};
+    }
+    static QStringList statuses(const Json& scheme) {
+        QStringList out;
+        for (const Json& version : scheme["versions"]) out << QString::fromStdString(version["status"].get<std::string>());
+        return out;
+    }
+
+    Json newScheme(const char* code) {
+        return Json{{"tenant_id", demo::tenantId.toStdString()},
+                    {"code", code},
+                    {"name", "Circulars"},
+                    {"description", ""},
+                    {"reset_policy", "YEARLY"},
+                    {"initial_pattern", "CIR/{YEAR}/{SEQ:5}"},
+                    {"prefix", "CIR"},
+                    {"suffix", ""},
+                    {"padding", 5}};
+    }
+};
+
+TEST_F(DocumentRegistryStandIn, DemoSchemesListWithTheirVersionsFiltersAndPages) {
+    signInAs(users::admin);
+    const Json all = listed();
+    EXPECT_EQ(all["count"], 3);
+    EXPECT_EQ(all["total_pages"], 1);
+    const Json outgoing = scheme("SCH-OUT-LTR");
+    EXPECT_EQ(statuses(outgoing), (QStringList{"PUBLISHED", "DRAFT"}));
+    EXPECT_EQ(outgoing["active_version_number"], 1);
+    EXPECT_EQ(outgoing["versions"][0]["scheme"], outgoing["id"]);
+    EXPECT_FALSE(outgoing["versions"][0]["published_at"].is_null());
+    const Json incoming = scheme("SCH-IN-LTR");
+    EXPECT_EQ(statuses(incoming), (QStringList{"RETIRED", "PUBLISHED"}));
+    EXPECT_EQ(incoming["active_version_number"], 2);
+    EXPECT_EQ(incoming["versions"][1]["scheme_id"], incoming["id"]);
+    EXPECT_EQ(scheme("SCH-MEMO")["status"], "DEPRECATED");
+
+    struct Row {
+        QString query;
+        QStringList codes;
+    };
+    for (const Row& row : std::vector<Row>{{"", {"SCH-IN-LTR", "SCH-MEMO", "SCH-OUT-LTR"}},
+                                           {"?search=memo", {"SCH-MEMO"}},
+                                           {"?search=incoming%20mail", {"SCH-IN-LTR"}},
+                                           {"?reset_policy=MONTHLY", {"SCH-IN-LTR"}},
+                                           {"?reset_policy=YEARLY&search=out", {"SCH-OUT-LTR"}},
+                                           {"?tenant_id=" + demo::tenantId + "&page=2&page_size=2", {"SCH-OUT-LTR"}}}) {
+        EXPECT_EQ(codes(row.query), row.codes) << row.query.toStdString();
+    }
+    EXPECT_EQ(client.get(kSchemes + QStringLiteral("?page=0")).status, 400);
+}
+
+TEST_F(DocumentRegistryStandIn, EveryCallNeedsTheManageRightInsideTheCallersTenant) {
+    signInAs(users::technician);
+    EXPECT_EQ(client.get(kSchemes).status, 403);
+    EXPECT_EQ(client.post(kSchemes, newScheme("T-1")).status, 403);
+    signInAs(enterprise::platformAdminId);
+    EXPECT_EQ(client.get(kSchemes).status, 200);
+    signInAs(users::admin);
+    const QString stranger = QStringLiteral("6f1c2a10-0000-4000-8000-00000000ffff");
+    EXPECT_EQ(client.get(kSchemes + QStringLiteral("?tenant_id=") + stranger).status, 403);
+    Json foreignBody = newScheme("T-2");
+    foreignBody["tenant_id"] = stranger.toStdString();
+    EXPECT_EQ(client.post(kSchemes, foreignBody).status, 403);
+    EXPECT_EQ(client.send("GET", kSchemes, {}, "application/json", {{"X-Tenant-Id", stranger.toUtf8()}}).status, 403);
+    EXPECT_EQ(client.send("GET", kSchemes, {}, "application/json", {{"X-Facility-Id", stranger.toUtf8()}}).status, 403);
+    EXPECT_EQ(client.send("GET", kSchemes, {}, "application/json", {{"X-Tenant-Id", demo::tenantId.toUtf8()}}).status, 200);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.get(kSchemes).status, 401);
+    // Nothing was written by the refused calls.
+    signInAs(users::admin);
+    EXPECT_EQ(listed()["count"], 3);
+}
+
+TEST_F(DocumentRegistryStandIn, CreatingChecksItsFieldsAndStartsWithADraftVersion) {
+    signInAs(users::admin);
+    struct Row {
+        const char* name;
+        const char* key;
+        Json value;
+        int status;
+    };
+    for (const Row& row : std::vector<Row>{{"blank code", "code", "  ", 400},
+                                           {"blank name", "name", "", 400},
+                                           {"blank pattern", "initial_pattern", " ", 400},
+                                           {"pattern without sequence", "initial_pattern", "CIR/{YEAR}", 400},
+                                           {"lower-case sequence", "initial_pattern", "CIR/{seq:5}", 400},
+                                           {"unknown policy", "reset_policy", "WEEKLY", 400},
+                                           {"padding 0", "padding", 0, 400},
+                                           {"padding 13", "padding", 13, 400},
+                                           {"padding as text", "padding", "5", 400},
+                                           {"code as number", "code", 7, 400},
+                                           {"taken code", "code", "sch-memo", 409}}) {
+        Json body = newScheme("CIR");
+        body[row.key] = row.value;
+        EXPECT_EQ(client.post(kSchemes, body).status, row.status) << row.name;
+    }
+    EXPECT_EQ(listed()["count"], 3);
+
+    Json body = newScheme(" CIR ");
+    body["initial_pattern"] = "CIR/{SEQ}";
+    const HttpResult created = client.post(kSchemes, body);
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const Json record = created.json()["data"];
+    EXPECT_EQ(record["code"], "CIR");
+    EXPECT_EQ(record["tenant_id"], demo::tenantId.toStdString());
+    EXPECT_EQ(record["status"], "ACTIVE");
+    EXPECT_EQ(record["versions_count"], 1);
+    EXPECT_EQ(record["versions"][0]["version_number"], 1);
+    EXPECT_EQ(record["versions"][0]["status"], "DRAFT");
+    EXPECT_EQ(record["versions"][0]["pattern"], "CIR/{SEQ}");
+    EXPECT_EQ(record["versions"][0]["padding"], 5);
+    EXPECT_EQ(scheme("CIR")["id"], record["id"]);
+    EXPECT_EQ(client.post(kSchemes, newScheme("cir")).status, 409);
+}
+
+TEST_F(DocumentRegistryStandIn, PublishingADraftRetiresThePublishedVersion) {
+    signInAs(users::admin);
+    const Json outgoing = scheme("SCH-OUT-LTR");
+    const std::string firstId = outgoing["versions"][0]["id"];
+    const std::string draftId = outgoing["versions"][1]["id"];
+    EXPECT_EQ(client.post(publishPath(firstId), Json::object()).status, 409);
+
+    signInAs(users::technician);
+    EXPECT_EQ(client.post(publishPath(draftId), Json::object()).status, 403);
+    signInAs(users::admin);
+    const HttpResult published = client.post(publishPath(draftId), Json::object());
+    ASSERT_EQ(published.status, 200) << published.body.toStdString();
+    EXPECT_EQ(published.json()["data"]["status"], "PUBLISHED");
+    EXPECT_FALSE(published.json()["data"]["published_at"].is_null());
+    const Json after = scheme("SCH-OUT-LTR");
+    EXPECT_EQ(statuses(after), (QStringList{"RETIRED", "PUBLISHED"}));
+    EXPECT_EQ(after["active_version_number"], 2);
+    EXPECT_EQ(client.post(publishPath(draftId), Json::object()).status, 409);
+    EXPECT_EQ(client.post(publishPath("no-such-version"), Json::object()).status, 404);
+}
+
+TEST_F(DocumentRegistryStandIn, AnotherTenantsVersionIsNotFound) {
+    const QString otherTenant = QStringLiteral("6f1c2a10-0000-4000-8000-00000000eeee");
+    const ResourceRow foreign =
+        createScheme(server, {otherTenant, QStringLiteral("org-x")},
+                     {QStringLiteral("X"), QStringLiteral("X"), {}, QStringLiteral("NEVER"), QStringLiteral("{SEQ}"), {}, {}, 5});
+    const std::string versionId = foreign.document["versions"][0]["id"];
+    signInAs(users::admin);
+    EXPECT_EQ(client.post(publishPath(versionId), Json::object()).status, 404);
+    EXPECT_EQ(listed()["count"], 3);
+    // The same code is free in the demo tenant.
+    EXPECT_EQ(client.post(kSchemes, newScheme("X")).status, 201);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::document_registry
