@@ -317,8 +317,8 @@ protected:
             QWidget* workspace = nullptr;
             const bool left = waitUntil(
                 [&] {
-                    for (const char* name :
-                         {"LaboratoryShell", "EnterpriseAdminShell", "teacher_shell", "student_shell", "myWorkPage"}) {
+                    for (const char* name : {"LaboratoryShell", "EnterpriseAdminShell", "teacher_shell", "student_shell",
+                                             "department_shell", "myWorkPage"}) {
                         if ((workspace = waitFor(name, 50ms)) != nullptr) return true;
                     }
                     return false;
@@ -334,7 +334,9 @@ protected:
             std::cerr << "[walk] " << where.toStdString() << " opens " << kind.toStdString() << "\n";
             if (kind == QLatin1String("LaboratoryShell")) walkLaboratory(where);
             if (kind == QLatin1String("EnterpriseAdminShell")) walkEnterprise(where);
-            if (kind == QLatin1String("teacher_shell") || kind == QLatin1String("student_shell")) walkEducation(workspace, where);
+            if (kind == QLatin1String("teacher_shell") || kind == QLatin1String("student_shell") ||
+                kind == QLatin1String("department_shell"))
+                walkEducation(workspace, where);
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(backHome());

@@ -116,8 +116,8 @@ TEST(UnifiedRouteBuilder, OnlyRoutesOfABuiltShellOpenAWorkspace) {
         {"/admin?org_id=o1", "enterprise_admin", true},
         {"/teacher", "education.teacher", true},
         {"/education/student", "education.student", true},
-        {"/education/department", "education.department", false},
-        {"/department", "education.department", false},
+        {"/education/department", "education.department", true},
+        {"/department", "education.department", true},
         {"/hr", "hr", false},
     };
     for (const auto& row : rows) {

@@ -141,7 +141,8 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (!column) return;
     // A cell taller than the padded box (two lines) takes of the row's padding what it needs.
     const NuvraTableCell& cell = m->cell(index);
-    const double padY = std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, double(kCellInsetY));
+    const double padY =
+        std::clamp((option.rect.height() - tableCellContentSize(cell, theme_).height()) / 2.0, 0.0, double(kCellInsetY));
     const QRectF box = QRectF(option.rect).adjusted(kCellPadX, padY, -kCellPadX, -padY);
     paintTableCell(*painter, box, cell, column->alignment, option.direction, theme_);
 }

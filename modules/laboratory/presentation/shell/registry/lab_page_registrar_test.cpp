@@ -43,12 +43,13 @@ protected:
 
 TEST_F(LabPageRegistrarTest, DefaultPlaceholdersAreKnownUntilARealPageReplacesThem) {
     LabPageRegistrar::registerDefaultPages();
-    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.command_center")));
-    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.command_center")));
+    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.statistical_reports")));
+    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.statistical_reports")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.requests")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.unknown")));
-    LabPageRegistrar::registerPage(QStringLiteral("lab.command_center"), [](QWidget*, LabShellState&) { return new QWidget; });
-    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.command_center")));
+    LabPageRegistrar::registerPage(QStringLiteral("lab.statistical_reports"),
+                                   [](QWidget*, LabShellState&) { return new QWidget; });
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.statistical_reports")));
 }
 
 TEST_F(LabPageRegistrarTest, LaboratoryPagesThenPlatformPagesThenScreenContracts) {
