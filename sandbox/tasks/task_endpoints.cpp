@@ -103,6 +103,22 @@ public:
         return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
     }
 
+    // A task's checklist, files and reminders are edited by those it concerns;
+    // anyone else needs the right to write tasks at the task's facility.
+    void requireWrite(const Caller& caller, const ResourceRow& row) const {
+        if (concerns(row.document, caller.user.id)) return;
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                       QStringLiteral("assignments.task.create"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
+        }
+    }
+
+    HttpReply edit(const Caller& caller, const QString& id, const char* activity,
+                   const std::function<Json(Json& task, const Viewer& viewer)>& apply) const {
+        requireWrite(caller, load(caller, id));
+        return change(caller, id, nullptr, activity, apply);
+    }
+
     static void checkRevision(const Json& body, const Json& task) {
         const Json* expected = findMember(body, "expected_revision");
         if (expected == nullptr) return;
@@ -260,7 +276,7 @@ public:
         const QString title = readString(request.jsonObjectBody(), "title").trimmed();
         if (title.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
             const Json item{{"uuid", toStdString(newUuid())},
                             {"title", toStdString(title)},
                             {"sort_order", task["checklist"].size()},
@@ -275,7 +291,7 @@ public:
         const std::optional<bool> completed = readBool(body, "is_completed");
         if (!completed)
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("is_completed is required."));
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
             Json& entry = elementOf(task["checklist"], item, "Checklist item");
             entry["is_completed"] = *completed;
             return entry;
@@ -283,7 +299,7 @@ public:
     }
 
     HttpReply removeChecklistItem(const Caller& caller, const QString& id, const QString& item) const {
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_REMOVED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_REMOVED", [&](Json& task, const Viewer&) {
             const Json removed = elementOf(task["checklist"], item, "Checklist item");
             Json kept = Json::array();
             for (const Json& entry : task["checklist"]) {
@@ -315,14 +331,14 @@ public:
                               {"download_path", "/api/v1/files/attachments/" + toStdString(fileId) + "/download/"},
                               {"is_active", true},
                               {"attached_by_user_uuid", toStdString(caller.user.id)}};
-        return change(caller, id, nullptr, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
             task["attachments"].push_back(attachment);
             return attachment;
         });
     }
 
     HttpReply removeAttachment(const Caller& caller, const QString& id, const QString& attachment) const {
-        return change(caller, id, nullptr, "ATTACHMENT_REMOVED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "ATTACHMENT_REMOVED", [&](Json& task, const Viewer&) {
             Json& entry = elementOf(task["attachments"], attachment, "Attachment");
             entry["is_active"] = false;
             return entry;
@@ -676,7 +692,11 @@ public:
         });
     }
 
+    // One's own reminder goes without the right.
     HttpReply deleteReminder(const Caller& caller, const QString& id, const QString& reminder) const {
+        const ResourceRow row = load(caller, id);
+        Json stored = readArray(row.document, "reminders");
+        if (readString(elementOf(stored, reminder, "Reminder"), "user_uuid") != caller.user.id) requireWrite(caller, row);
         return change(caller, id, nullptr, "REMINDER_CANCELLED", [&](Json& task, const Viewer&) {
             Json reminders = readArray(task, "reminders");
             elementOf(reminders, reminder, "Reminder");

@@ -179,5 +179,58 @@ TEST_F(TaskWriteStandIn, DelegationGoesToSomeoneOfTheFacility) {
               toStdString(users::labAdmin));
 }
 
+// The read-only viewer edits no list of a task that is not his; the
+// technician, whose tasks they are, still does.
+TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
+    const QString image = demo_files::taskImage + "-a";
+    const QString item = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e301");
+    const QString reminder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e101");
+    struct Row {
+        const char* name;
+        const char* method;
+        QString path;
+        Json body;
+    };
+    const Row writes[] = {
+        {"remove attachment", "POST", kTasks + ids::inProgressForTechnician + "/attachments/" + image + "/remove/", {}},
+        {"add attachment",
+         "POST",
+         kTasks + ids::inProgressForTechnician + "/attachments/",
+         {{"file_uuid", toStdString(demo_files::taskReport)}}},
+        {"tick item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/state/", {{"is_completed", true}}},
+        {"remove item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/remove/", {}},
+        {"add item", "POST", kTasks + ids::withContract + "/checklist/", {{"title", "Mine"}}},
+        {"delete reminder", "DELETE", kTasks + ids::openForTechnician + "/reminders/" + reminder + "/", {}},
+    };
+    as(users::labViewer);
+    for (const Row& row : writes) {
+        const HttpResult answer = send(row.method, row.path, row.body);
+        EXPECT_EQ(answer.status, 403) << row.name << " " << answer.body.toStdString();
+        EXPECT_EQ(answer.json().value("code", ""), "PERMISSION_DENIED") << row.name;
+    }
+    as(users::technician);
+    const Json working = client.get(kTasks + ids::inProgressForTechnician + "/").json()["data"];
+    EXPECT_EQ(working["attachments"].size(), 3u);
+    EXPECT_TRUE(working["attachments"][0].value("is_active", false));
+    const Json contract = client.get(kTasks + ids::withContract + "/").json()["data"];
+    ASSERT_EQ(contract["checklist"].size(), 1u);
+    EXPECT_FALSE(contract["checklist"][0].value("is_completed", true));
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
+
+    for (const Row& row : writes) {
+        EXPECT_EQ(send(row.method, row.path, row.body).status, 200) << row.name;
+    }
+}
+
+// A reminder of one's own goes away without the right.
+TEST_F(TaskWriteStandIn, AReaderDeletesHisOwnReminder) {
+    as(users::labViewer);
+    const HttpResult added = send("POST", kTasks + ids::openForTechnician + "/reminders/", {{"remind_at", future(2)}});
+    ASSERT_EQ(added.status, 200) << added.body.toStdString();
+    const QString mine = QString::fromStdString(added.json()["data"].value("uuid", ""));
+    EXPECT_EQ(send("DELETE", kTasks + ids::openForTechnician + "/reminders/" + mine + "/").status, 200);
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox
