@@ -232,5 +232,51 @@ TEST_F(TaskWriteStandIn, AReaderDeletesHisOwnReminder) {
     EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
 }
 
+// A task file is read through its task; an upload is its owner's until
+// attached, and only its owner attaches it.
+TEST_F(TaskWriteStandIn, FilesAreReadThroughTheirTaskAndAttachedByTheirOwner) {
+    const QString files = QStringLiteral("/api/v1/files/attachments/");
+    const QString report = files + demo_files::taskReport + "/download/";
+    signInAs(users::teacher);
+    const HttpResult refused = client.get(report);
+    EXPECT_EQ(refused.status, 404) << refused.body.toStdString();
+    EXPECT_EQ(refused.json().value("code", ""), "NOT_FOUND");
+    as(users::labViewer);
+    EXPECT_EQ(client.get(report).status, 200);
+
+    as(users::technician);
+    const HttpResult uploaded = sandbox::testsupport::uploadForm(
+        client, files, {{"file", "notes.pdf", "%PDF-1.4\nmine\n%%EOF\n"}, {"category", {}, "tasks"}});
+    ASSERT_EQ(uploaded.status, 201) << uploaded.body.toStdString();
+    const QString mine = QString::fromStdString(uploaded.json().value("uuid", ""));
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 200);
+    as(users::labViewer);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 404);
+
+    // Not the viewer's file, and not held by the task: refused even with the right.
+    as(users::labAdmin);
+    const HttpResult taken = send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(mine)}});
+    EXPECT_EQ(taken.status, 403) << taken.body.toStdString();
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(demo_files::taskImage)}})
+                  .status,
+              403);
+    // The task's own file, again in another role.
+    EXPECT_EQ(send("POST", kTasks + ids::withContract + "/attachments/",
+                   {{"file_uuid", toStdString(demo_files::taskReport)}, {"role", "EVIDENCE"}})
+                  .status,
+              200);
+
+    as(users::technician);
+    const HttpResult attached =
+        send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(mine)}});
+    ASSERT_EQ(attached.status, 200) << attached.body.toStdString();
+    as(users::labViewer);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 200);
+    client.removeHeader("X-Facility-Id");
+    client.removeHeader("X-Tenant-Id");
+    signInAs(users::teacher);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 404);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox
