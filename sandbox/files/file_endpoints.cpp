@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/tasks/task_files.h"
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -104,11 +105,12 @@ public:
     // header the file must belong to one of the caller's memberships.
     HttpReply download(const Caller& caller, const QString& uuid) const {
         QSqlQuery row = server_.database().run(
-            "SELECT filename, mime_type, content, tenant, organization, category, facility FROM file_attachments "
-            "WHERE uuid = ?",
+            "SELECT filename, mime_type, content, tenant, organization, category, facility, created_by FROM "
+            "file_attachments WHERE uuid = ?",
             {uuid});
         if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString()) ||
-            !readableAtFacility(caller, row.value(5).toString(), row.value(4).toString(), row.value(6).toString())) {
+            !readableAtFacility(caller, row.value(5).toString(), row.value(4).toString(), row.value(6).toString()) ||
+            !readableThroughRecord(caller, uuid, row.value(5).toString(), row.value(3).toString(), row.value(7).toString())) {
             throw ApiError::notFound(QStringLiteral("Unknown attachment."));
         }
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), row.value(1).toString().toLatin1());
@@ -158,6 +160,15 @@ private:
         const FileCategory* category = findFileCategory(categoryName);
         if (category == nullptr || !category->perFacility) return true;
         return security::holdsAtFacility(server_, caller.user.id, organization, facility, category->readRight);
+    }
+
+    // A task file goes to its uploader and to those who may read a task that
+    // holds it; branding goes to the organization's members.
+    bool readableThroughRecord(const Caller& caller, const QString& uuid, const QString& category, const QString& tenant,
+                               const QString& owner) const {
+        if (category != QLatin1String("tasks")) return true;
+        if (!owner.isEmpty() && owner == caller.user.id) return true;
+        return tasks::fileReadableThroughTask(server_, caller, tenant, uuid);
     }
 
     void store(const QString& uuid, const QString& tenant, const QString& organization, const QString& category,

@@ -3,6 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/media_sniffer.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/tasks/task_endpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ class FileEndpoints : public ::testing::Test {
 protected:
     explicit FileEndpoints(qint64 maxBody = 10 * 1024 * 1024) : server(settings(maxBody)) {
         registerFileEndpoints(server);
+        // The demo task files are read through the demo tasks that hold them.
+        registerTaskEndpoints(server);
         client.setPort(server.listen());
     }
     static SandboxServer::Settings settings(qint64 maxBody) {

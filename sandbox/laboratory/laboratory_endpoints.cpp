@@ -71,7 +71,8 @@ public:
         return server_.resources().list(query).rows;
     }
 
-    // The print token travels only in print-data answers.
+    // The print token travels only in print-data answers: lists, details and
+    // the answers of writes leave it out.
     static Json shown(Json document) {
         document.erase("print_token");
         return document;
@@ -101,7 +102,7 @@ public:
                 QDateTime::fromString(readString(row.document, "created_at"), Qt::ISODateWithMs).toLocalTime();
             if (!from.isEmpty() && created < QDateTime::fromString(from, Qt::ISODateWithMs)) continue;
             if (!to.isEmpty() && created > QDateTime::fromString(to.left(23), Qt::ISODateWithMs)) continue;
-            list.push_back(row.document);
+            list.push_back(shown(row.document));
         }
         return HttpReply::envelope(list);
     }
@@ -117,7 +118,7 @@ public:
         for (const auto& row : server_.resources().list(query).rows) {
             if (security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
                                           QStringLiteral("laboratory.request.view"))) {
-                mine.push_back(row.document);
+                mine.push_back(shown(row.document));
             }
         }
         return HttpReply::envelope(mine);
@@ -189,7 +190,7 @@ public:
             same.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
             same.conditions = {{QStringLiteral("$.dynamic_form_data.client_request_id"), clientRequestId}};
             const auto found = server_.resources().list(same).rows;
-            if (!found.empty()) return HttpReply::envelope(found.front().document);
+            if (!found.empty()) return HttpReply::envelope(shown(found.front().document));
         }
         Json document = body;
         document.erase("attachment_uuids");
@@ -215,7 +216,7 @@ public:
         }
         if (intake == QLatin1String("APPROVED")) document["tests"] = testsOf(document);
         insertRequest(caller, facility, document);
-        return HttpReply::envelope(document, 201);
+        return HttpReply::envelope(shown(document), 201);
     }
 
     // The record names its facility, so an edit sent with the tenant header alone
@@ -270,7 +271,7 @@ public:
         applyIntakeEdit(document, readString(body, "intake_status"));
         document["updated_at"] = toStdString(server_.resources().timestampNow());
         const ResourceRow updated = server_.resources().update(row, document);
-        return HttpReply::envelope(updated.document);
+        return HttpReply::envelope(shown(updated.document));
     }
 
     // An edit may submit a draft, or approve a request as the form's approve
@@ -327,7 +328,7 @@ public:
         }
         // "status" mirrors the intake status in some records; keep the two in step.
         if (document.contains("status")) document["status"] = document["intake_status"];
-        return HttpReply::envelope(server_.resources().update(row, document).document);
+        return HttpReply::envelope(shown(server_.resources().update(row, document).document));
     }
 
     HttpReply remove(const Caller& caller, const QString& id) const {

@@ -101,6 +101,29 @@ TEST_F(LaboratoryStandIn, ThePrintTokenTravelsOnlyInPrintData) {
     EXPECT_FALSE(printed["identity"].value("token", "").empty());
 }
 
+TEST_F(LaboratoryStandIn, WritesAndTheOtherListsLeaveThePrintTokenOut) {
+    at(users::labAdmin);
+    const HttpResult created = create();
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const QString id = QString::fromStdString(created.json()["data"].value("id", ""));
+    const HttpResult again = create();
+    EXPECT_EQ(again.json()["data"].value("id", ""), id.toStdString());
+    const HttpResult edited = client.send("PATCH", kBase + id + "/", QByteArray(R"({"project_name":"Tunnel"})"));
+    EXPECT_EQ(edited.json()["data"].value("project_name", ""), "Tunnel") << edited.body.toStdString();
+    const HttpResult decided = client.send("POST", kBase + id + "/intake-decision/", QByteArray(R"({"decision":"APPROVED"})"));
+    EXPECT_EQ(decided.json()["data"].value("intake_status", ""), "APPROVED") << decided.body.toStdString();
+    for (const HttpResult* answer : {&created, &again, &edited, &decided}) {
+        EXPECT_FALSE(answer->json()["data"].contains("print_token")) << answer->body.toStdString();
+    }
+    for (const QString& list : {kBase + "my-requests/", kBase + "provider-workbench/"}) {
+        const Json rows = client.get(list).json()["data"];
+        ASSERT_FALSE(rows.empty()) << list.toStdString();
+        for (const Json& row : rows) EXPECT_FALSE(row.contains("print_token")) << list.toStdString();
+    }
+    const Json printed = client.get(kBase + id + "/print-data/").json()["data"];
+    EXPECT_FALSE(printed["identity"].value("token", "").empty());
+}
+
 TEST_F(LaboratoryStandIn, FacilitiesAndIdsStayInsideTheCallersScope) {
     at(users::technician, demo::educationFacilityId);
     EXPECT_EQ(client.get(kBase + "?facility_id=" + demo::educationFacilityId).status, 403);

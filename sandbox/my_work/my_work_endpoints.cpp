@@ -53,7 +53,7 @@ public:
             query.scope.tenant = caller.tenant;
             query.limit = 100000;
             for (ResourceRow& row : server_.resources().list(query).rows) {
-                if (!memberAt(caller, row.facility)) continue;
+                if (!memberAt(caller, row)) continue;
                 const QString provider =
                     collection == tasks::kTasks ? QLatin1String(kNativeProvider) : readString(row.document, "provider");
                 const Relation relation = relationOf(row.document, caller.user.id);
@@ -63,9 +63,12 @@ public:
         return result;
     }
 
-    bool memberAt(const Caller& caller, const QString& facility) const {
+    // A member of the row's own organization: the tenant may hold others.
+    bool memberAt(const Caller& caller, const ResourceRow& row) const {
         for (const Membership& m : server_.users().memberships(caller.user.id)) {
-            if (m.tenantId == caller.tenant && (m.facilityId.isEmpty() || facility.isEmpty() || m.facilityId == facility))
+            const bool sameOrganization =
+                row.organization.isEmpty() ? m.tenantId == caller.tenant : m.organizationId == row.organization;
+            if (sameOrganization && (m.facilityId.isEmpty() || row.facility.isEmpty() || m.facilityId == row.facility))
                 return true;
         }
         return false;
@@ -302,8 +305,7 @@ public:
         if (!kProviders.contains(provider)) throw ApiError::notFound(QStringLiteral("Unknown provider."));
         const QString collection = QLatin1String(isNative(provider) ? tasks::kTasks : kItems);
         const auto row = server_.resources().find(collection, id, {caller.tenant, std::nullopt, std::nullopt, std::nullopt});
-        if (!row || !memberAt(caller, row->facility) ||
-            (!isNative(provider) && readString(row->document, "provider") != provider)) {
+        if (!row || !memberAt(caller, *row) || (!isNative(provider) && readString(row->document, "provider") != provider)) {
             throw ApiError::notFound(QStringLiteral("Work item not found."));
         }
         return {*row, provider, relationOf(row->document, caller.user.id)};

@@ -87,5 +87,41 @@ TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/?search=Lovelace")).json()["data"].value("count", -1), 0);
 }
 
+// Someone who signs up and creates an organization shares the demo tenant
+// but none of the demo organization's task work.
+TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWork) {
+    const UserAccount founder = server.users().createUser(
+        UserAccount{QString(), QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder")},
+        QStringLiteral("a long passphrase 1"));
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(founder.id).toUtf8());
+    const HttpResult created = client.post(QStringLiteral("/api/v1/organizations/organizations/"),
+                                           Json{{"organization_code", "FOUNDER-CO"}, {"name", "Founder Co"}});
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
+    actAs(founder.id, ownOrganization);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    const QString task = QStringLiteral("/api/v1/assignments/tasks/6f1c2a10-0000-4000-8000-00000000e001/");
+    for (const QString& path : {task, task + "reminders/", task + "open-target/"}) {
+        EXPECT_EQ(client.get(path).status, 404) << path.toStdString();
+    }
+    for (const QString& path :
+         {QStringLiteral("/api/v1/assignments/queues/eligible/"), QStringLiteral("/api/v1/assignments/routing-policies/")}) {
+        const HttpResult answer = client.get(path);
+        ASSERT_EQ(answer.status, 200) << path.toStdString() << answer.body.toStdString();
+        const Json data = answer.json()["data"];
+        const Json& rows = data.is_object() ? data["results"] : data;
+        EXPECT_TRUE(rows.empty()) << path.toStdString() << " " << rows.dump();
+    }
+    const HttpResult work = client.get(QStringLiteral("/api/v1/my-work/"));
+    EXPECT_EQ(work.body.indexOf("6f1c2a10-0000-4000-8000-00000000e001"), -1) << work.body.toStdString();
+
+    // The demo organization's own administrator still reads them.
+    actAs(adminId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    EXPECT_EQ(client.get(task).status, 200);
+    const HttpResult queues = client.get(QStringLiteral("/api/v1/assignments/queues/eligible/"));
+    EXPECT_FALSE(queues.json()["data"].empty()) << queues.body.toStdString();
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

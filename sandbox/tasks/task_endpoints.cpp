@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <QDateTime>
@@ -57,21 +58,32 @@ public:
         return {caller.user.id, manager};
     }
 
-    // Inside the caller's tenant and, with a facility header, that facility;
-    // without one, a facility of the caller's memberships.
+    // Inside the caller's tenant and organization and, with a facility header,
+    // that facility; without one, a facility of the caller's memberships.
     ResourceRow load(const Caller& caller, const QString& id) const {
-        const ResourceScope scope{caller.tenant, std::nullopt,
+        const ResourceScope scope{caller.tenant, namedOrganization(caller),
                                   caller.facility.isEmpty() ? std::nullopt : std::optional(caller.facility), std::nullopt};
         auto row = server_.resources().find(QLatin1String(kTasks), id, scope);
-        if (!row || !memberAt(caller, row->facility)) throw ApiError::notFound(QStringLiteral("Task not found."));
+        if (!row || !memberAt(caller, row->organization, row->facility)) {
+            throw ApiError::notFound(QStringLiteral("Task not found."));
+        }
         return *row;
     }
 
-    bool memberAt(const Caller& caller, const QString& facility) const {
-        for (const Membership& m : server_.users().memberships(caller.user.id)) {
-            if (m.tenantId == caller.tenant && (m.facilityId.isEmpty() || m.facilityId == facility)) return true;
-        }
-        return false;
+    // The tenant may hold other organizations: a record is read by members of
+    // its own organization only.
+    bool memberAt(const Caller& caller, const QString& organization, const QString& facility) const {
+        return tasks::memberAt(server_, caller.user.id, organization, facility);
+    }
+
+    static std::optional<QString> namedOrganization(const Caller& caller) {
+        if (caller.organization.isEmpty()) return std::nullopt;
+        return caller.organization;
+    }
+
+    QString organizationOfFacility(const QString& facility) const {
+        const auto row = server_.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{});
+        return row ? row->organization : QString();
     }
 
     HttpReply detail(const Caller& caller, const QString& id) const {
@@ -101,6 +113,22 @@ public:
                                     {"occurred_at", toStdString(now)}});
         server_.resources().update(row, task);
         return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
+    }
+
+    // A task's checklist, files and reminders are edited by those it concerns;
+    // anyone else needs the right to write tasks at the task's facility.
+    void requireWrite(const Caller& caller, const ResourceRow& row) const {
+        if (concerns(row.document, caller.user.id)) return;
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                       QStringLiteral("assignments.task.create"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
+        }
+    }
+
+    HttpReply edit(const Caller& caller, const QString& id, const char* activity,
+                   const std::function<Json(Json& task, const Viewer& viewer)>& apply) const {
+        requireWrite(caller, load(caller, id));
+        return change(caller, id, nullptr, activity, apply);
     }
 
     static void checkRevision(const Json& body, const Json& task) {
@@ -260,7 +288,7 @@ public:
         const QString title = readString(request.jsonObjectBody(), "title").trimmed();
         if (title.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_ADDED", [&](Json& task, const Viewer&) {
             const Json item{{"uuid", toStdString(newUuid())},
                             {"title", toStdString(title)},
                             {"sort_order", task["checklist"].size()},
@@ -275,7 +303,7 @@ public:
         const std::optional<bool> completed = readBool(body, "is_completed");
         if (!completed)
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("is_completed is required."));
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_UPDATED", [&](Json& task, const Viewer&) {
             Json& entry = elementOf(task["checklist"], item, "Checklist item");
             entry["is_completed"] = *completed;
             return entry;
@@ -283,7 +311,7 @@ public:
     }
 
     HttpReply removeChecklistItem(const Caller& caller, const QString& id, const QString& item) const {
-        return change(caller, id, nullptr, "CHECKLIST_ITEM_REMOVED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "CHECKLIST_ITEM_REMOVED", [&](Json& task, const Viewer&) {
             const Json removed = elementOf(task["checklist"], item, "Checklist item");
             Json kept = Json::array();
             for (const Json& entry : task["checklist"]) {
@@ -302,9 +330,15 @@ public:
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown attachment role."));
         }
         QSqlQuery file = server_.database().run(
-            "SELECT filename, mime_type, size FROM file_attachments WHERE uuid = ? AND tenant = ?", {fileId, caller.tenant});
+            "SELECT filename, mime_type, size, created_by FROM file_attachments WHERE uuid = ? AND tenant = ?",
+            {fileId, caller.tenant});
         if (fileId.isEmpty() || !file.next()) {
             throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
+        }
+        // Someone else's upload stays theirs; a file the task already holds may
+        // be attached again in another role.
+        if (file.value(3).toString() != caller.user.id && !taskNamesFile(load(caller, id).document, fileId)) {
+            throw ApiError::forbidden(QStringLiteral("Only the file's owner may attach it."));
         }
         const Json attachment{{"uuid", toStdString(newUuid())},
                               {"file_uuid", toStdString(fileId)},
@@ -315,14 +349,14 @@ public:
                               {"download_path", "/api/v1/files/attachments/" + toStdString(fileId) + "/download/"},
                               {"is_active", true},
                               {"attached_by_user_uuid", toStdString(caller.user.id)}};
-        return change(caller, id, nullptr, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "ATTACHMENT_ADDED", [&](Json& task, const Viewer&) {
             task["attachments"].push_back(attachment);
             return attachment;
         });
     }
 
     HttpReply removeAttachment(const Caller& caller, const QString& id, const QString& attachment) const {
-        return change(caller, id, nullptr, "ATTACHMENT_REMOVED", [&](Json& task, const Viewer&) {
+        return edit(caller, id, "ATTACHMENT_REMOVED", [&](Json& task, const Viewer&) {
             Json& entry = elementOf(task["attachments"], attachment, "Attachment");
             entry["is_active"] = false;
             return entry;
@@ -330,9 +364,10 @@ public:
     }
 
     HttpReply openTarget(const Caller& caller, const QString& id) const {
-        const Json task = load(caller, id).document;
+        const ResourceRow row = load(caller, id);
+        const Json& task = row.document;
         const QString resource = readString(task, "source_resource");
-        const bool allowed = !resource.isEmpty() && memberAt(caller, readString(task, "scope_uuid"));
+        const bool allowed = !resource.isEmpty() && memberAt(caller, row.organization, readString(task, "scope_uuid"));
         return HttpReply::envelope({{"allowed", allowed},
                                     {"resource_key", toStdString(resource)},
                                     {"resource_uuid", task.value("source_uuid", "")},
@@ -351,7 +386,7 @@ public:
     std::vector<Json> listed(const Caller& caller, const char* collection) const {
         ListQuery query;
         query.collection = QLatin1String(collection);
-        query.scope = ResourceScope{caller.tenant, std::nullopt, std::nullopt, std::nullopt};
+        query.scope = ResourceScope{caller.tenant, namedOrganization(caller), std::nullopt, std::nullopt};
         query.order = ListQuery::Order{QStringLiteral("$.sort_key"), false};
         query.limit = 200;
         std::vector<Json> documents;
@@ -359,7 +394,8 @@ public:
             const Json& d = row.document;
             const bool facilityScoped = readString(d, "scope_type").toUpper() == QLatin1String("FACILITY");
             if (facilityScoped && !caller.facility.isEmpty() && readString(d, "scope_uuid") != caller.facility) continue;
-            if (facilityScoped && !memberAt(caller, readString(d, "scope_uuid"))) continue;
+            if (facilityScoped && !memberAt(caller, row.organization, readString(d, "scope_uuid"))) continue;
+            if (!facilityScoped && !tasks::memberOf(server_, caller.user.id, row.organization)) continue;
             Json shown = d;
             shown.erase("sort_key");
             shown.erase("member_user_uuids");
@@ -403,13 +439,6 @@ public:
         }
     }
 
-    bool assignableAt(const QString& userId, const QString& tenant, const QString& facility) const {
-        for (const Membership& m : server_.users().memberships(userId)) {
-            if (m.tenantId == tenant && (m.facilityId.isEmpty() || m.facilityId == facility)) return true;
-        }
-        return false;
-    }
-
     // The assignment the task now has, shown in `active_assignment`.
     void assign(Json& task, const QString& type, const QString& uuid, const QString& display, const QString& notes) const {
         task["status"] = "OPEN";
@@ -441,7 +470,10 @@ public:
         const QString scopeType = readString(body, "scope_type", QStringLiteral("FACILITY"));
         const QString facility =
             scopeType == QLatin1String("FACILITY") ? readString(body, "scope_uuid", caller.facility) : caller.facility;
-        if (facility.isEmpty() || !memberAt(caller, facility)) throw ApiError::forbidden(QStringLiteral("Not a member here."));
+        const QString organization = organizationOfFacility(facility);
+        if (facility.isEmpty() || !memberAt(caller, organization, facility)) {
+            throw ApiError::forbidden(QStringLiteral("Not a member here."));
+        }
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
                                        QStringLiteral("assignments.task.create"))) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
@@ -496,7 +528,7 @@ public:
         row.collection = QLatin1String(kTasks);
         row.id = readString(task, "uuid");
         row.tenant = caller.tenant;
-        row.organization = caller.organization;
+        row.organization = organization;
         row.facility = facility;
         row.document = task;
         server_.resources().insert(row);
@@ -504,9 +536,10 @@ public:
     }
 
     Json activePolicy(const Caller& caller, const QString& policyId) const {
-        const ResourceScope scope{caller.tenant, std::nullopt, std::nullopt, std::nullopt};
+        const ResourceScope scope{caller.tenant, namedOrganization(caller), std::nullopt, std::nullopt};
         const auto row = server_.resources().find(QLatin1String(kPolicies), policyId, scope);
-        if (!row) throw ApiError::notFound(QStringLiteral("Routing policy not found."));
+        if (!row || !tasks::memberOf(server_, caller.user.id, row->organization))
+            throw ApiError::notFound(QStringLiteral("Routing policy not found."));
         if (!readBool(row->document, "is_active", true)) {
             throw ApiError(409, QStringLiteral("POLICY_INACTIVE"), QStringLiteral("The routing policy is not active."));
         }
@@ -580,7 +613,8 @@ public:
         const Json body = request.jsonObjectBody();
         const QString delegatee = readString(body, "delegatee_uuid");
         const ResourceRow row = load(caller, id);
-        if (delegatee.isEmpty() || delegatee == caller.user.id || !assignableAt(delegatee, caller.tenant, row.facility)) {
+        if (delegatee.isEmpty() || delegatee == caller.user.id ||
+            !tasks::memberAt(server_, delegatee, row.organization, row.facility)) {
             throw invalid(QStringLiteral("The delegatee cannot take tasks in this facility."));
         }
         std::optional<QDateTime> expires;
@@ -676,7 +710,11 @@ public:
         });
     }
 
+    // One's own reminder goes without the right.
     HttpReply deleteReminder(const Caller& caller, const QString& id, const QString& reminder) const {
+        const ResourceRow row = load(caller, id);
+        Json stored = readArray(row.document, "reminders");
+        if (readString(elementOf(stored, reminder, "Reminder"), "user_uuid") != caller.user.id) requireWrite(caller, row);
         return change(caller, id, nullptr, "REMINDER_CANCELLED", [&](Json& task, const Viewer&) {
             Json reminders = readArray(task, "reminders");
             elementOf(reminders, reminder, "Reminder");

@@ -197,10 +197,10 @@ TEST_F(TaskStandIn, CompletionChecksTheContract) {
         400);
     EXPECT_EQ(post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::foreignFile)}, {"role", "EVIDENCE"}}).status,
               400);
-    answer = post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::taskImage)}, {"role", "EVIDENCE"}});
+    answer = post(base + "attachments/", Json{{"file_uuid", toStdString(demo_files::taskReport)}, {"role", "EVIDENCE"}});
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     EXPECT_EQ(answer.json()["data"]["download_path"],
-              "/api/v1/files/attachments/" + toStdString(demo_files::taskImage) + "/download/");
+              "/api/v1/files/attachments/" + toStdString(demo_files::taskReport) + "/download/");
 
     EXPECT_EQ(post(base + "complete/", Json{{"completion_data", {{"summary", "ok"}}}}).json()["code"], "REQUIRED_FIELD_MISSING");
     answer = post(base + "complete/", Json{{"remarks", ""}, {"completion_data", data}});

@@ -49,6 +49,19 @@ bool participantCanComplete(const Json& participant, const Viewer& viewer) {
     return is(participant, "state", QStringLiteral("CLAIMED")) && is(participant, "claimed_by_user_uuid", viewer.userId);
 }
 
+bool concerns(const Json& task, const QString& userId) {
+    if (userId.isEmpty()) return false;
+    if (candidate(task, userId) || is(task, "created_by_user_uuid", userId) || is(task, "claimed_by_user_uuid", userId)) {
+        return true;
+    }
+    const Json delegation = readObject(task, "active_delegation");
+    if (readBool(delegation, "is_active", false) && is(delegation, "delegatee_id", userId)) return true;
+    for (const Json& participant : readArray(task, "participants")) {
+        if (is(participant, "assignee_uuid", userId) || is(participant, "claimed_by_user_uuid", userId)) return true;
+    }
+    return false;
+}
+
 Json viewOf(const Json& task, const Viewer& viewer) {
     Json view = task;
     for (const char* own :

@@ -17,6 +17,9 @@ struct Viewer {
 QStringList availableActions(const Json& task, const Viewer& viewer);
 bool participantCanClaim(const Json& participant, const Viewer& viewer);
 bool participantCanComplete(const Json& participant, const Viewer& viewer);
+// Whether the task is the user's own work: created, assigned, claimed,
+// offered or delegated to them, or one of its participants.
+bool concerns(const Json& task, const QString& userId);
 
 // The stored task as this viewer receives it: the viewer's flags and actions
 // added, the stand-in's own bookkeeping keys left out.

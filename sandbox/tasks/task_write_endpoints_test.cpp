@@ -179,5 +179,104 @@ TEST_F(TaskWriteStandIn, DelegationGoesToSomeoneOfTheFacility) {
               toStdString(users::labAdmin));
 }
 
+// The read-only viewer edits no list of a task that is not his; the
+// technician, whose tasks they are, still does.
+TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
+    const QString image = demo_files::taskImage + "-a";
+    const QString item = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e301");
+    const QString reminder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e101");
+    struct Row {
+        const char* name;
+        const char* method;
+        QString path;
+        Json body;
+    };
+    const Row writes[] = {
+        {"remove attachment", "POST", kTasks + ids::inProgressForTechnician + "/attachments/" + image + "/remove/", {}},
+        {"add attachment",
+         "POST",
+         kTasks + ids::inProgressForTechnician + "/attachments/",
+         {{"file_uuid", toStdString(demo_files::taskReport)}}},
+        {"tick item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/state/", {{"is_completed", true}}},
+        {"remove item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/remove/", {}},
+        {"add item", "POST", kTasks + ids::withContract + "/checklist/", {{"title", "Mine"}}},
+        {"delete reminder", "DELETE", kTasks + ids::openForTechnician + "/reminders/" + reminder + "/", {}},
+    };
+    as(users::labViewer);
+    for (const Row& row : writes) {
+        const HttpResult answer = send(row.method, row.path, row.body);
+        EXPECT_EQ(answer.status, 403) << row.name << " " << answer.body.toStdString();
+        EXPECT_EQ(answer.json().value("code", ""), "PERMISSION_DENIED") << row.name;
+    }
+    as(users::technician);
+    const Json working = client.get(kTasks + ids::inProgressForTechnician + "/").json()["data"];
+    EXPECT_EQ(working["attachments"].size(), 3u);
+    EXPECT_TRUE(working["attachments"][0].value("is_active", false));
+    const Json contract = client.get(kTasks + ids::withContract + "/").json()["data"];
+    ASSERT_EQ(contract["checklist"].size(), 1u);
+    EXPECT_FALSE(contract["checklist"][0].value("is_completed", true));
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
+
+    for (const Row& row : writes) {
+        EXPECT_EQ(send(row.method, row.path, row.body).status, 200) << row.name;
+    }
+}
+
+// A reminder of one's own goes away without the right.
+TEST_F(TaskWriteStandIn, AReaderDeletesHisOwnReminder) {
+    as(users::labViewer);
+    const HttpResult added = send("POST", kTasks + ids::openForTechnician + "/reminders/", {{"remind_at", future(2)}});
+    ASSERT_EQ(added.status, 200) << added.body.toStdString();
+    const QString mine = QString::fromStdString(added.json()["data"].value("uuid", ""));
+    EXPECT_EQ(send("DELETE", kTasks + ids::openForTechnician + "/reminders/" + mine + "/").status, 200);
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
+}
+
+// A task file is read through its task; an upload is its owner's until
+// attached, and only its owner attaches it.
+TEST_F(TaskWriteStandIn, FilesAreReadThroughTheirTaskAndAttachedByTheirOwner) {
+    const QString files = QStringLiteral("/api/v1/files/attachments/");
+    const QString report = files + demo_files::taskReport + "/download/";
+    signInAs(users::teacher);
+    const HttpResult refused = client.get(report);
+    EXPECT_EQ(refused.status, 404) << refused.body.toStdString();
+    EXPECT_EQ(refused.json().value("code", ""), "NOT_FOUND");
+    as(users::labViewer);
+    EXPECT_EQ(client.get(report).status, 200);
+
+    as(users::technician);
+    const HttpResult uploaded = sandbox::testsupport::uploadForm(
+        client, files, {{"file", "notes.pdf", "%PDF-1.4\nmine\n%%EOF\n"}, {"category", {}, "tasks"}});
+    ASSERT_EQ(uploaded.status, 201) << uploaded.body.toStdString();
+    const QString mine = QString::fromStdString(uploaded.json().value("uuid", ""));
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 200);
+    as(users::labViewer);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 404);
+
+    // Not the viewer's file, and not held by the task: refused even with the right.
+    as(users::labAdmin);
+    const HttpResult taken = send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(mine)}});
+    EXPECT_EQ(taken.status, 403) << taken.body.toStdString();
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(demo_files::taskImage)}})
+                  .status,
+              403);
+    // The task's own file, again in another role.
+    EXPECT_EQ(send("POST", kTasks + ids::withContract + "/attachments/",
+                   {{"file_uuid", toStdString(demo_files::taskReport)}, {"role", "EVIDENCE"}})
+                  .status,
+              200);
+
+    as(users::technician);
+    const HttpResult attached =
+        send("POST", kTasks + ids::openForTechnician + "/attachments/", {{"file_uuid", toStdString(mine)}});
+    ASSERT_EQ(attached.status, 200) << attached.body.toStdString();
+    as(users::labViewer);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 200);
+    client.removeHeader("X-Facility-Id");
+    client.removeHeader("X-Tenant-Id");
+    signInAs(users::teacher);
+    EXPECT_EQ(client.get(files + mine + "/download/").status, 404);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

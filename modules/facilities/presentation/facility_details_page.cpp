@@ -13,6 +13,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/services/error_presentation_service.h"
 
 #include <QFrame>
@@ -157,6 +158,11 @@ QWidget* FacilityDetailsPage::buildFacilityView() {
     scroll->setWidget(body);
     contact_->setValues({shown_.phone, shown_.email, shown_.address, shown_.city, shown_.governorate, shown_.country});
     renderImages();
+    // Without the facility's manage right the page is for reading only.
+    const bool manages = mayManage();
+    saveBasic_->setVisible(manages);
+    contact_->saveButton()->setVisible(manages);
+    branding_->saveButton()->setVisible(manages);
     return scroll;
 }
 
@@ -264,6 +270,12 @@ void FacilityDetailsPage::renderBasic() {
     save.isLoading = savingBasic_;
     save.onPressed = [this] { fireAndForget(saveBasicInfo(), QStringLiteral("facility basic save")); };
     saveBasic_->setParams(save);
+}
+
+bool FacilityDetailsPage::mayManage() const {
+    const auto& context = PlatformIdentityRuntime::instance().currentContext();
+    if (!context || !facility_) return false;
+    return mayManageFacility(context->authorization.effectivePermissions, context->execution.facilityId, facility_->id);
 }
 
 void FacilityDetailsPage::renderImages() {

@@ -55,6 +55,7 @@ public:
 
     QTabWidget* tabs() const { return tabs_; }
     design::NuvraTextField* nameField() const { return name_; }
+    design::NuvraButton* saveBasicButton() const { return saveBasic_; }
     FacilityContactTab* contactTab() const { return contact_; }
     FacilityBrandingTab* brandingTab() const { return branding_; }
 
@@ -67,6 +68,7 @@ private:
     void fill(const FacilityDTO& facility);
     void renderBasic();
     void renderImages();
+    bool mayManage() const;
     void setSaving(Tab tab, bool saving);
     FacilityFormValues currentValues() const;
     QCoro::Task<> saveFacilityChanges(QString successMessage);

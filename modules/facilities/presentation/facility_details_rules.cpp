@@ -90,4 +90,10 @@ QString formatFacilityType(const QString& label, bool arabic) {
     return shown.trimmed();
 }
 
+bool mayManageFacility(const QStringList& permissions, const QString& contextFacility, const QString& facilityId) {
+    if (permissions.contains(QStringLiteral("*"))) return true;
+    if (!permissions.contains(QStringLiteral("facility.manage"))) return false;
+    return contextFacility.isEmpty() || contextFacility == facilityId;
+}
+
 }  // namespace nuvra::facilities

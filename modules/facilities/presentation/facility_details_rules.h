@@ -4,6 +4,7 @@
 #include "modules/facilities/models/facility_records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -47,5 +48,10 @@ std::vector<FacilityChoiceEntry> facilityStatusEntries(const QString& selected);
 
 // The header's type label; in Arabic, bracketed Latin runs are dropped.
 QString formatFacilityType(const QString& label, bool arabic);
+
+// Whether the context's rights let the person save `facilityId`: "*" does
+// everywhere; "facility.manage" does at the context's facility, or at every
+// facility when the context names none.
+bool mayManageFacility(const QStringList& permissions, const QString& contextFacility, const QString& facilityId);
 
 }  // namespace nuvra::facilities

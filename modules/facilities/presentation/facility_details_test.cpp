@@ -6,6 +6,7 @@
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/presentation/facility_contact_tab.h"
 #include "modules/facilities/presentation/facility_details_rules.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/image_reference.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
@@ -137,6 +138,63 @@ TEST(FacilityDetailsRules, EachSaveSendsOnlyWhatTheUserChanged) {
     FacilityFormValues removed = shown;
     removed.logoUrl.clear();
     EXPECT_EQ(facilityUpdateBody(loaded.copyWith(facilityFormChanges(shown, removed)))["logo_url"], "");
+}
+
+TEST(FacilityDetailsRules, TheManageRightCountsAtTheContextsFacilityOnly) {
+    const QStringList manage{QStringLiteral("facility.manage")};
+    struct Row {
+        const char* name;
+        QStringList permissions;
+        QString contextFacility;
+        bool may;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"every right", {QStringLiteral("*")}, QStringLiteral("other"), true},
+             {"manage here", manage, QStringLiteral("lab"), true},
+             {"manage elsewhere", manage, QStringLiteral("other"), false},
+             {"manage organization-wide", manage, QString(), true},
+             {"read only", {QStringLiteral("laboratory.request.view")}, QStringLiteral("lab"), false},
+         }) {
+        EXPECT_EQ(mayManageFacility(row.permissions, row.contextFacility, QStringLiteral("lab")), row.may) << row.name;
+    }
+}
+
+// Save shows where the signed-in person's context holds the facility's manage
+// right: the laboratory's administrator, not its read-only viewer.
+TEST(FacilityDetailsSave, ShowsOnlyWithTheFacilitysManageRight) {
+    struct Row {
+        const char* name;
+        QString user;
+        QString email;
+        bool saves;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"organization administrator", sandbox::homedemo::adminUserId, sandbox::demo::adminEmail, true},
+             {"laboratory administrator", QStringLiteral("6f1c2a10-0000-4000-8000-000000001002"),
+              QStringLiteral("lab.admin@demo.nuvra.local"), true},
+             {"laboratory viewer", QStringLiteral("6f1c2a10-0000-4000-8000-000000001009"),
+              QStringLiteral("lab.viewer@demo.nuvra.local"), false},
+         }) {
+        SCOPED_TRACE(row.name);
+        sandbox::SandboxServer server(sandbox::testsupport::quickSettings());
+        sandbox::registerIdentityEndpoints(server);
+        sandbox::registerFacilityEndpoints(server);
+        sandbox::registerFileEndpoints(server);
+        sandbox::testsupport::SignedInStandIn session(server, row.user, row.email);
+        FacilitiesFacade::resetForTesting();
+        {
+            FacilityDetailsPage page(FacilityDetailsArguments{sandbox::demo::laboratoryFacilityId});
+            page.resize(1100, 860);
+            page.show();
+            ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }));
+            ASSERT_TRUE(page.facility());
+            EXPECT_EQ(page.nameField()->text(), "Central Laboratory");
+            EXPECT_EQ(!page.saveBasicButton()->isHidden(), row.saves);
+            EXPECT_EQ(!page.contactTab()->saveButton()->isHidden(), row.saves);
+            EXPECT_EQ(!page.brandingTab()->saveButton()->isHidden(), row.saves);
+        }
+        FacilitiesFacade::resetForTesting();
+    }
 }
 
 class FacilityDetails : public ::testing::Test {

@@ -66,7 +66,8 @@ using testing::waitUntil;
 const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
 const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
 const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
-const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f002");
+// A file the contract task already holds, attached again as evidence.
+const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
 class TaskDetailAgainstStandIn : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
