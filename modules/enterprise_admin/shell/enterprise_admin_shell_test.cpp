@@ -8,11 +8,14 @@
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/notifications/ui/notification_realtime_service.h"
@@ -68,6 +71,7 @@ protected:
         EnterpriseAdminShellParams params;
         params.organizationId = std::move(organizationId);
         params.clock = &frameClock;
+        params.onLogout = hostLogout;
         frames.push_back(std::make_unique<EnterpriseAdminShell>(std::move(params)));
         EnterpriseAdminShell* frame = frames.back().get();
         frame->resize(width, 760);
@@ -115,6 +119,7 @@ protected:
 
     enterprise_test::ManagementRig managementRig;
     ManualClock frameClock;
+    std::function<void()> hostLogout;
     std::vector<std::unique_ptr<EnterpriseAdminShell>> frames;
 };
 
@@ -328,6 +333,50 @@ TEST_F(FrameTest, TheTopBarHoldsOneBellAcrossPages) {
     EXPECT_EQ(topBar->bell(), bell);
     EXPECT_TRUE(topBar->bar()->isAncestorOf(bell));
     EXPECT_TRUE(bell->isVisible());
+}
+
+TEST_F(FrameTest, SigningOutIsTheHostsWhenItHasOne) {
+    backend.on("POST", identitytest::kLogoutPath).replyEmpty(204);
+    establish();
+    publish(context("", {}, {}));
+    int hostLogouts = 0;
+    hostLogout = [&hostLogouts] { ++hostLogouts; };
+    EnterpriseAdminShell* frame = open();
+    QAbstractButton* logout = waitForButton(frame, QStringLiteral("btnEnterpriseNoOrgLogout"));
+    ASSERT_NE(logout, nullptr);
+    logout->click();
+    settle(100);
+    EXPECT_EQ(hostLogouts, 1);
+    // The host ends the session; the frame must not end it a second time.
+    EXPECT_TRUE(backend.requestsTo("POST", identitytest::kLogoutPath).empty());
+    EXPECT_TRUE(runtime().activeUserId().has_value());
+}
+
+// The top bar's back asks about unsaved work; staying keeps the page and the work.
+TEST_F(FrameTest, TheTopBarBackAsksAboutUnsavedWork) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leave" : "stay");
+        EnterpriseAdminShell* frame = open();
+        auto* bar = frame->findChild<design::NuvraUniversalTopBar*>();
+        ASSERT_NE(bar, nullptr);
+        frame->state().navigateTo(QStringLiteral("enterprise.security.audit"));
+        ASSERT_TRUE(bar->backButton()->isEnabled());
+        LeaveGuard::instance().setActive(true);
+        bar->backButton()->click();
+        design::NuvraConfirmationDialog* asked = nullptr;
+        ASSERT_TRUE(
+            testing::waitUntil([&] { return (asked = frame->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+        EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit")) << "nothing moves while asked";
+        (leave ? asked->confirmButton() : asked->cancelButton())->click();
+        settle(30);
+        EXPECT_EQ(frame->state().activePageId(),
+                  leave ? QStringLiteral("enterprise.dashboard") : QStringLiteral("enterprise.security.audit"));
+        EXPECT_EQ(LeaveGuard::instance().isDirty, !leave);
+        LeaveGuard::instance().setActive(false);
+        frames.clear();
+        settle(20);
+    }
 }
 
 TEST_F(FrameTest, SidebarAndTopBarControls) {
