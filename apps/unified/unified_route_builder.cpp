@@ -32,14 +32,12 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
     params.organizationId = request.target.organizationId;
     params.sessionInfo = sessionInfoOf(request.context);
     params.contextTimeout = std::chrono::seconds(20);
-    params.onLogout = request.logout;
     return new EnterpriseAdminShell(std::move(params), request.parent);
 }
 
 // Branding comes from the scaffold's context map; what it lacks, and the
 // ids and capabilities, from the runtime context inside the shell. The top
-// bar signs out through the root view, which also resets the theme (as the
-// enterprise frame's does).
+// bar signs out through the root view, which also resets the theme.
 QWidget* laboratoryShell(const UnifiedWorkspaceRequest& request) {
     lab::LaboratoryShellParams params;
     params.initialPageId = request.target.initialPageId;

@@ -71,7 +71,6 @@ protected:
         EnterpriseAdminShellParams params;
         params.organizationId = std::move(organizationId);
         params.clock = &frameClock;
-        params.onLogout = hostLogout;
         frames.push_back(std::make_unique<EnterpriseAdminShell>(std::move(params)));
         EnterpriseAdminShell* frame = frames.back().get();
         frame->resize(width, 760);
@@ -119,7 +118,6 @@ protected:
 
     enterprise_test::ManagementRig managementRig;
     ManualClock frameClock;
-    std::function<void()> hostLogout;
     std::vector<std::unique_ptr<EnterpriseAdminShell>> frames;
 };
 
@@ -333,23 +331,6 @@ TEST_F(FrameTest, TheTopBarHoldsOneBellAcrossPages) {
     EXPECT_EQ(topBar->bell(), bell);
     EXPECT_TRUE(topBar->bar()->isAncestorOf(bell));
     EXPECT_TRUE(bell->isVisible());
-}
-
-TEST_F(FrameTest, SigningOutIsTheHostsWhenItHasOne) {
-    backend.on("POST", identitytest::kLogoutPath).replyEmpty(204);
-    establish();
-    publish(context("", {}, {}));
-    int hostLogouts = 0;
-    hostLogout = [&hostLogouts] { ++hostLogouts; };
-    EnterpriseAdminShell* frame = open();
-    QAbstractButton* logout = waitForButton(frame, QStringLiteral("btnEnterpriseNoOrgLogout"));
-    ASSERT_NE(logout, nullptr);
-    logout->click();
-    settle(100);
-    EXPECT_EQ(hostLogouts, 1);
-    // The host ends the session; the frame must not end it a second time.
-    EXPECT_TRUE(backend.requestsTo("POST", identitytest::kLogoutPath).empty());
-    EXPECT_TRUE(runtime().activeUserId().has_value());
 }
 
 // The top bar's back asks about unsaved work; staying keeps the page and the work.
