@@ -10,6 +10,7 @@
 #include "platform/onboarding/home_view_support.h"
 #include "platform/onboarding/screen_frame.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,9 +30,22 @@ FacilitySwitcherScreen::FacilitySwitcherScreen(FacilitySwitcherScreenParams para
     controller_->setOnError(
         [this](const QString& key) { design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, nuvra::tr(key)); });
     connect(controller_, &FacilitySwitcherController::changed, this, &FacilitySwitcherScreen::render);
+    rebuildOnThemeAndCatalogChanges(this, [this] { build(); });
+    NuvraLogger::info(QStringLiteral("[FACILITY_SWITCHER] Screen initialized — user has ") + QString::number(facilities_.size()) +
+                      QStringLiteral(" facilities to choose from"));
+    build();
+}
 
-    const design::ControlTheme theme = homeTheme(parent);
-    ScreenFrame frame = buildScreenFrame(this, nuvra::tr(u"facilitySwitcherTitle"), {}, kMaxContentWidth);
+void FacilitySwitcherScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) build();
+}
+
+void FacilitySwitcherScreen::build() {
+    page_ = replaceScreenPage(this, page_);
+    list_ = nullptr;
+    const design::ControlTheme theme = homeTheme(this);
+    ScreenFrame frame = buildScreenFrame(page_, nuvra::tr(u"facilitySwitcherTitle"), {}, kMaxContentWidth);
 
     auto* banner = new GradientBanner(theme.primary, theme.secondary);
     banner->setObjectName(QStringLiteral("facilitySwitcherBanner"));
@@ -72,8 +86,6 @@ FacilitySwitcherScreen::FacilitySwitcherScreen(FacilitySwitcherScreenParams para
         scroll->viewport()->setAutoFillBackground(false);
         frame.column->addWidget(scroll, 1);
     }
-    NuvraLogger::info(QStringLiteral("[FACILITY_SWITCHER] Screen initialized — user has ") + QString::number(facilities_.size()) +
-                      QStringLiteral(" facilities to choose from"));
     render();
 }
 

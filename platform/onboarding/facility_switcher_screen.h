@@ -30,12 +30,19 @@ public:
     FacilitySwitcherController& controller() const { return *controller_; }
     const std::vector<FacilityMembership>& facilities() const { return facilities_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Builds the whole screen afresh (it holds no input): at start and on a
+    // new theme, language or catalogue.
+    void build();
     void render();
 
     FacilitySwitcherScreenParams params_;
     FacilitySwitcherController* controller_;
     std::vector<FacilityMembership> facilities_;
+    QWidget* page_ = nullptr;
     QVBoxLayout* list_ = nullptr;
 };
 

@@ -19,8 +19,10 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/notifications/notification_endpoints.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/notifications/ui/notification_panel_overlay.h"
@@ -491,6 +493,64 @@ TEST_F(HomeScreensTest, InvitationCenterEmptyState) {
         EXPECT_EQ(visible<QLabel>(screen, "invitationCount").front()->text(),
                   QStringLiteral("0 ") + nuvra::tr(u"invitationCount"));
     }
+}
+
+// The switcher and the invitation center take a new theme and a new language in place.
+TEST_F(HomeScreensTest, SwitcherAndInvitationCenterFollowThemeAndLanguage) {
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    const QString startLanguage = PlatformLocalizationEngine::currentLanguage();
+    const struct {
+        const char* titleKey;
+        const char* mutedLabel;  // a label drawn in the theme's muted colour
+        std::function<QWidget*()> make;
+    } rows[] = {
+        {"facilitySwitcherTitle", "facilitySubtitle",
+         [&]() -> QWidget* {
+             FacilitySwitcherScreenParams params;
+             params.platformContext = Json{{"memberships", Json::array({Json{{"facility_id", "f1"}, {"facility_name", "Lab"}}})}};
+             params.apiClient = client();
+             return new FacilitySwitcherScreen(params, &window);
+         }},
+        {"invitationTitle", "invitationCount",
+         [&]() -> QWidget* {
+             InvitationCenterScreenParams params;
+             params.platformContext = Json{{"pending_invitations", Json::array({Json{{"id", "inv-1"}}})}};
+             params.apiClient = client();
+             return new InvitationCenterScreen(params, &window);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.titleKey);
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+        design::setControlThemeSource([](const QWidget*) { return design::ControlTheme::builtInLight(); });
+        QWidget* screen = row.make();
+        const auto shown = [&](const char* name) {
+            const auto labels = visible<QLabel>(screen, QString::fromLatin1(name));
+            return labels.size() == 1 ? labels.front() : nullptr;
+        };
+        ASSERT_NE(shown(row.mutedLabel), nullptr);
+        EXPECT_EQ(shown(row.mutedLabel)->palette().color(QPalette::WindowText), design::ControlTheme::builtInLight().muted);
+        const QString arabicTitle = shown("screenTitle")->text();
+
+        const design::ControlTheme dark = design::ControlTheme::builtInDark();
+        ASSERT_NE(dark.muted, design::ControlTheme::builtInLight().muted);
+        design::setControlThemeSource([dark](const QWidget*) { return dark; });
+        emit design::ControlThemeNotifier::instance()->changed();
+        QCoreApplication::processEvents();
+        ASSERT_NE(shown(row.mutedLabel), nullptr);
+        EXPECT_EQ(shown(row.mutedLabel)->palette().color(QPalette::WindowText), dark.muted);
+
+        testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(screen, &change);
+        QCoreApplication::processEvents();
+        ASSERT_NE(shown("screenTitle"), nullptr);
+        EXPECT_EQ(shown("screenTitle")->text(), nuvra::tr(QString::fromLatin1(row.titleKey)));
+        EXPECT_NE(shown("screenTitle")->text(), arabicTitle);
+        delete screen;
+    }
+    design::setControlThemeSource({});
+    testing::runTask(PlatformLocalizationEngine::setLanguage(startLanguage));
 }
 
 // --- views -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/onboarding/screen_frame.h"
 #include "platform/routing/service/quillon_home.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,10 +44,20 @@ InvitationCenterScreen::InvitationCenterScreen(InvitationCenterScreenParams para
     });
     controller_->setOnAnswered([] { returnToQuillonHome(); });
     connect(controller_, &InvitationCenterController::changed, this, &InvitationCenterScreen::render);
+    rebuildOnThemeAndCatalogChanges(this, [this] { build(); });
+    build();
+}
 
-    const design::ControlTheme theme = homeTheme(parent);
+void InvitationCenterScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) build();
+}
+
+void InvitationCenterScreen::build() {
+    page_ = replaceScreenPage(this, page_);
+    const design::ControlTheme theme = homeTheme(this);
     ScreenFrame frame = buildScreenFrame(
-        this, nuvra::tr(u"invitationTitle"), [] { returnToQuillonHome(); }, kMaxContentWidth);
+        page_, nuvra::tr(u"invitationTitle"), [] { returnToQuillonHome(); }, kMaxContentWidth);
     auto* stackHost = new QWidget;
     stack_ = new QStackedLayout(stackHost);
     busy_ = new QWidget;

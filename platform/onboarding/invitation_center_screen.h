@@ -30,13 +30,20 @@ public:
     InvitationCenterController& controller() const { return *controller_; }
     const std::vector<PendingInvitation>& invitations() const { return invitations_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Builds the whole screen afresh (it holds no input): at start and on a
+    // new theme, language or catalogue.
+    void build();
     void render();
     QWidget* buildCard(const PendingInvitation& invitation);
 
     InvitationCenterScreenParams params_;
     InvitationCenterController* controller_;
     std::vector<PendingInvitation> invitations_;
+    QWidget* page_ = nullptr;
     QStackedLayout* stack_ = nullptr;
     QWidget* busy_ = nullptr;
     QWidget* content_ = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/onboarding/screen_frame.h"
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/onboarding/home_view_support.h"
 
 #include <QGuiApplication>
@@ -12,7 +14,54 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace nuvra {
+
+QWidget* replaceScreenPage(QWidget* screen, QWidget* old) {
+    if (screen->layout() == nullptr) {
+        auto* outer = new QVBoxLayout(screen);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(0);
+    }
+    if (old != nullptr) {
+        screen->layout()->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    auto* page = new QWidget(screen);
+    screen->layout()->addWidget(page);
+    return page;
+}
+
+namespace {
+
+// What the core's screens draw with; a notice that changes none of it (a
+// control's own override, set while building) rebuilds nothing.
+QString drawnWith(const design::ControlTheme& theme) {
+    QStringList parts{theme.isDark ? QStringLiteral("dark") : QStringLiteral("light"), theme.fontFamily,
+                      QString::number(theme.textScale)};
+    for (const QColor& colour : {theme.primary, theme.onPrimary, theme.secondary, theme.surface, theme.onSurface, theme.canvas,
+                                 theme.cardBackground, theme.muted, theme.subtle, theme.warning, theme.success, theme.danger}) {
+        parts << colour.name(QColor::HexArgb);
+    }
+    return parts.join(u'|');
+}
+
+}  // namespace
+
+void rebuildOnThemeAndCatalogChanges(QWidget* screen, std::function<void()> rebuild) {
+    auto built = std::make_shared<QString>(drawnWith(homeTheme(screen)));
+    QObject::connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, screen,
+                     [screen, rebuild, built] {
+                         const QString now = drawnWith(homeTheme(screen));
+                         if (now == *built) return;
+                         *built = now;
+                         rebuild();
+                     });
+    QObject::connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::catalogRevisionChanged, screen,
+                     [rebuild](int) { rebuild(); });
+}
 
 ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::function<void()> onBack, int maxWidth) {
     const design::ControlTheme theme = homeTheme(screen);

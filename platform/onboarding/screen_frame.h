@@ -20,6 +20,12 @@ struct ScreenFrame {
 
 ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::function<void()> onBack, int maxWidth);
 
+// For screens built whole (they hold no input): a fresh page filling `screen`
+// in place of `old`, which goes later (it may be running its own click).
+QWidget* replaceScreenPage(QWidget* screen, QWidget* old);
+// Runs `rebuild` on every new theme and catalogue while `screen` lives.
+void rebuildOnThemeAndCatalogChanges(QWidget* screen, std::function<void()> rebuild);
+
 // A banner painted with a gradient from `from` to `to` along the text direction.
 class GradientBanner : public QWidget {
 public:

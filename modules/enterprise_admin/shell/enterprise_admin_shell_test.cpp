@@ -8,11 +8,14 @@
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/notifications/ui/notification_realtime_service.h"
@@ -328,6 +331,33 @@ TEST_F(FrameTest, TheTopBarHoldsOneBellAcrossPages) {
     EXPECT_EQ(topBar->bell(), bell);
     EXPECT_TRUE(topBar->bar()->isAncestorOf(bell));
     EXPECT_TRUE(bell->isVisible());
+}
+
+// The top bar's back asks about unsaved work; staying keeps the page and the work.
+TEST_F(FrameTest, TheTopBarBackAsksAboutUnsavedWork) {
+    publish(context("o1", {"o1"}, kAdminCodes));
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leave" : "stay");
+        EnterpriseAdminShell* frame = open();
+        auto* bar = frame->findChild<design::NuvraUniversalTopBar*>();
+        ASSERT_NE(bar, nullptr);
+        frame->state().navigateTo(QStringLiteral("enterprise.security.audit"));
+        ASSERT_TRUE(bar->backButton()->isEnabled());
+        LeaveGuard::instance().setActive(true);
+        bar->backButton()->click();
+        design::NuvraConfirmationDialog* asked = nullptr;
+        ASSERT_TRUE(
+            testing::waitUntil([&] { return (asked = frame->findChild<design::NuvraConfirmationDialog*>()) != nullptr; }));
+        EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit")) << "nothing moves while asked";
+        (leave ? asked->confirmButton() : asked->cancelButton())->click();
+        settle(30);
+        EXPECT_EQ(frame->state().activePageId(),
+                  leave ? QStringLiteral("enterprise.dashboard") : QStringLiteral("enterprise.security.audit"));
+        EXPECT_EQ(LeaveGuard::instance().isDirty, !leave);
+        LeaveGuard::instance().setActive(false);
+        frames.clear();
+        settle(20);
+    }
 }
 
 TEST_F(FrameTest, SidebarAndTopBarControls) {

@@ -2,14 +2,18 @@
 
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
+#include "platform/common/async.h"
+#include "platform/design_system/components/dialogs/leave_confirmation.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/navigation/leave_guard.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 
 namespace nuvra {
 
@@ -45,6 +49,25 @@ void EnterpriseAdminTopBar::setParams(EnterpriseAdminTopBarParams params) {
     rebuild();
 }
 
+// Unsaved work is asked about before the history moves, as the back keys do;
+// one question at a time.
+void EnterpriseAdminTopBar::goBack() {
+    if (askingToLeave_) return;
+    askingToLeave_ = true;
+    fireAndForget(askThenGoBack(), QStringLiteral("enterprise back"));
+}
+
+QCoro::Task<> EnterpriseAdminTopBar::askThenGoBack() {
+    const QPointer<EnterpriseAdminTopBar> self(this);
+    auto asking = design::confirmLeavingUnsavedWork(this);
+    const bool leave = co_await std::move(asking);
+    if (!self) co_return;
+    askingToLeave_ = false;
+    if (!leave) co_return;
+    LeaveGuard::instance().setActive(false);
+    state_.goBack();
+}
+
 void EnterpriseAdminTopBar::rebuild() {
     const Qt::LayoutDirection direction = layoutDirection();
     design::NuvraUniversalTopBarParams bar;
@@ -52,7 +75,7 @@ void EnterpriseAdminTopBar::rebuild() {
     bar.onToggleSidebar = params_.onOpenDrawer;
     bar.sidebarTooltip = design::builtInText(direction, QStringLiteral("القائمة الرئيسية"), QStringLiteral("Main Menu"));
     bar.canGoBack = state_.canGoBack();
-    bar.onBack = [this] { state_.goBack(); };
+    bar.onBack = [this] { goBack(); };
     bar.backTooltip = nuvra::tr("tooltip_navigate_back");
     for (const EnterpriseCrumb& crumb :
          resolveEnterpriseBreadcrumbs(state_.activePageId(), state_.activeRouteArgs(), direction)) {
@@ -61,7 +84,7 @@ void EnterpriseAdminTopBar::rebuild() {
             const QString target = crumb.targetPageId;
             item.onTap = [this, target] { state_.navigateTo(target); };
         } else if (crumb.action == EnterpriseCrumb::Action::back) {
-            item.onTap = [this] { state_.goBack(); };
+            item.onTap = [this] { goBack(); };
         }
         bar.breadcrumbs.push_back(std::move(item));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -41,12 +42,15 @@ protected:
 
 private:
     void rebuild();
+    void goBack();
+    QCoro::Task<> askThenGoBack();
 
     EnterpriseShellState& state_;
     EnterpriseAdminTopBarParams params_;
     design::NuvraUniversalTopBar* bar_ = nullptr;
     QWidget* bellSlot_ = nullptr;
     NotificationBellButton* bell_ = nullptr;
+    bool askingToLeave_ = false;
 };
 
 }  // namespace nuvra

@@ -8,6 +8,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +27,9 @@ TaskDetailChecklist::TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistA
     auto* row = new QHBoxLayout;
     field_->setParent(this);
     field_->setObjectName(QStringLiteral("task_checklist_input"));
-    field_->setPlaceholderText(t(QStringLiteral("taskDetailChecklistHint")));
     row->addWidget(field_, 1);
-    add_ = new design::NuvraIconButton({.icon = QStringLiteral("add"),
-                                        .tooltip = t(QStringLiteral("taskDetailAdd")),
-                                        .variant = design::NuvraIconButtonVariant::filled},
-                                       this);
+    add_ = new design::NuvraIconButton({.icon = QStringLiteral("add"), .variant = design::NuvraIconButtonVariant::filled}, this);
+    retranslate();
     add_->setObjectName(QStringLiteral("btn_task_checklist_add"));
     row->addWidget(add_);
     layout->addLayout(row);
@@ -41,6 +39,18 @@ TaskDetailChecklist::TaskDetailChecklist(QLineEdit* newItemField, TaskChecklistA
 }
 
 TaskDetailChecklist::~TaskDetailChecklist() = default;
+
+void TaskDetailChecklist::retranslate() {
+    field_->setPlaceholderText(t(QStringLiteral("taskDetailChecklistHint")));
+    design::NuvraIconButtonParams add = add_->iconParams();
+    add.tooltip = t(QStringLiteral("taskDetailAdd"));
+    add_->setIconParams(std::move(add));
+}
+
+void TaskDetailChecklist::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
 
 void TaskDetailChecklist::setTask(const PlatformTaskModel& task, bool busy) {
     busy_ = busy;

@@ -32,7 +32,11 @@ public:
     void setTask(const PlatformTaskModel& task, bool busy);
     design::NuvraIconButton* addButton() const { return add_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QWidget* rowFor(const TaskChecklistItemModel& item);
 
     QLineEdit* field_;

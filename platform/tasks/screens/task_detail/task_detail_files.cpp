@@ -11,6 +11,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,11 +27,10 @@ TaskDetailFiles::TaskDetailFiles(TaskFilesActions actions, QWidget* parent) : QW
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     auto* top = new QHBoxLayout;
-    QLabel* help = startAlignedLabel(t(QStringLiteral("taskDetailFilesHelp")), content);
-    help->setWordWrap(true);
-    top->addWidget(help, 1);
-    upload_ = new design::NuvraButton({.label = t(QStringLiteral("taskDetailAddFile")), .icon = QStringLiteral("upload_file")},
-                                      content);
+    help_ = startAlignedLabel(QString(), content);
+    help_->setWordWrap(true);
+    top->addWidget(help_, 1);
+    upload_ = new design::NuvraButton({.icon = QStringLiteral("upload_file")}, content);
     upload_->setObjectName(QStringLiteral("btn_task_files_upload"));
     top->addWidget(upload_);
     layout->addLayout(top);
@@ -38,6 +38,19 @@ TaskDetailFiles::TaskDetailFiles(TaskFilesActions actions, QWidget* parent) : QW
     layout->addWidget(list_.scroll, 1);
     dropZone_ = new design::NuvraFileDropZone(content, {}, this);
     outer->addWidget(dropZone_);
+    retranslate();
+}
+
+void TaskDetailFiles::retranslate() {
+    help_->setText(t(QStringLiteral("taskDetailFilesHelp")));
+    design::NuvraButtonParams upload = upload_->params();
+    upload.label = t(QStringLiteral("taskDetailAddFile"));
+    upload_->setParams(std::move(upload));
+}
+
+void TaskDetailFiles::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 std::vector<TaskAttachmentModel> TaskDetailFiles::shownFiles(const PlatformTaskModel& task) {

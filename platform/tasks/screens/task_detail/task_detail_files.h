@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+
 namespace nuvra {
 
 namespace design {
@@ -40,13 +42,18 @@ public:
     // The role and, above 0 bytes, the size, joined with " • ".
     static QString subtitle(const TaskAttachmentModel& attachment);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QWidget* rowFor(const TaskAttachmentModel& attachment);
     void download(const TaskAttachmentModel& attachment);
 
     TaskFilesActions actions_;
     bool busy_ = false;
     design::NuvraFileDropZone* dropZone_;
+    QLabel* help_;
     design::NuvraButton* upload_;
     TaskKeyedList list_;
 };

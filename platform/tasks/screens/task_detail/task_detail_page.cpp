@@ -116,12 +116,9 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(12, 8, 12, 8);
     if (params_.embedded) {
-        auto* back = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"),
-                                                  .tooltip = t(QStringLiteral("tooltip_navigate_back")),
-                                                  .onPressed = params_.onBack},
-                                                 header_);
-        back->setObjectName(QStringLiteral("btn_task_detail_back"));
-        headerRow->addWidget(back);
+        back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .onPressed = params_.onBack}, header_);
+        back_->setObjectName(QStringLiteral("btn_task_detail_back"));
+        headerRow->addWidget(back_);
     }
     title_ = startAlignedLabel(QString(), header_);
     title_->setObjectName(QStringLiteral("task_detail_title"));
@@ -179,11 +176,10 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
         tabs_);
     overview_->reminders()->setDialogInputs(*clock_, pickers_);
     activity_ = new TaskDetailActivity(tabs_);
-    tabs_->addTab(overview_, t(QStringLiteral("taskDetailOverview")));
-    tabs_->addTab(conversationHost_, t(QStringLiteral("taskDetailConversation")));
-    tabs_->addTab(checklist_, t(QStringLiteral("taskDetailChecklist")));
-    tabs_->addTab(files_, t(QStringLiteral("taskDetailFiles")));
-    tabs_->addTab(activity_, t(QStringLiteral("taskDetailActivity")));
+    for (QWidget* tab : {static_cast<QWidget*>(overview_), conversationHost_, static_cast<QWidget*>(checklist_),
+                         static_cast<QWidget*>(files_), static_cast<QWidget*>(activity_)}) {
+        tabs_->addTab(tab, QString());
+    }
     panelHost_ = new QWidget(body_);
     new QVBoxLayout(panelHost_);
     for (QWidget* page : {spinner_, errorView_, empty_, static_cast<QWidget*>(tabs_), panelHost_}) body_->addWidget(page);
@@ -194,9 +190,38 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
         showConversation(index == refresh::kConversationTab);
         onTabChanged(index);
     });
+    retranslate();
     rebuild();
     run(load(), "load task");
     startLiveRefresh();
+}
+
+// The texts set once; the header and the tabs' contents take theirs on rebuild.
+void TaskDetailPage::retranslate() {
+    static const char* const tabKeys[] = {"taskDetailOverview", "taskDetailConversation", "taskDetailChecklist",
+                                          "taskDetailFiles", "taskDetailActivity"};
+    for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, t(QString::fromLatin1(tabKeys[i])));
+    design::NuvraButtonParams retry = retry_->params();
+    retry.label = t(QStringLiteral("taskHubRefresh"));
+    retry_->setParams(std::move(retry));
+    if (back_) {
+        design::NuvraIconButtonParams back = back_->iconParams();
+        back.tooltip = t(QStringLiteral("tooltip_navigate_back"));
+        back_->setIconParams(std::move(back));
+    }
+}
+
+void TaskDetailPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslate();
+    // The conversation's controls are made with their texts: made again, the
+    // typed message stays in its field.
+    if (conversation_) {
+        showConversation(false);
+        showConversation(true);
+    }
+    rebuild();
 }
 
 TaskDetailPage::~TaskDetailPage() {
@@ -220,12 +245,10 @@ QWidget* TaskDetailPage::buildErrorView() {
     errorText_->setAlignment(Qt::AlignCenter);
     errorText_->setWordWrap(true);
     column->addWidget(errorText_);
-    auto* retry = new design::NuvraButton({.label = t(QStringLiteral("taskHubRefresh")),
-                                           .onPressed = [this] { run(load(), "reload task"); },
-                                           .icon = QStringLiteral("refresh")},
-                                          view);
-    retry->setObjectName(QStringLiteral("btn_task_detail_retry"));
-    column->addWidget(retry, 0, Qt::AlignHCenter);
+    retry_ =
+        new design::NuvraButton({.onPressed = [this] { run(load(), "reload task"); }, .icon = QStringLiteral("refresh")}, view);
+    retry_->setObjectName(QStringLiteral("btn_task_detail_retry"));
+    column->addWidget(retry_, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return view;
 }

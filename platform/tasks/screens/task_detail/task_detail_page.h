@@ -26,8 +26,9 @@ class QHBoxLayout;
 namespace nuvra {
 
 namespace design {
+class NuvraButton;
 class NuvraIconButton;
-}
+}  // namespace design
 class PlatformTaskService;
 class TaskDetailActivity;
 class TaskComposerField;
@@ -140,8 +141,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void startLiveRefresh();
     void stopLiveRefresh();
     void armTick();
@@ -192,6 +195,8 @@ private:
     QWidget* errorView_;
     QLabel* errorText_;
     design::NuvraIconButton* errorIcon_;
+    design::NuvraButton* retry_;
+    design::NuvraIconButton* back_ = nullptr;
     QWidget* empty_;
     QTabWidget* tabs_;
     QWidget* panelHost_;

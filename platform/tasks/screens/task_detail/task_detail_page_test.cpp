@@ -11,6 +11,7 @@
 #include "platform/design_system/support/destructive_entry_menu.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
+#include "platform/tasks/screens/task_detail/task_detail_checklist.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
@@ -324,6 +325,43 @@ TEST_F(TaskDetailPageTest, RemindersLoadForOpenTasksAndReloadOnChanges) {
     runTask(page->load());
     QCoreApplication::processEvents();
     EXPECT_EQ(backend.requestsTo("GET", kTask + "reminders/").size(), 2u);
+}
+
+// A language change relabels the open page in place: tabs, hints, buttons and the texts of the tabs.
+TEST_F(TaskDetailPageTest, ALanguageChangeRetranslatesTheOpenPage) {
+    open(true, true);
+    page->tabs()->setCurrentIndex(1);  // the conversation, made when its tab shows
+    ASSERT_NE(page->conversation(), nullptr);
+    page->commentField()->setPlainText(QStringLiteral("half written"));
+    const auto shownLabels = [&] {
+        QStringList texts;
+        for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    ASSERT_TRUE(shownLabels().contains(tr("taskDetailNotSet")));
+    const QString englishNotSet = tr("taskDetailNotSet");
+
+    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    ASSERT_NE(tr("taskDetailOverview"), QStringLiteral("Overview"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    QCoreApplication::processEvents();
+
+    const char* const tabKeys[] = {"taskDetailOverview", "taskDetailConversation", "taskDetailChecklist", "taskDetailFiles",
+                                   "taskDetailActivity"};
+    ASSERT_EQ(page->tabs()->count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(page->tabs()->tabText(i), tr(tabKeys[i])) << tabKeys[i];
+    EXPECT_EQ(page->checklistField()->placeholderText(), tr("taskDetailChecklistHint"));
+    EXPECT_EQ(page->checklist()->addButton()->iconParams().tooltip, tr("taskDetailAdd"));
+    EXPECT_EQ(find<design::NuvraButton>("btn_task_files_upload")->params().label, tr("taskDetailAddFile"));
+    EXPECT_EQ(find<design::NuvraButton>("btn_task_detail_claim")->params().label, tr("taskHubClaim"));
+    EXPECT_EQ(find<design::NuvraButton>("btn_task_detail_retry")->params().label, tr("taskHubRefresh"));
+    EXPECT_EQ(find<design::NuvraIconButton>("btn_task_detail_back")->iconParams().tooltip, tr("tooltip_navigate_back"));
+    ASSERT_NE(page->conversation(), nullptr);
+    EXPECT_EQ(page->commentField()->placeholderText(), tr("taskDetailCommentHint"));
+    EXPECT_EQ(page->commentField()->toPlainText(), QStringLiteral("half written"));
+    EXPECT_TRUE(shownLabels().contains(tr("taskDetailNotSet")));
+    EXPECT_FALSE(shownLabels().contains(englishNotSet));
 }
 
 TEST_F(TaskDetailPageTest, ClaimAndCompleteBecomeIconButtonsBelow560) {
