@@ -183,6 +183,8 @@ TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndThe
     ASSERT_GE(before.size(), 3);
     QLineEdit* search = page->toolbar()->searchField();
     search->setFocus();
+    QPointer<CollectionVisitsTimelinePanel> timeline = page->body()->findChild<CollectionVisitsTimelinePanel*>();
+    ASSERT_FALSE(timeline.isNull());
 
     // A keystroke that lets every visit through keeps the panel, its cards and the scroll.
     QTest::keyClicks(search, QStringLiteral(" "));
@@ -191,6 +193,12 @@ TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndThe
     EXPECT_EQ(panel->cards(), before);
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(frame.window()->focusWidget(), search);
+    // The timeline shows the new search: built again in its place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(timeline.isNull());
+    auto* fresh = page->body()->findChild<CollectionVisitsTimelinePanel*>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isVisibleTo(page));
 
     // Narrowing to one visit keeps that visit's card and the header counts it alone.
     const std::optional<CollectionVisitRequestDTO> waiting = visitOf(page, kTwoTests);

@@ -188,13 +188,12 @@ void LabCollectionVisitsHubPage::renderPlanner(Face face) {
     // Same panels: their cards are kept by visit (and with them the scroll).
     if (unscheduled_) unscheduled_->setVisits(controller_->unscheduledVisits());
     if (locations_) locations_->setVisits(controller_->selectedDateVisits());
-    if (timeline_) {
-        QWidget* fresh = buildPanel(CollectionVisitsPanel::timeline);
+    if (QPointer<QWidget> old = timeline_) {
+        QWidget* fresh = buildPanel(CollectionVisitsPanel::timeline);  // becomes timeline_
         fresh->setParent(planner_);
-        delete planner_->layout()->replaceWidget(timeline_, fresh);
-        timeline_->hide();
-        timeline_->deleteLater();
-        timeline_ = fresh;
+        delete planner_->layout()->replaceWidget(old, fresh);
+        old->hide();
+        old->deleteLater();
     }
 }
 
