@@ -53,6 +53,12 @@ CollectionVisitsColumnHeader::CollectionVisitsColumnHeader(QString icon, QString
     setAccessibleName(title_);
 }
 
+void CollectionVisitsColumnHeader::setCount(int count) {
+    if (count_ == count) return;
+    count_ = count;
+    update();
+}
+
 void CollectionVisitsColumnHeader::paintEvent(QPaintEvent*) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     QPainter painter(this);

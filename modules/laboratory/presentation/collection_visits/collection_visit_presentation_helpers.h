@@ -43,6 +43,7 @@ class CollectionVisitsColumnHeader final : public QWidget {
 public:
     CollectionVisitsColumnHeader(QString icon, QString title, int count, QColor accent, QWidget* parent = nullptr);
     int count() const { return count_; }
+    void setCount(int count);
     QString title() const { return title_; }
 
 protected:

@@ -2,6 +2,7 @@
 // the laboratory navigation against the in-process stand-in and books an
 // unscheduled visit through the schedule dialog; screenshots of every
 // layout in Arabic and English.
+#include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_list_views.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_side_panels.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
@@ -15,6 +16,8 @@
 #include "sandbox/work_groups/work_group_endpoints.h"
 #include "testing/screenshots.h"
 
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -163,6 +166,52 @@ TEST_F(CollectionVisitsHubStandInTest, ScreenshotsInArabicAndEnglish) {
         save(shell.get(), QStringLiteral("collection_visits_mobile") + suffix);
         shell.reset();
     }
+}
+
+TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndTheirScroll) {
+    LaboratoryShell& frame = openShell(1500, 520);  // short: the unscheduled column scrolls
+    frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.collection_visits"))->click();
+    LabCollectionVisitsHubPage* page = settledHub();
+    ASSERT_NE(page, nullptr);
+    UnscheduledVisitsPanel* panel = page->unscheduledPanel();
+    ASSERT_NE(panel, nullptr);
+    QScrollBar* bar = panel->column()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    const QList<UnscheduledVisitCard*> before = panel->cards();
+    ASSERT_GE(before.size(), 3);
+    QLineEdit* search = page->toolbar()->searchField();
+    search->setFocus();
+    QPointer<CollectionVisitsTimelinePanel> timeline = page->body()->findChild<CollectionVisitsTimelinePanel*>();
+    ASSERT_FALSE(timeline.isNull());
+
+    // A keystroke that lets every visit through keeps the panel, its cards and the scroll.
+    QTest::keyClicks(search, QStringLiteral(" "));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->unscheduledPanel(), panel);
+    EXPECT_EQ(panel->cards(), before);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(frame.window()->focusWidget(), search);
+    // The timeline shows the new search: built again in its place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(timeline.isNull());
+    auto* fresh = page->body()->findChild<CollectionVisitsTimelinePanel*>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isVisibleTo(page));
+
+    // Narrowing to one visit keeps that visit's card and the header counts it alone.
+    const std::optional<CollectionVisitRequestDTO> waiting = visitOf(page, kTwoTests);
+    ASSERT_TRUE(waiting.has_value());
+    UnscheduledVisitCard* kept = panel->findChild<UnscheduledVisitCard*>(QStringLiteral("cv_unscheduled_card:") + kTwoTests);
+    ASSERT_NE(kept, nullptr);
+    QTest::keyClicks(search, waiting->laboratoryRequestNumber);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(page->unscheduledPanel(), panel);
+    EXPECT_EQ(panel->cards(), QList<UnscheduledVisitCard*>{kept});
+    EXPECT_EQ(panel->findChild<CollectionVisitsColumnHeader*>()->count(), 1);
+    EXPECT_EQ(frame.window()->focusWidget(), search);
 }
 
 }  // namespace

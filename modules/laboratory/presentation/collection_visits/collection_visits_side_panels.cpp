@@ -218,67 +218,100 @@ void TodayVisitLocationCard::mouseReleaseEvent(QMouseEvent* event) {
 
 void TodayVisitLocationCard::paintEvent(QPaintEvent*) { paintCardFrame(this); }
 
-QWidget* visitCardColumn(const QList<QWidget*>& cards, const char* emptyKey, QWidget* parent) {
+VisitCardColumn::VisitCardColumn(const char* emptyKey, QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    if (cards.isEmpty()) {
-        auto* empty = new QLabel(cvText(emptyKey), parent);
-        empty->setObjectName(QStringLiteral("cv_panel_empty"));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setWordWrap(true);
-        empty->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(theme.textSecondary.name()));
-        return empty;
-    }
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    empty_ = new QLabel(cvText(emptyKey), this);
+    empty_->setObjectName(QStringLiteral("cv_panel_empty"));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    empty_->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(theme.textSecondary.name()));
+    outer->addWidget(empty_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
-    for (QWidget* card : cards) {
-        card->setParent(list);
-        column->addWidget(card);
-    }
     column->addStretch(1);
-    scroll->setWidget(list);
-    return scroll;
+    scroll_->setWidget(list);
+    outer->addWidget(scroll_);
+    rows_ = std::make_unique<design::KeyedRows>(column);
 }
+
+int VisitCardColumn::setCards(const QList<design::KeyedRows::Row>& cards) {
+    const int built = rows_->apply(cards);
+    empty_->setVisible(cards.isEmpty());
+    scroll_->setVisible(!cards.isEmpty());
+    return built;
+}
+
+namespace {
+
+QString visitLook(const CollectionVisitRequestDTO& visit) { return QString::fromStdString(visit.toJson().dump()); }
+
+}  // namespace
 
 UnscheduledVisitsPanel::UnscheduledVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, VisitAction schedule,
                                                QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), openDetail_(std::move(openDetail)), schedule_(std::move(schedule)) {
     setObjectName(QStringLiteral("cv_panel_unscheduled"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new CollectionVisitsColumnHeader(QStringLiteral("pending_actions_outlined"),
-                                                       cvText("lbl_unscheduled_visits_col"), int(visits.size()), theme.warning,
-                                                       this));
-    QList<QWidget*> cards;
-    for (const CollectionVisitRequestDTO& visit : visits) {
-        cards.append(new UnscheduledVisitCard(
-            visit, [openDetail, visit] { openDetail(visit); }, [schedule, visit] { schedule(visit); }, this));
-    }
-    column->addWidget(visitCardColumn(cards, "lbl_no_unscheduled_visits", this), 1);
+    header_ = new CollectionVisitsColumnHeader(QStringLiteral("pending_actions_outlined"), cvText("lbl_unscheduled_visits_col"),
+                                               int(visits.size()), theme.warning, this);
+    column->addWidget(header_);
+    column_ = new VisitCardColumn("lbl_no_unscheduled_visits", this);
+    column->addWidget(column_, 1);
+    setVisits(visits);
 }
 
-TodayVisitsPanel::TodayVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, QWidget* parent) : QWidget(parent) {
+void UnscheduledVisitsPanel::setVisits(const CollectionVisits& visits) {
+    header_->setCount(int(visits.size()));
+    QList<design::KeyedRows::Row> cards;
+    for (const CollectionVisitRequestDTO& visit : visits) {
+        cards.append({visit.uuid, visitLook(visit), [this, visit] {
+                          return new UnscheduledVisitCard(
+                              visit, [open = openDetail_, visit] { open(visit); },
+                              [schedule = schedule_, visit] { schedule(visit); }, this);
+                      }});
+    }
+    column_->setCards(cards);
+}
+
+TodayVisitsPanel::TodayVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, QWidget* parent)
+    : QWidget(parent), openDetail_(std::move(openDetail)) {
     setObjectName(QStringLiteral("cv_panel_locations"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new CollectionVisitsColumnHeader(QStringLiteral("map_outlined"), cvText("lbl_selected_date_visits_col"),
-                                                       int(visits.size()), theme.success, this));
-    QList<QWidget*> cards;
+    header_ = new CollectionVisitsColumnHeader(QStringLiteral("map_outlined"), cvText("lbl_selected_date_visits_col"),
+                                               int(visits.size()), theme.success, this);
+    column->addWidget(header_);
+    column_ = new VisitCardColumn("lbl_no_visits_selected_date", this);
+    column->addWidget(column_, 1);
+    setVisits(visits);
+}
+
+void TodayVisitsPanel::setVisits(const CollectionVisits& visits) {
+    header_->setCount(int(visits.size()));
+    QList<design::KeyedRows::Row> cards;
     int position = 0;
     for (const CollectionVisitRequestDTO& visit : visits) {
-        cards.append(new TodayVisitLocationCard(
-            ++position, visit, [openDetail, visit] { openDetail(visit); }, this));
+        ++position;
+        // The stop number is on the card: a card that moves is built again.
+        cards.append({visit.uuid, QString::number(position) + visitLook(visit), [this, position, visit] {
+                          return new TodayVisitLocationCard(
+                              position, visit, [open = openDetail_, visit] { open(visit); }, this);
+                      }});
     }
-    column->addWidget(visitCardColumn(cards, "lbl_no_visits_selected_date", this), 1);
+    column_->setCards(cards);
 }
 
 }  // namespace nuvra::lab

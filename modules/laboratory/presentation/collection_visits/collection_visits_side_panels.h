@@ -2,9 +2,15 @@
 
 #include "modules/laboratory/presentation/collection_visits/collection_visit_rules.h"
 
+#include "platform/design_system/support/keyed_rows.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QLabel;
+class QScrollArea;
 
 namespace nuvra::lab {
 
@@ -60,13 +66,41 @@ private:
     bool showsAddress_ = false;
 };
 
+class CollectionVisitsColumnHeader;
+
+// The column of cards under a panel header, or the centred empty text. Cards
+// are kept by visit, so a search keystroke keeps the scroll and the cards
+// still shown.
+class VisitCardColumn final : public QWidget {
+    Q_OBJECT
+
+public:
+    VisitCardColumn(const char* emptyKey, QWidget* parent = nullptr);
+    // Returns how many cards were built.
+    int setCards(const QList<design::KeyedRows::Row>& cards);
+    QScrollArea* scrollArea() const { return scroll_; }
+
+private:
+    QLabel* empty_;
+    QScrollArea* scroll_;
+    std::unique_ptr<design::KeyedRows> rows_;
+};
+
 class UnscheduledVisitsPanel final : public QWidget {
     Q_OBJECT
 
 public:
     UnscheduledVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, VisitAction schedule,
                            QWidget* parent = nullptr);
+    void setVisits(const CollectionVisits& visits);
     QList<UnscheduledVisitCard*> cards() const { return findChildren<UnscheduledVisitCard*>(); }
+    VisitCardColumn* column() const { return column_; }
+
+private:
+    VisitAction openDetail_;
+    VisitAction schedule_;
+    CollectionVisitsColumnHeader* header_;
+    VisitCardColumn* column_;
 };
 
 class TodayVisitsPanel final : public QWidget {
@@ -74,10 +108,14 @@ class TodayVisitsPanel final : public QWidget {
 
 public:
     TodayVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, QWidget* parent = nullptr);
+    void setVisits(const CollectionVisits& visits);
     QList<TodayVisitLocationCard*> cards() const { return findChildren<TodayVisitLocationCard*>(); }
-};
+    VisitCardColumn* column() const { return column_; }
 
-// The column of cards under a panel header, or the centred empty text.
-QWidget* visitCardColumn(const QList<QWidget*>& cards, const char* emptyKey, QWidget* parent);
+private:
+    VisitAction openDetail_;
+    CollectionVisitsColumnHeader* header_;
+    VisitCardColumn* column_;
+};
 
 }  // namespace nuvra::lab

@@ -13,6 +13,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 
@@ -154,17 +155,26 @@ QWidget* LabCollectionVisitDetailScreen::buildBanner(QWidget* parent) {
     return banner;
 }
 
-void LabCollectionVisitDetailScreen::render() {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    const LabCollectionVisitDetailController& c = *controller_;
-    const auto openSchedule = [self = QPointer<LabCollectionVisitDetailScreen>(this)] {
-        if (self) fireAndForget(self->openScheduleDialog(), QStringLiteral("schedule visit"));
-    };
-    const auto selectStage = [self = QPointer<LabCollectionVisitDetailScreen>(this)](const QString& code) {
-        if (self) fireAndForget(self->handleStageSelected(code), QStringLiteral("collection stage"));
-    };
-    wide_ = labDetailScreenIsWide(window()->width());
+namespace {
 
+QString itemsLook(const std::vector<LabInfoItem>& items) {
+    QString look;
+    for (const LabInfoItem& item : items) look += item.label + u'\x1f' + item.value + u'\x1f' + item.icon + u'\x1e';
+    return look;
+}
+
+QString tilesLook(const std::vector<LabDetailTileData>& tiles) {
+    QString look;
+    for (const LabDetailTileData& tile : tiles) {
+        look += tile.label + u'\x1f' + tile.value + u'\x1f' + tile.icon + (tile.highlighted ? u'!' : u'.') + u'\x1e';
+    }
+    return look;
+}
+
+}  // namespace
+
+void LabCollectionVisitDetailScreen::buildContent() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("lab_visit_detail_content"));
     auto* column = new QVBoxLayout(content);
@@ -172,49 +182,30 @@ void LabCollectionVisitDetailScreen::render() {
     const int sm = int(theme.spacing.sm);
     column->setContentsMargins(md, md, md, md);
     column->setSpacing(sm);
-    banner_ = nullptr;
-    if (c.lastOutcome() == LabVisitTransitionOutcome::failed) {
-        banner_ = buildBanner(content);
-        column->addWidget(banner_);
-    }
-    column->addWidget(new LabVisitHeroHeaderCard(c.visit(), openSchedule, content));
-
-    // The timeline stays across redraws so its stages animate to the new state.
-    if (timeline_) {
-        timeline_->setParent(content);
-        timeline_->setInputs(c.taskStatus(), c.activeTask(), c.isTransitioning());
-    } else {
-        timeline_ = new LabCollectionTaskTimelineCard(c.taskStatus(), c.activeTask(), selectStage, c.isTransitioning(), content);
-    }
-    auto* team = new LabVisitAppointmentAndTeamCard(c.visit(), c.activeTask(), openSchedule, content);
-    auto* tests = new LabVisitTargetTestsCard(c.visit().targetTests, content);
-    auto* site = new LabVisitSiteLocationCard(c.visit(), content);
-    auto* request = new LabVisitRequestContextCard(c.visit(), content);
+    auto* top = new QVBoxLayout;
+    top->setSpacing(sm);
+    column->addLayout(top);
+    top_ = std::make_unique<design::KeyedRows>(top);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(sm);
+    left_ = std::make_unique<design::KeyedRows>(left);
+    right_.reset();
     if (wide_) {
         auto* columns = new QHBoxLayout;
         columns->setSpacing(sm);
-        auto* left = new QVBoxLayout;
-        left->setSpacing(sm);
         auto* right = new QVBoxLayout;
         right->setSpacing(sm);
-        for (QWidget* card : {static_cast<QWidget*>(timeline_), static_cast<QWidget*>(tests), static_cast<QWidget*>(site)}) {
-            left->addWidget(card);
-        }
-        right->addWidget(team);
-        right->addWidget(request);
+        right_ = std::make_unique<design::KeyedRows>(right);
         left->addStretch(1);
         right->addStretch(1);
         columns->addLayout(left, 65);
         columns->addLayout(right, 35);
         column->addLayout(columns);
     } else {
-        for (QWidget* card : {static_cast<QWidget*>(timeline_), static_cast<QWidget*>(team), static_cast<QWidget*>(tests),
-                              static_cast<QWidget*>(site), static_cast<QWidget*>(request)}) {
-            column->addWidget(card);
-        }
+        column->addLayout(left);
     }
     column->addStretch(1);
-    // The old content goes later: the timeline has moved out of it already.
+    // The old content goes later: the timeline moves out of it on the first apply.
     QWidget* old = scroll_->takeWidget();
     scroll_->setWidget(content);
     content->setAutoFillBackground(false);
@@ -223,6 +214,56 @@ void LabCollectionVisitDetailScreen::render() {
         old->deleteLater();
     }
     content_ = content;
+    contentWide_ = wide_;
+}
+
+void LabCollectionVisitDetailScreen::render() {
+    const LabCollectionVisitDetailController& c = *controller_;
+    const auto openSchedule = [self = QPointer<LabCollectionVisitDetailScreen>(this)] {
+        if (self) fireAndForget(self->openScheduleDialog(), QStringLiteral("schedule visit"));
+    };
+    const auto selectStage = [self = QPointer<LabCollectionVisitDetailScreen>(this)](const QString& code) {
+        if (self) fireAndForget(self->handleStageSelected(code), QStringLiteral("collection stage"));
+    };
+    wide_ = labDetailScreenIsWide(window()->width());
+    if (!content_ || contentWide_ != wide_) buildContent();
+
+    // Cards stay while what they show is the same, so a stage change keeps the scroll and the focus.
+    const CollectionVisitRequestDTO& visit = c.visit();
+    const QString visitLook = QString::fromStdString(visit.toJson().dump());
+    QList<design::KeyedRows::Row> top;
+    if (c.lastOutcome() == LabVisitTransitionOutcome::failed) {
+        top.append({QStringLiteral("banner"), {}, [this] { return buildBanner(content_); }});
+    }
+    top.append({QStringLiteral("hero"), visitLook, [&] { return new LabVisitHeroHeaderCard(visit, openSchedule, content_); }});
+    top_->apply(top);
+    banner_ = top_->widget(QStringLiteral("banner"));
+
+    // The timeline stays across redraws so its stages animate to the new state.
+    if (timeline_) timeline_->setInputs(c.taskStatus(), c.activeTask(), c.isTransitioning());
+    const design::KeyedRows::Row timeline{QStringLiteral("timeline"), {}, [&]() -> QWidget* {
+                                              if (!timeline_) {
+                                                  timeline_ = new LabCollectionTaskTimelineCard(
+                                                      c.taskStatus(), c.activeTask(), selectStage, c.isTransitioning(), content_);
+                                              }
+                                              return timeline_;
+                                          }};
+    const design::KeyedRows::Row team{
+        QStringLiteral("team"), visitLook,
+        [&] { return new LabVisitAppointmentAndTeamCard(visit, c.activeTask(), openSchedule, content_); }};
+    const design::KeyedRows::Row tests{QStringLiteral("tests"), QString::fromStdString(visit.toJson()["target_tests"].dump()),
+                                       [&] { return new LabVisitTargetTestsCard(visit.targetTests, content_); }};
+    const design::KeyedRows::Row site{QStringLiteral("site"),
+                                      itemsLook(labSiteLocationItems(visit)) + visit.externalMapUrl.value_or(QString()),
+                                      [&] { return new LabVisitSiteLocationCard(visit, content_); }};
+    const design::KeyedRows::Row request{QStringLiteral("request"), tilesLook(labRequestContextTiles(visit)),
+                                         [&] { return new LabVisitRequestContextCard(visit, content_); }};
+    if (right_) {
+        left_->apply({timeline, tests, site});
+        right_->apply({team, request});
+    } else {
+        left_->apply({timeline, team, tests, site, request});
+    }
 }
 
 void LabCollectionVisitDetailScreen::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_visit_detail_controller.h"
 #include "modules/laboratory/presentation/collection_visits/schedule_visit_dialog.h"
+#include "platform/design_system/support/keyed_rows.h"
 
 #include <QCoro/QCoroTask>
 
@@ -63,6 +64,7 @@ protected:
 
 private:
     void render();
+    void buildContent();
     QWidget* buildBanner(QWidget* parent);
     QWidget* buildAppBar();
 
@@ -75,6 +77,10 @@ private:
     QWidget* banner_ = nullptr;
     LabCollectionTaskTimelineCard* timeline_ = nullptr;
     bool wide_ = false;
+    bool contentWide_ = false;
+    std::unique_ptr<design::KeyedRows> top_;
+    std::unique_ptr<design::KeyedRows> left_;
+    std::unique_ptr<design::KeyedRows> right_;  // wide only
 };
 
 }  // namespace nuvra::lab

@@ -6,6 +6,8 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_stage_stepper.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_collection_task_timeline_card.h"
+#include "modules/laboratory/presentation/collection_visits/detail/lab_visit_hero_header_card.h"
+#include "modules/laboratory/presentation/collection_visits/detail/lab_visit_info_cards.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visits_hub_page.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
@@ -20,6 +22,8 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +99,47 @@ protected:
 
     design::NuvraToastHost* toasts = nullptr;
 };
+
+TEST_F(CollectionVisitDetailStandInTest, AStageChangeKeepsTheCardsItDoesNotTouchWithTheScrollAndTheFocus) {
+    LabCollectionVisitDetailScreen* screen = openDetail(kAccepted);
+    ASSERT_NE(screen, nullptr);
+    screen->window()->resize(1500, 480);  // short: the detail scrolls
+    QTest::qWait(60);
+    auto* scroll = screen->findChild<QScrollArea*>(QStringLiteral("lab_visit_detail_scroll"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    QWidget* content = screen->content();
+    auto* hero = content->findChild<LabVisitHeroHeaderCard*>();
+    auto* site = content->findChild<LabVisitSiteLocationCard*>();
+    auto* request = content->findChild<LabVisitRequestContextCard*>();
+    auto* tests = content->findChild<LabVisitTargetTestsCard*>();
+    ASSERT_TRUE(hero && site && request && tests);
+    // A control of a card the change does not touch, or else the scrolling page itself.
+    QWidget* focused = scroll;
+    for (QWidget* card : {static_cast<QWidget*>(tests), static_cast<QWidget*>(site), static_cast<QWidget*>(request)}) {
+        for (QWidget* widget : card->findChildren<QWidget*>()) {
+            if (focused == scroll && (widget->focusPolicy() & Qt::TabFocus)) focused = widget;
+        }
+    }
+    focused->setFocus();
+    ASSERT_EQ(screen->window()->focusWidget(), focused);
+
+    runTask(screen->handleStageSelected(QStringLiteral("EN_ROUTE")));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->controller().taskStatus(), QStringLiteral("EN_ROUTE"));
+    EXPECT_EQ(screen->content(), content);
+    EXPECT_EQ(content->findChild<LabVisitSiteLocationCard*>(), site);
+    EXPECT_EQ(content->findChild<LabVisitRequestContextCard*>(), request);
+    EXPECT_EQ(content->findChild<LabVisitTargetTestsCard*>(), tests);
+    EXPECT_EQ(screen->window()->focusWidget(), focused);
+    EXPECT_EQ(bar->value(), scrolled);
+    // The timeline shows the new stage.
+    EXPECT_EQ(screen->timelineCard()->parentWidget(), content);
+}
 
 TEST_F(CollectionVisitDetailStandInTest, TheHubOpensTheDetailPageWhereTheTaskMovesStageByStage) {
     LabCollectionVisitDetailScreen* screen = openDetail(kAccepted);

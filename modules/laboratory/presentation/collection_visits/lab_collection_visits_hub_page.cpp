@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_list_views.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_side_panels.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_timeline_panel.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_toolbar.h"
 #include "modules/laboratory/presentation/collection_visits/lab_collection_visit_detail_screen.h"
@@ -171,7 +172,28 @@ void LabCollectionVisitsHubPage::render() {
         return;
     case Face::desktop:
     case Face::tablet:
-    case Face::mobile: replaceBody(buildPanels(face)); return;
+    case Face::mobile: renderPlanner(face); return;
+    }
+}
+
+void LabCollectionVisitsHubPage::renderPlanner(Face face) {
+    QString arrangement = QString::number(int(face)) + u':' + QString::number(int(controller_->mobileActivePanel()));
+    for (CollectionVisitsPanel panel : controller_->visiblePanels()) arrangement += u',' + QString::number(int(panel));
+    if (!planner_ || body_ != planner_ || arrangement != plannerArrangement_) {
+        plannerArrangement_ = arrangement;
+        replaceBody(buildPanels(face));
+        planner_ = body_;
+        return;
+    }
+    // Same panels: their cards are kept by visit (and with them the scroll).
+    if (unscheduled_) unscheduled_->setVisits(controller_->unscheduledVisits());
+    if (locations_) locations_->setVisits(controller_->selectedDateVisits());
+    if (QPointer<QWidget> old = timeline_) {
+        QWidget* fresh = buildPanel(CollectionVisitsPanel::timeline);  // becomes timeline_
+        fresh->setParent(planner_);
+        delete planner_->layout()->replaceWidget(old, fresh);
+        old->hide();
+        old->deleteLater();
     }
 }
 
@@ -194,19 +216,25 @@ QWidget* LabCollectionVisitsHubPage::buildPanel(CollectionVisitsPanel panel) {
     const auto open = [this](const CollectionVisitRequestDTO& visit) { openDetail(visit); };
     switch (panel) {
     case CollectionVisitsPanel::unscheduled:
-        return new UnscheduledVisitsPanel(
+        unscheduled_ = new UnscheduledVisitsPanel(
             controller_->unscheduledVisits(), open,
             [this](const CollectionVisitRequestDTO& visit) {
                 fireAndForget(openScheduleDialog(visit), QStringLiteral("schedule visit"));
             },
             this);
-    case CollectionVisitsPanel::timeline: return new CollectionVisitsTimelinePanel(*controller_, open, this);
-    case CollectionVisitsPanel::locations: return new TodayVisitsPanel(controller_->selectedDateVisits(), open, this);
+        return unscheduled_;
+    case CollectionVisitsPanel::timeline: return timeline_ = new CollectionVisitsTimelinePanel(*controller_, open, this);
+    case CollectionVisitsPanel::locations:
+        locations_ = new TodayVisitsPanel(controller_->selectedDateVisits(), open, this);
+        return locations_;
     }
     return nullptr;
 }
 
 QWidget* LabCollectionVisitsHubPage::buildPanels(Face face) {
+    unscheduled_ = nullptr;
+    locations_ = nullptr;
+    timeline_ = nullptr;
     auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("cv_planner"));
     if (face == Face::mobile) {

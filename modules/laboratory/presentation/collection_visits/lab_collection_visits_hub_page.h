@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/collection_visits/collection_visits_hub_controller.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_layout.h"
+#include "modules/laboratory/presentation/collection_visits/collection_visits_side_panels.h"
 #include "modules/laboratory/presentation/collection_visits/schedule_visit_dialog.h"
 
 #include <QPointer>
@@ -43,6 +44,7 @@ public:
     Face face() const { return face_; }
     CollectionVisitsTableView* tableView() const { return table_; }
     CollectionVisitsCardsView* cardsView() const { return cards_; }
+    UnscheduledVisitsPanel* unscheduledPanel() const { return unscheduled_; }
 
     // Trimmed ids; the shell's placeholders fall back to the runtime context.
     std::optional<QString> tenantId() const;
@@ -63,6 +65,7 @@ protected:
 private:
     void render();
     Face faceFor(int width) const;
+    void renderPlanner(Face face);
     QWidget* buildPanels(Face face);
     QWidget* buildPanel(CollectionVisitsPanel panel);
     QWidget* buildError();
@@ -75,6 +78,11 @@ private:
     QPointer<QWidget> body_;
     CollectionVisitsTableView* table_ = nullptr;
     CollectionVisitsCardsView* cards_ = nullptr;
+    QPointer<QWidget> planner_;
+    QString plannerArrangement_;
+    QPointer<UnscheduledVisitsPanel> unscheduled_;
+    QPointer<TodayVisitsPanel> locations_;
+    QPointer<QWidget> timeline_;
     Face face_ = Face::loading;
     bool loadScheduled_ = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/common/clock.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QKeyEvent>
@@ -58,6 +59,7 @@ QCoro::Task<> StudentAttendancePage::load() {
         if (!self) co_return;
         runtime_ = runtime;
         data_ = std::move(data);
+        loaded_ = true;
         loadError_ = nullptr;
     } catch (...) {
         if (!self || generation != generation_) co_return;
@@ -82,71 +84,106 @@ void StudentAttendancePage::setBusy(bool busy) {
     rebuild();
 }
 
-void StudentAttendancePage::rebuild() { scroll_->setContent(buildContent()); }
-
-QWidget* StudentAttendancePage::buildContent() {
-    if (loading_) return centredBox(new design::NuvraSpinner(32));
+void StudentAttendancePage::rebuild() {
+    // Before the first answer the page has nothing to keep; later reloads leave the shown rows up.
+    if (loading_ && !loaded_) return showAlone(centredBox(new design::NuvraSpinner(32)));
     if (loadError_) {
-        return errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("student attendance retry")); });
+        return showAlone(errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("student attendance retry")); }));
     }
-    auto* content = new QWidget;
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(16, 16, 16, 16);
+    if (!rows_ || scroll_->content() != content_) {
+        content_ = new QWidget;
+        auto* list = new QVBoxLayout(content_);
+        list->setContentsMargins(16, 16, 16, 16);
+        list->addStretch();
+        rows_ = std::make_unique<design::KeyedRows>(list);
+        scroll_->setContent(content_);
+    }
+    rows_->apply(contentRows());
+    if (auto* banner = qobject_cast<PendingBanner*>(rows_->widget(QStringLiteral("banner")))) banner->setBusy(busy_);
+}
+
+void StudentAttendancePage::showAlone(QWidget* content) {
+    rows_.reset();
+    scroll_->setContent(content);
+}
+
+QList<design::KeyedRows::Row> StudentAttendancePage::contentRows() {
+    // The banner and the claim card keep themselves up to date (and the card its choices and typed
+    // texts); every other row shows data of this render.
+    const QString runtimeLook = QString::number(quintptr(runtime_.get()));
+    const QString renderLook = QString::number(++renders_);
+    QList<design::KeyedRows::Row> rows;
+    const auto fresh = [&](const QString& key, std::function<QWidget*()> build) {
+        rows.append({key, renderLook, std::move(build)});
+    };
     const bool claim = data_.showsClaimCard();
-    if (data_.dashboard && !claim) list->addWidget(studentIdentityHeader(*data_.dashboard));
-    auto* banner = new PendingBanner(runtime_->evidence, [this] { tasks_.start(syncNow(), QStringLiteral("student upload")); });
-    banner->setBusy(busy_);
-    list->addWidget(banner);
+    if (data_.dashboard && !claim) {
+        fresh(QStringLiteral("identity"), [dashboard = *data_.dashboard] { return studentIdentityHeader(dashboard); });
+    }
+    rows.append({QStringLiteral("banner"), runtimeLook, [this] {
+                     return new PendingBanner(runtime_->evidence,
+                                              [this] { tasks_.start(syncNow(), QStringLiteral("student upload")); });
+                 }});
     if (data_.schedule && !claim) {
-        auto* schedule = new PersonalScheduleCard;
-        schedule->setSchedule(*data_.schedule);
-        list->addWidget(schedule);
+        fresh(QStringLiteral("schedule"), [schedule = *data_.schedule] {
+            auto* card = new PersonalScheduleCard;
+            card->setSchedule(schedule);
+            return card;
+        });
     }
     if (claim) {
-        QPointer<StudentAttendancePage> self(this);
-        std::shared_ptr<StudentRuntime> runtime = runtime_;
-        auto* card = new StudentClaimCard(
-            runtime_->bundles,
-            [runtime](QString number, QString code) { return runtime->bundles.claimAccount(std::move(number), std::move(code)); },
-            [self] {
-                if (self) self->tasks_.start(self->load(), QStringLiteral("student claimed"));
-            });
-        list->addWidget(card);
-        list->addStretch();
-        return content;
+        rows.append({QStringLiteral("claim"), runtimeLook, [this] { return buildClaimCard(); }});
+        return rows;
     }
     const QList<EvidenceEnvelope> evidence = runtime_->evidence.items();
     const bool hasSessions = data_.bundle && !data_.bundle->sessions.isEmpty();
     if (hasSessions) {
-        list->addWidget(sectionHeading(QStringLiteral("edu_live_sessions"), true));
+        fresh(QStringLiteral("sessions_heading"), [] { return sectionHeading(QStringLiteral("edu_live_sessions"), true); });
         for (const StudentSessionInfo& session : data_.bundle->sessions) {
-            list->addWidget(studentSessionCard(
-                session, evidence,
-                {.busy = busy_,
-                 .scan = [this] { tasks_.start(scan(), QStringLiteral("student scan")); },
-                 .typeCode = [this, session] { tasks_.start(typeCode(session), QStringLiteral("student code")); }}));
+            fresh(QStringLiteral("session:") + session.id, [this, session, evidence] {
+                return studentSessionCard(
+                    session, evidence,
+                    {.busy = busy_,
+                     .scan = [this] { tasks_.start(scan(), QStringLiteral("student scan")); },
+                     .typeCode = [this, session] { tasks_.start(typeCode(session), QStringLiteral("student code")); }});
+            });
         }
     }
     if (data_.dashboard && !data_.dashboard->courses.isEmpty()) {
-        list->addWidget(sectionHeading(QStringLiteral("edu_stu_my_courses"), true));
+        fresh(QStringLiteral("courses_heading"), [] { return sectionHeading(QStringLiteral("edu_stu_my_courses"), true); });
+        int index = 0;
         for (const StudentEnrolledCourse& course : data_.dashboard->courses) {
             const auto live = liveSessionOf(course, data_.bundle);
-            list->addWidget(studentCourseCard(course, live.has_value(), [this, course, live] {
-                tasks_.start(openCourse(course, live), QStringLiteral("student course"));
-            }));
+            fresh(QStringLiteral("course:%1").arg(index++), [this, course, live] {
+                return studentCourseCard(course, live.has_value(), [this, course, live] {
+                    tasks_.start(openCourse(course, live), QStringLiteral("student course"));
+                });
+            });
         }
     } else if (!hasSessions) {
-        list->addWidget(sectionHeading(QStringLiteral("edu_live_sessions"), false));
-        auto* empty = new design::NuvraEmptyState({.title = EducationText::et(QStringLiteral("edu_no_sessions_title")),
-                                                   .message = EducationText::et(QStringLiteral("edu_no_sessions_desc")),
-                                                   .icon = QStringLiteral("event_busy")});
-        empty->setObjectName(QStringLiteral("no_sessions"));
-        list->addWidget(empty);
+        fresh(QStringLiteral("sessions_heading"), [] { return sectionHeading(QStringLiteral("edu_live_sessions"), false); });
+        fresh(QStringLiteral("no_sessions"), [] {
+            auto* empty = new design::NuvraEmptyState({.title = EducationText::et(QStringLiteral("edu_no_sessions_title")),
+                                                       .message = EducationText::et(QStringLiteral("edu_no_sessions_desc")),
+                                                       .icon = QStringLiteral("event_busy")});
+            empty->setObjectName(QStringLiteral("no_sessions"));
+            return empty;
+        });
     }
-    list->addWidget(sectionHeading(QStringLiteral("edu_history_title"), true));
-    list->addWidget(buildHistory());
-    list->addStretch();
-    return content;
+    fresh(QStringLiteral("history_heading"), [] { return sectionHeading(QStringLiteral("edu_history_title"), true); });
+    fresh(QStringLiteral("history"), [this] { return buildHistory(); });
+    return rows;
+}
+
+QWidget* StudentAttendancePage::buildClaimCard() {
+    QPointer<StudentAttendancePage> self(this);
+    std::shared_ptr<StudentRuntime> runtime = runtime_;
+    return new StudentClaimCard(
+        runtime_->bundles,
+        [runtime](QString number, QString code) { return runtime->bundles.claimAccount(std::move(number), std::move(code)); },
+        [self] {
+            if (self) self->tasks_.start(self->load(), QStringLiteral("student claimed"));
+        });
 }
 
 QWidget* StudentAttendancePage::buildHistory() {

@@ -3,9 +3,11 @@
 #include "modules/education/attendance/presentation/student/student_attendance_load.h"
 #include "modules/education/attendance/presentation/student/student_check_in.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/keyed_rows.h"
 
 #include <QCoro/QCoroTask>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -52,7 +54,9 @@ protected:
 
 private:
     void rebuild();
-    QWidget* buildContent();
+    void showAlone(QWidget* content);
+    QList<design::KeyedRows::Row> contentRows();
+    QWidget* buildClaimCard();
     QWidget* buildHistory();
     void setBusy(bool busy);
     QCoro::Task<> openCourse(StudentEnrolledCourse course, std::optional<StudentSessionInfo> live);
@@ -62,9 +66,13 @@ private:
     StudentAttendanceData data_;
     std::exception_ptr loadError_;
     bool loading_ = true;
+    bool loaded_ = false;
     bool busy_ = false;
     int generation_ = 0;
+    int renders_ = 0;
     ContentScrollArea* scroll_;
+    QPointer<QWidget> content_;
+    std::unique_ptr<design::KeyedRows> rows_;
     EvidenceHistoryModel* history_;
     TaskScope tasks_;
 };

@@ -9,7 +9,11 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 namespace nuvra::attendance {
 namespace {
@@ -152,6 +156,51 @@ TEST_F(StudentClaimCardTest, AWrongCodeKeepsTheTypedTexts) {
     EXPECT_EQ(toasts.current()->type(), design::NuvraSnackBarType::error);
     EXPECT_EQ(card->field(QStringLiteral("code_number"))->text(), "CE999");
     EXPECT_FALSE(card->isSubmitting());
+}
+
+TEST_F(StudentClaimCardTest, ThePageKeepsTheChosenDepartmentAndTypedTextsAcrossSyncAndReload) {
+    auto runtime = standIn.runtimeFor(device, newStudentUserId);
+    StudentAttendancePage page(runtime);
+    page.resize(480, 260);  // short: the card scrolls
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, std::chrono::seconds(15)));
+    settle();
+    auto* card = page.findChild<StudentClaimCard*>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !card->isLoadingDepartments(); }, std::chrono::seconds(10)));
+    ClaimableDepartment department = card->departments().first();
+    department.allowSearchClaim = false;
+    department.allowCodeClaim = true;
+    card->chooseDepartment(department);
+    card->field(QStringLiteral("code_number"))->lineEdit()->setText(QStringLiteral("CE123"));
+    QLineEdit* code = card->field(QStringLiteral("code_code"))->lineEdit();
+    code->setText(QStringLiteral("K7Q"));
+    code->setFocus();
+    settle();
+    auto* scroll = page.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    const int scrolled = scroll->verticalScrollBar()->value();
+
+    const auto expectKept = [&] {
+        settle();
+        EXPECT_EQ(page.findChild<StudentClaimCard*>(), card);
+        ASSERT_TRUE(card->selectedDepartment());
+        EXPECT_EQ(card->selectedDepartment()->facilityId, department.facilityId);
+        EXPECT_EQ(card->field(QStringLiteral("code_number"))->text(), "CE123");
+        EXPECT_EQ(card->field(QStringLiteral("code_code"))->text(), "K7Q");
+        EXPECT_EQ(page.focusWidget(), code);
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+    };
+    runTask(page.syncNow());  // "Sync now" on the pending banner
+    expectKept();
+    QSignalSpy settled(&page, &StudentAttendancePage::settled);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(&page, &f5);
+    ASSERT_TRUE(waitUntil([&] { return !settled.isEmpty(); }, std::chrono::seconds(15)));
+    EXPECT_TRUE(page.data().showsClaimCard());
+    expectKept();
 }
 
 }  // namespace
