@@ -165,26 +165,6 @@ protected:
         QFile::copy(pdf, QDir(artifacts).filePath(QString::fromLatin1(name) + QStringLiteral("_document.pdf")));
     }
 
-    // The file dialog the window shows, answered with `path`.
-    void answerFileDialog(const QString& path) {
-        QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                // A dialog without a parent window is a top-level window of its own.
-                for (QWidget* window : QApplication::topLevelWidgets()) {
-                    if (auto* own = qobject_cast<QFileDialog*>(window); own && own->isVisible()) dialog = own;
-                    for (auto* candidate : window->findChildren<QFileDialog*>())
-                        if (candidate->isVisible()) dialog = candidate;
-                }
-                return dialog != nullptr;
-            },
-            10s))
-            << "a file dialog opens";
-        dialog->selectFile(path);
-        // Accepting is the dialog's own slot; it is protected, so it is invoked.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    }
-
     QTemporaryDir output;
 };
 
