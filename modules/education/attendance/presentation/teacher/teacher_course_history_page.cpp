@@ -21,7 +21,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/keyed_rows.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/routing/service/platform_routing_service.h"
 
@@ -142,9 +141,6 @@ void TeacherCourseHistoryPage::rebuild() {
 
 void TeacherCourseHistoryPage::rebuildStudents() {
     if (!studentsHolder_) return;
-    const bool cards = !showMatrix_ && viewMode_ != RosterViewMode::table;
-    // Cards are kept by student: a search keystroke builds only the cards that come back.
-    if (cards && cardsBox_ && cardsBox_->parentWidget() == studentsHolder_) return applyStudentCards();
     QLayout* layout = studentsHolder_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* old = item->widget()) {
@@ -153,46 +149,7 @@ void TeacherCourseHistoryPage::rebuildStudents() {
         }
         delete item;
     }
-    cardRows_.reset();
-    cardsBox_ = nullptr;
-    if (!cards) {
-        layout->addWidget(buildStudents());
-        return;
-    }
-    cardsBox_ = new QWidget;
-    auto* list = new QVBoxLayout(cardsBox_);
-    list->setContentsMargins(0, 0, 0, 0);
-    cardRows_ = std::make_unique<design::KeyedRows>(list);
-    layout->addWidget(cardsBox_);
-    applyStudentCards();
-}
-
-void TeacherCourseHistoryPage::applyStudentCards() {
-    const QList<CourseStudentHistory> students = filteredStudents();
-    const bool compact = viewMode_ == RosterViewMode::compactSheet;
-    static_cast<QVBoxLayout*>(cardsBox_->layout())->setSpacing(compact ? 4 : 8);
-    QList<design::KeyedRows::Row> rows;
-    for (const CourseStudentHistory& student : students) {
-        const QString look = QStringList{displayNameOf(student),
-                                         student.studentNumber,
-                                         QString::number(student.presentCount),
-                                         QString::number(student.excusedCount),
-                                         QString::number(student.absentCount),
-                                         QString::number(student.attendancePct),
-                                         QString::number(student.absencePct),
-                                         student.warningLevel,
-                                         QString::number(int(viewMode_)),
-                                         QString::number(int(layoutDirection()))}
-                                 .join(u'\x1f');
-        rows.append({student.studentId, look, [this, student] { return buildStudentCard(student); }});
-    }
-    cardRows_->apply(rows);
-    // The place follows the shown order without building the card again.
-    for (int i = 0; i < students.size(); ++i) {
-        if (QWidget* card = cardRows_->widget(students.at(i).studentId)) {
-            if (auto* place = card->findChild<QLabel*>(QStringLiteral("student_place"))) place->setText(QString::number(i + 1));
-        }
-    }
+    layout->addWidget(buildStudents());
 }
 
 QWidget* TeacherCourseHistoryPage::buildSummaryCard() {
@@ -274,17 +231,21 @@ QWidget* TeacherCourseHistoryPage::buildStudents() {
     const QList<CourseStudentHistory> students = filteredStudents();
     if (showMatrix_) return buildMatrix(students);
     if (viewMode_ == RosterViewMode::table) return buildSummaryTable(students);
-    return nullptr;  // cards: applyStudentCards
+    auto* box = new QWidget;
+    auto* list = new QVBoxLayout(box);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(viewMode_ == RosterViewMode::compactSheet ? 4 : 8);
+    for (int i = 0; i < students.size(); ++i) list->addWidget(buildStudentCard(students.at(i), i + 1));
+    return box;
 }
 
-QWidget* TeacherCourseHistoryPage::buildStudentCard(const CourseStudentHistory& student) {
+QWidget* TeacherCourseHistoryPage::buildStudentCard(const CourseStudentHistory& student, int number) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool compact = viewMode_ == RosterViewMode::compactSheet;
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, compact ? 0 : 4, 0, compact ? 0 : 4);
-    auto* place = plainLabel({}, theme.textSecondary, true);
-    place->setObjectName(QStringLiteral("student_place"));
+    auto* place = plainLabel(QString::number(number), theme.textSecondary, true);
     place->setFixedWidth(30);
     row->addWidget(place, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;

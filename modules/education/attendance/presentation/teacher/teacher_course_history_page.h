@@ -3,7 +3,6 @@
 #include "modules/education/attendance/domain/roster_ordering.h"
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "platform/common/async.h"
-#include "platform/design_system/support/keyed_rows.h"
 
 #include <QCoro/QCoroTask>
 
@@ -62,11 +61,10 @@ protected:
 private:
     void rebuild();
     void rebuildStudents();
-    void applyStudentCards();
     QWidget* buildSummaryCard();
     QWidget* buildFilters();
     QWidget* buildStudents();
-    QWidget* buildStudentCard(const CourseStudentHistory& student);
+    QWidget* buildStudentCard(const CourseStudentHistory& student, int number);
     QWidget* buildSummaryTable(const QList<CourseStudentHistory>& students);
     QWidget* buildMatrix(const QList<CourseStudentHistory>& students);
     void startOpenStudent(const CourseStudentHistory& student);
@@ -90,8 +88,6 @@ private:
     // Kept across rebuilds so typing, focus and the caret survive them.
     QPointer<design::NuvraTextField> search_;
     QPointer<QWidget> studentsHolder_;
-    QPointer<QWidget> cardsBox_;
-    std::unique_ptr<design::KeyedRows> cardRows_;
     TaskScope tasks_;
 };
 

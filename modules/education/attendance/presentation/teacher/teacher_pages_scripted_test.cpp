@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -230,58 +228,6 @@ TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFoc
     EXPECT_EQ(card("st15"), fifteen);
     EXPECT_NE(card("st2"), nullptr);
     EXPECT_EQ(window.focusWidget(), field);
-}
-
-TEST_F(TeacherPagesScriptedTest, TypingAHistorySearchKeepsTheStudentCardsTheScrollAndTheFocus) {
-    Json students = Json::array();
-    for (int i = 0; i < 30; ++i) {
-        students.push_back({{"student_id", "st" + std::to_string(i)},
-                            {"student_number", "CE" + std::to_string(i)},
-                            {"full_name", "Student " + std::to_string(i)}});
-    }
-    backend.on(QStringLiteral("GET"), kHistoryPath)
-        .reply(200, Json{{"success", true},
-                         {"data",
-                          {{"section", {{"id", "s1"}, {"course_code", "CE201"}, {"course_name", "Data"}}},
-                           {"sessions", Json::array()},
-                           {"students", students}}}});
-    auto* page = new TeacherCourseHistoryPage(runtime, QStringLiteral("s1"), QStringLiteral("CE201-A"), &window);
-    page->resize(800, 600);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-    QCoreApplication::processEvents();
-    const auto card = [&](const char* id) -> QWidget* {
-        for (QWidget* found : page->findChildren<QWidget*>(QStringLiteral("student_card"))) {
-            if (found->property("studentId").toString() == QLatin1String(id)) return found;
-        }
-        return nullptr;
-    };
-    QWidget* fifteen = card("st15");
-    ASSERT_NE(fifteen, nullptr);
-    auto* scroll = page->findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
-    QScrollBar* bar = scroll->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    bar->setValue(bar->maximum() / 2);
-    const int scrolled = bar->value();
-    auto* field = page->findChild<QLineEdit*>();
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    // "Student" lets every student through.
-    QTest::keyClicks(field, QStringLiteral("Student"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(card("st15"), fifteen);
-    EXPECT_EQ(bar->value(), scrolled);
-    EXPECT_EQ(window.focusWidget(), field);
-    QTest::keyClicks(field, QStringLiteral(" 15"));
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(card("st15"), fifteen) << "a card the search still shows was built again";
-    EXPECT_EQ(card("st2"), nullptr);
-    // Its place follows the shown order.
-    EXPECT_EQ(fifteen->findChild<QLabel*>(QStringLiteral("student_place"))->text(), QStringLiteral("1"));
-    EXPECT_EQ(window.focusWidget(), field);
-    EXPECT_EQ(field->text(), QStringLiteral("Student 15"));
 }
 
 TEST_F(TeacherPagesScriptedTest, OverlappingCourseHistoryLoadsApplyOnlyTheNewestAnswer) {
