@@ -316,14 +316,14 @@ QWidget* LabCommandCenterPage::buildOperations() {
     new QGridLayout(tileGrid_);
     tileGrid_->layout()->setContentsMargins(0, 0, 0, 0);
     for (size_t i = 0; i < tiles_.size(); ++i) {
-        const QueueTile& spec = kQueueTiles[i];
+        const QueueTile& queue = kQueueTiles[i];
         NuvraKpiCardParams params;
-        params.icon = QString::fromLatin1(spec.icon);
-        params.accent = spec.accent;
+        params.icon = QString::fromLatin1(queue.icon);
+        params.accent = queue.accent;
         params.compact = true;
-        params.onTap = [this, spec] { navigateToPage(QString::fromLatin1(spec.page), QString::fromLatin1(spec.filter)); };
+        params.onTap = [this, queue] { navigateToPage(QString::fromLatin1(queue.page), QString::fromLatin1(queue.filter)); };
         tiles_[i] = new NuvraKpiCard(params, tileGrid_);
-        tiles_[i]->setObjectName(QStringLiteral("cc_tile_") + QString::fromLatin1(spec.label));
+        tiles_[i]->setObjectName(QStringLiteral("cc_tile_") + QString::fromLatin1(queue.label));
     }
     column->addWidget(tileGrid_);
 
@@ -416,20 +416,20 @@ void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
         const qint64 count = tileCount(kpis, index);
         if (count <= 0) continue;
         any = true;
-        const QueueTile& spec = kQueueTiles[size_t(index)];
+        const QueueTile& queue = kQueueTiles[size_t(index)];
         auto* row = new QWidget();
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 0, 2);
         auto* icon = new IconView(row);
-        icon->setIcon(QString::fromLatin1(spec.icon), 18, theme.danger);
+        icon->setIcon(QString::fromLatin1(queue.icon), 18, theme.danger);
         line->addWidget(icon);
-        line->addWidget(plain(centerText(QString::fromLatin1(spec.label)), row), 1);
+        line->addWidget(plain(centerText(QString::fromLatin1(queue.label)), row), 1);
         line->addWidget(plain(QString::number(count), row, QStringLiteral("font-weight:700;color:%1;").arg(theme.danger.name())));
         NuvraCardParams tap;
-        tap.onTap = [this, spec] { navigateToPage(QString::fromLatin1(spec.page), QString::fromLatin1(spec.filter)); };
+        tap.onTap = [this, queue] { navigateToPage(QString::fromLatin1(queue.page), QString::fromLatin1(queue.filter)); };
         tap.padding = QMargins(8, 4, 8, 4);
         auto* card = new NuvraCard(row, tap);
-        card->setObjectName(QStringLiteral("cc_attention_") + QString::fromLatin1(spec.label));
+        card->setObjectName(QStringLiteral("cc_attention_") + QString::fromLatin1(queue.label));
         attentionRows_->addWidget(card);
     }
     if (!any) {
