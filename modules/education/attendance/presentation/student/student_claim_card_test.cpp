@@ -161,7 +161,7 @@ TEST_F(StudentClaimCardTest, AWrongCodeKeepsTheTypedTexts) {
 TEST_F(StudentClaimCardTest, ThePageKeepsTheChosenDepartmentAndTypedTextsAcrossSyncAndReload) {
     auto runtime = standIn.runtimeFor(device, newStudentUserId);
     StudentAttendancePage page(runtime);
-    page.resize(480, 260);  // short: the card scrolls
+    page.resize(480, 220);  // short: the card scrolls
     page.show();
     ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, std::chrono::seconds(15)));
     settle();
@@ -179,7 +179,8 @@ TEST_F(StudentClaimCardTest, ThePageKeepsTheChosenDepartmentAndTypedTextsAcrossS
     settle();
     auto* scroll = page.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    // The scroll range comes with the next layout pass, which a loaded machine may run late.
+    ASSERT_TRUE(waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 0; }, std::chrono::seconds(5)));
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
     const int scrolled = scroll->verticalScrollBar()->value();
 
