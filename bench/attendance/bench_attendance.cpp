@@ -7,7 +7,7 @@
 // sort of the same names (goal: at most 4).
 
 #include "bench/run_benchmarks.h"
-#include "modules/education/attendance/crypto/device_key.h"
+#include "platform/attendance_crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "modules/education/attendance/domain/roster_ordering.h"

@@ -1,6 +1,6 @@
 #include "sandbox/education/classroom_gateway.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 #include "sandbox/gateway/tls_gateway.h"
 #include "sandbox/sandbox_database.h"
@@ -45,7 +45,7 @@ void ClassroomGateway::start(quint16 port) {
         for (const char* key : {"signature", "receipt", "countersig"}) body.erase(key);
         QByteArray bodyBytes;
         try {
-            bodyBytes = attendance::canonicalJsonBytes(body);
+            bodyBytes = nuvra::canonicalJsonBytes(body);
         } catch (const std::exception&) {
             return refuse("BAD_EVIDENCE");
         }

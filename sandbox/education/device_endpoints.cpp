@@ -1,9 +1,9 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/student_endpoints.h"
 
-#include "modules/education/attendance/crypto/attendance_protocol.h"
-#include "modules/education/attendance/crypto/canonical_json.h"
-#include "modules/education/attendance/crypto/p256_der.h"
+#include "platform/attendance_crypto/attendance_protocol.h"
+#include "platform/common/canonical_json.h"
+#include "platform/attendance_crypto/p256_der.h"
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/education_access.h"
@@ -109,7 +109,7 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
                                  {"purpose", std::string(attendance::protocol::kRegistrationPurpose.data(),
                                                          attendance::protocol::kRegistrationPurpose.size())},
                                  {"student_uuid", toStdString(student.id)}};
-                if (!crypto::ecdsaP256VerifySha256(spki, attendance::canonicalJsonBytes(proof), signature)) {
+                if (!crypto::ecdsaP256VerifySha256(spki, nuvra::canonicalJsonBytes(proof), signature)) {
                     throw ApiError::badRequest(QStringLiteral("SIGNATURE_INVALID"),
                                                QStringLiteral("The proof signature does not verify."));
                 }

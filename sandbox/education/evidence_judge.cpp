@@ -1,7 +1,7 @@
 #include "sandbox/education/evidence_judge.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/common/canonical_json.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/crypto.h"
 #include "sandbox/sandbox_database.h"
 
@@ -66,7 +66,7 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     for (const char* key : {"signature", "receipt", "countersig"}) body.erase(key);
     QByteArray bodyBytes;
     try {
-        bodyBytes = attendance::canonicalJsonBytes(body);
+        bodyBytes = nuvra::canonicalJsonBytes(body);
     } catch (const std::exception&) {
         return reject("BAD_REQUEST");
     }

@@ -1,8 +1,8 @@
 #include "sandbox/education/student_endpoints.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
-#include "modules/education/attendance/crypto/qr_token.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/common/canonical_json.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/crypto.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/education/education_family.h"
@@ -168,7 +168,7 @@ protected:
                         {"platform", "ANDROID"},
                         {"installation_id", "0123"},
                         {"attestation", {{"hardware_backed", false}}},
-                        {"proof_signature", key.signSha256Der(att::canonicalJsonBytes(proof)).toBase64().toStdString()},
+                        {"proof_signature", key.signSha256Der(nuvra::canonicalJsonBytes(proof)).toBase64().toStdString()},
                         {"challenge", challenge["challenge"]}};
         deviceId =
             http.send("POST", kRoot + QStringLiteral("devices/"), QByteArray::fromStdString(body.dump())).json()["data"]["id"];
@@ -193,7 +193,7 @@ protected:
     }
     // Signs the body; `link` moves the test's copy of the chain.
     Json signedWire(Json body, bool link = true) {
-        const QByteArray bytes = att::canonicalJsonBytes(body);
+        const QByteArray bytes = nuvra::canonicalJsonBytes(body);
         const QByteArray signature = key.signSha256Der(bytes);
         if (link) {
             counter = body["device_counter"].get<qint64>();

@@ -1,5 +1,5 @@
-#include "modules/education/attendance/crypto/qr_token.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/crypto.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"

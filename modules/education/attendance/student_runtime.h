@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/device_key.h"
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"

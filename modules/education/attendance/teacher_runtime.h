@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/data/user_scoped_secret_store.h"
 #include "modules/education/attendance/infrastructure/education_api.h"

@@ -158,7 +158,7 @@ QWidget* placeholder(const QString& pageId) {
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
     column->addWidget(title);
-    column->addWidget(text(eaTr(QStringLiteral("shellWave1ReadyMessage")), "enterpriseShellPlaceholderMessage"));
+    column->addWidget(text(eaTr(QStringLiteral("shellPageNotAvailableMessage")), "enterpriseShellPlaceholderMessage"));
     return view;
 }
 

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/data/department_service.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/data/department_offline_cache.h"
 #include "platform/common/preference_store.h"
 #include "platform/errors/nuvra_api_exception.h"

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/data/device_registration.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/common/canonical_json.h"
 #include "modules/education/attendance/data/student_test_support.h"
 #include "platform/errors/nuvra_api_exception.h"
 

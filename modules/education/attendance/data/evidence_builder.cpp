@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/evidence_builder.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
-#include "modules/education/attendance/crypto/device_key.h"
+#include "platform/common/canonical_json.h"
+#include "platform/attendance_crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_store.h"
 
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/data/evidence_builder.h"
 
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/common/canonical_json.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "testing/run_task.h"
 

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/data/evidence_display.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 
 #include <QHash>
 #include <QSet>

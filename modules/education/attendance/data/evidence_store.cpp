@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/evidence_store.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"
 #include "platform/common/crypto.h"
 

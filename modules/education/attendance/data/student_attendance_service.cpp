@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/student_attendance_service.h"
 
-#include "modules/education/attendance/crypto/qr_token.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/data/attendance_client_error.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"

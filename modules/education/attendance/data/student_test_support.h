@@ -4,9 +4,9 @@
 // loopback back end, a manual clock, a protected store and a log on disk,
 // and helpers that make sessions and signed QR tokens.
 
-#include "modules/education/attendance/crypto/device_key.h"
-#include "modules/education/attendance/crypto/qr_token.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_test_support.h"

@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/teacher_session_service.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/domain/nfc_copy.h"
 #include "modules/education/attendance/domain/record_fields.h"
 #include "modules/education/attendance/infrastructure/education_api.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/challenge_generator.h"
+#include "platform/attendance_crypto/challenge_generator.h"
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/teacher_records.h"

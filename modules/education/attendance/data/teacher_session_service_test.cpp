@@ -1,5 +1,5 @@
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/qr_token.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/qr_token.h"
 #include "modules/education/attendance/data/teacher_test_support.h"
 #include "platform/common/crypto.h"
 #include "platform/common/log_mask.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/secret_store.h"
 
 namespace nuvra::attendance {
 

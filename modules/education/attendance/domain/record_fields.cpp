@@ -1,6 +1,6 @@
 #include "modules/education/attendance/domain/record_fields.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 
 #include <cmath>
 

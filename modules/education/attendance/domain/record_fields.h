@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/common/json.h"
 
 #include <QDateTime>

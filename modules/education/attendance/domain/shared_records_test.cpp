@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/domain/accessible_facility.h"
 #include "modules/education/attendance/domain/claim_request_item.h"
 #include "modules/education/attendance/domain/excuse_request_item.h"

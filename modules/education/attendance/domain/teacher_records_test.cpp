@@ -1,5 +1,5 @@
 #include "modules/education/attendance/domain/teacher_records.h"
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/domain/session_open_config.h"
 
 #include <gtest/gtest.h>

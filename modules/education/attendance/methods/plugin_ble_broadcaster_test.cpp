@@ -1,6 +1,6 @@
 #include "modules/education/attendance/methods/plugin_ble_broadcaster.h"
 
-#include "modules/education/attendance/crypto/beacon.h"
+#include "platform/attendance_crypto/beacon.h"
 #include "modules/education/attendance/methods/recording_ble_broadcaster.h"
 #include "testing/run_task.h"
 

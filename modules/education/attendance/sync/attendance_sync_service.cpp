@@ -1,6 +1,6 @@
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "modules/education/attendance/infrastructure/education_readers.h"

@@ -12,7 +12,10 @@ GlyphButton::GlyphButton(Params params, QWidget* parent) : QAbstractButton(paren
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (params_.onPressed) params_.onPressed();
+        if (!params_.onPressed) return;
+        // A copy: the action may give this button new params, which would free the running function.
+        const auto action = params_.onPressed;
+        action();
     });
     setParams(std::move(params));
 }

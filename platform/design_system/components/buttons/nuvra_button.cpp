@@ -44,7 +44,10 @@ NuvraButton::NuvraButton(NuvraButtonParams params, QWidget* parent) : QAbstractB
         update();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (params_.isEnabled()) params_.onPressed();
+        if (!params_.isEnabled()) return;
+        // A copy: the action may give this button new params, which would free the running function.
+        const auto action = params_.onPressed;
+        action();
     });
     watchRestyle(this, [this] { restyle(); });
     setParams(std::move(params));

@@ -134,6 +134,31 @@ TEST(NuvraButton, LoadingIgnoresTapsAndKeepsItsSize) {
     EXPECT_EQ(taps, 1);
 }
 
+// Whatever the action captured must live until the action returns, even when the action
+// re-renders its own button with new params.
+TEST(NuvraButton, AnActionThatReplacesItsOwnParamsRunsToItsEnd) {
+    struct Capture {
+        bool* running;
+        bool* freedWhileRunning;
+        ~Capture() {
+            if (*running) *freedWhileRunning = true;
+        }
+    };
+    bool running = false;
+    bool freedWhileRunning = false;
+    NuvraButton button({.label = "Save"});
+    auto capture = std::make_shared<Capture>(Capture{&running, &freedWhileRunning});
+    button.setParams(button.params().copyWith({.onPressed = std::function<void()>([&button, &running, capture] {
+        running = true;
+        button.setParams(button.params().copyWith({.label = QStringLiteral("Saved"), .onPressed = [] {}}));
+        running = false;
+    })}));
+    capture.reset();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(button.params().label, QStringLiteral("Saved"));
+    EXPECT_FALSE(freedWhileRunning);
+}
+
 TEST(NuvraButton, SpinnerHonoursReducedAnimations) {
     for (bool reduce : {false, true}) {
         QWidget scope;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/challenge_generator.h"
+#include "platform/attendance_crypto/challenge_generator.h"
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/sync/offline_coordinator.h"
 #include "platform/common/async.h"

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/methods/recording_ble_broadcaster.h"
 #include "modules/education/attendance/presentation/attendance_qr_image.h"
 #include "modules/education/attendance/presentation/education_text.h"

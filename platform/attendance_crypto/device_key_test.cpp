@@ -1,7 +1,7 @@
-#include "modules/education/attendance/crypto/device_key.h"
+#include "platform/attendance_crypto/device_key.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/crypto.h"
 #include "platform/common/secure_store.h"
 #include "testing/run_task.h"

@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/p256_der.h"
+#include "platform/attendance_crypto/p256_der.h"
 
 #include "platform/common/crypto.h"
 

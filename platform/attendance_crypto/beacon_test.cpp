@@ -1,7 +1,7 @@
-#include "modules/education/attendance/crypto/beacon.h"
+#include "platform/attendance_crypto/beacon.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/crypto_test_values.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/crypto_test_values.h"
 
 #include <gtest/gtest.h>
 

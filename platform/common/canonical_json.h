@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace nuvra::attendance {
+namespace nuvra {
 
 // The one serialisation of every signed attendance structure: no whitespace,
 // object keys sorted by their UTF-16 code units, a fixed escape set, and only
@@ -16,4 +16,4 @@ namespace nuvra::attendance {
 QString canonicalJson(const Json& value);
 QByteArray canonicalJsonBytes(const Json& value);
 
-}  // namespace nuvra::attendance
+}  // namespace nuvra

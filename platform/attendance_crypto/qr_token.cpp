@@ -1,7 +1,7 @@
-#include "modules/education/attendance/crypto/qr_token.h"
+#include "platform/attendance_crypto/qr_token.h"
 
-#include "modules/education/attendance/crypto/attendance_protocol.h"
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/attendance_crypto/attendance_protocol.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 
 #include <limits>

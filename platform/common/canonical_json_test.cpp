@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/common/canonical_json.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace nuvra::attendance {
+namespace nuvra {
 namespace {
 
 struct CanonicalCase {
@@ -70,4 +70,4 @@ TEST(CanonicalJson, RefusesTextThatIsNotUtf8) {
 }
 
 }  // namespace
-}  // namespace nuvra::attendance
+}  // namespace nuvra

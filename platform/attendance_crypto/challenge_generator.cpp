@@ -1,8 +1,8 @@
-#include "modules/education/attendance/crypto/challenge_generator.h"
+#include "platform/attendance_crypto/challenge_generator.h"
 
-#include "modules/education/attendance/crypto/beacon.h"
-#include "modules/education/attendance/crypto/qr_token.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/beacon.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/education/attendance/crypto/attendance_protocol.h"
+#include "platform/attendance_crypto/attendance_protocol.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 
 #include "platform/common/crypto.h"
 

@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/canonical_json.h"
+#include "platform/common/canonical_json.h"
 
 #include <QStringDecoder>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace nuvra::attendance {
+namespace nuvra {
 
 namespace {
 
@@ -114,4 +114,4 @@ QByteArray canonicalJsonBytes(const Json& value) {
     return QByteArray(utf8.data(), qsizetype(utf8.size()));
 }
 
-}  // namespace nuvra::attendance
+}  // namespace nuvra

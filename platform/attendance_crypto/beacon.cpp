@@ -1,7 +1,7 @@
-#include "modules/education/attendance/crypto/beacon.h"
+#include "platform/attendance_crypto/beacon.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/crypto.h"
 
 #include <QtEndian>

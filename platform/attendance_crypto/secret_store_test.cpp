@@ -1,4 +1,4 @@
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/secret_store.h"
 
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"

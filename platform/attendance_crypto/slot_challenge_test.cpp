@@ -1,6 +1,6 @@
-#include "modules/education/attendance/crypto/slot_challenge.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 
-#include "modules/education/attendance/crypto/crypto_test_values.h"
+#include "platform/attendance_crypto/crypto_test_values.h"
 #include "platform/common/crypto.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "modules/education/attendance/crypto/device_key.h"
+#include "platform/attendance_crypto/device_key.h"
 
-#include "modules/education/attendance/crypto/attendance_errors.h"
-#include "modules/education/attendance/crypto/p256_der.h"
-#include "modules/education/attendance/crypto/secret_store.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/p256_der.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/crypto.h"
 
 #include <algorithm>
