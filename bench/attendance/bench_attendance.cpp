@@ -7,10 +7,10 @@
 // sort of the same names (goal: at most 4).
 
 #include "bench/run_benchmarks.h"
-#include "platform/attendance_crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "modules/education/attendance/domain/roster_ordering.h"
+#include "platform/attendance_crypto/device_key.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>

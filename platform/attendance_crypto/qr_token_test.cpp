@@ -1,7 +1,7 @@
 #include "platform/attendance_crypto/qr_token.h"
 
-#include "platform/common/canonical_json.h"
 #include "platform/attendance_crypto/crypto_test_values.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 #include "testing/run_task.h"
 

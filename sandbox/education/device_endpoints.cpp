@@ -2,8 +2,8 @@
 #include "sandbox/education/student_endpoints.h"
 
 #include "platform/attendance_crypto/attendance_protocol.h"
-#include "platform/common/canonical_json.h"
 #include "platform/attendance_crypto/p256_der.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/education_access.h"

@@ -1,7 +1,7 @@
 #include "sandbox/education/evidence_judge.h"
 
-#include "platform/common/canonical_json.h"
 #include "platform/attendance_crypto/slot_challenge.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 #include "sandbox/sandbox_database.h"
 

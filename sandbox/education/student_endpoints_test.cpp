@@ -1,8 +1,8 @@
 #include "sandbox/education/student_endpoints.h"
 
-#include "platform/common/canonical_json.h"
 #include "platform/attendance_crypto/qr_token.h"
 #include "platform/attendance_crypto/slot_challenge.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/education/education_family.h"

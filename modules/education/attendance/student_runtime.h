@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/attendance_crypto/device_key.h"
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"
@@ -12,6 +10,8 @@
 #include "modules/education/attendance/methods/io_gateway_transport.h"
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 #include "modules/education/attendance/sync/offline_coordinator.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/secret_store.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/data/user_scoped_secret_store.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "modules/education/attendance/methods/gateway_transport.h"
+#include "platform/attendance_crypto/secret_store.h"
 
 #include <QString>
 

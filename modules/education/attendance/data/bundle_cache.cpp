@@ -1,8 +1,8 @@
 #include "modules/education/attendance/data/bundle_cache.h"
 
+#include "modules/education/attendance/infrastructure/education_api.h"
 #include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/attendance_crypto/secret_store.h"
-#include "modules/education/attendance/infrastructure/education_api.h"
 #include "platform/common/clock.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/department_service.h"
 
-#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/data/department_offline_cache.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/common/preference_store.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/client_test_support.h"

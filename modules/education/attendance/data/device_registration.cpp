@@ -1,12 +1,12 @@
 #include "modules/education/attendance/data/device_registration.h"
 
-#include "platform/attendance_crypto/attendance_errors.h"
-#include "platform/attendance_crypto/attendance_protocol.h"
-#include "platform/common/canonical_json.h"
-#include "platform/attendance_crypto/device_key.h"
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/domain/record_fields.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/attendance_protocol.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/secret_store.h"
+#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
 
 #include <QUuid>

@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/device_registration.h"
 
-#include "platform/common/canonical_json.h"
 #include "modules/education/attendance/data/student_test_support.h"
+#include "platform/common/canonical_json.h"
 #include "platform/errors/nuvra_api_exception.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "modules/education/attendance/data/evidence_builder.h"
 
-#include "platform/common/canonical_json.h"
-#include "platform/attendance_crypto/device_key.h"
 #include "modules/education/attendance/data/evidence_store.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/common/canonical_json.h"
 
 #include <QUuid>
 

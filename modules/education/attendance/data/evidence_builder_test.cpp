@@ -1,7 +1,7 @@
 #include "modules/education/attendance/data/evidence_builder.h"
 
-#include "platform/common/canonical_json.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
+#include "platform/common/canonical_json.h"
 #include "testing/run_task.h"
 
 #include <QTimeZone>

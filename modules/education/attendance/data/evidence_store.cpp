@@ -1,8 +1,8 @@
 #include "modules/education/attendance/data/evidence_store.h"
 
+#include "modules/education/attendance/data/evidence_blob_store.h"
 #include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/attendance_crypto/secret_store.h"
-#include "modules/education/attendance/data/evidence_blob_store.h"
 #include "platform/common/crypto.h"
 
 #include <QDateTime>

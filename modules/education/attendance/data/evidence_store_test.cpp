@@ -1,8 +1,8 @@
 #include "modules/education/attendance/data/evidence_store.h"
 
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/crypto.h"
 #include "testing/run_task.h"
 

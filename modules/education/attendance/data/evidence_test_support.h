@@ -3,10 +3,10 @@
 // Shared by the evidence tests and the benchmark: a log in a private folder
 // with a protected store behind it, and signers with fixed or gated answers.
 
-#include "platform/attendance_crypto/device_key.h"
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"
 #include "modules/education/attendance/data/evidence_store.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/secure_store.h"
 
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 #include "modules/education/attendance/data/student_attendance_service.h"
 
-#include "platform/attendance_crypto/qr_token.h"
-#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/data/attendance_client_error.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_builder.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/methods/gateway_error.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/async.h"
 #include "platform/common/clock.h"
 

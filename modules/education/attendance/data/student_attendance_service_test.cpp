@@ -1,8 +1,8 @@
 #include "modules/education/attendance/data/student_attendance_service.h"
 
-#include "platform/common/canonical_json.h"
 #include "modules/education/attendance/data/attendance_client_error.h"
 #include "modules/education/attendance/data/student_test_support.h"
+#include "platform/common/canonical_json.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/gateway/tls_gateway.h"
 

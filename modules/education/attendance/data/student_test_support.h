@@ -4,15 +4,15 @@
 // loopback back end, a manual clock, a protected store and a log on disk,
 // and helpers that make sessions and signed QR tokens.
 
-#include "platform/attendance_crypto/device_key.h"
-#include "platform/attendance_crypto/qr_token.h"
-#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "modules/education/attendance/data/student_attendance_service.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "modules/education/attendance/methods/io_gateway_transport.h"
+#include "platform/attendance_crypto/device_key.h"
+#include "platform/attendance_crypto/qr_token.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/clock.h"
 #include "platform/common/crypto.h"
 #include "platform/network/client_test_support.h"

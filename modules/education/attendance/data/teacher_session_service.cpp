@@ -1,10 +1,10 @@
 #include "modules/education/attendance/data/teacher_session_service.h"
 
-#include "platform/attendance_crypto/attendance_errors.h"
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/domain/nfc_copy.h"
 #include "modules/education/attendance/domain/record_fields.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
+#include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/clock.h"
 #include "platform/errors/nuvra_api_exception.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/attendance_crypto/challenge_generator.h"
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "platform/attendance_crypto/challenge_generator.h"
 #include "platform/common/async_lock.h"
 
 #include <QByteArray>

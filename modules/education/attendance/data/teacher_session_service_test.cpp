@@ -1,6 +1,6 @@
+#include "modules/education/attendance/data/teacher_test_support.h"
 #include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/attendance_crypto/qr_token.h"
-#include "modules/education/attendance/data/teacher_test_support.h"
 #include "platform/common/crypto.h"
 #include "platform/common/log_mask.h"
 #include "platform/errors/nuvra_api_exception.h"

@@ -3,9 +3,9 @@
 // Shared by the teacher-side tests: the session service over a scripted
 // loopback back end, a manual clock and a memory protected store.
 
-#include "platform/attendance_crypto/secret_store.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
+#include "platform/attendance_crypto/secret_store.h"
 #include "platform/common/clock.h"
 #include "platform/common/secure_store.h"
 #include "platform/network/client_test_support.h"

@@ -1,10 +1,10 @@
-#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/domain/accessible_facility.h"
 #include "modules/education/attendance/domain/claim_request_item.h"
 #include "modules/education/attendance/domain/excuse_request_item.h"
 #include "modules/education/attendance/domain/facility_room_model.h"
 #include "modules/education/attendance/domain/nfc_copy.h"
 #include "modules/education/attendance/domain/schedule_slot_model.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "modules/education/attendance/domain/student_records.h"
 
-#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/domain/record_fields.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 
 namespace nuvra::attendance {
 

@@ -1,6 +1,6 @@
 #include "modules/education/attendance/domain/teacher_records.h"
-#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/domain/session_open_config.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "modules/education/attendance/methods/plugin_ble_broadcaster.h"
 
-#include "platform/attendance_crypto/beacon.h"
 #include "modules/education/attendance/methods/recording_ble_broadcaster.h"
+#include "platform/attendance_crypto/beacon.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 
-#include "platform/attendance_crypto/attendance_errors.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "modules/education/attendance/infrastructure/education_readers.h"
+#include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/errors/nuvra_api_exception.h"
 
 #include <QHash>

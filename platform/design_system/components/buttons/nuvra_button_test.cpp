@@ -149,10 +149,11 @@ TEST(NuvraButton, AnActionThatReplacesItsOwnParamsRunsToItsEnd) {
     NuvraButton button({.label = "Save"});
     auto capture = std::make_shared<Capture>(Capture{&running, &freedWhileRunning});
     button.setParams(button.params().copyWith({.onPressed = std::function<void()>([&button, &running, capture] {
-        running = true;
-        button.setParams(button.params().copyWith({.label = QStringLiteral("Saved"), .onPressed = [] {}}));
-        running = false;
-    })}));
+                                                   running = true;
+                                                   button.setParams(button.params().copyWith(
+                                                       {.label = QStringLiteral("Saved"), .onPressed = [] {}}));
+                                                   running = false;
+                                               })}));
     capture.reset();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(button.params().label, QStringLiteral("Saved"));

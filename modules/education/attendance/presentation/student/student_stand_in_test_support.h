@@ -4,9 +4,9 @@
 // user with an in-memory keychain and its own application folder, and the
 // signed token of the demo's open session.
 
+#include "modules/education/attendance/student_runtime.h"
 #include "platform/attendance_crypto/qr_token.h"
 #include "platform/attendance_crypto/slot_challenge.h"
-#include "modules/education/attendance/student_runtime.h"
 #include "platform/common/clock.h"
 #include "platform/common/secure_store.h"
 #include "platform/network/client_test_support.h"

@@ -1,6 +1,5 @@
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 
-#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/methods/ble_broadcaster.h"
 #include "modules/education/attendance/presentation/attendance_qr_image.h"
 #include "modules/education/attendance/presentation/education_text.h"
@@ -14,6 +13,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_live_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "modules/education/attendance/teacher_runtime.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_banners.h"

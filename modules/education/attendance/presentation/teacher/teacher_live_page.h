@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/attendance_crypto/challenge_generator.h"
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/sync/offline_coordinator.h"
+#include "platform/attendance_crypto/challenge_generator.h"
 #include "platform/common/async.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,5 @@
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 
-#include "platform/attendance_crypto/slot_challenge.h"
 #include "modules/education/attendance/methods/recording_ble_broadcaster.h"
 #include "modules/education/attendance/presentation/attendance_qr_image.h"
 #include "modules/education/attendance/presentation/education_text.h"
@@ -8,6 +7,7 @@
 #include "modules/education/attendance/presentation/live_channel_controls_card.h"
 #include "modules/education/attendance/presentation/live_roster_panel.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
+#include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_banners.h"
