@@ -373,6 +373,11 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
             if (QWidget* view = params_.routeBuilder(request)) return view;
         }
         screen = coreScreenForPath(parts.path, context_);
+        // A route no workspace answers lands on home; say why rather than fall back silently.
+        if (!isCoreScreenPath(parts.path)) {
+            ensureToastHost();
+            PlatformNotificationService::showError(this, nuvra::tr("workspaceNotAvailable", {}, "platform.identity"));
+        }
         return makeCoreScreen(screen);
     }
     default: return makeCoreScreen(screen);

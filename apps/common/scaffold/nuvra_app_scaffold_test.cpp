@@ -371,6 +371,24 @@ TEST_F(Scaffold, SystemBackWalksTheHistoryAndAsksBeforeClosingOnHome) {
     EXPECT_TRUE(scaffold->routeHistory().isEmpty());
 }
 
+// A route that no workspace answers lands on home with a message; home's own routes say nothing.
+TEST_F(Scaffold, ARouteWithoutAWorkspaceLandsHomeAndSaysSo) {
+    establish();
+    start();
+    ASSERT_TRUE(settledOn("test_home"));
+    design::NuvraToastHost* host = design::NuvraToastHost::of(scaffold.get());
+    ASSERT_NE(host, nullptr);
+    scaffold->navigateToRoute(QStringLiteral("/platform/launcher"));
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(host->current(), nullptr);
+
+    scaffold->navigateToRoute(QStringLiteral("/no-such-workspace"));
+    ASSERT_TRUE(settledOn("test_home"));
+    ASSERT_TRUE(waitUntil([&] { return host->current() != nullptr && host->current()->isVisible(); }));
+    EXPECT_EQ(host->current()->message(), nuvra::tr("workspaceNotAvailable", {}, "platform.identity"));
+    EXPECT_NE(host->current()->message(), QStringLiteral("workspaceNotAvailable"));
+}
+
 TEST_F(Scaffold, ACachedContextShowsTheOfflineBannerWhoseButtonReconnects) {
     Json cached = homeContext();
     cached["offline_cached"] = true;

@@ -67,6 +67,22 @@ bool homeShowsLauncher(const std::optional<Json>& context) {
     return count <= 1 && reason != QLatin1String("MULTIPLE_FACILITIES") && reason != QLatin1String("MULTI_FACILITY_SWITCHER");
 }
 
+namespace {
+
+const QStringList& coreScreenPaths() {
+    static const QStringList paths{
+        QStringLiteral("/platform/launcher"), QString::fromLatin1(kHomeRoute),      QStringLiteral("/platform/invitations"),
+        QStringLiteral("/invitations"),       QStringLiteral("/facility/switcher"), QStringLiteral("/user/profile"),
+        QStringLiteral("/profile"),           QStringLiteral("/notifications"),     QStringLiteral("/settings/notifications")};
+    return paths;
+}
+
+}  // namespace
+
+bool isCoreScreenPath(const QString& path) {
+    return path.isEmpty() || path == QLatin1String("/") || coreScreenPaths().contains(path);
+}
+
 ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>& context) {
     if (path == QLatin1String("/platform/launcher") || path == QLatin1String(kHomeRoute)) {
         return homeShowsLauncher(context) ? ScaffoldScreen::homeLauncher : ScaffoldScreen::facilitySwitcher;

@@ -38,6 +38,8 @@ struct ScaffoldSituation {
 ScaffoldScreen chooseScaffoldScreen(const ScaffoldSituation& situation);
 
 // The core screen for a path the route builder does not know.
+// Whether a path names one of the scaffold's own screens (home included).
+bool isCoreScreenPath(const QString& path);
 ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>& context);
 
 // The launcher unless the person has to pick one of several facilities first.
