@@ -35,6 +35,7 @@ bool HostWindow::onCreate() {
         return false;
     }
     engine->setPlatformBrightness(dark_ ? engine::Brightness::Dark : engine::Brightness::Light);
+    engine->setDisableAnimations(reduceAnimations_);
     connect(engine, &engine::Engine::entryFailed, this, &HostWindow::applicationFailed);
     registerNativePlugins(*engine);
     setContent(controller_->view()->nativeWindow());
@@ -52,6 +53,13 @@ void HostWindow::onSystemThemeApplied(bool dark) {
     dark_ = dark;
     if (controller_ && controller_->engine()) {
         controller_->engine()->setPlatformBrightness(dark ? engine::Brightness::Dark : engine::Brightness::Light);
+    }
+}
+
+void HostWindow::onSystemAnimationsRead(bool reduce) {
+    reduceAnimations_ = reduce;
+    if (controller_ && controller_->engine()) {
+        controller_->engine()->setDisableAnimations(reduce);
     }
 }
 

@@ -27,6 +27,7 @@ protected:
     bool onCreate() override;
     void onDestroy() override;
     void onSystemThemeApplied(bool dark) override;
+    void onSystemAnimationsRead(bool reduce) override;
 #ifdef Q_OS_WIN
     bool offerNativeMessage(void* message, qintptr* result) override;
     void onSystemFontsChanged() override;
@@ -36,6 +37,7 @@ private:
     engine::Project project_;
     std::unique_ptr<engine::ViewController> controller_;
     bool dark_ = false;
+    bool reduceAnimations_ = false;
 };
 
 }  // namespace nuvra::host

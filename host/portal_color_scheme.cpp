@@ -6,13 +6,27 @@
 
 namespace nuvra::host {
 
-std::optional<bool> darkFromColorScheme(const QVariant& value) {
+namespace {
+
+// Settings.Read wraps the value in one variant more than SettingChanged
+// does; older portals nest it twice.
+QVariant unwrapped(const QVariant& value) {
     QVariant inner = value;
-    // Settings.Read wraps the value in one variant more than SettingChanged
-    // does; older portals nest it twice.
     for (int depth = 0; depth < 3 && inner.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth) {
         inner = inner.value<QDBusVariant>().variant();
     }
+    return inner;
+}
+
+const QVariant* onlyArgumentOfReply(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return nullptr;
+    return &reply.arguments().constFirst();
+}
+
+}  // namespace
+
+std::optional<bool> darkFromColorScheme(const QVariant& value) {
+    const QVariant inner = unwrapped(value);
     if (inner.metaType() != QMetaType::fromType<uint>()) {
         return std::nullopt;
     }
@@ -25,10 +39,19 @@ std::optional<bool> darkFromColorScheme(const QVariant& value) {
 }
 
 std::optional<bool> darkFromPortalReply(const QDBusMessage& reply) {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
-        return std::nullopt;
-    }
-    return darkFromColorScheme(reply.arguments().constFirst());
+    const QVariant* value = onlyArgumentOfReply(reply);
+    return value ? darkFromColorScheme(*value) : std::nullopt;
+}
+
+std::optional<bool> reduceAnimationsFromEnableAnimations(const QVariant& value) {
+    const QVariant inner = unwrapped(value);
+    if (inner.metaType() != QMetaType::fromType<bool>()) return std::nullopt;
+    return !inner.toBool();
+}
+
+std::optional<bool> reduceAnimationsFromPortalReply(const QDBusMessage& reply) {
+    const QVariant* value = onlyArgumentOfReply(reply);
+    return value ? reduceAnimationsFromEnableAnimations(*value) : std::nullopt;
 }
 
 }  // namespace nuvra::host

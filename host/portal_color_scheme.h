@@ -16,4 +16,9 @@ std::optional<bool> darkFromColorScheme(const QVariant& value);
 // reply is no reading.
 std::optional<bool> darkFromPortalReply(const QDBusMessage& reply);
 
+// The desktop's "enable-animations" value (a boolean): true when animations
+// are turned off. Anything else is no reading.
+std::optional<bool> reduceAnimationsFromEnableAnimations(const QVariant& value);
+std::optional<bool> reduceAnimationsFromPortalReply(const QDBusMessage& reply);
+
 }  // namespace nuvra::host

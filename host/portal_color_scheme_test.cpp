@@ -66,4 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PortalAnimationsReply, MapsToReduceOrNoReading) {
+    using nuvra::host::reduceAnimationsFromPortalReply;
+    EXPECT_EQ(reduceAnimationsFromPortalReply(readCall().createReply(wrapped(false, 2))), true);
+    EXPECT_EQ(reduceAnimationsFromPortalReply(readCall().createReply(wrapped(true, 2))), false);
+    EXPECT_EQ(reduceAnimationsFromPortalReply(readCall().createReply(wrapped(false, 1))), true);
+    EXPECT_EQ(reduceAnimationsFromPortalReply(readCall().createReply(wrapped(0u, 2))), std::nullopt);
+    EXPECT_EQ(reduceAnimationsFromPortalReply(readCall().createReply(wrapped(QStringLiteral("false"), 2))), std::nullopt);
+    EXPECT_EQ(reduceAnimationsFromPortalReply(
+                  readCall().createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"), QStringLiteral("timeout"))),
+              std::nullopt);
+}
+
 }  // namespace

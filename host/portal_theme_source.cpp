@@ -14,6 +14,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+const QString kAnimationsGroup = QStringLiteral("org.gnome.desktop.interface");
+const QString kAnimationsKey = QStringLiteral("enable-animations");
 }  // namespace
 
 PortalThemeSource::PortalThemeSource(QDBusConnection bus, std::chrono::milliseconds timeout, QObject* parent)
@@ -28,18 +30,35 @@ void PortalThemeSource::request() {
     if (!bus_.isConnected()) {
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
-    call << kGroup << kKey;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, static_cast<int>(timeout_.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
-        done->deleteLater();
-        if (const auto dark = darkFromPortalReply(done->reply())) {
+    read(kGroup, kKey, [this](const QDBusMessage& reply) {
+        if (const auto dark = darkFromPortalReply(reply)) {
             emit darkModeRead(*dark);
+        }
+    });
+    read(kAnimationsGroup, kAnimationsKey, [this](const QDBusMessage& reply) {
+        if (const auto reduce = reduceAnimationsFromPortalReply(reply)) {
+            emit reduceAnimationsRead(*reduce);
         }
     });
 }
 
+void PortalThemeSource::read(const QString& group, const QString& key, std::function<void(const QDBusMessage&)> onReply) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+    call << group << key;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, static_cast<int>(timeout_.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [onReply = std::move(onReply)](QDBusPendingCallWatcher* done) {
+        done->deleteLater();
+        onReply(done->reply());
+    });
+}
+
 void PortalThemeSource::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+    if (group == kAnimationsGroup && key == kAnimationsKey) {
+        if (const auto reduce = reduceAnimationsFromEnableAnimations(value.variant())) {
+            emit reduceAnimationsRead(*reduce);
+        }
+        return;
+    }
     if (group != kGroup || key != kKey) {
         return;
     }

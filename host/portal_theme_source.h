@@ -5,13 +5,15 @@
 #include <QDBusConnection>
 
 #include <chrono>
+#include <functional>
 
+class QDBusMessage;
 class QDBusVariant;
 
 namespace nuvra::host {
 
-// Reads the colour scheme from the freedesktop settings portal on the session
-// bus, without blocking, and follows its changes. No bus, no portal or no
+// Reads the colour scheme and the animations setting from the freedesktop
+// settings portal on the session bus, without blocking, and follows their changes. No bus, no portal or no
 // answer within the time-out is a failed read.
 class PortalThemeSource : public SystemThemeSource {
     Q_OBJECT
@@ -25,6 +27,8 @@ private slots:
     void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
+    void read(const QString& group, const QString& key, std::function<void(const QDBusMessage&)> onReply);
+
     QDBusConnection bus_;
     std::chrono::milliseconds timeout_;
 };

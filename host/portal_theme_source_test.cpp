@@ -29,11 +29,16 @@ class FakePortal : public QObject {
 
 public:
     std::optional<uint> colorScheme;
+    std::optional<bool> enableAnimations;
     int reads = 0;
 
 public slots:
     QDBusVariant Read(const QString& group, const QString& key, const QDBusMessage& message) {
         ++reads;
+        if (enableAnimations && group == QStringLiteral("org.gnome.desktop.interface") &&
+            key == QStringLiteral("enable-animations")) {
+            return QDBusVariant(QVariant::fromValue(QDBusVariant(*enableAnimations)));
+        }
         if (!colorScheme || group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme")) {
             message.setDelayedReply(true);  // and never reply
             return {};
@@ -72,7 +77,7 @@ protected:
         ASSERT_TRUE(service->registerObject(kPath, &portal, QDBusConnection::ExportAllSlots));
     }
 
-    void sendSettingChanged(const QString& group, const QString& key, uint value) {
+    void sendSettingChanged(const QString& group, const QString& key, const QVariant& value) {
         QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, QStringLiteral("SettingChanged"));
         signal << group << key << QVariant::fromValue(QDBusVariant(value));
         ASSERT_TRUE(service->send(signal));
@@ -109,7 +114,7 @@ TEST_F(PortalThemeSourceTest, APortalThatNeverAnswersChangesNothingAfterTheTimeO
     nuvra::host::PortalThemeSource source(*client, 200ms);
     QSignalSpy spy(&source, &nuvra::host::SystemThemeSource::darkModeRead);
     source.request();
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return portal.reads == 1; }));
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return portal.reads == 2; }));  // scheme and animations
     QTest::qWait(500);
     EXPECT_EQ(spy.count(), 0);
 }
@@ -126,9 +131,33 @@ TEST_F(PortalThemeSourceTest, FollowsColorSchemeChangesOnly) {
     publishPortal();
     nuvra::host::PortalThemeSource source(*client, 2000ms);
     QSignalSpy spy(&source, &nuvra::host::SystemThemeSource::darkModeRead);
-    sendSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 1);
-    sendSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 1);
-    sendSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
+    sendSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 1u);
+    sendSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 1u);
+    sendSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1u);
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return spy.count() >= 1; }));
+    QTest::qWait(100);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(spy.at(0).at(0).toBool());
+}
+
+// The animations setting: read at start (absent: nothing said), then followed; a value that is no
+// boolean is no reading.
+TEST_F(PortalThemeSourceTest, ReadsAndFollowsTheAnimationsSetting) {
+    publishPortal();
+    nuvra::host::PortalThemeSource source(*client, 2000ms);
+    QSignalSpy spy(&source, &nuvra::host::SystemThemeSource::reduceAnimationsRead);
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        spy.clear();
+        portal.enableAnimations = enabled;
+        source.request();
+        ASSERT_TRUE(nuvra::testing::waitUntil([&] { return spy.count() == 1; }));
+        EXPECT_EQ(spy.at(0).at(0).toBool(), !enabled);
+    }
+    spy.clear();
+    sendSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), 1u);
+    sendSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("enable-animations"), false);
+    sendSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), false);
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return spy.count() >= 1; }));
     QTest::qWait(100);
     ASSERT_EQ(spy.count(), 1);

@@ -18,6 +18,9 @@ public:
 signals:
     // Also emitted when the system reports that the setting changed.
     void darkModeRead(bool dark);
+    // The desktop's animations setting, read and followed the same way:
+    // true when the person turned animations off.
+    void reduceAnimationsRead(bool reduce);
 };
 
 }  // namespace nuvra::host

@@ -23,6 +23,8 @@ TopLevelWindow::TopLevelWindow(std::unique_ptr<SystemThemeSource> themeSource, s
             }
             onSystemThemeApplied(dark);
         });
+        connect(themeSource_.get(), &SystemThemeSource::reduceAnimationsRead, this,
+                [this](bool reduce) { onSystemAnimationsRead(reduce); });
     }
 }
 

@@ -43,6 +43,7 @@ protected:
     virtual void onDestroy() {}
     // The system setting as last read, after the title bar has followed it.
     virtual void onSystemThemeApplied(bool dark) { Q_UNUSED(dark); }
+    virtual void onSystemAnimationsRead(bool reduce) { Q_UNUSED(reduce); }
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

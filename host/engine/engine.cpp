@@ -104,6 +104,14 @@ void Engine::setPlatformBrightness(Brightness brightness) {
     emit platformBrightnessChanged(brightness);
 }
 
+void Engine::setDisableAnimations(bool disable) {
+    if (disable == disableAnimations_) {
+        return;
+    }
+    disableAnimations_ = disable;
+    emit accessibilityFeaturesChanged();
+}
+
 void Engine::reportEntryFailure(const QString& reason) {
     noteEvent(QStringLiteral("entry failed"));
     emit entryFailed(reason);

@@ -65,6 +65,9 @@ public:
     Brightness platformBrightness() const { return brightness_; }
     // For the host, from the system's light or dark setting.
     void setPlatformBrightness(Brightness brightness);
+    bool disableAnimations() const { return disableAnimations_; }
+    // For the host, from the desktop's animations setting.
+    void setDisableAnimations(bool disable);
 
     // For the application: its start failed after the entry returned.
     void reportEntryFailure(const QString& reason);
@@ -77,6 +80,7 @@ public:
 
 signals:
     void platformBrightnessChanged(nuvra::engine::Brightness brightness);
+    void accessibilityFeaturesChanged();
     void entryFailed(const QString& reason);
 
 private:
@@ -102,6 +106,7 @@ private:
     QPointer<EngineView> view_;
     QPointer<QWidget> root_;
     Brightness brightness_ = Brightness::Light;
+    bool disableAnimations_ = false;
     bool started_ = false;
     QStringList registrations_;
     QStringList events_;

@@ -8,6 +8,8 @@ EngineAppearanceEvents::EngineAppearanceEvents(engine::Engine* engine, QObject* 
     : PlatformAppearanceEvents(parent), engine_(engine != nullptr ? engine : engine::Engine::running()) {
     if (engine_) {
         connect(engine_, &engine::Engine::platformBrightnessChanged, this, &PlatformAppearanceEvents::platformBrightnessChanged);
+        connect(engine_, &engine::Engine::accessibilityFeaturesChanged, this,
+                &PlatformAppearanceEvents::accessibilityFeaturesChanged);
     }
 }
 
@@ -26,5 +28,7 @@ Brightness EngineAppearanceEvents::platformBrightness() const {
     if (engine_ && engine_->platformBrightness() == engine::Brightness::Dark) return Brightness::dark;
     return Brightness::light;
 }
+
+bool EngineAppearanceEvents::disableAnimations() const { return engine_ && engine_->disableAnimations(); }
 
 }  // namespace nuvra::theme

@@ -11,8 +11,7 @@ class Engine;
 namespace nuvra::theme {
 
 // The platform events of the engine the application runs inside: its light
-// or dark setting and its change signal. The engine reports no
-// disable-animations feature, so that reads as off.
+// or dark setting, its disable-animations feature and their change signals.
 class EngineAppearanceEvents final : public PlatformAppearanceEvents {
     Q_OBJECT
 public:
@@ -24,7 +23,7 @@ public:
     static void installForRunningEngine();
 
     Brightness platformBrightness() const override;
-    bool disableAnimations() const override { return false; }
+    bool disableAnimations() const override;
 
 private:
     QPointer<engine::Engine> engine_;

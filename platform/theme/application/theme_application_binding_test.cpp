@@ -49,5 +49,23 @@ TEST_F(ThemeApplicationTest, TheEnginesBrightnessReachesTheProvider) {
     EXPECT_TRUE(provider.isDark());
 }
 
+// A desktop without animations counts from the start and is followed afterwards.
+TEST_F(ThemeApplicationTest, TheEnginesAnimationsSettingReachesTheProvider) {
+    auto engine = engine::Engine::create(engine::Project{{}, {}, QStringLiteral("not-loaded.so"), {}, {}});
+    ASSERT_TRUE(engine);
+    engine->setDisableAnimations(true);
+    EngineAppearanceEvents events(engine.get());
+    ThemeProviderSettings settings;
+    settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
+    settings.platformEvents = &events;
+    ThemeProvider provider(std::move(settings));
+    EXPECT_TRUE(provider.reducedMotion());
+    engine->setDisableAnimations(false);
+    EXPECT_FALSE(events.disableAnimations());
+    EXPECT_FALSE(provider.reducedMotion());
+    engine->setDisableAnimations(true);
+    EXPECT_TRUE(provider.reducedMotion());
+}
+
 }  // namespace
 }  // namespace nuvra::theme
