@@ -33,6 +33,7 @@ QWidget* enterpriseAdminFrame(const UnifiedWorkspaceRequest& request) {
     params.organizationId = request.target.organizationId;
     params.sessionInfo = sessionInfoOf(request.context);
     params.contextTimeout = std::chrono::seconds(20);
+    params.onLogout = request.logout;
     return new EnterpriseAdminShell(std::move(params), request.parent);
 }
 

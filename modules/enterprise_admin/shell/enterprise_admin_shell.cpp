@@ -504,6 +504,10 @@ void EnterpriseAdminShell::backToLauncher() {
 }
 
 void EnterpriseAdminShell::logout() {
+    if (params_.onLogout) {
+        params_.onLogout();
+        return;
+    }
     QPointer<EnterpriseAdminShell> self(this);
     // One logout: a second one, run after the first, could end the session of
     // whoever signs in on the sign-in screen meanwhile.

@@ -28,6 +28,8 @@ struct EnterpriseAdminShellParams {
     // Defaults: the system clock and the routing service's context request.
     Clock* clock = nullptr;
     std::function<QCoro::Task<Json>(std::optional<QString> organizationId)> fetchContext;
+    // The host's logout, which also resets the appearance; none: the frame ends the session itself.
+    std::function<void()> onLogout;
 };
 
 // The enterprise administration workspace: makes sure the session context

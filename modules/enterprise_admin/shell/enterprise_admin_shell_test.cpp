@@ -67,9 +67,11 @@ protected:
         IdentityRuntimeFixture::TearDown();
     }
 
-    EnterpriseAdminShell* open(int width = 1280, std::optional<QString> organizationId = std::nullopt) {
+    EnterpriseAdminShell* open(int width = 1280, std::optional<QString> organizationId = std::nullopt,
+                               std::function<void()> onLogout = {}) {
         EnterpriseAdminShellParams params;
         params.organizationId = std::move(organizationId);
+        params.onLogout = std::move(onLogout);
         params.clock = &frameClock;
         frames.push_back(std::make_unique<EnterpriseAdminShell>(std::move(params)));
         EnterpriseAdminShell* frame = frames.back().get();
@@ -255,6 +257,22 @@ TEST_F(FrameTest, SigningOutEndsTheSessionOnceAndGoesBackToSignIn) {
     // A second logout after the first would also clear the session of whoever signs in next.
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(runtime().activeUserId().has_value());
+}
+
+// Inside the program the host signs out (it also resets the appearance); the frame leaves it to it.
+TEST_F(FrameTest, SigningOutGoesThroughTheHostsLogoutWhenItHasOne) {
+    backend.on("POST", identitytest::kLogoutPath).replyEmpty(204);
+    establish();
+    publish(context("", {}, {}));
+    int hostLogouts = 0;
+    EnterpriseAdminShell* frame = open(1280, std::nullopt, [&] { ++hostLogouts; });
+    QAbstractButton* logout = waitForButton(frame, QStringLiteral("btnEnterpriseNoOrgLogout"));
+    ASSERT_NE(logout, nullptr);
+    logout->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return hostLogouts == 1; }, 5s));
+    settle(100);
+    EXPECT_TRUE(backend.requestsTo("POST", identitytest::kLogoutPath).empty());
+    EXPECT_TRUE(runtime().activeUserId().has_value());
 }
 
 TEST_F(FrameTest, NarrowFramesUseADrawer) {
