@@ -64,6 +64,8 @@ public:
 
     const std::optional<RuntimeContext>& currentContext() const { return currentContextNotifier.value(); }
     const std::optional<QString>& activeUserId() const { return activeUserId_; }
+    // Changes whenever a session is established or cleared.
+    quint64 sessionGeneration() const { return sessionGeneration_; }
     const std::optional<QString>& refreshToken() const { return refreshToken_; }
     std::optional<QString> accessTokenValue() const { return accessToken_; }
     SessionMode sessionMode() const { return sessionMode_; }

@@ -562,17 +562,26 @@ QCoro::Task<> NuvraAppScaffold::handleLogout() {
     const QPointer<NuvraAppScaffold> self(this);
     NuvraLogger::info(QStringLiteral("[ROUTING_ENGINE] [%1] Logout triggered — clearing session").arg(params_.applicationCode));
     const QString defaultRoute = params_.defaultRoute;
+    const auto& identity = PlatformIdentityRuntime::instance();
+    const quint64 departingSession = identity.sessionGeneration();
     auto clearing = PlatformRoutingService::clearSession();
     co_await std::move(clearing);
+    if (!self) co_return;
+    // The application launched last was the departed person's.
+    requestedApplicationCode_.reset();
+    launchedApplicationCode_->reset();
+    // A session begun while this one was being ended (a person signing in on a sign-in screen
+    // already shown) is theirs: it keeps its screen and is not ended again.
+    const auto someoneSignedIn = [&] {
+        return PlatformRoutingService::activeUserId() && identity.sessionGeneration() != departingSession;
+    };
+    if (someoneSignedIn()) co_return;
     // clearSession has already ended the session; a second logout would only repeat the call.
     if (PlatformRoutingService::activeUserId()) PlatformRoutingService::setActiveUserId(std::nullopt);
     auto resetting = resetToNeutralTheme();
     co_await std::move(resetting);
-    if (!self) co_return;
+    if (!self || someoneSignedIn()) co_return;
     history_.clear();
-    // The application launched last was the departed person's.
-    requestedApplicationCode_.reset();
-    launchedApplicationCode_->reset();
     ++resolution_;  // a resolution still under way must not sign the person back in
     context_ = signedOutContext(defaultRoute);
     targetRoute_ = QString::fromLatin1(kHomeRoute);
