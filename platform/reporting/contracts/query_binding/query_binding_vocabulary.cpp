@@ -1,0 +1,39 @@
+#include "platform/reporting/contracts/query_binding/query_binding_vocabulary.h"
+
+namespace nuvra::reporting {
+
+const QStringList& expectedShapes() {
+    static const QStringList values{QStringLiteral("SCALAR"),          QStringLiteral("ROWSET"),
+                                    QStringLiteral("CATEGORY_SERIES"), QStringLiteral("TIME_SERIES"),
+                                    QStringLiteral("CATEGORY_SHARE"),  QStringLiteral("LOOKUP_OPTIONS")};
+    return values;
+}
+
+const QStringList& memberRoles() {
+    static const QStringList values{QStringLiteral("FIELD"), QStringLiteral("DIMENSION"), QStringLiteral("MEASURE")};
+    return values;
+}
+
+const QStringList& sortDirections() {
+    static const QStringList values{QStringLiteral("ASC"), QStringLiteral("DESC")};
+    return values;
+}
+
+const QStringList& filterGroupOperators() {
+    static const QStringList values{QStringLiteral("AND"), QStringLiteral("OR")};
+    return values;
+}
+
+const QStringList& parameterTypes() {
+    static const QStringList values{QStringLiteral("STRING"),  QStringLiteral("INTEGER"), QStringLiteral("DECIMAL"),
+                                    QStringLiteral("BOOLEAN"), QStringLiteral("DATE"),    QStringLiteral("DATE_TIME"),
+                                    QStringLiteral("UUID")};
+    return values;
+}
+
+const QStringList& parameterSources() {
+    static const QStringList values{QStringLiteral("CONSUMER"), QStringLiteral("SERVER_CONTEXT"), QStringLiteral("FIXED_VALUE")};
+    return values;
+}
+
+}  // namespace nuvra::reporting
