@@ -182,12 +182,9 @@ Json normalizeParameters(const Json& payload) {
     return parameters;
 }
 
-Json normalizeLimit(const Json& payload) {
+int normalizeLimit(const Json& payload) {
     const Json* limit = findMember(payload, "limit");
-    if (limit == nullptr || !limit->is_number_integer()) return kDefaultLimit;
-    const bool inRange = limit->is_number_unsigned() ? limit->get<std::uint64_t>() >= 1 && limit->get<std::uint64_t>() <= 5000
-                                                     : limit->get<std::int64_t>() >= 1 && limit->get<std::int64_t>() <= 5000;
-    return inRange ? *limit : Json(kDefaultLimit);
+    return limit == nullptr ? kDefaultLimit : queryLimit(*limit).value_or(kDefaultLimit);
 }
 
 QString expectedShape(const Json& payload) {

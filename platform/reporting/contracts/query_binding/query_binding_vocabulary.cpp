@@ -36,4 +36,15 @@ const QStringList& parameterSources() {
     return values;
 }
 
+std::optional<int> queryLimit(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto limit = value.get<std::uint64_t>();
+        if (limit >= 1 && limit <= 5000) return int(limit);
+    } else if (value.is_number_integer()) {
+        const auto limit = value.get<std::int64_t>();
+        if (limit >= 1 && limit <= 5000) return int(limit);
+    }
+    return std::nullopt;
+}
+
 }  // namespace nuvra::reporting

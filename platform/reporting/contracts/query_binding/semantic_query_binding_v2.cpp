@@ -108,10 +108,9 @@ SemanticQueryBindingV2 SemanticQueryBindingV2::fromJson(const Json& json) {
         });
     const Json& limit = valueAt(json, "limit");
     if (!limit.is_number_integer()) fail(QStringLiteral("limit must be an integer"));
-    const bool inRange = limit.is_number_unsigned() ? limit.get<std::uint64_t>() >= 1 && limit.get<std::uint64_t>() <= 5000
-                                                    : limit.get<std::int64_t>() >= 1 && limit.get<std::int64_t>() <= 5000;
-    if (!inRange) fail(QStringLiteral("limit must be between 1 and 5000"));
-    binding.limit = limit.get<int>();
+    const std::optional<int> limitInRange = queryLimit(limit);
+    if (!limitInRange) fail(QStringLiteral("limit must be between 1 and 5000"));
+    binding.limit = *limitInRange;
     binding.parameters = objectList<SemanticQueryParameter>(
         json, "parameters", "parameters must be a list", "parameters element must be an object",
         &SemanticQueryParameter::fromJson, [](const SemanticQueryParameter& parameter) { return parameter.code; },
