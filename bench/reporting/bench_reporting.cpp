@@ -2,7 +2,8 @@
 // relations and 5,000 members read from text (catalog_read_ms), against
 // parseJson of the same text in the same run; goal: read_ratio at most 3. And
 // the members-by-code index over those members (member_index_us), against
-// inserting the same codes into a QHash; goal: index_ratio at most 2.
+// inserting the same codes into a QHash of the same reserved size; goal:
+// index_ratio at most 2.
 
 #include "bench/run_benchmarks.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
@@ -132,6 +133,7 @@ void BM_MemberIndex(benchmark::State& state) {
 
         start = Clock::now();
         QHash<QString, int> baseline;
+        baseline.reserve(codes.size());
         for (int position = 0; position < codes.size(); ++position) baseline.insert(codes[position], position);
         benchmark::DoNotOptimize(baseline.size());
         baselineNs += nsSince(start);
