@@ -18,6 +18,8 @@ const char* const kSalesCatalog = R"({"applicationCode": "shop", "semanticModelC
              {"code": "region_name", "entityCode": "regions", "filterable": true, "allowedOperators": ["EQ", "IN"]},
              {"code": "loose", "filterable": true, "aggregationSemantics": "COUNT"},
              {"code": "plain", "entityCode": "orders"},
+             {"code": "secret", "entityCode": "regions", "selectable": false},
+             {"code": "locked", "entityCode": "orders", "filterable": false, "allowedOperators": ["EQ"]},
              {"code": "total", "entityCode": "orders", "sortable": true}],
   "dimensions": [{"code": "customer_name", "kind": "DIMENSION", "entityCode": "customers", "filterable": false}],
   "measures": [{"code": "total", "kind": "MEASURE", "entityCode": "orders", "sortable": false}]})";
@@ -95,6 +97,10 @@ const CompatibilityCase kCompatibilityCases[] = {
      replaceAt("/members",
                Json::parse(R"([{"memberCode": "region_name", "role": "FIELD"}, {"memberCode": "unknown", "role": "FIELD"}])")),
      "MEMBER_ENTITY_NOT_SELECTED"},
+    {"selectable checked before the entity", replaceAt("/members/0/memberCode", "secret"), "MEMBER_NOT_SELECTABLE"},
+    {"entity checked before the aggregation",
+     replaceAt("/members/0", Json{{"memberCode", "region_name"}, {"role", "FIELD"}, {"aggregationCode", "SUM"}}),
+     "MEMBER_ENTITY_NOT_SELECTED"},
     {"field aggregated without aggregation semantics", replaceAt("/members/0/aggregationCode", "SUM"),
      "UNSUPPORTED_MEMBER_AGGREGATION"},
     {"empty aggregation code is none", replaceAt("/members/0/aggregationCode", ""), nullptr},
@@ -124,6 +130,8 @@ const CompatibilityCase kCompatibilityCases[] = {
     {"operator outside the allowed list",
      replaceAt("/filterTree", Json::parse(R"({"memberCode": "region_name", "operatorCode": "BETWEEN"})")),
      "UNSUPPORTED_OPERATOR_FOR_FIELD"},
+    {"filterable checked before the operator",
+     replaceAt("/filterTree", Json::parse(R"({"memberCode": "locked", "operatorCode": "BETWEEN"})")), "FIELD_NOT_FILTERABLE"},
     {"operator compared exactly", replaceAt("/filterTree", Json::parse(R"({"memberCode": "region_name", "operatorCode": "eq"})")),
      "UNSUPPORTED_OPERATOR_FOR_FIELD"},
 };
@@ -179,5 +187,95 @@ TEST(SimpleQueryCompatibilityAnalyzerTest, TraversalDirections) {
         };
         EXPECT_EQ(reaches("orders", "customers"), row.ordersReachCustomers);
         EXPECT_EQ(reaches("customers", "orders"), row.customersReachOrders);
+    }
+}
+
+namespace {
+
+using Fault = std::function<void(SemanticQueryBindingV2&)>;
+
+// Nodes are values: the root group is rebuilt with `edit` applied.
+void editRootGroup(SemanticQueryBindingV2& binding, const std::function<void(SemanticFilterGroup&)>& edit) {
+    SemanticFilterGroup group = *binding.filterTree->group();
+    edit(group);
+    binding.filterTree = SemanticFilterNode(std::move(group));
+}
+
+void prependChild(SemanticQueryBindingV2& binding, SemanticFilterNode child) {
+    editRootGroup(binding, [&](SemanticFilterGroup& group) { group.children.insert(group.children.begin(), child); });
+}
+
+// One fault per code, in the order of the codes. They are applied last to
+// first, so an earlier fault is met before any later one.
+const std::pair<const char*, Fault> kFaults[] = {
+    {"UNSUPPORTED_SHAPE_FOR_SIMPLE", [](auto& b) { b.expectedShape = "LOOKUP_OPTIONS"; }},
+    {"ROOT_ENTITY_NOT_SELECTED", [](auto& b) { b.selectedEntities.removeAll("orders"); }},
+    {"UNKNOWN_ENTITY_IN_SELECTION", [](auto& b) { b.selectedEntities << "nowhere"; }},
+    {"DISCONNECTED_ENTITY_SELECTED", [](auto& b) { b.selectedEntities << "notes"; }},
+    {"UNKNOWN_CATALOG_MEMBER",
+     [](auto& b) {
+         b.members.prepend({"unknown", "FIELD", std::nullopt});
+     }},
+    {"MEMBER_NOT_SELECTABLE",
+     [](auto& b) {
+         b.members.prepend({"hidden", "FIELD", std::nullopt});
+     }},
+    {"MEMBER_ENTITY_NOT_SELECTED",
+     [](auto& b) {
+         b.members.prepend({"region_name", "FIELD", std::nullopt});
+     }},
+    {"UNSUPPORTED_MEMBER_AGGREGATION",
+     [](auto& b) {
+         b.members.prepend({"order_no", "FIELD", QStringLiteral("SUM")});
+     }},
+    {"UNKNOWN_GROUPING_MEMBER", [](auto& b) { b.grouping << "unknown"; }},
+    {"EXCESSIVE_SORT_CRITERIA",
+     [](auto& b) {
+         b.sort << SemanticQuerySort{"total", "DESC"};
+     }},
+    {"UNKNOWN_SORT_MEMBER", [](auto& b) { b.sort[0].member = "unknown"; }},
+    {"MEMBER_NOT_SORTABLE", [](auto& b) { b.sort[0].member = "plain"; }},
+    {"UNSUPPORTED_PARAMETER_SOURCE", [](auto& b) { b.parameters[0].source = "SERVER_CONTEXT"; }},
+    {"COMPLEX_FILTER_OPERATOR", [](auto& b) { editRootGroup(b, [](auto& group) { group.groupOperator = "NOT"; }); }},
+    {"NESTED_FILTER_GROUPS",
+     [](auto& b) {
+         prependChild(b, SemanticFilterGroup{"OR", {}});
+     }},
+    {"UNKNOWN_FILTER_FIELD",
+     [](auto& b) {
+         prependChild(b, SemanticFilterCondition{"unknown", "EQ", nullptr});
+     }},
+    {"FIELD_NOT_FILTERABLE",
+     [](auto& b) {
+         prependChild(b, SemanticFilterCondition{"customer_name", "EQ", nullptr});
+     }},
+    {"UNSUPPORTED_OPERATOR_FOR_FIELD",
+     [](auto& b) {
+         prependChild(b, SemanticFilterCondition{"region_name", "BETWEEN", nullptr});
+     }},
+};
+
+}  // namespace
+
+TEST(SimpleQueryCompatibilityAnalyzerTest, EachCodeWinsOverEveryLaterFault) {
+    const auto catalog = StatisticalSemanticCatalog::fromJson(Json::parse(kSalesCatalog));
+    const auto compatible = SemanticQueryBindingV2::fromJson(Json::parse(kSalesBinding));
+    const int count = int(std::size(kFaults));
+    ASSERT_EQ(count, 18);
+    for (int first = 0; first <= count; ++first) {
+        auto binding = compatible;
+        for (int index = count - 1; index >= first; --index) kFaults[index].second(binding);
+        const auto result = SimpleQueryCompatibilityAnalyzer::analyze(binding, catalog);
+        if (first == count) {
+            EXPECT_TRUE(result.isCompatible);
+            continue;
+        }
+        SCOPED_TRACE(kFaults[first].first);
+        EXPECT_FALSE(result.isCompatible);
+        EXPECT_EQ(result.code, QString::fromLatin1(kFaults[first].first));
+        // The fault alone gives its code too.
+        auto alone = compatible;
+        kFaults[first].second(alone);
+        EXPECT_EQ(SimpleQueryCompatibilityAnalyzer::analyze(alone, catalog).code, QString::fromLatin1(kFaults[first].first));
     }
 }
