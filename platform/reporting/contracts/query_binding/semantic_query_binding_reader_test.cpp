@@ -49,35 +49,35 @@ struct ReaderCase {
 
 Json& at(Json& json, const char* pointer) { return json[Json::json_pointer(pointer)]; }
 
-std::function<void(Json&)> set(const char* pointer, Json value) {
+std::function<void(Json&)> setAt(const char* pointer, Json value) {
     return [pointer, value](Json& json) { at(json, pointer) = value; };
 }
 
-std::function<void(Json&)> remove(const char* pointer) {
+std::function<void(Json&)> removeAt(const char* pointer) {
     return [pointer](Json& json) {
         const Json::json_pointer path(pointer);
         at(json, path.parent_pointer().to_string().c_str()).erase(path.back());
     };
 }
 
-std::function<void(Json&)> append(const char* pointer, Json value) {
+std::function<void(Json&)> appendAt(const char* pointer, Json value) {
     return [pointer, value](Json& json) { at(json, pointer).push_back(value); };
 }
 
 const ReaderCase kReaderCases[] = {
-    {"version as the text 2", set("/version", "2"), "queryBinding_v2 version 2 is required"},
-    {"version 2.0", set("/version", 2.0), nullptr},
-    {"version 3", set("/version", 3), "queryBinding_v2 version 2 is required"},
-    {"version missing", remove("/version"), "queryBinding_v2 version 2 is required"},
+    {"version as the text 2", setAt("/version", "2"), "queryBinding_v2 version 2 is required"},
+    {"version 2.0", setAt("/version", 2.0), nullptr},
+    {"version 3", setAt("/version", 3), "queryBinding_v2 version 2 is required"},
+    {"version missing", removeAt("/version"), "queryBinding_v2 version 2 is required"},
     {"extra root keys in input order",
      [](Json& j) {
          j["name"] = "x";
          j["owner"] = 1;
      },
      "queryBinding_v2 contains unapproved root fields: {name, owner}"},
-    {"sql three levels down in a condition value", set("/filterTree/children/1/children/1/value/level/inner/sql", "drop"),
+    {"sql three levels down in a condition value", setAt("/filterTree/children/1/children/1/value/level/inner/sql", "drop"),
      "queryBinding_v2 contains forbidden authority/metadata key 'sql'"},
-    {"tenantId in a parameter default", set("/parameters/1/defaultValue/k/1", Json{{"tenantId", "t-1"}}),
+    {"tenantId in a parameter default", setAt("/parameters/1/defaultValue/k/1", Json{{"tenantId", "t-1"}}),
      "queryBinding_v2 contains forbidden authority/metadata key 'tenantId'"},
     {"forbidden key reported before an unapproved one",
      [](Json& j) {
@@ -85,90 +85,92 @@ const ReaderCase kReaderCases[] = {
          at(j, "/sort/0/url") = "u";
      },
      "queryBinding_v2 contains forbidden authority/metadata key 'url'"},
-    {"forbidden key inside a list of lists", set("/parameters/0/defaultValue", Json::parse(R"([[{"joins": []}]])")),
+    {"forbidden key inside a list of lists", setAt("/parameters/0/defaultValue", Json::parse(R"([[{"joins": []}]])")),
      "queryBinding_v2 contains forbidden authority/metadata key 'joins'"},
-    {"semanticIdentity not an object", set("/semanticIdentity", Json::array()),
+    {"semanticIdentity not an object", setAt("/semanticIdentity", Json::array()),
      "queryBinding_v2 semanticIdentity must be an object"},
-    {"semanticIdentity extra key", set("/semanticIdentity/owner", "x"), "semanticIdentity contains unapproved fields: {owner}"},
-    {"applicationCode blank", set("/semanticIdentity/applicationCode", " "),
+    {"semanticIdentity extra key", setAt("/semanticIdentity/owner", "x"), "semanticIdentity contains unapproved fields: {owner}"},
+    {"applicationCode blank", setAt("/semanticIdentity/applicationCode", " "),
      "semanticIdentity.applicationCode must be a strict non-empty string"},
-    {"semanticModelCode a number", set("/semanticIdentity/semanticModelCode", 4),
+    {"semanticModelCode a number", setAt("/semanticIdentity/semanticModelCode", 4),
      "semanticIdentity.semanticModelCode must be a strict non-empty string"},
-    {"semanticSchemaVersion missing", remove("/semanticIdentity/semanticSchemaVersion"),
+    {"semanticSchemaVersion missing", removeAt("/semanticIdentity/semanticSchemaVersion"),
      "semanticIdentity.semanticSchemaVersion must be a strict non-empty string"},
-    {"rootEntity with a leading blank", set("/rootEntity", " requests"), "rootEntity must be a strict non-empty string"},
-    {"rootEntity empty", set("/rootEntity", ""), "rootEntity must be a strict non-empty string"},
-    {"selectedEntities not a list", set("/selectedEntities", "requests"), "selectedEntities must be a list"},
-    {"selectedEntities element with a trailing blank", append("/selectedEntities", "tests "),
+    {"rootEntity with a leading blank", setAt("/rootEntity", " requests"), "rootEntity must be a strict non-empty string"},
+    {"rootEntity empty", setAt("/rootEntity", ""), "rootEntity must be a strict non-empty string"},
+    {"selectedEntities not a list", setAt("/selectedEntities", "requests"), "selectedEntities must be a list"},
+    {"selectedEntities element with a trailing blank", appendAt("/selectedEntities", "tests "),
      "selectedEntities element must be a strict non-empty string"},
-    {"selectedEntities twice", append("/selectedEntities", "requests"), "selectedEntities must not contain duplicates"},
-    {"members not a list", set("/members", Json::object()), "members must be a list"},
-    {"members element not an object", append("/members", "request_no"), "members element must be an object"},
-    {"member extra key", set("/members/0/field", "x"), "members item contains unapproved fields: {field}"},
-    {"memberCode missing", remove("/members/0/memberCode"), "memberCode must be a strict non-empty string"},
-    {"member role in lower case", set("/members/0/role", "field"), "member.role 'field' is invalid"},
-    {"member role missing", remove("/members/0/role"), "member.role 'null' is invalid"},
-    {"aggregationCode with a leading blank", set("/members/1/aggregationCode", " SUM"),
+    {"selectedEntities twice", appendAt("/selectedEntities", "requests"), "selectedEntities must not contain duplicates"},
+    {"members not a list", setAt("/members", Json::object()), "members must be a list"},
+    {"members element not an object", appendAt("/members", "request_no"), "members element must be an object"},
+    {"member extra key", setAt("/members/0/field", "x"), "members item contains unapproved fields: {field}"},
+    {"memberCode missing", removeAt("/members/0/memberCode"), "memberCode must be a strict non-empty string"},
+    {"member role in lower case", setAt("/members/0/role", "field"), "member.role 'field' is invalid"},
+    {"member role missing", removeAt("/members/0/role"), "member.role 'null' is invalid"},
+    {"aggregationCode with a leading blank", setAt("/members/1/aggregationCode", " SUM"),
      "aggregationCode must be a trimmed string"},
-    {"aggregationCode a number", set("/members/1/aggregationCode", 1), "aggregationCode must be a trimmed string"},
-    {"same code, role and aggregation twice", append("/members", Json{{"memberCode", "sample_count"}, {"role", "MEASURE"}}),
+    {"aggregationCode a number", setAt("/members/1/aggregationCode", 1), "aggregationCode must be a trimmed string"},
+    {"same code, role and aggregation twice", appendAt("/members", Json{{"memberCode", "sample_count"}, {"role", "MEASURE"}}),
      "Duplicate member 'sample_count' in members"},
     {"an empty aggregation repeats the member without one",
-     append("/members", Json{{"memberCode", "sample_count"}, {"role", "MEASURE"}, {"aggregationCode", ""}}),
+     appendAt("/members", Json{{"memberCode", "sample_count"}, {"role", "MEASURE"}, {"aggregationCode", ""}}),
      "Duplicate member 'sample_count' in members"},
-    {"same code in another role", append("/members", Json{{"memberCode", "sample_count"}, {"role", "DIMENSION"}}), nullptr},
-    {"shape in lower case", set("/expectedShape", "rowset"), "expectedShape 'rowset' is invalid"},
-    {"shape missing", remove("/expectedShape"), "expectedShape 'null' is invalid"},
-    {"every shape of the set", set("/expectedShape", "LOOKUP_OPTIONS"), nullptr},
-    {"filterTree missing", remove("/filterTree"), nullptr},
-    {"filterTree null", set("/filterTree", nullptr), nullptr},
-    {"filter node as a list", set("/filterTree", Json::array()), "Filter node must be a map"},
-    {"filter node an empty object", set("/filterTree", Json::object()),
+    {"same code in another role", appendAt("/members", Json{{"memberCode", "sample_count"}, {"role", "DIMENSION"}}), nullptr},
+    {"shape in lower case", setAt("/expectedShape", "rowset"), "expectedShape 'rowset' is invalid"},
+    {"shape missing", removeAt("/expectedShape"), "expectedShape 'null' is invalid"},
+    {"every shape of the set", setAt("/expectedShape", "LOOKUP_OPTIONS"), nullptr},
+    {"filterTree missing", removeAt("/filterTree"), nullptr},
+    {"filterTree null", setAt("/filterTree", nullptr), nullptr},
+    {"filter node as a list", setAt("/filterTree", Json::array()), "Filter node must be a map"},
+    {"filter node an empty object", setAt("/filterTree", Json::object()),
      "Filter node must contain either \"operator\" or \"memberCode\""},
-    {"filter node with both keys", set("/filterTree/memberCode", "status"),
+    {"filter node with both keys", setAt("/filterTree/memberCode", "status"),
      "FilterGroup contains unapproved fields: {memberCode}"},
-    {"group operator NOT", set("/filterTree/operator", "NOT"), "filterGroup.operator 'NOT' is invalid; expected AND or OR"},
-    {"group operator in lower case", set("/filterTree/children/1/operator", "or"),
+    {"group operator NOT", setAt("/filterTree/operator", "NOT"), "filterGroup.operator 'NOT' is invalid; expected AND or OR"},
+    {"group operator in lower case", setAt("/filterTree/children/1/operator", "or"),
      "filterGroup.operator 'or' is invalid; expected AND or OR"},
-    {"group with empty children", set("/filterTree/children", Json::array()), nullptr},
-    {"group children not a list", set("/filterTree/children", Json::object()), "filterGroup.children must be a list"},
-    {"group child null", append("/filterTree/children", nullptr), "Filter node must be a map"},
-    {"group child a number", append("/filterTree/children", 3), "Filter node must be a map"},
-    {"condition extra key", set("/filterTree/children/0/label", "x"), "FilterCondition contains unapproved fields: {label}"},
-    {"condition memberCode blank", set("/filterTree/children/0/memberCode", ""),
+    {"group with empty children", setAt("/filterTree/children", Json::array()), nullptr},
+    {"group children not a list", setAt("/filterTree/children", Json::object()), "filterGroup.children must be a list"},
+    {"group child null", appendAt("/filterTree/children", nullptr), "Filter node must be a map"},
+    {"group child a number", appendAt("/filterTree/children", 3), "Filter node must be a map"},
+    {"condition extra key", setAt("/filterTree/children/0/label", "x"), "FilterCondition contains unapproved fields: {label}"},
+    {"condition memberCode blank", setAt("/filterTree/children/0/memberCode", ""),
      "filterCondition.memberCode must be a strict non-empty string"},
-    {"condition operatorCode missing", remove("/filterTree/children/0/operatorCode"),
+    {"condition operatorCode missing", removeAt("/filterTree/children/0/operatorCode"),
      "filterCondition.operatorCode must be a strict non-empty string"},
-    {"condition without a value", remove("/filterTree/children/0/value"), nullptr},
-    {"grouping not a list", set("/grouping", nullptr), "grouping must be a list"},
-    {"grouping element a number", append("/grouping", 1), "grouping element must be a strict non-empty string"},
-    {"grouping twice", append("/grouping", "request_no"), "grouping must not contain duplicates"},
-    {"sort not a list", set("/sort", "request_no"), "sort must be a list"},
-    {"sort element not an object", append("/sort", "x"), "sort element must be an object"},
-    {"sort item extra key", set("/sort/0/field", "x"), "sort item contains unapproved fields: {field}"},
-    {"sort member blank", set("/sort/0/member", " "), "sort.member must be a strict non-empty string"},
-    {"sort direction in lower case", set("/sort/0/direction", "asc"), "sort.direction must be exact 'ASC' or 'DESC'"},
-    {"sort member twice", append("/sort", Json{{"member", "request_no"}, {"direction", "ASC"}}),
+    {"condition without a value", removeAt("/filterTree/children/0/value"), nullptr},
+    {"grouping not a list", setAt("/grouping", nullptr), "grouping must be a list"},
+    {"grouping element a number", appendAt("/grouping", 1), "grouping element must be a strict non-empty string"},
+    {"grouping twice", appendAt("/grouping", "request_no"), "grouping must not contain duplicates"},
+    {"sort not a list", setAt("/sort", "request_no"), "sort must be a list"},
+    {"sort element not an object", appendAt("/sort", "x"), "sort element must be an object"},
+    {"sort item extra key", setAt("/sort/0/field", "x"), "sort item contains unapproved fields: {field}"},
+    {"sort member blank", setAt("/sort/0/member", " "), "sort.member must be a strict non-empty string"},
+    {"sort direction in lower case", setAt("/sort/0/direction", "asc"), "sort.direction must be exact 'ASC' or 'DESC'"},
+    {"sort member twice", appendAt("/sort", Json{{"member", "request_no"}, {"direction", "ASC"}}),
      "Duplicate sort member 'request_no' in sort"},
-    {"limit 0", set("/limit", 0), "limit must be between 1 and 5000"},
-    {"limit -3", set("/limit", -3), "limit must be between 1 and 5000"},
-    {"limit 1", set("/limit", 1), nullptr},
-    {"limit 5000", set("/limit", 5000), nullptr},
-    {"limit 5001", set("/limit", 5001), "limit must be between 1 and 5000"},
-    {"limit 10.5", set("/limit", 10.5), "limit must be an integer"},
-    {"limit 50.0", set("/limit", 50.0), "limit must be an integer"},
-    {"limit as a text", set("/limit", "50"), "limit must be an integer"},
-    {"parameters missing", remove("/parameters"), "parameters must be a list"},
-    {"parameters empty", set("/parameters", Json::array()), nullptr},
-    {"parameters element not an object", append("/parameters", Json::array()), "parameters element must be an object"},
-    {"parameter extra key", set("/parameters/0/label", "x"), "parameter contains unapproved fields: {label}"},
-    {"parameter code with a blank", set("/parameters/0/code", "date from "), "parameter.code must be a strict non-empty string"},
-    {"parameter code with a hyphen", set("/parameters/0/code", "date-from"), nullptr},
-    {"parameter type DATETIME", set("/parameters/0/type", "DATETIME"), "parameter.type 'DATETIME' is invalid"},
-    {"parameter required as the text true", set("/parameters/0/required", "true"), "parameter.required must be a boolean"},
-    {"parameter required missing", remove("/parameters/0/required"), "parameter.required must be a boolean"},
-    {"parameter source in lower case", set("/parameters/0/source", "consumer"), "parameter.source 'consumer' is invalid"},
-    {"parameter description a number", set("/parameters/0/description", 5), "parameter.description must be a string if provided"},
+    {"limit 0", setAt("/limit", 0), "limit must be between 1 and 5000"},
+    {"limit -3", setAt("/limit", -3), "limit must be between 1 and 5000"},
+    {"limit 1", setAt("/limit", 1), nullptr},
+    {"limit 5000", setAt("/limit", 5000), nullptr},
+    {"limit 5001", setAt("/limit", 5001), "limit must be between 1 and 5000"},
+    {"limit 10.5", setAt("/limit", 10.5), "limit must be an integer"},
+    {"limit 50.0", setAt("/limit", 50.0), "limit must be an integer"},
+    {"limit as a text", setAt("/limit", "50"), "limit must be an integer"},
+    {"parameters missing", removeAt("/parameters"), "parameters must be a list"},
+    {"parameters empty", setAt("/parameters", Json::array()), nullptr},
+    {"parameters element not an object", appendAt("/parameters", Json::array()), "parameters element must be an object"},
+    {"parameter extra key", setAt("/parameters/0/label", "x"), "parameter contains unapproved fields: {label}"},
+    {"parameter code with a blank", setAt("/parameters/0/code", "date from "),
+     "parameter.code must be a strict non-empty string"},
+    {"parameter code with a hyphen", setAt("/parameters/0/code", "date-from"), nullptr},
+    {"parameter type DATETIME", setAt("/parameters/0/type", "DATETIME"), "parameter.type 'DATETIME' is invalid"},
+    {"parameter required as the text true", setAt("/parameters/0/required", "true"), "parameter.required must be a boolean"},
+    {"parameter required missing", removeAt("/parameters/0/required"), "parameter.required must be a boolean"},
+    {"parameter source in lower case", setAt("/parameters/0/source", "consumer"), "parameter.source 'consumer' is invalid"},
+    {"parameter description a number", setAt("/parameters/0/description", 5),
+     "parameter.description must be a string if provided"},
     {"parameter without description and default",
      [](Json& j) {
          j["parameters"][0].erase("description");
@@ -176,7 +178,7 @@ const ReaderCase kReaderCases[] = {
      },
      nullptr},
     {"parameter code twice",
-     append("/parameters", Json::parse(R"({"code": "lab", "type": "STRING", "required": false, "source": "CONSUMER"})")),
+     appendAt("/parameters", Json::parse(R"({"code": "lab", "type": "STRING", "required": false, "source": "CONSUMER"})")),
      "Duplicate parameter code 'lab'"},
 };
 
@@ -242,5 +244,36 @@ TEST(SemanticQueryBindingReaderTest, NonObjectInputFailsOnVersion) {
                 }
             },
             QueryBindingFormatError);
+    }
+}
+
+TEST(SemanticQueryBindingReaderTest, FirstRuleInReadingOrderIsReported) {
+    // One fault per reading step, each on its own key, in reading order.
+    const std::pair<std::function<void(Json&)>, const char*> faults[] = {
+        {setAt("/jwt", "token"), "queryBinding_v2 contains forbidden authority/metadata key 'jwt'"},
+        {setAt("/name", "x"), "queryBinding_v2 contains unapproved root fields: {name}"},
+        {setAt("/version", "2"), "queryBinding_v2 version 2 is required"},
+        {setAt("/semanticIdentity", Json::array()), "queryBinding_v2 semanticIdentity must be an object"},
+        {setAt("/rootEntity", " requests"), "rootEntity must be a strict non-empty string"},
+        {appendAt("/selectedEntities", "requests"), "selectedEntities must not contain duplicates"},
+        {appendAt("/members", Json{{"memberCode", "request_no"}, {"role", "FIELD"}}), "Duplicate member 'request_no' in members"},
+        {setAt("/expectedShape", "rowset"), "expectedShape 'rowset' is invalid"},
+        {setAt("/filterTree", Json::array()), "Filter node must be a map"},
+        {appendAt("/grouping", "request_no"), "grouping must not contain duplicates"},
+        {setAt("/sort/0/direction", "asc"), "sort.direction must be exact 'ASC' or 'DESC'"},
+        {setAt("/limit", 0), "limit must be between 1 and 5000"},
+        {removeAt("/parameters"), "parameters must be a list"},
+    };
+    const std::size_t count = std::size(faults);
+    for (std::size_t first = 0; first < count; ++first) {
+        SCOPED_TRACE(faults[first].second);
+        Json json = fullBinding();
+        for (std::size_t index = first; index < count; ++index) faults[index].first(json);
+        try {
+            SemanticQueryBindingV2::fromJson(json);
+            ADD_FAILURE() << "read";
+        } catch (const QueryBindingFormatError& error) {
+            EXPECT_EQ(error.message().toStdString(), faults[first].second);
+        }
     }
 }
