@@ -1,0 +1,154 @@
+// The semantic catalog as the query designer loads it: 20 entities, 30
+// relations and 5,000 members read from text (catalog_read_ms), against
+// parseJson of the same text in the same run; goal: read_ratio at most 3. And
+// the members-by-code index over those members (member_index_us), against
+// inserting the same codes into a QHash of the same reserved size; goal:
+// index_ratio at most 2.
+
+#include "bench/run_benchmarks.h"
+#include "platform/reporting/models/statistical_semantic_catalog.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace nuvra;
+using namespace nuvra::reporting;
+
+constexpr int kEntities = 20;
+constexpr int kRelations = 30;
+constexpr int kMembers = 5000;
+
+Json labels(const std::string& code) {
+    return {{"ar", "حقل " + code}, {"en", "Field " + code}, {"ku", "خانە " + code}, {"tr", "Alan " + code}};
+}
+
+Json member(int index, const char* kind) {
+    const std::string code = "member_" + std::to_string(index % 4800);  // some measures shadow fields
+    Json json = {{"code", code},
+                 {"kind", kind},
+                 {"dataType", index % 3 == 0 ? "DECIMAL" : "STRING"},
+                 {"entityCode", "entity_" + std::to_string(index % kEntities)},
+                 {"labels", labels(code)},
+                 {"description", {{"en", "What " + code + " holds"}}},
+                 {"selectable", true},
+                 {"filterable", index % 2 == 0},
+                 {"sortable", index % 5 != 0},
+                 {"groupable", true},
+                 {"aggregationSemantics", std::string(kind) == "MEASURE" ? "SUM" : ""},
+                 {"allowedOperators", Json::array({"EQ", "NE", "IN", "BETWEEN"})},
+                 {"unit", "kg"}};
+    if (index % 10 == 0) json["optionSource"] = {{"values", Json::array({"OPEN", "HELD", "CLOSED"})}};
+    return json;
+}
+
+std::string catalogText() {
+    Json entities = Json::array(), relations = Json::array(), fields = Json::array(), dimensions = Json::array(),
+         measures = Json::array();
+    for (int index = 0; index < kEntities; ++index) {
+        const std::string code = "entity_" + std::to_string(index);
+        entities.push_back({{"code", code}, {"labels", labels(code)}, {"discoverable", true}, {"rootable", index % 4 != 3}});
+    }
+    for (int index = 0; index < kRelations; ++index) {
+        relations.push_back({{"code", "relation_" + std::to_string(index)},
+                             {"sourceEntity", "entity_" + std::to_string(index % kEntities)},
+                             {"targetEntity", "entity_" + std::to_string((index * 7 + 1) % kEntities)},
+                             {"cardinality", "MANY_TO_ONE"},
+                             {"relationKind", "REFERENCE"},
+                             {"traversalDirection", index % 3 == 0 ? "BOTH" : "FORWARD"},
+                             {"allowedJoinModes", Json::array({"INNER", "LEFT"})}});
+    }
+    for (int index = 0; index < kMembers; ++index) {
+        if (index < 3000)
+            fields.push_back(member(index, "FIELD"));
+        else if (index < 4000)
+            dimensions.push_back(member(index, "DIMENSION"));
+        else
+            measures.push_back(member(index, "MEASURE"));
+    }
+    const Json catalog = {{"applicationCode", "laboratory"},
+                          {"semanticModelCode", "lab_requests"},
+                          {"schemaVersion", "2024.1"},
+                          {"labels", labels("catalog")},
+                          {"capabilities", {{"multiEntityExecution", true}, {"relationAuthoring", true}}},
+                          {"entities", entities},
+                          {"relations", relations},
+                          {"queryTemplates", Json::array()},
+                          {"fields", fields},
+                          {"dimensions", dimensions},
+                          {"measures", measures}};
+    return catalog.dump();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double nsSince(Clock::time_point start) { return std::chrono::duration<double, std::nano>(Clock::now() - start).count(); }
+
+void BM_ReadCatalog(benchmark::State& state) {
+    const std::string text = catalogText();
+    double readNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const auto parsed = parseJson(text);
+        const auto catalog = StatisticalSemanticCatalog::fromJson(*parsed);
+        benchmark::DoNotOptimize(catalog.fields.size());
+        readNs += nsSince(start);
+        if (catalog.fields.size() + catalog.dimensions.size() + catalog.measures.size() != kMembers ||
+            catalog.entities.size() != kEntities || catalog.relations.size() != kRelations) {
+            state.SkipWithError("the catalog reader lost records");
+            return;
+        }
+
+        start = Clock::now();
+        const auto baseline = parseJson(text);
+        benchmark::DoNotOptimize(baseline.has_value());
+        baselineNs += nsSince(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["catalog_bytes"] = double(text.size());
+    state.counters["catalog_read_ms"] = readNs / n / 1e6;
+    state.counters["baseline_ms"] = baselineNs / n / 1e6;
+    state.counters["read_ratio"] = readNs / baselineNs;
+}
+BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
+
+void BM_MemberIndex(benchmark::State& state) {
+    const auto catalog = StatisticalSemanticCatalog::fromJson(*parseJson(catalogText()));
+    QStringList codes;
+    for (const auto* members : {&catalog.fields, &catalog.dimensions, &catalog.measures}) {
+        for (const auto& member : *members) codes << member.code;
+    }
+    double indexNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const auto index = semanticMembersByCode(catalog);
+        benchmark::DoNotOptimize(index.size());
+        indexNs += nsSince(start);
+
+        start = Clock::now();
+        QHash<QString, int> baseline;
+        baseline.reserve(codes.size());
+        for (int position = 0; position < codes.size(); ++position) baseline.insert(codes[position], position);
+        benchmark::DoNotOptimize(baseline.size());
+        baselineNs += nsSince(start);
+        if (index.size() != baseline.size()) {
+            state.SkipWithError("the index lost codes");
+            return;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["member_index_us"] = indexNs / n / 1e3;
+    state.counters["baseline_us"] = baselineNs / n / 1e3;
+    state.counters["index_ratio"] = indexNs / baselineNs;
+}
+BENCHMARK(BM_MemberIndex)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }
