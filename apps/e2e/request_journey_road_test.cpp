@@ -480,6 +480,20 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     if (HasFatalFailure()) return;
     expectDetailShows({kEditedProject, kTestNameEn, "Completed"});
     settledScreenshot("journey_19_detail_after_en");
+    printDocument("journey_20_print_after_en");
+    if (HasFatalFailure()) return;
+
+    // And in Arabic.
+    ASSERT_TRUE(chooseLanguage("ar", "labUserMenu"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
+    openRequestsHub();
+    if (HasFatalFailure()) return;
+    settledScreenshot("journey_21_hub_after_ar");
+    openRowShowing(number);
+    if (HasFatalFailure()) return;
+    expectDetailShows({kEditedProject, kTestNameAr});
+    settledScreenshot("journey_22_detail_after_ar");
+    printDocument("journey_23_print_after_ar");
 }
 
 }  // namespace
