@@ -167,17 +167,17 @@ TEST_F(FieldRequestRoad, ATestFromACatalogueLineIsEnteredAgainstItsCataloguePara
 }
 
 TEST(CatalogueRuntimeSchema, EveryParameterIsAnInputInDisplayOrderWithItsRangeAsText) {
-    const Json version{{"parameters",
-                        Json::array({{{"code", "B"},
-                                      {"name_en", "Second"},
-                                      {"display_order", 2},
-                                      {"evaluation_rules", Json::array({{{"evaluation_type", "RANGE"}, {"max_value", 0.4}}})}},
-                                     {{"code", "A"},
-                                      {"name_en", "First"},
-                                      {"unit_code", "mm"},
-                                      {"display_order", 1},
-                                      {"evaluation_rules",
-                                       Json::array({{{"evaluation_type", "RANGE"}, {"min_value", 50}, {"max_value", 150}}})}}})}};
+    const Json version{
+        {"parameters", Json::array({{{"code", "B"},
+                                     {"name_en", "Second"},
+                                     {"display_order", 2},
+                                     {"evaluation_rules", Json::array({{{"evaluation_type", "RANGE"}, {"max_value", 0.4}}})}},
+                                    {{"code", "A"},
+                                     {"name_en", "First"},
+                                     {"unit_code", "mm"},
+                                     {"display_order", 1},
+                                     {"evaluation_rules",
+                                      Json::array({{{"evaluation_type", "RANGE"}, {"min_value", 50}, {"max_value", 150}}})}}})}};
     const Json schema = laboratory::catalogueRuntimeSchema(version).value();
     ASSERT_EQ(schema["fields"].size(), 2u);
     EXPECT_EQ(schema["fields"][0]["field_code"], "A");
