@@ -67,6 +67,21 @@ protected:
             << email << " reaches the laboratory";
     }
 
+    // A screenshot once the page's fade has ended.
+    void settledScreenshot(const char* step) {
+        QTest::qWait(400);
+        screenshot(step);
+    }
+
+    // The rows the worklist's table shows.
+    int worklistRows() {
+        QWidget* table = waitFor("lab.execution.table", 100ms);
+        if (table == nullptr) return 0;
+        for (QTableView* view : table->findChildren<QTableView*>())
+            if (view->isVisible() && view->model()) return view->model()->rowCount();
+        return 0;
+    }
+
     // The laboratory's navigation entry `pageId`, clicked, and its page shown.
     void openLaboratoryEntry(const char* pageId) {
         auto* entry = waitFor<QAbstractButton>(("labNavItem:" + QByteArray(pageId)).constData());

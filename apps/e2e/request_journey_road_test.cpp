@@ -103,12 +103,6 @@ protected:
 
     QWidget* detail() { return waitFor("lab.request_detail", 15s); }
 
-    // A screenshot once the page's fade has ended.
-    void settledScreenshot(const char* step) {
-        QTest::qWait(400);
-        screenshot(step);
-    }
-
     // Waits until the detail shows every one of `texts`.
     void expectDetailShows(std::initializer_list<const char*> texts) {
         for (const char* text : texts) {
@@ -141,15 +135,6 @@ protected:
         QWidget* search = waitFor(searchName);
         auto* edit = search ? search->findChild<QLineEdit*>(QStringLiteral("nuvra_search_box_input")) : nullptr;
         return edit ? edit->text() : QString();
-    }
-
-    // The rows the worklist's table shows.
-    int worklistRows() {
-        QWidget* table = waitFor("lab.execution.table", 100ms);
-        if (table == nullptr) return 0;
-        for (QTableView* view : table->findChildren<QTableView*>())
-            if (view->isVisible() && view->model()) return view->model()->rowCount();
-        return 0;
     }
 
     void replaceText(const char* field, const char* text) {
