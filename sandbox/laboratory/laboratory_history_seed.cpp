@@ -61,18 +61,19 @@ void seedLaboratoryHistory(SandboxServer& server) {
             const QDateTime due = afterHours(created, index % 7 == 0 ? 24 : 96);
             // Every thirteenth sample was rejected at acceptance: its test never ran.
             const bool rejected = index % 13 == 0;
-            Json record{{"uuid", toStdString(QStringLiteral("6f1c2a10-0000-4000-8000-0000000d%1").arg(index, 4, 10, QLatin1Char('0')))},
-                        {"request_number", toStdString(QStringLiteral("LAB-H-%1").arg(index, 4, 10, QLatin1Char('0')))},
-                        {"project_name", kProjects[index % 3]},
-                        {"laboratory_test_code", test.code},
-                        {"test_name_en", test.nameEn},
-                        {"test_name_ar", test.nameAr},
-                        {"created_at", at(created)},
-                        {"collected_at", at(collected)},
-                        {"received_at", at(received)},
-                        {"due_at", at(due)},
-                        {"sample_status", rejected ? "REJECTED" : "ACCEPTED"},
-                        {"status", rejected ? "CANCELLED" : "COMPLETED"}};
+            Json record{
+                {"uuid", toStdString(QStringLiteral("6f1c2a10-0000-4000-8000-0000000d%1").arg(index, 4, 10, QLatin1Char('0')))},
+                {"request_number", toStdString(QStringLiteral("LAB-H-%1").arg(index, 4, 10, QLatin1Char('0')))},
+                {"project_name", kProjects[index % 3]},
+                {"laboratory_test_code", test.code},
+                {"test_name_en", test.nameEn},
+                {"test_name_ar", test.nameAr},
+                {"created_at", at(created)},
+                {"collected_at", at(collected)},
+                {"received_at", at(received)},
+                {"due_at", at(due)},
+                {"sample_status", rejected ? "REJECTED" : "ACCEPTED"},
+                {"status", rejected ? "CANCELLED" : "COMPLETED"}};
             if (!rejected) {
                 record["accepted_at"] = at(accepted);
                 record["scheduled_at"] = at(scheduled);

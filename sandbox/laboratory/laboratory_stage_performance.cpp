@@ -7,19 +7,16 @@ namespace nuvra::sandbox::laboratory {
 namespace {
 
 const QHash<QString, const char*>& countKeys() {
-    static const QHash<QString, const char*> keys{{QStringLiteral("SCHEDULED"), "scheduled_count"},
-                                                  {QStringLiteral("PENDING"), "pending_count"},
-                                                  {QStringLiteral("IN_PROGRESS"), "in_progress_count"},
-                                                  {QStringLiteral("MEASURED"), "measured_count"},
-                                                  {QStringLiteral("VERIFIED"), "verified_count"},
-                                                  {QStringLiteral("APPROVED"), "verified_count"},
-                                                  {QStringLiteral("REJECTED"), "rejected_count"}};
+    static const QHash<QString, const char*> keys{
+        {QStringLiteral("SCHEDULED"), "scheduled_count"},     {QStringLiteral("PENDING"), "pending_count"},
+        {QStringLiteral("IN_PROGRESS"), "in_progress_count"}, {QStringLiteral("MEASURED"), "measured_count"},
+        {QStringLiteral("VERIFIED"), "verified_count"},       {QStringLiteral("APPROVED"), "verified_count"},
+        {QStringLiteral("REJECTED"), "rejected_count"}};
     return keys;
 }
 
 bool stillOpen(const QString& status) {
-    return status == QLatin1String("SCHEDULED") || status == QLatin1String("PENDING") ||
-           status == QLatin1String("IN_PROGRESS");
+    return status == QLatin1String("SCHEDULED") || status == QLatin1String("PENDING") || status == QLatin1String("IN_PROGRESS");
 }
 
 }  // namespace
