@@ -203,6 +203,27 @@ protected:
         ASSERT_NE(waitFor("result_review_action"), nullptr);
     }
 
+    // Signs `email` in and opens the result of the request `number` from the results hub.
+    void openResultAs(const char* email, const QString& number) {
+        openLaboratoryAs(email);
+        if (HasFatalFailure()) return;
+        openLaboratoryEntry("lab.results");
+        if (HasFatalFailure()) return;
+        openTheResultFromTheHub(number);
+    }
+
+    // Sends the labels of the print centre on screen to the PDF printer at `pdf`;
+    // `step` names the print dialog's screenshot.
+    void printLabelsToPdf(QWidget* center, const QString& pdf, const char* step) {
+        auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
+        ASSERT_NE(submit, nullptr);
+        submit->click();
+        printToPdf(pdf, step);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
+            << "the print centre closes";
+    }
+
     void showResultTab(int index) {
         auto* tabs = waitFor<QTabBar>("result_tabs");
         ASSERT_NE(tabs, nullptr);

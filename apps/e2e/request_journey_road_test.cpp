@@ -358,14 +358,9 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
         waitUntil([&] { return (previewCode = center->findChild<QLabel*>(QStringLiteral("idv_label_preview_code"))); }, 5s));
     EXPECT_EQ(previewCode->text(), barcode);
     screenshotOf(center, "journey_14_print_center_en");
-    auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
-    ASSERT_NE(submit, nullptr);
-    submit->click();
     const QString labels = output.filePath(QStringLiteral("labels.pdf"));
-    printToPdf(labels, "journey_14_print_dialog_en");
+    printLabelsToPdf(center, labels, "journey_14_print_dialog_en");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
-        << "the print centre closes";
     EXPECT_EQ(pdfPages(labels), 1) << "one label";
     EXPECT_TRUE(waitUntil([&] { return printJobsNaming(barcode) == 1; }, 10s)) << printJobsNaming(barcode);
     signOutOfTheLaboratory();
@@ -409,11 +404,7 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     if (HasFatalFailure()) return;
 
     // The reviewer sees the technician's value and verifies it.
-    openLaboratoryAs("lab.reviewer@demo.nuvra.local");
-    if (HasFatalFailure()) return;
-    openLaboratoryEntry("lab.results");
-    if (HasFatalFailure()) return;
-    openTheResultFromTheHub(number);
+    openResultAs("lab.reviewer@demo.nuvra.local", number);
     if (HasFatalFailure()) return;
     showResultTab(1);
     if (HasFatalFailure()) return;
@@ -432,11 +423,7 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     if (HasFatalFailure()) return;
 
     // The director approves and issues the report, which names the request.
-    openLaboratoryAs("lab.director@demo.nuvra.local");
-    if (HasFatalFailure()) return;
-    openLaboratoryEntry("lab.results");
-    if (HasFatalFailure()) return;
-    openTheResultFromTheHub(number);
+    openResultAs("lab.director@demo.nuvra.local", number);
     if (HasFatalFailure()) return;
     clickTheReviewAction();
     if (HasFatalFailure()) return;

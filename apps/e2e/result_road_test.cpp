@@ -123,9 +123,7 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     if (HasFatalFailure()) return;
 
     // The reviewer finds the submitted result, with the technician's values, and verifies it.
-    openLaboratoryAs("lab.reviewer@demo.nuvra.local", "lab.results");
-    if (HasFatalFailure()) return;
-    openTheResultFromTheHub(kRequestNumber);
+    openResultAs("lab.reviewer@demo.nuvra.local", kRequestNumber);
     if (HasFatalFailure()) return;
     fieldReads("preliminary_result_panel", "result_input_load_kn", QStringLiteral("742.5"));
     showResultTab(1);
@@ -146,9 +144,7 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     if (HasFatalFailure()) return;
 
     // The director approves: no review step is left.
-    openLaboratoryAs("lab.director@demo.nuvra.local", "lab.results");
-    if (HasFatalFailure()) return;
-    openTheResultFromTheHub(kRequestNumber);
+    openResultAs("lab.director@demo.nuvra.local", kRequestNumber);
     if (HasFatalFailure()) return;
     clickTheReviewAction();
     if (HasFatalFailure()) return;

@@ -136,14 +136,9 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     // The label a person holds under the camera: the one the print centre shows.
     const QString photo = output.filePath(QStringLiteral("label.png"));
     ASSERT_TRUE(preview->grab().toImage().scaled(preview->size() * 2).save(photo));
-    auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
-    ASSERT_NE(submit, nullptr);
-    submit->click();
     const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
-    printToPdf(pdf, "samples_08_print_dialog_pdf");
+    printLabelsToPdf(center, pdf, "samples_08_print_dialog_pdf");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
-        << "the print centre closes";
     EXPECT_EQ(pdfPages(pdf), labels) << "one page per label";
     screenshot("samples_09_labels_printed");
 
