@@ -4,9 +4,7 @@
 // day in the timeline, its task moved to ACCEPTED and EN_ROUTE from the
 // detail, a skip to COLLECTING refused, and the hub showing the visit booked.
 
-#include "apps/e2e/road_fixture.h"
-
-#include <QComboBox>
+#include "apps/e2e/laboratory_road_fixture.h"
 
 namespace {
 
@@ -15,29 +13,8 @@ using namespace nuvra::e2e;
 constexpr char kVisit[] = "6f1c2a10-0000-4000-8000-000000007202";
 const QString kNightShift = QStringLiteral("6f1c2a10-0000-4000-8000-000000001903");
 
-class CollectionVisitsRoad : public RoadFixture {
+class CollectionVisitsRoad : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        useArtifacts("laboratory/e2e");
-    }
-
-    QWidget* appointmentCard(std::chrono::milliseconds limit) {
-        return waitFor((QByteArray("cv_appointment_card:") + kVisit).constData(), limit);
-    }
-
-    // Steps day by day from today until the visit's appointment shows.
-    QWidget* findOnItsDay() {
-        for (int day = 0; day < 8; ++day) {
-            if (QWidget* card = appointmentCard(1500ms)) return card;
-            auto* next = waitFor<QAbstractButton>("cv_next_day", 5s);
-            if (next == nullptr) return nullptr;
-            next->click();
-        }
-        return nullptr;
-    }
-
     // The shown toast's text; empty when none.
     static QString toastText() {
         QWidget* toast = shownAnywhere<QWidget>("nuvra_snack_bar");
@@ -49,12 +26,6 @@ protected:
             if (label->isVisible() && label->text().contains(text)) return true;
         }
         return false;
-    }
-
-    // Focus moves over the stages with the arrow keys; Enter chooses.
-    static void chooseStage(QWidget* stepper, int stepsRight) {
-        for (int i = 0; i < stepsRight; ++i) QTest::keyClick(stepper, Qt::Key_Right);
-        QTest::keyClick(stepper, Qt::Key_Return);
     }
 };
 
@@ -99,7 +70,7 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
         << "the dialog closes with the booking";
 
     // On its day in the timeline, and from there its detail.
-    QWidget* card = findOnItsDay();
+    QWidget* card = findVisitOnItsDay(QString::fromLatin1(kVisit));
     ASSERT_NE(card, nullptr) << "the booked visit shows on its day";
     EXPECT_TRUE(cardReads(card, QStringLiteral("Night Shift")));
     screenshot("visits_03_on_its_day");
@@ -136,7 +107,7 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     again->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.collection_visits")));
     EXPECT_EQ(waitFor((QByteArray("cv_unscheduled_card:") + kVisit).constData(), 2s), nullptr);
-    card = findOnItsDay();
+    card = findVisitOnItsDay(QString::fromLatin1(kVisit));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(cardReads(card, QStringLiteral("Night Shift")));
     EXPECT_TRUE(cardReads(card, QStringLiteral("Scheduled")));

@@ -5,8 +5,27 @@
 // the questions and file dialogs answered.
 
 #include "apps/e2e/road_fixture.h"
+#include "platform/common/external_opener.h"
+#include "platform/external/platform_file_environment.h"
+
+#include <QCheckBox>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include <vector>
 
 namespace nuvra::e2e {
+
+// Stands in for the system's default program: keeps the files it is handed.
+class KeepingOpener final : public nuvra::ExternalOpener {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+    bool openFile(const QString& path) override {
+        openedFiles.push_back(path);
+        return true;
+    }
+    std::vector<QString> openedFiles;
+};
 
 class LaboratoryRoad : public RoadFixture {
 protected:
@@ -15,6 +34,23 @@ protected:
         if (HasFatalFailure()) return;
         useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
+    }
+
+    void TearDown() override {
+        RoadFixture::TearDown();
+        if (opener) nuvra::PlatformFileEnvironment::resetForTesting();
+    }
+
+    // Files the program opens (a report's PDF) are kept in a private folder and handed to
+    // `opener` instead of the system's default program.
+    void keepOpenedFiles() {
+        privateFolder = data.filePath(QStringLiteral("private"));
+        QDir().mkpath(privateFolder);
+        opener = std::make_shared<KeepingOpener>();
+        nuvra::PlatformFileEnvironment environment = nuvra::PlatformFileEnvironment::desktop();
+        environment.opener = opener;
+        environment.privateFolder = [folder = privateFolder] { return folder; };
+        nuvra::PlatformFileEnvironment::setCurrent(environment);
     }
 
     void openLaboratoryAs(const char* email) {
@@ -31,11 +67,180 @@ protected:
             << email << " reaches the laboratory";
     }
 
-    void openRequestsHub() {
-        auto* entry = waitFor<QAbstractButton>("labNavItem:lab.requests");
-        ASSERT_NE(entry, nullptr);
+    // A screenshot once the page's fade has ended.
+    void settledScreenshot(const char* step) {
+        QTest::qWait(400);
+        screenshot(step);
+    }
+
+    // The rows the worklist's table shows.
+    int worklistRows() {
+        QWidget* table = waitFor("lab.execution.table", 100ms);
+        if (table == nullptr) return 0;
+        for (QTableView* view : table->findChildren<QTableView*>())
+            if (view->isVisible() && view->model()) return view->model()->rowCount();
+        return 0;
+    }
+
+    // The laboratory's navigation entry `pageId`, clicked, and its page shown.
+    void openLaboratoryEntry(const char* pageId) {
+        auto* entry = waitFor<QAbstractButton>(("labNavItem:" + QByteArray(pageId)).constData());
+        ASSERT_NE(entry, nullptr) << pageId;
         entry->click();
-        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.requests")));
+        ASSERT_TRUE(laboratoryShows(QString::fromLatin1(pageId))) << pageId;
+    }
+
+    void openRequestsHub() { openLaboratoryEntry("lab.requests"); }
+
+    void signOutOfTheLaboratory() {
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
+        ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    }
+
+    // Picks the page's card view in its toolbar.
+    void showCards() {
+        auto* cards = waitFor<QAbstractButton>("view_mode_cards");
+        ASSERT_NE(cards, nullptr);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->rect().center());
+    }
+
+    // The visible child named `name` of the widget named `parent`.
+    template <typename T = QWidget>
+    T* waitForChild(const char* parent, const char* name, std::chrono::milliseconds limit = 20s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                found = nullptr;
+                QWidget* holder = waitFor(parent, 50ms);
+                if (holder == nullptr) return false;
+                for (T* candidate : holder->findChildren<T*>(QString::fromLatin1(name))) {
+                    if (candidate->isVisible()) found = candidate;
+                }
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    // Scrolls `widget` into view, as a person would before clicking it.
+    static void bringIntoView(QWidget* widget) {
+        for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(widget);
+        }
+    }
+
+    // Clicks the visible child `name` of `parent` the moment it is found: pages
+    // rebuild their cards as answers arrive.
+    void clickChild(const char* parent, const char* name) {
+        auto* button = waitForChild<QAbstractButton>(parent, name);
+        ASSERT_NE(button, nullptr) << parent << " " << name;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                button = waitForChild<QAbstractButton>(parent, name, 50ms);
+                return button != nullptr && button->isEnabled();
+            },
+            10s))
+            << parent << " " << name;
+        bringIntoView(button);
+        button->click();
+    }
+
+    // Waits until the visible field `name` of `parent` reads `text`; panels are rebuilt
+    // after a seeding, so the field is looked up afresh each time.
+    bool fieldReads(const char* parent, const char* name, const QString& text) {
+        QString last;
+        const bool reads = waitUntil(
+            [&] {
+                auto* field = waitForChild<QLineEdit>(parent, name, 50ms);
+                last = field != nullptr ? field->text() : QStringLiteral("<none>");
+                return last == text;
+            },
+            10s);
+        EXPECT_TRUE(reads) << parent << " " << name << " reads " << last.toStdString() << ", not " << text.toStdString();
+        return reads;
+    }
+
+    // The result card of the request `number`, once the results hub shows it.
+    QWidget* waitForResultCard(const QString& number, std::chrono::milliseconds limit = 20s) {
+        QWidget* card = nullptr;
+        waitUntil(
+            [&] {
+                card = nullptr;
+                for (QWidget* candidate : root()->findChildren<QWidget*>(QStringLiteral("lab_result_card"))) {
+                    if (candidate->isVisible() && labelReading(candidate, number) != nullptr) card = candidate;
+                }
+                return card != nullptr;
+            },
+            limit);
+        return card;
+    }
+
+    // Clicks the button `name` on the result card of the request `number` the moment it is found.
+    void clickOnTheResultCard(const QString& number, const char* name) {
+        QAbstractButton* button = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QWidget* card = waitForResultCard(number, 50ms);
+                button = card != nullptr ? card->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+                return button != nullptr && button->isVisible() && button->isEnabled();
+            },
+            20s))
+            << name;
+        bringIntoView(button);
+        button->click();
+    }
+
+    // From the results hub: finds the result of the request `number` and opens it.
+    void openTheResultFromTheHub(const QString& number) {
+        type(waitFor("lab.results.search"), number);
+        showCards();
+        QWidget* card = waitForResultCard(number);
+        ASSERT_NE(card, nullptr);
+        auto* code = card->findChild<QLabel*>(QStringLiteral("result_card_code"));
+        ASSERT_NE(code, nullptr);
+        QTest::mouseClick(code, Qt::LeftButton, {}, code->rect().center());
+        ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.results.detail")));
+        ASSERT_NE(waitFor("result_review_action"), nullptr);
+    }
+
+    // Signs `email` in and opens the result of the request `number` from the results hub.
+    void openResultAs(const char* email, const QString& number) {
+        openLaboratoryAs(email);
+        if (HasFatalFailure()) return;
+        openLaboratoryEntry("lab.results");
+        if (HasFatalFailure()) return;
+        openTheResultFromTheHub(number);
+    }
+
+    // Sends the labels of the print centre on screen to the PDF printer at `pdf`;
+    // `step` names the print dialog's screenshot.
+    void printLabelsToPdf(QWidget* center, const QString& pdf, const char* step) {
+        auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
+        ASSERT_NE(submit, nullptr);
+        submit->click();
+        printToPdf(pdf, step);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
+            << "the print centre closes";
+    }
+
+    void showResultTab(int index) {
+        auto* tabs = waitFor<QTabBar>("result_tabs");
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_TRUE(waitUntil([&] { return tabs->currentIndex() == index; }, 5s));
+    }
+
+    // Clicks the review action and waits until the next step's action takes its place.
+    void clickTheReviewAction() {
+        auto* action = waitFor<QAbstractButton>("result_review_action");
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return action->isEnabled(); }, 10s));
+        const QString before = action->text();
+        action->click();
+        QPointer<QAbstractButton> watched(action);
+        ASSERT_TRUE(waitUntil([&] { return watched.isNull() || !watched->isVisible() || watched->text() != before; }, 15s))
+            << before.toStdString();
     }
 
     // Searches the hub for `text` and clicks the row it leaves, as a person picks a request.
@@ -165,7 +370,105 @@ protected:
         QFile::copy(pdf, QDir(artifacts).filePath(QString::fromLatin1(name) + QStringLiteral("_document.pdf")));
     }
 
+    // A dialog or panel the window holds above the page, once it shows.
+    template <typename T = QWidget>
+    T* waitForInWindow(const char* name, std::chrono::milliseconds limit = 10s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                for (T* candidate : root()->window()->findChildren<T*>(QString::fromLatin1(name)))
+                    if (candidate->isVisible()) found = candidate;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    // The uuids of the sample rows the grouped register shows.
+    QSet<QString> shownSampleRows() const {
+        QSet<QString> uuids;
+        const QString prefix = QStringLiteral("grouped_sample_row_");
+        for (QWidget* row : root()->findChildren<QWidget*>()) {
+            if (row->isVisible() && row->objectName().startsWith(prefix)) uuids.insert(row->objectName().mid(prefix.size()));
+        }
+        return uuids;
+    }
+
+    QWidget* sampleRow(const QString& uuid) { return waitFor(("grouped_sample_row_" + uuid.toLatin1()).constData(), 2s); }
+
+    // The row's own action button named `name`, when it shows one.
+    QAbstractButton* rowAction(const QString& uuid, const char* name) {
+        QWidget* row = sampleRow(uuid);
+        if (row == nullptr) return nullptr;
+        for (auto* button : row->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+            if (button->isVisible()) return button;
+        return nullptr;
+    }
+
+    // The visible dialog's button that reads `text`.
+    QAbstractButton* dialogButton(QWidget* dialog, const QString& text) {
+        QAbstractButton* found = nullptr;
+        waitUntil(
+            [&] {
+                for (auto* button : dialog->findChildren<QAbstractButton*>())
+                    if (button->isVisible() && button->isEnabled() && button->text() == text) found = button;
+                return found != nullptr;
+            },
+            5s);
+        return found;
+    }
+
+    // The reception dialog of a collected sample, answered with `choice`.
+    void receive(const QString& uuid, const QString& choice, const char* step) {
+        QAbstractButton* open = rowAction(uuid, "btn_receive_sample");
+        ASSERT_NE(open, nullptr) << uuid.toStdString();
+        open->click();
+        QWidget* dialog = waitFor("lab.sample_reception_dialog");
+        ASSERT_NE(dialog, nullptr);
+        screenshotOf(dialog, step);
+        QAbstractButton* answer = dialogButton(dialog, choice);
+        ASSERT_NE(answer, nullptr) << choice.toStdString();
+        answer->click();
+        ASSERT_TRUE(waitUntil([&] { return waitFor("lab.sample_reception_dialog", 50ms) == nullptr; }, 10s));
+    }
+
+    // The row shows that the sample was accepted: it leads to execution, with no reception,
+    // acceptance or selection left on it.
+    bool showsAccepted(const QString& uuid) {
+        return waitUntil(
+            [&] {
+                QWidget* row = sampleRow(uuid);
+                return row != nullptr && rowAction(uuid, "btn_go_to_execution") != nullptr &&
+                       rowAction(uuid, "btn_receive_sample") == nullptr && rowAction(uuid, "btn_accept_sample") == nullptr &&
+                       row->findChild<QCheckBox*>(QStringLiteral("chk_sample_") + uuid) == nullptr;
+            },
+            15s);
+    }
+
+    QWidget* visitAppointmentCard(const QString& visit, std::chrono::milliseconds limit) {
+        return waitFor(("cv_appointment_card:" + visit.toLatin1()).constData(), limit);
+    }
+
+    // Steps the planner day by day from today until the visit's appointment shows.
+    QWidget* findVisitOnItsDay(const QString& visit) {
+        for (int day = 0; day < 8; ++day) {
+            if (QWidget* card = visitAppointmentCard(visit, 1500ms)) return card;
+            auto* next = waitFor<QAbstractButton>("cv_next_day", 5s);
+            if (next == nullptr) return nullptr;
+            next->click();
+        }
+        return nullptr;
+    }
+
+    // Focus moves over a visit's stages with the arrow keys; Enter chooses.
+    static void chooseStage(QWidget* stepper, int stepsRight) {
+        for (int i = 0; i < stepsRight; ++i) QTest::keyClick(stepper, Qt::Key_Right);
+        QTest::keyClick(stepper, Qt::Key_Return);
+    }
+
     QTemporaryDir output;
+    QString privateFolder;
+    std::shared_ptr<KeepingOpener> opener;
 };
 
 }  // namespace nuvra::e2e

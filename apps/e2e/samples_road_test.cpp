@@ -3,11 +3,7 @@
 // request, received and accepted, their labels printed to a PDF file, one
 // label scanned back into the search and the sample opened.
 
-#include "apps/e2e/road_fixture.h"
-
-#include <QCheckBox>
-#include <QFile>
-#include <QPrintDialog>
+#include "apps/e2e/laboratory_road_fixture.h"
 
 namespace {
 
@@ -15,53 +11,11 @@ using namespace nuvra::e2e;
 
 constexpr char kRequestNumber[] = "LAB-2026-0003";
 
-class SamplesRoad : public RoadFixture {
+class SamplesRoad : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        useArtifacts("laboratory/e2e");
-        ASSERT_TRUE(output.isValid());
-    }
-
     void TearDown() override {
         qunsetenv("NUVRA_SCANNER_SOURCE");
-        RoadFixture::TearDown();
-    }
-
-    // A dialog or panel the window holds above the page, once it shows.
-    template <typename T = QWidget>
-    T* waitForInWindow(const char* name, std::chrono::milliseconds limit = 10s) {
-        T* found = nullptr;
-        waitUntil(
-            [&] {
-                for (T* candidate : root()->window()->findChildren<T*>(QString::fromLatin1(name)))
-                    if (candidate->isVisible()) found = candidate;
-                return found != nullptr;
-            },
-            limit);
-        return found;
-    }
-
-    // The uuids of the sample rows the grouped register shows.
-    QSet<QString> shownSampleRows() const {
-        QSet<QString> uuids;
-        const QString prefix = QStringLiteral("grouped_sample_row_");
-        for (QWidget* row : root()->findChildren<QWidget*>()) {
-            if (row->isVisible() && row->objectName().startsWith(prefix)) uuids.insert(row->objectName().mid(prefix.size()));
-        }
-        return uuids;
-    }
-
-    QWidget* sampleRow(const QString& uuid) { return waitFor(("grouped_sample_row_" + uuid.toLatin1()).constData(), 2s); }
-
-    // The row's own action button named `name`, when it shows one.
-    QAbstractButton* rowAction(const QString& uuid, const char* name) {
-        QWidget* row = sampleRow(uuid);
-        if (row == nullptr) return nullptr;
-        for (auto* button : row->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
-            if (button->isVisible()) return button;
-        return nullptr;
+        LaboratoryRoad::TearDown();
     }
 
     // Types the request number into the hub's search and waits until the
@@ -83,48 +37,6 @@ protected:
             15s))
             << "the register shows the request's group alone";
     }
-
-    // The visible dialog's button that reads `text`.
-    QAbstractButton* dialogButton(QWidget* dialog, const QString& text) {
-        QAbstractButton* found = nullptr;
-        waitUntil(
-            [&] {
-                for (auto* button : dialog->findChildren<QAbstractButton*>())
-                    if (button->isVisible() && button->isEnabled() && button->text() == text) found = button;
-                return found != nullptr;
-            },
-            5s);
-        return found;
-    }
-
-    // The reception dialog of a collected sample, answered with `choice`.
-    void receive(const QString& uuid, const QString& choice, const char* step) {
-        QAbstractButton* open = rowAction(uuid, "btn_receive_sample");
-        ASSERT_NE(open, nullptr) << uuid.toStdString();
-        open->click();
-        QWidget* dialog = waitFor("lab.sample_reception_dialog");
-        ASSERT_NE(dialog, nullptr);
-        screenshotOf(dialog, step);
-        QAbstractButton* answer = dialogButton(dialog, choice);
-        ASSERT_NE(answer, nullptr) << choice.toStdString();
-        answer->click();
-        ASSERT_TRUE(waitUntil([&] { return waitFor("lab.sample_reception_dialog", 50ms) == nullptr; }, 10s));
-    }
-
-    // The row shows that the sample was accepted: it leads to execution, with no reception,
-    // acceptance or selection left on it.
-    bool showsAccepted(const QString& uuid) {
-        return waitUntil(
-            [&] {
-                QWidget* row = sampleRow(uuid);
-                return row != nullptr && rowAction(uuid, "btn_go_to_execution") != nullptr &&
-                       rowAction(uuid, "btn_receive_sample") == nullptr && rowAction(uuid, "btn_accept_sample") == nullptr &&
-                       row->findChild<QCheckBox*>(QStringLiteral("chk_sample_") + uuid) == nullptr;
-            },
-            15s);
-    }
-
-    QTemporaryDir output;
 };
 
 // Run in a process of its own (see CMakeLists.txt).
@@ -224,14 +136,9 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     // The label a person holds under the camera: the one the print centre shows.
     const QString photo = output.filePath(QStringLiteral("label.png"));
     ASSERT_TRUE(preview->grab().toImage().scaled(preview->size() * 2).save(photo));
-    auto* submit = center->findChild<QAbstractButton*>(QStringLiteral("idv_print_submit"));
-    ASSERT_NE(submit, nullptr);
-    submit->click();
     const QString pdf = output.filePath(QStringLiteral("labels.pdf"));
-    printToPdf(pdf, "samples_08_print_dialog_pdf");
+    printLabelsToPdf(center, pdf, "samples_08_print_dialog_pdf");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return waitForInWindow("idv_print_center", 50ms) == nullptr; }, 15s))
-        << "the print centre closes";
     EXPECT_EQ(pdfPages(pdf), labels) << "one page per label";
     screenshot("samples_09_labels_printed");
 

@@ -295,6 +295,7 @@ public:
                              {"test_name_ar", item.value("test_name_ar", "")},
                              {"test_name_en", item.value("test_name_en", "")},
                              {"request_item_id", item.value("uuid", "")},
+                             {"test_version_id", item.value("test_version_id", "")},
                              {"request_number", request.value("request_number", "")},
                              {"status", "WAITING_SAMPLE"},
                              {"expected_samples_count", item.value("expected_samples_count", 1)},
@@ -389,6 +390,7 @@ public:
         laboratory::AppointmentContext context{appointmentTeam(caller, body), caller.user.id, server_.resources().timestampNow(),
                                                newUuid()};
         const Json document = laboratory::scheduleVisitAppointment(row.document, body, context);
+        mirrorIntoRequest(document);
         return HttpReply::envelope(server_.resources().update(row, document).document);
     }
 
@@ -398,10 +400,29 @@ public:
         const ResourceRow row = visitRow(caller, id);
         const Json document =
             laboratory::transitionVisitTask(row.document, body, caller.user.id, server_.resources().timestampNow());
+        mirrorIntoRequest(document);
         return HttpReply::envelope(server_.resources().update(row, document).document);
     }
 
 private:
+    // The request follows its visit: the visit's entry and its collection tasks, which the
+    // reception of field collections and the intake of their samples read from the request.
+    // A task the reception has completed stays completed.
+    void mirrorIntoRequest(const Json& visit) const {
+        const QString requestId = readString(visit, "laboratory_request_uuid");
+        const auto request = server_.resources().find(QLatin1String(kRequests), requestId, ResourceScope{});
+        if (!request) return;
+        laboratory::mirrorIntoRequest(server_, requestId, "collection_visits", visit);
+        for (Json task : readArray(visit, "collection_tasks")) {
+            for (const Json& known : readArray(request->document, "collection_tasks")) {
+                if (readString(known, "uuid") == readString(task, "uuid") &&
+                    readString(known, "status") == QLatin1String("COMPLETED"))
+                    task["status"] = "COMPLETED";
+            }
+            laboratory::mirrorIntoRequest(server_, requestId, "collection_tasks", task);
+        }
+    }
+
     // The visit fields the request form asks for.
     static void putAskedVisit(Json& visit, const Json& asked) {
         visit["preferred_datetime"] = asked.value("preferred_date", Json(nullptr));
@@ -412,6 +433,20 @@ private:
         visit["access_notes"] = asked.value("access_notes", Json(nullptr));
     }
 
+    // The tests a visit collects for: the request's lines, so that its task expects their samples.
+    static Json targetTestsOf(const Json& request) {
+        Json tests = Json::array();
+        for (const Json& item : readArray(request, "items")) {
+            tests.push_back({{"uuid", item.value("uuid", "")},
+                             {"laboratory_test_code", item.value("laboratory_test_code", "")},
+                             {"name_ar", item.value("test_name_ar", "")},
+                             {"name_en", item.value("test_name_en", "")},
+                             {"status", "REQUESTED"},
+                             {"expected_samples_count", item.value("expected_samples_count", 1)}});
+        }
+        return tests;
+    }
+
     Json firstVisit(const Caller& caller, const QString& facility, const Json& request, const Json& asked) const {
         Json visit{{"uuid", toStdString(newUuid())},
                    {"visit_number", "CV-" + request.value("request_number", std::string())},
@@ -420,7 +455,7 @@ private:
                    {"laboratory_request_number", request.value("request_number", "")},
                    {"project_name", request.value("project_name", "")},
                    {"customer_organization_name", request.value("customer_organization_name", "")},
-                   {"target_tests", Json::array()},
+                   {"target_tests", targetTestsOf(request)},
                    {"appointments", Json::array()},
                    {"collection_tasks", Json::array()}};
         putAskedVisit(visit, asked);
@@ -444,12 +479,14 @@ private:
             return;
         }
         putAskedVisit(visits[0], asked);
+        visits[0]["target_tests"] = targetTestsOf(request);
         request["collection_visits"] = visits;
         const auto row = server_.resources().find(QLatin1String(kVisits), readString(visits[0], "uuid"),
                                                   ResourceScope{std::nullopt, caller.organization, facility, std::nullopt});
         if (!row) return;
         Json stored = row->document;
         putAskedVisit(stored, asked);
+        stored["target_tests"] = visits[0]["target_tests"];
         server_.resources().update(*row, stored);
     }
 

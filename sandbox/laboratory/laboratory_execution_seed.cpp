@@ -82,10 +82,18 @@ void seedExecutionDemoTests(SandboxServer& server) {
 
     Json cancelled = baseTest("6f1c2a10-0000-4000-8000-000000004901", "SIEVE", "Sieve analysis", "التحليل المنخلي",
                               "LAB-2026-0004", "CANCELLED");
+    // The cancelled test's stages will not run: they count nothing.
+    cancelled["stages"] = Json::array(
+        {stage("SIEVE_WASH", "Washing", "الغسل", 1, "DAYS", "SAMPLE_COLLECTION", "CANCELLED", "", at(now, -1440), at(now, 0)),
+         stage("SIEVE_DRY", "Oven drying", "التجفيف بالفرن", 2, "DAYS", "SAMPLE_COLLECTION", "CANCELLED", "", at(now, -1440),
+               at(now, 1440))});
     Json overdue = baseTest("6f1c2a10-0000-4000-8000-000000004903", "ABRASION", "Los Angeles abrasion", "تآكل لوس أنجلوس",
                             "LAB-2026-0004", "READY_FOR_EXECUTION");
     overdue["due_at"] = at(now, -1440);
     overdue["sample_barcodes"] = Json::array({"LAB-2026-0004-S01"});
+    // A definition without stages of its own runs in the default one.
+    overdue["stages"] = Json::array({stage("INITIAL", "Execution", "التنفيذ", 0, "DAYS", "SAMPLE_COLLECTION", "PENDING",
+                                           "LAB-2026-0004-S01", at(now, -2 * 1440), at(now, -1440))});
     Json seven = baseTest("6f1c2a10-0000-4000-8000-000000004904", "CORE-STR", "Core compressive strength", "مقاومة ضغط اللباب",
                           "LAB-2026-0006", "READY_FOR_EXECUTION");
     Json barcodes = Json::array();
@@ -93,9 +101,16 @@ void seedExecutionDemoTests(SandboxServer& server) {
     seven["sample_barcodes"] = barcodes;
     seven["expected_samples_count"] = 7;
     seven["due_at"] = at(now, 5 * 1440);
+    // The trimming stage was named in Arabic only.
+    seven["stages"] = Json::array({stage("CORE_TRIM", "", "تشذيب اللباب", 1, "DAYS", "SAMPLE_COLLECTION", "SCHEDULED",
+                                         "LAB-2026-0006-C01", at(now, 1440), at(now, 2 * 1440)),
+                                   stage("CORE_CAP", "Core capping", "تسوية سطح اللباب", 2, "DAYS", "SAMPLE_COLLECTION",
+                                         "MEASURED", "LAB-2026-0006-C02", at(now, -1440), at(now, 1440))});
     Json waiting = baseTest("6f1c2a10-0000-4000-8000-000000004905", "DENSITY", "Field density", "الكثافة الحقلية",
                             "LAB-2026-0003", "WAITING_SAMPLE");
     waiting["usable_samples_count"] = 1;
+    waiting["stages"] = Json::array({stage("DENSITY_FIELD", "Field density reading", "قراءة الكثافة الحقلية", 0, "DAYS",
+                                           "SAMPLE_COLLECTION", "SCHEDULED", "", at(now, 2 * 1440), at(now, 3 * 1440))});
     for (Json test : {cancelled, multiStageTest(now), overdue, seven, waiting}) {
         test["created_at"] = at(now, -30);
         insertRow(server, kTests, system, demo::laboratoryFacilityId, test);

@@ -6,8 +6,10 @@
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/laboratory/laboratory_history_seed.h"
 #include "sandbox/laboratory/laboratory_report_placeholders.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
+#include "sandbox/laboratory/laboratory_stage_performance.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -16,6 +18,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <memory>
@@ -36,12 +39,32 @@ Json percentile(std::vector<double> values, double share) {
     return values[size_t(std::min<double>(double(values.size() - 1), share * double(values.size() - 1) + 0.5))];
 }
 
+// Hours from `from` to `to` of a record, when it holds both in that order.
+void addHours(std::vector<double>& into, const Json& record, std::string_view from, std::string_view to) {
+    const QDateTime start = instant(record, from);
+    const QDateTime end = instant(record, to);
+    if (start.isValid() && end.isValid() && start <= end) into.push_back(hoursBetween(start, end));
+}
+
+double averageOf(const std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    double sum = 0;
+    for (const double v : values) sum += v;
+    return sum / double(values.size());
+}
+
+// The demo laboratory's zone: buckets are its calendar days.
+const QTimeZone& facilityZone() {
+    static const QTimeZone zone("Asia/Baghdad");
+    return zone;
+}
+
 // A share in percent (96.5); null when there is nothing to share.
 Json percentOf(qint64 part, qint64 whole) { return whole == 0 ? Json(nullptr) : Json(100.0 * double(part) / double(whole)); }
 
 class ReportingStandIn {
 public:
-    explicit ReportingStandIn(SandboxServer& server) : server_(server) {}
+    explicit ReportingStandIn(SandboxServer& server) : server_(server) { seedLaboratoryHistory(server_); }
 
     HttpReply templateFields(const Caller& caller, const QString& versionId) const {
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
@@ -186,80 +209,71 @@ public:
             }
         }
         QMap<QString, qint64> samples;
-        std::vector<double> receptionToAcceptance;
+        std::vector<double> collectionToReception, receptionToAcceptance, acceptanceToMeasurement, scheduledToMeasurement,
+            entryToVerification;
         for (const ResourceRow& row : rowsIn(server_, kSamples, scope)) {
             samples[readString(row.document, "status")] += 1;
-            QDateTime accepted;
+            Json moments = row.document;
             for (const Json& log : readArray(row.document, "custody_logs")) {
-                if (readString(log, "action") == QLatin1String("ACCEPTED")) accepted = instant(log, "timestamp");
+                if (readString(log, "action") == QLatin1String("ACCEPTED")) moments["accepted_at"] = log.value("timestamp", "");
             }
-            const QDateTime receivedAt = instant(row.document, "received_at");
-            if (accepted.isValid() && receivedAt.isValid()) receptionToAcceptance.push_back(hoursBetween(receivedAt, accepted));
+            addHours(collectionToReception, moments, "collected_at", "received_at");
+            addHours(receptionToAcceptance, moments, "received_at", "accepted_at");
         }
         QMap<QString, qint64> tests;
         qint64 overdue = 0;
         const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs).toUTC();
+        std::vector<Json> testDocuments;
         for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
             tests[readString(row.document, "status")] += 1;
             const QDateTime due = instant(row.document, "due_at");
             if (due.isValid() && due < now && readString(row.document, "status") != QLatin1String("COMPLETED")) ++overdue;
+            testDocuments.push_back(row.document);
         }
         QMap<QString, qint64> results;
-        std::vector<double> entryToVerification;
         for (const ResourceRow& row : rowsIn(server_, kResultSets, scope)) {
             results[readString(row.document, "status")] += 1;
-            const QDateTime entered = instant(row.document, "entered_at");
-            const QDateTime verified = instant(row.document, "verified_at");
-            if (entered.isValid() && verified.isValid()) entryToVerification.push_back(hoursBetween(entered, verified));
+            addHours(entryToVerification, row.document, "entered_at", "verified_at");
         }
-        const auto average = [](const std::vector<double>& values) {
-            if (values.empty()) return 0.0;
-            double sum = 0;
-            for (const double v : values) sum += v;
-            return sum / double(values.size());
-        };
+        // The finished work of earlier weeks carries every moment of its way.
+        for (const ResourceRow& row : rowsIn(server_, kHistory, scope)) {
+            addHours(collectionToReception, row.document, "collected_at", "received_at");
+            addHours(receptionToAcceptance, row.document, "received_at", "accepted_at");
+            addHours(acceptanceToMeasurement, row.document, "accepted_at", "measured_at");
+            addHours(scheduledToMeasurement, row.document, "scheduled_at", "measured_at");
+            addHours(entryToVerification, row.document, "measured_at", "verified_at");
+        }
         const qint64 current = countCreatedBetween(scope, now.addDays(-7), now);
         const qint64 previous = countCreatedBetween(scope, now.addDays(-14), now.addDays(-7));
         const double change = previous == 0 ? 0.0 : 100.0 * double(current - previous) / double(previous);
         const QString asOf = server_.resources().timestampNow();
-        return HttpReply::envelope(
-            {{"operational_kpis",
-              {{"as_of", toStdString(asOf)},
-               {"organization_approval_pending_requests", requests.value("PENDING_APPROVAL")},
-               {"approved_requests_pending_sample", approvedWithoutSamples},
-               {"samples_awaiting_reception_count", samples.value("COLLECTED")},
-               {"samples_rejected_count", samples.value("REJECTED")},
-               {"scheduled_work_items_count", tests.value("WAITING_SAMPLE")},
-               {"pending_work_items_count", tests.value("READY_FOR_EXECUTION")},
-               {"in_progress_work_items_count", tests.value("IN_PROGRESS")},
-               {"measured_work_items_count", results.value("READY_FOR_REVIEW")},
-               {"overdue_work_items_count", overdue},
-               {"results_awaiting_verification_count", results.value("READY_FOR_REVIEW")},
-               {"corrected_results_count", 0}}},
-             {"turnaround_times",
-              {{"collection_to_reception_avg_hours", 0.0},
-               {"reception_to_acceptance_avg_hours", average(receptionToAcceptance)},
-               {"acceptance_to_measurement_avg_hours", 0.0},
-               {"scheduled_to_measurement_avg_hours", 0.0},
-               {"result_entry_to_verification_avg_hours", average(entryToVerification)}}},
-             {"stage_performance", Json::array({{{"stage_code", "TESTING"},
-                                                 {"stage_name_ar", "الفحص"},
-                                                 {"stage_name_en", "Testing"},
-                                                 {"scheduled_count", tests.value("WAITING_SAMPLE")},
-                                                 {"pending_count", tests.value("READY_FOR_EXECUTION")},
-                                                 {"in_progress_count", tests.value("IN_PROGRESS")},
-                                                 {"measured_count", results.value("READY_FOR_REVIEW")},
-                                                 {"verified_count", results.value("VERIFIED") + results.value("APPROVED")},
-                                                 {"rejected_count", 0},
-                                                 {"overdue_count", overdue},
-                                                 {"avg_execution_delay_hours", 0.0}}})},
-             {"trends",
-              {{"current_period_value", current},
-               {"previous_period_value", previous},
-               {"change_absolute", current - previous},
-               {"change_percent", change},
-               {"trend_direction", current > previous ? "UP" : (current < previous ? "DOWN" : "FLAT")}}},
-             {"as_of", toStdString(asOf)}});
+        return HttpReply::envelope({{"operational_kpis",
+                                     {{"as_of", toStdString(asOf)},
+                                      {"organization_approval_pending_requests", requests.value("PENDING_APPROVAL")},
+                                      {"approved_requests_pending_sample", approvedWithoutSamples},
+                                      {"samples_awaiting_reception_count", samples.value("COLLECTED")},
+                                      {"samples_rejected_count", samples.value("REJECTED")},
+                                      {"scheduled_work_items_count", tests.value("WAITING_SAMPLE")},
+                                      {"pending_work_items_count", tests.value("READY_FOR_EXECUTION")},
+                                      {"in_progress_work_items_count", tests.value("IN_PROGRESS")},
+                                      {"measured_work_items_count", results.value("READY_FOR_REVIEW")},
+                                      {"overdue_work_items_count", overdue},
+                                      {"results_awaiting_verification_count", results.value("READY_FOR_REVIEW")},
+                                      {"corrected_results_count", 0}}},
+                                    {"turnaround_times",
+                                     {{"collection_to_reception_avg_hours", averageOf(collectionToReception)},
+                                      {"reception_to_acceptance_avg_hours", averageOf(receptionToAcceptance)},
+                                      {"acceptance_to_measurement_avg_hours", averageOf(acceptanceToMeasurement)},
+                                      {"scheduled_to_measurement_avg_hours", averageOf(scheduledToMeasurement)},
+                                      {"result_entry_to_verification_avg_hours", averageOf(entryToVerification)}}},
+                                    {"stage_performance", stagePerformanceOf(testDocuments, now)},
+                                    {"trends",
+                                     {{"current_period_value", current},
+                                      {"previous_period_value", previous},
+                                      {"change_absolute", current - previous},
+                                      {"change_percent", change},
+                                      {"trend_direction", current > previous ? "UP" : (current < previous ? "DOWN" : "FLAT")}}},
+                                    {"as_of", toStdString(asOf)}});
     }
 
 private:
@@ -297,11 +311,7 @@ private:
         qint64 withinDue = 0;
         QMap<QString, qint64> statuses;
         QMap<QString, std::pair<Json, std::vector<double>>> perTest;
-        for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
-            const Json& test = row.document;
-            if (!filters.code.isEmpty() && readString(test, "laboratory_test_code") != filters.code) continue;
-            statuses[readString(test, "status")] += 1;
-            if (readString(test, "status") != QLatin1String("COMPLETED") || !inRange(test, "completed_at")) continue;
+        const auto countCompleted = [&](const Json& test) {
             period.completionTimes.push_back(instant(test, "completed_at"));
             const double hours = hoursBetween(instant(test, "created_at"), instant(test, "completed_at"));
             turnaround.push_back(hours);
@@ -310,9 +320,30 @@ private:
             auto& entry = perTest[readString(test, "laboratory_test_code")];
             entry.first = test;
             entry.second.push_back(hours);
+        };
+        for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
+            const Json& test = row.document;
+            if (!filters.code.isEmpty() && readString(test, "laboratory_test_code") != filters.code) continue;
+            statuses[readString(test, "status")] += 1;
+            if (readString(test, "status") == QLatin1String("COMPLETED") && inRange(test, "completed_at")) countCompleted(test);
         }
-        const qint64 rejected = std::count_if(samples.begin(), samples.end(),
-                                              [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
+        qint64 rejected = std::count_if(samples.begin(), samples.end(),
+                                        [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
+        qint64 sampleCount = qint64(samples.size());
+        for (const ResourceRow& row : rowsIn(server_, kHistory, scope)) {
+            const Json& record = row.document;
+            if (!filters.project.isEmpty() && readString(record, "project_name") != filters.project) continue;
+            if (inRange(record, "created_at")) period.requestTimes.push_back(instant(record, "created_at"));
+            if (inRange(record, "received_at")) {
+                period.receptionTimes.push_back(instant(record, "received_at"));
+                ++sampleCount;
+                if (readString(record, "sample_status") == QLatin1String("REJECTED")) ++rejected;
+            }
+            if (!filters.code.isEmpty() && readString(record, "laboratory_test_code") != filters.code) continue;
+            if (inRange(record, "created_at")) statuses[readString(record, "status")] += 1;
+            if (readString(record, "status") == QLatin1String("COMPLETED") && inRange(record, "completed_at"))
+                countCompleted(record);
+        }
         for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
             period.distribution.push_back({{"status", toStdString(it.key())}, {"count", it.value()}});
         for (auto it = perTest.cbegin(); it != perTest.cend(); ++it) {
@@ -327,7 +358,7 @@ private:
                           {"median_tat_hours", percentile(turnaround, 0.5)},
                           {"p90_tat_hours", percentile(turnaround, 0.9)},
                           {"sla_compliance_rate", percentOf(withinDue, qint64(turnaround.size()))},
-                          {"sample_rejection_rate", percentOf(rejected, qint64(samples.size()))},
+                          {"sample_rejection_rate", percentOf(rejected, sampleCount)},
                           {"received_sample_count", period.receptionTimes.size()}};
         return period;
     }
@@ -367,7 +398,7 @@ private:
     }
 
     static QDate bucketOf(const QDateTime& at, const QString& granularity) {
-        const QDate day = at.date();
+        const QDate day = at.toTimeZone(facilityZone()).date();
         if (granularity == QLatin1String("MONTH")) return QDate(day.year(), day.month(), 1);
         if (granularity == QLatin1String("WEEK")) return day.addDays(-(day.dayOfWeek() - 1));
         return day;

@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
@@ -151,7 +152,7 @@ public:
         const ResourceRow row = rowIn(
             server_, kTests, id, ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Laboratory test");
         requireRight(server_, caller, row.facility, "laboratory.test.view");
-        const std::optional<Json> schema = runtimeSchemaFor(definitionOf(row.document));
+        const std::optional<Json> schema = schemaOf(caller, row.document);
         if (!schema) throw ApiError(404, QStringLiteral("NOT_FOUND"), QStringLiteral("The test has no result definition."));
         return HttpReply::envelope({{"schema", *schema}, {"version", 1}});
     }
@@ -330,6 +331,25 @@ private:
         return rowIn(server_, kTests, id, facilityScope(caller, caller.facility), "Laboratory test");
     }
 
+    // A test of a hand-made definition keeps its own schema; one taken from the
+    // catalogue follows its version's parameters (the version the request line
+    // named, else the definition's newest).
+    std::optional<Json> schemaOf(const Caller& caller, const Json& test) const {
+        const QString code = definitionOf(test);
+        if (auto own = runtimeSchemaFor(code)) return own;
+        const QString versionId = readString(test, "test_version_id");
+        const ResourceScope organization{std::nullopt, caller.organization, std::nullopt, std::nullopt};
+        for (const ResourceRow& row : rowsIn(server_, kCatalogDefinitions, organization)) {
+            if (readString(row.document, "code") != code) continue;
+            const Json versions = readArray(row.document, "versions");
+            for (const Json& version : versions) {
+                if (!versionId.isEmpty() && readString(version, "uuid") == versionId) return catalogueRuntimeSchema(version);
+            }
+            if (!versions.empty()) return catalogueRuntimeSchema(versions.back());
+        }
+        return std::nullopt;
+    }
+
     bool isOverdue(const Json& test) const {
         const QDateTime due = QDateTime::fromString(readString(test, "due_at"), Qt::ISODateWithMs);
         const QDateTime now = QDateTime::fromString(server_.resources().timestampNow(), Qt::ISODateWithMs);
@@ -354,7 +374,7 @@ private:
     // by hand comes from the test's reference rules.
     ResourceRow writeRevision(const Caller& caller, const ResourceRow& testRow, const ResourceRow& set, const Json& measurements,
                               const Json& overrides) const {
-        const Json rules = readArray(runtimeSchemaFor(definitionOf(testRow.document)).value_or(Json()), "reference_rules");
+        const Json rules = readArray(schemaOf(caller, testRow.document).value_or(Json()), "reference_rules");
         Json values = Json::array();
         for (const auto& [code, value] : measurements.items()) {
             const bool numeric = value.is_number();

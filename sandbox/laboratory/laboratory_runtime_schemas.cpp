@@ -2,6 +2,10 @@
 
 #include "platform/common/numbers.h"
 
+#include <QLocale>
+
+#include <algorithm>
+
 namespace nuvra::sandbox::laboratory {
 
 namespace {
@@ -133,6 +137,41 @@ std::optional<Json> runtimeSchemaFor(const QString& testDefinitionCode) {
     if (testDefinitionCode == QLatin1String("SLUMP")) return slumpSchema();
     if (testDefinitionCode == QLatin1String("ABRASION")) return abrasionSchema();
     return std::nullopt;
+}
+
+// Bounds travel as text in reference rules; the catalogue keeps them as numbers.
+static Json boundText(const Json& value) {
+    if (value.is_number()) return toStdString(QString::number(value.get<double>(), 'g', QLocale::FloatingPointShortest));
+    return value.is_string() ? value : Json(nullptr);
+}
+
+std::optional<Json> catalogueRuntimeSchema(const Json& version) {
+    Json parameters = readArray(version, "parameters");
+    if (parameters.empty()) return std::nullopt;
+    std::stable_sort(parameters.begin(), parameters.end(),
+                     [](const Json& a, const Json& b) { return a.value("display_order", 0) < b.value("display_order", 0); });
+    Json fields = Json::array();
+    Json rules = Json::array();
+    int order = 0;
+    for (const Json& parameter : parameters) {
+        const Json code = parameter.value("code", Json(""));
+        Json input{{"field_code", code},
+                   {"name_en", parameter.value("name_en", Json(""))},
+                   {"name_ar", parameter.value("name_ar", Json(""))},
+                   {"field_role", "INPUT"},
+                   {"display_order", ++order}};
+        if (!readString(parameter, "unit_code").isEmpty()) input["unit"] = parameter.at("unit_code");
+        fields.push_back(std::move(input));
+        for (const Json& rule : readArray(parameter, "evaluation_rules")) {
+            Json reference{{"target_field_code", code}, {"evaluation_type", rule.value("evaluation_type", Json("RANGE"))}};
+            for (const char* key : {"min_value", "max_value"}) {
+                if (const Json bound = boundText(rule.value(key, Json(nullptr))); !bound.is_null()) reference[key] = bound;
+            }
+            if (!readString(parameter, "unit_code").isEmpty()) reference["unit"] = parameter.at("unit_code");
+            rules.push_back(std::move(reference));
+        }
+    }
+    return Json{{"fields", fields}, {"formulas", Json::array()}, {"reference_rules", rules}};
 }
 
 QString automaticEvaluation(const Json& referenceRules, const QString& fieldCode, const Json& value) {

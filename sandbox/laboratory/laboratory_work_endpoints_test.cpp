@@ -352,8 +352,8 @@ TEST_F(LaboratoryWorkStandIn, ReportingAnswersNumbersOnly) {
                                                                  {"granularity", "DAY"},
                                                                  {"filters", Json::object()}}));
     // The eight workflow requests and the 32 the requests hub shows, created
-    // within the last weeks.
-    EXPECT_EQ(snapshot["summary"]["request_count"], 40);
+    // within the last weeks, and the 179 finished ones of the last 90 days.
+    EXPECT_EQ(snapshot["summary"]["request_count"], 40 + 179);
     EXPECT_TRUE(snapshot["summary"]["received_sample_count"].is_number());
     for (const Json& row : snapshot["status_distribution"]) EXPECT_TRUE(row["count"].is_number());
     EXPECT_EQ(post("reports/analytics-query/", {{"dataset", "other"}}).status, 400);

@@ -102,12 +102,14 @@ TEST_F(LabWorkOnStandIn, ResultsDocumentsAndSnapshotsReadStrictly) {
     query.to = QDateTime(QDate(2100, 12, 31), QTime(23, 59), Qt::UTC);
     query.facilityId = demo::laboratoryFacilityId;
     query.tenantId = demo::tenantId;
-    // The eight workflow requests and the 32 the requests hub shows.
-    EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 40);
+    // The eight workflow requests and the 32 the requests hub shows, and the 179 finished ones of the last 90 days.
+    EXPECT_EQ(runTask(reporting.queryAnalytics(query)).summary.requestCount, 40 + 179);
     const auto center =
         runTask(reporting.fetchCommandCenterSnapshot(demo::laboratoryFacilityId, demo::organizationId, demo::tenantId));
     EXPECT_EQ(center.operationalKpis.organizationApprovalPendingRequests, 4);
-    ASSERT_EQ(center.stagePerformance.size(), 1u);
+    // The demo tests' ten execution stages, two of them cancelled.
+    ASSERT_EQ(center.stagePerformance.size(), 10u);
+    EXPECT_EQ(center.stagePerformance.front().stageCode, QStringLiteral("SIEVE_WASH"));
 }
 
 }  // namespace

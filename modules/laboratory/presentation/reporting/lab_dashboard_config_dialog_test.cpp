@@ -96,7 +96,7 @@ TEST_F(LabDashboardConfigDialogTest, AFailedSaveKeepsTheEditsAndASuccessReturnsW
     EXPECT_FALSE(dialog->findChild<NuvraButton*>("config_reset")->params().onPressed) << "reset waits while saving";
     ASSERT_TRUE(testing::waitUntil([&] { return !dialog->isSaving(); }));
     ASSERT_TRUE(dialog->errorText().has_value());
-    EXPECT_TRUE(dialog->errorText()->contains("Not allowed.")) << dialog->errorText()->toStdString();
+    EXPECT_EQ(dialog->errorText(), std::optional<QString>("[PERMISSION_DENIED] Not allowed."));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->workingConfig().paletteId, "marine");
     EXPECT_EQ(dialog->workingConfig().cardOrder.at(2), "kpis_summary");

@@ -6,8 +6,8 @@
 
 namespace nuvra::lab {
 
-// A failed load as the dashboards show it: "[CODE] message" for a laboratory
-// failure, else the failure's own text.
+// A failed load or save as the dashboards show it: "[CODE] message" for a
+// laboratory or back-end failure, else the failure's own text.
 QString labReportErrorText(const std::exception_ptr& error);
 
 }  // namespace nuvra::lab
