@@ -72,9 +72,7 @@ DynamicFormsStudioPage::DynamicFormsStudioPage(std::shared_ptr<DynamicAttributes
     views_->addWidget(loading);
     views_->addWidget(buildErrorView());
 
-    auto* scroll = new QScrollArea(views_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = plainScroll(views_);
     auto* studio = new QWidget(scroll);
     auto* column = new QVBoxLayout(studio);
     column->addWidget(buildHeader());

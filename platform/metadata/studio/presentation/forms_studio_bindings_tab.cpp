@@ -62,9 +62,7 @@ FormsStudioBindingsTab::FormsStudioBindingsTab(FormsStudioActions actions, QWidg
     line->setWordWrap(true);
     column->addWidget(line);
     column->addWidget(divider(content));
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = plainScroll(content);
     auto* cells = new QWidget(scroll);
     grid_ = new QGridLayout(cells);
     scroll->setWidget(cells);

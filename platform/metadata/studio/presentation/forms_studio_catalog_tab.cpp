@@ -63,9 +63,7 @@ FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, QWidget
     column->addLayout(top);
     column->addWidget(divider(content));
 
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = plainScroll(content);
     auto* list = new QWidget(scroll);
     rowsLayout_ = new QVBoxLayout(list);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);

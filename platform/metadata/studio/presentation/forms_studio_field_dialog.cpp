@@ -7,6 +7,7 @@
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
+#include "platform/metadata/studio/presentation/forms_studio_widgets.h"
 
 #include <QCheckBox>
 #include <QCoro/QCoroSignal>
@@ -55,9 +56,7 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
     outer->addLayout(titleRow);
     setWindowTitle(title->text());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = plainScroll(this);
     auto* content = new QWidget(scroll);
     content->setFixedWidth(520);
     auto* column = new QVBoxLayout(content);

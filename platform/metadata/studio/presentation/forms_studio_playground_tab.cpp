@@ -40,9 +40,7 @@ FormsStudioPlaygroundTab::FormsStudioPlaygroundTab(FormsStudioActions actions, Q
         pick(rtl, QStringLiteral("معاينة حية للنموذج وتجربة الإدخال"), QStringLiteral("Live Interactive Form Preview")),
         formContent, 16, 600));
     formCardColumn->addWidget(divider(formContent));
-    auto* scroll = new QScrollArea(formContent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = plainScroll(formContent);
     auto* scrolled = new QWidget(scroll);
     formColumn_ = new QVBoxLayout(scrolled);
     noFields_ = plainLabel(pick(rtl, QStringLiteral("لا توجد حقول للمعاينة"), QStringLiteral("No fields to preview")), scrolled);

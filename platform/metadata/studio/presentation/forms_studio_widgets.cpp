@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace nuvra::metadata::studio {
 
@@ -24,6 +25,13 @@ QFrame* divider(QWidget* parent) {
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
     return line;
+}
+
+QScrollArea* plainScroll(QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
 }
 
 QWidget* raisedCard(QWidget* child, QWidget* parent, const QString& objectName) {
