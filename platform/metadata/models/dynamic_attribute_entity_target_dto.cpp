@@ -7,8 +7,13 @@
 namespace nuvra::metadata {
 
 DynamicAttributeEntityTargetDTO DynamicAttributeEntityTargetDTO::fromJson(const Json& json) {
-    return {wireText(json, "code"), wireText(json, "name_ar"), wireText(json, "name_en"),
-            wireText(json, "domain", QStringLiteral("core")), wireText(json, "icon", QStringLiteral("widgets"))};
+    DynamicAttributeEntityTargetDTO target;
+    target.code = wireText(json, "code");
+    target.nameAr = wireText(json, "name_ar");
+    target.nameEn = wireText(json, "name_en");
+    target.domain = wireText(json, "domain", target.domain);
+    target.icon = wireText(json, "icon", target.icon);
+    return target;
 }
 
 Json DynamicAttributeEntityTargetDTO::toJson() const {

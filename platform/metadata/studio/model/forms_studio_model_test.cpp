@@ -1,4 +1,5 @@
 #include "platform/metadata/studio/model/forms_studio_model.h"
+#include "platform/design_system/support/icons.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
 
 #include <QDateTime>
@@ -219,6 +220,15 @@ TEST(FormsStudioLabels, TypesScopesAndEntityIcons) {
     EXPECT_EQ(entityIcon("ServiceCatalogItem"), "inventory_2_rounded");
     EXPECT_EQ(entityIcon("Vehicle"), "widgets_rounded");
     EXPECT_EQ(entityIcon("facility"), "widgets_rounded");
+
+    // Every icon the studio names is one the icon font draws.
+    QStringList names;
+    for (const DynamicFieldType type : kAllDynamicFieldTypes) names << typeIcon(type);
+    for (const char* code : {"Facility", "Organization", "Person", "Patient", "Employee", "ServiceCatalogItem", "WorkGroup",
+                             "LabSample", "Inspection", "CustomForm", "Other"}) {
+        names << entityIcon(QString::fromLatin1(code));
+    }
+    for (const QString& name : names) EXPECT_TRUE(design::isKnownIcon(name)) << name.toStdString();
 }
 
 }  // namespace

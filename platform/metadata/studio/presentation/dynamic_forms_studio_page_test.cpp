@@ -152,6 +152,29 @@ TEST_F(FormsStudioPage, AListOfEntitiesWithoutFacilitySelectsItsFirstBeforeTheWo
               QString("Vehicle"));
 }
 
+TEST_F(FormsStudioPage, WhileLoadingOnlyTheProgressIndicatorShows) {
+    auto& route = backend.on("GET", Repository::kDefinitionsPath);
+    route.hold();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    auto service = std::make_shared<DynamicAttributesPlatformService>(
+        std::make_shared<Repository>(nuvra::testing::clientOn(backend.baseUrl())));
+    page = new DynamicFormsStudioPage(
+        service, [] { return ScopeIds{}; }, &window);
+    window.layout()->addWidget(page);
+    window.show();
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", Repository::kDefinitionsPath, 1));
+    EXPECT_TRUE(page->state().loading);
+    EXPECT_NE(shown("forms_studio_loading"), nullptr);
+    for (const char* hidden :
+         {"forms_studio_save_draft", "forms_studio_publish", "forms_studio_entity", "forms_studio_scope", "forms_studio_error"}) {
+        EXPECT_EQ(shown(QString::fromLatin1(hidden)), nullptr) << hidden;
+    }
+    route.release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(shown("forms_studio_loading"), nullptr);
+    EXPECT_NE(shown("forms_studio_publish"), nullptr);
+}
+
 TEST_F(FormsStudioPage, AFailedLoadShowsTheErrorAndRetryStartsOver) {
     backend.on("GET", Repository::kDefinitionsPath)
         .replySequence({ScriptedResponse::json(500, Json{{"code", "SERVER_ERROR"}, {"message", "boom"}}),
