@@ -72,6 +72,17 @@ DynamicFormsStudioPage::DynamicFormsStudioPage(std::shared_ptr<DynamicAttributes
     views_->addWidget(loading);
     views_->addWidget(buildErrorView());
 
+    views_->addWidget(buildStudio());
+
+    render();
+    fireAndForget(initStudio(), QStringLiteral("forms studio start"));
+}
+
+DynamicFormsStudioPage::~DynamicFormsStudioPage() = default;
+
+QWidget* DynamicFormsStudioPage::buildStudio() {
+    builtRightToLeft_ = design::isRightToLeft(this);
+    metricCounts_.clear();
     auto* scroll = plainScroll(views_);
     auto* studio = new QWidget(scroll);
     auto* column = new QVBoxLayout(studio);
@@ -99,12 +110,12 @@ DynamicFormsStudioPage::DynamicFormsStudioPage(std::shared_ptr<DynamicAttributes
     };
     actions.chooseEntity = [this](const QString& code) { selectEntityType(code); };
 
-    const bool rtl = design::isRightToLeft(this);
+    const bool rtl = builtRightToLeft_;
     const design::ControlTheme theme = design::controlThemeFor(this);
     tabs_ = new QTabWidget(studio);
     tabs_->setObjectName(QStringLiteral("forms_studio_tabs"));
     tabs_->setFixedHeight(640 + tabs_->tabBar()->sizeHint().height());
-    catalog_ = new FormsStudioCatalogTab(actions, this);
+    catalog_ = new FormsStudioCatalogTab(actions, state_.searchQuery, this);
     builder_ = new FormsStudioBuilderTab(actions, this);
     playground_ = new FormsStudioPlaygroundTab(actions, this);
     bindings_ = new FormsStudioBindingsTab(actions, this);
@@ -121,13 +132,26 @@ DynamicFormsStudioPage::DynamicFormsStudioPage(std::shared_ptr<DynamicAttributes
     column->addWidget(tabs_);
     column->addStretch(1);
     scroll->setWidget(studio);
-    views_->addWidget(scroll);
-
-    render();
-    fireAndForget(initStudio(), QStringLiteral("forms studio start"));
+    return scroll;
 }
 
-DynamicFormsStudioPage::~DynamicFormsStudioPage() = default;
+void DynamicFormsStudioPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LayoutDirectionChange || !views_ || builtRightToLeft_ == design::isRightToLeft(this)) return;
+    // Every text is a built-in pair: the views are made again in the new
+    // direction over the same state.
+    const int tab = tabs_->currentIndex();
+    for (const int index : {studioView, errorView}) {
+        QWidget* old = views_->widget(index);
+        views_->removeWidget(old);
+        old->setParent(nullptr);  // gone from lookups at once
+        old->deleteLater();
+    }
+    views_->insertWidget(errorView, buildErrorView());
+    views_->insertWidget(studioView, buildStudio());
+    tabs_->setCurrentIndex(tab);
+    render();
+}
 
 QWidget* DynamicFormsStudioPage::buildErrorView() {
     const bool rtl = design::isRightToLeft(this);

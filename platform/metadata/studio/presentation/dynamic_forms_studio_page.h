@@ -55,7 +55,11 @@ public:
     void addNewField();
     void editField(const QString& id);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    QWidget* buildStudio();
     QWidget* buildHeader();
     QWidget* buildMetricsRow();
     QWidget* buildErrorView();
@@ -73,6 +77,7 @@ private:
     QStringList loadedOwnCodes_;
     int generation_ = 0;
     int localIds_ = 0;
+    bool builtRightToLeft_ = false;
 
     QStackedWidget* views_ = nullptr;
     QLabel* errorText_ = nullptr;

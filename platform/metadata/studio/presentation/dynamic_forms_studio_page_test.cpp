@@ -377,6 +377,30 @@ TEST_F(FormsStudioPage, TheSelectedBindingCardIsMarkedAndATapReloads) {
               QString("LabSample"));
 }
 
+TEST_F(FormsStudioPage, ADirectionChangeShowsTheOtherLanguageOverTheSameWork) {
+    DynamicFormsStudioPage& p = open(false);
+    p.addNewField();
+    FormsStudioFieldDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    d->reject();
+    QTest::keyClicks(shown<design::NuvraTextField>("catalog_search")->lineEdit(), "field");
+    page->tabs()->setCurrentIndex(1);
+    ASSERT_EQ(p.state().searchQuery, "field");
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* title = shown<QLabel>("forms_studio_title");
+        return title && title->text() == QStringLiteral("استوديو مكوّن النماذج والصفات الديناميكية");
+    }));
+    EXPECT_EQ(page->tabs()->currentIndex(), 1);
+    EXPECT_EQ(page->tabs()->tabText(1), QStringLiteral("المحرر المرئي للنماذج"));
+    EXPECT_EQ(p.state().fields.size(), 3);
+    EXPECT_EQ(metric("metric_drafts"), "1");
+    EXPECT_EQ(page->findChildren<QLabel*>("forms_studio_title").size(), 1);
+    EXPECT_EQ(page->findChild<design::NuvraTextField*>("catalog_search")->text(), "field");
+    EXPECT_EQ(page->builderTab()->list()->count(), 3);
+}
+
 TEST_F(FormsStudioPage, EveryTabAndTheDialogInArabicAndEnglish) {
     nuvra::testing::ScreenshotLook look;
     served = Json::array({definition("license"), definition("opened", "GLOBAL", "DATE", "Operations"),

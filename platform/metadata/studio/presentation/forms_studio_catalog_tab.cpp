@@ -35,7 +35,7 @@ QLabel* chip(const QString& text, QWidget* parent, const QString& name, const QS
 
 }  // namespace
 
-FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, QWidget* parent)
+FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, const QString& query, QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
     const bool rtl = design::isRightToLeft(parent ? parent : this);
     auto* content = new QWidget(this);
@@ -45,6 +45,7 @@ FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, QWidget
     searchParams.hint =
         pick(rtl, QStringLiteral("بحث في الحقول بالاسم أو الرمز..."), QStringLiteral("Search fields by name or code..."));
     searchParams.prefixIcon = QStringLiteral("search_rounded");
+    searchParams.initialValue = query;
     searchParams.onChanged = [this](const QString& text) {
         if (actions_.search) actions_.search(text.trimmed());
     };

@@ -21,7 +21,7 @@ namespace nuvra::metadata::studio {
 class FormsStudioCatalogTab final : public QWidget {
     Q_OBJECT
 public:
-    FormsStudioCatalogTab(FormsStudioActions actions, QWidget* parent = nullptr);
+    FormsStudioCatalogTab(FormsStudioActions actions, const QString& query, QWidget* parent = nullptr);
     ~FormsStudioCatalogTab() override;
     void render(const FormsStudioState& state);
 
