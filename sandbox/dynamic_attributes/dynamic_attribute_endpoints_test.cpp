@@ -133,5 +133,20 @@ TEST_F(DynamicAttributeStandIn, ScopesOutsideTheCallerAndCallersWithoutTheRightA
     EXPECT_EQ(client.get(kDefinitions + "?target_entity_type=Facility").status, 401);
 }
 
+class EmptyEntityListStandIn : public SecurityStandIn {
+protected:
+    EmptyEntityListStandIn() {
+        registerDynamicAttributeEndpoints(server, DynamicAttributeSettings{true});
+        signInAs(users::admin);
+    }
+};
+
+TEST_F(EmptyEntityListStandIn, TheSettingEmptiesTheEntityListOnly) {
+    const HttpResult entities = client.get(kDefinitions + "entities/");
+    ASSERT_EQ(entities.status, 200);
+    EXPECT_EQ(entities.json()["data"], Json::array());
+    EXPECT_EQ(client.get(kDefinitions + "?target_entity_type=Facility").json()["data"].size(), 6u);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::dynamic_attributes
