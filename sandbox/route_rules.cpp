@@ -72,6 +72,10 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/identity/policies/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/identity/audit_logs/"), right("security.view")},
             {Methods::Any, QStringLiteral("/api/v1/document-registry/"), right("organization.manage")},
+            // Definitions are read by every form that shows them; workspaces
+            // are written by the metadata studio's right.
+            {Methods::Read, QStringLiteral("/api/v1/dynamic_attributes/"), signedIn},
+            {Methods::Write, QStringLiteral("/api/v1/dynamic_attributes/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

@@ -4,6 +4,7 @@
 #include "sandbox/applications/application_endpoints.h"
 #include "sandbox/auth/auth_endpoints.h"
 #include "sandbox/document_registry/document_registry_endpoints.h"
+#include "sandbox/dynamic_attributes/dynamic_attribute_endpoints.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_endpoints.h"
@@ -61,6 +62,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerApplicationEndpoints(server);
     registerSupportEndpoints(server);
     registerDocumentRegistryEndpoints(server);
+    registerDynamicAttributeEndpoints(server, DynamicAttributeSettings::fromEnvironment());
 }
 
 }  // namespace nuvra::sandbox

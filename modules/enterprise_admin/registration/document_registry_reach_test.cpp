@@ -128,14 +128,8 @@ TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDeni
     EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
     frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
     // The shown content is the denial view of the schemes' screen code.
-    QWidget* denied = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        denied = nullptr;
-        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
-            if (shown->isVisible()) denied = shown;
-        }
-        return denied != nullptr;
-    }));
+    QWidget* denied = enterprise_reach::shownDenialView(frame);
+    ASSERT_NE(denied, nullptr);
     EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
     auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
     ASSERT_NE(code, nullptr);

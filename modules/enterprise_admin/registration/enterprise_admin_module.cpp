@@ -3,6 +3,7 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "modules/enterprise_admin/document_registry/presentation/registrar/enterprise_document_registry_registrar.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/registration/dynamic_forms_studio_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_organization_pages_registrar.h"
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
@@ -134,6 +135,7 @@ void EnterpriseAdminModule::registerModule() {
     EnterpriseDocumentRegistryRegistrar::registerPages();
     EnterpriseNotificationAdministrationRegistrar::registerPages();
     EnterpriseOrganizationPagesRegistrar::registerPages();
+    DynamicFormsStudioRegistrar::registerPages();
     // Detail pages are gated by the entries they belong to.
     NuvraNavigationHierarchyRegistry::instance().registerParents({
         {QStringLiteral("enterprise.security.user_roles"), QStringLiteral("enterprise.people.users_memberships")},

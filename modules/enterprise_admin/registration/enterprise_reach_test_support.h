@@ -66,6 +66,19 @@ inline QAbstractButton* visibleButton(const QWidget* root, const QString& name) 
     return nullptr;
 }
 
+// The frame's shown denial view, once it shows; null when it does not in time.
+inline QWidget* shownDenialView(const QWidget& frame) {
+    QWidget* denied = nullptr;
+    testing::waitUntil([&] {
+        denied = nullptr;
+        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
+            if (shown->isVisible()) denied = shown;
+        }
+        return denied != nullptr;
+    });
+    return denied;
+}
+
 // Waits for the sidebar button `entry`, unfolding the group button `group`
 // while it is folded; false when the entry does not show in time.
 inline bool sidebarShows(const QWidget& frame, const QString& group, const QString& entry,

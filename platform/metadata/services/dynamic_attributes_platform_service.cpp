@@ -28,6 +28,38 @@ QStringList optionsOf(const Json& configuration) {
 
 }  // namespace
 
+QCoro::Task<QList<DynamicAttributeDefinitionDTO>> DynamicAttributesPlatformService::getWorkspaceDefinitions(
+    QString scopeType, QString targetEntityType, std::optional<QString> scopeId) {
+    auto fetching = repository_->fetchWorkspaceDefinitions(std::move(scopeType), std::move(targetEntityType), std::move(scopeId));
+    co_return co_await std::move(fetching);
+}
+
+QCoro::Task<QList<DynamicAttributeEntityTargetDTO>> DynamicAttributesPlatformService::fetchAvailableEntities() {
+    auto fetching = repository_->fetchAvailableEntities();
+    co_return co_await std::move(fetching);
+}
+
+Json DynamicAttributesPlatformService::workspaceBody(const QString& scopeType, const QString& targetEntityType,
+                                                     const std::optional<QString>& scopeId) {
+    return Json{{"target_entity_type", toStdString(targetEntityType)},
+                {"scope_type", toStdString(scopeType)},
+                {"scope_id", scopeId ? Json(toStdString(*scopeId)) : Json(nullptr)}};
+}
+
+QCoro::Task<> DynamicAttributesPlatformService::publishWorkspace(QString scopeType, QString targetEntityType,
+                                                                 std::optional<QString> scopeId) {
+    auto publishing = repository_->publishWorkspace(workspaceBody(scopeType, targetEntityType, scopeId));
+    co_await std::move(publishing);
+}
+
+QCoro::Task<> DynamicAttributesPlatformService::saveWorkspaceDraft(Json fields, QString scopeType, QString targetEntityType,
+                                                                   std::optional<QString> scopeId) {
+    Json body = workspaceBody(scopeType, targetEntityType, scopeId);
+    body["fields"] = fields.is_array() ? std::move(fields) : Json::array();
+    auto saving = repository_->saveWorkspaceDraft(std::move(body));
+    co_await std::move(saving);
+}
+
 MetadataEntitySchema DynamicAttributesPlatformService::buildSchemaFromDefinitions(
     const QList<DynamicAttributeDefinitionDTO>& definitions) {
     MetadataEntitySchema schema;

@@ -1,0 +1,127 @@
+// The metadata studio through the compiled application against the stand-in
+// back end: the administrator adds a facility attribute in the catalog, saves
+// and publishes it, sees it counted as published after the reload, types into
+// the live form, then removes it, saves, and it stays gone after a refresh.
+
+#include "apps/e2e/road_fixture.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+using namespace nuvra::e2e;
+
+const QString kCode = QStringLiteral("road_wing");
+
+class MetadataRoad : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        useArtifacts("metadata/e2e");
+    }
+
+    QString metric(const char* name) {
+        auto* label = waitFor<QLabel>(name, 5s);
+        return label ? label->text() : QString();
+    }
+    // The catalog row whose code chip reads `code`.
+    QWidget* catalogRow(const QString& code, std::chrono::milliseconds limit = 15s) {
+        QWidget* row = nullptr;
+        waitUntil(
+            [&] {
+                row = nullptr;
+                for (QLabel* chip : root()->findChildren<QLabel*>(QStringLiteral("catalog_row_code"))) {
+                    if (chip->isVisible() && chip->text() == code) row = chip->parentWidget();
+                }
+                return row != nullptr;
+            },
+            limit);
+        return row;
+    }
+    bool loaded() {
+        return waitUntil(
+            [&] {
+                auto* add = waitFor<QAbstractButton>("catalog_add_field", 100ms);
+                auto* save = waitFor<QAbstractButton>("forms_studio_save_draft", 100ms);
+                return add && save && save->isEnabled();
+            },
+            20s);
+    }
+    void selectTab(int index) {
+        auto* tabs = waitFor<QTabWidget>("forms_studio_tabs");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(index);
+        QTest::qWait(50);
+    }
+};
+
+TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.metadata"));
+    if (HasFatalFailure()) return;
+    ASSERT_NE(waitFor("DynamicFormsStudioPage"), nullptr);
+    ASSERT_TRUE(loaded());
+    ASSERT_NE(catalogRow(QStringLiteral("license_number")), nullptr);
+    EXPECT_EQ(metric("metric_total"), QStringLiteral("6"));
+    screenshot("01_catalog");
+
+    // A new field, named in the dialog.
+    waitFor<QAbstractButton>("catalog_add_field")->click();
+    auto* dialog = waitAnywhere<QDialog>("forms_studio_field_dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* code = dialog->findChild<QWidget*>(QStringLiteral("field_code"));
+    auto* english = dialog->findChild<QWidget*>(QStringLiteral("field_name_en"));
+    ASSERT_TRUE(code && english);
+    type(code, kCode);
+    type(english, QStringLiteral("Road Wing"));
+    screenshotOf(dialog, "02_dialog");
+    QPointer<QDialog> open(dialog);
+    dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_save"))->click();
+    ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 10s));
+    ASSERT_NE(catalogRow(kCode), nullptr);
+    EXPECT_EQ(metric("metric_drafts"), QStringLiteral("1"));
+
+    // Publishing saves the draft first; the reload counts the field as published.
+    waitFor<QAbstractButton>("forms_studio_publish")->click();
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"7" && metric("metric_drafts") == u"0"; }, 20s))
+        << metric("metric_total").toStdString() << " " << metric("metric_drafts").toStdString();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(metric("metric_published"), QStringLiteral("7"));
+    ASSERT_NE(catalogRow(kCode), nullptr);
+    screenshot("03_published");
+
+    // The live form: the new field comes last, in its own section.
+    selectTab(2);
+    auto* form = waitFor("playground_form");
+    ASSERT_NE(form, nullptr);
+    const auto edits = form->findChildren<QLineEdit*>();
+    ASSERT_FALSE(edits.isEmpty());
+    type(edits.last(), QStringLiteral("North"));
+    auto* output = waitFor<QPlainTextEdit>("playground_output");
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->toPlainText().contains(QStringLiteral("\"road_wing\": \"North\",")))
+        << output->toPlainText().toStdString();
+    screenshot("04_playground");
+
+    // Removed, saved, and still gone after a refresh.
+    selectTab(0);
+    QWidget* row = catalogRow(kCode);
+    ASSERT_NE(row, nullptr);
+    row->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete"))->click();
+    waitFor<QAbstractButton>("forms_studio_save_draft")->click();
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"6"; }, 20s));
+    ASSERT_TRUE(loaded());
+    waitFor<QAbstractButton>("forms_studio_refresh")->click();
+    ASSERT_TRUE(loaded());
+    ASSERT_NE(catalogRow(QStringLiteral("license_number")), nullptr);
+    EXPECT_EQ(catalogRow(kCode, 1s), nullptr);
+    EXPECT_EQ(metric("metric_total"), QStringLiteral("6"));
+    screenshot("05_removed");
+}
+
+}  // namespace

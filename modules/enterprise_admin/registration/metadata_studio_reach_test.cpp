@@ -1,0 +1,88 @@
+// The metadata studio reached as each demo account would, through the
+// frame's sidebar, against the stand-in back end as its own process: the
+// administrator opens it from the studios group; the laboratory technician
+// gets the denial view, and the back end refuses the technician's draft.
+
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/errors/nuvra_api_exception.h"
+#include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
+#include "platform/navigation/page_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using enterprise_reach::visibleButton;
+using metadata::studio::DynamicFormsStudioPage;
+using testing::waitUntil;
+
+const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
+const QString kMetadataEntry = QStringLiteral("enterpriseNav:enterprise.studios.metadata");
+
+class MetadataStudioReach : public enterprise_reach::StandInProcessTest {
+protected:
+    static bool frameReady(EnterpriseAdminShell& frame) {
+        frame.resize(1440, 900);
+        frame.show();
+        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
+    }
+    static DynamicFormsStudioPage* shownPage(const QWidget& root) {
+        for (auto* page : root.findChildren<DynamicFormsStudioPage*>()) {
+            if (page->isVisible()) return page;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
+    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    if (HasFatalFailure()) return;
+    for (const char* id : {"enterprise.studios.metadata", "enterprise.studios.forms"}) {
+        EXPECT_TRUE(PageRegistry::instance().pageIds().contains(QString::fromLatin1(id))) << id;
+    }
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kStudiosGroup, kMetadataEntry));
+    visibleButton(&frame, kMetadataEntry)->click();
+    DynamicFormsStudioPage* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownPage(frame)) != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !page->state().loading; }, std::chrono::seconds(10)));
+    ASSERT_FALSE(page->state().error) << page->state().error->toStdString();
+    // The demo's five global facility attributes and the tenant's one, inherited.
+    ASSERT_EQ(page->state().fields.size(), 6);
+    EXPECT_TRUE(page->state().fields.last().inherited);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_inherited"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->state().entities.size(), 10);
+}
+
+TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {
+    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
+    if (HasFatalFailure()) return;
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    EXPECT_EQ(visibleButton(&frame, kMetadataEntry), nullptr);
+    frame.state().navigateTo(QStringLiteral("enterprise.studios.metadata"));
+    QWidget* denied = enterprise_reach::shownDenialView(frame);
+    ASSERT_NE(denied, nullptr);
+    EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:metadata_studio:")))
+        << denied->property("enterprisePageKey").toString().toStdString();
+    EXPECT_EQ(shownPage(frame), nullptr);
+
+    // The technician's own session against the back end: the draft is refused.
+    metadata::DynamicAttributesPlatformService service(
+        std::make_shared<metadata::ApiDynamicAttributesPlatformRepository>(PlatformApiClient()));
+    try {
+        testing::runTask(service.saveWorkspaceDraft(Json::array(), QStringLiteral("GLOBAL"), QStringLiteral("Facility")));
+        ADD_FAILURE() << "the draft was accepted";
+    } catch (const NuvraApiException& error) {
+        EXPECT_EQ(error.error().statusCode, 403);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra

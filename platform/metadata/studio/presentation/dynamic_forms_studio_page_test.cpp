@@ -1,0 +1,437 @@
+#include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
+
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/metadata/studio/presentation/forms_studio_builder_tab.h"
+#include "platform/metadata/studio/presentation/forms_studio_field_dialog.h"
+#include "platform/metadata/studio/presentation/forms_studio_playground_tab.h"
+#include "platform/network/client_test_support.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::metadata::studio {
+namespace {
+
+using nuvra::testing::ScriptedResponse;
+using nuvra::testing::waitUntil;
+using Repository = ApiDynamicAttributesPlatformRepository;
+
+Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
+
+Json definition(const char* code, const char* scope = "GLOBAL", const char* type = "STRING", const char* category = "Identity") {
+    return Json{{"uuid", std::string("u-") + code},
+                {"attribute_code", code},
+                {"display_name", code},
+                {"display_name_ar", std::string("حقل ") + code},
+                {"display_name_en", std::string("Field ") + code},
+                {"data_type", type},
+                {"category", category},
+                {"scope_type", scope},
+                {"configuration_json", Json::object()}};
+}
+
+class FormsStudioPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend.start();
+        backend.on("GET", Repository::kEntitiesPath).reply(200, envelope(Json::array()));
+        backend.on("GET", Repository::kDefinitionsPath).handle([this](const nuvra::testing::RecordedRequest&) {
+            return ScriptedResponse::json(200, envelope(served));
+        });
+        backend.on("POST", Repository::kDraftPath).reply(200, envelope(nullptr));
+        backend.on("POST", Repository::kPublishPath).reply(200, envelope(Json{{"version", 2}}));
+        window.resize(1360, 1000);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        toasts = std::make_unique<design::NuvraToastHost>(&window);
+    }
+    void TearDown() override {
+        delete page.data();
+        toasts.reset();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    DynamicFormsStudioPage& open(bool rtl = false, ScopeIds ids = {"t-1", "o-1", ""}) {
+        QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        delete page.data();
+        auto service = std::make_shared<DynamicAttributesPlatformService>(
+            std::make_shared<Repository>(nuvra::testing::clientOn(backend.baseUrl())));
+        page = new DynamicFormsStudioPage(
+            service, [ids] { return ids; }, &window);
+        window.layout()->addWidget(page);
+        window.show();
+        EXPECT_TRUE(settled());
+        return *page;
+    }
+    bool settled() {
+        return waitUntil([&] { return page && !page->state().loading && !page->state().saving; }, std::chrono::seconds(10));
+    }
+    QString toast() const { return toasts->current() ? toasts->current()->message() : QString(); }
+    template <typename T = QWidget>
+    T* shown(const QString& name) const {
+        for (T* w : page->findChildren<T*>(name)) {
+            if (w->isVisibleTo(page)) return w;
+        }
+        return nullptr;
+    }
+    void press(const char* name) {
+        auto* button = shown<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    std::vector<nuvra::testing::RecordedRequest> drafts() const { return backend.requestsTo("POST", Repository::kDraftPath); }
+    int workspaceReads() const { return int(backend.requestsTo("GET", Repository::kDefinitionsPath).size()); }
+    FormsStudioFieldDialog* dialog() const {
+        FormsStudioFieldDialog* found = nullptr;
+        waitUntil([&] {
+            for (auto* d : page->findChildren<FormsStudioFieldDialog*>()) {
+                if (d->isVisible()) found = d;
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+    QString metric(const char* name) const { return page->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    void shoot(const QString& name) {
+        QTest::qWait(60);
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(&window, QStringLiteral("metadata/studio"), name).isNull());
+    }
+
+    nuvra::testing::TestBackend backend;
+    Json served = Json::array({definition("license", "GLOBAL"), definition("regional", "TENANT")});
+    QWidget window;
+    std::unique_ptr<design::NuvraToastHost> toasts;
+    QPointer<DynamicFormsStudioPage> page;
+};
+
+TEST_F(FormsStudioPage, LoadsTheBuiltInEntitiesAndTheFacilityWorkspaceAndCountsItsFields) {
+    DynamicFormsStudioPage& p = open();
+    EXPECT_EQ(p.state().entities.size(), 10);
+    EXPECT_EQ(p.state().selectedEntityType, "Facility");
+    using Query = QList<QPair<QString, QString>>;
+    EXPECT_EQ(backend.requestsTo("GET", Repository::kDefinitionsPath).back().query,
+              (Query{{"target_entity_type", "Facility"}, {"workspace", "true"}, {"scope_type", "GLOBAL"}}));
+    ASSERT_EQ(p.state().fields.size(), 2);
+    EXPECT_FALSE(p.state().fields[0].inherited);
+    EXPECT_TRUE(p.state().fields[1].inherited);
+    EXPECT_EQ(metric("metric_total"), "2");
+    EXPECT_EQ(metric("metric_published"), "2");
+    EXPECT_EQ(metric("metric_drafts"), "0");
+    EXPECT_EQ(metric("metric_inherited"), "1");
+    EXPECT_EQ(page->findChildren<QWidget*>("catalog_row").size(), 2);
+    // An inherited field has no delete button and shows where it comes from.
+    EXPECT_EQ(page->findChildren<QWidget*>("catalog_row_delete").size(), 1);
+    EXPECT_EQ(page->findChild<QLabel*>("catalog_row_inherited")->text(), "Inherited (TENANT)");
+}
+
+TEST_F(FormsStudioPage, AListOfEntitiesWithoutFacilitySelectsItsFirstBeforeTheWorkspaceIsRead) {
+    backend.on("GET", Repository::kEntitiesPath)
+        .reply(200, envelope(Json::array({Json{{"code", "Vehicle"}, {"name_en", "Vehicles"}}, Json{{"code", "Person"}}})));
+    DynamicFormsStudioPage& p = open();
+    EXPECT_EQ(p.state().selectedEntityType, "Vehicle");
+    EXPECT_EQ(backend.requestsTo("GET", Repository::kDefinitionsPath).front().queryValue("target_entity_type"),
+              QString("Vehicle"));
+}
+
+TEST_F(FormsStudioPage, WhileLoadingOnlyTheProgressIndicatorShows) {
+    auto& route = backend.on("GET", Repository::kDefinitionsPath);
+    route.hold();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    auto service = std::make_shared<DynamicAttributesPlatformService>(
+        std::make_shared<Repository>(nuvra::testing::clientOn(backend.baseUrl())));
+    page = new DynamicFormsStudioPage(
+        service, [] { return ScopeIds{}; }, &window);
+    window.layout()->addWidget(page);
+    window.show();
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", Repository::kDefinitionsPath, 1));
+    EXPECT_TRUE(page->state().loading);
+    EXPECT_NE(shown("forms_studio_loading"), nullptr);
+    for (const char* hidden :
+         {"forms_studio_save_draft", "forms_studio_publish", "forms_studio_entity", "forms_studio_scope", "forms_studio_error"}) {
+        EXPECT_EQ(shown(QString::fromLatin1(hidden)), nullptr) << hidden;
+    }
+    route.release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(shown("forms_studio_loading"), nullptr);
+    EXPECT_NE(shown("forms_studio_publish"), nullptr);
+}
+
+TEST_F(FormsStudioPage, AFailedLoadShowsTheErrorAndRetryStartsOver) {
+    backend.on("GET", Repository::kDefinitionsPath)
+        .replySequence({ScriptedResponse::json(500, Json{{"code", "SERVER_ERROR"}, {"message", "boom"}}),
+                        ScriptedResponse::json(200, envelope(served))});
+    open();
+    EXPECT_TRUE(page->state().error.has_value());
+    QLabel* error = shown<QLabel>("forms_studio_error");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->text().contains("boom")) << error->text().toStdString();
+    EXPECT_EQ(shown("forms_studio_save_draft"), nullptr);
+    const int entityReads = int(backend.requestsTo("GET", Repository::kEntitiesPath).size());
+    press("forms_studio_retry");
+    ASSERT_TRUE(waitUntil([&] { return !page->state().loading && !page->state().error; }));
+    EXPECT_EQ(int(backend.requestsTo("GET", Repository::kEntitiesPath).size()), entityReads + 1);
+    EXPECT_EQ(page->state().fields.size(), 2);
+}
+
+TEST_F(FormsStudioPage, OnlyTheNewestLoadIsApplied) {
+    open();
+    auto& route = backend.on("GET", Repository::kDefinitionsPath);
+    route.hold().handle([this](const nuvra::testing::RecordedRequest& r) {
+        const bool tenant = r.queryValue("scope_type") == QString("TENANT");
+        return ScriptedResponse::json(200, envelope(Json::array({definition(tenant ? "newest" : "stale")})));
+    });
+    page->selectScopeType("GLOBAL");
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", Repository::kDefinitionsPath, 2));
+    page->selectScopeType("TENANT");
+    ASSERT_TRUE(backend.waitForRequestsTo("GET", Repository::kDefinitionsPath, 3));
+    route.release();
+    ASSERT_TRUE(waitUntil([&] { return !page->state().loading; }));
+    QTest::qWait(50);
+    ASSERT_EQ(page->state().fields.size(), 1);
+    EXPECT_EQ(page->state().fields[0].attributeCode, "newest");
+    EXPECT_EQ(backend.requestsTo("GET", Repository::kDefinitionsPath).back().queryValue("scope_id"), QString("t-1"));
+}
+
+TEST_F(FormsStudioPage, ALevelWithoutItsContextIdCannotBeChosen) {
+    DynamicFormsStudioPage& p = open(false, {"t-1", "", ""});
+    auto* scope = page->findChild<design::NuvraDropdown<QString>*>("forms_studio_scope");
+    auto* model = qobject_cast<QStandardItemModel*>(scope->comboBox()->model());
+    ASSERT_NE(model, nullptr);
+    const bool enabled[] = {true, true, false, false};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(model->item(i)->isEnabled(), enabled[i]) << i;
+    const int reads = workspaceReads();
+    p.selectScopeType("ORGANIZATION");
+    QTest::qWait(50);
+    EXPECT_EQ(p.state().selectedScopeType, "GLOBAL");
+    EXPECT_EQ(workspaceReads(), reads);
+}
+
+TEST_F(FormsStudioPage, SavingSendsOwnFieldsAndDeletionsThenReloads) {
+    served.push_back(definition("retired"));
+    DynamicFormsStudioPage& p = open();
+    // Remove the own field "retired" from the catalog: no question, no request.
+    auto rows = page->findChildren<QWidget*>("catalog_row");
+    QWidget* retiredRow = nullptr;
+    for (QWidget* row : rows) {
+        if (row->property("fieldId") == QString("u-retired")) retiredRow = row;
+    }
+    ASSERT_NE(retiredRow, nullptr);
+    retiredRow->findChild<QAbstractButton*>("catalog_row_delete")->click();
+    EXPECT_EQ(p.state().fields.size(), 2);
+    EXPECT_TRUE(drafts().empty());
+    const int reads = workspaceReads();
+    press("forms_studio_save_draft");
+    ASSERT_TRUE(backend.waitForRequestsTo("POST", Repository::kDraftPath, 1));
+    ASSERT_TRUE(settled());
+    const Json body = drafts().back().json();
+    EXPECT_EQ(body["scope_id"], nullptr);
+    ASSERT_EQ(body["fields"].size(), 2u);
+    EXPECT_EQ(body["fields"][0]["attribute_code"], "license");
+    EXPECT_EQ(body["fields"][1].dump(), R"({"attribute_code":"retired","deleted":true})");
+    EXPECT_EQ(toast(), "Draft saved successfully");
+    EXPECT_EQ(workspaceReads(), reads + 1);
+    EXPECT_TRUE(backend.requestsTo("POST", Repository::kPublishPath).empty());
+}
+
+TEST_F(FormsStudioPage, RepeatedCodesAreRefusedBeforeSendingAndNothingIsLost) {
+    served = Json::array({definition("dup"), definition("dup2")});
+    DynamicFormsStudioPage& p = open(true);
+    const_cast<BuilderField&>(p.state().fields[1]).attributeCode = "dup";
+    press("forms_studio_publish");
+    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+    EXPECT_EQ(toast(), QStringLiteral("فشل حفظ المسودة: رمز حقل فارغ أو مكرر: dup"));
+    QTest::qWait(50);
+    EXPECT_TRUE(drafts().empty());
+    EXPECT_TRUE(backend.requestsTo("POST", Repository::kPublishPath).empty());
+    EXPECT_EQ(p.state().fields.size(), 2);
+    EXPECT_FALSE(p.state().saving);
+}
+
+TEST_F(FormsStudioPage, AFailedSaveShowsItsErrorAndPublishesNothing) {
+    backend.on("POST", Repository::kDraftPath)
+        .reply(400, Json{{"code", "VALIDATION_ERROR"}, {"message", "Invalid attribute_code"}});
+    open();
+    page->addNewField();
+    FormsStudioFieldDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    d->reject();
+    press("forms_studio_publish");
+    ASSERT_TRUE(backend.waitForRequestsTo("POST", Repository::kDraftPath, 1));
+    ASSERT_TRUE(waitUntil([&] { return toast().startsWith("Failed to save draft: "); })) << toast().toStdString();
+    EXPECT_TRUE(toast().contains("Invalid attribute_code")) << toast().toStdString();
+    QTest::qWait(100);
+    EXPECT_TRUE(backend.requestsTo("POST", Repository::kPublishPath).empty());
+    EXPECT_EQ(page->state().fields.size(), 3);  // the local addition is kept
+    EXPECT_FALSE(page->state().saving);
+}
+
+TEST_F(FormsStudioPage, PublishingSavesThenPublishesTheSelectionItStartedWith) {
+    open();
+    page->selectScopeType("TENANT");
+    ASSERT_TRUE(settled());
+    press("forms_studio_publish");
+    ASSERT_TRUE(backend.waitForRequestsTo("POST", Repository::kPublishPath, 1));
+    ASSERT_TRUE(waitUntil([&] { return toast() == "Dynamic form published successfully"; })) << toast().toStdString();
+    EXPECT_EQ(backend.requestsTo("POST", Repository::kPublishPath).back().body,
+              R"({"target_entity_type":"Facility","scope_type":"TENANT","scope_id":"t-1"})");
+    EXPECT_EQ(drafts().back().json()["scope_id"], "t-1");
+}
+
+TEST_F(FormsStudioPage, AnInheritedFieldsDialogKeepsItsCodeAndTypeButSavingMarksItChanged) {
+    open();
+    page->editField("u-regional");
+    FormsStudioFieldDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->findChild<design::NuvraTextField*>("field_code")->lineEdit()->isReadOnly());
+    EXPECT_FALSE(d->findChild<design::DropdownView*>("field_type")->comboBox()->isEnabled());
+    d->findChild<design::NuvraTextField*>("field_name_en")->lineEdit()->setText("  Region  ");
+    auto* save = d->findChild<QAbstractButton*>("field_dialog_save");
+    ASSERT_NE(save, nullptr);
+    save->click();
+    ASSERT_TRUE(waitUntil([&] { return page->state().fields[1].dirty; }));
+    EXPECT_EQ(page->state().fields[1].displayNameEn, "Region");
+    EXPECT_TRUE(page->state().fields[1].inherited);
+    EXPECT_EQ(metric("metric_drafts"), "1");
+}
+
+TEST_F(FormsStudioPage, DraggingTheFirstRowBelowTheLastReordersTheFields) {
+    served.push_back(definition("third"));
+    open();
+    QListWidget* list = page->builderTab()->list();
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_TRUE(list->model()->moveRows({}, 0, 1, {}, 3));
+    ASSERT_TRUE(waitUntil([&] { return page->state().fields[0].attributeCode == "regional"; }));
+    QStringList order;
+    for (const auto& f : page->state().fields) order << f.attributeCode;
+    EXPECT_EQ(order, (QStringList{"regional", "third", "license"}));
+    EXPECT_EQ(list->item(2)->data(Qt::UserRole).toString(), "u-license");
+}
+
+TEST_F(FormsStudioPage, ThePlaygroundEchoesWhatIsTypedAndKeepsItAcrossReloads) {
+    served = Json::array({definition("name"), definition("ready", "GLOBAL", "BOOLEAN")});
+    open();
+    page->tabs()->setCurrentIndex(2);
+    QPlainTextEdit* output = page->playgroundTab()->output();
+    EXPECT_EQ(output->toPlainText(), "// Enter data on the left to see live JSON");
+    QWidget* form = page->playgroundTab()->form();
+    ASSERT_NE(form, nullptr);
+    QLineEdit* edit = form->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "Ada");
+    form->findChild<QCheckBox*>()->click();
+    EXPECT_EQ(output->toPlainText(), "{\n  \"name\": \"Ada\",\n  \"ready\": true,\n}");
+    EXPECT_EQ(page->playgroundTab()->form(), form);  // typing kept the form and its focus
+    EXPECT_TRUE(edit->hasFocus());
+    page->selectEntityType("LabSample");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(output->toPlainText(), "{\n  \"name\": \"Ada\",\n  \"ready\": true,\n}");
+}
+
+TEST_F(FormsStudioPage, TheSelectedBindingCardIsMarkedAndATapReloads) {
+    open();
+    page->tabs()->setCurrentIndex(3);
+    QWidget* selected = nullptr;
+    QWidget* labSample = nullptr;
+    const auto cards = page->findChildren<QWidget*>("binding_card");
+    EXPECT_EQ(cards.size(), 10);
+    for (QWidget* card : cards) {
+        if (card->property("selected").toBool()) selected = card;
+        if (card->property("entityCode") == QString("LabSample")) labSample = card;
+    }
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->property("entityCode"), QString("Facility"));
+    EXPECT_NE(selected->findChild<QWidget*>("binding_card_check"), nullptr);
+    ASSERT_NE(labSample, nullptr);
+    EXPECT_EQ(labSample->findChild<QWidget*>("binding_card_check"), nullptr);
+
+    int reads = workspaceReads();
+    QTest::mouseClick(selected, Qt::LeftButton);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(workspaceReads(), reads + 1);
+    reads = workspaceReads();
+    QTest::mouseClick(labSample, Qt::LeftButton);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(workspaceReads(), reads + 1);
+    EXPECT_EQ(page->state().selectedEntityType, "LabSample");
+    EXPECT_EQ(backend.requestsTo("GET", Repository::kDefinitionsPath).back().queryValue("target_entity_type"),
+              QString("LabSample"));
+}
+
+TEST_F(FormsStudioPage, ADirectionChangeShowsTheOtherLanguageOverTheSameWork) {
+    DynamicFormsStudioPage& p = open(false);
+    p.addNewField();
+    FormsStudioFieldDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    d->reject();
+    QTest::keyClicks(shown<design::NuvraTextField>("catalog_search")->lineEdit(), "field");
+    page->tabs()->setCurrentIndex(1);
+    ASSERT_EQ(p.state().searchQuery, "field");
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* title = shown<QLabel>("forms_studio_title");
+        return title && title->text() == QStringLiteral("استوديو مكوّن النماذج والصفات الديناميكية");
+    }));
+    EXPECT_EQ(page->tabs()->currentIndex(), 1);
+    EXPECT_EQ(page->tabs()->tabText(1), QStringLiteral("المحرر المرئي للنماذج"));
+    EXPECT_EQ(p.state().fields.size(), 3);
+    EXPECT_EQ(metric("metric_drafts"), "1");
+    EXPECT_EQ(page->findChildren<QLabel*>("forms_studio_title").size(), 1);
+    EXPECT_EQ(page->findChild<design::NuvraTextField*>("catalog_search")->text(), "field");
+    EXPECT_EQ(page->builderTab()->list()->count(), 3);
+}
+
+TEST_F(FormsStudioPage, EveryTabAndTheDialogInArabicAndEnglish) {
+    nuvra::testing::ScreenshotLook look;
+    served = Json::array({definition("license"), definition("opened", "GLOBAL", "DATE", "Operations"),
+                          definition("class", "GLOBAL", "SELECT", "Identity"), definition("regional", "TENANT")});
+    served[2]["configuration_json"] = Json{{"options", {"A", "B"}}};
+    for (const bool rtl : {true, false}) {
+        const QString language = rtl ? "ar" : "en";
+        nuvra::testing::ScreenshotLook::useFontFor(language);
+        open(rtl);
+        EXPECT_EQ(page->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(page->tabs()->tabText(0), rtl ? QStringLiteral("دليل ومكونات النماذج") : QStringLiteral("Components Catalog"));
+        EXPECT_EQ(page->findChild<QLabel*>("forms_studio_title")->text(),
+                  rtl ? QStringLiteral("استوديو مكوّن النماذج والصفات الديناميكية")
+                      : QStringLiteral("Dynamic Forms & Components Studio"));
+        const char* tabs[] = {"catalog", "builder", "playground", "bindings"};
+        for (int i = 0; i < 4; ++i) {
+            page->tabs()->setCurrentIndex(i);
+            shoot(language + "_" + tabs[i]);
+        }
+        page->tabs()->setCurrentIndex(0);
+        page->editField("u-class");
+        FormsStudioFieldDialog* d = dialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->findChild<QLabel*>("field_dialog_title")->text(),
+                  rtl ? QStringLiteral("تعديل بيانات الحقل") : QStringLiteral("Edit Field Component"));
+        QTest::qWait(60);
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(d, QStringLiteral("metadata/studio"), language + "_dialog").isNull());
+        d->reject();
+        QTest::qWait(20);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::metadata::studio
