@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <QCoro/QCoroTimer>
+
 #include <algorithm>
 #include <exception>
 
@@ -49,6 +51,8 @@ public:
     // Operation name ("findAll", "publish", ...) to the failure it raises.
     QHash<QString, std::exception_ptr> failures;
     QStringList calls;
+    // Milliseconds the next findAll calls wait before answering, in order.
+    std::vector<int> findAllDelays;
 
     void failNext(const QString& operation, const QString& message) {
         failures.insert(operation, std::make_exception_ptr(GenericError(message)));
@@ -56,7 +60,13 @@ public:
 
     QCoro::Task<std::vector<theme::ThemePackage>> findAll() override {
         check(QStringLiteral("findAll"));
-        co_return copyOf(packages);
+        const std::vector<theme::ThemePackage> answer = packages;
+        if (!findAllDelays.empty()) {
+            const int delay = findAllDelays.front();
+            findAllDelays.erase(findAllDelays.begin());
+            if (delay > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(delay));
+        }
+        co_return answer;
     }
     QCoro::Task<std::optional<theme::ThemePackage>> load(QString id) override {
         check(QStringLiteral("load"));
