@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
@@ -73,6 +74,12 @@ TEST_F(ThemeStudioRegistrarTest, EveryStudioPageIsGatedByTheHubsScreen) {
         EXPECT_EQ(enterpriseGateScreenCode(id), QStringLiteral("theme_studio")) << id.toStdString();
     }
     EXPECT_EQ(enterpriseGateScreenCode(QStringLiteral("enterprise.studios.theme")), QStringLiteral("theme_studio"));
+    // The frame's trail names the library under the studio, never by its raw id.
+    const auto crumbs =
+        resolveEnterpriseBreadcrumbs(QStringLiteral("enterprise.studios.theme.library"), std::nullopt, Qt::LeftToRight);
+    ASSERT_EQ(crumbs.size(), 3u);
+    EXPECT_EQ(crumbs[1].targetPageId, QStringLiteral("enterprise.studios.theme"));
+    EXPECT_NE(crumbs[2].label, QStringLiteral("library"));
 }
 
 TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowTheWidth) {

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -89,7 +90,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
     name->setObjectName(QStringLiteral("theme_name"));
     texts_.push_back(name);
     nameLine->addWidget(name, 1);
-    nameLine->addWidget(statusChip());
+    nameLine->addWidget(statusChip(), 0, Qt::AlignVCenter);
     texts->addLayout(nameLine);
     QLabel* codeLine = plain(entry_.code + QStringLiteral(" • v") + entry_.version, body);
     texts_.push_back(codeLine);
@@ -141,14 +142,14 @@ QWidget* ThemeLibraryEntryView::buildRow(bool canApply) {
     texts_.push_back(codeLine);
     texts->addWidget(codeLine);
     line->addLayout(texts, 1);
-    line->addWidget(statusChip());
+    line->addWidget(statusChip(), 0, Qt::AlignVCenter);
     design::NuvraButtonParams apply;
     apply.label = QStringLiteral("Apply");
     if (canApply) apply.onPressed = [this] { onAction_(entry_, QStringLiteral("apply")); };
     apply_ = new design::NuvraButton(apply, body);
     apply_->setObjectName(QStringLiteral("theme_apply"));
-    line->addWidget(apply_);
-    line->addWidget(actionButtons(body));
+    line->addWidget(apply_, 0, Qt::AlignVCenter);
+    line->addWidget(actionButtons(body), 0, Qt::AlignVCenter);
     return body;
 }
 
@@ -163,18 +164,23 @@ QWidget* ThemeLibraryEntryView::variantToggles(Qt::Orientation orientation, bool
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     QPointer<ThemeLibraryEntryView> self(this);
-    sun_ = new design::NuvraIconButton({QStringLiteral("light_mode"), QStringLiteral("Light"),
-                                        [self] {
-                                            if (self) self->setPreviewVariant(QStringLiteral("light"));
-                                        }},
-                                       chip);
-    sun_->setObjectName(QStringLiteral("theme_variant_light"));
-    moon_ = new design::NuvraIconButton({QStringLiteral("dark_mode"), QStringLiteral("Dark"),
-                                         [self] {
-                                             if (self) self->setPreviewVariant(QStringLiteral("dark"));
-                                         }},
-                                        chip);
-    moon_->setObjectName(QStringLiteral("theme_variant_dark"));
+    auto toggle = [chip, self](const char* icon, const char* tooltip, const char* variant) {
+        design::GlyphButtonParams params;
+        params.icon = QString::fromLatin1(icon);
+        params.iconSize = 14;
+        params.minimumSize = QSize(22, 22);
+        params.splashRadius = 11;
+        params.tooltip = QString::fromLatin1(tooltip);
+        const QString code = QString::fromLatin1(variant);
+        params.onPressed = [self, code] {
+            if (self) self->setPreviewVariant(code);
+        };
+        auto* button = new design::GlyphButton(params, chip);
+        button->setObjectName(QStringLiteral("theme_variant_") + code);
+        return button;
+    };
+    sun_ = toggle("light_mode", "Light", "light");
+    moon_ = toggle("dark_mode", "Dark", "dark");
     layout->addWidget(sun_);
     layout->addWidget(moon_);
     return chip;
@@ -235,10 +241,10 @@ void ThemeLibraryEntryView::restyle() {
             .arg(tint.blue())
             .arg(tint.alpha()));
     const QColor idle = onDarkChip_ ? QColor(255, 255, 255, 153) : QColor(Qt::gray);
-    auto paint = [](design::NuvraIconButton* button, const QColor& colour) {
-        design::NuvraIconButtonParams params = button->iconParams();
+    auto paint = [](design::GlyphButton* button, const QColor& colour) {
+        design::GlyphButtonParams params = button->params();
         params.color = colour;
-        button->setIconParams(params);
+        button->setParams(params);
     };
     paint(sun_, variant_ == QLatin1String("light") ? QColor(0xFFC107) : idle);
     paint(moon_, variant_ == QLatin1String("dark") ? QColor(0x90CAF9) : idle);

@@ -14,6 +14,7 @@ namespace nuvra {
 class ThemePreviewCard;
 
 namespace design {
+class GlyphButton;
 class NuvraButton;
 class NuvraIconButton;
 class LineLimitedLabel;
@@ -53,8 +54,8 @@ private:
     QString variant_ = QStringLiteral("light");
     ThemePreviewCard* preview_ = nullptr;
     design::NuvraButton* apply_ = nullptr;
-    design::NuvraIconButton* sun_ = nullptr;
-    design::NuvraIconButton* moon_ = nullptr;
+    design::GlyphButton* sun_ = nullptr;
+    design::GlyphButton* moon_ = nullptr;
     QLabel* chip_ = nullptr;
     std::vector<QLabel*> texts_;
     bool onDarkChip_ = false;

@@ -102,14 +102,14 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     warningLine->setContentsMargins(12, 8, 12, 8);
     auto* warningIcon = new design::IconView(warning_);
     warningIcon->setObjectName(QStringLiteral("theme_library_warning_icon"));
-    warningLine->addWidget(warningIcon);
+    warningLine->addWidget(warningIcon, 0, Qt::AlignVCenter);
     warningText_ = design::makePlainLabel({}, warning_);
     warningText_->setObjectName(QStringLiteral("theme_library_warning_text"));
     warningText_->setWordWrap(true);
     warningLine->addWidget(warningText_, 1);
     auto* stripRetry = retryButton(warning_, true, [this] { fetchLibrary(); });
     stripRetry->setObjectName(QStringLiteral("theme_library_warning_retry"));
-    warningLine->addWidget(stripRetry);
+    warningLine->addWidget(stripRetry, 0, Qt::AlignVCenter);
     auto* warningHolder = new QWidget(done);
     auto* warningMargin = new QVBoxLayout(warningHolder);
     warningMargin->setContentsMargins(16, 0, 16, 8);

@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_test_support.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -182,16 +183,14 @@ TEST_F(ThemeLibraryPageTest, OneCardsSunAndMoonChangeOnlyItsMiniature) {
     const auto views = page->entryViews();
     ThemeLibraryEntryView* first = views[0];
     ThemeLibraryEntryView* second = views[1];
-    first->findChild<design::NuvraIconButton*>(QStringLiteral("theme_variant_dark"))->click();
+    first->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_dark"))->click();
     EXPECT_EQ(first->previewVariant(), QStringLiteral("dark"));
     EXPECT_EQ(first->preview()->variant(), QStringLiteral("dark"));
     EXPECT_EQ(second->previewVariant(), QStringLiteral("light"));
-    EXPECT_EQ(first->findChild<design::NuvraIconButton*>(QStringLiteral("theme_variant_dark"))->iconParams().color,
-              QColor(0x90CAF9));
-    first->findChild<design::NuvraIconButton*>(QStringLiteral("theme_variant_light"))->click();
+    EXPECT_EQ(first->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_dark"))->params().color, QColor(0x90CAF9));
+    first->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_light"))->click();
     EXPECT_EQ(first->preview()->variant(), QStringLiteral("light"));
-    EXPECT_EQ(first->findChild<design::NuvraIconButton*>(QStringLiteral("theme_variant_light"))->iconParams().color,
-              QColor(0xFFC107));
+    EXPECT_EQ(first->findChild<design::GlyphButton*>(QStringLiteral("theme_variant_light"))->params().color, QColor(0xFFC107));
 
     // The list view redraws without fetching again.
     const int calls = int(repository->calls.size());
