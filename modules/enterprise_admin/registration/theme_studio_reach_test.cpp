@@ -24,6 +24,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
@@ -41,25 +42,11 @@ Page* shownStudioPage(const QWidget& root) {
 
 class ThemeStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
-        frame.resize(width, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
-    }
-    static void shoot(QWidget* widget, const QString& name) {
-        waitUntil([] { return false; }, std::chrono::milliseconds(200));
-        EXPECT_FALSE(testing::saveScreenshot(widget, kThemeStudioArea, name).isNull()) << name.toStdString();
-    }
+    static void shoot(QWidget* widget, const QString& name) { enterprise_reach::shoot(widget, kThemeStudioArea, name); }
 };
 
 TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages) {
-    struct Account {
-        const char* email;
-        const char* userId;
-        const char* language;
-    };
-    for (const Account& account : {Account{"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
-                                   Account{"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}}) {
+    for (const auto& account : enterprise_reach::administratorsInBothLanguages()) {
         SCOPED_TRACE(account.email);
         signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
         if (HasFatalFailure()) return;
@@ -119,14 +106,8 @@ TEST_F(ThemeStudioReach, TheTechnicianIsDeniedTheLibraryByTheStudiosScreen) {
     ASSERT_TRUE(frameReady(frame));
     EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kStudiosGroup, kStudioEntry, std::chrono::seconds(2)));
     frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.library"));
-    QWidget* denied = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        denied = nullptr;
-        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
-            if (shown->isVisible()) denied = shown;
-        }
-        return denied != nullptr;
-    }));
+    QWidget* denied = enterprise_reach::waitForDenialView(frame);
+    ASSERT_NE(denied, nullptr);
     EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:theme_studio:")));
     EXPECT_EQ(shownStudioPage<ThemeLibraryPage>(frame), nullptr);
 }

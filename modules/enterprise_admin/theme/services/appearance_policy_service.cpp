@@ -48,20 +48,23 @@ QCoro::Task<> AppearancePolicyService::refresh(const char* scopeKey, Json stored
     co_await std::move(updating);
 }
 
-QCoro::Task<Json> AppearancePolicyService::patchOrgPolicy(qint64 expectedRevision, QString organizationId, Json partialPolicy) {
-    auto patching = policies_->patchOrgPolicy(expectedRevision, organizationId, std::move(partialPolicy));
+QCoro::Task<Json> AppearancePolicyService::storeAndRefresh(const char* scopeKey, QCoro::Task<Json> patching) {
     Json stored = co_await std::move(patching);
-    auto refreshing = refresh(kOrganizationScope, stored);
+    auto refreshing = refresh(scopeKey, stored);
     co_await std::move(refreshing);
     co_return stored;
 }
 
+QCoro::Task<Json> AppearancePolicyService::patchOrgPolicy(qint64 expectedRevision, QString organizationId, Json partialPolicy) {
+    auto patching = policies_->patchOrgPolicy(expectedRevision, organizationId, std::move(partialPolicy));
+    auto storing = storeAndRefresh(kOrganizationScope, std::move(patching));
+    co_return co_await std::move(storing);
+}
+
 QCoro::Task<Json> AppearancePolicyService::patchFacilityPolicy(qint64 expectedRevision, QString facilityId, Json partialPolicy) {
     auto patching = policies_->patchFacilityPolicy(expectedRevision, facilityId, std::move(partialPolicy));
-    Json stored = co_await std::move(patching);
-    auto refreshing = refresh(kFacilityScope, stored);
-    co_await std::move(refreshing);
-    co_return stored;
+    auto storing = storeAndRefresh(kFacilityScope, std::move(patching));
+    co_return co_await std::move(storing);
 }
 
 QCoro::Task<ThemeApplyResult> AppearancePolicyService::applyThemeToScope(QString familyCode, QString organizationId) {

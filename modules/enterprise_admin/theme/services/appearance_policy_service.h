@@ -37,6 +37,8 @@ private:
     // The provider's current context with one scope replaced.
     Json contextWith(const char* scopeKey, const Json& storedPolicy) const;
     QCoro::Task<> refresh(const char* scopeKey, Json storedPolicy);
+    // The stored policy of a write, after the running theme took it.
+    QCoro::Task<Json> storeAndRefresh(const char* scopeKey, QCoro::Task<Json> patching);
 
     std::shared_ptr<AppearancePolicyRepository> policies_;
     std::shared_ptr<theme::ThemeRepository> themes_;

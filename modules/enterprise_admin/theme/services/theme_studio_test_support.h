@@ -6,6 +6,7 @@
 #include "platform/common/error_text.h"
 #include "platform/theme/catalog/built_in_themes.h"
 #include "platform/theme/compiler/theme_compiler.h"
+#include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/repository/theme_repository.h"
 
 #include <QHash>
@@ -28,14 +29,10 @@ inline theme::LocalizedString englishText(const QString& text) {
 inline theme::ThemePackage packageOf(const QString& code, const QString& version = QStringLiteral("1.0.0"),
                                      theme::ThemeStatus status = theme::ThemeStatus::published,
                                      const QStringList& variants = {QStringLiteral("light"), QStringLiteral("dark")}) {
-    theme::ThemeMetadata m = theme::BuiltInThemes::createOfficialBlueTheme();
+    theme::ThemeMetadata m = theme::testsupport::themeOf(code, version, status);
+    // Versions of one family are packages of their own here.
     m.id = QStringLiteral("theme-") + code + QLatin1Char('-') + version;
-    m.code = code;
-    m.version = version;
-    m.status = status;
     m.manifest.id = m.id;
-    m.manifest.code = code;
-    m.manifest.version = version;
     m.name = englishText(code);
     std::erase_if(m.variants, [&variants](const theme::ThemeVariant& v) { return !variants.contains(v.code); });
     theme::ThemePackage package;
