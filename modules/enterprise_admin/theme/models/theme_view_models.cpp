@@ -17,38 +17,26 @@ bool hasVariantCoded(const theme::ThemeMetadata& metadata, const QString& code) 
 
 }  // namespace
 
-ThemeSummaryViewModel ThemeSummaryViewModel::fromPackage(const theme::ThemePackage& package, int typeNumber, int assignments) {
+ThemeEntryFields ThemeEntryFields::of(const theme::ThemePackage& package) {
     const theme::ThemeMetadata& m = package.metadata;
     const QString language = currentLanguage();
-    return ThemeSummaryViewModel{m.id,
-                                 m.code,
-                                 m.name.get(language),
-                                 m.description.get(language),
-                                 m.version,
-                                 m.category,
-                                 m.status,
-                                 m.tags,
-                                 m.audit.updatedAt,
-                                 assignments,
-                                 typeNumber,
-                                 package};
+    return ThemeEntryFields{m.id,   m.code, m.name.get(language), m.description.get(language), m.version, m.category, m.status,
+                            m.tags, package};
+}
+
+ThemeSummaryViewModel ThemeSummaryViewModel::fromPackage(const theme::ThemePackage& package, int typeNumber, int assignments) {
+    ThemeSummaryViewModel summary{ThemeEntryFields::of(package)};
+    summary.updatedAt = package.metadata.audit.updatedAt;
+    summary.assignmentCount = assignments;
+    summary.applicationTypeNumber = typeNumber;
+    return summary;
 }
 
 ThemeMarketplaceItemViewModel ThemeMarketplaceItemViewModel::fromPackage(const theme::ThemePackage& package, int installCount,
                                                                          bool isInstalled) {
     using theme::ThemeCategory;
+    ThemeMarketplaceItemViewModel item{ThemeEntryFields::of(package)};
     const theme::ThemeMetadata& m = package.metadata;
-    const QString language = currentLanguage();
-    ThemeMarketplaceItemViewModel item;
-    item.id = m.id;
-    item.code = m.code;
-    item.name = m.name.get(language);
-    item.description = m.description.get(language);
-    item.version = m.version;
-    item.category = m.category;
-    item.status = m.status;
-    item.tags = m.tags;
-    item.package = package;
     item.isOfficial = m.category == ThemeCategory::system;
     item.isEnterprise = m.category == ThemeCategory::enterprise;
     item.isCommunity = m.category == ThemeCategory::applicationType || m.category == ThemeCategory::application;

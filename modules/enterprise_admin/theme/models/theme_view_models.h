@@ -10,8 +10,9 @@
 
 namespace nuvra {
 
-// One entry of the theme library: a family's chosen package.
-struct ThemeSummaryViewModel {
+// What the library's and the marketplace's entries show of a package, with
+// names in the current interface language.
+struct ThemeEntryFields {
     QString id;
     QString code;
     QString name;
@@ -20,26 +21,23 @@ struct ThemeSummaryViewModel {
     theme::ThemeCategory category = theme::ThemeCategory::system;
     theme::ThemeStatus status = theme::ThemeStatus::draft;
     QStringList tags;
+    theme::ThemePackage package;
+
+    static ThemeEntryFields of(const theme::ThemePackage& package);
+};
+
+// One entry of the theme library: a family's chosen package.
+struct ThemeSummaryViewModel : ThemeEntryFields {
     QDateTime updatedAt;
     int assignmentCount = 0;
     int applicationTypeNumber = 1;  // web 1 ... print 5
-    theme::ThemePackage package;
 
     // Names in the current interface language.
     static ThemeSummaryViewModel fromPackage(const theme::ThemePackage& package, int applicationTypeNumber, int assignmentCount);
 };
 
 // One entry of the marketplace: any stored package.
-struct ThemeMarketplaceItemViewModel {
-    QString id;
-    QString code;
-    QString name;
-    QString description;
-    QString version;
-    theme::ThemeCategory category = theme::ThemeCategory::system;
-    theme::ThemeStatus status = theme::ThemeStatus::draft;
-    QStringList tags;
-    theme::ThemePackage package;
+struct ThemeMarketplaceItemViewModel : ThemeEntryFields {
     bool isOfficial = false;
     bool isEnterprise = false;
     bool isCommunity = false;
