@@ -5,6 +5,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/theme/appearance_policy_endpoints.h"
 #include "sandbox/theme/appearance_store.h"
 #include "sandbox/theme/theme_package_store.h"
 
@@ -28,6 +29,14 @@ using PrimaryTones = std::array<const char*, 5>;
 constexpr PrimaryTones kOceanTeal{"#00201C", "#003731", "#006A60", "#53DBC9", "#74F8E5"};
 constexpr PrimaryTones kDesertSand{"#2B1700", "#472A00", "#7F5300", "#FFB95C", "#FFDDB6"};
 constexpr PrimaryTones kNightIndigo{"#0B154B", "#222C61", "#4C5A9A", "#BAC3FF", "#DEE0FF"};
+constexpr PrimaryTones kNuvraBlue{"#00174B", "#002A77", "#2156CB", "#B4C5FF", "#DBE1FF"};
+constexpr PrimaryTones kClassicPurple{"#21005D", "#381E72", "#6750A4", "#D0BCFF", "#EADDFF"};
+constexpr PrimaryTones kHealthcareTeal{"#002022", "#00373A", "#006970", "#4CD9E2", "#6FF6FF"};
+constexpr PrimaryTones kFinanceAmber{"#261A00", "#402D00", "#795900", "#FABD00", "#FFDF9E"};
+constexpr PrimaryTones kSunsetOrange{"#351000", "#561F00", "#A04100", "#FFB596", "#FFDBCD"};
+constexpr PrimaryTones kRubyRed{"#410002", "#690005", "#B3261E", "#FFB4AB", "#FFDAD6"};
+constexpr PrimaryTones kGraphite{"#1A1C1E", "#2F3033", "#5D5E61", "#C6C6C9", "#E2E2E5"};
+constexpr PrimaryTones kRoseModern{"#3E001D", "#5E1133", "#984061", "#FFB0C8", "#FFD9E2"};
 
 Json demoVariant(const std::string& id, const char* code, bool dark, const PrimaryTones& primary) {
     Json families = {
@@ -51,9 +60,11 @@ Json demoVariant(const std::string& id, const char* code, bool dark, const Prima
 }
 
 // A demo family with a light and a dark variant; `status` "published" or "draft".
-Json demoPackage(const std::string& code, const char* nameAr, const char* nameEn, const char* status,
-                 const PrimaryTones& primary) {
+Json demoPackage(const std::string& code, const char* nameAr, const char* nameEn, const char* status, const PrimaryTones& primary,
+                 bool withDark = true) {
     const std::string id = "theme-" + code;
+    Json variants = Json::array({demoVariant(code + "-light", "light", false, primary)});
+    if (withDark) variants.push_back(demoVariant(code + "-dark", "dark", true, primary));
     return Json{
         {"metadata",
          {{"id", id},
@@ -66,9 +77,37 @@ Json demoPackage(const std::string& code, const char* nameAr, const char* nameEn
           {"status", status},
           {"tags", Json::array()},
           {"manifest", {{"id", id}, {"code", code}, {"version", "1.0.0"}, {"supportedClients", {"desktop", "web", "mobile"}}}},
-          {"variants",
-           {demoVariant(code + "-light", "light", false, primary), demoVariant(code + "-dark", "dark", true, primary)}},
+          {"variants", variants},
           {"audit", {{"createdAt", "2026-01-01T00:00:00Z"}, {"updatedAt", "2026-01-01T00:00:00Z"}}}}}};
+}
+
+// The families the theme studio's library is built for: seven complete,
+// one without a dark variant, one draft only, and "olive-earth" left out.
+void seedStudioFamilies(SandboxServer& server) {
+    if (!server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, ResourceScope{})) return;
+    ThemePackageStore store(server);
+    struct Family {
+        const char* code;
+        const char* nameAr;
+        const char* nameEn;
+        const char* status;
+        const PrimaryTones& primary;
+        bool withDark;
+    };
+    const Family families[] = {
+        {"nuvra", "نوفرا", "Nuvra", "published", kNuvraBlue, true},
+        {"nuvra-classic", "نوفرا الكلاسيكي", "Nuvra Classic", "published", kClassicPurple, true},
+        {"healthcare-pro", "الرعاية الصحية", "Healthcare Pro", "published", kHealthcareTeal, true},
+        {"finance-amber", "العنبر المالي", "Finance Amber", "published", kFinanceAmber, true},
+        {"sunset-orange", "برتقالي الغروب", "Sunset Orange", "published", kSunsetOrange, true},
+        {"ruby-red", "الياقوت الأحمر", "Ruby Red", "published", kRubyRed, true},
+        {"graphite", "الجرافيت", "Graphite", "published", kGraphite, false},
+        {"rose-modern", "الوردي العصري", "Rose Modern", "draft", kRoseModern, true},
+    };
+    for (const Family& f : families) {
+        store.seed(demo::tenantId, demo::organizationId,
+                   demoPackage(f.code, f.nameAr, f.nameEn, f.status, f.primary, f.withDark));
+    }
 }
 
 void seedThemeDemo(SandboxServer& server) {
@@ -145,7 +184,9 @@ void registerThemeEndpoints(SandboxServer& server) {
     server.database().transaction([&] {
         ThemePackageStore(server).keyRowsByTenant();
         seedThemeDemo(server);
+        seedStudioFamilies(server);
     });
+    registerAppearancePolicyEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

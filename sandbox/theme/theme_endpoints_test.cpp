@@ -20,8 +20,8 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 using themetest::kAdmin;
+using themetest::kTechnician;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 const QString kBase = QStringLiteral("/api/v1/organizations/theme-packages/");
 
 class ThemeEndpoints : public ::testing::Test {
@@ -51,12 +51,25 @@ TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
     const HttpResult list = client.get(kBase);
     ASSERT_EQ(list.status, 200);
     const Json items = list.json()["data"];
-    // The organization's theme, a second published one and a draft.
-    ASSERT_EQ(items.size(), 3u);
+    // The organization's theme, a second published one and a draft, and the
+    // theme studio's families but "olive-earth".
+    ASSERT_EQ(items.size(), 11u);
     std::map<std::string, std::string> statuses;
     for (const Json& item : items) statuses[item["family_code"].get<std::string>()] = item["status"].get<std::string>();
-    EXPECT_EQ(statuses, (std::map<std::string, std::string>{
-                            {"ocean-teal", "published"}, {"desert-sand", "published"}, {"night-indigo", "draft"}}));
+    EXPECT_EQ(statuses, (std::map<std::string, std::string>{{"ocean-teal", "published"},
+                                                            {"desert-sand", "published"},
+                                                            {"night-indigo", "draft"},
+                                                            {"nuvra", "published"},
+                                                            {"nuvra-classic", "published"},
+                                                            {"healthcare-pro", "published"},
+                                                            {"finance-amber", "published"},
+                                                            {"sunset-orange", "published"},
+                                                            {"ruby-red", "published"},
+                                                            {"graphite", "published"},
+                                                            {"rose-modern", "draft"}}));
+    const Json graphite = client.get(kBase + "theme-graphite/").json()["data"]["package_json"]["metadata"];
+    ASSERT_EQ(graphite["variants"].size(), 1u);
+    EXPECT_EQ(graphite["variants"][0]["code"], "light");
     EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"]["metadata"]["id"], "theme-ocean-teal");
     EXPECT_EQ(client.get(kBase + "published-version/?family_code=night-indigo").status, 404) << "a draft is not published";
 
@@ -209,19 +222,20 @@ TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
                   Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}})
             .status,
         200);
-    EXPECT_EQ(client.get(kBase).json()["data"].size(), 4u);
+    EXPECT_EQ(client.get(kBase).json()["data"].size(), 12u);
 
     for (const QString* user : {&kStudent, &kTechnician}) {
         signInAs(*user);
         Json items = client.get(kBase).json()["data"];
-        // The two published families only; the ocean one first.
-        ASSERT_EQ(items.size(), 2u) << user->toStdString();
-        std::sort(items.begin(), items.end(), [](const Json& a, const Json& b) { return a["id"] > b["id"]; });
+        // The nine published families only.
+        ASSERT_EQ(items.size(), 9u) << user->toStdString();
+        const auto ocean =
+            std::find_if(items.begin(), items.end(), [](const Json& item) { return item["id"] == "theme-ocean-teal"; });
+        ASSERT_NE(ocean, items.end());
+        EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const Json& item) { return item["status"] != "published"; }));
         // The family's published version, not the draft in progress.
-        EXPECT_EQ(items[0]["id"], "theme-ocean-teal");
-        EXPECT_EQ(items[0]["status"], "published");
-        EXPECT_EQ(items[0]["version"], "1.0.0");
-        EXPECT_EQ(items[0]["package_json"]["metadata"]["version"], "1.0.0");
+        EXPECT_EQ((*ocean)["version"], "1.0.0");
+        EXPECT_EQ((*ocean)["package_json"]["metadata"]["version"], "1.0.0");
         EXPECT_EQ(client.get(kBase + "theme-secret/").status, 404);
         EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["version"], "1.0.0");
     }

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 namespace nuvra::sandbox {
 
@@ -17,7 +18,9 @@ ResourceScope scopeOf(const Caller& caller) {
 QString rowKey(const QString& tenant, const QString& id) { return tenant + QLatin1Char('/') + id; }
 QString packageIdOf(const ResourceRow& row) { return row.id.mid(row.id.indexOf(QLatin1Char('/')) + 1); }
 
-bool isAdmin(const Caller& caller) { return caller.roleCode == QLatin1String("ORG_ADMIN"); }
+bool canManage(SandboxServer& server, const Caller& caller) {
+    return security::accessAt(server, caller.user.id, caller.organization, {}).holds(kThemeManageRight);
+}
 
 Json wireItem(const ResourceRow& row, const Json& packageJson) {
     return Json{{"id", packageIdOf(row).toStdString()},
@@ -31,8 +34,8 @@ Json currentItem(const ResourceRow& row) { return wireItem(row, row.document.val
 
 // Drafts are the administrators' work in progress: everyone else sees the
 // family's active published version, and nothing of a package without one.
-std::optional<Json> itemFor(const Caller& caller, const ResourceRow& row) {
-    if (isAdmin(caller)) return currentItem(row);
+std::optional<Json> itemFor(SandboxServer& server, const Caller& caller, const ResourceRow& row) {
+    if (canManage(server, caller)) return currentItem(row);
     const Json active = row.document.value("active_version", Json(nullptr));
     const Json versions = row.document.value("versions", Json::object());
     if (!active.is_string() || !versions.contains(active.get<std::string>())) return std::nullopt;
@@ -62,11 +65,7 @@ std::string optionalText(const Json& object, const char* field, const std::strin
     return value->get<std::string>();
 }
 
-void requireAdmin(const Caller& caller) {
-    if (!isAdmin(caller)) {
-        throw ApiError::forbidden(QStringLiteral("Managing theme packages needs the organization administrator role."));
-    }
-}
+void requireManager(SandboxServer& server, const Caller& caller) { security::requireRight(server, caller, kThemeManageRight); }
 
 // The package JSON with its metadata status (and version) replaced.
 Json withStatus(Json packageJson, const char* status, const std::optional<QString>& version = std::nullopt) {
@@ -88,14 +87,14 @@ Json ThemePackageStore::list(const Caller& caller) const {
     query.limit = 500;
     Json items = Json::array();
     for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (auto item = itemFor(caller, row)) items.push_back(std::move(*item));
+        if (auto item = itemFor(server, caller, row)) items.push_back(std::move(*item));
     }
     return items;
 }
 
 Json ThemePackageStore::item(const Caller& caller, const QString& id) const {
     const auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
-    const auto visible = row ? itemFor(caller, *row) : std::nullopt;
+    const auto visible = row ? itemFor(server, caller, *row) : std::nullopt;
     if (!visible) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     return *visible;
 }
@@ -127,7 +126,7 @@ Json ThemePackageStore::publishedVersion(const Caller& caller, const QString& fa
 }
 
 ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, const Json& body) {
-    requireAdmin(caller);
+    requireManager(server, caller);
     const QString id = requiredText(body, "id");
     const QString family = requiredText(body, "family_code");
     const Json* packageJson = findMember(body, "package_json");
@@ -176,7 +175,7 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
 }
 
 Json ThemePackageStore::publish(const Caller& caller, const QString& id, const Json& body) {
-    requireAdmin(caller);
+    requireManager(server, caller);
     auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");
@@ -206,7 +205,7 @@ Json ThemePackageStore::publish(const Caller& caller, const QString& id, const J
 }
 
 Json ThemePackageStore::activate(const Caller& caller, const QString& id, const Json& body) {
-    requireAdmin(caller);
+    requireManager(server, caller);
     auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");
@@ -232,7 +231,7 @@ Json ThemePackageStore::activate(const Caller& caller, const QString& id, const 
 }
 
 Json ThemePackageStore::restoreDraft(const Caller& caller, const QString& id, const Json& body) {
-    requireAdmin(caller);
+    requireManager(server, caller);
     auto row = server.resources().find(QLatin1String(collection), rowKey(caller.tenant, id), scopeOf(caller));
     if (!row) throw ApiError::notFound(QStringLiteral("Theme package not found."));
     const QString version = requiredText(body, "version");

@@ -11,6 +11,10 @@ namespace nuvra::sandbox {
 
 class SandboxServer;
 
+// The theme studio screen's right: theme packages and appearance policies
+// are written by whoever holds it in the organization.
+inline const QString kThemeManageRight = QStringLiteral("organization.manage");
+
 // Theme packages of one organization: the current package JSON of each id,
 // its published versions and the family's active version.
 class ThemePackageStore {

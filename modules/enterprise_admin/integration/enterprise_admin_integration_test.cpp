@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 
 #include "core/workspace/screen_runtime_registry.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace nuvra {
-
-class ThemeStudioService {};
 
 namespace {
 
@@ -201,7 +200,7 @@ TEST(EnterpriseAdminFacadeTest, MadeOnFirstUseInjectableAndItsStudioServiceMadeO
     int made = 0;
     EnterpriseAdminFacade::installThemeStudioFactory([&] {
         ++made;
-        return std::make_shared<ThemeStudioService>();
+        return std::make_shared<ThemeStudioService>(nullptr);
     });
     const auto first = EnterpriseAdminFacade::instance().themeStudio();
     EXPECT_NE(first, nullptr);

@@ -26,6 +26,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
@@ -34,11 +35,6 @@ const QString kSchemesEntry = QStringLiteral("enterpriseNav:enterprise.document_
 
 class DocumentRegistryReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
-        frame.resize(width, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
-    }
     static DocumentNumberingSchemesPage* shownPage(const QWidget& root) {
         for (auto* page : root.findChildren<DocumentNumberingSchemesPage*>()) {
             if (page->isVisible()) return page;
@@ -50,19 +46,12 @@ protected:
                          std::chrono::seconds(10));
     }
     static void shoot(QWidget* widget, const QString& name) {
-        waitUntil([] { return false; }, std::chrono::milliseconds(200));
-        EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("document_registry"), name).isNull()) << name.toStdString();
+        enterprise_reach::shoot(widget, QStringLiteral("document_registry"), name);
     }
 };
 
 TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupInBothLanguages) {
-    struct Account {
-        const char* email;
-        const char* userId;
-        const char* language;
-    };
-    for (const Account& account : {Account{"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
-                                   Account{"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}}) {
+    for (const auto& account : enterprise_reach::administratorsInBothLanguages()) {
         SCOPED_TRACE(account.email);
         signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
         if (HasFatalFailure()) return;

@@ -16,6 +16,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_page.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
@@ -143,6 +144,7 @@ void EnterpriseAdminModule::registerModule() {
         {QStringLiteral("enterprise.facilities.categories"), QStringLiteral("enterprise.facilities.registry")},
         {QStringLiteral("enterprise.facilities.lifecycle"), QStringLiteral("enterprise.facilities.registry")},
     });
+    ThemeStudioRegistrar::registerPages();
     EnterpriseAdminOnboarding::registerScreens();
     PageRegistry::instance().registerPage(QStringLiteral("enterprise_admin"), [](QWidget*) -> QWidget* { return newFrame(); });
     ModuleRouteRegistry::registerShellNavigator(&EnterpriseAdminModule::navigateInEnterpriseShell);

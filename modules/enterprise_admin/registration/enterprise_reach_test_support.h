@@ -11,6 +11,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -25,6 +26,7 @@
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace nuvra::enterprise_reach {
 
@@ -90,6 +93,32 @@ inline bool sidebarShows(const QWidget& frame, const QString& group, const QStri
             return false;
         },
         within);
+}
+
+// The two administrators the reach tests open pages as, one per language.
+struct DemoAdministrator {
+    const char* email;
+    const char* userId;
+    const char* language;
+};
+inline const std::vector<DemoAdministrator>& administratorsInBothLanguages() {
+    static const std::vector<DemoAdministrator> accounts{
+        {"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
+        {"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}};
+    return accounts;
+}
+
+// Shows the frame at `width` and waits until its context is ready.
+inline bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
+    frame.resize(width, 900);
+    frame.show();
+    return testing::waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
+}
+
+// A screenshot under <artifacts>/<area> once the pending paints are done.
+inline void shoot(QWidget* widget, const QString& area, const QString& name) {
+    testing::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(testing::saveScreenshot(widget, area, name).isNull()) << name.toStdString();
 }
 
 // Switches the interface language as the program does: the catalogs and the

@@ -177,6 +177,11 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
                 crumb(moduleText("eaNavPeopleRegistry", "سجل الأشخاص"), Action::open, "enterprise.people.registry"),
                 currentCrumb(withName(moduleText("navPersonDetail", "الملف الوظيفي"), activeArguments, false))};
     }
+    if (activePageId == QLatin1String("enterprise.studios.theme.library")) {
+        return {crumb(moduleText("eaNavStudiosGroup", "الاستوديوهات")),
+                crumb(moduleText("eaNavThemeStudio", "استوديو المظهر"), Action::open, "enterprise.studios.theme"),
+                currentCrumb(moduleText("themeLibraryTitle", "مكتبة السمات"))};
+    }
     if (activePageId == QLatin1String("enterprise.facilities.details")) {
         return {crumb(moduleText("eaNavFacilitiesGroup", "المنشآت والمؤسسات")),
                 crumb(moduleText("eaNavFacilitiesRegistry", "سجل المنشآت")),

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// GET and PATCH of ".../organizations/{org}/appearance-policy/" and
+// ".../facilities/{fac}/appearance-policy/": the stored policy with its
+// revision; a PATCH merges the given keys when it names the stored revision.
+void registerAppearancePolicyEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
