@@ -33,6 +33,22 @@ protected:
         client.setHeader("X-Organization-Id", organization.toUtf8());
     }
 
+    // Someone signs up and creates an organization from the home screen: it
+    // lands in the demo tenant. Acts as its founder there, without a facility.
+    QString actAsFounderOfANewOrganization() {
+        const UserAccount founder = server.users().createUser(
+            UserAccount{QString(), QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder")},
+            QStringLiteral("a long passphrase 1"));
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(founder.id).toUtf8());
+        const HttpResult created = client.post(QStringLiteral("/api/v1/organizations/organizations/"),
+                                               Json{{"organization_code", "FOUNDER-CO"}, {"name", "Founder Co"}});
+        EXPECT_EQ(created.status, 201) << created.body.toStdString();
+        const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
+        actAs(founder.id, ownOrganization);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        return founder.id;
+    }
+
     SandboxServer server;
     HttpClient client;
 };
@@ -90,16 +106,7 @@ TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
 // Someone who signs up and creates an organization shares the demo tenant
 // but none of the demo organization's task work.
 TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWork) {
-    const UserAccount founder = server.users().createUser(
-        UserAccount{QString(), QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder")},
-        QStringLiteral("a long passphrase 1"));
-    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(founder.id).toUtf8());
-    const HttpResult created = client.post(QStringLiteral("/api/v1/organizations/organizations/"),
-                                           Json{{"organization_code", "FOUNDER-CO"}, {"name", "Founder Co"}});
-    ASSERT_EQ(created.status, 201) << created.body.toStdString();
-    const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
-    actAs(founder.id, ownOrganization);
-    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    actAsFounderOfANewOrganization();
     const QString task = QStringLiteral("/api/v1/assignments/tasks/6f1c2a10-0000-4000-8000-00000000e001/");
     for (const QString& path : {task, task + "reminders/", task + "open-target/"}) {
         EXPECT_EQ(client.get(path).status, 404) << path.toStdString();
@@ -121,6 +128,87 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWo
     EXPECT_EQ(client.get(task).status, 200);
     const HttpResult queues = client.get(QStringLiteral("/api/v1/assignments/queues/eligible/"));
     EXPECT_FALSE(queues.json()["data"].empty()) << queues.body.toStdString();
+}
+
+// The notification setup of the demo organization (its routes, templates,
+// versions and dispatches) stays its own; the new organization keeps its own.
+TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationSetup) {
+    const QString base = QStringLiteral("/api/v1/notifications/");
+    const QString demoTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000002110");
+    const QString demoDraft = QStringLiteral("6f1c2a10-0000-4000-8000-000000002112");
+    const QString demoRoute = QStringLiteral("6f1c2a10-0000-4000-8000-000000002102");
+    const QString demoQueued = QStringLiteral("6f1c2a10-0000-4000-8000-000000002130");
+    actAsFounderOfANewOrganization();
+    for (const QString& path : {base + "templates/", base + "provider-routes/", base + "dispatches/"}) {
+        const HttpResult answer = client.get(path);
+        ASSERT_EQ(answer.status, 200) << path.toStdString() << answer.body.toStdString();
+        const Json data = answer.json()["data"];
+        EXPECT_TRUE((data.is_object() ? data["results"] : data).empty()) << path.toStdString() << " " << data.dump();
+    }
+    EXPECT_EQ(client.get(base + "operations/summary/").json()["data"].value("dispatches", -1), 0);
+    struct Write {
+        const char* method;
+        QString path;
+        Json body;
+    };
+    const Write writes[] = {
+        {"PATCH", base + "templates/" + demoTemplate + "/", Json{{"name", "Taken over"}}},
+        {"POST", base + "versions/",
+         Json{{"notification_template_uuid", demoTemplate.toStdString()},
+              {"version_number", 9},
+              {"channel", "EMAIL"},
+              {"language_code", "ar"},
+              {"body_template", "x"}}},
+        {"PATCH", base + "versions/" + demoDraft + "/", Json{{"body_template", "Taken over"}}},
+        {"POST", base + "versions/" + demoDraft + "/publish/", Json::object()},
+        {"POST", base + "versions/" + demoDraft + "/preview/", Json::object()},
+        {"PATCH", base + "provider-routes/" + demoRoute + "/", Json{{"provider_adapter", "ELSEWHERE"}}},
+        {"DELETE", base + "provider-routes/" + demoRoute + "/", Json()},
+        {"POST", base + "dispatches/" + demoQueued + "/cancel/", Json::object()},
+    };
+    for (const Write& write : writes) {
+        const HttpResult answer = client.send(write.method, write.path,
+                                              write.body.is_null() ? QByteArray() : QByteArray::fromStdString(write.body.dump()));
+        EXPECT_EQ(answer.status, 404) << write.method << " " << write.path.toStdString() << " " << answer.body.toStdString();
+    }
+    // Template codes are the organization's own: the demo one is free here.
+    const HttpResult own =
+        client.post(base + "templates/", Json{{"template_code", "task.assigned"}, {"name", "Founder's assignment note"}});
+    EXPECT_EQ(own.status, 201) << own.body.toStdString();
+    // With a second organization to manage, a request names the one it means.
+    ASSERT_EQ(client
+                  .post(QStringLiteral("/api/v1/organizations/organizations/"),
+                        Json{{"organization_code", "FOUNDER-TWO"}, {"name", "Founder Two"}})
+                  .status,
+              201);
+    client.setHeader("X-Organization-Id", QByteArray());
+    const HttpResult unnamed = client.get(base + "templates/");
+    EXPECT_EQ(unnamed.status, 400) << unnamed.body.toStdString();
+    EXPECT_EQ(unnamed.json().value("code", ""), "SCOPE_REQUIRED");
+
+    // Where the demo administrator is only staff he manages nothing.
+    actAs(adminId, homedemo::healthOrganizationId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    EXPECT_EQ(client.get(base + "templates/").status, 403);
+
+    actAs(adminId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    const Json templates = client.get(base + "templates/").json()["data"];
+    ASSERT_EQ(templates.size(), 2u) << templates.dump();
+    for (const Json& t : templates) EXPECT_NE(t.value("name", ""), "Founder's assignment note");
+    EXPECT_EQ(templates.dump().find("Taken over"), std::string::npos) << templates.dump();
+    const Json routes = client.get(base + "provider-routes/").json()["data"]["results"];
+    const Json dispatches = client.get(base + "dispatches/").json()["data"]["results"];
+    bool routeIntact = false, queuedIntact = false;
+    for (const Json& r : routes) {
+        if (r.value("uuid", "") == demoRoute.toStdString())
+            routeIntact = r.value("provider_adapter", "") == "SMTP" && r.value("is_active", false);
+    }
+    for (const Json& d : dispatches) {
+        if (d.value("uuid", "") == demoQueued.toStdString()) queuedIntact = d.value("status", "") == "QUEUED";
+    }
+    EXPECT_TRUE(routeIntact) << routes.dump();
+    EXPECT_TRUE(queuedIntact) << dispatches.dump();
 }
 
 }  // namespace
