@@ -1,11 +1,13 @@
 // Reads and writes that used to pass without the right, each refused now.
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
+#include "sandbox/tasks/task_endpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,10 @@ protected:
 
     // Someone signs up and creates an organization from the home screen: it
     // lands in the demo tenant. Acts as its founder there, without a facility.
-    QString actAsFounderOfANewOrganization() {
+    struct Founder {
+        QString user, organization;
+    };
+    Founder actAsFounderOfANewOrganization() {
         const UserAccount founder = server.users().createUser(
             UserAccount{QString(), QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder")},
             QStringLiteral("a long passphrase 1"));
@@ -46,7 +51,7 @@ protected:
         const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
         actAs(founder.id, ownOrganization);
         client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        return founder.id;
+        return {founder.id, ownOrganization};
     }
 
     SandboxServer server;
@@ -128,6 +133,98 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWo
     EXPECT_EQ(client.get(task).status, 200);
     const HttpResult queues = client.get(QStringLiteral("/api/v1/assignments/queues/eligible/"));
     EXPECT_FALSE(queues.json()["data"].empty()) << queues.body.toStdString();
+}
+
+// Without a facility header, with or without its organization's, the new
+// organization's founder reads nothing of the demo task work and changes none of it.
+TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantChangesNoneOfTheDemoTaskWork) {
+    const auto stored = [this] {
+        std::vector<std::string> documents;
+        for (const char* collection : {tasks::kTasks, tasks::kQueues, tasks::kPolicies}) {
+            ListQuery query;
+            query.collection = QLatin1String(collection);
+            query.scope.organization = demo::organizationId;
+            query.limit = 1000;
+            for (const ResourceRow& row : server.resources().list(query).rows) documents.push_back(row.document.dump());
+        }
+        return documents;
+    };
+    const std::vector<std::string> before = stored();
+    ASSERT_FALSE(before.empty());
+    const auto [founder, organization] = actAsFounderOfANewOrganization();
+    const QString tasksBase = QStringLiteral("/api/v1/assignments/tasks/");
+    const QString open = tasksBase + tasks::demo_tasks::openForTechnician + "/";
+    const QString contract = tasksBase + tasks::demo_tasks::withContract + "/";
+    const QString sequential = tasksBase + tasks::demo_tasks::sequential + "/";
+    const QString manual = tasksBase + tasks::demo_tasks::manualByTechnician + "/";
+    const std::string demoQueue = "6f1c2a10-0000-4000-8000-00000000e501";
+    const std::string demoPolicy = "6f1c2a10-0000-4000-8000-00000000e601";
+    struct Call {
+        const char* method;
+        QString path;
+        Json body;
+    };
+    const Call calls[] = {
+        {"GET", open, Json()},
+        {"GET", open + "reminders/", Json()},
+        {"GET", open + "open-target/", Json()},
+        {"GET", QStringLiteral("/api/v1/my-work/NATIVE_TASKS/") + tasks::demo_tasks::openForTechnician + "/open-target/", Json()},
+        {"PATCH", manual, Json{{"title", "Taken over"}}},
+        {"POST", manual + "void/", Json{{"reason", "Taken over"}}},
+        {"POST", open + "claim/", Json::object()},
+        {"POST", open + "start/", Json::object()},
+        {"POST", open + "watch/", Json::object()},
+        {"POST", open + "comments/", Json{{"body", "Taken over"}}},
+        {"POST", open + "comments/bulk-delete/", Json{{"comment_uuids", {"6f1c2a10-0000-4000-8000-00000000e201"}}}},
+        {"POST", open + "reminders/", Json{{"remind_at", "2027-06-01T08:00:00Z"}}},
+        {"DELETE", open + "reminders/6f1c2a10-0000-4000-8000-00000000e101/", Json()},
+        {"POST", open + "delegate/", Json{{"delegatee_uuid", founder.toStdString()}}},
+        {"POST", open + "reassign/", Json{{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", founder.toStdString()}}},
+        {"POST", open + "route-by-policy/", Json{{"routing_policy_uuid", demoPolicy}}},
+        {"POST", open + "assignment-policy/",
+         Json{{"mode", "ANY_ONE"},
+              {"participants", {{{"assignee_type", "USER_ACCOUNT"}, {"assignee_uuid", founder.toStdString()}}}}}},
+        {"POST", open + "attachments/", Json{{"file_uuid", demo_files::taskReport.toStdString()}}},
+        {"POST", contract + "checklist/", Json{{"title", "Taken over"}}},
+        {"POST", contract + "checklist/6f1c2a10-0000-4000-8000-00000000e301/state/", Json{{"is_completed", true}}},
+        {"POST", contract + "checklist/6f1c2a10-0000-4000-8000-00000000e301/remove/", Json::object()},
+        {"POST", contract + "complete/", Json{{"completion_data", Json::object()}}},
+        {"POST", sequential + "participants/6f1c2a10-0000-4000-8000-00000000e401/claim/", Json::object()},
+        {"POST", QStringLiteral("/api/v1/my-work/NATIVE_TASKS/") + tasks::demo_tasks::openForTechnician + "/actions/CLAIM/",
+         Json::object()},
+        {"POST", tasksBase,
+         Json{{"tenant_id", demo::tenantId.toStdString()},
+              {"scope_type", "FACILITY"},
+              {"scope_uuid", demo::laboratoryFacilityId.toStdString()},
+              {"title", "Planted"},
+              {"assignee_type", "QUEUE"},
+              {"assignee_uuid", demoQueue}}},
+        {"POST", tasksBase,
+         Json{{"tenant_id", demo::tenantId.toStdString()},
+              {"scope_type", "FACILITY"},
+              {"scope_uuid", demo::laboratoryFacilityId.toStdString()},
+              {"title", "Planted"},
+              {"routing_policy_uuid", demoPolicy}}},
+    };
+    // Once with the founder's organization named, once with only the tenant.
+    for (const QString& named : {organization, QString()}) {
+        client.setHeader("X-Organization-Id", named.toUtf8());
+        for (const Call& call : calls) {
+            const HttpResult answer = client.send(
+                call.method, call.path, call.body.is_null() ? QByteArray() : QByteArray::fromStdString(call.body.dump()));
+            EXPECT_TRUE(answer.status == 403 || answer.status == 404)
+                << call.method << " " << call.path.toStdString() << " with organization '" << named.toStdString()
+                << "': " << answer.status << " " << answer.body.toStdString();
+        }
+        for (const QString& path :
+             {QStringLiteral("/api/v1/assignments/queues/eligible/"), QStringLiteral("/api/v1/assignments/routing-policies/"),
+              QStringLiteral("/api/v1/my-work/")}) {
+            const HttpResult answer = client.get(path);
+            EXPECT_EQ(answer.body.indexOf("6f1c2a10-0000-4000-8000-00000000e"), -1)
+                << path.toStdString() << " with organization '" << named.toStdString() << "': " << answer.body.toStdString();
+        }
+    }
+    EXPECT_EQ(stored(), before);
 }
 
 // The notification setup of the demo organization (its routes, templates,
