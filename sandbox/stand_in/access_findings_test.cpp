@@ -308,5 +308,34 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationS
     EXPECT_TRUE(queuedIntact) << dispatches.dump();
 }
 
+// Numbering schemes are the organization's own too: the founder neither
+// lists nor publishes the demo ones, and their codes are free for him.
+TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSchemes) {
+    const QString schemes = QStringLiteral("/api/v1/document-registry/schemes/");
+    actAs(adminId);
+    const Json demoSchemes = client.get(schemes).json()["data"]["results"];
+    std::string draft;
+    for (const Json& scheme : demoSchemes) {
+        for (const Json& version : scheme["versions"]) {
+            if (version.value("status", "") == "DRAFT") draft = version.value("id", "");
+        }
+    }
+    ASSERT_FALSE(draft.empty()) << demoSchemes.dump();
+
+    actAsFounderOfANewOrganization();
+    EXPECT_EQ(client.get(schemes).json()["data"].value("count", -1), 0);
+    const HttpResult publish =
+        client.post(QStringLiteral("/api/v1/document-registry/scheme-versions/%1/publish/").arg(QString::fromStdString(draft)),
+                    Json::object());
+    EXPECT_EQ(publish.status, 404) << publish.body.toStdString();
+    const HttpResult own = client.post(
+        schemes, Json{{"code", demoSchemes[0].value("code", "")}, {"name", "Founder letters"}, {"initial_pattern", "F/{SEQ:4}"}});
+    EXPECT_EQ(own.status, 201) << own.body.toStdString();
+
+    actAs(adminId);
+    const Json after = client.get(schemes).json()["data"]["results"];
+    EXPECT_EQ(after, demoSchemes);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox
