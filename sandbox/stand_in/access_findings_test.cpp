@@ -3,13 +3,18 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/route_table.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace nuvra::sandbox {
 namespace {
@@ -335,6 +340,56 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSche
     actAs(adminId);
     const Json after = client.get(schemes).json()["data"]["results"];
     EXPECT_EQ(after, demoSchemes);
+}
+
+// Every route, walked by the founder of a new organization of the shared
+// tenant: no list answers a demo record, and no route taking one id acts
+// on a demo record the demo administrator lists there. Demo ids share a prefix.
+TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReachesNoDemoRecordThroughAnyRoute) {
+    const QRegularExpression demoId(QStringLiteral("6f1c2a10-0000-4000-8000-[0-9a-f]{12}"));
+    const auto demoIdsIn = [&](const QByteArray& body) {
+        QStringList ids;
+        for (auto it = demoId.globalMatch(QString::fromUtf8(body)); it.hasNext();) {
+            const QString id = it.next().captured(0);
+            if (id != demo::tenantId && id != demo::organizationId && !ids.contains(id)) ids << id;
+        }
+        return ids;
+    };
+    const auto listOf = [](const QString& path) { return path.left(path.indexOf(u'{')); };
+    std::vector<RouteEntry> withOneId;
+    for (const RouteEntry& route : server.routes().entries()) {
+        if (route.path.count(u'{') == 1) withOneId.push_back(route);
+    }
+    std::map<QString, QStringList> listed;
+    actAs(adminId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    for (const RouteEntry& route : withOneId) {
+        const QString list = listOf(route.path);
+        if (!listed.count(list)) listed[list] = demoIdsIn(client.get(list).body).mid(0, 8);
+    }
+    std::size_t reached = 0;
+    const auto [founder, organization] = actAsFounderOfANewOrganization();
+    for (const QString& named : {organization, QString()}) {
+        client.setHeader("X-Organization-Id", named.toUtf8());
+        for (const RouteEntry& route : server.routes().entries()) {
+            if (route.method != QLatin1String("GET") || route.path.contains(u'{')) continue;
+            const HttpResult answer = client.get(route.path);
+            EXPECT_TRUE(answer.status >= 300 || demoIdsIn(answer.body).isEmpty())
+                << route.path.toStdString() << " with organization '" << named.toStdString()
+                << "': " << answer.body.left(300).toStdString();
+        }
+        for (const RouteEntry& route : withOneId) {
+            for (const QString& id : listed[listOf(route.path)]) {
+                QString path = route.path;
+                path.replace(QRegularExpression(QStringLiteral("\\{[a-z_]+\\}")), id);
+                const HttpResult answer = client.send(route.method.toUtf8(), path, QByteArray("{}"));
+                ++reached;
+                EXPECT_GE(answer.status, 400) << route.method.toStdString() << " " << path.toStdString() << " with organization '"
+                                              << named.toStdString() << "': " << answer.body.left(300).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(reached, 500u);
 }
 
 }  // namespace
