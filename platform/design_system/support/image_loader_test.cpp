@@ -1,7 +1,7 @@
 #include "platform/design_system/support/image_loader.h"
 
 #include "core/config/nuvra_app_config.h"
-#include "platform/network/session_source.h"
+#include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -62,22 +62,12 @@ TEST_F(NetworkImageLoaderTest, CredentialsOnlyToTheApiOrigin) {
     EXPECT_FALSE(other.requests()[0].hasHeader("authorization"));
 }
 
-class SignedInSession final : public SessionSource {
-public:
-    QString accessToken() const override { return QStringLiteral("session-token"); }
-    QString organizationId() const override { return {}; }
-    QString tenantId() const override { return {}; }
-    bool refreshRejected() const override { return true; }
-    QCoro::Task<bool> refreshAccessToken() override { co_return false; }
-    void handleAuthenticationFailure() override {}
-};
-
 // Branding and other pictures of the API origin are its members' only.
 TEST_F(NetworkImageLoaderTest, TheSharedLoaderSendsTheSessionsTokenToTheApiOrigin) {
     const QByteArray previous = qgetenv(kApiOriginVariable);
     qputenv(kApiOriginVariable, api.baseUrl().toString().toUtf8());
     ImageLoader::setShared(nullptr);
-    SessionSource::setCurrent(std::make_shared<SignedInSession>());
+    SessionSource::setCurrent(std::make_shared<testing::FixedSession>(QStringLiteral("session-token")));
     EXPECT_TRUE(testing::runTask(ImageLoader::shared().load(api.url("/avatar.png"))));
     EXPECT_TRUE(testing::runTask(ImageLoader::shared().load(other.url("/avatar.png"))));
     SessionSource::setCurrent(nullptr);
