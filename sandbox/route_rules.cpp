@@ -20,9 +20,7 @@ const QStringList publicPrefixes = {
     QStringLiteral("/o/oauth2/"),
     // Printed labels are checked by whoever holds them; limited per address.
     QStringLiteral("/api/v1/identifications/verify/"),
-    // Pictures the client's image views fetch without a token; served as
-    // images only.
-    QStringLiteral("/api/v1/files/branding/"),
+    // Profile pictures the client's image views fetch; served as images only.
     QStringLiteral("/media/avatars/"),
     // Ticket attachments are served only at addresses the stand-in signed.
     QStringLiteral("/api/v1/support/attachments/"),

@@ -38,6 +38,7 @@ HttpReply listSchemes(SandboxServer& server, const SandboxRequest& request, cons
     ListQuery query;
     query.collection = QLatin1String(schemesCollection);
     query.scope.tenant = caller.tenant;
+    query.scope.organization = caller.organization;
     query.searchPaths = {QStringLiteral("$.code"), QStringLiteral("$.name")};
     query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
     if (const auto policy = request.queryValue(QStringLiteral("reset_policy")); policy && !policy->isEmpty()) {
@@ -68,7 +69,7 @@ HttpReply createSchemeReply(SandboxServer& server, const SandboxRequest& request
 
 HttpReply publishReply(SandboxServer& server, const Caller& caller, const QString& versionId) {
     requireManager(server, caller);
-    return HttpReply::envelope(publishVersion(server, caller.tenant, versionId));
+    return HttpReply::envelope(publishVersion(server, {caller.tenant, caller.organization}, versionId));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ QString firstDraftId(const ResourceRow& row) {
 void seedDocumentRegistryDemo(SandboxServer& server) {
     if (server.resources().find(QLatin1String(schemesCollection), kOutgoingId, {})) return;
     const SchemeOwner owner{demo::tenantId, demo::organizationId};
-    const QString tenant = demo::tenantId;
 
     ResourceRow outgoing = createScheme(server, owner,
                                         {QStringLiteral("SCH-OUT-LTR"),
@@ -36,7 +35,7 @@ void seedDocumentRegistryDemo(SandboxServer& server) {
                                          {},
                                          5},
                                         kOutgoingId);
-    publishVersion(server, tenant, firstDraftId(outgoing));
+    publishVersion(server, owner, firstDraftId(outgoing));
     outgoing = *server.resources().find(QLatin1String(schemesCollection), kOutgoingId, {});
     addDraftVersion(server, outgoing, QStringLiteral("{PREFIX}-{DOC_TYPE}/{YEAR}/{SEQ:6}"), QStringLiteral("OUT"));
 
@@ -50,10 +49,10 @@ void seedDocumentRegistryDemo(SandboxServer& server) {
                                          {},
                                          4},
                                         kIncomingId);
-    publishVersion(server, tenant, firstDraftId(incoming));
+    publishVersion(server, owner, firstDraftId(incoming));
     incoming = *server.resources().find(QLatin1String(schemesCollection), kIncomingId, {});
     incoming = addDraftVersion(server, incoming, QStringLiteral("IN-{SCOPE_CODE}/{YEAR}/{SEQ:4}"), QStringLiteral("IN"));
-    publishVersion(server, tenant, firstDraftId(incoming));
+    publishVersion(server, owner, firstDraftId(incoming));
     // Rows written before versions named their scheme "scheme" carry "scheme_id".
     incoming = *server.resources().find(QLatin1String(schemesCollection), kIncomingId, {});
     Json document = incoming.document;
@@ -73,7 +72,7 @@ void seedDocumentRegistryDemo(SandboxServer& server) {
                                      {},
                                      5},
                                     kMemoId);
-    publishVersion(server, tenant, firstDraftId(memo));
+    publishVersion(server, owner, firstDraftId(memo));
     memo = *server.resources().find(QLatin1String(schemesCollection), kMemoId, {});
     document = memo.document;
     document["status"] = "DEPRECATED";

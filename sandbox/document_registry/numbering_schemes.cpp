@@ -31,10 +31,11 @@ void checkPattern(const QString& pattern) {
     }
 }
 
-std::vector<ResourceRow> tenantSchemes(SandboxServer& server, const QString& tenant) {
+std::vector<ResourceRow> ownSchemes(SandboxServer& server, const SchemeOwner& owner) {
     ListQuery query;
     query.collection = QLatin1String(schemesCollection);
-    query.scope.tenant = tenant;
+    query.scope.tenant = owner.tenant;
+    query.scope.organization = owner.organization;
     query.limit = 1000;
     return server.resources().list(query).rows;
 }
@@ -79,7 +80,7 @@ SchemeDraft readSchemeDraft(const Json& body) {
 }
 
 ResourceRow createScheme(SandboxServer& server, const SchemeOwner& owner, const SchemeDraft& draft, const QString& fixedId) {
-    for (const ResourceRow& row : tenantSchemes(server, owner.tenant)) {
+    for (const ResourceRow& row : ownSchemes(server, owner)) {
         if (readString(row.document, "code").compare(draft.code, Qt::CaseInsensitive) == 0) {
             throw ApiError(409, QStringLiteral("SCHEME_CODE_TAKEN"), QStringLiteral("The code is already used."));
         }
@@ -111,8 +112,8 @@ ResourceRow addDraftVersion(SandboxServer& server, const ResourceRow& scheme, co
     return server.resources().update(scheme, document);
 }
 
-Json publishVersion(SandboxServer& server, const QString& tenant, const QString& versionId) {
-    for (const ResourceRow& row : tenantSchemes(server, tenant)) {
+Json publishVersion(SandboxServer& server, const SchemeOwner& owner, const QString& versionId) {
+    for (const ResourceRow& row : ownSchemes(server, owner)) {
         Json document = row.document;
         Json& versions = document["versions"];
         for (Json& version : versions) {

@@ -119,12 +119,16 @@ public:
         return reply;
     }
 
-    // A branding image to anyone: only images, served as the type their
-    // content shows; an SVG, which may carry script, only as an attachment.
-    HttpReply brandingImage(const QString& uuid) const {
+    // A branding image to the organization's members: only images, served as
+    // the type their content shows; an SVG, which may carry script, only as an
+    // attachment.
+    HttpReply brandingImage(const Caller& caller, const QString& uuid) const {
         QSqlQuery row = server_.database().run(
-            "SELECT filename, mime_type, content FROM file_attachments WHERE uuid = ? AND category = 'branding'", {uuid});
-        if (!row.next()) throw ApiError::notFound(QStringLiteral("Unknown branding image."));
+            "SELECT filename, mime_type, content, tenant, organization FROM file_attachments WHERE uuid = ? AND "
+            "category = 'branding'",
+            {uuid});
+        if (!row.next() || !visibleTo(caller, row.value(3).toString(), row.value(4).toString()))
+            throw ApiError::notFound(QStringLiteral("Unknown branding image."));
         const QByteArray type = row.value(1).toString().toLatin1();
         if (!type.startsWith("image/")) throw ApiError::notFound(QStringLiteral("Unknown branding image."));
         HttpReply reply = HttpReply::bytes(row.value(2).toByteArray(), type);
@@ -229,9 +233,9 @@ void registerFileEndpoints(SandboxServer& server) {
                       });
     ScopeRule downloadScope = ScopeRule::organizationWide();
     downloadScope.organization = ScopeRule::Need::Optional;
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/files/branding/{id}/"), ScopeRule::open(),
-                      [store](const SandboxRequest&, const Caller&, const PathParams& params) {
-                          return store->brandingImage(params.value(QStringLiteral("id")));
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/files/branding/{id}/"), downloadScope,
+                      [store](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                          return store->brandingImage(caller, params.value(QStringLiteral("id")));
                       });
     routes.addHandler(QStringLiteral("GET"), kBase + QStringLiteral("{id}/download/"), downloadScope,
                       [store](const SandboxRequest&, const Caller& caller, const PathParams& params) {

@@ -154,7 +154,9 @@ TEST_F(SmallBodyFileEndpoints, AnUploadOverTheBodyLimitIsRefused) {
     EXPECT_EQ(upload({{"file", "small.bin", QByteArray(100, 'a')}, {"category", {}, "branding"}}).status, 201);
 }
 
-TEST_F(FileEndpoints, BrandingImagesAreServedToAnyoneButOnlyAsImages) {
+// Image views send only the token: a member of the organization sees its
+// branding, as images only; anyone else gets nothing.
+TEST_F(FileEndpoints, BrandingImagesAreServedToTheOrganizationsMembersOnlyAsImages) {
     signIn();
     const QByteArray png = QByteArray::fromBase64(
         "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR4nGOQizrxnxLMMGrAqAGjBgwXAwC34j8fK3lOcgAAAABJRU5ErkJggg==");
@@ -168,7 +170,6 @@ TEST_F(FileEndpoints, BrandingImagesAreServedToAnyoneButOnlyAsImages) {
     const QString vector = addressOf("logo.svg", svg);
     const QString text = addressOf("notes.png", QByteArray("plain text"));
     ASSERT_TRUE(image.startsWith(QLatin1String("/api/v1/files/branding/")));
-    client.removeHeader("Authorization");
     client.removeHeader("X-Organization-Id");
     client.removeHeader("X-Tenant-Id");
     const HttpResult shown = client.get(image);
@@ -180,6 +181,15 @@ TEST_F(FileEndpoints, BrandingImagesAreServedToAnyoneButOnlyAsImages) {
     EXPECT_EQ(drawing.status, 200);
     EXPECT_TRUE(drawing.header("content-disposition").startsWith("attachment"));
     EXPECT_EQ(client.get(text).status, 404);
+
+    const UserAccount outsider = server.users().createUser(
+        UserAccount{QString(), QStringLiteral("outsider@example.org"), QStringLiteral("outsider"), QStringLiteral("Outsider")},
+        QStringLiteral("a long passphrase 1"));
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(outsider.id).toUtf8());
+    EXPECT_EQ(client.get(image).status, 404);
+    EXPECT_EQ(client.get(QStringLiteral("/api/v1/files/branding/%1/").arg(demo_files::organizationLogo)).status, 404);
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.get(image).status, 401);
 }
 
 }  // namespace

@@ -152,5 +152,57 @@ TEST_F(LaboratoryAttachments, OnlyReadersOfTheFacilitysRequestsDownload) {
     EXPECT_EQ(download(uuid).status, 404);
 }
 
+// A request attaches the files its writer uploaded, and keeps those it holds.
+TEST_F(LaboratoryAttachments, ARequestAttachesOnlyItsWritersOwnFiles) {
+    const QString requests = QStringLiteral("/api/v1/laboratory/requests/");
+    at(users::technician);
+    const std::string technicians = upload().json()["uuid"];
+    at(users::labAdmin);
+    const std::string admins = upload().json()["uuid"];
+    const auto withFiles = [](std::initializer_list<std::string> ids, const char* clientRequest) {
+        Json attachments = Json::array();
+        for (const std::string& id : ids) attachments.push_back({{"id", id}, {"uuid", id}, {"original_filename", "letter.pdf"}});
+        return Json{
+            {"facility_id", toStdString(demo::laboratoryFacilityId)},
+            {"customer_organization_name", "Org"},
+            {"project_name", "Bridge"},
+            {"dynamic_form_data", {{"client_request_id", clientRequest}, {"attachments", attachments}}},
+            {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+            {"intake_status", "PENDING_APPROVAL"},
+            {"items",
+             Json::array({{{"test_version_uuid", "6f1c2a10-0000-4000-8000-0000000c1010"}, {"expected_samples_count", 1}}})}};
+    };
+    struct Row {
+        const char* name;
+        Json body;
+        int status;
+    };
+    const std::vector<Row> rows{
+        {"another person's upload", withFiles({technicians}, "a-1"), 403},
+        {"a demo task file", withFiles({toStdString(demo_files::taskReport)}, "a-2"), 403},
+        {"no such file", withFiles({"6f1c2a10-0000-4000-8000-0000000fffff"}, "a-3"), 400},
+        {"one's own upload", withFiles({admins}, "a-4"), 201},
+    };
+    for (const Row& row : rows) {
+        const HttpResult answer = client.post(requests + "create-hybrid/", row.body);
+        EXPECT_EQ(answer.status, row.status) << row.name << " " << answer.body.toStdString();
+    }
+    EXPECT_EQ(client.get(requests + "my-requests/").body.count("Bridge"), 1);
+
+    const HttpResult mine = client.post(requests + "create-hybrid/", withFiles({admins}, "a-4"));
+    const QString id = QString::fromStdString(mine.json()["data"].value("id", ""));
+    const auto edit = [&](std::initializer_list<std::string> ids) {
+        return client.patch(requests + id + "/", Json{{"dynamic_form_data", withFiles(ids, "a-4")["dynamic_form_data"]}});
+    };
+    at(users::admin);
+    const std::string organizationAdmins = upload().json()["uuid"];
+    const HttpResult joined = edit({admins, organizationAdmins});
+    EXPECT_EQ(joined.status, 200) << "the held file stays, his own joins: " << joined.body.toStdString();
+    at(users::labAdmin);
+    EXPECT_EQ(edit({admins, organizationAdmins, technicians}).status, 403);
+    const Json held = client.get(requests + id + "/").json()["data"]["attachments"];
+    EXPECT_EQ(held.size(), 2u) << held.dump();
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

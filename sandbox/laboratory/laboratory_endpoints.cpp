@@ -6,6 +6,7 @@
 #include "sandbox/laboratory/laboratory_catalog_endpoints.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
+#include "sandbox/laboratory/laboratory_request_attachments.h"
 #include "sandbox/laboratory/laboratory_request_items.h"
 #include "sandbox/laboratory/laboratory_request_numbers.h"
 #include "sandbox/laboratory/laboratory_request_rules.h"
@@ -208,6 +209,7 @@ public:
         document["collection_visits"] = Json::array();
         document["collection_tasks"] = Json::array();
         document["attachments"] = readArray(readObject(body, "dynamic_form_data"), "attachments");
+        laboratory::requireOwnAttachments(server_, caller, document["attachments"]);
         document["print_token"] =
             toStdString(QString::fromLatin1(crypto::privateRandomBytes(18).toBase64(QByteArray::Base64UrlEncoding)));
         document["created_at"] = toStdString(server_.resources().timestampNow());
@@ -264,6 +266,7 @@ public:
         }
         if (const Json* formData = findMember(body, "dynamic_form_data"); formData != nullptr && formData->is_object()) {
             document["attachments"] = readArray(*formData, "attachments");
+            laboratory::requireOwnAttachments(server_, caller, document["attachments"], readArray(row.document, "attachments"));
         }
         if (const Json* visit = findMember(body, "collection_visit"); visit != nullptr && visit->is_object()) {
             editFirstVisit(caller, row.facility, document, *visit);

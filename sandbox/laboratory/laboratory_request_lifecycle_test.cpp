@@ -1,6 +1,7 @@
 // Intake, edit, numbering and label rules of laboratory requests, over HTTP
 // against the stand-in with its demo data.
 
+#include "sandbox/files/file_endpoints.h"
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/security/security_test_support.h"
@@ -152,7 +153,14 @@ TEST_F(RequestLifecycle, AnEditSentWithTheTenantHeaderKeepsEveryFieldOfTheForm) 
     const Json created = create("edit", {{"sample_delivery_mode", "FIELD_COLLECTION"},
                                          {"collection_visit", {{"site_address", "Pier 4"}, {"time_slot", "MORNING"}}}});
     const QString id = idOf(created);
-    const Json attachment{{"uuid", "6f1c2a10-0000-4000-8000-00000000f001"}, {"original_filename", "letter.pdf"}};
+    // A request attaches the files its writer uploaded.
+    registerFileEndpoints(server);
+    const HttpResult uploaded = testsupport::uploadForm(client, QStringLiteral("/api/v1/files/attachments/"),
+                                                        {{"file", "letter.pdf", "%PDF-1.4\nletter\n%%EOF\n"},
+                                                         {"category", {}, "laboratory_requests"},
+                                                         {"facility_uuid", {}, demo::laboratoryFacilityId.toUtf8()}});
+    ASSERT_EQ(uploaded.status, 201) << uploaded.body.toStdString();
+    const Json attachment{{"uuid", uploaded.json().value("uuid", "")}, {"original_filename", "letter.pdf"}};
     const Json edit{{"facility_id", toStdString(demo::laboratoryFacilityId)},
                     {"customer_organization_name", "Org two"},
                     {"customer_facility_name", "Branch"},

@@ -9,26 +9,34 @@ void addAdministrationRoute(SandboxServer& server, const QString& method, const 
     SandboxServer* s = &server;
     server.routes().addHandler(method, path, administrationScope(),
                                [s, handler = std::move(handler)](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                                   requireManageRight(*s, c);
-                                   return handler(r, c, p);
+                                   return handler(r, managingCaller(*s, c), p);
                                });
 }
 
-ResourceRow findInTenant(SandboxServer& server, const char* collection, const QString& id, const QString& tenant) {
-    auto row =
-        server.resources().find(QLatin1String(collection), id, ResourceScope{tenant, std::nullopt, std::nullopt, std::nullopt});
+ResourceRow findManaged(SandboxServer& server, const char* collection, const QString& id, const Caller& caller) {
+    auto row = server.resources().find(QLatin1String(collection), id,
+                                       ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt});
     if (!row) throw ApiError::notFound();
     return *row;
 }
 
-std::vector<ResourceRow> listInTenant(SandboxServer& server, const char* collection, const QString& tenant,
-                                      const QString& orderField, const std::optional<QString>& parent) {
+std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collection, const Caller& caller,
+                                     const QString& orderField, const std::optional<QString>& parent) {
     ListQuery query;
     query.collection = QLatin1String(collection);
-    query.scope = ResourceScope{tenant, std::nullopt, std::nullopt, parent};
+    query.scope = ResourceScope{caller.tenant, caller.organization, std::nullopt, parent};
     query.order = ListQuery::Order{ResourceStore::jsonPathFor(orderField), false};
     query.limit = 1000;
     return server.resources().list(query).rows;
+}
+
+ResourceRow managedRow(const char* collection, const Caller& caller, Json document) {
+    ResourceRow row;
+    row.collection = QLatin1String(collection);
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.document = std::move(document);
+    return row;
 }
 
 ApiError conflict(const QString& code, const QString& message) { return ApiError(409, code, message); }

@@ -15,14 +15,17 @@ class SandboxServer;
 
 namespace nuvra::sandbox::notifications {
 
-// A route of the administration family: tenant scope, then the right, then the handler.
+// A route of the administration family: tenant scope, then the right, then
+// the handler with the caller narrowed to the managed organization.
 void addAdministrationRoute(SandboxServer& server, const QString& method, const QString& path, HandlerFn handler);
 
-// The record of the tenant with that id; 404 for any other tenant's.
-ResourceRow findInTenant(SandboxServer& server, const char* collection, const QString& id, const QString& tenant);
-// The tenant's records, ordered by a stored field; optionally one parent's only.
-std::vector<ResourceRow> listInTenant(SandboxServer& server, const char* collection, const QString& tenant,
-                                      const QString& orderField, const std::optional<QString>& parent = std::nullopt);
+// The managed organization's record with that id; 404 for any other's.
+ResourceRow findManaged(SandboxServer& server, const char* collection, const QString& id, const Caller& caller);
+// The managed organization's records, ordered by a stored field; optionally one parent's only.
+std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collection, const Caller& caller,
+                                     const QString& orderField, const std::optional<QString>& parent = std::nullopt);
+// A new record of the managed organization.
+ResourceRow managedRow(const char* collection, const Caller& caller, Json document);
 
 ApiError conflict(const QString& code, const QString& message);
 // A non-empty text member, else 400 naming the field.

@@ -1,6 +1,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 
 namespace nuvra::sandbox::notifications {
@@ -13,6 +14,7 @@ void add(SandboxServer& server, const char* collection, int n, Json document, co
     row.collection = QLatin1String(collection);
     row.id = demoId(n);
     row.tenant = demo::tenantId;
+    row.organization = demo::organizationId;
     row.parent = parent;
     row.document = std::move(document);
     server.resources().insert(row);
@@ -46,9 +48,20 @@ Json version(int number, const char* channel, const char* language, const char* 
                 {"sequence", sequence}};
 }
 
+// Stores seeded before the setup belonged to an organization kept it
+// tenant-wide; it is the demo organization's.
+void adoptTenantWideSetup(SandboxServer& server) {
+    for (const char* collection : {routesCollection, templatesCollection, versionsCollection, dispatchesCollection}) {
+        server.database().run(QStringLiteral("UPDATE resources SET organization_id = ? WHERE collection = ? AND tenant_id = ? "
+                                             "AND organization_id = ''"),
+                              {demo::organizationId, QLatin1String(collection), demo::tenantId});
+    }
+}
+
 }  // namespace
 
 void seedDemoNotificationAdministration(SandboxServer& server) {
+    adoptTenantWideSetup(server);
     if (server.resources().find(QLatin1String(routesCollection), demoId(1), {})) return;
     add(server, routesCollection, 1, route("in-app-internal", "IN_APP", "INTERNAL", 10, "HEALTHY", "TENANT", Json::object(), ""));
     add(server, routesCollection, 2,

@@ -21,9 +21,9 @@ Json dispatchJson(const ResourceRow& row) {
 
 bool isPending(const QString& status) { return status == u"QUEUED" || status == u"PROCESSING"; }
 
-// Counts by status, from the tenant's dispatch table.
-Json summaryOf(SandboxServer& server, const QString& tenant, NotificationAdministrationSettings settings) {
-    const std::vector<ResourceRow> rows = listInTenant(server, dispatchesCollection, tenant, QStringLiteral("dispatch_code"));
+// Counts by status, from the organization's dispatch table.
+Json summaryOf(SandboxServer& server, const Caller& caller, NotificationAdministrationSettings settings) {
+    const std::vector<ResourceRow> rows = listManaged(server, dispatchesCollection, caller, QStringLiteral("dispatch_code"));
     QHash<QString, qint64> byStatus;
     QSet<QString> requests;
     QString oldestPendingAt, lastWorkerAt;
@@ -77,7 +77,7 @@ Json summaryOf(SandboxServer& server, const QString& tenant, NotificationAdminis
 HttpReply transition(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid,
                      const QStringList& from, const char* target) {
     request.jsonObjectBody();
-    const ResourceRow row = findInTenant(server, dispatchesCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, dispatchesCollection, uuid, caller);
     const QString status = readString(row.document, "status");
     if (!from.contains(status)) {
         throw conflict(QStringLiteral("INVALID_DISPATCH_STATUS"),
@@ -104,11 +104,11 @@ void registerDispatchEndpoints(SandboxServer& server, NotificationAdministration
     const QString base = QString::fromLatin1(kDispatches);
     addAdministrationRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/notifications/operations/summary/"),
                            [s, settings](const SandboxRequest&, const Caller& c, const PathParams&) {
-                               return HttpReply::envelope(summaryOf(*s, c.tenant, settings));
+                               return HttpReply::envelope(summaryOf(*s, c, settings));
                            });
     addAdministrationRoute(server, QStringLiteral("GET"), base, [s](const SandboxRequest&, const Caller& c, const PathParams&) {
         Json results = Json::array();
-        for (const ResourceRow& row : listInTenant(*s, dispatchesCollection, c.tenant, QStringLiteral("dispatch_code")))
+        for (const ResourceRow& row : listManaged(*s, dispatchesCollection, c, QStringLiteral("dispatch_code")))
             results.push_back(dispatchJson(row));
         return HttpReply::envelope(Json{{"results", results}});
     });

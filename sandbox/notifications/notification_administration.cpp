@@ -23,13 +23,23 @@ ScopeRule administrationScope() {
     return {true, ScopeRule::Need::Required, ScopeRule::Need::Optional, ScopeRule::Need::Ignored, {}};
 }
 
-void requireManageRight(SandboxServer& server, const Caller& caller) {
+Caller managingCaller(SandboxServer& server, const Caller& caller) {
     const QString right = QStringLiteral("notifications.manage");
+    QStringList managed;
     for (const Membership& m : server.users().memberships(caller.user.id)) {
-        if (m.tenantId != caller.tenant) continue;
-        if (security::accessAt(server, caller.user.id, m.organizationId, m.facilityId).holds(right)) return;
+        if (m.tenantId != caller.tenant || managed.contains(m.organizationId)) continue;
+        if (!caller.organization.isEmpty() && m.organizationId != caller.organization) continue;
+        if (security::accessAt(server, caller.user.id, m.organizationId, m.facilityId).holds(right))
+            managed.append(m.organizationId);
     }
-    throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(right));
+    if (managed.isEmpty()) throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(right));
+    if (managed.size() > 1) {
+        throw ApiError::badRequest(QStringLiteral("SCOPE_REQUIRED"), QStringLiteral("X-Organization-Id is required."),
+                                   Json{{"header", "x-organization-id"}});
+    }
+    Caller scoped = caller;
+    scoped.organization = managed.front();
+    return scoped;
 }
 
 }  // namespace nuvra::sandbox::notifications

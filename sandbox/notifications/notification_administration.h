@@ -22,8 +22,9 @@ struct NotificationAdministrationSettings {
     static NotificationAdministrationSettings fromEnvironment();
 };
 
-// Templates, provider routes, dispatches and the operations summary of the
-// X-Tenant-Id tenant, for callers holding "notifications.manage" there.
+// Templates, provider routes, dispatches and the operations summary of one
+// organization of the X-Tenant-Id tenant, for callers holding
+// "notifications.manage" there.
 void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings = {});
 
 void registerDispatchEndpoints(SandboxServer& server, NotificationAdministrationSettings settings);
@@ -38,8 +39,12 @@ inline constexpr const char* dispatchesCollection = "notification_dispatches";
 
 // The tenant header is required; the organization header optional.
 ScopeRule administrationScope();
-// 403 unless one of the caller's memberships in the tenant grants the right.
-void requireManageRight(SandboxServer& server, const Caller& caller);
+// The caller narrowed to the organization whose setup the request works on:
+// the organization header's, else the caller's one organization of the tenant
+// that grants "notifications.manage". Other organizations of a shared tenant
+// keep their own setup. 403 without the right; 400 when several organizations
+// grant it and the request names none.
+Caller managingCaller(SandboxServer& server, const Caller& caller);
 
 // "{{ name }}" placeholders replaced by the data's values; a placeholder
 // without a value stays as written. Values are inserted as text, never read

@@ -317,5 +317,18 @@ TEST_F(NotificationAdministrationStandIn, RightAndTenantAreChecked) {
     EXPECT_EQ(data(client.get(kBase + "dispatches/"))["results"].size(), 8u);
 }
 
+// A store seeded while the setup was tenant-wide gives it to the demo
+// organization on the next start.
+TEST_F(NotificationAdministrationStandIn, TenantWideSetupOfAnEarlierStoreIsTheDemoOrganizations) {
+    ResourceRow earlier;
+    earlier.collection = QLatin1String(templatesCollection);
+    earlier.tenant = demo::tenantId;
+    earlier.document = Json{{"template_code", "earlier.code"}, {"name", "Earlier"}};
+    server.resources().insert(earlier);
+    EXPECT_EQ(data(client.get(kBase + "templates/")).size(), 2u);
+    seedDemoNotificationAdministration(server);
+    EXPECT_NE(data(client.get(kBase + "templates/")).dump().find("earlier.code"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::notifications

@@ -75,16 +75,12 @@ HttpReply createRoute(SandboxServer& server, const SandboxRequest& request, cons
     if (body.contains("scope")) requireTenantRoute(body);
     for (const char* key : {"route_code", "channel", "provider_adapter"}) requiredText(body, key);
     applyRouteFields(document, body);
-    ResourceRow row;
-    row.collection = QLatin1String(routesCollection);
-    row.tenant = caller.tenant;
-    row.document = document;
-    return HttpReply::envelope(routeJson(server.resources().insert(row)), 201);
+    return HttpReply::envelope(routeJson(server.resources().insert(managedRow(routesCollection, caller, document))), 201);
 }
 
 HttpReply updateRoute(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
     const Json body = request.jsonObjectBody();
-    const ResourceRow row = findInTenant(server, routesCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, routesCollection, uuid, caller);
     requireTenantRoute(row.document);
     if (body.contains("scope")) requireTenantRoute(body);
     Json document = row.document;
@@ -93,7 +89,7 @@ HttpReply updateRoute(SandboxServer& server, const SandboxRequest& request, cons
 }
 
 HttpReply disableRoute(SandboxServer& server, const Caller& caller, const QString& uuid) {
-    const ResourceRow row = findInTenant(server, routesCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, routesCollection, uuid, caller);
     requireTenantRoute(row.document);
     Json document = row.document;
     document["is_active"] = false;
@@ -109,7 +105,7 @@ void registerProviderRouteEndpoints(SandboxServer& server) {
     const QString one = base + QStringLiteral("{uuid}/");
     addAdministrationRoute(server, QStringLiteral("GET"), base, [s](const SandboxRequest&, const Caller& c, const PathParams&) {
         Json results = Json::array();
-        for (const ResourceRow& row : listInTenant(*s, routesCollection, c.tenant, QStringLiteral("route_code")))
+        for (const ResourceRow& row : listManaged(*s, routesCollection, c, QStringLiteral("route_code")))
             results.push_back(routeJson(row));
         return HttpReply::envelope(Json{{"results", results}});
     });

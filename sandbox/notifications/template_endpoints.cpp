@@ -20,21 +20,21 @@ Json versionJson(const ResourceRow& row) {
     return out;
 }
 
-std::vector<ResourceRow> versionsOf(SandboxServer& server, const QString& tenant, const QString& templateUuid) {
-    return listInTenant(server, versionsCollection, tenant, QStringLiteral("sequence"), templateUuid);
+std::vector<ResourceRow> versionsOf(SandboxServer& server, const Caller& caller, const QString& templateUuid) {
+    return listManaged(server, versionsCollection, caller, QStringLiteral("sequence"), templateUuid);
 }
 
-Json templateJson(SandboxServer& server, const ResourceRow& row) {
+Json templateJson(SandboxServer& server, const Caller& caller, const ResourceRow& row) {
     Json out = row.document;
     out["uuid"] = toStdString(row.id);
     Json versions = Json::array();
-    for (const ResourceRow& version : versionsOf(server, row.tenant, row.id)) versions.push_back(versionJson(version));
+    for (const ResourceRow& version : versionsOf(server, caller, row.id)) versions.push_back(versionJson(version));
     out["versions"] = versions;
     return out;
 }
 
-void requireUniqueCode(SandboxServer& server, const QString& tenant, const QString& code, const QString& exceptUuid) {
-    for (const ResourceRow& row : listInTenant(server, templatesCollection, tenant, QStringLiteral("template_code"))) {
+void requireUniqueCode(SandboxServer& server, const Caller& caller, const QString& code, const QString& exceptUuid) {
+    for (const ResourceRow& row : listManaged(server, templatesCollection, caller, QStringLiteral("template_code"))) {
         if (row.id != exceptUuid && readString(row.document, "template_code") == code) {
             throw conflict(QStringLiteral("DUPLICATE_TEMPLATE_CODE"), QStringLiteral("The template code %1 is taken.").arg(code));
         }
@@ -62,21 +62,18 @@ HttpReply createTemplate(SandboxServer& server, const SandboxRequest& request, c
     Json document{{"template_code", ""}, {"name", ""},         {"category", "GLOBAL"}, {"default_locale", "ar"},
                   {"description", ""},   {"status", "ACTIVE"}, {"is_active", true}};
     applyTemplateFields(document, body);
-    requireUniqueCode(server, caller.tenant, readString(document, "template_code"), {});
-    ResourceRow row;
-    row.collection = QLatin1String(templatesCollection);
-    row.tenant = caller.tenant;
-    row.document = document;
-    return HttpReply::envelope(templateJson(server, server.resources().insert(row)), 201);
+    requireUniqueCode(server, caller, readString(document, "template_code"), {});
+    return HttpReply::envelope(
+        templateJson(server, caller, server.resources().insert(managedRow(templatesCollection, caller, document))), 201);
 }
 
 HttpReply updateTemplate(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
     const Json body = request.jsonObjectBody();
-    const ResourceRow row = findInTenant(server, templatesCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, templatesCollection, uuid, caller);
     Json document = row.document;
     applyTemplateFields(document, body);
-    requireUniqueCode(server, caller.tenant, readString(document, "template_code"), row.id);
-    return HttpReply::envelope(templateJson(server, server.resources().update(row, document)));
+    requireUniqueCode(server, caller, readString(document, "template_code"), row.id);
+    return HttpReply::envelope(templateJson(server, caller, server.resources().update(row, document)));
 }
 
 // Channel, language, subject (text or null) and body of a version.
@@ -103,11 +100,11 @@ void applyVersionFields(Json& document, const Json& body) {
 HttpReply createVersion(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const Json body = request.jsonObjectBody();
     const QString templateUuid = requiredText(body, "notification_template_uuid");
-    const ResourceRow parent = findInTenant(server, templatesCollection, templateUuid, caller.tenant);
+    const ResourceRow parent = findManaged(server, templatesCollection, templateUuid, caller);
     const std::optional<qint64> number = readInt(body, "version_number");
     if (!number || *number < 1) throw invalid("version_number", QStringLiteral("version_number must be a whole number from 1."));
     for (const char* key : {"channel", "language_code", "body_template"}) requiredText(body, key);
-    const std::vector<ResourceRow> existing = versionsOf(server, caller.tenant, parent.id);
+    const std::vector<ResourceRow> existing = versionsOf(server, caller, parent.id);
     for (const ResourceRow& row : existing) {
         if (readInt(row.document, "version_number", 0) == *number) {
             throw conflict(QStringLiteral("DUPLICATE_VERSION_NUMBER"), QStringLiteral("Version %1 already exists.").arg(*number));
@@ -123,17 +120,14 @@ HttpReply createVersion(SandboxServer& server, const SandboxRequest& request, co
                   {"variables_schema_json", Json::object()},
                   {"sequence", qint64(existing.size()) + 1}};
     applyVersionFields(document, body);
-    ResourceRow row;
-    row.collection = QLatin1String(versionsCollection);
-    row.tenant = caller.tenant;
+    ResourceRow row = managedRow(versionsCollection, caller, document);
     row.parent = parent.id;
-    row.document = document;
     return HttpReply::envelope(versionJson(server.resources().insert(row)), 201);
 }
 
 ResourceRow versionInStatus(SandboxServer& server, const Caller& caller, const QString& uuid, const char* status,
                             const char* action) {
-    const ResourceRow row = findInTenant(server, versionsCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, versionsCollection, uuid, caller);
     const QString current = readString(row.document, "lifecycle_status");
     if (current != QLatin1String(status)) {
         throw conflict(QStringLiteral("INVALID_LIFECYCLE_STATUS"),
@@ -160,7 +154,7 @@ ResourceRow withStatus(SandboxServer& server, const ResourceRow& row, const char
 HttpReply publishVersion(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
     request.jsonObjectBody();
     const ResourceRow row = versionInStatus(server, caller, uuid, "DRAFT", "published");
-    for (const ResourceRow& other : versionsOf(server, caller.tenant, row.parent)) {
+    for (const ResourceRow& other : versionsOf(server, caller, row.parent)) {
         if (other.id == row.id || readString(other.document, "lifecycle_status") != u"PUBLISHED") continue;
         if (readString(other.document, "channel") != readString(row.document, "channel")) continue;
         if (readString(other.document, "language_code") != readString(row.document, "language_code")) continue;
@@ -178,7 +172,7 @@ HttpReply retireVersion(SandboxServer& server, const SandboxRequest& request, co
 HttpReply previewVersion(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
     const Json body = request.jsonObjectBody();
     const Json data = objectMember(body, "template_data", Json::object());
-    const ResourceRow row = findInTenant(server, versionsCollection, uuid, caller.tenant);
+    const ResourceRow row = findManaged(server, versionsCollection, uuid, caller);
     const Json* subject = findMember(row.document, "subject_template");
     return HttpReply::envelope(
         Json{{"template_version_uuid", toStdString(row.id)},
@@ -201,8 +195,8 @@ void registerTemplateEndpoints(SandboxServer& server) {
     addAdministrationRoute(
         server, QStringLiteral("GET"), templates, [s](const SandboxRequest&, const Caller& c, const PathParams&) {
             Json results = Json::array();
-            for (const ResourceRow& row : listInTenant(*s, templatesCollection, c.tenant, QStringLiteral("template_code")))
-                results.push_back(templateJson(*s, row));
+            for (const ResourceRow& row : listManaged(*s, templatesCollection, c, QStringLiteral("template_code")))
+                results.push_back(templateJson(*s, c, row));
             return HttpReply::envelope(results);
         });
     addAdministrationRoute(server, QStringLiteral("POST"), templates,

@@ -3,6 +3,7 @@
 #include "core/config/nuvra_app_config.h"
 #include "platform/common/url_safety.h"
 #include "platform/network/origin.h"
+#include "platform/network/session_source.h"
 
 #include <QCoro/QCoroNetworkReply>
 
@@ -63,7 +64,12 @@ QCoro::Task<std::optional<QImage>> ImageLoader::loadWithin(QUrl url, qint64) {
 
 ImageLoader& ImageLoader::shared() {
     auto& loader = sharedLoader();
-    if (!loader) loader = std::make_shared<NetworkImageLoader>(QUrl(NuvraAppConfig::apiBaseUrl()));
+    // Pictures of the API origin, organization branding among them, are its
+    // members' only: they go with the signed-in session's token.
+    if (!loader) {
+        loader = std::make_shared<NetworkImageLoader>(QUrl(NuvraAppConfig::apiBaseUrl()),
+                                                      [] { return SessionSource::current()->accessToken(); });
+    }
     return *loader;
 }
 

@@ -24,7 +24,8 @@ public:
     // As load, refusing images whose bytes exceed `maxBytes`.
     virtual QCoro::Task<std::optional<QImage>> loadWithin(QUrl url, qint64 maxBytes);
 
-    // The process-wide loader (a NetworkImageLoader on the API origin by default).
+    // The process-wide loader (by default a NetworkImageLoader on the API
+    // origin with the current session's token).
     static ImageLoader& shared();
     static void setShared(std::shared_ptr<ImageLoader> loader);
 };

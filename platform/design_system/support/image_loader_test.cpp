@@ -1,5 +1,7 @@
 #include "platform/design_system/support/image_loader.h"
 
+#include "core/config/nuvra_app_config.h"
+#include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -57,6 +59,25 @@ TEST_F(NetworkImageLoaderTest, CredentialsOnlyToTheApiOrigin) {
     ASSERT_EQ(api.requests().size(), 1u);
     ASSERT_EQ(other.requests().size(), 1u);
     EXPECT_EQ(api.requests()[0].header("authorization"), QByteArray("Bearer secret-token"));
+    EXPECT_FALSE(other.requests()[0].hasHeader("authorization"));
+}
+
+// Branding and other pictures of the API origin are its members' only.
+TEST_F(NetworkImageLoaderTest, TheSharedLoaderSendsTheSessionsTokenToTheApiOrigin) {
+    const QByteArray previous = qgetenv(kApiOriginVariable);
+    qputenv(kApiOriginVariable, api.baseUrl().toString().toUtf8());
+    ImageLoader::setShared(nullptr);
+    SessionSource::setCurrent(std::make_shared<testing::FixedSession>(QStringLiteral("session-token")));
+    EXPECT_TRUE(testing::runTask(ImageLoader::shared().load(api.url("/avatar.png"))));
+    EXPECT_TRUE(testing::runTask(ImageLoader::shared().load(other.url("/avatar.png"))));
+    SessionSource::setCurrent(nullptr);
+    ImageLoader::setShared(nullptr);
+    if (previous.isEmpty())
+        qunsetenv(kApiOriginVariable);
+    else
+        qputenv(kApiOriginVariable, previous);
+    ASSERT_EQ(api.requests().size(), 1u);
+    EXPECT_EQ(api.requests()[0].header("authorization"), QByteArray("Bearer session-token"));
     EXPECT_FALSE(other.requests()[0].hasHeader("authorization"));
 }
 
