@@ -50,6 +50,8 @@ namespace nuvra::enterprise_reach {
 // The demo laboratory technician the reach tests sign in as or look up.
 inline const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+// The sidebar's studios group.
+inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 
 // Forgets what a registration of the module filled in, so the next one starts afresh.
 inline void resetRegistries() {

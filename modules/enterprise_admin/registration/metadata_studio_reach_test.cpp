@@ -21,7 +21,6 @@ using enterprise_reach::visibleButton;
 using metadata::studio::DynamicFormsStudioPage;
 using testing::waitUntil;
 
-const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 const QString kMetadataEntry = QStringLiteral("enterpriseNav:enterprise.studios.metadata");
 
 class MetadataStudioReach : public enterprise_reach::StandInProcessTest {
@@ -47,7 +46,7 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
     }
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     ASSERT_TRUE(frameReady(frame));
-    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kStudiosGroup, kMetadataEntry));
+    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
     visibleButton(&frame, kMetadataEntry)->click();
     DynamicFormsStudioPage* page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = shownPage(frame)) != nullptr; }, std::chrono::seconds(10)));

@@ -28,7 +28,6 @@ using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
-const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 const QString kStudioEntry = QStringLiteral("enterpriseNav:enterprise.studios.theme");
 const QString kThemeStudioArea = QStringLiteral("theme_studio");
 
@@ -54,7 +53,7 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         enterprise_test::useLanguage(language);
         EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
         ASSERT_TRUE(frameReady(frame));
-        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kStudiosGroup, kStudioEntry));
+        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry));
         visibleButton(&frame, kStudioEntry)->click();
         ThemeStudioPage* hub = nullptr;
         ASSERT_TRUE(
@@ -104,7 +103,7 @@ TEST_F(ThemeStudioReach, TheTechnicianIsDeniedTheLibraryByTheStudiosScreen) {
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     ASSERT_TRUE(frameReady(frame));
-    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kStudiosGroup, kStudioEntry, std::chrono::seconds(2)));
+    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry, std::chrono::seconds(2)));
     frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.library"));
     QWidget* denied = enterprise_reach::shownDenialView(frame);
     ASSERT_NE(denied, nullptr);
