@@ -72,6 +72,9 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/identity/policies/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/identity/audit_logs/"), right("security.view")},
             {Methods::Any, QStringLiteral("/api/v1/document-registry/"), right("organization.manage")},
+            // Checked again at the portal's facility by the handlers.
+            {Methods::Any, QStringLiteral("/api/v1/public-portals/portals/by-facility/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/public-portals/{portal_id}/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

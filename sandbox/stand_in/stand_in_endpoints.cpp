@@ -23,6 +23,7 @@
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_endpoints.h"
+#include "sandbox/public_portals/public_portal_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/support/support_endpoints.h"
@@ -61,6 +62,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerApplicationEndpoints(server);
     registerSupportEndpoints(server);
     registerDocumentRegistryEndpoints(server);
+    registerPublicPortalEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox
