@@ -126,7 +126,7 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     bar->addLayout(titles, 1);
     if (facilitySelector) {
         facilitySelector->setFixedWidth(250);
-        bar->addWidget(facilitySelector);
+        bar->addWidget(facilitySelector, 0, Qt::AlignVCenter);
     }
     design::NuvraIconButtonParams preview;
     preview.icon = QStringLiteral("visibility");
@@ -134,10 +134,10 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     preview.onPressed = [this] { openPreview(); };
     preview_ = new design::NuvraIconButton(preview);
     preview_->setObjectName(QStringLiteral("portalStudioPreview"));
-    bar->addWidget(preview_);
+    bar->addWidget(preview_, 0, Qt::AlignVCenter);
     save_ = new design::NuvraButton;
     save_->setObjectName(QStringLiteral("portalStudioSave"));
-    bar->addWidget(save_);
+    bar->addWidget(save_, 0, Qt::AlignVCenter);
     column->addLayout(bar);
 
     tabs_ = new QTabWidget;
