@@ -26,6 +26,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
@@ -34,11 +35,6 @@ const QString kSchemesEntry = QStringLiteral("enterpriseNav:enterprise.document_
 
 class DocumentRegistryReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
-        frame.resize(width, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
-    }
     static DocumentNumberingSchemesPage* shownPage(const QWidget& root) {
         for (auto* page : root.findChildren<DocumentNumberingSchemesPage*>()) {
             if (page->isVisible()) return page;
@@ -128,14 +124,8 @@ TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDeni
     EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
     frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
     // The shown content is the denial view of the schemes' screen code.
-    QWidget* denied = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        denied = nullptr;
-        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
-            if (shown->isVisible()) denied = shown;
-        }
-        return denied != nullptr;
-    }));
+    QWidget* denied = enterprise_reach::shownDenial(frame);
+    ASSERT_NE(denied, nullptr);
     EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
     auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
     ASSERT_NE(code, nullptr);

@@ -11,6 +11,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/registration/enterprise_admin_module.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -77,6 +78,25 @@ inline bool sidebarShows(const QWidget& frame, const QString& group, const QStri
             return false;
         },
         within);
+}
+
+// Shows the frame `width` wide and waits until its context is ready.
+inline bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
+    frame.resize(width, 900);
+    frame.show();
+    return testing::waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
+}
+
+// The frame's denial view once it shows; null when it does not.
+inline QWidget* shownDenial(const QWidget& frame) {
+    QWidget* denied = nullptr;
+    testing::waitUntil([&] {
+        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
+            if (shown->isVisible()) denied = shown;
+        }
+        return denied != nullptr;
+    });
+    return denied;
 }
 
 // Switches the interface language as the program does: the catalogs and the

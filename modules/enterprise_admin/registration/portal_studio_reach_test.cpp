@@ -20,6 +20,7 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using facilities::FacilityPortalStudioEntryPage;
 using testing::waitUntil;
@@ -47,12 +48,6 @@ protected:
         facilities::FacilitiesFacade::resetForTesting();
         facilities::FacilityPortalFacadeService::resetForTesting();
         EnterpriseFacilitiesRegistrar::registerPages();
-    }
-
-    static bool frameReady(EnterpriseAdminShell& frame) {
-        frame.resize(1440, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
     }
 };
 
@@ -94,14 +89,8 @@ TEST_F(PortalStudioReach, TheTechnicianHasNoEntryAndThePageIsDenied) {
     ASSERT_TRUE(frameReady(frame));
     EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kFacilitiesGroup, kPortalStudioEntry, std::chrono::seconds(2)));
     frame.state().navigateTo(QStringLiteral("enterprise.facilities.portal_studio"));
-    QWidget* denied = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        denied = nullptr;
-        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
-            if (shown->isVisible()) denied = shown;
-        }
-        return denied != nullptr;
-    }));
+    QWidget* denied = enterprise_reach::shownDenial(frame);
+    ASSERT_NE(denied, nullptr);
     auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->text().contains(QStringLiteral("facility_portal_studio"))) << code->text().toStdString();
