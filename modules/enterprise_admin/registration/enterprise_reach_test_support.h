@@ -49,6 +49,16 @@ namespace nuvra::enterprise_reach {
 inline const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 
+// The administrators who open the module's pages, each in a language of its own.
+struct ReachAccount {
+    const char* email;
+    const char* userId;
+    const char* language;
+};
+inline constexpr ReachAccount kAdministrators[] = {
+    {"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
+    {"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}};
+
 // Forgets what a registration of the module filled in, so the next one starts afresh.
 inline void resetRegistries() {
     PageRegistry::resetForTesting();

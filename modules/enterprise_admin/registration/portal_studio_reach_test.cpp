@@ -52,13 +52,7 @@ protected:
 };
 
 TEST_F(PortalStudioReach, AdministratorsOpenTheStudioFromTheFacilitiesGroup) {
-    struct Account {
-        const char* email;
-        const char* userId;
-        const char* language;
-    };
-    for (const Account& account : {Account{"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
-                                   Account{"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}}) {
+    for (const enterprise_reach::ReachAccount& account : enterprise_reach::kAdministrators) {
         SCOPED_TRACE(account.email);
         signIn(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
         if (HasFatalFailure()) return;
