@@ -11,6 +11,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
       views_(new QStackedWidget),
       errorText_(new QLabel),
       empty_(new QLabel),
+      retry_(nullptr),
       studioHolder_(new QWidget) {
     setObjectName(QStringLiteral("facilityPortalStudioEntryPage"));
     auto* column = new QVBoxLayout(this);
@@ -59,13 +61,9 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
     errorText_->setTextFormat(Qt::PlainText);
     errorText_->setAlignment(Qt::AlignCenter);
     errorColumn->addWidget(errorText_);
-    design::NuvraButtonParams retry;
-    retry.label = nuvra::tr("btn_retry");
-    retry.icon = QStringLiteral("refresh");
-    retry.onPressed = [this] { fireAndForget(loadAuthorizedFacilities(), QStringLiteral("portal studio facilities")); };
-    auto* retryButton = new design::NuvraButton(retry);
-    retryButton->setObjectName(QStringLiteral("portalStudioEntryRetry"));
-    errorColumn->addWidget(retryButton, 0, Qt::AlignCenter);
+    retry_ = new design::NuvraButton;
+    retry_->setObjectName(QStringLiteral("portalStudioEntryRetry"));
+    errorColumn->addWidget(retry_, 0, Qt::AlignCenter);
     errorColumn->addStretch();
     views_->addWidget(errorPage);
 
@@ -78,6 +76,7 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
     empty_->setAlignment(Qt::AlignCenter);
     views_->addWidget(empty_);
     column->addWidget(views_);
+    retranslate();
     render();
     fireAndForget(loadAuthorizedFacilities(), QStringLiteral("portal studio facilities"));
 }
@@ -177,9 +176,27 @@ void FacilityPortalStudioEntryPage::showStudio() {
     studioHolder_->layout()->addWidget(studio_);
 }
 
+void FacilityPortalStudioEntryPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // A failure shown keeps its text in the new language.
+    if (error_) error_ = nuvra::tr("unknownError");
+    retranslate();
+    render();
+}
+
+void FacilityPortalStudioEntryPage::retranslate() {
+    design::NuvraButtonParams retry;
+    retry.label = nuvra::tr("btn_retry");
+    retry.icon = QStringLiteral("refresh");
+    retry.onPressed = [this] { fireAndForget(loadAuthorizedFacilities(), QStringLiteral("portal studio facilities")); };
+    retry_->setParams(retry);
+}
+
 void FacilityPortalStudioEntryPage::render() {
     errorText_->setText(error_.value_or(QString()));
     empty_->setText(nuvra::tr("facility_selector_empty"));
+
     View view = View::empty;
     if (isLoading_ || isSwitching_) {
         view = View::progress;

@@ -16,6 +16,10 @@
 class QLabel;
 class QStackedWidget;
 
+namespace nuvra::design {
+class NuvraButton;
+}
+
 namespace nuvra::facilities {
 
 // The page the facility registry opens for the portal studio: lists the
@@ -50,7 +54,11 @@ signals:
     void facilitiesRequested();
     void switchRequested(const QString& facilityId);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void render();
     void showStudio();
     void dropStudio();
@@ -66,6 +74,7 @@ private:
     QStackedWidget* views_;
     QLabel* errorText_;
     QLabel* empty_;
+    design::NuvraButton* retry_;
     QWidget* studioHolder_;
     QPointer<FacilityPortalStudioScreen> studio_;
     QPointer<design::NuvraFacilitySelector> selector_;

@@ -190,7 +190,11 @@ void FacilityPortalStudioScreen::render() {
     save.label = QStringLiteral("حفظ");
     save.icon = QStringLiteral("save");
     save.isLoading = s.isSaving();
-    save.onPressed = [this] { fireAndForget(savePortal(), QStringLiteral("portal save")); };
+    // After the click: the save redraws this button, whose action must not go while it runs.
+    save.onPressed = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { fireAndForget(savePortal(), QStringLiteral("portal save")); }, Qt::QueuedConnection);
+    };
     save_->setParams(save);
     localization_->render();
     services_->render();
