@@ -3,6 +3,7 @@
 #include "modules/facilities/presentation/screens/portal_studio_test_support.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
 #include "platform/localization/localization_extension.h"
+#include "testing/screenshots.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,6 +162,35 @@ TEST_F(PortalStudioEntry, TheSelectorSwitchesAlsoToTheFacilityShown) {
     ASSERT_TRUE(backend.waitForRequestsTo("POST", kSwitch, 2));
     EXPECT_EQ(eventsOf(*page), (QStringList{"switch f-a", "switch f-b", "studio f-b"}));
     EXPECT_EQ(page->studio()->state().facilityId(), "f-b");
+}
+
+TEST_F(PortalStudioEntry, ScreenshotsOfEveryView) {
+    workAt(QStringLiteral("f-a"));
+    nuvra::testing::Route& registry = backend.on("GET", kRegistry);
+    nuvra::testing::Route& profile = backend.on("GET", QStringLiteral("/api/v1/public-portals/portals/by-facility/f-a/"));
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+        registry.reply(200, facilityList({}));
+        auto empty = open(std::nullopt);
+        eventsOf(*empty);
+        nuvra::testing::saveScreenshot(empty.get(), QStringLiteral("portal_studio"), QStringLiteral("entry_empty_") + language);
+        registry.reply(500, Json{{"code", "SERVER_ERROR"}});
+        auto failed = open(std::nullopt);
+        EXPECT_EQ(eventsOf(*failed), QStringList{"error"});
+        nuvra::testing::saveScreenshot(failed.get(), QStringLiteral("portal_studio"), QStringLiteral("entry_error_") + language);
+        registry.reply(200, facilityList({"f-a", "f-b"}));
+        profile.hold();
+        auto loading = open(std::nullopt);
+        EXPECT_EQ(eventsOf(*loading), QStringList{"studio f-a"});
+        ASSERT_TRUE(waitUntil([&] { return profile.heldCount() == 1; }));
+        EXPECT_EQ(loading->studio()->shownView(), FacilityPortalStudioScreen::View::loading);
+        nuvra::testing::saveScreenshot(loading.get(), QStringLiteral("portal_studio"),
+                                       QStringLiteral("studio_loading_") + language);
+        profile.release();
+        loading.reset();
+    }
 }
 
 }  // namespace

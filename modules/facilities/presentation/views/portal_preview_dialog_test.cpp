@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -114,6 +115,31 @@ TEST_F(PortalPreview, AFirstFailureShowsTheFixedTitleAndNoBlocks) {
     EXPECT_FALSE(dialog.previewData());
     EXPECT_EQ(dialog.titleLabel()->text(), "بوابة المنشأة");
     EXPECT_TRUE(dialog.blockHeadings().isEmpty());
+}
+
+TEST_F(PortalPreview, ScreenshotsOfEveryModeInBothDirections) {
+    backend.on("GET", kPreview)
+        .reply(200, answer("المختبر المركزي",
+                           Json::array({Json{{"type", "Hero"}, {"content", Json{{"title", "مرحباً"}, {"body", "نتائج سريعة"}}}},
+                                        Json{{"type", "About"}, {"content", Json{{"title", "عن المختبر"}}}}})));
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("_ar") : QStringLiteral("_en");
+        QGuiApplication::setLayoutDirection(direction);
+        PortalPreviewDialog dialog(QStringLiteral("p1"), QStringLiteral("ar"), QStringLiteral("nuvra-blue"), facade);
+        dialog.resize(1100, 850);
+        dialog.show();
+        ASSERT_TRUE(waitUntil([&] { return !dialog.isLoading(); }));
+        for (const bool mobile : {false, true}) {
+            dialog.chooseMobile(mobile);
+            for (const char* mode : {"light", "dark"}) {
+                dialog.chooseColorMode(QLatin1String(mode));
+                ASSERT_TRUE(waitUntil([&] { return !dialog.isLoading(); }));
+                nuvra::testing::saveScreenshot(&dialog, QStringLiteral("portal_studio"),
+                                               QStringLiteral("preview_%1_%2").arg(mobile ? "phone" : "desktop", mode) + suffix);
+            }
+        }
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace
