@@ -14,6 +14,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -27,6 +28,7 @@ namespace nuvra::facilities {
 namespace {
 
 const QString kStudioTitle = QStringLiteral("استوديو بوابة المنشأة");
+constexpr int kCompactBelow = 768;
 
 QLabel* studioLabel(const QString& objectName, const QString& text = {}) {
     auto* label = new QLabel(text);
@@ -105,7 +107,8 @@ QWidget* FacilityPortalStudioScreen::buildLoadError() {
 QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
+    topBar_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* actions = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     title_ = studioLabel(QStringLiteral("portalStudioTitle"));
     QFont bold = title_->font();
@@ -123,10 +126,10 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     status->addWidget(path_);
     status->addStretch();
     titles->addLayout(status);
-    bar->addLayout(titles, 1);
+    topBar_->addLayout(titles, 1);
     if (facilitySelector) {
         facilitySelector->setFixedWidth(250);
-        bar->addWidget(facilitySelector, 0, Qt::AlignVCenter);
+        actions->addWidget(facilitySelector, 0, Qt::AlignVCenter);
     }
     design::NuvraIconButtonParams preview;
     preview.icon = QStringLiteral("visibility");
@@ -134,11 +137,12 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     preview.onPressed = [this] { openPreview(); };
     preview_ = new design::NuvraIconButton(preview);
     preview_->setObjectName(QStringLiteral("portalStudioPreview"));
-    bar->addWidget(preview_, 0, Qt::AlignVCenter);
+    actions->addWidget(preview_, 0, Qt::AlignVCenter);
     save_ = new design::NuvraButton;
     save_->setObjectName(QStringLiteral("portalStudioSave"));
-    bar->addWidget(save_, 0, Qt::AlignVCenter);
-    column->addLayout(bar);
+    actions->addWidget(save_, 0, Qt::AlignVCenter);
+    topBar_->addLayout(actions);
+    column->addLayout(topBar_);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("portalStudioTabs"));
@@ -167,6 +171,14 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     }
     column->addWidget(tabs_, 1);
     return page;
+}
+
+bool FacilityPortalStudioScreen::isCompact() const { return topBar_->direction() == QBoxLayout::TopToBottom; }
+
+void FacilityPortalStudioScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Below 768 the title and the actions stack in one column.
+    topBar_->setDirection(width() < kCompactBelow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 FacilityPortalStudioScreen::View FacilityPortalStudioScreen::shownView() const { return View(views_->currentIndex()); }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -45,6 +46,8 @@ public:
 
     enum class View { loading, loadError, editor };
     View shownView() const;
+    // The single-column top bar of narrow widths.
+    bool isCompact() const;
     QLabel* titleLabel() const { return title_; }
     QLabel* badgeLabel() const { return badge_; }
     QLabel* pathLabel() const { return path_; }
@@ -54,6 +57,9 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     PortalLocalizationTab* localizationTab() const { return localization_; }
     PortalServicesTab* servicesTab() const { return services_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void render();
@@ -65,6 +71,7 @@ private:
     std::optional<QString> facilityName_;
     PortalStudioState* state_;
     QStackedWidget* views_;
+    QBoxLayout* topBar_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* badge_ = nullptr;
     QLabel* path_ = nullptr;

@@ -195,6 +195,20 @@ TEST_F(PortalStudioScreen, ThePreviewOpensInTheEditingLanguageAndTheChosenTheme)
     dialog->close();
 }
 
+TEST_F(PortalStudioScreen, BelowSevenHundredSixtyEightTheTopBarIsOneColumn) {
+    backend.on("GET", kByFacility).reply(200, envelope(profile("h1")));
+    backend.on("GET", kServices).reply(200, envelope(placements()));
+    auto screen = open();
+    for (const auto& [width, compact] : {std::pair{767, true}, std::pair{768, false}, std::pair{1200, false}}) {
+        screen->resize(width, 800);
+        settle();
+        EXPECT_EQ(screen->isCompact(), compact) << width;
+    }
+    screen->resize(600, 800);
+    settle();
+    nuvra::testing::saveScreenshot(screen.get(), QStringLiteral("portal_studio"), QStringLiteral("compact_en"));
+}
+
 TEST_F(PortalStudioScreen, ScreenshotsOfEveryViewAndTab) {
     nuvra::testing::Route& route = backend.on("GET", kByFacility);
     backend.on("GET", kServices).reply(200, envelope(placements()));
