@@ -74,6 +74,9 @@ const std::vector<Declaration>& declarations() {
             // are written by the metadata studio's right.
             {Methods::Read, QStringLiteral("/api/v1/dynamic_attributes/"), signedIn},
             {Methods::Write, QStringLiteral("/api/v1/dynamic_attributes/"), right("organization.manage")},
+            // Checked again at the portal's facility by the handlers.
+            {Methods::Any, QStringLiteral("/api/v1/public-portals/portals/by-facility/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/public-portals/{portal_id}/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

@@ -6,8 +6,8 @@
 #include "apps/e2e/road_fixture.h"
 #include "modules/facilities/org_nodes/facility_org_node_registry_screen.h"
 #include "modules/facilities/presentation/facility_details_page.h"
-#include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
+#include "modules/facilities/presentation/screens/facility_portal_studio_entry_page.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 

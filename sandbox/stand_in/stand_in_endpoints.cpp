@@ -24,6 +24,7 @@
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_endpoints.h"
+#include "sandbox/public_portals/public_portal_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/support/support_endpoints.h"
@@ -63,6 +64,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerSupportEndpoints(server);
     registerDocumentRegistryEndpoints(server);
     registerDynamicAttributeEndpoints(server, DynamicAttributeSettings::fromEnvironment());
+    registerPublicPortalEndpoints(server);
 }
 
 }  // namespace nuvra::sandbox

@@ -53,6 +53,16 @@ inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvr
 // The sidebar's studios group.
 inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 
+// The administrators who open the module's pages, each in a language of its own.
+struct ReachAccount {
+    const char* email;
+    const char* userId;
+    const char* language;
+};
+inline constexpr ReachAccount kAdministrators[] = {
+    {"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
+    {"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}};
+
 // Forgets what a registration of the module filled in, so the next one starts afresh.
 inline void resetRegistries() {
     PageRegistry::resetForTesting();
@@ -95,19 +105,6 @@ inline bool sidebarShows(const QWidget& frame, const QString& group, const QStri
             return false;
         },
         within);
-}
-
-// The two administrators the reach tests open pages as, one per language.
-struct DemoAdministrator {
-    const char* email;
-    const char* userId;
-    const char* language;
-};
-inline const std::vector<DemoAdministrator>& administratorsInBothLanguages() {
-    static const std::vector<DemoAdministrator> accounts{
-        {"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
-        {"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}};
-    return accounts;
 }
 
 // Shows the frame at `width` and waits until its context is ready.

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages) {
-    for (const auto& account : enterprise_reach::administratorsInBothLanguages()) {
+    for (const auto& account : enterprise_reach::kAdministrators) {
         SCOPED_TRACE(account.email);
         signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
         if (HasFatalFailure()) return;

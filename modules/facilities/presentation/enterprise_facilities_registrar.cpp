@@ -8,9 +8,9 @@
 #include "modules/facilities/presentation/facility_details_page.h"
 #include "modules/facilities/presentation/facility_lifecycle_page.h"
 #include "modules/facilities/presentation/facility_page_arguments.h"
-#include "modules/facilities/presentation/facility_placeholder_pages.h"
 #include "modules/facilities/presentation/facility_registry_page.h"
 #include "modules/facilities/presentation/facility_work_launch_policy_page.h"
+#include "modules/facilities/presentation/screens/facility_portal_studio_entry_page.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/navigation/page_route_arguments.h"
 

@@ -1,0 +1,156 @@
+// A facility's portal through the compiled application against the stand-in
+// back end: the administrator opens the portal studio from the frame's
+// sidebar, gives the Central Laboratory an English title, hides one of its
+// services and saves both, finds both again in a reopened studio, sees the
+// title in the English preview, and is refused a save of the Education
+// Department's portal without an Arabic title.
+
+#include "apps/e2e/road_fixture.h"
+#include "modules/facilities/presentation/screens/facility_portal_studio_entry_page.h"
+#include "modules/facilities/presentation/views/portal_localization_tab.h"
+#include "modules/facilities/presentation/views/portal_preview_dialog.h"
+#include "modules/facilities/presentation/views/portal_services_tab.h"
+#include "modules/facilities/presentation/views/portal_studio_state.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+using namespace nuvra::e2e;
+using nuvra::facilities::FacilityPortalStudioEntryPage;
+using nuvra::facilities::FacilityPortalStudioScreen;
+using nuvra::facilities::PortalPreviewDialog;
+
+const QString kLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
+const QString kEducation = QStringLiteral("6f1c2a10-0000-4000-8000-000000000200");
+const QString kEnglishTitle = QStringLiteral("Central Laboratory Online");
+
+class PortalStudioRoad : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        useArtifacts("portal_studio/e2e");
+    }
+
+    static QString toastText() {
+        QWidget* toast = shownAnywhere<QWidget>("nuvra_snack_bar");
+        return toast ? toast->accessibleName() : QString();
+    }
+
+    FacilityPortalStudioEntryPage* openStudioFromSidebar() {
+        openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.portal_studio"));
+        if (HasFatalFailure()) return nullptr;
+        return waitFor<FacilityPortalStudioEntryPage>("facilityPortalStudioEntryPage");
+    }
+
+    // The studio of `facility` once its profile and services have loaded.
+    static FacilityPortalStudioScreen* loadedStudio(FacilityPortalStudioEntryPage* page, const QString& facility) {
+        FacilityPortalStudioScreen* studio = nullptr;
+        waitUntil(
+            [&] {
+                studio = page->studio();
+                return studio && studio->state().facilityId() == facility && studio->state().portal() &&
+                       (!studio->state().services().empty() || studio->state().servicesError());
+            },
+            20s);
+        return studio && studio->state().facilityId() == facility ? studio : nullptr;
+    }
+
+    // Chooses `facility` in the studio's facility selector, as a person would.
+    static FacilityPortalStudioScreen* choose(FacilityPortalStudioEntryPage* page, const QString& facility) {
+        QComboBox* choices = page->selector() ? page->selector()->dropDown() : nullptr;
+        if (choices == nullptr) return nullptr;
+        for (int i = 0; i < int(page->authorizedFacilities().size()); ++i) {
+            if (page->authorizedFacilities()[std::size_t(i)].id != facility) continue;
+            choices->setCurrentIndex(i);
+            emit choices->activated(i);
+        }
+        return loadedStudio(page, facility);
+    }
+
+    static void openLanguage(FacilityPortalStudioScreen* studio, const char* language) {
+        studio->tabs()->setCurrentIndex(3);
+        studio->localizationTab()->chip(QLatin1String(language))->click();
+    }
+};
+
+TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPreviewed) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
+    ASSERT_NE(page, nullptr);
+    FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
+    ASSERT_NE(studio, nullptr);
+    EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("مباشر على البوابة"));
+    EXPECT_EQ(studio->pathLabel()->text(), QStringLiteral("/f/central-lab"));
+    screenshot("01_laboratory_studio");
+
+    openLanguage(studio, "en");
+    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+    title->selectAll();
+    QTest::keyClicks(title, kEnglishTitle);
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+        << toastText().toStdString();
+
+    studio->tabs()->setCurrentIndex(4);
+    const auto& services = studio->state().services();
+    ASSERT_EQ(services.size(), 4u);
+    std::size_t hidden = services.size();
+    for (std::size_t i = 0; i < services.size() && hidden == services.size(); ++i) {
+        if (services[i].isVisible) hidden = i;
+    }
+    ASSERT_LT(hidden, services.size());
+    const QString hiddenService = services[hidden].facilityServiceUuid;
+    studio->servicesTab()->switches()[hidden]->click();
+    studio->servicesTab()->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم حفظ ترتيب الخدمات بنجاح"); }, 10s))
+        << toastText().toStdString();
+    screenshot("02_services_saved");
+
+    // A new studio reads both back from the stand-in.
+    openFrameEntry(QStringLiteral("enterprise.facilities"), QStringLiteral("enterprise.facilities.registry"));
+    if (HasFatalFailure()) return;
+    page = openStudioFromSidebar();
+    ASSERT_NE(page, nullptr);
+    studio = loadedStudio(page, kLaboratory);
+    ASSERT_NE(studio, nullptr);
+    openLanguage(studio, "en");
+    EXPECT_EQ(studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit()->text(), kEnglishTitle);
+    std::size_t reread = studio->state().services().size();
+    for (std::size_t i = 0; i < studio->state().services().size(); ++i) {
+        if (studio->state().services()[i].facilityServiceUuid == hiddenService) reread = i;
+    }
+    ASSERT_LT(reread, studio->state().services().size());
+    EXPECT_FALSE(studio->servicesTab()->switches()[reread]->isChecked());
+    screenshot("03_reopened");
+
+    studio->previewButton()->click();
+    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->locale(), QStringLiteral("en"));
+    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
+    EXPECT_EQ(preview->titleLabel()->text(), kEnglishTitle);
+    screenshotOf(preview, "04_preview_en");
+    preview->close();
+
+    // The Education Department's portal was never saved and has no Arabic title.
+    studio = choose(page, kEducation);
+    ASSERT_NE(studio, nullptr);
+    EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("غير مفعّلة، احفظ لتفعيلها"));
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("عنوان المنشأة باللغة الافتراضية (ar) مطلوب"); }, 10s))
+        << toastText().toStdString();
+    EXPECT_FALSE(studio->state().portal()->isPublished());
+    screenshot("05_education_refused");
+}
+
+}  // namespace
