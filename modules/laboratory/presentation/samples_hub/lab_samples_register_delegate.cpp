@@ -66,9 +66,7 @@ void LabSamplesRegisterDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->drawLine(option.rect.topLeft(), option.rect.topRight());
     painter->restore();
     switch (index.column()) {
-    case Model::checkColumn:
-        paintCheck(painter, option, index);
-        break;
+    case Model::checkColumn: paintCheck(painter, option, index); break;
     case Model::statusColumn:
         if (const std::optional<LabSampleBadgeFace> face = labSampleStatusFace(index.data(Model::statusRole).toString())) {
             painter->save();
@@ -77,12 +75,8 @@ void LabSamplesRegisterDelegate::paint(QPainter* painter, const QStyleOptionView
             painter->restore();
         }
         break;
-    case Model::actionColumn:
-        paintAction(painter, option, index);
-        break;
-    default:
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
+    case Model::actionColumn: paintAction(painter, option, index); break;
+    default: QStyledItemDelegate::paint(painter, option, index); return;
     }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

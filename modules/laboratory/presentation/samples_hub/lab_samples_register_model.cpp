@@ -121,38 +121,25 @@ QVariant LabSamplesRegisterModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     const Line& line = rows_[index.row()].line;
     switch (role) {
-    case uuidRole:
-        return line.uuid;
-    case statusRole:
-        return line.status;
-    case actionRole:
-        return line.action;
-    case actionEnabledRole:
-        return line.actionEnabled;
-    case chosenRole:
-        return line.chosen;
+    case uuidRole: return line.uuid;
+    case statusRole: return line.status;
+    case actionRole: return line.action;
+    case actionEnabledRole: return line.actionEnabled;
+    case chosenRole: return line.chosen;
     case Qt::CheckStateRole:
         if (index.column() == checkColumn && line.checkable) return line.chosen ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::DisplayRole:
         switch (index.column()) {
-        case barcodeColumn:
-            return line.barcode;
-        case typeColumn:
-            return line.type;
-        case testColumn:
-            return line.test;
-        case receivedColumn:
-            return line.receivedBy.isEmpty() ? line.received : line.received + QChar(u'\n') + line.receivedBy;
-        case statusColumn:
-            return line.status;
-        case actionColumn:
-            return line.action.isEmpty() ? QString() : samplesHubText(line.action.toLatin1().constData());
-        default:
-            return {};
+        case barcodeColumn: return line.barcode;
+        case typeColumn: return line.type;
+        case testColumn: return line.test;
+        case receivedColumn: return line.receivedBy.isEmpty() ? line.received : line.received + QChar(u'\n') + line.receivedBy;
+        case statusColumn: return line.status;
+        case actionColumn: return line.action.isEmpty() ? QString() : samplesHubText(line.action.toLatin1().constData());
+        default: return {};
         }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -162,18 +149,12 @@ QVariant LabSamplesRegisterModel::headerData(int section, Qt::Orientation orient
         return section == statusColumn ? int(Qt::AlignCenter) : int(Qt::AlignLeading | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     switch (section) {
-    case barcodeColumn:
-        return samplesHubText("col_sample_barcode");
-    case typeColumn:
-        return samplesHubText("col_sample_type");
-    case testColumn:
-        return samplesHubText("col_test");
-    case receivedColumn:
-        return samplesHubText("col_received_date");
-    case statusColumn:
-        return samplesHubText("col_sample_status");
-    default:
-        return QString();
+    case barcodeColumn: return samplesHubText("col_sample_barcode");
+    case typeColumn: return samplesHubText("col_sample_type");
+    case testColumn: return samplesHubText("col_test");
+    case receivedColumn: return samplesHubText("col_received_date");
+    case statusColumn: return samplesHubText("col_sample_status");
+    default: return QString();
     }
 }
 

@@ -27,10 +27,10 @@ public:
     enum Column { checkColumn, barcodeColumn, typeColumn, testColumn, receivedColumn, statusColumn, actionColumn, columns };
     enum Role {
         uuidRole = Qt::UserRole + 1,
-        statusRole,      // the status wire value
-        actionRole,      // the row action's name ("btn_accept_sample", ...); empty: none
+        statusRole,  // the status wire value
+        actionRole,  // the row action's name ("btn_accept_sample", ...); empty: none
         actionEnabledRole,
-        chosenRole,      // the sample is in the selection
+        chosenRole,  // the sample is in the selection
     };
 
     explicit LabSamplesRegisterModel(QObject* parent = nullptr);
