@@ -114,7 +114,8 @@ TEST_F(StructurePagesTest, AReloadUpdatesTheRowsInPlaceAndKeepsTheScroll) {
         auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("orgListScroll"));
         ASSERT_NE(scroll, nullptr);
         QScrollBar* bar = scroll->verticalScrollBar();
-        ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
+        // Laid out whole: forty rows reach well past the page's height.
+        ASSERT_TRUE(waitUntil([&] { return bar->maximum() > page->height(); }));
         bar->setValue(bar->maximum() / 2);
         const int scrolled = bar->value();
         QWidget* kept = page->findChild<QWidget*>(QStringLiteral("orgRow_r5"));
