@@ -164,6 +164,7 @@ QStringList TaskDetailOverview::cardNames() const {
 
 void TaskDetailOverview::arrange() {
     arranged_ = true;
+    participantRows_.reset();
     wide_ = overview_rules::isWide(width());
     // The reminders card survives; the other cards go, later: one may hold the click being handled.
     remindersCard_->setParent(nullptr);
@@ -251,13 +252,11 @@ void TaskDetailOverview::rebuild() {
                    [this, &task] { return infoCard(task); }};
     QList<Row> participants, delegation, links, watchers;
     if (shown.participants) {
-        QStringList parts{task.assignmentMode, QString::fromStdString(task.participantProgress.dump()), yes(task.isCompleted()),
-                          yes(busy_), language};
-        for (const TaskParticipantModel& p : task.participants) {
-            parts << p.uuid << p.assigneeType << p.assigneeUuid << p.displayName << QString::number(p.sequenceOrder)
-                  << yes(p.isRequired) << p.state << yes(p.isClaimedByMe) << yes(p.canClaim) << yes(p.canComplete);
-        }
-        participants.append({QStringLiteral("participants"), look(parts), [this, &task] { return participantsCard(task); }});
+        // The card's rows and progress are updated in place (fillParticipants); its heading shows the mode.
+        participants.append({QStringLiteral("participants"), look({task.assignmentMode, language}),
+                             [this, &task] { return participantsCard(task); }});
+    } else {
+        participantRows_.reset();
     }
     if (shown.delegation) {
         const TaskDelegationModel& d = *task.activeDelegation;
@@ -287,6 +286,26 @@ void TaskDetailOverview::rebuild() {
     } else {
         cardsBuilt_ += first_->apply(QList<Row>{description, info} + participants + delegation + links + watchers);
     }
+    if (shown.participants) fillParticipants(task);
+}
+
+void TaskDetailOverview::fillParticipants(const PlatformTaskModel& task) {
+    if (!participantRows_ || !participantProgress_ || !participantProgressText_) return;
+    participantProgress_->setValue(overview_rules::progressFraction(task.participantProgress));
+    const overview_rules::ProgressArgs args = overview_rules::progressArgs(task.participantProgress);
+    participantProgressText_->setText(
+        t(QStringLiteral("taskHubParticipantProgress"),
+          {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}));
+    const QString shared =
+        look({task.assignmentMode, yes(task.isCompleted()), yes(busy_), PlatformLocalizationEngine::currentLanguage()});
+    QList<design::KeyedRows::Row> rows;
+    for (const TaskParticipantModel& p : task.participants) {
+        const QString shown =
+            look({p.assigneeType, p.assigneeUuid, p.displayName, QString::number(p.sequenceOrder), yes(p.isRequired), p.state,
+                  yes(p.isClaimedByMe), yes(p.canClaim), yes(p.canComplete), shared});
+        rows.append({p.uuid, shown, [this, &task, &p] { return participantRow(task, p, nullptr); }});
+    }
+    participantRowsBuilt_ += participantRows_->apply(rows);
 }
 
 QWidget* TaskDetailOverview::descriptionCard(const PlatformTaskModel& task) {
@@ -348,20 +367,15 @@ QWidget* TaskDetailOverview::participantsCard(const PlatformTaskModel& task) {
     static_cast<QHBoxLayout*>(body.column->itemAt(0)->layout())
         ->addWidget(chip(assignmentModeLabel(task.assignmentMode), body.widget));
     auto* progress = new QHBoxLayout;
-    auto* bar = new design::NuvraProgressBar(body.widget);
-    bar->setObjectName(QStringLiteral("overview_participant_progress"));
-    bar->setValue(overview_rules::progressFraction(task.participantProgress));
-    progress->addWidget(bar, 1);
-    const overview_rules::ProgressArgs args = overview_rules::progressArgs(task.participantProgress);
-    QLabel* text = plain(t(QStringLiteral("taskHubParticipantProgress"),
-                           {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}),
-                         body.widget);
-    text->setObjectName(QStringLiteral("overview_participant_progress_text"));
-    progress->addWidget(text);
+    participantProgress_ = new design::NuvraProgressBar(body.widget);
+    participantProgress_->setObjectName(QStringLiteral("overview_participant_progress"));
+    progress->addWidget(participantProgress_, 1);
+    participantProgressText_ = plain(QString(), body.widget);
+    participantProgressText_->setObjectName(QStringLiteral("overview_participant_progress_text"));
+    progress->addWidget(participantProgressText_);
     body.column->addLayout(progress);
-    for (const TaskParticipantModel& participant : task.participants) {
-        body.column->addWidget(participantRow(task, participant, body.widget));
-    }
+    // The participants follow the heading and the progress, kept by participant.
+    participantRows_ = std::make_unique<design::KeyedRows>(body.column, body.column->count());
     return raised(body.widget, "overview_participants_card");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/tasks/models/platform_task_model.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QLabel;
 class QVBoxLayout;
 
 namespace nuvra {
@@ -16,6 +18,7 @@ namespace nuvra {
 namespace design {
 class KeyedRows;
 class NuvraCard;
+class NuvraProgressBar;
 }  // namespace design
 
 class PlatformTaskService;
@@ -44,8 +47,9 @@ public:
     // The object names of the cards shown, in layout order (columns left
     // then right).
     QStringList cardNames() const;
-    // Cards built since the tab was made.
+    // Cards built since the tab was made, and participant rows.
     int cardsBuilt() const { return cardsBuilt_; }
+    int participantRowsBuilt() const { return participantRowsBuilt_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +61,7 @@ private:
     QWidget* descriptionCard(const PlatformTaskModel& task);
     QWidget* infoCard(const PlatformTaskModel& task);
     QWidget* participantsCard(const PlatformTaskModel& task);
+    void fillParticipants(const PlatformTaskModel& task);
     QWidget* participantRow(const PlatformTaskModel& task, const TaskParticipantModel& participant, QWidget* parent);
     QWidget* delegationCard(const PlatformTaskModel& task);
     QWidget* linksCard(const PlatformTaskModel& task);
@@ -75,6 +80,11 @@ private:
     // right column above and below the reminders card.
     std::unique_ptr<design::KeyedRows> notice_, first_, second_, third_;
     int cardsBuilt_ = 0;
+    // The participants card's rows and progress, while it shows.
+    std::unique_ptr<design::KeyedRows> participantRows_;
+    QPointer<design::NuvraProgressBar> participantProgress_;
+    QPointer<QLabel> participantProgressText_;
+    int participantRowsBuilt_ = 0;
 };
 
 }  // namespace nuvra

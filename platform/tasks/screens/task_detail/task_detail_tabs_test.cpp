@@ -353,6 +353,22 @@ TEST_F(TaskDetailTabs, AnOverviewChangeBuildsOnlyTheCardItTouchesAndKeepsScrollA
         EXPECT_EQ(window.focusWidget(), focused);
         EXPECT_EQ(tab->findChild<QLabel*>(QStringLiteral("overview_title"))->text(), task.title);
         EXPECT_TRUE(tab->cardNames().contains(QStringLiteral("overview_watchers_card")));
+
+        // Another participant claimed: only that row is built again, in the same card.
+        const int rowsBefore = tab->participantRowsBuilt();
+        QWidget* focusedRow = tab->findChild<QWidget*>(QStringLiteral("task_participant_p10"));
+        task.participants[12].state = QStringLiteral("CLAIMED");
+        task.participants[12].canClaim = false;
+        task.participantProgress = Json{{"completed", 1}, {"required", 20}, {"percent", 5}};
+        tab->setTask(task, false);
+        settle();
+        EXPECT_EQ(tab->participantRowsBuilt() - rowsBefore, 1);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("overview_participants_card")), participants);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("task_participant_p10")), focusedRow);
+        EXPECT_EQ(window.focusWidget(), focused);
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("btn_participant_claim_p12")), nullptr);
+        EXPECT_NE(tab->findChild<QLabel*>(QStringLiteral("overview_participant_progress_text"))->text(), QString());
     }
 }
 
