@@ -329,6 +329,8 @@ TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
         ASSERT_EQ(host.focusWidget(), table.data());
         const int scrolled = bar->value();
         const auto current = [&] { return table ? table->currentIndex().data(Model::uuidRole).toString() : QString(); };
+        const QString language = direction == Qt::RightToLeft ? QStringLiteral("ar_rtl") : QStringLiteral("en_ltr");
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_before_change_") + language);
         const int built = view->rowsBuilt();
         QLabel* toAccept = find<QLabel>(QStringLiteral("lbl_group_received_count_req-1"));
         ASSERT_NE(toAccept, nullptr);
@@ -361,9 +363,7 @@ TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
         EXPECT_FALSE(cell(middle, QStringLiteral("s25"), Model::barcodeColumn).isValid());
         EXPECT_FALSE(cell(QStringLiteral("req-2"), QStringLiteral("s40"), Model::barcodeColumn).isValid());
         EXPECT_EQ(cell(QStringLiteral("req-2"), QStringLiteral("s99"), Model::barcodeColumn).row(), 19);
-        nuvra::testing::saveScreenshot(
-            &host, "laboratory",
-            QStringLiteral("samples_register_after_change_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_after_change_") + language);
         delete view;
         view = new LabSamplesGroupedByRequestView(&host);
         view->resize(1200, 800);
