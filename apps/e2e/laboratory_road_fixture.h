@@ -8,6 +8,7 @@
 #include "platform/common/external_opener.h"
 #include "platform/external/platform_file_environment.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QTabBar>
@@ -384,25 +385,59 @@ protected:
         return found;
     }
 
+    // The grouped register's tables, one per shown request; their models name their roles.
+    QList<QAbstractItemView*> registerTables() const {
+        QList<QAbstractItemView*> tables;
+        for (auto* table : root()->findChildren<QAbstractItemView*>()) {
+            if (table->isVisible() && table->objectName().startsWith(QLatin1String("grouped_table_"))) tables << table;
+        }
+        return tables;
+    }
+    static int role(const QAbstractItemModel* model, const char* name) { return model->roleNames().key(name, -1); }
+
     // The uuids of the sample rows the grouped register shows.
     QSet<QString> shownSampleRows() const {
         QSet<QString> uuids;
-        const QString prefix = QStringLiteral("grouped_sample_row_");
-        for (QWidget* row : root()->findChildren<QWidget*>()) {
-            if (row->isVisible() && row->objectName().startsWith(prefix)) uuids.insert(row->objectName().mid(prefix.size()));
+        for (QAbstractItemView* table : registerTables()) {
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                uuids.insert(model->index(row, 0).data(role(model, "uuid")).toString());
         }
         return uuids;
     }
 
-    QWidget* sampleRow(const QString& uuid) { return waitFor(("grouped_sample_row_" + uuid.toLatin1()).constData(), 2s); }
+    // The sample's row, in the column given (from the end when negative).
+    std::pair<QAbstractItemView*, QModelIndex> sampleCell(const QString& uuid, int column) const {
+        for (QAbstractItemView* table : registerTables()) {
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data(role(model, "uuid")).toString() == uuid)
+                    return {table, model->index(row, column < 0 ? model->columnCount() + column : column)};
+            }
+        }
+        return {nullptr, {}};
+    }
 
-    // The row's own action button named `name`, when it shows one.
-    QAbstractButton* rowAction(const QString& uuid, const char* name) {
-        QWidget* row = sampleRow(uuid);
-        if (row == nullptr) return nullptr;
-        for (auto* button : row->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
-            if (button->isVisible()) return button;
-        return nullptr;
+    // The name of the row's own action button ("btn_receive_sample", ...); empty without one.
+    QString rowAction(const QString& uuid) const {
+        const auto [table, cell] = sampleCell(uuid, -1);
+        return table ? cell.data(role(table->model(), "action")).toString() : QString();
+    }
+
+    // Whether the row offers its sample for selection, and lets it be chosen now.
+    bool rowSelectable(const QString& uuid) const {
+        const auto [table, cell] = sampleCell(uuid, 0);
+        return table && cell.data(Qt::CheckStateRole).isValid() && (cell.flags() & Qt::ItemIsEnabled);
+    }
+
+    // A click on the sample's row: its check box (column 0), its button (-1) or a text.
+    void clickRow(const QString& uuid, int column) {
+        const auto [table, cell] = sampleCell(uuid, column);
+        ASSERT_NE(table, nullptr) << uuid.toStdString();
+        const QRect rect = table->visualRect(cell);
+        // The button sits at the cell's trailing end.
+        const QPoint at = column < 0 ? QPoint(rect.right() - rect.width() / 4, rect.center().y()) : rect.center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     }
 
     // The visible dialog's button that reads `text`.
@@ -420,9 +455,8 @@ protected:
 
     // The reception dialog of a collected sample, answered with `choice`.
     void receive(const QString& uuid, const QString& choice, const char* step) {
-        QAbstractButton* open = rowAction(uuid, "btn_receive_sample");
-        ASSERT_NE(open, nullptr) << uuid.toStdString();
-        open->click();
+        ASSERT_EQ(rowAction(uuid), QStringLiteral("btn_receive_sample")) << uuid.toStdString();
+        clickRow(uuid, -1);
         QWidget* dialog = waitFor("lab.sample_reception_dialog");
         ASSERT_NE(dialog, nullptr);
         screenshotOf(dialog, step);
@@ -437,10 +471,8 @@ protected:
     bool showsAccepted(const QString& uuid) {
         return waitUntil(
             [&] {
-                QWidget* row = sampleRow(uuid);
-                return row != nullptr && rowAction(uuid, "btn_go_to_execution") != nullptr &&
-                       rowAction(uuid, "btn_receive_sample") == nullptr && rowAction(uuid, "btn_accept_sample") == nullptr &&
-                       row->findChild<QCheckBox*>(QStringLiteral("chk_sample_") + uuid) == nullptr;
+                return rowAction(uuid) == QLatin1String("btn_go_to_execution") &&
+                       !sampleCell(uuid, 0).second.data(Qt::CheckStateRole).isValid();
             },
             15s);
     }

@@ -96,15 +96,8 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     ASSERT_TRUE(showsAccepted(added[0]));
     receive(added[1], QStringLiteral("Receive sample"), "samples_05_reception_receive_only");
     if (HasFatalFailure()) return;
-    QCheckBox* box = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            box = waitFor<QCheckBox>(("chk_sample_" + added[1].toLatin1()).constData(), 100ms);
-            return box != nullptr && box->isEnabled();
-        },
-        15s))
-        << "the received sample can be selected";
-    box->click();
+    ASSERT_TRUE(waitUntil([&] { return rowSelectable(added[1]); }, 15s)) << "the received sample can be selected";
+    clickRow(added[1], 0);
     auto* bulk = waitFor<QAbstractButton>("btn_bulk_accept_selected");
     ASSERT_NE(bulk, nullptr);
     screenshot("samples_06_selected");
@@ -165,7 +158,7 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
 
     // Its detail, opened from the register.
     const QString scanned = shownSampleRows().values().first();
-    clickMiddleOf(waitFor(("grouped_sample_tap_" + scanned.toLatin1()).constData()));
+    clickRow(scanned, 1);
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples.detail")));
     auto* detailBarcode = labelReading(root(), labelCode);
     EXPECT_NE(detailBarcode, nullptr) << "the detail names the sample";

@@ -4,7 +4,8 @@
 // (update_ratio, goal at most 3). rows_created: rows built per change (goal
 // at most 1). The lists: a 500-sample register (25 requests of 20, table
 // rows) where one sample's status changes, and a task's 200-entry activity
-// log where one entry's summary changes.
+// log where one entry's summary changes. baseline_paints: paints of the
+// yardstick's changed row per change (0 while that row is out of sight).
 
 #include "bench/run_benchmarks.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
@@ -57,7 +58,15 @@ public:
         table_.resize(1200, 800);
         table_.show();
         QApplication::processEvents();
+        table_.viewport()->installEventFilter(&paints);
     }
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
     double changeUs(int row, bool flip) {
         const auto start = std::chrono::steady_clock::now();
         for (int c = 0; c < model_.columnCount(); ++c)
@@ -108,6 +117,7 @@ void BM_SamplesRegisterOneStatusChange(benchmark::State& state) {
         ++changes;
     }
     report(state, updateUs, baselineUs, view->rowsBuilt() - builtBefore, changes);
+    state.counters["baseline_paints"] = double(baseline.paints.count) / changes;
 }
 BENCHMARK(BM_SamplesRegisterOneStatusChange)->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,11 @@
 #include "modules/organization/pages/org_page_parts.h"
 #include "modules/organization/pages/organization_localization.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/services/error_presentation_service.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -18,6 +20,8 @@ OrgListPage::OrgListPage(QString titleKey, QWidget* parent) : QWidget(parent), t
     layout_->setContentsMargins(0, 0, 0, 0);
 }
 
+OrgListPage::~OrgListPage() = default;
+
 void OrgListPage::reload() { fireAndForget(load(), QStringLiteral("organization structure list")); }
 
 QCoro::Task<> OrgListPage::load() {
@@ -26,6 +30,7 @@ QCoro::Task<> OrgListPage::load() {
     if (!failure_.isEmpty() || !view_) {
         failure_.clear();
         loading_ = true;
+        rows_.reset();
         delete view_;
         view_ = OrgPageParts::loading(this);
         layout_->addWidget(view_);
@@ -40,8 +45,9 @@ QCoro::Task<> OrgListPage::load() {
     }
     if (!self || generation != generation_) co_return;
     loading_ = false;
-    delete view_;
     if (!failure.isEmpty()) {
+        rows_.reset();
+        delete view_;
         failure_ = failure;
         view_ = OrgPageParts::failure(
             failure, [this] { reload(); }, this);
@@ -52,34 +58,55 @@ QCoro::Task<> OrgListPage::load() {
 }
 
 void OrgListPage::render(const std::vector<OrgRow>& rows) {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("orgListScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
-    column->addWidget(OrgPageParts::headline(orgTr(titleKey_), content));
-    auto* list = new QWidget;
-    auto* lines = new QVBoxLayout(list);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) {
-            auto* divider = new QFrame(list);
-            divider->setFrameShape(QFrame::HLine);
-            divider->setObjectName(QStringLiteral("orgRowDivider"));
-            lines->addWidget(divider);
-        }
-        lines->addWidget(OrgPageParts::row(rows[i].icon, rows[i].title, rows[i].subtitle, rows[i].chip, list));
+    if (!rows_) {
+        delete view_;
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("orgListScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(24, 24, 24, 24);
+        column->setSpacing(16);
+        column->addWidget(OrgPageParts::headline(orgTr(titleKey_), content));
+        auto* list = new QWidget;
+        auto* lines = new QVBoxLayout(list);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(0);
+        rows_ = std::make_unique<design::KeyedRows>(lines);
+        column->addWidget(OrgPageParts::raisedCard(list, content));
+        column->addStretch(1);
+        scroll->setWidget(content);
+        view_ = scroll;
+        layout_->addWidget(view_);
+    }
+    QList<design::KeyedRows::Row> keyed;
+    QHash<QString, int> seen;
+    for (const OrgRow& row : rows) {
+        // A record without an id (or listed twice) still gets a key of its own.
+        const int repeat = seen[row.key]++;
+        const QString key = repeat == 0 ? row.key : row.key + u'#' + QString::number(repeat);
+        keyed.append({key, QStringList{row.icon, row.title, row.subtitle, row.chip}.join(u'\n'), [row, key] {
+                          auto* holder = new QWidget;
+                          holder->setObjectName(QStringLiteral("orgRow_") + key);
+                          auto* stack = new QVBoxLayout(holder);
+                          stack->setContentsMargins(0, 0, 0, 0);
+                          stack->setSpacing(0);
+                          auto* divider = new QFrame(holder);
+                          divider->setFrameShape(QFrame::HLine);
+                          divider->setObjectName(QStringLiteral("orgRowDivider"));
+                          stack->addWidget(divider);
+                          stack->addWidget(OrgPageParts::row(row.icon, row.title, row.subtitle, row.chip, holder));
+                          return holder;
+                      }});
+    }
+    rowsBuilt_ += rows_->apply(keyed);
+    // A divider between rows: the first row's stays hidden wherever it moved from.
+    for (int i = 0; i < keyed.size(); ++i) {
+        if (auto* divider = rows_->widget(keyed[i].key)->findChild<QFrame*>(QStringLiteral("orgRowDivider")))
+            divider->setVisible(i > 0);
     }
     rowCount_ = int(rows.size());
-    column->addWidget(OrgPageParts::raisedCard(list, content));
-    column->addStretch(1);
-    scroll->setWidget(content);
-    view_ = scroll;
-    layout_->addWidget(view_);
 }
 
 }  // namespace nuvra::organization

@@ -5,14 +5,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QVBoxLayout;
 
+namespace nuvra::design {
+class KeyedRows;
+}
+
 namespace nuvra::organization {
 
-// One row of a structure list as drawn.
+// One row of a structure list as drawn; `key` names its record across loads.
 struct OrgRow {
+    QString key;
     QString icon;
     QString title;
     QString subtitle;
@@ -21,14 +27,18 @@ struct OrgRow {
 
 // A structure list page: a spinner while the first load runs, then the
 // title over a card of rows; a failed load shows the error with a retry.
-// Only the newest load's answer is shown.
+// Only the newest load's answer is shown. A reload updates the rows in place:
+// only rows whose record changed are built again, the scroll stays.
 class OrgListPage : public QWidget {
     Q_OBJECT
 public:
     bool isLoading() const { return loading_; }
     bool hasFailed() const { return !failure_.isEmpty(); }
     int rowCount() const { return rowCount_; }
+    // Rows built since the page was made.
+    int rowsBuilt() const { return rowsBuilt_; }
     void reload();
+    ~OrgListPage() override;
 
 protected:
     OrgListPage(QString titleKey, QWidget* parent);
@@ -45,7 +55,9 @@ private:
     QWidget* view_ = nullptr;
     bool loading_ = true;
     QString failure_;
+    std::unique_ptr<design::KeyedRows> rows_;
     int rowCount_ = 0;
+    int rowsBuilt_ = 0;
     int generation_ = 0;
 };
 

@@ -19,13 +19,14 @@ namespace nuvra::organization {
 
 OrgRow departmentRow(const DepartmentDTO& department) {
     const QString manager = department.managerName.value_or(QString());
-    return {QStringLiteral("business"), department.name,
+    return {department.id.value_or(department.code), QStringLiteral("business"), department.name,
             OrgPageParts::subtitle(department.code, manager.isEmpty() ? orgTr(QStringLiteral("lblNoManager")) : manager),
             QString::number(department.staffCount) + u' ' + orgTr(QStringLiteral("lblStaff"))};
 }
 
 OrgRow unitRow(const UnitDTO& unit) {
-    return {QStringLiteral("hub"), unit.name, OrgPageParts::subtitle(unit.code, unit.unitType), QString()};
+    return {unit.id.value_or(unit.code), QStringLiteral("hub"), unit.name, OrgPageParts::subtitle(unit.code, unit.unitType),
+            QString()};
 }
 
 OrgDepartmentsPage::OrgDepartmentsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -77,6 +79,63 @@ TEST_F(StructurePagesTest, AFailedListShowsTheErrorWithARetryThatLoadsAgain) {
     ASSERT_TRUE(waitUntil([&] { return !page.isLoading() && !page.hasFailed(); }));
     EXPECT_EQ(page.rowCount(), 1);
     EXPECT_EQ(page.departments().front().name, "Alpha");
+}
+
+// Forty records; the second answer renames one and drops another.
+Json structureRecords(bool changed) {
+    Json list = Json::array();
+    for (int i = 0; i < 40; ++i) {
+        if (changed && i == 30) continue;
+        const QString name = changed && i == 20 ? QStringLiteral("Renamed") : QStringLiteral("Record %1").arg(i);
+        list.push_back({{"id", QStringLiteral("r%1").arg(i).toStdString()},
+                        {"unit_code", QStringLiteral("U%1").arg(i).toStdString()},
+                        {"code", QStringLiteral("C%1").arg(i).toStdString()},
+                        {"name", name.toStdString()},
+                        {"staff_count", i}});
+    }
+    return list;
+}
+
+TEST_F(StructurePagesTest, AReloadUpdatesTheRowsInPlaceAndKeepsTheScroll) {
+    using Make = std::function<std::unique_ptr<OrgListPage>()>;
+    const std::vector<std::pair<const char*, Make>> pages{
+        {"departments", [this] { return std::make_unique<OrgDepartmentsPage>(service(), &window); }},
+        {"units", [this] { return std::make_unique<OrgUnitsPage>(service(), &window); }}};
+    for (const auto& [name, make] : pages) {
+        SCOPED_TRACE(name);
+        backend.on("GET", kUnits)
+            .replySequence({ScriptedResponse::json(200, envelope(structureRecords(false))),
+                            ScriptedResponse::json(200, envelope(structureRecords(true)))});
+        std::unique_ptr<OrgListPage> page = make();
+        page->resize(800, 400);
+        window.show();
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return !page->isLoading() && page->rowCount() == 40; }));
+        auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("orgListScroll"));
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        // Laid out whole: forty rows reach well past the page's height.
+        ASSERT_TRUE(waitUntil([&] { return bar->maximum() > page->height(); }));
+        bar->setValue(bar->maximum() / 2);
+        const int scrolled = bar->value();
+        QWidget* kept = page->findChild<QWidget*>(QStringLiteral("orgRow_r5"));
+        ASSERT_NE(kept, nullptr);
+        const int built = page->rowsBuilt();
+
+        page->reload();
+        ASSERT_TRUE(waitUntil([&] { return page->rowCount() == 39; }));
+        EXPECT_EQ(page->findChild<QScrollArea*>(QStringLiteral("orgListScroll")), scroll);
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("orgRow_r5")), kept);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("orgRow_r30")), nullptr);
+        EXPECT_EQ(page->rowsBuilt() - built, 1) << "only the renamed record's row is built again";
+        QWidget* renamed = page->findChild<QWidget*>(QStringLiteral("orgRow_r20"));
+        ASSERT_NE(renamed, nullptr);
+        QStringList texts;
+        for (QLabel* label : renamed->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Renamed"))) << texts.join(u'|').toStdString();
+        backend.clearRoutes();
+    }
 }
 
 TEST_F(StructurePagesTest, TheTreeStartsCollapsedKeepsItsOldRootOnAFailedRefreshAndShowsOnlyTheNewestAnswer) {

@@ -97,16 +97,36 @@ void DynamicFieldsListBuilder::redraw() {
     list_->setVisible(!fields.isEmpty());
     list_->setDragEnabled(!readOnly_);
 
-    model_->setFields(fields, readOnly_);
+    // Rows are kept by field; a read-only row shows its place, so a new mode
+    // or a moved read-only row is built again too.
+    const bool modeChanged = rowsReadOnly_ != readOnly_;
+    rowsReadOnly_ = readOnly_;
+    const QList<int> touched = model_->setFields(fields, readOnly_);
+    const QStringList keys = FieldListModel::keysOf(fields);
     for (qsizetype i = 0; i < fields.size(); ++i) {
+        FieldRowWidget* shown = row(i);
+        const bool moved = shown && shown->objectName() != fields[i].fieldCode + QString::number(i);
+        if (shown && !modeChanged && !touched.contains(int(i)) && !(moved && readOnly_)) {
+            shown->setObjectName(fields[i].fieldCode + QString::number(i));
+            continue;
+        }
+        // The row acts on its field where it is at the click.
+        const auto at = [this, key = keys[i]](auto act) {
+            return [this, key, act] {
+                const qsizetype now =
+                    FieldListModel::keysOf(definition_ ? definition_->fields : field_list::Fields()).indexOf(key);
+                if (now >= 0) act(now);
+            };
+        };
         FieldRowWidget::Actions actions{
-            .edit = [this, i] { editField(i); },
-            .duplicate = [this, i] { duplicateField(i); },
-            .toggleRequired = [this, i] { toggleRequired(i); },
-            .remove = [this, i] { fireAndForget(deleteField(i), QStringLiteral("delete field")); },
+            .edit = at([this](qsizetype now) { editField(now); }),
+            .duplicate = at([this](qsizetype now) { duplicateField(now); }),
+            .toggleRequired = at([this](qsizetype now) { toggleRequired(now); }),
+            .remove = at([this](qsizetype now) { fireAndForget(deleteField(now), QStringLiteral("delete field")); }),
         };
         // setIndexWidget deletes the row it replaces later, so a row may ask for this redraw.
         list_->setIndexWidget(model_->index(int(i)), new FieldRowWidget(fields[i], i, readOnly_, std::move(actions)));
+        ++rowsBuilt_;
     }
     const int rows = int(fields.size());
     list_->setFixedHeight(rows * (FieldListModel::kRowHeight + 2 * list_->spacing()) + 4);

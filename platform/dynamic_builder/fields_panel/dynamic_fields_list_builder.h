@@ -51,6 +51,8 @@ public:
     design::NuvraCard* emptyState() const { return empty_; }
     // The editor last opened, while it is open.
     DynamicFieldEditorDialog* editor() const { return editor_; }
+    // Row widgets built since the tab was made.
+    int rowsBuilt() const { return rowsBuilt_; }
 
 private:
     void hand(const field_list::Fields& fields);
@@ -62,6 +64,8 @@ private:
     ChangeAction onChanged_;
     std::optional<DynamicDefinitionDTO> definition_;
     bool readOnly_ = false;
+    std::optional<bool> rowsReadOnly_;
+    int rowsBuilt_ = 0;
     FieldListModel* model_;
     QListView* list_;
     design::NuvraButton* add_;

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -140,6 +142,46 @@ TEST_F(FieldsTab, RowsShowNameChipsAndTheRequiredToggle) {
     ASSERT_EQ(changes.size(), 1);
     EXPECT_TRUE(changes.back().fields[1].isRequired);
     EXPECT_TRUE(tab->row(1)->chipTexts().contains(text("badgeRequired")));
+}
+
+TEST_F(FieldsTab, AChangeBuildsOnlyTheRowItTouchesAndKeepsScrollAndFocus) {
+    QStringList codes;
+    for (int i = 0; i < 30; ++i) codes << QStringLiteral("f%1").arg(i);
+    auto tab = open(withFields(codes));
+    tab->resize(900, 420);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    FieldRowWidget* focusedRow = tab->row(15);
+    ASSERT_NE(focusedRow, nullptr);
+    focusedRow->editButton()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tab->window()->focusWidget(), focusedRow->editButton());
+    const int scrolled = bar->value();
+    FieldRowWidget* other = tab->row(20);
+    const int built = tab->rowsBuilt();
+
+    // Local changes while the focus stays put (a click would move it): required toggled on
+    // one row, then a copy inserted above the focused row.
+    tab->toggleRequired(16);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_TRUE(tab->row(16)->chipTexts().contains(text("badgeRequired")));
+    tab->duplicateField(3);
+    ASSERT_EQ(changes.size(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab->rowsBuilt() - built, 2) << "the toggled row and the copy";
+    EXPECT_EQ(tab->row(16), focusedRow) << "the focused row moved down one, the same widget";
+    EXPECT_EQ(tab->row(21), other);
+    EXPECT_EQ(focusedRow->objectName(), QStringLiteral("f1516"));
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(tab->window()->focusWidget(), focusedRow->editButton());
+
+    // A kept row acts on its field where it is now.
+    QTest::mouseClick(other->requiredButton(), Qt::LeftButton);
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_TRUE(changes.back().fields[21].isRequired);
+    EXPECT_EQ(changes.back().fields[21].fieldCode, QStringLiteral("f20"));
 }
 
 TEST_F(FieldsTab, DuplicatingPutsTheCopyBelow) {

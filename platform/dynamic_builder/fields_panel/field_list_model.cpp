@@ -1,5 +1,7 @@
 #include "platform/dynamic_builder/fields_panel/field_list_model.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSize>
 
 namespace nuvra::dynamic_builder {
@@ -7,12 +9,64 @@ namespace nuvra::dynamic_builder {
 FieldListModel::FieldListModel(ReorderAction onReordered, QObject* parent)
     : QAbstractListModel(parent), onReordered_(std::move(onReordered)) {}
 
-void FieldListModel::setFields(const field_list::Fields& fields, bool readOnly) {
+namespace {
+
+bool sameButOrder(DynamicFieldDefinitionDTO one, const DynamicFieldDefinitionDTO& other) {
+    one.displayOrder = other.displayOrder;
+    return one == other;
+}
+
+}  // namespace
+
+QStringList FieldListModel::keysOf(const field_list::Fields& fields) {
+    QStringList keys;
+    QHash<QString, int> seen;
+    for (const DynamicFieldDefinitionDTO& field : fields) {
+        const int repeat = seen[field.fieldCode]++;
+        keys << (repeat == 0 ? field.fieldCode : field.fieldCode + u'#' + QString::number(repeat));
+    }
+    return keys;
+}
+
+QList<int> FieldListModel::setFields(const field_list::Fields& fields, bool readOnly) {
     readOnly_ = readOnly;
-    if (fields == fields_) return;
-    beginResetModel();
-    fields_ = fields;
-    endResetModel();
+    QList<int> touched;
+    if (fields == fields_) return touched;
+    const QStringList next = keysOf(fields);
+    QStringList keys = keysOf(fields_);
+    const QSet<QString> wanted(next.begin(), next.end());
+    // Gone rows first, from the end.
+    for (int row = int(keys.size()) - 1; row >= 0; --row) {
+        if (wanted.contains(keys[row])) continue;
+        beginRemoveRows({}, row, row);
+        keys.removeAt(row);
+        fields_.removeAt(row);
+        endRemoveRows();
+    }
+    const QSet<QString> present(keys.begin(), keys.end());
+    for (int row = 0; row < next.size(); ++row) {
+        if (row < keys.size() && keys[row] == next[row]) {
+            if (!sameButOrder(fields_[row], fields[row])) touched << row;
+            fields_[row] = fields[row];
+        } else if (!present.contains(next[row])) {
+            beginInsertRows({}, row, row);
+            keys.insert(row, next[row]);
+            fields_.insert(row, fields[row]);
+            endInsertRows();
+            touched << row;
+        } else {
+            // Moved up from further down: every row before it is already in place.
+            const int from = int(keys.indexOf(next[row], row + 1));
+            beginMoveRows({}, from, from, {}, row);
+            keys.move(from, row);
+            fields_.move(from, row);
+            endMoveRows();
+            if (!sameButOrder(fields_[row], fields[row])) touched << row;
+            fields_[row] = fields[row];
+        }
+    }
+    for (int row : touched) emit dataChanged(index(row), index(row));
+    return touched;
 }
 
 int FieldListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fields_.size()); }

@@ -9,7 +9,9 @@
 namespace nuvra::dynamic_builder {
 
 // The rows of the fields tab, one per field. A move within the list is the
-// reorder: the moved and renumbered list goes to the reorder callback.
+// reorder: the moved and renumbered list goes to the reorder callback. A new
+// list updates the rows in place, keyed by field code: rows are removed,
+// inserted, moved and changed one by one, so the view keeps its place.
 class FieldListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -19,7 +21,11 @@ public:
 
     explicit FieldListModel(ReorderAction onReordered, QObject* parent = nullptr);
 
-    void setFields(const field_list::Fields& fields, bool readOnly);
+    // Returns the rows of the new list that were inserted or changed (a new
+    // display order alone is no change).
+    QList<int> setFields(const field_list::Fields& fields, bool readOnly);
+    // The field's key: its code, with its repeat number when the code repeats.
+    static QStringList keysOf(const field_list::Fields& fields);
     const field_list::Fields& fields() const { return fields_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

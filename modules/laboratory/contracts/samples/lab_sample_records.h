@@ -30,6 +30,7 @@ struct LabSampleAllocationDTO {
 
     static LabSampleAllocationDTO fromJson(const Json& json);
     Json toJson() const;
+    bool operator==(const LabSampleAllocationDTO&) const = default;
     QString resolveDisplayName(const QString& languageCode) const;
 };
 
@@ -45,6 +46,7 @@ struct LabCustodyLogDTO {
 
     static LabCustodyLogDTO fromJson(const Json& json);
     Json toJson() const;
+    bool operator==(const LabCustodyLogDTO&) const = default;
 };
 
 struct LabSampleDTO {
@@ -75,6 +77,7 @@ struct LabSampleDTO {
 
     static LabSampleDTO fromJson(const Json& json);
     Json toJson() const;
+    bool operator==(const LabSampleDTO&) const = default;
 
     static bool isUuid(const std::optional<QString>& text);
     QString displayRequestNumber() const;

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_labels.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -124,7 +125,8 @@ void LabSamplesGroupedByRequestView::rebuild() {
     builtForTable_ = usesTable();
     // What every look shares, read once a render.
     language_ = PlatformLocalizationEngine::currentLanguage();
-    lookShared_ = QStringList{design::controlThemeFor(this).primary.name(), language_, yes(state_.actionRunning),
+    tableLook_ = design::controlThemeFor(this).primary.name() + language_;
+    lookShared_ = QStringList{tableLook_, yes(state_.actionRunning),
                               yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}
                       .join(QChar(u' '));
     placeContent();
@@ -146,28 +148,29 @@ void LabSamplesGroupedByRequestView::rebuild() {
 void LabSamplesGroupedByRequestView::fillGroup(const LabSampleRequestGroup& group) {
     GroupParts& parts = groupParts_.at(group.key);
     const QList<LabSampleDTO> acceptable = labAcceptableSamples(group.samples, state_.capabilities);
-    QList<design::KeyedRows::Row> inner{
-        {kHeaderKey, headerLook(group, acceptable), [this, &group, &acceptable] { return groupHeader(group, acceptable); }}};
+    QList<design::KeyedRows::Row> inner{{kHeaderKey, headerLook(group), [this, &group] { return groupHeader(group); }}};
     const bool expanded = !collapsed_.contains(group.key);
-    QString cardsLook;
     if (expanded && builtForTable_) {
-        inner.append({kTableKey, lookShared_, [this, key = group.key] { return groupTable(key); }});
+        // The table's rows follow its model; only the theme and language build it again.
+        inner.append({kTableKey, tableLook_, [this, key = group.key] { return groupTable(key); }});
     } else if (expanded) {
-        for (int i = 0; i < group.samples.size(); ++i) cardsLook += rowLook(group.samples[i], 0) + QChar(u'\n');
+        QString cardsLook;
+        for (const LabSampleDTO& sample : group.samples) cardsLook += cardLook(sample) + QChar(u'\n');
         inner.append({kCardsKey, cardsLook, [this, &group] {
                           rowsBuilt_ += int(group.samples.size());
                           return groupCards(group);
                       }});
     }
     parts.parts->apply(inner);
-    if (!expanded || !builtForTable_) return;
-    QList<design::KeyedRows::Row> rows;
-    rows.reserve(group.samples.size());
-    for (int i = 0; i < group.samples.size(); ++i) {
-        const LabSampleDTO& sample = group.samples[i];
-        rows.append({sample.uuid, rowLook(sample, i), [this, &sample, i] { return sampleRow(sample, i); }});
+    showCounts(parts, group, acceptable);
+    if (expanded && builtForTable_ && parts.table) {
+        rowsBuilt_ += parts.table->update(group.samples, {state_.capabilities, selection_, state_.actionRunning, language_});
     }
-    rowsBuilt_ += parts.rows->apply(rows);
+}
+
+LabSamplesRegisterTable* LabSamplesGroupedByRequestView::tableOf(const QString& groupKey) const {
+    const auto it = groupParts_.find(groupKey);
+    return it == groupParts_.end() || collapsed_.contains(groupKey) || !builtForTable_ ? nullptr : it->second.table.data();
 }
 
 QWidget* LabSamplesGroupedByRequestView::bulkBar() {
@@ -209,7 +212,7 @@ QWidget* LabSamplesGroupedByRequestView::bulkBar() {
     return bar;
 }
 
-QWidget* LabSamplesGroupedByRequestView::countChip(const QString& text, const QColor& color, QWidget* parent) {
+QLabel* LabSamplesGroupedByRequestView::countChip(const QString& text, const QColor& color, QWidget* parent) {
     auto* chip = textLabel(text, parent, color, 600, 0.9);
     chip->setStyleSheet(
         QStringLiteral("color:%1;background:%2;border-radius:9px;padding:2px 8px;").arg(rgba(color), rgba(tint(color, 0.12))));
@@ -221,7 +224,7 @@ QWidget* LabSamplesGroupedByRequestView::groupFrame(const QString& key) {
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    groupParts_[key] = GroupParts{std::make_unique<design::KeyedRows>(column), nullptr};
+    groupParts_[key] = GroupParts{std::make_unique<design::KeyedRows>(column), {}};
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;
     params.padding = QMargins(0, 0, 0, 0);
@@ -230,21 +233,41 @@ QWidget* LabSamplesGroupedByRequestView::groupFrame(const QString& key) {
     return frame;
 }
 
-QString LabSamplesGroupedByRequestView::headerLook(const LabSampleRequestGroup& group,
-                                                   const QList<LabSampleDTO>& acceptable) const {
-    QStringList look{labRequestGroupTitle(group),
-                     group.requester.value_or(QString()),
-                     group.project.value_or(QString()),
-                     yes(collapsed_.contains(group.key)),
-                     QString::number(labGroupCheckState(acceptable, selection_)),
-                     lookShared_};
-    for (const LabSampleDTO& sample : group.samples) look << sample.uuid;
-    look << QStringLiteral("|");
-    for (const LabSampleDTO& sample : acceptable) look << sample.uuid;
-    return look.join(QChar(u'\n'));
+QString LabSamplesGroupedByRequestView::headerLook(const LabSampleRequestGroup& group) const {
+    // Counts and the group's selection are not part of it: showCounts updates them.
+    return QStringList{labRequestGroupTitle(group),       group.requester.value_or(QString()),
+                       group.project.value_or(QString()), yes(collapsed_.contains(group.key)),
+                       yes(group.samples.isEmpty()),      lookShared_}
+        .join(QChar(u'\n'));
 }
 
-QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable) {
+const LabSampleRequestGroup* LabSamplesGroupedByRequestView::groupOf(const QString& key) const {
+    for (const LabSampleRequestGroup& group : groups_) {
+        if (group.key == key) return &group;
+    }
+    return nullptr;
+}
+
+void LabSamplesGroupedByRequestView::showCounts(GroupParts& parts, const LabSampleRequestGroup& group,
+                                                const QList<LabSampleDTO>& acceptable) {
+    const auto setText = [](QLabel* label, const QString& text) {
+        if (label && label->text() != text) label->setText(text);
+    };
+    const auto show = [](QWidget* widget, bool on) {
+        if (widget && widget->isVisibleTo(widget->parentWidget()) != on) widget->setVisible(on);
+    };
+    setText(parts.samplesChip,
+            samplesHubText("lbl_group_samples_count", QStringLiteral("count"), QString::number(group.samples.size())));
+    setText(parts.acceptableChip,
+            samplesHubText("lbl_group_received_count", QStringLiteral("count"), QString::number(acceptable.size())));
+    show(parts.acceptableChip, !acceptable.isEmpty());
+    show(parts.acceptAll, !acceptable.isEmpty());
+    show(parts.box, !acceptable.isEmpty());
+    if (parts.box) parts.box->setCheckState(labGroupCheckState(acceptable, selection_));
+}
+
+QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup& group) {
+    GroupParts& parts = groupParts_.at(group.key);
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
     const bool running = state_.actionRunning;
@@ -264,17 +287,19 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
     auto* startRow = new QHBoxLayout(start);
     startRow->setContentsMargins(0, 0, 0, 0);
     startRow->setSpacing(8);
-    if (mayAccept && !acceptable.isEmpty()) {
+    if (mayAccept) {
+        // The group as it is at the click: its header outlives renders.
         auto* box = new GroupCheckBox(
-            [toggle = actions_.toggleGroup, acceptable] {
-                if (toggle) toggle(acceptable);
+            [this, key = group.key] {
+                const LabSampleRequestGroup* now = groupOf(key);
+                if (now && actions_.toggleGroup) actions_.toggleGroup(labAcceptableSamples(now->samples, state_.capabilities));
             },
             start);
         box->setObjectName(QStringLiteral("chk_group_") + group.key);
         box->setToolTip(samplesHubText("tooltip_select_all_in_request"));
-        box->setCheckState(labGroupCheckState(acceptable, selection_));
         box->setEnabled(!running);
         startRow->addWidget(box);
+        parts.box = box;
     }
     auto* icon = new design::IconView(start);
     icon->setIcon(group.isStandalone() ? QStringLiteral("biotech") : QStringLiteral("assignment"), 18, theme.primary);
@@ -312,14 +337,12 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
     auto* endRow = new QHBoxLayout(end);
     endRow->setContentsMargins(0, 0, 0, 0);
     endRow->setSpacing(6);
-    endRow->addWidget(
-        countChip(samplesHubText("lbl_group_samples_count", QStringLiteral("count"), QString::number(group.samples.size())),
-                  theme.secondary, end));
-    if (!acceptable.isEmpty()) {
-        endRow->addWidget(
-            countChip(samplesHubText("lbl_group_received_count", QStringLiteral("count"), QString::number(acceptable.size())),
-                      theme.primary, end));
-    }
+    parts.samplesChip = countChip({}, theme.secondary, end);
+    parts.samplesChip->setObjectName(QStringLiteral("lbl_group_samples_count_") + group.key);
+    endRow->addWidget(parts.samplesChip);
+    parts.acceptableChip = countChip({}, theme.primary, end);
+    parts.acceptableChip->setObjectName(QStringLiteral("lbl_group_received_count_") + group.key);
+    endRow->addWidget(parts.acceptableChip);
     if (!group.samples.isEmpty()) {
         design::NuvraIconButtonParams print;
         print.icon = QStringLiteral("qr_code_2");
@@ -337,19 +360,24 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
         printButton->setObjectName(QStringLiteral("btn_print_request_labels_") + group.key);
         endRow->addWidget(printButton);
     }
-    if (mayAccept && !acceptable.isEmpty() && !group.isStandalone()) {
+    if (mayAccept && !group.isStandalone()) {
         design::NuvraButtonParams accept;
         accept.label = samplesHubText("btn_accept_all_request_samples");
         accept.icon = QStringLiteral("done_all");
         accept.isCompact = true;
         accept.isLoading = running;
         if (!running && actions_.acceptRequest) {
-            accept.onPressed = [a = actions_.acceptRequest, uuid = group.requestUuid, t = labRequestGroupTitle(group),
-                                n = int(acceptable.size())] { a(uuid, t, n); };
+            accept.onPressed = [this, key = group.key] {
+                const LabSampleRequestGroup* now = groupOf(key);
+                if (now == nullptr || !actions_.acceptRequest) return;
+                actions_.acceptRequest(now->requestUuid, labRequestGroupTitle(*now),
+                                       int(labAcceptableSamples(now->samples, state_.capabilities).size()));
+            };
         }
         auto* acceptButton = new design::NuvraButton(std::move(accept), end);
         acceptButton->setObjectName(QStringLiteral("btn_accept_all_request_") + group.key);
         endRow->addWidget(acceptButton);
+        parts.acceptAll = acceptButton;
     }
     design::NuvraIconButtonParams toggle;
     toggle.icon = expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more");
@@ -409,121 +437,38 @@ QWidget* LabSamplesGroupedByRequestView::sampleActionButton(const LabSampleDTO& 
     return button;
 }
 
-namespace {
-
-QHBoxLayout* tableRowLayout(QWidget* row) {
-    auto* grid = new QHBoxLayout(row);
-    grid->setContentsMargins(12, 6, 12, 6);
-    grid->setSpacing(8);
-    return grid;
-}
-
-QWidget* fixedWidth(QWidget* w, int width) {
-    w->setFixedWidth(width);
-    return w;
-}
-
-}  // namespace
-
 QWidget* LabSamplesGroupedByRequestView::groupTable(const QString& key) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    auto* table = new QWidget;
+    auto* table = new LabSamplesRegisterTable;
     table->setObjectName(QStringLiteral("grouped_table_") + key);
-    auto* rows = new QVBoxLayout(table);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* head = new QWidget(table);
-    head->setObjectName(QStringLiteral("grouped_table_header_") + key);
-    QHBoxLayout* headRow = tableRowLayout(head);
-    if (mayAccept) headRow->addWidget(fixedWidth(new QWidget(head), 40));
-    for (const char* column : {"col_sample_barcode", "col_sample_type", "col_test", "col_received_date"}) {
-        headRow->addWidget(textLabel(samplesHubText(column), head, theme.textSecondary, 700, 0.9), 1);
-    }
-    QLabel* statusHead = textLabel(samplesHubText("col_sample_status"), head, theme.textSecondary, 700, 0.9);
-    statusHead->setAlignment(Qt::AlignCenter);
-    headRow->addWidget(fixedWidth(statusHead, 130));
-    headRow->addWidget(fixedWidth(new QWidget(head), 150));
-    rows->addWidget(head);
-    groupParts_.at(key).rows = std::make_unique<design::KeyedRows>(rows, 1);
+    connect(table->registerModel(), &LabSamplesRegisterModel::toggleRequested, this, [this](const QString& uuid) {
+        if (actions_.toggleSample) actions_.toggleSample(uuid);
+    });
+    connect(table, &LabSamplesRegisterTable::openRequested, this, [this](const QString& uuid) {
+        if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
+    });
+    connect(table, &LabSamplesRegisterTable::actionRequested, this, [this](const QString& uuid, const QString& action) {
+        const LabSampleDTO* now = sampleOf(uuid);
+        if (now == nullptr) return;
+        const LabSampleCallback& callback = action == QLatin1String("btn_accept_sample")    ? actions_.accept
+                                            : action == QLatin1String("btn_receive_sample") ? actions_.receive
+                                                                                            : actions_.goToExecution;
+        if (callback) callback(*now);
+    });
+    groupParts_.at(key).table = table;
     return table;
 }
 
-QString LabSamplesGroupedByRequestView::rowLook(const LabSampleDTO& sample, int index) const {
+QString LabSamplesGroupedByRequestView::cardLook(const LabSampleDTO& sample) const {
     const LabSampleActionEligibility can = LabSampleActionEligibility::evaluate(sample, state_.capabilities);
     return QStringList{sample.barcode,
                        labGroupedSampleType(sample),
                        labGroupedAllocatedTest(sample, language_),
                        labGroupedReceivedDate(sample),
-                       sample.receivedByDisplayName.value_or(QString()),
                        LabSampleStatus::toWireString(sample.status),
                        yes(selection_.contains(sample.uuid)),
                        yes(can.canAccept) + yes(can.canReceive) + yes(can.canGoToExecution),
-                       QString::number(index % 2),
                        lookShared_}
         .join(QChar(u'\t'));
-}
-
-QWidget* LabSamplesGroupedByRequestView::sampleRow(const LabSampleDTO& sample, int index) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    const QString language = PlatformLocalizationEngine::currentLanguage();
-    auto* holder = new QWidget;
-    holder->setObjectName(QStringLiteral("grouped_sample_line_") + sample.uuid);
-    auto* lines = new QVBoxLayout(holder);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(0);
-    auto* divider = new QFrame(holder);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(theme.border)));
-    lines->addWidget(divider);
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("grouped_sample_row_") + sample.uuid);
-    const bool selected = selection_.contains(sample.uuid);
-    row->setAttribute(Qt::WA_StyledBackground);
-    if (selected || index % 2 == 1) {
-        row->setStyleSheet(QStringLiteral("#grouped_sample_row_%1{background:%2;}")
-                               .arg(sample.uuid, rgba(selected ? tint(theme.primary, 0.08) : tint(theme.textPrimary, 0.03))));
-    }
-    QHBoxLayout* cells = tableRowLayout(row);
-    if (mayAccept) {
-        auto* cell = fixedWidth(new QWidget(row), 40);
-        auto* cellRow = new QHBoxLayout(cell);
-        cellRow->setContentsMargins(0, 0, 0, 0);
-        if (LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
-            cellRow->addWidget(sampleCheckBox(sample, cell));
-        cells->addWidget(cell);
-    }
-    cells->addWidget(textLabel(sample.barcode, row, theme.primary, 600), 1);
-    cells->addWidget(textLabel(labGroupedSampleType(sample), row, theme.textPrimary), 1);
-    cells->addWidget(textLabel(labGroupedAllocatedTest(sample, language), row, theme.textSecondary), 1);
-    auto* dates = new QVBoxLayout;
-    dates->setSpacing(0);
-    dates->addWidget(textLabel(labGroupedReceivedDate(sample), row, theme.textPrimary));
-    const QString by = sample.receivedByDisplayName.value_or(QString()).trimmed();
-    if (!by.isEmpty()) dates->addWidget(textLabel(by, row, theme.textSecondary, 400, 0.85));
-    cells->addLayout(dates, 1);
-    auto* badgeCell = fixedWidth(new QWidget(row), 130);
-    auto* badgeRow = new QHBoxLayout(badgeCell);
-    badgeRow->setContentsMargins(0, 0, 0, 0);
-    badgeRow->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), badgeCell), 0, Qt::AlignCenter);
-    cells->addWidget(badgeCell);
-    auto* actionCell = fixedWidth(new QWidget(row), 150);
-    auto* actionRow = new QHBoxLayout(actionCell);
-    actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->addStretch();
-    if (QWidget* button = sampleActionButton(sample, actionCell)) actionRow->addWidget(button);
-    cells->addWidget(actionCell);
-    design::NuvraCardParams tap;
-    tap.padding = QMargins(0, 0, 0, 0);
-    tap.style.variant = design::NuvraCardVariant::flat;
-    tap.onTap = [this, uuid = sample.uuid] {
-        if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
-    };
-    auto* tappable = new design::NuvraCard(row, std::move(tap), holder);
-    tappable->setObjectName(QStringLiteral("grouped_sample_tap_") + sample.uuid);
-    lines->addWidget(tappable);
-    return holder;
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupCards(const LabSampleRequestGroup& group) {

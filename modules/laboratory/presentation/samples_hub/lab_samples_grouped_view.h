@@ -5,6 +5,7 @@
 #include "platform/services/workbench_view_mode.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 class QCheckBox;
+class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -20,6 +22,8 @@ class KeyedRows;
 }
 
 namespace nuvra::lab {
+
+class LabSamplesRegisterTable;
 
 struct LabSamplesGroupedViewState {
     QList<LabSampleDTO> samples;
@@ -50,17 +54,23 @@ public:
     void toggleCollapsed(const QString& key);
     // Whether a group body shows the compact table (else the card grid).
     bool usesTable() const;
-    // Sample rows (or cards) built since the view was made.
+    // The table of a shown, expanded group in table form; null otherwise.
+    LabSamplesRegisterTable* tableOf(const QString& groupKey) const;
+    // Sample rows (or cards) built or changed since the view was made.
     int rowsBuilt() const { return rowsBuilt_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A group's frame: its header and body, then the body's sample rows.
+    // A group's frame: its header and body; in table form, the body's table.
     struct GroupParts {
         std::unique_ptr<design::KeyedRows> parts;
-        std::unique_ptr<design::KeyedRows> rows;
+        QPointer<LabSamplesRegisterTable> table;
+        // The header's counts and selection, updated in place.
+        QPointer<QCheckBox> box;
+        QPointer<QLabel> samplesChip, acceptableChip;
+        QPointer<QWidget> acceptAll;
     };
 
     void placeContent();
@@ -68,15 +78,16 @@ private:
     const LabSampleDTO* sampleOf(const QString& uuid) const;
     QWidget* bulkBar();
     QWidget* groupFrame(const QString& key);
-    QWidget* groupHeader(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable);
-    QString headerLook(const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable) const;
+    QWidget* groupHeader(const LabSampleRequestGroup& group);
+    QString headerLook(const LabSampleRequestGroup& group) const;
+    void showCounts(GroupParts& parts, const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable);
+    const LabSampleRequestGroup* groupOf(const QString& key) const;
     QWidget* groupTable(const QString& key);
-    QWidget* sampleRow(const LabSampleDTO& sample, int index);
-    QString rowLook(const LabSampleDTO& sample, int index) const;
+    QString cardLook(const LabSampleDTO& sample) const;
     QWidget* groupCards(const LabSampleRequestGroup& group);
     QWidget* sampleActionButton(const LabSampleDTO& sample, QWidget* parent);
     QCheckBox* sampleCheckBox(const LabSampleDTO& sample, QWidget* parent);
-    QWidget* countChip(const QString& text, const QColor& color, QWidget* parent);
+    QLabel* countChip(const QString& text, const QColor& color, QWidget* parent);
     void rebuild();
 
     LabSamplesGroupedViewState state_;
@@ -87,6 +98,7 @@ private:
     bool builtForTable_ = false;
     QHash<QString, qsizetype> sampleIndex_;
     QString language_;
+    QString tableLook_;
     QString lookShared_;
     QVBoxLayout* column_;
     QScrollArea* scroll_;

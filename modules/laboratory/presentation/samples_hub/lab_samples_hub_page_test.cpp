@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
@@ -124,9 +125,17 @@ TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
         open(viewer);
         ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 3; }));
         QCoreApplication::processEvents();
-        ASSERT_NE(page->findChild<QWidget*>(QStringLiteral("grouped_sample_row_s1")), nullptr);
-        for (const char* acting : {"btn_accept_sample", "btn_receive_sample", "btn_accept_all_request_req-a", "chk_sample_s1",
-                                   "samples_bulk_action_bar"}) {
+        auto* table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-a"));
+        ASSERT_NE(table, nullptr);
+        LabSamplesRegisterModel* rows = table->registerModel();
+        const int s1 = rows->rowOf(QStringLiteral("s1"));
+        ASSERT_GE(s1, 0);
+        using Model = LabSamplesRegisterModel;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            EXPECT_EQ(rows->index(row, Model::actionColumn).data(Model::actionRole), QString()) << row;
+            EXPECT_FALSE(rows->index(row, Model::checkColumn).data(Qt::CheckStateRole).isValid()) << row;
+        }
+        for (const char* acting : {"btn_accept_all_request_req-a", "samples_bulk_action_bar"}) {
             EXPECT_EQ(page->findChild<QWidget*>(QString::fromLatin1(acting)), nullptr) << acting;
         }
         EXPECT_FALSE(testing::saveScreenshot(frame.get(), QStringLiteral("laboratory"), QStringLiteral("samples_viewer") + suffix)

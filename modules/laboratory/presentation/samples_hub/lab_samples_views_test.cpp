@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_chrome.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,16 @@ protected:
         }
         return nullptr;
     }
+    // The cell of a sample's row in its group's table; invalid when not shown.
+    QModelIndex cell(const QString& group, const QString& uuid, int column) const {
+        LabSamplesRegisterTable* table = view->tableOf(group);
+        const int row = table ? table->registerModel()->rowOf(uuid) : -1;
+        return row < 0 ? QModelIndex() : table->registerModel()->index(row, column);
+    }
+    void click(const QString& group, const QModelIndex& index, std::optional<QPoint> at = std::nullopt) {
+        LabSamplesRegisterTable* table = view->tableOf(group);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at.value_or(table->visualRect(index).center()));
+    }
 
     QWidget host;
     LabSamplesGroupedByRequestView* view = nullptr;
@@ -196,7 +208,10 @@ TEST_F(GroupedViewTest, GroupsHeadersAndTheStandaloneGroup) {
     // B has nothing to accept: no group box, no accept-all, no row check boxes.
     EXPECT_EQ(find(QStringLiteral("chk_group_B")), nullptr);
     EXPECT_EQ(find(QStringLiteral("btn_accept_all_request_B")), nullptr);
-    EXPECT_EQ(find(QStringLiteral("chk_sample_2")), nullptr);
+    EXPECT_FALSE(
+        cell(QStringLiteral("B"), QStringLiteral("2"), LabSamplesRegisterModel::checkColumn).data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(cell(QStringLiteral("A"), QStringLiteral("1"), LabSamplesRegisterModel::checkColumn).data(Qt::CheckStateRole),
+              Qt::Checked);
     // The standalone group: a print button with an empty uuid and no accept-all.
     EXPECT_EQ(find(QStringLiteral("btn_accept_all_request___standalone__")), nullptr);
     auto* print = find<design::NuvraIconButton>(QStringLiteral("btn_print_request_labels___standalone__"));
@@ -221,21 +236,33 @@ TEST_F(GroupedViewTest, WithoutTheAcceptRightThereIsNoSelectionAtAll) {
     render({sample("1", LabSampleStatus::received, "A")}, caps, {QStringLiteral("1")});
     EXPECT_EQ(find(QStringLiteral("samples_bulk_action_bar")), nullptr);
     EXPECT_EQ(find(QStringLiteral("chk_group_A")), nullptr);
-    EXPECT_EQ(find(QStringLiteral("chk_sample_1")), nullptr);
+    EXPECT_FALSE(
+        cell(QStringLiteral("A"), QStringLiteral("1"), LabSamplesRegisterModel::checkColumn).data(Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(view->tableOf(QStringLiteral("A"))->isColumnHidden(LabSamplesRegisterModel::checkColumn));
     EXPECT_EQ(find(QStringLiteral("btn_accept_all_request_A")), nullptr);
 }
 
 TEST_F(GroupedViewTest, ARunningActionDisablesAllButExecutionAndTheToggle) {
     render({sample("1", LabSampleStatus::received, "A"), sample("2", LabSampleStatus::accepted, "A")}, kAll,
            {QStringLiteral("1")}, true);
-    EXPECT_FALSE(find(QStringLiteral("chk_sample_1"))->isEnabled());
+    const QString a = QStringLiteral("A");
+    using Model = LabSamplesRegisterModel;
+    const QModelIndex check = cell(a, QStringLiteral("1"), Model::checkColumn);
+    EXPECT_FALSE(check.flags() & Qt::ItemIsEnabled);
     EXPECT_FALSE(find(QStringLiteral("chk_group_A"))->isEnabled());
-    EXPECT_FALSE(find<design::NuvraButton>(QStringLiteral("btn_accept_sample"))->isEnabled());
+    EXPECT_EQ(cell(a, QStringLiteral("1"), Model::actionColumn).data(Model::actionRole), QStringLiteral("btn_accept_sample"));
+    EXPECT_FALSE(cell(a, QStringLiteral("1"), Model::actionColumn).data(Model::actionEnabledRole).toBool());
     auto* acceptAll = find<design::NuvraButton>(QStringLiteral("btn_accept_all_request_A"));
     EXPECT_TRUE(acceptAll->params().isLoading);
     EXPECT_TRUE(find<design::NuvraButton>(QStringLiteral("btn_bulk_accept_selected"))->params().isLoading);
-    EXPECT_FALSE(find<design::NuvraButton>(QStringLiteral("btn_accept_sample"))->params().isLoading);
-    EXPECT_TRUE(find(QStringLiteral("btn_go_to_execution"))->isEnabled());
+    EXPECT_EQ(cell(a, QStringLiteral("2"), Model::actionColumn).data(Model::actionRole), QStringLiteral("btn_go_to_execution"));
+    EXPECT_TRUE(cell(a, QStringLiteral("2"), Model::actionColumn).data(Model::actionEnabledRole).toBool());
+    // A click on what is off does nothing; execution still opens.
+    click(a, check);
+    click(a, {}, view->tableOf(a)->actionRect(check.row()).center());
+    EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(u' ').toStdString();
+    click(a, {}, view->tableOf(a)->actionRect(cell(a, QStringLiteral("2"), Model::actionColumn).row()).center());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("execution:2")});
     EXPECT_TRUE(find(QStringLiteral("btn_toggle_group_A"))->isEnabled());
 }
 
@@ -249,7 +276,42 @@ QList<LabSampleDTO> registerPage() {
     return page;
 }
 
+// A row is painted, not a widget: the check box, the button and the row
+// itself answer the mouse and the keys.
+TEST_F(GroupedViewTest, TheRowsCheckBoxButtonAndBodyAnswerClicksAndKeys) {
+    using Model = LabSamplesRegisterModel;
+    const QString a = QStringLiteral("A");
+    render({sample("1", LabSampleStatus::received, "A"), sample("2", LabSampleStatus::collected, "A")}, kAll);
+    LabSamplesRegisterTable* table = view->tableOf(a);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->findChildren<QCheckBox*>().isEmpty() && table->findChildren<design::NuvraButton*>().isEmpty())
+        << "no widget per row";
+    click(a, cell(a, QStringLiteral("1"), Model::checkColumn));
+    click(a, {}, table->actionRect(0).center());
+    click(a, {}, table->actionRect(1).center());
+    click(a, cell(a, QStringLiteral("2"), Model::barcodeColumn));
+    // Beside the button, the action cell opens the sample.
+    const QRect button = table->actionRect(1);
+    const QRect actionCell = table->visualRect(cell(a, QStringLiteral("2"), Model::actionColumn));
+    const int beside = host.layoutDirection() == Qt::RightToLeft ? button.right() + 4 : button.left() - 4;
+    ASSERT_TRUE(actionCell.contains(QPoint(beside, button.center().y())));
+    click(a, {}, QPoint(beside, button.center().y()));
+    EXPECT_EQ(recorder.calls, (QStringList{"toggle:1", "accept:1", "receive:2", "open:2", "open:2"}));
+
+    recorder.calls.clear();
+    table->setFocus();
+    table->setCurrentIndex(cell(a, QStringLiteral("1"), Model::checkColumn));
+    QTest::keyClick(table, Qt::Key_Space);
+    table->setCurrentIndex(cell(a, QStringLiteral("1"), Model::actionColumn));
+    QTest::keyClick(table, Qt::Key_Return);
+    table->setCurrentIndex(cell(a, QStringLiteral("2"), Model::typeColumn));
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(recorder.calls, (QStringList{"toggle:1", "accept:1", "open:2"}));
+}
+
 TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
+    using Model = LabSamplesRegisterModel;
+    const QString middle = QStringLiteral("req-1");
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         host.setLayoutDirection(direction);
         QList<LabSampleDTO> page = registerPage();
@@ -259,42 +321,49 @@ TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
         QCoreApplication::processEvents();
         ASSERT_GT(bar->maximum(), 0);
         bar->setValue(bar->maximum() / 2);
-        auto* box = find<QCheckBox>(QStringLiteral("chk_sample_s31"));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+        QPointer<LabSamplesRegisterTable> table = view->tableOf(middle);
+        ASSERT_NE(table, nullptr);
+        table->setFocus();
+        table->setCurrentIndex(cell(middle, QStringLiteral("s31"), Model::checkColumn));
         QCoreApplication::processEvents();
-        ASSERT_EQ(host.focusWidget(), box);
+        ASSERT_EQ(host.focusWidget(), table.data());
         const int scrolled = bar->value();
-        QWidget* untouched = find(QStringLiteral("grouped_sample_row_s35"));
+        const auto current = [&] { return table ? table->currentIndex().data(Model::uuidRole).toString() : QString(); };
+        const QString language = direction == Qt::RightToLeft ? QStringLiteral("ar_rtl") : QStringLiteral("en_ltr");
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_before_change_") + language);
         const int built = view->rowsBuilt();
+        QLabel* toAccept = find<QLabel>(QStringLiteral("lbl_group_received_count_req-1"));
+        ASSERT_NE(toAccept, nullptr);
 
         // A local mutation: one sample accepted.
         page[34].status = LabSampleStatus::accepted;
         render(page, kAll, selected);
-        EXPECT_EQ(view->rowsBuilt() - built, 1) << "more than the changed row was built";
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lbl_group_received_count_req-1")), toAccept) << "the header stays";
+        EXPECT_EQ(view->rowsBuilt() - built, 1) << "more than the changed row was touched";
         EXPECT_EQ(bar->value(), scrolled);
-        EXPECT_EQ(find<QCheckBox>(QStringLiteral("chk_sample_s31")), box);
-        EXPECT_EQ(host.focusWidget(), box);
-        EXPECT_TRUE(box->isChecked());
-        EXPECT_EQ(find(QStringLiteral("grouped_sample_row_s35")), untouched);
-        QWidget* changed = find(QStringLiteral("grouped_sample_row_s34"));
-        ASSERT_NE(changed, nullptr);
-        auto* badge = changed->findChild<SampleStatusBadge*>();
-        ASSERT_NE(badge, nullptr);
-        EXPECT_EQ(badge->look().text, SampleStatusBadge(QStringLiteral("ACCEPTED")).look().text);
-        EXPECT_EQ(find(QStringLiteral("chk_sample_s34")), nullptr) << "an accepted sample has nothing to select";
+        EXPECT_EQ(view->tableOf(middle), table.data());
+        EXPECT_EQ(host.focusWidget(), table.data());
+        EXPECT_EQ(current(), QStringLiteral("s31"));
+        EXPECT_EQ(cell(middle, QStringLiteral("s31"), Model::checkColumn).data(Qt::CheckStateRole), Qt::Checked);
+        EXPECT_EQ(cell(middle, QStringLiteral("s34"), Model::statusColumn).data(Model::statusRole), QStringLiteral("ACCEPTED"));
+        EXPECT_EQ(cell(middle, QStringLiteral("s34"), Model::actionColumn).data(Model::actionRole),
+                  QStringLiteral("btn_go_to_execution"));
+        EXPECT_FALSE(cell(middle, QStringLiteral("s34"), Model::checkColumn).data(Qt::CheckStateRole).isValid())
+            << "an accepted sample has nothing to select";
 
-        // The next page from the server: one sample gone, one new at the end of its request.
+        // The next page from the server: one sample before the current one gone, one gone
+        // from the next request and one new at its end.
         page.removeAt(40);
-        page.insert(59, sample(QStringLiteral("s99"), LabSampleStatus::received, QStringLiteral("req-2")));
+        page.removeAt(25);
+        page.append(sample(QStringLiteral("s99"), LabSampleStatus::received, QStringLiteral("req-2")));
         render(page, kAll, selected);
         EXPECT_EQ(bar->value(), scrolled);
-        EXPECT_EQ(host.focusWidget(), box);
-        EXPECT_EQ(find(QStringLiteral("grouped_sample_row_s40")), nullptr);
-        EXPECT_NE(find(QStringLiteral("grouped_sample_row_s99")), nullptr);
-        nuvra::testing::saveScreenshot(
-            &host, "laboratory",
-            QStringLiteral("samples_register_after_change_%1").arg(direction == Qt::RightToLeft ? "ar_rtl" : "en_ltr"));
+        EXPECT_EQ(host.focusWidget(), table.data());
+        EXPECT_EQ(current(), QStringLiteral("s31")) << "the current row follows its sample";
+        EXPECT_FALSE(cell(middle, QStringLiteral("s25"), Model::barcodeColumn).isValid());
+        EXPECT_FALSE(cell(QStringLiteral("req-2"), QStringLiteral("s40"), Model::barcodeColumn).isValid());
+        EXPECT_EQ(cell(QStringLiteral("req-2"), QStringLiteral("s99"), Model::barcodeColumn).row(), 19);
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_after_change_") + language);
         delete view;
         view = new LabSamplesGroupedByRequestView(&host);
         view->resize(1200, 800);

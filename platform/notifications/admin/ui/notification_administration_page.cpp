@@ -13,6 +13,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -365,7 +366,8 @@ void NotificationAdministrationPage::render() {
 }
 
 void NotificationAdministrationPage::renderTabs() {
-    const std::vector<QWidget*> built{buildOverview(), buildTemplates(), buildProviders(), buildDispatches()};
+    const std::vector<QWidget*> built{buildOverview(), buildTemplates(), buildProviders()};
+    updateDispatches();
     for (int i = 0; i < int(built.size()); ++i) {
         auto* scroll = static_cast<QScrollArea*>(tabViews_->widget(i));
         // Later: the old lists may hold the button whose click is being handled.
@@ -580,12 +582,39 @@ QWidget* NotificationAdministrationPage::dispatchCard(const NotificationDispatch
     return card;
 }
 
-QWidget* NotificationAdministrationPage::buildDispatches() {
-    std::vector<QWidget*> cards;
-    for (const NotificationDispatchItem& dispatch : snapshot_.dispatches) cards.push_back(dispatchCard(dispatch));
-    QWidget* empty = emptyState(QStringLiteral("empty_dispatches"), QStringLiteral("outbox"), t(QStringLiteral("noDispatches")),
-                                t(QStringLiteral("dispatches")), std::nullopt, {});
-    return listColumn(nullptr, cards, empty);
+void NotificationAdministrationPage::updateDispatches() {
+    if (dispatchesView_ == nullptr) {
+        const design::ControlTheme theme = design::controlThemeFor(this);
+        dispatchesView_ = new QWidget;
+        auto* column = new QVBoxLayout(dispatchesView_);
+        const int md = int(theme.spacing.md);
+        column->setContentsMargins(md, md, md, md);
+        column->setSpacing(int(theme.spacing.sm));
+        column->addStretch(1);
+        dispatchRows_ = std::make_unique<design::KeyedRows>(column);
+        static_cast<QScrollArea*>(tabViews_->widget(dispatchesTab))->setWidget(dispatchesView_);
+    }
+    const QString shared = locale() + QChar(u'|') + design::controlThemeFor(this).primary.name();
+    QList<design::KeyedRows::Row> rows;
+    for (const NotificationDispatchItem& dispatch : snapshot_.dispatches) {
+        const bool acts = dispatch.canRetry() || dispatch.canCancel();
+        const QString look = QStringList{dispatch.dispatchCode,
+                                         dispatch.channel,
+                                         dispatch.providerAdapter,
+                                         dispatch.status,
+                                         dispatch.failureCode,
+                                         acts && busy_ ? QStringLiteral("busy") : QString(),
+                                         shared}
+                                 .join(QChar(u'\n'));
+        rows.append({dispatch.uuid, look, [this, dispatch] { return dispatchCard(dispatch); }});
+    }
+    if (rows.isEmpty()) {
+        rows.append({QStringLiteral("\u0001empty"), shared, [this] {
+                         return emptyState(QStringLiteral("empty_dispatches"), QStringLiteral("outbox"),
+                                           t(QStringLiteral("noDispatches")), t(QStringLiteral("dispatches")), std::nullopt, {});
+                     }});
+    }
+    dispatchRows_->apply(rows);
 }
 
 void NotificationAdministrationPage::restyle() {

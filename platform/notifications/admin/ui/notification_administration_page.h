@@ -21,6 +21,7 @@ class QStackedWidget;
 namespace nuvra {
 
 namespace design {
+class KeyedRows;
 class NuvraEmptyState;
 class NuvraIconButton;
 }  // namespace design
@@ -82,7 +83,9 @@ private:
     QWidget* buildOverview();
     QWidget* buildTemplates();
     QWidget* buildProviders();
-    QWidget* buildDispatches();
+    // The dispatches tab keeps its list: cards are kept by dispatch, built
+    // again only when what they show changes.
+    void updateDispatches();
     QWidget* dispatchCard(const NotificationDispatchItem& dispatch);
     QWidget* listColumn(QWidget* toolbarButton, const std::vector<QWidget*>& items, QWidget* empty);
     // Starts a flow of this page, detached.
@@ -109,6 +112,8 @@ private:
     QStackedWidget* body_;
     QStackedWidget* tabViews_;
     design::NuvraEmptyState* errorState_;
+    QWidget* dispatchesView_ = nullptr;
+    std::unique_ptr<design::KeyedRows> dispatchRows_;
 };
 
 }  // namespace nuvra

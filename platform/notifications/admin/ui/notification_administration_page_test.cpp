@@ -8,6 +8,8 @@
 #include "platform/notifications/admin/ui/notification_admin_ui_test_support.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -157,6 +159,54 @@ TEST_F(AdministrationPage, EmptyListsShowTheirStates) {
         child<design::NuvraEmptyState>(page->tabView(NotificationAdministrationPage::dispatchesTab), "empty_dispatches");
     ASSERT_NE(dispatches, nullptr);
     EXPECT_TRUE(dispatches->actionButton() == nullptr || dispatches->actionButton()->isHidden());
+}
+
+// Forty dispatches; the second answer has one sent and one gone.
+Json manyDispatches(bool changed) {
+    Json list = Json::array();
+    for (int i = 0; i < 40; ++i) {
+        if (changed && i == 30) continue;
+        const bool sent = i % 2 == 1 || (changed && i == 20);
+        list.push_back({{"uuid", QStringLiteral("m%1").arg(i).toStdString()},
+                        {"dispatch_code", QStringLiteral("DSP-%1").arg(i).toStdString()},
+                        {"channel", "EMAIL"},
+                        {"provider_adapter", "SMTP"},
+                        {"status", sent ? "SENT" : "QUEUED"}});
+    }
+    return list;
+}
+
+TEST_F(AdministrationPage, AReloadUpdatesTheDispatchCardsInPlaceAndKeepsTheScroll) {
+    answer(demoSummary(), demoTemplates(), demoRoutes(), manyDispatches(false));
+    auto page = makePage();
+    page->resize(900, 480);
+    page->tabs()->select(NotificationAdministrationPage::dispatchesTab);
+    QWidget* list = page->tabView(NotificationAdministrationPage::dispatchesTab);
+    ASSERT_NE(child<QWidget>(list, "dispatch_card_m0"), nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(page->findChild<QWidget*>(QStringLiteral("tab_dispatches")));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    QWidget* kept = child<QWidget>(list, "dispatch_card_m21");
+    QWidget* keptQueued = child<QWidget>(list, "dispatch_card_m22");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(keptQueued, nullptr);
+
+    answer(demoSummary(), demoTemplates(), demoRoutes(), manyDispatches(true));
+    page->refreshButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading() && page->snapshot().dispatches.size() == 39u; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->tabView(NotificationAdministrationPage::dispatchesTab), list);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(child<QWidget>(list, "dispatch_card_m21"), kept);
+    EXPECT_EQ(child<QWidget>(list, "dispatch_card_m22"), keptQueued);
+    EXPECT_EQ(child<QWidget>(list, "dispatch_card_m30"), nullptr);
+    QWidget* changed = child<QWidget>(list, "dispatch_card_m20");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(badgeOf(changed, "dispatch_status"), QStringLiteral("Sent"));
+    EXPECT_EQ(child(changed, "btn_cancel_dispatch"), nullptr);
 }
 
 TEST_F(AdministrationPage, RunKeepsOneActionAtATimeAndReloadsOnSuccess) {

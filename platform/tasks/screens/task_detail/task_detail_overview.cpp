@@ -4,6 +4,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/design_system/support/keyed_rows.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
@@ -26,6 +28,11 @@ namespace {
 constexpr int kSectionGap = 12;
 
 QString translateKey(const QString& key) { return t(key); }
+
+QString yes(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// What a card shows, as one text: equal texts, equal cards.
+QString look(const QStringList& parts) { return parts.join(QChar(u'\x1f')); }
 
 QLabel* plain(const QString& text, QWidget* parent) {
     QLabel* label = startAlignedLabel(text, parent);
@@ -127,6 +134,8 @@ TaskDetailOverview::TaskDetailOverview(std::shared_ptr<PlatformTaskService> serv
     remindersCard_->setParent(content_);
 }
 
+TaskDetailOverview::~TaskDetailOverview() = default;
+
 void TaskDetailOverview::setTask(const PlatformTaskModel& task, bool busy) {
     task_ = task;
     busy_ = busy;
@@ -144,7 +153,8 @@ QStringList TaskDetailOverview::cardNames() const {
     std::function<void(QLayout*)> walk = [&](QLayout* layout) {
         for (int i = 0; i < layout->count(); ++i) {
             QLayoutItem* item = layout->itemAt(i);
-            if (item->widget() && !item->widget()->objectName().isEmpty()) names << item->widget()->objectName();
+            QWidget* widget = item->widget();
+            if (widget && !widget->isHidden() && !widget->objectName().isEmpty()) names << widget->objectName();
             if (item->layout()) walk(item->layout());
         }
     };
@@ -152,65 +162,150 @@ QStringList TaskDetailOverview::cardNames() const {
     return names;
 }
 
-void TaskDetailOverview::rebuild() {
+void TaskDetailOverview::arrange() {
+    arranged_ = true;
+    participantRows_.reset();
     wide_ = overview_rules::isWide(width());
-    // The reminders card survives; everything else is made anew.
+    // The reminders card survives; the other cards go, later: one may hold the click being handled.
     remindersCard_->setParent(nullptr);
     std::function<void(QLayout*)> clear = [&](QLayout* layout) {
         while (QLayoutItem* item = layout->takeAt(0)) {
             if (item->layout()) clear(item->layout());
-            delete item->widget();
+            if (QWidget* widget = item->widget()) {
+                widget->hide();
+                widget->setParent(nullptr);
+                widget->deleteLater();
+            }
             delete item;
         }
     };
     clear(root_);
     remindersCard_->setParent(content_);
+    const auto column = [](QBoxLayout* into) {
+        auto* rows = new QVBoxLayout;
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(kSectionGap);
+        into->addLayout(rows);
+        return rows;
+    };
+    notice_ = std::make_unique<design::KeyedRows>(column(root_));
+    if (wide_) {
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(kSectionGap);
+        root_->addLayout(columns);
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        for (QVBoxLayout* side : {left, right}) {
+            side->setSpacing(kSectionGap);
+            columns->addLayout(side, 1);
+        }
+        first_ = std::make_unique<design::KeyedRows>(column(left));
+        left->addStretch(1);
+        second_ = std::make_unique<design::KeyedRows>(column(right));
+        right->addWidget(remindersCard_);
+        third_ = std::make_unique<design::KeyedRows>(column(right));
+        right->addStretch(1);
+    } else {
+        first_ = std::make_unique<design::KeyedRows>(column(root_));
+        second_.reset();
+        third_.reset();
+        root_->addWidget(remindersCard_);
+    }
+    root_->addStretch(1);
+}
+
+void TaskDetailOverview::rebuild() {
+    if (!arranged_ || overview_rules::isWide(width()) != wide_) arrange();
     if (!task_) {
         remindersCard_->hide();
+        for (design::KeyedRows* rows : {notice_.get(), first_.get(), second_.get(), third_.get()})
+            if (rows) rows->apply({});
         return;
     }
     const PlatformTaskModel& task = *task_;
     const overview_rules::OverviewCards shown = overview_rules::overviewCards(task);
+    const QString language = PlatformLocalizationEngine::currentLanguage();
+    using Row = design::KeyedRows::Row;
+    QList<Row> notice;
     if (shown.voidedNotice) {
-        QLabel* notice =
-            plain(QStringLiteral("⊘  ") + t(QStringLiteral("taskVoidedNotice"), {{QStringLiteral("reason"), task.voidReason}}),
-                  content_);
-        notice->setObjectName(QStringLiteral("overview_voided_notice"));
-        notice->setStyleSheet(
-            QStringLiteral("background: #F9DEDC; color: #410E0B; border: 1px solid #B3261E; border-radius: 8px; padding: 10px;"));
-        root_->addWidget(notice);
+        notice.append({QStringLiteral("voided"), look({task.voidReason, language}), [this, &task] {
+                           QLabel* label = plain(QStringLiteral("⊘  ") + t(QStringLiteral("taskVoidedNotice"),
+                                                                           {{QStringLiteral("reason"), task.voidReason}}),
+                                                 content_);
+                           label->setObjectName(QStringLiteral("overview_voided_notice"));
+                           label->setStyleSheet(
+                               QStringLiteral("background: #F9DEDC; color: #410E0B; border: 1px solid "
+                                              "#B3261E; border-radius: 8px; padding: 10px;"));
+                           return label;
+                       }});
     }
-    std::vector<QWidget*> left{descriptionCard(task)};
-    std::vector<QWidget*> right{infoCard(task)};
-    QWidget* participants = shown.participants ? participantsCard(task) : nullptr;
-    QWidget* delegation = shown.delegation ? delegationCard(task) : nullptr;
-    QWidget* links = shown.links ? linksCard(task) : nullptr;
-    QWidget* watchers = shown.watchers ? watchersCard(task) : nullptr;
-    QWidget* reminders = shown.reminders ? remindersCard_ : nullptr;
-    remindersCard_->setVisible(shown.reminders);
-    std::vector<QWidget*> single;
-    if (wide_) {
-        for (QWidget* card : {links, participants})
-            if (card) left.push_back(card);
-        for (QWidget* card : {reminders, delegation, watchers})
-            if (card) right.push_back(card);
-        auto* columns = new QHBoxLayout;
-        columns->setSpacing(kSectionGap);
-        for (const auto* cards : {&left, &right}) {
-            auto* column = new QVBoxLayout;
-            column->setSpacing(kSectionGap);
-            for (QWidget* card : *cards) column->addWidget(card);
-            column->addStretch(1);
-            columns->addLayout(column, 1);
-        }
-        root_->addLayout(columns);
+    const QString assignee = task.activeAssignment ? task.activeAssignment->assigneeDisplayName : QString();
+    const QString assignmentNotes = task.activeAssignment ? task.activeAssignment->notes : QString();
+    const Row description{QStringLiteral("description"),
+                          look({task.status, task.priority, task.taskKind, task.taskNumber, task.title, task.description,
+                                task.notes, assignmentNotes, language}),
+                          [this, &task] { return descriptionCard(task); }};
+    const Row info{QStringLiteral("info"),
+                   look({yes(task.advancedAssignmentEnabled), QString::number(task.participants.size()),
+                         yes(task.activeAssignment.has_value()), assignee, task.dueAt.value_or(QString()),
+                         QString::number(task.revision), QString::number(task.watchers.size()), language}),
+                   [this, &task] { return infoCard(task); }};
+    QList<Row> participants, delegation, links, watchers;
+    if (shown.participants) {
+        // The card's rows and progress are updated in place (fillParticipants); its heading shows the mode.
+        participants.append({QStringLiteral("participants"), look({task.assignmentMode, language}),
+                             [this, &task] { return participantsCard(task); }});
     } else {
-        single = {left.front(), right.front()};
-        for (QWidget* card : {participants, delegation, links, watchers, reminders})
-            if (card) single.push_back(card);
-        for (QWidget* card : single) root_->addWidget(card);
+        participantRows_.reset();
     }
-    root_->addStretch(1);
+    if (shown.delegation) {
+        const TaskDelegationModel& d = *task.activeDelegation;
+        delegation.append({QStringLiteral("delegation"),
+                           look({d.delegateeId, d.delegateeDisplay, d.expiresAt.value_or(QString()), d.reason, language}),
+                           [this, &task] { return delegationCard(task); }});
+    }
+    if (shown.links) {
+        QStringList parts{language};
+        for (const TaskObjectLinkModel& link : task.objectLinks) {
+            parts << link.resourceKey << link.resourceUuid << link.relationType << link.displayCodeSnapshot
+                  << link.displayTitleSnapshot;
+        }
+        links.append({QStringLiteral("links"), look(parts), [this, &task] { return linksCard(task); }});
+    }
+    if (shown.watchers) {
+        QStringList parts{language};
+        for (const TaskWatcherModel& watcher : task.watchers) parts << watcher.userUuid << watcher.userDisplaySnapshot;
+        watchers.append({QStringLiteral("watchers"), look(parts), [this, &task] { return watchersCard(task); }});
+    }
+    remindersCard_->setVisible(shown.reminders);
+    cardsBuilt_ += notice_->apply(notice);
+    if (wide_) {
+        cardsBuilt_ += first_->apply(QList<Row>{description} + links + participants);
+        cardsBuilt_ += second_->apply({info});
+        cardsBuilt_ += third_->apply(delegation + watchers);
+    } else {
+        cardsBuilt_ += first_->apply(QList<Row>{description, info} + participants + delegation + links + watchers);
+    }
+    if (shown.participants) fillParticipants(task);
+}
+
+void TaskDetailOverview::fillParticipants(const PlatformTaskModel& task) {
+    if (!participantRows_ || !participantProgress_ || !participantProgressText_) return;
+    participantProgress_->setValue(overview_rules::progressFraction(task.participantProgress));
+    const overview_rules::ProgressArgs args = overview_rules::progressArgs(task.participantProgress);
+    participantProgressText_->setText(
+        t(QStringLiteral("taskHubParticipantProgress"),
+          {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}));
+    const QString shared =
+        look({task.assignmentMode, yes(task.isCompleted()), yes(busy_), PlatformLocalizationEngine::currentLanguage()});
+    QList<design::KeyedRows::Row> rows;
+    for (const TaskParticipantModel& p : task.participants) {
+        const QString shown =
+            look({p.assigneeType, p.assigneeUuid, p.displayName, QString::number(p.sequenceOrder), yes(p.isRequired), p.state,
+                  yes(p.isClaimedByMe), yes(p.canClaim), yes(p.canComplete), shared});
+        rows.append({p.uuid, shown, [this, &task, &p] { return participantRow(task, p, nullptr); }});
+    }
+    participantRowsBuilt_ += participantRows_->apply(rows);
 }
 
 QWidget* TaskDetailOverview::descriptionCard(const PlatformTaskModel& task) {
@@ -272,20 +367,15 @@ QWidget* TaskDetailOverview::participantsCard(const PlatformTaskModel& task) {
     static_cast<QHBoxLayout*>(body.column->itemAt(0)->layout())
         ->addWidget(chip(assignmentModeLabel(task.assignmentMode), body.widget));
     auto* progress = new QHBoxLayout;
-    auto* bar = new design::NuvraProgressBar(body.widget);
-    bar->setObjectName(QStringLiteral("overview_participant_progress"));
-    bar->setValue(overview_rules::progressFraction(task.participantProgress));
-    progress->addWidget(bar, 1);
-    const overview_rules::ProgressArgs args = overview_rules::progressArgs(task.participantProgress);
-    QLabel* text = plain(t(QStringLiteral("taskHubParticipantProgress"),
-                           {{QStringLiteral("completed"), args.completed}, {QStringLiteral("required"), args.required}}),
-                         body.widget);
-    text->setObjectName(QStringLiteral("overview_participant_progress_text"));
-    progress->addWidget(text);
+    participantProgress_ = new design::NuvraProgressBar(body.widget);
+    participantProgress_->setObjectName(QStringLiteral("overview_participant_progress"));
+    progress->addWidget(participantProgress_, 1);
+    participantProgressText_ = plain(QString(), body.widget);
+    participantProgressText_->setObjectName(QStringLiteral("overview_participant_progress_text"));
+    progress->addWidget(participantProgressText_);
     body.column->addLayout(progress);
-    for (const TaskParticipantModel& participant : task.participants) {
-        body.column->addWidget(participantRow(task, participant, body.widget));
-    }
+    // The participants follow the heading and the progress, kept by participant.
+    participantRows_ = std::make_unique<design::KeyedRows>(body.column, body.column->count());
     return raised(body.widget, "overview_participants_card");
 }
 

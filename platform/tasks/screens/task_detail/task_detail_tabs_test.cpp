@@ -8,6 +8,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
 #include "platform/tasks/screens/task_detail/task_detail_checklist.h"
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -300,6 +301,75 @@ TEST_F(TaskDetailTabs, AChecklistChangeUpdatesItsItemAndKeepsScrollAndFocus) {
     EXPECT_EQ(tickOf("c20"), focused);
     EXPECT_EQ(window.focusWidget(), focused);
     EXPECT_EQ(bar->value(), scrolled);
+}
+
+TEST_F(TaskDetailTabs, AnOverviewChangeBuildsOnlyTheCardItTouchesAndKeepsScrollAndFocus) {
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const int width : {700, 1200}) {
+        SCOPED_TRACE(width);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* tab = new TaskDetailOverview(nullptr, {.claim = [](const TaskParticipantModel&) {}});
+        column->addWidget(tab);
+        window.resize(width, 420);
+        window.show();
+        PlatformTaskModel task;
+        task.title = QStringLiteral("Calibrate the balance");
+        task.advancedAssignmentEnabled = true;
+        for (int i = 0; i < 20; ++i) {
+            TaskParticipantModel participant;
+            participant.uuid = QStringLiteral("p%1").arg(i);
+            participant.displayName = QStringLiteral("Person %1").arg(i);
+            participant.canClaim = true;
+            task.participants.push_back(participant);
+        }
+        tab->setTask(task, false);
+        settle();
+        QScrollBar* bar = tab->findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        QWidget* participants = tab->findChild<QWidget*>(QStringLiteral("overview_participants_card"));
+        ASSERT_NE(participants, nullptr);
+        QWidget* focused = tab->findChild<QWidget*>(QStringLiteral("btn_participant_claim_p10"));
+        ASSERT_NE(focused, nullptr);
+        focused->setFocusPolicy(Qt::StrongFocus);
+        focused->setFocus();
+        settle();
+        ASSERT_EQ(window.focusWidget(), focused);
+        const int scrolled = bar->value();
+        const int built = tab->cardsBuilt();
+
+        // The next poll: a new title and a watcher.
+        task.title = QStringLiteral("Calibrate the balance again");
+        task.watchers.push_back(TaskWatcherModel{QStringLiteral("u9"), QStringLiteral("Watcher")});
+        tab->setTask(task, false);
+        settle();
+        EXPECT_EQ(tab->cardsBuilt() - built, 3) << "the description, the facts (a watcher more) and the new watchers card";
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("overview_participants_card")), participants);
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(window.focusWidget(), focused);
+        EXPECT_EQ(tab->findChild<QLabel*>(QStringLiteral("overview_title"))->text(), task.title);
+        EXPECT_TRUE(tab->cardNames().contains(QStringLiteral("overview_watchers_card")));
+
+        // Another participant claimed: only that row is built again, in the same card.
+        const int rowsBefore = tab->participantRowsBuilt();
+        QWidget* focusedRow = tab->findChild<QWidget*>(QStringLiteral("task_participant_p10"));
+        task.participants[12].state = QStringLiteral("CLAIMED");
+        task.participants[12].canClaim = false;
+        task.participantProgress = Json{{"completed", 1}, {"required", 20}, {"percent", 5}};
+        tab->setTask(task, false);
+        settle();
+        EXPECT_EQ(tab->participantRowsBuilt() - rowsBefore, 1);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("overview_participants_card")), participants);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("task_participant_p10")), focusedRow);
+        EXPECT_EQ(window.focusWidget(), focused);
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("btn_participant_claim_p12")), nullptr);
+        EXPECT_NE(tab->findChild<QLabel*>(QStringLiteral("overview_participant_progress_text"))->text(), QString());
+    }
 }
 
 }  // namespace

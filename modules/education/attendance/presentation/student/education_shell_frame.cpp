@@ -89,7 +89,7 @@ void EducationShellFrame::toggleSidebar() {
 void EducationShellFrame::refresh() {
     ++refreshCounter_;
     rebuildChrome();
-    rebuildContent();
+    if (!reloadPage()) rebuildContent();
 }
 
 void EducationShellFrame::openDrawer() {

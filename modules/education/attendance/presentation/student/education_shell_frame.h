@@ -59,6 +59,8 @@ protected:
     virtual void chooseTab(int index) = 0;
     virtual void rebuildChrome() = 0;
     virtual void rebuildContent() = 0;
+    // A refresh asks the shown page to load again in place; false: the page is made anew.
+    virtual bool reloadPage() { return false; }
 
     // The top bar with the frame's sidebar toggle, refresh and user menu.
     void showTopBar(std::vector<design::NuvraBreadcrumbItem> crumbs, std::vector<QWidget*> actions = {});

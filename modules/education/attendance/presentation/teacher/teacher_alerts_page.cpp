@@ -60,7 +60,8 @@ QCoro::Task<> TeacherAlertsPage::load() {
     const quint64 generation = ++loadGeneration_;
     const std::optional<QString> term = term_;
     loading_ = true;
-    rebuild();
+    // A reload leaves the shown list, its filters and the typed search up until the answer.
+    if (!loaded_) rebuild();
     try {
         auto ensuring = teacherRuntimeFrom(runtimeSource_);
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
@@ -75,7 +76,14 @@ QCoro::Task<> TeacherAlertsPage::load() {
         error_ = std::current_exception();
     }
     loading_ = false;
-    rebuild();
+    const bool inPlace = loaded_ && !error_ && cards_ && chipRow_;
+    if (!error_) loaded_ = true;
+    if (inPlace) {
+        fillChips();
+        rebuildCards();
+    } else {
+        rebuild();
+    }
     emit settled();
 }
 
@@ -112,8 +120,9 @@ void TeacherAlertsPage::rebuild() {
     search_->hide();
     search_->setParent(this);
     cards_ = nullptr;
+    chipRow_ = nullptr;
     QWidget* content = nullptr;
-    if (loading_) {
+    if (loading_ && !loaded_) {
         content = centredBox(new design::NuvraSpinner(32));
     } else if (error_) {
         content = errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("teacher alerts retry")); });
@@ -121,22 +130,12 @@ void TeacherAlertsPage::rebuild() {
         content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(16, 16, 16, 16);
-        const AlertCounts counts = alertCounts(alerts_);
-        auto* chipRow = new QWidget;
-        chipRow->setObjectName(QStringLiteral("alert_level_chips"));
-        auto* chips = new design::FlowLayout(chipRow);
+        chipRow_ = new QWidget;
+        chipRow_->setObjectName(QStringLiteral("alert_level_chips"));
+        auto* chips = new design::FlowLayout(chipRow_);
         chips->setContentsMargins(0, 0, 0, 0);
-        const std::pair<const char*, std::pair<const char*, int>> levels[] = {
-            {kAlertLevelAll, {"edu_filter_all", counts.total}},
-            {kAlertLevelCritical, {"edu_alert_critical_only", counts.critical}},
-            {kAlertLevelWarning, {"edu_alert_warning_only", counts.warning}}};
-        for (const auto& [level, label] : levels) {
-            const QString code = QString::fromLatin1(level);
-            addChip(chips, counted(label.first, label.second), level_ == code, [this, code] {
-                setLevelFilter(code);
-            })->setObjectName(QStringLiteral("level_") + code);
-        }
-        column->addWidget(chipRow);
+        fillChips();
+        column->addWidget(chipRow_);
         column->addWidget(search_);
         search_->show();
         column->addWidget(new RosterViewToolbar({.sortMode = sortMode_,
@@ -157,6 +156,25 @@ void TeacherAlertsPage::rebuild() {
         rebuildCards();
     }
     scroll_->setContent(content);
+}
+
+void TeacherAlertsPage::fillChips() {
+    QLayout* chips = chipRow_->layout();
+    while (QLayoutItem* item = chips->takeAt(0)) {
+        if (QWidget* chip = item->widget()) chip->deleteLater();  // a chip may be the one clicked
+        delete item;
+    }
+    const AlertCounts counts = alertCounts(alerts_);
+    const std::pair<const char*, std::pair<const char*, int>> levels[] = {
+        {kAlertLevelAll, {"edu_filter_all", counts.total}},
+        {kAlertLevelCritical, {"edu_alert_critical_only", counts.critical}},
+        {kAlertLevelWarning, {"edu_alert_warning_only", counts.warning}}};
+    for (const auto& [level, label] : levels) {
+        const QString code = QString::fromLatin1(level);
+        addChip(static_cast<design::FlowLayout*>(chips), counted(label.first, label.second), level_ == code, [this, code] {
+            setLevelFilter(code);
+        })->setObjectName(QStringLiteral("level_") + code);
+    }
 }
 
 void TeacherAlertsPage::rebuildCards() {

@@ -52,6 +52,8 @@ protected:
 private:
     void rebuild();
     void rebuildCards();
+    // The level chips with the counts of the loaded alerts.
+    void fillChips();
     QWidget* alertCard(const TeacherAlertItem& alert);
 
     std::optional<QString> term_;
@@ -62,12 +64,14 @@ private:
     QString query_;
     RosterSortMode sortMode_ = RosterSortMode::alphabetical;
     bool loading_ = true;
+    bool loaded_ = false;
     std::exception_ptr error_;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
     // Kept across rebuilds so that typing keeps its focus.
     design::NuvraSearchBox* search_;
     QPointer<QWidget> cards_;
+    QPointer<QWidget> chipRow_;
     // The cards of cards_, kept by student and section across keystrokes; after the empty state.
     std::unique_ptr<design::KeyedRows> cardRows_;
     QWidget* empty_ = nullptr;

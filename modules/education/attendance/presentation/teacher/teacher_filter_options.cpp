@@ -30,10 +30,9 @@ bool keepsFilterOptions(const TeacherFilterOptions& held, const TeacherFilterOpt
     return held.terms.size() == loaded.terms.size() && held.departments.size() == loaded.departments.size();
 }
 
-QString teacherPageKey(int pageIndex, const std::optional<QString>& term, const std::optional<QString>& department,
-                       int refreshCounter) {
+QString teacherPageKey(int pageIndex, const std::optional<QString>& term, const std::optional<QString>& department) {
     return QStringList{QString::number(pageIndex), term.value_or(QStringLiteral("all")),
-                       department.value_or(QStringLiteral("all")), QString::number(refreshCounter)}
+                       department.value_or(QStringLiteral("all"))}
         .join(QLatin1Char('-'));
 }
 

@@ -30,9 +30,9 @@ struct TeacherFilterOptions {
 TeacherFilterOptions teacherFilterOptionsOf(const QList<TeacherSection>& sections);
 // The shell keeps its options when both counts stay, even with other values.
 bool keepsFilterOptions(const TeacherFilterOptions& held, const TeacherFilterOptions& loaded);
-// What the active page is made for; a new key makes a new page.
-QString teacherPageKey(int pageIndex, const std::optional<QString>& term, const std::optional<QString>& department,
-                       int refreshCounter);
+// What the active page is made for; a new key makes a new page (a refresh
+// reloads the page in place).
+QString teacherPageKey(int pageIndex, const std::optional<QString>& term, const std::optional<QString>& department);
 // The narrow layout's summary of the chosen filters.
 QString teacherFilterSummary(const TeacherFilterOptions& options, const std::optional<QString>& term,
                              const std::optional<QString>& department, const QString& allDepartmentsText);

@@ -43,7 +43,8 @@ QCoro::Task<> TeacherSchedulePage::load() {
     QPointer<TeacherSchedulePage> self(this);
     const quint64 generation = ++loadGeneration_;
     loading_ = true;
-    rebuild();
+    // A reload leaves the shown week up until the answer.
+    if (!loaded_) rebuild();
     try {
         auto ensuring = teacherRuntimeFrom(runtimeSource_);
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
@@ -56,13 +57,14 @@ QCoro::Task<> TeacherSchedulePage::load() {
         if (!self || generation != loadGeneration_) co_return;
     }
     loading_ = false;
+    loaded_ = true;
     rebuild();
     emit settled();
 }
 
 void TeacherSchedulePage::rebuild() {
     QWidget* content = nullptr;
-    if (loading_) {
+    if (loading_ && !loaded_) {
         content = centredBox(new design::NuvraSpinner(32));
     } else if (!schedule_ || schedule_->allSlots.isEmpty()) {
         auto* empty =

@@ -37,6 +37,7 @@ private:
     TeacherRuntimeSource runtimeSource_;
     std::optional<PersonalScheduleModel> schedule_;
     bool loading_ = true;
+    bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
     TaskScope tasks_;

@@ -75,7 +75,8 @@ QCoro::Task<> TeacherSessionsPage::load() {
     QPointer<TeacherSessionsPage> self(this);
     const quint64 generation = ++loadGeneration_;
     loading_ = true;
-    rebuild();
+    // A reload leaves the shown cards, with their choices, up until the answer.
+    if (!loaded_) rebuild();
     try {
         auto ensuring = teacherRuntimeFrom(runtimeSource_);
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
@@ -105,6 +106,7 @@ QCoro::Task<> TeacherSessionsPage::load() {
         pendingCount_ = pendingCount;
         addDefaultChoices();
         error_ = nullptr;
+        loaded_ = true;
     } catch (...) {
         if (!self || generation != loadGeneration_) co_return;
         error_ = std::current_exception();
@@ -242,7 +244,7 @@ QCoro::Task<> TeacherSessionsPage::openHistory(TeacherSection section) {
 void TeacherSessionsPage::rebuild() {
     selectors_.clear();
     QWidget* content = nullptr;
-    if (loading_) {
+    if (loading_ && !loaded_) {
         content = centredBox(new design::NuvraSpinner(32));
     } else if (error_) {
         content = errorPanel(error_, [this] { run(load(), QStringLiteral("teacher sections retry")); });

@@ -95,6 +95,7 @@ private:
     bool busy_ = false;
     std::exception_ptr error_;
     bool loading_ = true;
+    bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
     QHash<QString, QPointer<LectureTargetSelector>> selectors_;

@@ -179,7 +179,22 @@ void TeacherShell::rebuildFilterSummary() {
 }
 
 void TeacherShell::rebuildContent() {
-    showPage(teacherPageKey(activePage_, term_, department_, refreshCounter()), [this] { return makePage(); });
+    showPage(teacherPageKey(activePage_, term_, department_), [this] { return makePage(); });
+}
+
+bool TeacherShell::reloadPage() {
+    // The shown page loads again in place: its card choices, filters and typed search stay.
+    QWidget* page = contentPage();
+    if (auto* courses = qobject_cast<TeacherSessionsPage*>(page)) {
+        fireAndForget(courses->load(), QStringLiteral("teacher courses refresh"));
+    } else if (auto* alerts = qobject_cast<TeacherAlertsPage*>(page)) {
+        fireAndForget(alerts->load(), QStringLiteral("teacher alerts refresh"));
+    } else if (auto* schedule = qobject_cast<TeacherSchedulePage*>(page)) {
+        fireAndForget(schedule->load(), QStringLiteral("teacher schedule refresh"));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 QWidget* TeacherShell::makePage() {

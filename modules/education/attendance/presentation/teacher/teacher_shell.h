@@ -43,6 +43,7 @@ private:
     void chooseTab(int index) override { setActivePage(index); }
     void rebuildChrome() override;
     void rebuildContent() override;
+    bool reloadPage() override;
     void rebuildFilterSummary();
     QWidget* makePage();
     QWidget* departmentDropdown(bool inTopBar);

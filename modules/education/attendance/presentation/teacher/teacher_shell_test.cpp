@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -214,16 +215,17 @@ TEST_F(TeacherShellTest, FilterOptionsComeFromTheLoadedSections) {
     settle();
     EXPECT_EQ(shell->department(), QStringLiteral("Physics"));
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(shell->pageKey(), QStringLiteral("0-all-Physics-0"));
+    EXPECT_EQ(shell->pageKey(), QStringLiteral("0-all-Physics"));
     shell->setActivePage(kTeacherAlertsPage);
     EXPECT_NE(pageOf<TeacherAlertsPage>(shell), nullptr);
     shell->topBar()->breadcrumb()->items()[0].onTap();
     EXPECT_NE(pageOf<TeacherSessionsPage>(shell), nullptr);
+    // A refresh loads the shown page again in place.
     QPointer<QWidget> beforeRefresh = shell->contentPage();
     shell->refresh();
     settle();
-    EXPECT_TRUE(beforeRefresh.isNull());
-    EXPECT_EQ(shell->pageKey(), QStringLiteral("0-all-Physics-1"));
+    EXPECT_EQ(shell->contentPage(), beforeRefresh.data());
+    EXPECT_EQ(shell->pageKey(), QStringLiteral("0-all-Physics"));
 
     // Narrow: the summary bar and the drawer's filters, which close the drawer on a choice.
     window.resize(700, 900);
@@ -292,6 +294,59 @@ TEST_F(TeacherShellTest, CoursesPageStartsASessionAndReloadsWhenTheLivePageClose
     EXPECT_NE(card->findChild<QWidget*>(QStringLiteral("start_panel")), nullptr);
     // The choices outlived the reload.
     EXPECT_EQ(page->methodsOf(target), (QSet<QString>{"qr", "code"}));
+}
+
+// F5 loads the shown page again where it stands: the courses page keeps its
+// card choices, the alerts page its level filter, typed search, cards and focus.
+TEST_F(TeacherShellTest, RefreshReloadsThePageInPlaceWithItsChoicesFiltersAndTypedSearch) {
+    TeacherShell* shell = makeShell();
+    ASSERT_TRUE(coursesLoaded(shell));
+    QPointer<TeacherSessionsPage> courses = pageOf<TeacherSessionsPage>(shell);
+    const QString target = demo::sectionIds[1];
+    auto* card = shownChild<QWidget>(*courses, "section_" + target);
+    ASSERT_NE(card, nullptr);
+    card->findChild<design::NuvraChip*>(QStringLiteral("method_code"))->click();
+    settle();
+    ASSERT_EQ(courses->methodsOf(target), (QSet<QString>{"qr", "code"}));
+    QSignalSpy coursesSettled(courses.data(), &TeacherSessionsPage::settled);
+    QTest::keyClick(shell, Qt::Key_F5);
+    EXPECT_TRUE(courses->isLoading()) << "the page loads again";
+    EXPECT_EQ(courses->findChild<design::NuvraSpinner*>(), nullptr) << "with its cards still up";
+    ASSERT_TRUE(waitUntil([&] { return courses && coursesSettled.count() == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->contentPage(), courses.data());
+    EXPECT_EQ(courses->methodsOf(target), (QSet<QString>{"qr", "code"}));
+    card = shownChild<QWidget>(*courses, "section_" + target);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->findChild<design::NuvraChip*>(QStringLiteral("method_code"))->isSelected());
+
+    shell->setActivePage(kTeacherAlertsPage);
+    QPointer<TeacherAlertsPage> alerts = pageOf<TeacherAlertsPage>(shell);
+    ASSERT_TRUE(waitUntil([&] { return !alerts->isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_FALSE(alerts->alerts().isEmpty());
+    const TeacherAlertItem first = alerts->alerts().first();
+    alerts->setLevelFilter(first.warningLevel);
+    settle();
+    auto* field = alerts->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, first.courseCode);
+    settle();
+    const QString cardName = QStringLiteral("alert_") + first.studentId + u'_' + first.sectionId;
+    QWidget* shownCard = shownChild<QWidget>(*alerts, cardName);
+    ASSERT_NE(shownCard, nullptr);
+    ASSERT_EQ(window.focusWidget(), field);
+    QSignalSpy alertsSettled(alerts.data(), &TeacherAlertsPage::settled);
+    shell->refresh();
+    ASSERT_TRUE(waitUntil([&] { return alerts && alertsSettled.count() == 1; }, std::chrono::seconds(10)));
+    settle();
+    EXPECT_EQ(shell->contentPage(), alerts.data());
+    EXPECT_EQ(alerts->levelFilter(), first.warningLevel);
+    EXPECT_EQ(field->text(), first.courseCode);
+    EXPECT_EQ(window.focusWidget(), field);
+    EXPECT_EQ(shownChild<QWidget>(*alerts, cardName), shownCard);
+    auto* chip = shownChild<design::NuvraChip>(*alerts, "level_" + first.warningLevel);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->isSelected());
 }
 
 TEST_F(TeacherShellTest, ScheduleStartSendsTheoryAndTheMethodsAsTheyStand) {

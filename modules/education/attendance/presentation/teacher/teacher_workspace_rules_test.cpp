@@ -39,8 +39,8 @@ TEST(TeacherFilterOptions, EqualCountsKeepTheHeldOptions) {
 }
 
 TEST(TeacherFilterOptions, PageKeyAndSummary) {
-    EXPECT_EQ(teacherPageKey(0, std::nullopt, std::nullopt, 0), QStringLiteral("0-all-all-0"));
-    EXPECT_EQ(teacherPageKey(2, QStringLiteral("T1"), QStringLiteral("CE"), 3), QStringLiteral("2-T1-CE-3"));
+    EXPECT_EQ(teacherPageKey(0, std::nullopt, std::nullopt), QStringLiteral("0-all-all"));
+    EXPECT_EQ(teacherPageKey(2, QStringLiteral("T1"), QStringLiteral("CE")), QStringLiteral("2-T1-CE"));
     const TeacherFilterOptions options{{{"T1", "Autumn (T1)"}}, {}};
     EXPECT_EQ(teacherFilterSummary(options, std::nullopt, std::nullopt, "All"), QStringLiteral("All"));
     EXPECT_EQ(teacherFilterSummary(options, QStringLiteral("T1"), QStringLiteral("CE"), "All"),
