@@ -72,6 +72,11 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/identity/policies/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/identity/audit_logs/"), right("security.view")},
             {Methods::Any, QStringLiteral("/api/v1/document-registry/"), right("organization.manage")},
+            // Task administration: the automation collections and their passes.
+            {Methods::Any, QStringLiteral("/api/v1/assignments/templates/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/sla-policies/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/recurrence-rules/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/escalation-rules/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
