@@ -116,6 +116,7 @@ TaskCompletionContractEditor::TaskCompletionContractEditor(const Json& initialCo
     error_->setPalette(errorColours);
     error_->hide();
     layout->addWidget(error_);
+    layout->addStretch(1);
     renderFields();
 }
 
@@ -125,7 +126,7 @@ bool TaskCompletionContractEditor::validate() {
     return problem.isEmpty();
 }
 
-QString TaskCompletionContractEditor::errorText() const { return error_->isVisible() ? error_->text() : QString(); }
+QString TaskCompletionContractEditor::errorText() const { return errorKey_.isEmpty() ? QString() : error_->text(); }
 
 void TaskCompletionContractEditor::setError(const QString& key) {
     errorKey_ = key;
