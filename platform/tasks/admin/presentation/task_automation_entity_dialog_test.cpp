@@ -168,7 +168,7 @@ TEST(TaskAutomationEntityDialogView, CancellingCompletesWithNothing) {
     auto* dialog = host.findChild<TaskAutomationEntityDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<design::NuvraButton*>("automation_cancel")->click();
-    QTRY_VERIFY(result.has_value());
+    ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
     EXPECT_FALSE(result->has_value());
 }
 
