@@ -119,35 +119,13 @@ Json listTask(int i) {
                                                    "Review the reagent lot", "File the maintenance sheet"};
     const QString id = QStringLiteral("6f1c2a10-0000-4000-8000-0000000f%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     const std::string number = "TSK-" + std::to_string(1100 + i);
-    Json task{{"uuid", toStdString(id)},
-              {"tenant_id", toStdString(demo::tenantId)},
-              {"task_number", number},
-              {"task_kind", "MANUAL"},
-              {"revision", 1},
-              {"status", statuses[std::size_t(i) % statuses.size()]},
-              {"priority", priorities[std::size_t(i) % priorities.size()]},
-              {"title", std::string(titles[std::size_t(i) % titles.size()]) + " (" + std::to_string(i + 1) + ")"},
-              {"description", "Routine laboratory work."},
-              {"notes", ""},
-              {"scope_type", "FACILITY"},
-              {"scope_uuid", toStdString(demo::laboratoryFacilityId)},
-              {"source_application", "tasks"},
-              {"source_display_code", "QC-" + std::to_string(i + 1)},
-              {"completion_contract", Json::object()},
-              {"completion_data", Json::object()},
-              {"participants", Json::array()},
-              {"comments", Json::array()},
-              {"checklist", Json::array()},
-              {"attachments", Json::array()},
-              {"activity", Json::array()},
-              {"watchers", Json::array()},
-              {"reminders", Json::array()},
-              {"assignee_type", "USER_ACCOUNT"},
-              {"assignee_user_uuid", kAdmin},
-              {"candidate_user_uuids", Json::array({kAdmin})},
-              {"created_by_user_uuid", kAdmin},
-              {"created_at", "2026-12-02T08:00:00.000Z"},
-              {"updated_at", "2026-12-02T08:00:00.000Z"}};
+    Json task = ownedTaskDocument(id, demo::tenantId, demo::laboratoryFacilityId, kAdmin, "2026-12-02T08:00:00.000Z");
+    task["task_number"] = number;
+    task["status"] = statuses[std::size_t(i) % statuses.size()];
+    task["priority"] = priorities[std::size_t(i) % priorities.size()];
+    task["title"] = std::string(titles[std::size_t(i) % titles.size()]) + " (" + std::to_string(i + 1) + ")";
+    task["description"] = "Routine laboratory work.";
+    task["source_display_code"] = "QC-" + std::to_string(i + 1);
     if (i == 0) {
         task["sla_policy"] = kUrgentSla;
         task["due_at"] = "2026-12-02T09:00:00.000Z";

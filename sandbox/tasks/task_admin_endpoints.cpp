@@ -261,39 +261,17 @@ public:
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString now = server_.resources().timestampNow();
         const std::string actor = toStdString(readString(rule, "actor_user_uuid"));
-        Json task{{"uuid", toStdString(id)},
-                  {"tenant_id", toStdString(caller.tenant)},
-                  {"task_number", "TSK-R" + toStdString(id.left(6).toUpper())},
-                  {"task_kind", source.value("task_kind", "MANUAL")},
-                  {"revision", 1},
-                  {"status", "OPEN"},
-                  {"priority", source.value("priority", "NORMAL")},
-                  {"title", source.value("title_template", source.value("name", ""))},
-                  {"description", source.value("description_template", "")},
-                  {"notes", ""},
-                  {"scope_type", "FACILITY"},
-                  {"scope_uuid", toStdString(facility)},
-                  {"source_application", "tasks"},
-                  {"source_display_code", rule.value("rule_code", "")},
-                  {"template_uuid", source.value("uuid", "")},
-                  {"sla_policy", source.value("sla_policy", Json())},
-                  {"completion_contract", source.contains("completion_contract") && source["completion_contract"].is_object()
-                                              ? source["completion_contract"]
-                                              : Json::object()},
-                  {"completion_data", Json::object()},
-                  {"participants", Json::array()},
-                  {"comments", Json::array()},
-                  {"checklist", Json::array()},
-                  {"attachments", Json::array()},
-                  {"activity", Json::array()},
-                  {"watchers", Json::array()},
-                  {"reminders", Json::array()},
-                  {"assignee_type", "USER_ACCOUNT"},
-                  {"assignee_user_uuid", actor},
-                  {"candidate_user_uuids", Json::array({actor})},
-                  {"created_by_user_uuid", actor},
-                  {"created_at", toStdString(now)},
-                  {"updated_at", toStdString(now)}};
+        Json task = ownedTaskDocument(id, caller.tenant, facility, actor, toStdString(now));
+        task["task_number"] = "TSK-R" + toStdString(id.left(6).toUpper());
+        task["task_kind"] = source.value("task_kind", "MANUAL");
+        task["priority"] = source.value("priority", "NORMAL");
+        task["title"] = source.value("title_template", source.value("name", ""));
+        task["description"] = source.value("description_template", "");
+        task["source_display_code"] = rule.value("rule_code", "");
+        task["template_uuid"] = source.value("uuid", "");
+        task["sla_policy"] = source.value("sla_policy", Json());
+        const Json* contract = findMember(source, "completion_contract");
+        if (contract != nullptr && contract->is_object()) task["completion_contract"] = *contract;
         const Json* offset = findMember(source, "due_offset_minutes");
         if (offset != nullptr && offset->is_number_integer()) {
             task["due_at"] =
@@ -335,6 +313,35 @@ private:
 };
 
 }  // namespace admin_api
+
+Json ownedTaskDocument(const QString& id, const QString& tenant, const QString& facility, const std::string& owner,
+                       const std::string& at) {
+    return Json{{"uuid", toStdString(id)},
+                {"tenant_id", toStdString(tenant)},
+                {"task_kind", "MANUAL"},
+                {"revision", 1},
+                {"status", "OPEN"},
+                {"priority", "NORMAL"},
+                {"notes", ""},
+                {"scope_type", "FACILITY"},
+                {"scope_uuid", toStdString(facility)},
+                {"source_application", "tasks"},
+                {"completion_contract", Json::object()},
+                {"completion_data", Json::object()},
+                {"participants", Json::array()},
+                {"comments", Json::array()},
+                {"checklist", Json::array()},
+                {"attachments", Json::array()},
+                {"activity", Json::array()},
+                {"watchers", Json::array()},
+                {"reminders", Json::array()},
+                {"assignee_type", "USER_ACCOUNT"},
+                {"assignee_user_uuid", owner},
+                {"candidate_user_uuids", Json::array({owner})},
+                {"created_by_user_uuid", owner},
+                {"created_at", at},
+                {"updated_at", at}};
+}
 
 void registerTaskAdminEndpoints(SandboxServer& server) {
     using namespace admin_api;

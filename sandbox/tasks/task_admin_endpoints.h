@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common/json.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
@@ -18,6 +20,11 @@ inline constexpr const char* kEscalationRules = "assignment_escalation_rules";
 // Every call names only the caller's tenant, organization and facilities
 // and needs "organization.manage".
 void registerTaskAdminEndpoints(SandboxServer& server);
+
+// A manual, open task of the demo shape at `facility`, given to `owner`, with
+// its empty lists; the caller adds title, priority and the rest.
+Json ownedTaskDocument(const QString& id, const QString& tenant, const QString& facility, const std::string& owner,
+                       const std::string& at);
 
 // Templates, SLA policies, a due recurrence rule, an escalation rule and
 // enough tasks of every status and priority for three pages, once.

@@ -39,6 +39,8 @@ protected:
 };
 
 TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
+    // No facility list left behind by another test: the console works in the context's scope.
+    design::NuvraFacilityDirectory::setLoader({});
     signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
@@ -49,7 +51,9 @@ TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
     ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
     ASSERT_TRUE(
         waitUntil([&] { return !console->isLoading() && console->snapshot().tasks.size() > 40; }, std::chrono::seconds(15)))
-        << (console->error() ? console->error()->toStdString() : std::string("still loading"));
+        << (console->error() ? console->error()->toStdString()
+                             : "loading " + std::to_string(console->isLoading()) + ", tasks " +
+                                   std::to_string(console->snapshot().tasks.size()));
     EXPECT_FALSE(console->error().has_value());
     EXPECT_EQ(console->snapshot().templates.size(), 2u);
     EXPECT_EQ(console->snapshot().recurrenceRules.size(), 1u);
