@@ -337,11 +337,12 @@ QCoro::Task<std::optional<Json>> showTaskAutomationEntityDialog(QWidget* parent,
                                                                 TaskAdminText t, TaskMomentPickers pickers) {
     QPointer<TaskAutomationEntityDialog> dialog(
         new TaskAutomationEntityDialog(std::move(entity), kind, snapshot, std::move(t), std::move(pickers), parent));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto opening = design::openDialog(dialog);
     co_await std::move(opening);
     if (!dialog) co_return std::nullopt;
-    co_return dialog->payload();
+    std::optional<Json> payload = dialog->payload();
+    dialog->deleteLater();
+    co_return payload;
 }
 
 }  // namespace nuvra

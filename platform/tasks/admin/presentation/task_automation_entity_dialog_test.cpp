@@ -172,6 +172,25 @@ TEST(TaskAutomationEntityDialogView, CancellingCompletesWithNothing) {
     EXPECT_FALSE(result->has_value());
 }
 
+TEST(TaskAutomationEntityDialogView, SavingCompletesWithThePayload) {
+    QWidget host;
+    std::optional<std::optional<Json>> result;
+    auto running = [&]() -> QCoro::Task<> {
+        result = co_await showTaskAutomationEntityDialog(&host, std::nullopt, TaskAdminEntityKind::sla, {}, keyText(),
+                                                         Pickers().make());
+    }();
+    QApplication::processEvents();
+    auto* dialog = host.findChild<TaskAutomationEntityDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    type(*dialog, "automation_code", "SLA-1");
+    type(*dialog, "automation_name", "Standard");
+    dialog->findChild<design::NuvraButton*>("automation_save")->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((**result)["policy_code"], "SLA-1");
+    EXPECT_EQ((**result)["warning_threshold_minutes"], 30);
+}
+
 class TaskAutomationDialogScreenshots : public ::testing::TestWithParam<const char*> {
 protected:
     void TearDown() override { task_admin_test::useLanguage(QStringLiteral("en")); }
