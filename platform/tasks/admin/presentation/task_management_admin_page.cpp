@@ -345,8 +345,10 @@ QWidget* TaskManagementAdminPage::overviewTab() {
     auto* content = new QWidget(scroll);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(pageLabel(text("taskManagementOverviewHelp"), content));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(12);
+    overviewGrid_ = new QGridLayout;
+    overviewGrid_->setSpacing(12);
+    overviewCards_.clear();
+    overviewColumns_ = 0;
     const struct {
         const char* label;
         std::size_t count;
@@ -358,9 +360,6 @@ QWidget* TaskManagementAdminPage::overviewTab() {
                  {"taskManagementSlaPolicies", snapshot_.slaPolicies.size(), "timer"},
                  {"taskManagementRecurrenceRules", snapshot_.recurrenceRules.size(), "repeat"},
                  {"taskManagementEscalationRules", snapshot_.escalationRules.size(), "trending_up"}};
-    const int width = std::max(this->width(), 1000);
-    const int columns = width >= 1000 ? 4 : width >= 600 ? 2 : 1;
-    int index = 0;
     for (const auto& card : cards) {
         auto* body = new QWidget;
         auto* row = new QHBoxLayout(body);
@@ -377,11 +376,10 @@ QWidget* TaskManagementAdminPage::overviewTab() {
         count->setFont(bold);
         column->addWidget(count);
         row->addLayout(column, 1);
-        auto* framed = new design::NuvraCard(body, {}, content);
-        grid->addWidget(framed, index / columns, index % columns);
-        ++index;
+        overviewCards_.push_back(new design::NuvraCard(body, {}, content));
     }
-    layout->addLayout(grid);
+    layout->addLayout(overviewGrid_);
+    placeOverviewCards();
     layout->addStretch(1);
     scroll->setWidget(content);
     return scroll;
@@ -467,6 +465,23 @@ QWidget* TaskManagementAdminPage::entityTab(TaskAdminEntityKind kind, bool slaAc
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     return tab;
+}
+
+int TaskManagementAdminPage::overviewColumns(int width) { return width >= 1000 ? 4 : width >= 600 ? 2 : 1; }
+
+void TaskManagementAdminPage::placeOverviewCards() {
+    // Before the first layout the page has no width yet: the widest grid.
+    const int columns = overviewColumns(width() > 0 && isVisible() ? width() : 1000);
+    if (overviewGrid_ == nullptr || columns == overviewColumns_) return;
+    overviewColumns_ = columns;
+    for (QWidget* card : overviewCards_) overviewGrid_->removeWidget(card);
+    for (int i = 0; i < int(overviewCards_.size()); ++i)
+        overviewGrid_->addWidget(overviewCards_[std::size_t(i)], i / columns, i % columns);
+}
+
+void TaskManagementAdminPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeOverviewCards();
 }
 
 QStringList TaskManagementAdminPage::entityLines(TaskAdminEntityKind kind) const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -75,8 +76,15 @@ public:
     // The detail line of an entity's row.
     static QString entityDetail(const TaskAdminEntityModel& entity, const TaskAdminText& t);
 
+    // 4 columns from 1000 logical pixels, 2 from 600, else 1.
+    static int overviewColumns(int width);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QCoro::Task<> loadFacilities();
+    void placeOverviewCards();
     QCoro::Task<> run(std::function<QCoro::Task<>()> action);
     QCoro::Task<> runPass(bool recurrence);
     QString text(const char* key, const TranslationArgs& args = {}) const { return t_(QLatin1String(key), args); }
@@ -105,6 +113,9 @@ private:
     QTabWidget* tabs_;
     TaskManagementTaskTab* taskTab_ = nullptr;
     std::vector<QWidget*> actionControls_;
+    QGridLayout* overviewGrid_ = nullptr;
+    std::vector<QWidget*> overviewCards_;
+    int overviewColumns_ = 0;
 };
 
 }  // namespace nuvra

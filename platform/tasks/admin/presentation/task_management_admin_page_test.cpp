@@ -196,6 +196,13 @@ TEST_F(TaskConsole, EntityRowsShowTheirCodeAndDetail) {
     EXPECT_EQ(console->overviewCounts(), (QStringList{"1", "0", "0", "0", "1", "2", "0"}));
 }
 
+TEST(TaskConsoleOverview, ColumnsFollowTheWidth) {
+    EXPECT_EQ(TaskManagementAdminPage::overviewColumns(1000), 4);
+    EXPECT_EQ(TaskManagementAdminPage::overviewColumns(999), 2);
+    EXPECT_EQ(TaskManagementAdminPage::overviewColumns(600), 2);
+    EXPECT_EQ(TaskManagementAdminPage::overviewColumns(599), 1);
+}
+
 class TaskConsoleScreenshots : public TaskConsole, public ::testing::WithParamInterface<const char*> {
 protected:
     void TearDown() override {
