@@ -1,5 +1,6 @@
 #include "platform/tasks/admin/presentation/task_automation_entity_dialog.h"
 
+#include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -217,7 +218,9 @@ void TaskAutomationEntityDialog::addDate(const char* key, const char* label, QSt
     connect(edit, &QLineEdit::textEdited, this, [&target](const QString& value) { target = value; });
     line->addWidget(edit, 1);
     auto* pick = new design::NuvraIconButton(
-        {.icon = QStringLiteral("calendar_today"), .tooltip = text(label), .onPressed = [this, name] { pickDateTime(name); }},
+        {.icon = QStringLiteral("calendar_today"),
+         .tooltip = text(label),
+         .onPressed = [this, name] { fireAndForget(pickDateTime(name), QStringLiteral("automation date pick")); }},
         row);
     pick->setObjectName(QStringLiteral("automation_pick_") + name);
     line->addWidget(pick);

@@ -157,35 +157,44 @@ TEST(TaskAutomationEntityDialogView, ATemplateSavesItsContractOnlyWhenTheEditorA
     EXPECT_EQ((*dialog.payload())["template_code"], "QC");
 }
 
-TEST(TaskAutomationEntityDialogView, CancellingCompletesWithNothing) {
+// An SLA policy dialog opened as the console opens it, and what it completes with.
+class ShownDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        running = showAndKeep();
+        QApplication::processEvents();
+        dialog = host.findChild<TaskAutomationEntityDialog*>();
+        ASSERT_NE(dialog, nullptr);
+    }
+    // A member, not a lambda: a coroutine must not outlive the closure it runs in.
+    QCoro::Task<> showAndKeep() {
+        auto showing =
+            showTaskAutomationEntityDialog(&host, std::nullopt, TaskAdminEntityKind::sla, {}, keyText(), pickers.make());
+        std::optional<Json> answer = co_await std::move(showing);
+        result.emplace(std::move(answer));
+    }
+    bool finished() {
+        return testing::waitUntil([&] { return result.has_value(); });
+    }
+
     QWidget host;
+    Pickers pickers;
     std::optional<std::optional<Json>> result;
-    auto running = [&]() -> QCoro::Task<> {
-        result = co_await showTaskAutomationEntityDialog(&host, std::nullopt, TaskAdminEntityKind::sla, {}, keyText(),
-                                                         Pickers().make());
-    }();
-    QApplication::processEvents();
-    auto* dialog = host.findChild<TaskAutomationEntityDialog*>();
-    ASSERT_NE(dialog, nullptr);
+    QCoro::Task<> running;
+    TaskAutomationEntityDialog* dialog = nullptr;
+};
+
+TEST_F(ShownDialog, CancellingCompletesWithNothing) {
     dialog->findChild<design::NuvraButton*>("automation_cancel")->click();
-    ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(finished());
     EXPECT_FALSE(result->has_value());
 }
 
-TEST(TaskAutomationEntityDialogView, SavingCompletesWithThePayload) {
-    QWidget host;
-    std::optional<std::optional<Json>> result;
-    auto running = [&]() -> QCoro::Task<> {
-        result = co_await showTaskAutomationEntityDialog(&host, std::nullopt, TaskAdminEntityKind::sla, {}, keyText(),
-                                                         Pickers().make());
-    }();
-    QApplication::processEvents();
-    auto* dialog = host.findChild<TaskAutomationEntityDialog*>();
-    ASSERT_NE(dialog, nullptr);
+TEST_F(ShownDialog, SavingCompletesWithThePayload) {
     type(*dialog, "automation_code", "SLA-1");
     type(*dialog, "automation_name", "Standard");
     dialog->findChild<design::NuvraButton*>("automation_save")->click();
-    ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(finished());
     ASSERT_TRUE(result->has_value());
     EXPECT_EQ((**result)["policy_code"], "SLA-1");
     EXPECT_EQ((**result)["warning_threshold_minutes"], 30);
