@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/admin/presentation/task_automation_entity_dialog.h"
@@ -322,16 +323,20 @@ void TaskManagementAdminPage::rebuildTabs() {
         tabs_->removeTab(0);
         page->deleteLater();
     }
-    tabs_->addTab(overviewTab(), text("taskManagementOverviewTab"));
+    const QColor iconColour = palette().color(QPalette::WindowText);
+    const auto icon = [&](const char* name) { return design::themedIcon(QLatin1String(name), 18, iconColour); };
+    tabs_->addTab(overviewTab(), icon("dashboard_outlined"), text("taskManagementOverviewTab"));
     taskTab_ = new TaskManagementTaskTab(
         t_, [this] { fireAndForget(createManualTask(), QStringLiteral("manual task")); },
         [this](const PlatformTaskModel& task) { fireAndForget(openTask(task), QStringLiteral("open task")); });
     taskTab_->setTasks(snapshot_.tasks);
-    tabs_->addTab(taskTab_, text("taskManagementTasksTab"));
-    tabs_->addTab(entityTab(TaskAdminEntityKind::template_, false, false), text("taskManagementAutomationTab"));
-    tabs_->addTab(entityTab(TaskAdminEntityKind::sla, true, false), text("taskManagementSlaPolicies"));
-    tabs_->addTab(entityTab(TaskAdminEntityKind::recurrence, false, true), text("taskManagementRecurrenceRules"));
-    tabs_->addTab(entityTab(TaskAdminEntityKind::escalation, false, false), text("taskManagementEscalationRules"));
+    tabs_->addTab(taskTab_, icon("task_alt_outlined"), text("taskManagementTasksTab"));
+    tabs_->addTab(entityTab(TaskAdminEntityKind::template_, false, false), icon("auto_awesome_outlined"),
+                  text("taskManagementAutomationTab"));
+    tabs_->addTab(entityTab(TaskAdminEntityKind::sla, true, false), icon("timer_outlined"), text("taskManagementSlaPolicies"));
+    tabs_->addTab(entityTab(TaskAdminEntityKind::recurrence, false, true), icon("repeat"), text("taskManagementRecurrenceRules"));
+    tabs_->addTab(entityTab(TaskAdminEntityKind::escalation, false, false), icon("trending_up"),
+                  text("taskManagementEscalationRules"));
     static const char* const objectNames[] = {"tab_overview", "tab_tasks",      "tab_templates",
                                               "tab_sla",      "tab_recurrence", "tab_escalation"};
     for (int i = 0; i < tabs_->count(); ++i) tabs_->widget(i)->setObjectName(QLatin1String(objectNames[i]));
