@@ -77,6 +77,11 @@ const std::vector<Declaration>& declarations() {
             // Checked again at the portal's facility by the handlers.
             {Methods::Any, QStringLiteral("/api/v1/public-portals/portals/by-facility/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/public-portals/{portal_id}/"), right("organization.manage")},
+            // Task administration: the automation collections and their passes.
+            {Methods::Any, QStringLiteral("/api/v1/assignments/templates/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/sla-policies/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/recurrence-rules/"), right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/assignments/escalation-rules/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

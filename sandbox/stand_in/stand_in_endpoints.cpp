@@ -28,6 +28,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/support/support_endpoints.h"
+#include "sandbox/tasks/task_admin_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
@@ -50,6 +51,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerFileEndpoints(server);
     registerLaboratoryEndpoints(server);
     registerTaskEndpoints(server);
+    tasks::registerTaskAdminEndpoints(server);
     registerMyWorkEndpoints(server);
     registerFacilityEndpoints(server);
     registerFacilityWorkLaunchEndpoints(server);

@@ -413,11 +413,14 @@ public:
         return HttpReply::envelope(Json{{"results", results}});
     }
 
-    // The whole list is for those who may assign; everyone may read the
-    // queues they are eligible for.
+    // The whole list is for those who may assign, or who administer the
+    // organization's tasks; everyone may read the queues they are eligible for.
     HttpReply queues(const Caller& caller, bool eligibleOnly) const {
-        if (!eligibleOnly && !security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility,
-                                                        QStringLiteral("assignments.task.assign"))) {
+        const bool administers =
+            security::accessAt(server_, caller.user.id, caller.organization, {}).holds(QStringLiteral("organization.manage"));
+        if (!eligibleOnly && !administers &&
+            !security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility,
+                                       QStringLiteral("assignments.task.assign"))) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
         }
         Json list = Json::array();

@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/registration/dynamic_forms_studio_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_notification_administration_registrar.h"
 #include "modules/enterprise_admin/registration/enterprise_organization_pages_registrar.h"
+#include "modules/enterprise_admin/registration/enterprise_task_management_registrar.h"
 #include "modules/enterprise_admin/security/presentation/applications/applications_registry_page.h"
 #include "modules/enterprise_admin/security/presentation/composer/application_composer_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
@@ -135,6 +136,7 @@ void EnterpriseAdminModule::registerModule() {
     EnterpriseSecurityRegistrar::registerPages();
     EnterpriseDocumentRegistryRegistrar::registerPages();
     EnterpriseNotificationAdministrationRegistrar::registerPages();
+    EnterpriseTaskManagementRegistrar::registerPages();
     EnterpriseOrganizationPagesRegistrar::registerPages();
     DynamicFormsStudioRegistrar::registerPages();
     // Detail pages are gated by the entries they belong to.

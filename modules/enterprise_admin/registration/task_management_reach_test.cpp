@@ -1,0 +1,86 @@
+// The task management console reached as each demo account would, through
+// the frame's sidebar, against the stand-in back end as its own process: the
+// administrator opens it and sees Central Laboratory's tasks and automation;
+// the laboratory technician gets the denial view.
+
+#include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
+#include "platform/tasks/admin/presentation/task_management_admin_page.h"
+#include "platform/tasks/admin/presentation/task_management_task_tab.h"
+#include "testing/screenshots.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using enterprise_reach::visibleButton;
+using testing::waitUntil;
+
+const QString kAssetsGroup = QStringLiteral("enterpriseNavGroup:enterprise.assets");
+const QString kTaskManagementEntry = QStringLiteral("enterpriseNav:enterprise.tasks.management");
+
+class TaskManagementReach : public enterprise_reach::StandInProcessTest {
+protected:
+    static bool frameReady(EnterpriseAdminShell& frame) {
+        frame.resize(1440, 900);
+        frame.show();
+        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
+    }
+    static TaskManagementAdminPage* shownConsole(const QWidget& root) {
+        for (auto* page : root.findChildren<TaskManagementAdminPage*>()) {
+            if (page->isVisible()) return page;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
+    // No facility list left behind by another test: the console works in the context's scope.
+    design::NuvraFacilityDirectory::setLoader({});
+    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    if (HasFatalFailure()) return;
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
+    visibleButton(&frame, kTaskManagementEntry)->click();
+    TaskManagementAdminPage* console = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([&] { return !console->isLoading() && console->snapshot().tasks.size() > 40; }, std::chrono::seconds(15)))
+        << (console->error() ? console->error()->toStdString()
+                             : "loading " + std::to_string(console->isLoading()) + ", tasks " +
+                                   std::to_string(console->snapshot().tasks.size()));
+    EXPECT_FALSE(console->error().has_value());
+    EXPECT_EQ(console->snapshot().templates.size(), 2u);
+    EXPECT_EQ(console->snapshot().recurrenceRules.size(), 1u);
+    console->tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return console->taskTab()->page().pages == 3; }, std::chrono::seconds(5)));
+    testing::saveScreenshot(&frame, QStringLiteral("tasks/admin"), QStringLiteral("reach_admin_tasks"));
+}
+
+TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {
+    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
+    if (HasFatalFailure()) return;
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    frame.state().navigateTo(QStringLiteral("enterprise.tasks.management"));
+    QWidget* denied = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        denied = nullptr;
+        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
+            if (shown->isVisible()) denied = shown;
+        }
+        return denied != nullptr;
+    }));
+    auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->text().contains(QStringLiteral("platform.task_management")));
+    EXPECT_EQ(shownConsole(frame), nullptr);
+}
+
+}  // namespace
+}  // namespace nuvra
