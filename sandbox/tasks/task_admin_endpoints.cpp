@@ -358,8 +358,10 @@ void registerTaskAdminEndpoints(SandboxServer& server) {
                                                          {"sla-policies/", &slaKind},
                                                          {"recurrence-rules/", &recurrenceKind},
                                                          {"escalation-rules/", &escalationKind}};
-    for (const auto& [path, kind] : kinds) {
-        const QString collection = base + QLatin1String(path);
+    for (const auto& entry : kinds) {
+        // A plain copy: lambdas cannot capture structured bindings under every compiler this builds with.
+        const Kind* kind = entry.second;
+        const QString collection = base + QLatin1String(entry.first);
         const bool wrapped = kind == &slaKind;
         routes.addHandler("GET", collection, scope,
                           [s, kind, wrapped](R r, C c, P) { return s->listEntities(r, c, *kind, wrapped); });
