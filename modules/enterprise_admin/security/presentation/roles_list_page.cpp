@@ -125,57 +125,33 @@ RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
 RolesListPage::~RolesListPage() { disconnect(controller_, nullptr, this, nullptr); }
 
 QWidget* RolesListPage::buildStates() {
-    states_ = new QStackedWidget(this);
-
-    states_->addWidget(buildSpinnerState());
-
-    const RegistryErrorState error = buildErrorState(QStringLiteral("roles"), text("btnRetry", "إعادة المحاولة"), [this] {
-        fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry"));
-    });
-    errorText_ = error.text;
-    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
-    states_->addWidget(error.view);
-
-    const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kRegistryMargin,
-                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    scroll_ = body.scroll;
-    pagination_ = body.pagination;
-    host_ = body.host;
-    scroll_->viewport()->installEventFilter(this);
-    host_->installEventFilter(this);
-    states_->addWidget(host_);
+    const RegistryStates made = buildRegistryStates(
+        QStringLiteral("roles"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
+        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
+        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    states_ = made.states;
+    errorText_ = made.errorText;
+    scroll_ = made.scroll;
+    pagination_ = made.pagination;
+    host_ = made.host;
     return states_;
 }
 
 QWidget* RolesListPage::buildHeader() {
-    auto* header = new QWidget;
-    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
-    headerLayout_->setContentsMargins(0, 0, 0, 0);
-    headerLayout_->setSpacing(kRegistryGap);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    auto* title = design::retranslated(boldLabel(QString(), header, 22),
-                                       [](QLabel* label) { label->setText(text("roleTitle", "الأدوار الأمنية والصلاحيات")); });
-    title->setObjectName(QStringLiteral("rolesTitle"));
-    titles->addWidget(title);
-    auto* subtitle = design::retranslated(mutedLabel(QString(), header), [](QLabel* label) {
-        label->setText(text("roleSubtitle",
-                            "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
-                            "المستخدمين المسندة إليهم في المنصة."));
-    });
-    subtitle->setWordWrap(true);
-    titles->addWidget(subtitle);
-    headerLayout_->addLayout(titles, 1);
-    design::NuvraButtonParams create;
-    create.label = text("roleCreateTitle", "إنشاء دور أمني جديد");
-    create.icon = QStringLiteral("add_moderator");
-    create.onPressed = [this] { openCreateSecurityRoleModal(); };
-    auto* createButton = design::retranslated(new design::NuvraButton(create, header), [](design::NuvraButton* button) {
-        relabel(button, text("roleCreateTitle", "إنشاء دور أمني جديد"));
-    });
-    createButton->setObjectName(QStringLiteral("rolesCreate"));
-    headerLayout_->addWidget(createButton, 0, Qt::AlignVCenter);
-    return header;
+    RegistryHeaderParams params;
+    params.prefix = QStringLiteral("roles");
+    params.title = [] { return text("roleTitle", "الأدوار الأمنية والصلاحيات"); };
+    params.subtitle = [] {
+        return text("roleSubtitle",
+                    "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
+                    "المستخدمين المسندة إليهم في المنصة.");
+    };
+    params.createLabel = [] { return text("roleCreateTitle", "إنشاء دور أمني جديد"); };
+    params.createIcon = QStringLiteral("add_moderator");
+    params.onCreate = [this] { openCreateSecurityRoleModal(); };
+    const RegistryHeader header = buildRegistryHeader(std::move(params));
+    headerLayout_ = header.layout;
+    return header.view;
 }
 
 QWidget* RolesListPage::buildKpiMetricsRow() {
@@ -424,18 +400,13 @@ void RolesListPage::renderResults() {
     }
     resultsStack_->setCurrentIndex(int(shown));
 
-    design::NuvraPaginationParams paging;
-    paging.currentPage = int(c.currentPage());
-    paging.totalPages = int(c.totalPages());
-    paging.totalItems = int(c.totalCount());
-    paging.pageSize = int(c.pageSize());
-    paging.pageSizeOptions = {10, 20, 50, 100};
+    design::NuvraPaginationParams paging = registryPaging(
+        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
+        [this](int size) { controller_->setPageSize(size); });
     paging.perPageLabel = text("rolePerPage", "Per page:");
     paging.rangeLabelBuilder = [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
         return rangeText(page, size, total);
     };
-    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
-    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
     pagination_->setParams(std::move(paging));
 }
 
