@@ -75,14 +75,11 @@ EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDepend
 }
 
 QWidget* EnterpriseInvitationsPage::buildStates() {
-    auto* noFacilityView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams noFacility;
-        noFacility.icon = QStringLiteral("domain");
-        noFacility.title = text("invNoActiveFacilityTitle", "No active facility");
-        noFacility.message =
-            text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
-        view->setParams(noFacility);
-    });
+    auto* noFacilityView = emptyStateView(
+        QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
+        [] {
+            return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
+        });
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
     const RegistryStates made = buildRegistryStates(
         QStringLiteral("invitations"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
@@ -150,13 +147,9 @@ QWidget* EnterpriseInvitationsPage::buildResults() {
     table_ = new design::NuvraDataTable<FacilityInvitationDTO>(design::NuvraDataTableParams<FacilityInvitationDTO>{});
     table_->setObjectName(QStringLiteral("invitationsTable"));
     table_->setMinimumHeight(360);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("emptyStateTitle", "No Invitations Found");
-        empty.message = text("emptyStateDescription", "No invitations match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
+        [] { return text("emptyStateDescription", "No invitations match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
     const RegistryResultsArea area = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
     refreshBar_ = area.refreshBar;

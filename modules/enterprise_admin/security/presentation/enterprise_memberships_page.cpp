@@ -196,13 +196,9 @@ QWidget* EnterpriseMembershipsPage::buildResults() {
     table_ = new design::NuvraDataTable<FacilityMembershipDTO>(design::NuvraDataTableParams<FacilityMembershipDTO>{});
     table_->setObjectName(QStringLiteral("membershipsTable"));
     table_->setMinimumHeight(360);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("memEmptyStateTitle", "No Memberships Found");
-        empty.message = text("memEmptyStateDescription", "No facility memberships match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
+        [] { return text("memEmptyStateDescription", "No facility memberships match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
     const RegistryResultsArea area = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
     refreshBar_ = area.refreshBar;

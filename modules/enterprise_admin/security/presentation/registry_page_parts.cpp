@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/cards/nuvra_skeleton.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
@@ -126,6 +127,17 @@ QString payloadText(const Json& payload) {
                                           : QString::fromStdString(value.dump()));
     }
     return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+design::NuvraEmptyState* emptyStateView(const QString& icon, std::function<QString()> title, std::function<QString()> message) {
+    return design::retranslated(new design::NuvraEmptyState({}),
+                                [icon, title = std::move(title), message = std::move(message)](design::NuvraEmptyState* view) {
+                                    design::NuvraEmptyStateParams params;
+                                    params.icon = icon;
+                                    params.title = title();
+                                    params.message = message();
+                                    view->setParams(params);
+                                });
 }
 
 QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, std::span<design::NuvraKpiCard*> cards) {

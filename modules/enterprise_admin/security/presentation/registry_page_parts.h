@@ -23,6 +23,7 @@ class QWidget;
 namespace nuvra::design {
 class NuvraButton;
 class NuvraCard;
+class NuvraEmptyState;
 class NuvraIconButton;
 class NuvraKpiCard;
 class NuvraPagination;
@@ -74,6 +75,9 @@ struct RegistryBody {
 // in a scroll area "<prefix>ResultsScroll" of its own) and the pager at its
 // foot, inside a drawer host.
 RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections);
+
+// An empty state with `icon` whose title and message follow the language.
+design::NuvraEmptyState* emptyStateView(const QString& icon, std::function<QString()> title, std::function<QString()> message);
 
 // A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,
 // stored into `cards` (as many as names).

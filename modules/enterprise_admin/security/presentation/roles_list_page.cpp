@@ -201,13 +201,9 @@ QWidget* RolesListPage::buildResults() {
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
     resultsStack_->addWidget(cards_);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("roleEmptyStateTitle", "No Security Roles Found");
-        empty.message = text("roleEmptyStateDescription", "No security roles match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("roleEmptyStateTitle", "No Security Roles Found"); },
+        [] { return text("roleEmptyStateDescription", "No security roles match the selected criteria."); });
     auto* emptyCard = new design::NuvraCard(emptyView);
     emptyCard->setObjectName(QStringLiteral("rolesEmpty"));
     resultsStack_->addWidget(emptyCard);
