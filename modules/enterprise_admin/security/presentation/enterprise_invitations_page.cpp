@@ -81,16 +81,11 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
             return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
         });
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
-    const RegistryStates made = buildRegistryStates(
+    frame_ = buildRegistryStates(
         QStringLiteral("invitations"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
         [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); }, {noFacilityView},
         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    states_ = made.states;
-    errorText_ = made.errorText;
-    scroll_ = made.scroll;
-    pagination_ = made.pagination;
-    host_ = made.host;
-    return states_;
+    return frame_.states;
 }
 
 QWidget* EnterpriseInvitationsPage::buildHeader() {
@@ -158,7 +153,7 @@ QWidget* EnterpriseInvitationsPage::buildResults() {
     return area.view;
 }
 
-EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(states_->currentIndex()); }
+EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(frame_.states->currentIndex()); }
 
 EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { return Results(resultsStack_->currentIndex()); }
 
@@ -177,9 +172,9 @@ void EnterpriseInvitationsPage::onControllerUpdate() {
         shown = State::noActiveFacility;
     } else if (c.errorMessage() && c.invitations().empty()) {
         shown = State::error;
-        errorText_->setText(*c.errorMessage());
+        frame_.errorText->setText(*c.errorMessage());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     refreshBar_->setVisible(c.isLoading());
     if (shown != State::registry) return;
     renderKpis();
@@ -338,7 +333,7 @@ void EnterpriseInvitationsPage::renderResults() {
     table_->setParams(std::move(params));
 
     clearCards(cards_);
-    const bool table = showsTable(viewMode_, host_->width());
+    const bool table = showsTable(viewMode_, frame_.host->width());
     if (c.invitations().empty()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
     } else if (table) {
@@ -356,7 +351,7 @@ void EnterpriseInvitationsPage::renderResults() {
     paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
         return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
     };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation) {
@@ -472,14 +467,14 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
 
 void EnterpriseInvitationsPage::renderDrawer() {
     const auto& selected = controller_->selectedInvitation();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseInvitationsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
     fitKpiTiles(kpis_, width);
-    const bool compact = pageIsCompact(host_->width());
+    const bool compact = pageIsCompact(frame_.host->width());
     headerLayout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 
     const int barWidth = width - 2 * kRegistryMargin;
@@ -500,13 +495,13 @@ void EnterpriseInvitationsPage::arrange() {
     }
     fitCards(cards_, width);
     // The table view follows the page's width; with it the chrome stays.
-    const bool wantsTable = showsTable(viewMode_, host_->width());
+    const bool wantsTable = showsTable(viewMode_, frame_.host->width());
     if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(!compact && wantsTable);
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!compact && wantsTable);
 }
 
 bool EnterpriseInvitationsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -139,16 +139,11 @@ EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDepend
 }
 
 QWidget* EnterpriseMembershipsPage::buildStates() {
-    const RegistryStates made = buildRegistryStates(
+    frame_ = buildRegistryStates(
         QStringLiteral("memberships"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
         [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    states_ = made.states;
-    errorText_ = made.errorText;
-    scroll_ = made.scroll;
-    pagination_ = made.pagination;
-    host_ = made.host;
-    return states_;
+    return frame_.states;
 }
 
 QWidget* EnterpriseMembershipsPage::buildHeader() {
@@ -207,7 +202,7 @@ QWidget* EnterpriseMembershipsPage::buildResults() {
     return area.view;
 }
 
-EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(states_->currentIndex()); }
+EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(frame_.states->currentIndex()); }
 
 EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { return Results(resultsStack_->currentIndex()); }
 
@@ -225,9 +220,9 @@ void EnterpriseMembershipsPage::onControllerUpdate() {
         shown = State::spinner;
     } else if (c.errorMessage() && c.memberships().empty()) {
         shown = State::error;
-        errorText_->setText(*c.errorMessage());
+        frame_.errorText->setText(*c.errorMessage());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     refreshBar_->setVisible(c.isLoading());
     if (shown != State::registry) return;
     renderKpis();
@@ -318,7 +313,7 @@ QCoro::Task<> EnterpriseMembershipsPage::openAssignRolesModal(FacilityMembership
 }
 
 bool EnterpriseMembershipsPage::fixedLayout() const {
-    return !pageIsCompact(host_->width()) && showsTable(viewMode_, host_->width());
+    return !pageIsCompact(frame_.host->width()) && showsTable(viewMode_, frame_.host->width());
 }
 
 void EnterpriseMembershipsPage::renderResults() {
@@ -370,7 +365,7 @@ void EnterpriseMembershipsPage::renderResults() {
     table_->setParams(std::move(params));
 
     clearCards(cards_);
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     const bool table = showsTable(viewMode_, width);
     if (c.memberships().empty() && fixedLayout()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
@@ -398,7 +393,7 @@ void EnterpriseMembershipsPage::renderPagination() {
         return eaTr(QStringLiteral("paginationSummary"), args,
                     QStringLiteral("Showing %1–%2 of %3 memberships").arg(start).arg(end).arg(total));
     };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const FacilityMembershipDTO& membership) {
@@ -558,11 +553,11 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
 
 void EnterpriseMembershipsPage::renderDrawer() {
     const auto& selected = controller_->selectedMembership();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseMembershipsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
     fitKpiTiles(kpis_, width);
 
@@ -586,11 +581,11 @@ void EnterpriseMembershipsPage::arrange() {
     if (controller_->memberships().empty() ? emptyShown != fixedLayout() : showsTableNow != wantsTable) renderResults();
     // Under fixed chrome the table takes the height that is left, however small.
     table_->setMinimumHeight(fixedLayout() ? 0 : 360);
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(fixedLayout());
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(fixedLayout());
 }
 
 bool EnterpriseMembershipsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -251,6 +252,11 @@ RegistryStates buildRegistryStates(const QString& prefix, QWidget* watcher, std:
     made.host->installEventFilter(watcher);
     made.states->addWidget(made.host);
     return made;
+}
+
+bool resizesBody(const RegistryStates& states, const QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::Resize || states.scroll == nullptr) return false;
+    return watched == states.scroll->viewport() || watched == states.host;
 }
 
 RegistryHeader buildRegistryHeader(RegistryHeaderParams params) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QEvent;
 class QLabel;
 class QObject;
 class QScrollArea;
@@ -133,6 +134,10 @@ struct RegistryStates {
 RegistryStates buildRegistryStates(const QString& prefix, QWidget* watcher, std::function<QString()> retryLabel,
                                    std::function<void()> onRetry, std::initializer_list<QWidget*> between,
                                    std::initializer_list<QWidget*> sections);
+
+// Whether `event` resizes the body's viewport or its host; false while the
+// states are still being built.
+bool resizesBody(const RegistryStates& states, const QObject* watched, const QEvent* event);
 
 struct RegistryHeaderParams {
     QString prefix;  // the title is "<prefix>Title", the button "<prefix>Create"

@@ -125,16 +125,11 @@ RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
 RolesListPage::~RolesListPage() { disconnect(controller_, nullptr, this, nullptr); }
 
 QWidget* RolesListPage::buildStates() {
-    const RegistryStates made = buildRegistryStates(
+    frame_ = buildRegistryStates(
         QStringLiteral("roles"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
         [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    states_ = made.states;
-    errorText_ = made.errorText;
-    scroll_ = made.scroll;
-    pagination_ = made.pagination;
-    host_ = made.host;
-    return states_;
+    return frame_.states;
 }
 
 QWidget* RolesListPage::buildHeader() {
@@ -211,11 +206,11 @@ QWidget* RolesListPage::buildResults() {
     return resultsStack_;
 }
 
-RolesListPage::State RolesListPage::state() const { return State(states_->currentIndex()); }
+RolesListPage::State RolesListPage::state() const { return State(frame_.states->currentIndex()); }
 
 RolesListPage::Results RolesListPage::results() const { return Results(resultsStack_->currentIndex()); }
 
-int RolesListPage::contentWidth() const { return host_->width() > 0 ? host_->width() : width(); }
+int RolesListPage::contentWidth() const { return frame_.host->width() > 0 ? frame_.host->width() : width(); }
 
 void RolesListPage::setViewMode(NuvraWorkbenchViewMode mode) {
     viewMode_ = mode;
@@ -230,9 +225,9 @@ void RolesListPage::onControllerUpdate() {
         shown = State::spinner;
     } else if (c.error() && c.roles().empty()) {
         shown = State::error;
-        errorText_->setText(*c.error());
+        frame_.errorText->setText(*c.error());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     if (shown != State::registry) return;
     renderKpis();
     renderFilters();
@@ -403,7 +398,7 @@ void RolesListPage::renderResults() {
     paging.rangeLabelBuilder = [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
         return rangeText(page, size, total);
     };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& role) {
@@ -569,13 +564,13 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
 
 void RolesListPage::renderDrawer() {
     const auto& selected = controller_->selectedRole();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void RolesListPage::arrange() {
     const int width = contentWidth();
     if (width <= 0) return;
-    const int rowWidth = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int rowWidth = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     const int kpiWidth = kpiCardWidth(rowWidth, kRegistryGap);
     for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
     const bool stacked = headerStacks(width);
@@ -584,11 +579,11 @@ void RolesListPage::arrange() {
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
     if (wantsTable != showsTableNow) renderResults();
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(!pageIsCompact(width) && wantsTable);
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!pageIsCompact(width) && wantsTable);
 }
 
 bool RolesListPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 
