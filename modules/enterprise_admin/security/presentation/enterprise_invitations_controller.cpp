@@ -43,25 +43,25 @@ bool EnterpriseInvitationsController::hasFilters() const {
 
 QCoro::Task<> EnterpriseInvitationsController::loadInitialData() {
     QPointer<EnterpriseInvitationsController> self(this);
-    isLoading_ = true;
-    errorMessage_.reset();
+    page_.isLoading = true;
+    page_.errorMessage.reset();
     facilitiesError_.reset();
     emit changed();
     auto loadingFacilities = loadFacilitiesSafe();
     co_await std::move(loadingFacilities);
     if (!self) co_return;
     if (facilitiesError_) {
-        errorMessage_ = facilitiesError_;
-        isLoading_ = false;
-        loadedOnce_ = true;
+        page_.errorMessage = facilitiesError_;
+        page_.isLoading = false;
+        page_.loadedOnce = true;
         emit changed();
         co_return;
     }
     if (!hasActiveFacilities()) {
-        invitations_.clear();
-        summary_ = {};
-        isLoading_ = false;
-        loadedOnce_ = true;
+        page_.rows.clear();
+        page_.summary = {};
+        page_.isLoading = false;
+        page_.loadedOnce = true;
         emit changed();
         co_return;
     }
@@ -102,38 +102,14 @@ QCoro::Task<> EnterpriseInvitationsController::loadRolesSafe() {
 }
 
 QCoro::Task<> EnterpriseInvitationsController::refreshData() {
-    QPointer<EnterpriseInvitationsController> self(this);
-    const quint64 generation = ++refreshGeneration_;
-    isLoading_ = true;
-    emit changed();
-    const std::optional<qint64> hours = expiringSoonOnly_ ? std::optional<qint64>(kExpiringSoonHours) : std::nullopt;
-    try {
-        auto paging = security_->getInvitationsPaginated(hours, facilityFilter_, currentPage_, pageSize_, roleFilter_,
-                                                         searchQuery_, statusFilter_);
-        PaginationResponse<FacilityInvitationDTO> page = co_await std::move(paging);
-        if (!self) co_return;
-        if (generation == refreshGeneration_) {
-            invitations_ = std::move(page.items);
-            totalCount_ = page.totalCount;
-            totalPages_ = page.totalPages;
-            errorMessage_.reset();
-        }
-    } catch (const std::exception& error) {
-        if (!self) co_return;
-        if (generation == refreshGeneration_) errorMessage_ = errorText(error);
-    }
-    try {
-        auto counting = security_->getInvitationSummary(facilityFilter_);
-        InvitationSummaryDTO summary = co_await std::move(counting);
-        if (!self) co_return;
-        if (generation == refreshGeneration_) summary_ = summary;
-    } catch (const std::exception&) {
-        if (!self) co_return;
-    }
-    if (generation != refreshGeneration_) co_return;
-    isLoading_ = false;
-    loadedOnce_ = true;
-    emit changed();
+    return registry_kit::refreshNewestWins<EnterpriseInvitationsController, FacilityInvitationDTO, InvitationSummaryDTO>(
+        this, &EnterpriseInvitationsController::page_,
+        [this] {
+            const std::optional<qint64> hours = expiringSoonOnly_ ? std::optional<qint64>(kExpiringSoonHours) : std::nullopt;
+            return security_->getInvitationsPaginated(hours, facilityFilter_, currentPage_, pageSize_, roleFilter_, searchQuery_,
+                                                      statusFilter_);
+        },
+        [this] { return security_->getInvitationSummary(facilityFilter_); });
 }
 
 void EnterpriseInvitationsController::restart() {
@@ -178,7 +154,7 @@ void EnterpriseInvitationsController::clearFilters() {
 }
 
 void EnterpriseInvitationsController::setPage(qint64 page) {
-    if (page < 1 || page > totalPages_) return;
+    if (page < 1 || page > page_.totalPages) return;
     currentPage_ = page;
     fireAndForget(refreshData(), QStringLiteral("invitations page"));
 }
@@ -190,27 +166,13 @@ void EnterpriseInvitationsController::setPageSize(qint64 size) {
 }
 
 QCoro::Task<> EnterpriseInvitationsController::openDrawer(FacilityInvitationDTO invitation) {
-    QPointer<EnterpriseInvitationsController> self(this);
-    const quint64 generation = ++auditGeneration_;
-    const QString id = invitation.id;
-    selected_ = std::move(invitation);
-    auditEvents_.clear();
-    isAuditLoading_ = true;
-    emit changed();
-    auto loading = security_->getInvitationAudit(id);
-    std::vector<InvitationAuditEventDTO> events = co_await std::move(loading);
-    // An answer for an invitation no longer selected is dropped.
-    if (!self || generation != auditGeneration_ || !selected_ || selected_->id != id) co_return;
-    auditEvents_ = std::move(events);
-    isAuditLoading_ = false;
-    emit changed();
+    return registry_kit::openDrawerNewestWins<EnterpriseInvitationsController, FacilityInvitationDTO, InvitationAuditEventDTO>(
+        this, &EnterpriseInvitationsController::drawer_, std::move(invitation),
+        [this](const QString& id) { return security_->getInvitationAudit(id); });
 }
 
 void EnterpriseInvitationsController::closeDrawer() {
-    ++auditGeneration_;
-    selected_.reset();
-    auditEvents_.clear();
-    isAuditLoading_ = false;
+    registry_kit::closeDrawer(drawer_);
     emit changed();
 }
 
@@ -222,13 +184,13 @@ QCoro::Task<bool> EnterpriseInvitationsController::runAction(QString id, Action 
         updated = co_await std::move(running);
     } catch (const std::exception& error) {
         if (!self) co_return false;
-        errorMessage_ = errorText(error);
+        page_.errorMessage = errorText(error);
         emit changed();
         co_return false;
     }
     if (!self) co_return true;
-    if (selected_ && selected_->id == id) {
-        selected_ = std::move(*updated);
+    if (drawer_.selected && drawer_.selected->id == id) {
+        drawer_.selected = std::move(*updated);
         emit changed();
     }
     auto refreshing = refreshData();

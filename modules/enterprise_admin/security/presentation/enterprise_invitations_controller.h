@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include "modules/enterprise_admin/security/presentation/registry_page_load.h"
 
 #include <QCoro/QCoroTask>
 
@@ -39,14 +40,14 @@ public:
     explicit EnterpriseInvitationsController(Dependencies dependencies = {}, QObject* parent = nullptr);
     ~EnterpriseInvitationsController() override;
 
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return page_.isLoading; }
     // True until the first load has ended: only then does the page show
     // nothing but its spinner.
-    bool isFirstLoad() const { return !loadedOnce_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    bool isFirstLoad() const { return !page_.loadedOnce; }
+    const std::optional<QString>& errorMessage() const { return page_.errorMessage; }
     const std::optional<QString>& facilitiesError() const { return facilitiesError_; }
-    const std::vector<FacilityInvitationDTO>& invitations() const { return invitations_; }
-    const InvitationSummaryDTO& summary() const { return summary_; }
+    const std::vector<FacilityInvitationDTO>& invitations() const { return page_.rows; }
+    const InvitationSummaryDTO& summary() const { return page_.summary; }
     const std::vector<FacilityDTO>& facilities() const { return facilities_; }
     const std::vector<EnterpriseRoleDTO>& roles() const { return roles_; }
     const std::optional<QString>& facilityFilter() const { return facilityFilter_; }
@@ -57,11 +58,11 @@ public:
     bool hasFilters() const;
     qint64 currentPage() const { return currentPage_; }
     qint64 pageSize() const { return pageSize_; }
-    qint64 totalCount() const { return totalCount_; }
-    qint64 totalPages() const { return totalPages_; }
-    const std::optional<FacilityInvitationDTO>& selectedInvitation() const { return selected_; }
-    const std::vector<InvitationAuditEventDTO>& auditEvents() const { return auditEvents_; }
-    bool isAuditLoading() const { return isAuditLoading_; }
+    qint64 totalCount() const { return page_.totalCount; }
+    qint64 totalPages() const { return page_.totalPages; }
+    const std::optional<FacilityInvitationDTO>& selectedInvitation() const { return drawer_.selected; }
+    const std::vector<InvitationAuditEventDTO>& auditEvents() const { return drawer_.auditEvents; }
+    bool isAuditLoading() const { return drawer_.isAuditLoading; }
     bool hasActiveFacilities() const;
     QString organizationId() const;
     SecurityService& security() const { return *security_; }
@@ -102,12 +103,9 @@ private:
     std::shared_ptr<FacilityService> facilityService_;
     std::function<QString()> organizationId_;
 
-    bool isLoading_ = true;
-    bool loadedOnce_ = false;
-    std::optional<QString> errorMessage_;
+    registry_kit::RegistryDrawerState<FacilityInvitationDTO, InvitationAuditEventDTO> drawer_;
+    registry_kit::RegistryPageState<FacilityInvitationDTO, InvitationSummaryDTO> page_;
     std::optional<QString> facilitiesError_;
-    std::vector<FacilityInvitationDTO> invitations_;
-    InvitationSummaryDTO summary_;
     std::vector<FacilityDTO> facilities_;
     std::vector<EnterpriseRoleDTO> roles_;
     std::optional<QString> facilityFilter_;
@@ -117,13 +115,6 @@ private:
     bool expiringSoonOnly_ = false;
     qint64 currentPage_ = 1;
     qint64 pageSize_ = 10;
-    qint64 totalCount_ = 0;
-    qint64 totalPages_ = 1;
-    std::optional<FacilityInvitationDTO> selected_;
-    std::vector<InvitationAuditEventDTO> auditEvents_;
-    bool isAuditLoading_ = false;
-    quint64 refreshGeneration_ = 0;
-    quint64 auditGeneration_ = 0;
 };
 
 }  // namespace nuvra

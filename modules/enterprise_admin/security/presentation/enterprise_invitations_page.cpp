@@ -75,70 +75,33 @@ EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDepend
 }
 
 QWidget* EnterpriseInvitationsPage::buildStates() {
-    states_ = new QStackedWidget(this);
-
-    states_->addWidget(buildSpinnerState());
-
-    auto* noFacilityView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams noFacility;
-        noFacility.icon = QStringLiteral("domain");
-        noFacility.title = text("invNoActiveFacilityTitle", "No active facility");
-        noFacility.message =
-            text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
-        view->setParams(noFacility);
-    });
+    auto* noFacilityView = emptyStateView(
+        QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
+        [] {
+            return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
+        });
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
-    states_->addWidget(noFacilityView);
-
-    const RegistryErrorState error = buildErrorState(QStringLiteral("invitations"), text("btnRetry", "إعادة المحاولة"), [this] {
-        fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry"));
-    });
-    errorText_ = error.text;
-    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
-    states_->addWidget(error.view);
-
-    const RegistryBody body = buildRegistryBody(QStringLiteral("invitations"), kRegistryMargin,
-                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    scroll_ = body.scroll;
-    pagination_ = body.pagination;
-    host_ = body.host;
-    scroll_->viewport()->installEventFilter(this);
-    host_->installEventFilter(this);
-    states_->addWidget(host_);
-    return states_;
+    frame_ = buildRegistryStates(
+        QStringLiteral("invitations"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
+        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); }, {noFacilityView},
+        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    return frame_.states;
 }
 
 QWidget* EnterpriseInvitationsPage::buildHeader() {
-    auto* header = new QWidget;
-    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
-    headerLayout_->setContentsMargins(0, 0, 0, 0);
-    headerLayout_->setSpacing(kRegistryGap);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    auto* title = design::retranslated(boldLabel(QString(), header, 22), [](QLabel* label) {
-        label->setText(text("eaNavInvitations", "Facility Access Invitations"));
-    });
-    title->setObjectName(QStringLiteral("invitationsTitle"));
-    titles->addWidget(title);
-    auto* subtitle = design::retranslated(plainLabel(QString(), header), [](QLabel* label) {
-        label->setText(text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations."));
-    });
-    subtitle->setWordWrap(true);
-    design::watchRestyle(subtitle, [subtitle] {
-        subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(subtitle).textSecondary.name()));
-    });
-    titles->addWidget(subtitle);
-    headerLayout_->addLayout(titles, 1);
-    design::NuvraButtonParams create;
-    create.label = text("invCreateWizardTitle", "Create Invitation");
-    create.icon = QStringLiteral("add");
-    create.onPressed = [this] { fireAndForget(openCreateWizardModal(), QStringLiteral("invitation wizard")); };
-    auto* createButton = design::retranslated(new design::NuvraButton(create, header), [](design::NuvraButton* button) {
-        relabel(button, text("invCreateWizardTitle", "Create Invitation"));
-    });
-    createButton->setObjectName(QStringLiteral("invitationsCreate"));
-    headerLayout_->addWidget(createButton, 0, Qt::AlignTrailing | Qt::AlignVCenter);
-    return header;
+    RegistryHeaderParams params;
+    params.prefix = QStringLiteral("invitations");
+    params.title = [] { return text("eaNavInvitations", "Facility Access Invitations"); };
+    params.subtitle = [] {
+        return text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations.");
+    };
+    params.createLabel = [] { return text("invCreateWizardTitle", "Create Invitation"); };
+    params.createIcon = QStringLiteral("add");
+    params.onCreate = [this] { fireAndForget(openCreateWizardModal(), QStringLiteral("invitation wizard")); };
+    params.createAlignment = Qt::AlignTrailing | Qt::AlignVCenter;
+    const RegistryHeader header = buildRegistryHeader(std::move(params));
+    headerLayout_ = header.layout;
+    return header.view;
 }
 
 QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
@@ -176,37 +139,21 @@ QWidget* EnterpriseInvitationsPage::buildFilterBar() {
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {
-    auto* area = new QWidget;
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    refreshBar_ = new design::NuvraProgressBar(area);
-    refreshBar_->setObjectName(QStringLiteral("invitationsRefreshBar"));
-    refreshBar_->setValue(std::nullopt);
-    column->addWidget(refreshBar_);
-    resultsStack_ = new QStackedWidget(area);
     table_ = new design::NuvraDataTable<FacilityInvitationDTO>(design::NuvraDataTableParams<FacilityInvitationDTO>{});
     table_->setObjectName(QStringLiteral("invitationsTable"));
     table_->setMinimumHeight(360);
-    resultsStack_->addWidget(table_);
-    cards_ = new QWidget;
-    cards_->setObjectName(QStringLiteral("invitationsCards"));
-    new design::FlowLayout(cards_, kRegistryGap, kRegistryGap);
-    resultsStack_->addWidget(cards_);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("emptyStateTitle", "No Invitations Found");
-        empty.message = text("emptyStateDescription", "No invitations match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
+        [] { return text("emptyStateDescription", "No invitations match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
-    resultsStack_->addWidget(emptyView);
-    column->addWidget(resultsStack_, 1);
-    return area;
+    const RegistryResultsArea area = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
+    refreshBar_ = area.refreshBar;
+    resultsStack_ = area.stack;
+    cards_ = area.cards;
+    return area.view;
 }
 
-EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(states_->currentIndex()); }
+EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(frame_.states->currentIndex()); }
 
 EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { return Results(resultsStack_->currentIndex()); }
 
@@ -225,9 +172,9 @@ void EnterpriseInvitationsPage::onControllerUpdate() {
         shown = State::noActiveFacility;
     } else if (c.errorMessage() && c.invitations().empty()) {
         shown = State::error;
-        errorText_->setText(*c.errorMessage());
+        frame_.errorText->setText(*c.errorMessage());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     refreshBar_->setVisible(c.isLoading());
     if (shown != State::registry) return;
     renderKpis();
@@ -385,14 +332,8 @@ void EnterpriseInvitationsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    // The cards are rebuilt from the page only.
-    // Later: a card's own button may be what asked for this render.
-    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        card->hide();
-        card->setParent(nullptr);
-        card->deleteLater();
-    }
-    const bool table = showsTable(viewMode_, host_->width());
+    clearCards(cards_);
+    const bool table = showsTable(viewMode_, frame_.host->width());
     if (c.invitations().empty()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
     } else if (table) {
@@ -403,19 +344,14 @@ void EnterpriseInvitationsPage::renderResults() {
         resultsStack_->setCurrentIndex(int(Results::cards));
     }
 
-    design::NuvraPaginationParams paging;
-    paging.currentPage = int(c.currentPage());
-    paging.totalPages = int(c.totalPages());
-    paging.totalItems = int(c.totalCount());
-    paging.pageSize = int(c.pageSize());
-    paging.pageSizeOptions = {10, 20, 50, 100};
+    design::NuvraPaginationParams paging = registryPaging(
+        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
+        [this](int size) { controller_->setPageSize(size); });
     paging.perPageLabel = QStringLiteral("Per page:");
     paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
         return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
     };
-    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
-    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation) {
@@ -499,23 +435,8 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
     rowsColumn->addWidget(
         buildDrawerMetaRow(text("lblExpires", "Expiration Date"), dashWhenEmpty(invitationDate(invitation.expiresAt)), rows));
     column->addWidget(new design::NuvraCard(rows));
-    column->addWidget(boldLabel(text("invAuditHistory", "Audit History Timeline"), content));
-    if (c.isAuditLoading()) {
-        column->addWidget(new design::NuvraSkeleton(300, 100, 4, content), 0, Qt::AlignHCenter);
-    } else if (!c.auditEvents().empty()) {
-        std::vector<design::NuvraTimelineItem> items;
-        for (const InvitationAuditEventDTO& event : c.auditEvents()) {
-            items.push_back({QString(event.eventType).replace(u'_', u' '), payloadText(event.payload),
-                             invitationDate(event.createdAt), QStringLiteral("circle")});
-        }
-        auto* timeline = new design::NuvraTimelineView(std::move(items), content);
-        timeline->setObjectName(QStringLiteral("invitationAuditTimeline"));
-        column->addWidget(timeline);
-    } else {
-        auto* none = plainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
-        none->setObjectName(QStringLiteral("invitationAuditEmpty"));
-        column->addWidget(new design::NuvraCard(none));
-    }
+    addAuditSection(column, content, QStringLiteral("invitation"), text("invAuditHistory", "Audit History Timeline"),
+                    c.isAuditLoading(), auditItems(c.auditEvents(), invitationDate));
     column->addStretch();
 
     design::NuvraDetailsDrawerParams params;
@@ -546,16 +467,14 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
 
 void EnterpriseInvitationsPage::renderDrawer() {
     const auto& selected = controller_->selectedInvitation();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseInvitationsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
-    const int columns = kpiColumns(width);
-    const int tileWidth = (width - (columns - 1) * kRegistryGap) / columns;
-    for (auto* card : kpis_) card->setFixedWidth(std::max(tileWidth, 120));
-    const bool compact = pageIsCompact(host_->width());
+    fitKpiTiles(kpis_, width);
+    const bool compact = pageIsCompact(frame_.host->width());
     headerLayout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 
     const int barWidth = width - 2 * kRegistryMargin;
@@ -574,17 +493,15 @@ void EnterpriseInvitationsPage::arrange() {
         roleBox_->setFixedWidth(200);
         statusBox_->setFixedWidth(180);
     }
-    const int cardColumns = std::clamp(width / 320, 1, 4);
-    const int cardWidth = (width - (cardColumns - 1) * kRegistryGap) / cardColumns;
-    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
+    fitCards(cards_, width);
     // The table view follows the page's width; with it the chrome stays.
-    const bool wantsTable = showsTable(viewMode_, host_->width());
+    const bool wantsTable = showsTable(viewMode_, frame_.host->width());
     if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(!compact && wantsTable);
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!compact && wantsTable);
 }
 
 bool EnterpriseInvitationsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 

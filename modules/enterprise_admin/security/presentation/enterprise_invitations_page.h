@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/services/workbench_view_mode.h"
@@ -48,7 +49,7 @@ public:
     design::NuvraKpiCard* kpiCard(int index) const { return kpis_[size_t(index)]; }
     design::NuvraSearchBox* searchBox() const { return search_; }
     design::NuvraDataTable<FacilityInvitationDTO>* table() const { return table_; }
-    registry_kit::RegistryDrawerHost* drawerHost() const { return host_; }
+    registry_kit::RegistryDrawerHost* drawerHost() const { return frame_.host; }
     design::NuvraProgressBar* refreshBar() const { return refreshBar_; }
 
     // Opens the wizard over the page and awaits it; a created invitation
@@ -77,10 +78,7 @@ private:
 
     EnterpriseInvitationsController* controller_;
     NuvraWorkbenchViewMode viewMode_ = NuvraWorkbenchViewMode::automatic;
-    QStackedWidget* states_ = nullptr;
-    QLabel* errorText_ = nullptr;
-    registry_kit::RegistryDrawerHost* host_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    registry_kit::RegistryStates frame_;
     QBoxLayout* headerLayout_ = nullptr;
     QWidget* kpiRow_ = nullptr;
     std::array<design::NuvraKpiCard*, 4> kpis_{};
@@ -96,7 +94,6 @@ private:
     QStackedWidget* resultsStack_ = nullptr;
     design::NuvraDataTable<FacilityInvitationDTO>* table_ = nullptr;
     QWidget* cards_ = nullptr;
-    design::NuvraPagination* pagination_ = nullptr;
     QString drawnSelection_;
 };
 

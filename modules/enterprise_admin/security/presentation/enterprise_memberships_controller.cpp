@@ -35,8 +35,8 @@ bool EnterpriseMembershipsController::hasFilters() const {
 }
 
 QCoro::Task<> EnterpriseMembershipsController::loadInitialData() {
-    isLoading_ = true;
-    errorMessage_.reset();
+    page_.isLoading = true;
+    page_.errorMessage.reset();
     emit changed();
     auto loadingFacilities = loadFacilitiesSafe();
     auto loadingRoles = loadRolesSafe();
@@ -73,37 +73,13 @@ QCoro::Task<> EnterpriseMembershipsController::loadRolesSafe() {
 }
 
 QCoro::Task<> EnterpriseMembershipsController::refreshData() {
-    QPointer<EnterpriseMembershipsController> self(this);
-    const quint64 generation = ++refreshGeneration_;
-    isLoading_ = true;
-    emit changed();
-    try {
-        auto paging = security_->getMembershipsPaginated(facilityFilter_, pageSize_, searchQuery_, currentPage_, roleFilter_,
-                                                         statusFilter_);
-        PaginationResponse<FacilityMembershipDTO> page = co_await std::move(paging);
-        if (!self) co_return;
-        if (generation == refreshGeneration_) {
-            memberships_ = std::move(page.items);
-            totalCount_ = page.totalCount;
-            totalPages_ = page.totalPages;
-            errorMessage_.reset();
-        }
-    } catch (const std::exception& error) {
-        if (!self) co_return;
-        if (generation == refreshGeneration_) errorMessage_ = errorText(error);
-    }
-    try {
-        auto counting = security_->getMembershipSummary(facilityFilter_);
-        MembershipSummaryDTO summary = co_await std::move(counting);
-        if (!self) co_return;
-        if (generation == refreshGeneration_) summary_ = summary;
-    } catch (const std::exception&) {
-        if (!self) co_return;
-    }
-    if (generation != refreshGeneration_) co_return;
-    isLoading_ = false;
-    loadedOnce_ = true;
-    emit changed();
+    return registry_kit::refreshNewestWins<EnterpriseMembershipsController, FacilityMembershipDTO, MembershipSummaryDTO>(
+        this, &EnterpriseMembershipsController::page_,
+        [this] {
+            return security_->getMembershipsPaginated(facilityFilter_, pageSize_, searchQuery_, currentPage_, roleFilter_,
+                                                      statusFilter_);
+        },
+        [this] { return security_->getMembershipSummary(facilityFilter_); });
 }
 
 void EnterpriseMembershipsController::restart() {
@@ -144,7 +120,7 @@ void EnterpriseMembershipsController::clearFilters() {
 }
 
 void EnterpriseMembershipsController::setPage(qint64 page) {
-    if (page < 1 || page > totalPages_) return;
+    if (page < 1 || page > page_.totalPages) return;
     currentPage_ = page;
     fireAndForget(refreshData(), QStringLiteral("memberships page"));
 }
@@ -156,32 +132,13 @@ void EnterpriseMembershipsController::setPageSize(qint64 size) {
 }
 
 QCoro::Task<> EnterpriseMembershipsController::openDrawer(FacilityMembershipDTO membership) {
-    QPointer<EnterpriseMembershipsController> self(this);
-    const quint64 generation = ++auditGeneration_;
-    const QString id = membership.id;
-    selected_ = std::move(membership);
-    auditEvents_.clear();
-    isAuditLoading_ = true;
-    emit changed();
-    std::vector<MembershipAuditEventDTO> events;
-    try {
-        auto loading = security_->getMembershipAudit(id);
-        events = co_await std::move(loading);
-    } catch (const std::exception&) {
-        // The drawer then shows that no events were recorded.
-    }
-    // An answer for a membership no longer selected is dropped.
-    if (!self || generation != auditGeneration_ || !selected_ || selected_->id != id) co_return;
-    auditEvents_ = std::move(events);
-    isAuditLoading_ = false;
-    emit changed();
+    return registry_kit::openDrawerNewestWins<EnterpriseMembershipsController, FacilityMembershipDTO, MembershipAuditEventDTO>(
+        this, &EnterpriseMembershipsController::drawer_, std::move(membership),
+        [this](const QString& id) { return security_->getMembershipAudit(id); });
 }
 
 void EnterpriseMembershipsController::closeDrawer() {
-    ++auditGeneration_;
-    selected_.reset();
-    auditEvents_.clear();
-    isAuditLoading_ = false;
+    registry_kit::closeDrawer(drawer_);
     emit changed();
 }
 
@@ -193,13 +150,13 @@ QCoro::Task<bool> EnterpriseMembershipsController::changeStatus(QString membersh
         updated = co_await std::move(changing);
     } catch (const std::exception& error) {
         if (!self) co_return false;
-        errorMessage_ = errorText(error);
+        page_.errorMessage = errorText(error);
         emit changed();
         co_return false;
     }
     if (!self) co_return true;
-    if (selected_ && selected_->id == membershipId) {
-        selected_ = std::move(*updated);
+    if (drawer_.selected && drawer_.selected->id == membershipId) {
+        drawer_.selected = std::move(*updated);
         emit changed();
     }
     auto refreshing = refreshData();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include "modules/enterprise_admin/security/presentation/registry_page_load.h"
 
 #include <QCoro/QCoroTask>
 
@@ -38,13 +39,13 @@ public:
     explicit EnterpriseMembershipsController(Dependencies dependencies = {}, QObject* parent = nullptr);
     ~EnterpriseMembershipsController() override;
 
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return page_.isLoading; }
     // True until the first load has ended: only then does the page show
     // nothing but its spinner.
-    bool isFirstLoad() const { return !loadedOnce_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
-    const std::vector<FacilityMembershipDTO>& memberships() const { return memberships_; }
-    const MembershipSummaryDTO& summary() const { return summary_; }
+    bool isFirstLoad() const { return !page_.loadedOnce; }
+    const std::optional<QString>& errorMessage() const { return page_.errorMessage; }
+    const std::vector<FacilityMembershipDTO>& memberships() const { return page_.rows; }
+    const MembershipSummaryDTO& summary() const { return page_.summary; }
     const std::vector<FacilityDTO>& facilities() const { return facilities_; }
     const std::vector<EnterpriseRoleDTO>& roles() const { return roles_; }
     const std::optional<QString>& facilityFilter() const { return facilityFilter_; }
@@ -54,11 +55,11 @@ public:
     bool hasFilters() const;
     qint64 currentPage() const { return currentPage_; }
     qint64 pageSize() const { return pageSize_; }
-    qint64 totalCount() const { return totalCount_; }
-    qint64 totalPages() const { return totalPages_; }
-    const std::optional<FacilityMembershipDTO>& selectedMembership() const { return selected_; }
-    const std::vector<MembershipAuditEventDTO>& auditEvents() const { return auditEvents_; }
-    bool isAuditLoading() const { return isAuditLoading_; }
+    qint64 totalCount() const { return page_.totalCount; }
+    qint64 totalPages() const { return page_.totalPages; }
+    const std::optional<FacilityMembershipDTO>& selectedMembership() const { return drawer_.selected; }
+    const std::vector<MembershipAuditEventDTO>& auditEvents() const { return drawer_.auditEvents; }
+    bool isAuditLoading() const { return drawer_.isAuditLoading; }
 
     QCoro::Task<> loadInitialData();
     // Only the newest of overlapping refreshes writes its answers.
@@ -94,11 +95,8 @@ private:
     std::shared_ptr<FacilityService> facilityService_;
     std::function<QString()> organizationId_;
 
-    bool isLoading_ = true;
-    bool loadedOnce_ = false;
-    std::optional<QString> errorMessage_;
-    std::vector<FacilityMembershipDTO> memberships_;
-    MembershipSummaryDTO summary_;
+    registry_kit::RegistryDrawerState<FacilityMembershipDTO, MembershipAuditEventDTO> drawer_;
+    registry_kit::RegistryPageState<FacilityMembershipDTO, MembershipSummaryDTO> page_;
     std::vector<FacilityDTO> facilities_;
     std::vector<EnterpriseRoleDTO> roles_;
     std::optional<QString> facilityFilter_;
@@ -107,13 +105,6 @@ private:
     QString searchQuery_;
     qint64 currentPage_ = 1;
     qint64 pageSize_ = 10;
-    qint64 totalCount_ = 0;
-    qint64 totalPages_ = 1;
-    std::optional<FacilityMembershipDTO> selected_;
-    std::vector<MembershipAuditEventDTO> auditEvents_;
-    bool isAuditLoading_ = false;
-    quint64 refreshGeneration_ = 0;
-    quint64 auditGeneration_ = 0;
 };
 
 }  // namespace nuvra

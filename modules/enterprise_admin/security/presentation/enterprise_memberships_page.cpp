@@ -139,45 +139,21 @@ EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDepend
 }
 
 QWidget* EnterpriseMembershipsPage::buildStates() {
-    states_ = new QStackedWidget(this);
-
-    states_->addWidget(buildSpinnerState());
-
-    const RegistryErrorState error = buildErrorState(QStringLiteral("memberships"), text("btnRetry", "إعادة المحاولة"), [this] {
-        fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry"));
-    });
-    errorText_ = error.text;
-    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
-    states_->addWidget(error.view);
-
-    const RegistryBody body = buildRegistryBody(QStringLiteral("memberships"), kRegistryMargin,
-                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    scroll_ = body.scroll;
-    pagination_ = body.pagination;
-    host_ = body.host;
-    scroll_->viewport()->installEventFilter(this);
-    host_->installEventFilter(this);
-    states_->addWidget(host_);
-    return states_;
+    frame_ = buildRegistryStates(
+        QStringLiteral("memberships"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
+        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
+        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    return frame_.states;
 }
 
 QWidget* EnterpriseMembershipsPage::buildHeader() {
-    auto* header = new QWidget;
-    auto* titles = new QVBoxLayout(header);
-    titles->setContentsMargins(0, 0, 0, 0);
-    titles->setSpacing(2);
-    auto* title = design::retranslated(boldLabel(QString(), header, 22), [](QLabel* label) {
-        label->setText(text("eaNavUsersMemberships", "المستخدمون والعضويات"));
-    });
-    title->setObjectName(QStringLiteral("membershipsTitle"));
-    titles->addWidget(title);
-    auto* subtitle = design::retranslated(mutedLabel(QString(), header), [](QLabel* label) {
-        label->setText(
-            text("memSubtitle", "إدارة الوصول والكادر الوظيفي بالمنشآت والأدوار الوظيفية وانتقالات الحالة وسجل التدقيق."));
-    });
-    subtitle->setWordWrap(true);
-    titles->addWidget(subtitle);
-    return header;
+    RegistryHeaderParams params;
+    params.prefix = QStringLiteral("memberships");
+    params.title = [] { return text("eaNavUsersMemberships", "المستخدمون والعضويات"); };
+    params.subtitle = [] {
+        return text("memSubtitle", "إدارة الوصول والكادر الوظيفي بالمنشآت والأدوار الوظيفية وانتقالات الحالة وسجل التدقيق.");
+    };
+    return buildRegistryHeader(std::move(params)).view;
 }
 
 QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
@@ -212,37 +188,21 @@ QWidget* EnterpriseMembershipsPage::buildFilterBar() {
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {
-    auto* area = new QWidget;
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    refreshBar_ = new design::NuvraProgressBar(area);
-    refreshBar_->setObjectName(QStringLiteral("membershipsRefreshBar"));
-    refreshBar_->setValue(std::nullopt);
-    column->addWidget(refreshBar_);
-    resultsStack_ = new QStackedWidget(area);
     table_ = new design::NuvraDataTable<FacilityMembershipDTO>(design::NuvraDataTableParams<FacilityMembershipDTO>{});
     table_->setObjectName(QStringLiteral("membershipsTable"));
     table_->setMinimumHeight(360);
-    resultsStack_->addWidget(table_);
-    cards_ = new QWidget;
-    cards_->setObjectName(QStringLiteral("membershipsCards"));
-    new design::FlowLayout(cards_, kRegistryGap, kRegistryGap);
-    resultsStack_->addWidget(cards_);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("memEmptyStateTitle", "No Memberships Found");
-        empty.message = text("memEmptyStateDescription", "No facility memberships match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
+        [] { return text("memEmptyStateDescription", "No facility memberships match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
-    resultsStack_->addWidget(new design::NuvraCard(emptyView));
-    column->addWidget(resultsStack_, 1);
-    return area;
+    const RegistryResultsArea area = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
+    refreshBar_ = area.refreshBar;
+    resultsStack_ = area.stack;
+    cards_ = area.cards;
+    return area.view;
 }
 
-EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(states_->currentIndex()); }
+EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(frame_.states->currentIndex()); }
 
 EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { return Results(resultsStack_->currentIndex()); }
 
@@ -260,9 +220,9 @@ void EnterpriseMembershipsPage::onControllerUpdate() {
         shown = State::spinner;
     } else if (c.errorMessage() && c.memberships().empty()) {
         shown = State::error;
-        errorText_->setText(*c.errorMessage());
+        frame_.errorText->setText(*c.errorMessage());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     refreshBar_->setVisible(c.isLoading());
     if (shown != State::registry) return;
     renderKpis();
@@ -353,7 +313,7 @@ QCoro::Task<> EnterpriseMembershipsPage::openAssignRolesModal(FacilityMembership
 }
 
 bool EnterpriseMembershipsPage::fixedLayout() const {
-    return !pageIsCompact(host_->width()) && showsTable(viewMode_, host_->width());
+    return !pageIsCompact(frame_.host->width()) && showsTable(viewMode_, frame_.host->width());
 }
 
 void EnterpriseMembershipsPage::renderResults() {
@@ -404,12 +364,8 @@ void EnterpriseMembershipsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        card->hide();
-        card->setParent(nullptr);
-        card->deleteLater();
-    }
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    clearCards(cards_);
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     const bool table = showsTable(viewMode_, width);
     if (c.memberships().empty() && fixedLayout()) {
         resultsStack_->setCurrentIndex(int(Results::empty));
@@ -426,12 +382,9 @@ void EnterpriseMembershipsPage::renderResults() {
 
 void EnterpriseMembershipsPage::renderPagination() {
     const EnterpriseMembershipsController& c = *controller_;
-    design::NuvraPaginationParams paging;
-    paging.currentPage = int(c.currentPage());
-    paging.totalPages = int(c.totalPages());
-    paging.totalItems = int(c.totalCount());
-    paging.pageSize = int(c.pageSize());
-    paging.pageSizeOptions = {10, 20, 50, 100};
+    design::NuvraPaginationParams paging = registryPaging(
+        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
+        [this](int size) { controller_->setPageSize(size); });
     paging.perPageLabel = text("lblPerPage", "Per page:");
     paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
         const TranslationArgs args{{QStringLiteral("start"), QString::number(start)},
@@ -440,9 +393,7 @@ void EnterpriseMembershipsPage::renderPagination() {
         return eaTr(QStringLiteral("paginationSummary"), args,
                     QStringLiteral("Showing %1–%2 of %3 memberships").arg(start).arg(end).arg(total));
     };
-    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
-    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const FacilityMembershipDTO& membership) {
@@ -569,23 +520,8 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     accessColumn->addWidget(explanation);
     column->addWidget(new design::NuvraCard(access));
 
-    column->addWidget(boldLabel(text("invAuditHistory", "Audit History Timeline"), content));
-    if (c.isAuditLoading()) {
-        column->addWidget(new design::NuvraSkeleton(300, 100, 4, content), 0, Qt::AlignHCenter);
-    } else if (!c.auditEvents().empty()) {
-        std::vector<design::NuvraTimelineItem> items;
-        for (const MembershipAuditEventDTO& event : c.auditEvents()) {
-            items.push_back({QString(event.eventType).replace(u'_', u' '), payloadText(event.payload),
-                             invitationDate(event.createdAt), QStringLiteral("circle")});
-        }
-        auto* timeline = new design::NuvraTimelineView(std::move(items), content);
-        timeline->setObjectName(QStringLiteral("membershipAuditTimeline"));
-        column->addWidget(timeline);
-    } else {
-        auto* none = plainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
-        none->setObjectName(QStringLiteral("membershipAuditEmpty"));
-        column->addWidget(new design::NuvraCard(none));
-    }
+    addAuditSection(column, content, QStringLiteral("membership"), text("invAuditHistory", "Audit History Timeline"),
+                    c.isAuditLoading(), auditItems(c.auditEvents(), invitationDate));
     column->addStretch();
 
     design::NuvraDetailsDrawerParams params;
@@ -617,15 +553,13 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
 
 void EnterpriseMembershipsPage::renderDrawer() {
     const auto& selected = controller_->selectedMembership();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseMembershipsPage::arrange() {
-    const int width = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     if (width <= 0) return;
-    const int columns = kpiColumns(width);
-    const int tileWidth = (width - (columns - 1) * kRegistryGap) / columns;
-    for (auto* card : kpis_) card->setFixedWidth(std::max(tileWidth, 120));
+    fitKpiTiles(kpis_, width);
 
     const int barWidth = width - 2 * kRegistryMargin;
     const bool stacked = filterBarStacks(width);
@@ -640,20 +574,18 @@ void EnterpriseMembershipsPage::arrange() {
         facilityBox_->setFixedWidth(170);
         roleBox_->setFixedWidth(170);
     }
-    const int cardColumns = std::clamp(width / 320, 1, 4);
-    const int cardWidth = (width - (cardColumns - 1) * kRegistryGap) / cardColumns;
-    for (QWidget* card : cards_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
+    fitCards(cards_, width);
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table;
     const bool emptyShown = results() == Results::empty;
     if (controller_->memberships().empty() ? emptyShown != fixedLayout() : showsTableNow != wantsTable) renderResults();
     // Under fixed chrome the table takes the height that is left, however small.
     table_->setMinimumHeight(fixedLayout() ? 0 : 360);
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(fixedLayout());
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(fixedLayout());
 }
 
 bool EnterpriseMembershipsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 

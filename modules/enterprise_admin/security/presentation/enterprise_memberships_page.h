@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_controller.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/services/workbench_view_mode.h"
@@ -50,7 +51,7 @@ public:
     design::NuvraSearchBox* searchBox() const { return search_; }
     design::NuvraDataTable<FacilityMembershipDTO>* table() const { return table_; }
     QWidget* cardsArea() const { return cards_; }
-    registry_kit::RegistryDrawerHost* drawerHost() const { return host_; }
+    registry_kit::RegistryDrawerHost* drawerHost() const { return frame_.host; }
 
     // Opens the member's role assignments; outside the enterprise frame the
     // list reloads when that page closes.
@@ -81,10 +82,7 @@ private:
 
     EnterpriseMembershipsController* controller_;
     NuvraWorkbenchViewMode viewMode_ = NuvraWorkbenchViewMode::automatic;
-    QStackedWidget* states_ = nullptr;
-    QLabel* errorText_ = nullptr;
-    registry_kit::RegistryDrawerHost* host_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    registry_kit::RegistryStates frame_;
     std::array<design::NuvraKpiCard*, 4> kpis_{};
     QLabel* filterHeading_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
@@ -96,7 +94,6 @@ private:
     QStackedWidget* resultsStack_ = nullptr;
     design::NuvraDataTable<FacilityMembershipDTO>* table_ = nullptr;
     QWidget* cards_ = nullptr;
-    design::NuvraPagination* pagination_ = nullptr;
 };
 
 }  // namespace nuvra

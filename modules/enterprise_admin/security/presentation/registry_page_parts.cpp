@@ -6,7 +6,10 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/cards/nuvra_skeleton.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
@@ -15,11 +18,16 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/design_system/support/retranslate_hook.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
+
+#include <algorithm>
 
 namespace nuvra::registry_kit {
 
@@ -122,6 +130,17 @@ QString payloadText(const Json& payload) {
     return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+design::NuvraEmptyState* emptyStateView(const QString& icon, std::function<QString()> title, std::function<QString()> message) {
+    return design::retranslated(new design::NuvraEmptyState({}),
+                                [icon, title = std::move(title), message = std::move(message)](design::NuvraEmptyState* view) {
+                                    design::NuvraEmptyStateParams params;
+                                    params.icon = icon;
+                                    params.title = title();
+                                    params.message = message();
+                                    view->setParams(params);
+                                });
+}
+
 QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, std::span<design::NuvraKpiCard*> cards) {
     auto* row = new QWidget;
     row->setObjectName(prefix + QStringLiteral("Kpis"));
@@ -212,6 +231,131 @@ void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow) {
     target->layout()->addWidget(bar.selector);
     bar.selectorRow->setVisible(onOwnRow);
     bar.selector->show();
+}
+
+RegistryStates buildRegistryStates(const QString& prefix, QWidget* watcher, std::function<QString()> retryLabel,
+                                   std::function<void()> onRetry, std::initializer_list<QWidget*> between,
+                                   std::initializer_list<QWidget*> sections) {
+    RegistryStates made;
+    made.states = new QStackedWidget(watcher);
+    made.states->addWidget(buildSpinnerState());
+    for (QWidget* state : between) made.states->addWidget(state);
+    const RegistryErrorState error = buildErrorState(prefix, retryLabel(), std::move(onRetry));
+    made.errorText = error.text;
+    design::retranslated(error.retry, [retryLabel](design::NuvraButton* retry) { relabel(retry, retryLabel()); });
+    made.states->addWidget(error.view);
+    const RegistryBody body = buildRegistryBody(prefix, kRegistryMargin, sections);
+    made.scroll = body.scroll;
+    made.pagination = body.pagination;
+    made.host = body.host;
+    made.scroll->viewport()->installEventFilter(watcher);
+    made.host->installEventFilter(watcher);
+    made.states->addWidget(made.host);
+    return made;
+}
+
+bool resizesBody(const RegistryStates& states, const QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::Resize || states.scroll == nullptr) return false;
+    return watched == states.scroll->viewport() || watched == states.host;
+}
+
+RegistryHeader buildRegistryHeader(RegistryHeaderParams params) {
+    RegistryHeader header;
+    header.view = new QWidget;
+    header.layout = new QBoxLayout(QBoxLayout::LeftToRight, header.view);
+    header.layout->setContentsMargins(0, 0, 0, 0);
+    header.layout->setSpacing(kRegistryGap);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = design::retranslated(boldLabel(QString(), header.view, 22),
+                                       [text = params.title](QLabel* label) { label->setText(text()); });
+    title->setObjectName(params.prefix + QStringLiteral("Title"));
+    titles->addWidget(title);
+    auto* subtitle = design::retranslated(mutedLabel(QString(), header.view),
+                                          [text = params.subtitle](QLabel* label) { label->setText(text()); });
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    header.layout->addLayout(titles, 1);
+    if (!params.createLabel) return header;
+    design::NuvraButtonParams create;
+    create.label = params.createLabel();
+    create.icon = params.createIcon;
+    create.onPressed = std::move(params.onCreate);
+    auto* button = design::retranslated(new design::NuvraButton(create, header.view),
+                                        [text = params.createLabel](design::NuvraButton* made) { relabel(made, text()); });
+    button->setObjectName(params.prefix + QStringLiteral("Create"));
+    header.layout->addWidget(button, 0, params.createAlignment);
+    return header;
+}
+
+RegistryResultsArea buildResultsArea(const QString& prefix, QWidget* table, QWidget* empty) {
+    RegistryResultsArea area;
+    area.view = new QWidget;
+    auto* column = new QVBoxLayout(area.view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    area.refreshBar = new design::NuvraProgressBar(area.view);
+    area.refreshBar->setObjectName(prefix + QStringLiteral("RefreshBar"));
+    area.refreshBar->setValue(std::nullopt);
+    column->addWidget(area.refreshBar);
+    area.stack = new QStackedWidget(area.view);
+    area.stack->addWidget(table);
+    area.cards = new QWidget;
+    area.cards->setObjectName(prefix + QStringLiteral("Cards"));
+    new design::FlowLayout(area.cards, kRegistryGap, kRegistryGap);
+    area.stack->addWidget(area.cards);
+    area.stack->addWidget(empty);
+    column->addWidget(area.stack, 1);
+    return area;
+}
+
+void clearCards(QWidget* cards) {
+    for (QWidget* card : cards->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        card->hide();
+        card->setParent(nullptr);
+        card->deleteLater();
+    }
+}
+
+void fitCards(QWidget* cards, int width) {
+    const int columns = std::clamp(width / 320, 1, 4);
+    const int cardWidth = (width - (columns - 1) * kRegistryGap) / columns;
+    for (QWidget* card : cards->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) card->setFixedWidth(cardWidth);
+}
+
+void fitKpiTiles(std::span<design::NuvraKpiCard* const> tiles, int width) {
+    const int columns = kpiColumns(width);
+    const int tileWidth = (width - (columns - 1) * kRegistryGap) / columns;
+    for (auto* tile : tiles) tile->setFixedWidth(std::max(tileWidth, 120));
+}
+
+design::NuvraPaginationParams registryPaging(qint64 currentPage, qint64 totalPages, qint64 totalCount, qint64 pageSize,
+                                             std::function<void(int)> onPage, std::function<void(int)> onPageSize) {
+    design::NuvraPaginationParams paging;
+    paging.currentPage = int(currentPage);
+    paging.totalPages = int(totalPages);
+    paging.totalItems = int(totalCount);
+    paging.pageSize = int(pageSize);
+    paging.pageSizeOptions = {10, 20, 50, 100};
+    paging.onPageChanged = std::move(onPage);
+    paging.onPageSizeChanged = std::move(onPageSize);
+    return paging;
+}
+
+void addAuditSection(QVBoxLayout* column, QWidget* content, const QString& name, const QString& heading, bool loading,
+                     std::vector<design::NuvraTimelineItem> items) {
+    column->addWidget(boldLabel(heading, content));
+    if (loading) {
+        column->addWidget(new design::NuvraSkeleton(300, 100, 4, content), 0, Qt::AlignHCenter);
+    } else if (!items.empty()) {
+        auto* timeline = new design::NuvraTimelineView(std::move(items), content);
+        timeline->setObjectName(name + QStringLiteral("AuditTimeline"));
+        column->addWidget(timeline);
+    } else {
+        auto* none = plainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
+        none->setObjectName(name + QStringLiteral("AuditEmpty"));
+        column->addWidget(new design::NuvraCard(none));
+    }
 }
 
 }  // namespace nuvra::registry_kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QString>
@@ -11,21 +12,28 @@
 #include <span>
 #include <vector>
 
+class QBoxLayout;
+class QEvent;
 class QLabel;
 class QObject;
 class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::design {
 class NuvraButton;
 class NuvraCard;
+class NuvraEmptyState;
 class NuvraIconButton;
 class NuvraKpiCard;
 class NuvraPagination;
+class NuvraProgressBar;
 class NuvraSearchBox;
 class NuvraViewModeSelector;
 template <typename T>
 class NuvraDropdown;
+struct NuvraPaginationParams;
 }  // namespace nuvra::design
 
 // The pieces the security registry pages build alike.
@@ -69,6 +77,9 @@ struct RegistryBody {
 // foot, inside a drawer host.
 RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections);
 
+// An empty state with `icon` whose title and message follow the language.
+design::NuvraEmptyState* emptyStateView(const QString& icon, std::function<QString()> title, std::function<QString()> message);
+
 // A flowing row of empty KPI tiles named "<prefix>Kpi:<name>", one per name,
 // stored into `cards` (as many as names).
 QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, std::span<design::NuvraKpiCard*> cards);
@@ -107,5 +118,83 @@ void relabel(design::NuvraButton* button, const QString& label);
 // Puts the view choice at the end of the filter row, or on its own row under
 // it aligned to the end.
 void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow);
+
+struct RegistryStates {
+    QStackedWidget* states = nullptr;  // the spinner, `between`, the failure, the registry
+    QLabel* errorText = nullptr;
+    QScrollArea* scroll = nullptr;
+    design::NuvraPagination* pagination = nullptr;
+    RegistryDrawerHost* host = nullptr;
+};
+
+// A registry page's states: the first-load spinner, `between` in order, the
+// failure with its retry (labelled by `retryLabel`, again on a new
+// language), and the registry body of `sections`. `watcher` gets the
+// resizes of the body's viewport and host.
+RegistryStates buildRegistryStates(const QString& prefix, QWidget* watcher, std::function<QString()> retryLabel,
+                                   std::function<void()> onRetry, std::initializer_list<QWidget*> between,
+                                   std::initializer_list<QWidget*> sections);
+
+// Whether `event` resizes the body's viewport or its host; false while the
+// states are still being built.
+bool resizesBody(const RegistryStates& states, const QObject* watched, const QEvent* event);
+
+struct RegistryHeaderParams {
+    QString prefix;  // the title is "<prefix>Title", the button "<prefix>Create"
+    std::function<QString()> title;
+    std::function<QString()> subtitle;
+    // With no label there is no button.
+    std::function<QString()> createLabel;
+    QString createIcon;
+    std::function<void()> onCreate;
+    Qt::Alignment createAlignment = Qt::AlignVCenter;
+};
+
+struct RegistryHeader {
+    QWidget* view = nullptr;
+    QBoxLayout* layout = nullptr;  // titles and button side by side, or stacked
+};
+
+// The page title over its muted subtitle and, at the end, the create button;
+// their texts follow the language.
+RegistryHeader buildRegistryHeader(RegistryHeaderParams params);
+
+struct RegistryResultsArea {
+    QWidget* view = nullptr;
+    design::NuvraProgressBar* refreshBar = nullptr;  // "<prefix>RefreshBar", while a refresh runs
+    QStackedWidget* stack = nullptr;                 // the table, the cards, the empty view
+    QWidget* cards = nullptr;                        // "<prefix>Cards", a flowing grid
+};
+
+// The refresh bar over the results: `table`, the cards, then `empty`.
+RegistryResultsArea buildResultsArea(const QString& prefix, QWidget* table, QWidget* empty);
+
+// Takes the result cards away at once (a card's own button may be what asked
+// for the new ones).
+void clearCards(QWidget* cards);
+// Lays the cards in as many columns of at least 320 as `width` holds, up to four.
+void fitCards(QWidget* cards, int width);
+// The KPI tiles as wide as their columns in `width` allow, at least 120.
+void fitKpiTiles(std::span<design::NuvraKpiCard* const> tiles, int width);
+
+// The pager's figures and actions, with the per-page choices all registries offer.
+design::NuvraPaginationParams registryPaging(qint64 currentPage, qint64 totalPages, qint64 totalCount, qint64 pageSize,
+                                             std::function<void(int)> onPage, std::function<void(int)> onPageSize);
+
+// The audit heading and, under it, a skeleton while loading, the timeline
+// "<name>AuditTimeline" or the card "<name>AuditEmpty" saying there is none.
+void addAuditSection(QVBoxLayout* column, QWidget* content, const QString& name, const QString& heading, bool loading,
+                     std::vector<design::NuvraTimelineItem> items);
+
+// An audit event as a timeline entry: its type in words, its payload and date.
+template <typename Event, typename FormatDate>
+std::vector<design::NuvraTimelineItem> auditItems(const std::vector<Event>& events, FormatDate formatDate) {
+    std::vector<design::NuvraTimelineItem> items;
+    for (const Event& event : events) {
+        items.push_back({QString(event.eventType).replace(u'_', u' '), payloadText(event.payload), formatDate(event.createdAt),
+                         QStringLiteral("circle")});
+    }
+    return items;
+}
 
 }  // namespace nuvra::registry_kit

@@ -125,57 +125,28 @@ RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
 RolesListPage::~RolesListPage() { disconnect(controller_, nullptr, this, nullptr); }
 
 QWidget* RolesListPage::buildStates() {
-    states_ = new QStackedWidget(this);
-
-    states_->addWidget(buildSpinnerState());
-
-    const RegistryErrorState error = buildErrorState(QStringLiteral("roles"), text("btnRetry", "إعادة المحاولة"), [this] {
-        fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry"));
-    });
-    errorText_ = error.text;
-    design::retranslated(error.retry, [](design::NuvraButton* retry) { relabel(retry, text("btnRetry", "إعادة المحاولة")); });
-    states_->addWidget(error.view);
-
-    const RegistryBody body = buildRegistryBody(QStringLiteral("roles"), kRegistryMargin,
-                                                {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    scroll_ = body.scroll;
-    pagination_ = body.pagination;
-    host_ = body.host;
-    scroll_->viewport()->installEventFilter(this);
-    host_->installEventFilter(this);
-    states_->addWidget(host_);
-    return states_;
+    frame_ = buildRegistryStates(
+        QStringLiteral("roles"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
+        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
+        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    return frame_.states;
 }
 
 QWidget* RolesListPage::buildHeader() {
-    auto* header = new QWidget;
-    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
-    headerLayout_->setContentsMargins(0, 0, 0, 0);
-    headerLayout_->setSpacing(kRegistryGap);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    auto* title = design::retranslated(boldLabel(QString(), header, 22),
-                                       [](QLabel* label) { label->setText(text("roleTitle", "الأدوار الأمنية والصلاحيات")); });
-    title->setObjectName(QStringLiteral("rolesTitle"));
-    titles->addWidget(title);
-    auto* subtitle = design::retranslated(mutedLabel(QString(), header), [](QLabel* label) {
-        label->setText(text("roleSubtitle",
-                            "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
-                            "المستخدمين المسندة إليهم في المنصة."));
-    });
-    subtitle->setWordWrap(true);
-    titles->addWidget(subtitle);
-    headerLayout_->addLayout(titles, 1);
-    design::NuvraButtonParams create;
-    create.label = text("roleCreateTitle", "إنشاء دور أمني جديد");
-    create.icon = QStringLiteral("add_moderator");
-    create.onPressed = [this] { openCreateSecurityRoleModal(); };
-    auto* createButton = design::retranslated(new design::NuvraButton(create, header), [](design::NuvraButton* button) {
-        relabel(button, text("roleCreateTitle", "إنشاء دور أمني جديد"));
-    });
-    createButton->setObjectName(QStringLiteral("rolesCreate"));
-    headerLayout_->addWidget(createButton, 0, Qt::AlignVCenter);
-    return header;
+    RegistryHeaderParams params;
+    params.prefix = QStringLiteral("roles");
+    params.title = [] { return text("roleTitle", "الأدوار الأمنية والصلاحيات"); };
+    params.subtitle = [] {
+        return text("roleSubtitle",
+                    "إدارة وتخصيص الأدوار الأمنية، تحديد الصلاحيات الممنوحة، ومتابعة "
+                    "المستخدمين المسندة إليهم في المنصة.");
+    };
+    params.createLabel = [] { return text("roleCreateTitle", "إنشاء دور أمني جديد"); };
+    params.createIcon = QStringLiteral("add_moderator");
+    params.onCreate = [this] { openCreateSecurityRoleModal(); };
+    const RegistryHeader header = buildRegistryHeader(std::move(params));
+    headerLayout_ = header.layout;
+    return header.view;
 }
 
 QWidget* RolesListPage::buildKpiMetricsRow() {
@@ -225,13 +196,9 @@ QWidget* RolesListPage::buildResults() {
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
     resultsStack_->addWidget(cards_);
-    auto* emptyView = design::retranslated(new design::NuvraEmptyState({}), [](design::NuvraEmptyState* view) {
-        design::NuvraEmptyStateParams empty;
-        empty.icon = QStringLiteral("inbox");
-        empty.title = text("roleEmptyStateTitle", "No Security Roles Found");
-        empty.message = text("roleEmptyStateDescription", "No security roles match the selected criteria.");
-        view->setParams(empty);
-    });
+    auto* emptyView = emptyStateView(
+        QStringLiteral("inbox"), [] { return text("roleEmptyStateTitle", "No Security Roles Found"); },
+        [] { return text("roleEmptyStateDescription", "No security roles match the selected criteria."); });
     auto* emptyCard = new design::NuvraCard(emptyView);
     emptyCard->setObjectName(QStringLiteral("rolesEmpty"));
     resultsStack_->addWidget(emptyCard);
@@ -239,11 +206,11 @@ QWidget* RolesListPage::buildResults() {
     return resultsStack_;
 }
 
-RolesListPage::State RolesListPage::state() const { return State(states_->currentIndex()); }
+RolesListPage::State RolesListPage::state() const { return State(frame_.states->currentIndex()); }
 
 RolesListPage::Results RolesListPage::results() const { return Results(resultsStack_->currentIndex()); }
 
-int RolesListPage::contentWidth() const { return host_->width() > 0 ? host_->width() : width(); }
+int RolesListPage::contentWidth() const { return frame_.host->width() > 0 ? frame_.host->width() : width(); }
 
 void RolesListPage::setViewMode(NuvraWorkbenchViewMode mode) {
     viewMode_ = mode;
@@ -258,9 +225,9 @@ void RolesListPage::onControllerUpdate() {
         shown = State::spinner;
     } else if (c.error() && c.roles().empty()) {
         shown = State::error;
-        errorText_->setText(*c.error());
+        frame_.errorText->setText(*c.error());
     }
-    states_->setCurrentIndex(int(shown));
+    frame_.states->setCurrentIndex(int(shown));
     if (shown != State::registry) return;
     renderKpis();
     renderFilters();
@@ -424,19 +391,14 @@ void RolesListPage::renderResults() {
     }
     resultsStack_->setCurrentIndex(int(shown));
 
-    design::NuvraPaginationParams paging;
-    paging.currentPage = int(c.currentPage());
-    paging.totalPages = int(c.totalPages());
-    paging.totalItems = int(c.totalCount());
-    paging.pageSize = int(c.pageSize());
-    paging.pageSizeOptions = {10, 20, 50, 100};
+    design::NuvraPaginationParams paging = registryPaging(
+        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
+        [this](int size) { controller_->setPageSize(size); });
     paging.perPageLabel = text("rolePerPage", "Per page:");
     paging.rangeLabelBuilder = [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
         return rangeText(page, size, total);
     };
-    paging.onPageChanged = [this](int page) { controller_->setPage(page); };
-    paging.onPageSizeChanged = [this](int size) { controller_->setPageSize(size); };
-    pagination_->setParams(std::move(paging));
+    frame_.pagination->setParams(std::move(paging));
 }
 
 QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& role) {
@@ -602,13 +564,13 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
 
 void RolesListPage::renderDrawer() {
     const auto& selected = controller_->selectedRole();
-    host_->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
+    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void RolesListPage::arrange() {
     const int width = contentWidth();
     if (width <= 0) return;
-    const int rowWidth = scroll_->viewport()->width() - 2 * kRegistryMargin;
+    const int rowWidth = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
     const int kpiWidth = kpiCardWidth(rowWidth, kRegistryGap);
     for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
     const bool stacked = headerStacks(width);
@@ -617,11 +579,11 @@ void RolesListPage::arrange() {
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
     if (wantsTable != showsTableNow) renderResults();
-    RegistryScrollLayout::of(scroll_)->setChromeFixed(!pageIsCompact(width) && wantsTable);
+    RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!pageIsCompact(width) && wantsTable);
 }
 
 bool RolesListPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == scroll_->viewport() || watched == host_)) arrange();
+    if (resizesBody(frame_, watched, event)) arrange();
     return QWidget::eventFilter(watched, event);
 }
 

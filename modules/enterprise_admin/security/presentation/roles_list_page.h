@@ -52,9 +52,9 @@ public:
     design::NuvraSearchBox* searchBox() const { return search_; }
     design::NuvraDataTable<EnterpriseRoleDTO>* table() const { return table_; }
     design::NuvraFluidCardGrid* cards() const { return cards_; }
-    registry_kit::RegistryDrawerHost* drawerHost() const { return host_; }
-    design::NuvraPagination* pagination() const { return pagination_; }
-    QLabel* errorLabel() const { return errorText_; }
+    registry_kit::RegistryDrawerHost* drawerHost() const { return frame_.host; }
+    design::NuvraPagination* pagination() const { return frame_.pagination; }
+    QLabel* errorLabel() const { return frame_.errorText; }
 
     // Opens the creation wizard; a created role closes it and reloads.
     void openCreateSecurityRoleModal();
@@ -83,10 +83,7 @@ private:
 
     EnterpriseRolesController* controller_;
     NuvraWorkbenchViewMode viewMode_ = NuvraWorkbenchViewMode::automatic;
-    QStackedWidget* states_ = nullptr;
-    QLabel* errorText_ = nullptr;
-    registry_kit::RegistryDrawerHost* host_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    registry_kit::RegistryStates frame_;
     QBoxLayout* headerLayout_ = nullptr;
     std::array<design::NuvraKpiCard*, 5> kpis_{};
     design::NuvraSearchBox* search_ = nullptr;
@@ -99,7 +96,6 @@ private:
     QStackedWidget* resultsStack_ = nullptr;
     design::NuvraDataTable<EnterpriseRoleDTO>* table_ = nullptr;
     design::NuvraFluidCardGrid* cards_ = nullptr;
-    design::NuvraPagination* pagination_ = nullptr;
     QString drawnSelection_;
     quint64 drawnGeneration_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
-#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
-#include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_frame.h"
 
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
@@ -202,36 +201,20 @@ void LabRequestsHubPage::buildHub() {
         create_->setObjectName(QStringLiteral("lab.requests.create"));
         actionWidgets.push_back(create_);
     }
-    design::NuvraIconButtonParams refreshParams;
-    refreshParams.icon = QStringLiteral("refresh");
-    refreshParams.tooltip = hubText("lbl_refresh");
-    refreshParams.onPressed = [hub] { fireAndForget(hub->loadRequests(), QStringLiteral("lab.requests refresh")); };
-    refreshParams.variant = design::NuvraIconButtonVariant::outlined;
-    auto* refresh = new design::NuvraIconButton(std::move(refreshParams));
-    refresh->setObjectName(QStringLiteral("lab.requests.refresh"));
-    actionWidgets.push_back(refresh);
-
-    viewSelector_ = new design::NuvraViewModeSelector(
-        {hub->viewMode(),
-         [hub](NuvraWorkbenchViewMode mode) { fireAndForget(hub->setViewMode(mode), QStringLiteral("lab.requests view")); },
-         {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic}});
-
-    design::NuvraWorkbenchToolbarParams toolbarParams;
-    toolbarParams.searchBox = search_;
-    toolbarParams.filters = {dateFilter_, statusDropdown_, deliveryDropdown_};
-    toolbarParams.actions = std::move(actionWidgets);
-    toolbarParams.viewModeSelector = viewSelector_;
-    toolbarParams.activeFilterCount = activeFilterCount(*hub);
-    toolbarParams.onClearFilters = [hub] { hub->resetFilters(); };
-    toolbar_ = new design::NuvraWorkbenchToolbar(std::move(toolbarParams), hub_);
+    actionWidgets.push_back(labHubRefreshButton(QStringLiteral("lab.requests.refresh"), hubText("lbl_refresh"), [hub] {
+        fireAndForget(hub->loadRequests(), QStringLiteral("lab.requests refresh"));
+    }));
+    viewSelector_ = labHubViewSelector(hub->viewMode(), [hub](NuvraWorkbenchViewMode mode) {
+        fireAndForget(hub->setViewMode(mode), QStringLiteral("lab.requests view"));
+    });
+    toolbar_ = labHubToolbar(
+        search_, {dateFilter_, statusDropdown_, deliveryDropdown_}, std::move(actionWidgets), viewSelector_,
+        activeFilterCount(*hub), [hub] { hub->resetFilters(); }, hub_);
     column->addWidget(toolbar_);
 
     content_ = new QStackedWidget(hub_);
     column->addWidget(content_, 1);
-    auto* spinnerBox = new QWidget;
-    auto* spinnerRow = new QVBoxLayout(spinnerBox);
-    spinnerRow->addWidget(new design::NuvraSpinner(32), 0, Qt::AlignCenter);
-    spinner_ = spinnerBox;
+    spinner_ = labHubSpinnerFace();
     errorState_ = new design::NuvraEmptyState(
         {hubText("lbl_error"), hubText("msg_failed_to_load_requests"), QStringLiteral("error_outline"), hubText("lbl_retry"),
          [hub] { fireAndForget(hub->loadRequests(), QStringLiteral("lab.requests retry")); }});
@@ -241,21 +224,10 @@ void LabRequestsHubPage::buildHub() {
     table_ = new LabRequestsTable();
     table_->setObjectName(QStringLiteral("lab.requests.table"));
 
-    cardsScroll_ = new QScrollArea;
-    cardsScroll_->setWidgetResizable(true);
-    cardsScroll_->setFrameShape(QFrame::NoFrame);
-    auto* cardsBox = new QWidget;
-    auto* cardsColumn = new QVBoxLayout(cardsBox);
-    LabResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
-    gridParams.scrollable = false;
-    gridParams.takesScrollGestures = false;
-    grid_ = new LabResponsiveCardGrid(std::move(gridParams), cardsBox);
-    grid_->setObjectName(QStringLiteral("lab.requests.cards"));
-    cardsPager_ = new design::NuvraPagination({}, cardsBox);
-    cardsColumn->addWidget(grid_);
-    cardsColumn->addWidget(cardsPager_);
-    cardsColumn->addStretch();
-    cardsScroll_->setWidget(cardsBox);
+    const LabHubCardsFace cards = buildLabHubCardsFace<LaboratoryRequestDTO>(QStringLiteral("lab.requests.cards"));
+    cardsScroll_ = cards.scroll;
+    grid_ = cards.grid;
+    cardsPager_ = cards.pager;
 
     for (QWidget* w : {spinner_, static_cast<QWidget*>(errorState_), static_cast<QWidget*>(emptyState_),
                        static_cast<QWidget*>(table_), static_cast<QWidget*>(cardsScroll_)}) {
@@ -330,8 +302,7 @@ void LabRequestsHubPage::renderContent() {
         return;
     }
     const NuvraWorkbenchViewMode mode = hub.viewMode();
-    const bool useTable =
-        mode == NuvraWorkbenchViewMode::table || (mode != NuvraWorkbenchViewMode::cards && width() >= kWideFrom);
+    const bool useTable = labHubShowsTable(mode, width(), kWideFrom);
     const LabRequestsHubActions a = actions();
     if (useTable) {
         face_ = Face::table;
@@ -340,25 +311,11 @@ void LabRequestsHubPage::renderContent() {
         return;
     }
     face_ = Face::cards;
-    LabResponsiveCardGridParams<LaboratoryRequestDTO> gridParams;
-    const QList<LaboratoryRequestDTO> rows = hub.paginatedRequests();
-    gridParams.items.assign(rows.begin(), rows.end());
-    gridParams.itemBuilder = [a](QWidget* parent, const LaboratoryRequestDTO& r) -> QWidget* {
-        return new LabRequestCard(r, a, parent);
-    };
-    gridParams.scrollable = false;
-    gridParams.takesScrollGestures = false;
-    grid_->setItems(std::move(gridParams));
-    QPointer<LabRequestsHubController> h(&hub);
-    cardsPager_->setParams(labPagerParams(
-        hub.currentPage(), hub.totalPages(), total, hub.pageSize(),
-        [h](int page) {
-            if (h) h->onPageChanged(page);
-        },
-        [h](int size) {
-            if (h) h->onPageSizeChanged(size);
-        },
-        hubText("lbl_items_per_page")));
+    grid_->setItems(labHubCards<LaboratoryRequestDTO>(
+        hub.paginatedRequests(),
+        [a](QWidget* parent, const LaboratoryRequestDTO& r) { return static_cast<QWidget*>(new LabRequestCard(r, a, parent)); }));
+    cardsPager_->setParams(
+        labHubPagerParams(&hub, hub.currentPage(), hub.totalPages(), total, hub.pageSize(), hubText("lbl_items_per_page")));
     content_->setCurrentWidget(cardsScroll_);
 }
 

@@ -1,5 +1,5 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_table.h"
-#include "modules/laboratory/presentation/hubs/lab_range_text.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_frame.h"
 
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
@@ -168,17 +168,7 @@ design::NuvraDataTableParams<LaboratoryRequestDTO> labRequestsTableParams(LabReq
                 design::NuvraButtonVariant::primary, false, [assign, r] { assign(r); }});
         };
     }
-    params.pagination = design::NuvraTablePaginationState{
-        controller.currentPage(), controller.pageSize(), controller.totalFilteredCount(), {10, 25, 50, 100}};
-    params.onPageChanged = [hub](int page) {
-        if (hub) hub->onPageChanged(page);
-    };
-    params.onPageSizeChanged = [hub](int size) {
-        if (hub) hub->onPageSizeChanged(size);
-    };
-    params.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return labRangeText(start, end, total);
-    };
+    setLabHubTablePaging(params, &controller, controller.currentPage(), controller.pageSize(), controller.totalFilteredCount());
     params.minTableWidth = 900;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.0);
     return params;

@@ -1,7 +1,5 @@
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
-#include "modules/laboratory/presentation/hubs/lab_pager_params.h"
-#include "modules/laboratory/presentation/hubs/lab_range_text.h"
-#include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_frame.h"
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
@@ -140,32 +138,17 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
         return resultText("opt_all_stages");
     });
     stageDropdown_->setObjectName(QStringLiteral("lab.results.stage"));
-    design::NuvraIconButtonParams refreshParams;
-    refreshParams.icon = QStringLiteral("refresh");
-    refreshParams.tooltip = resultText("action_refresh");
-    refreshParams.onPressed = [hub] { fireAndForget(hub->loadResults(), QStringLiteral("lab.results refresh")); };
-    refreshParams.variant = design::NuvraIconButtonVariant::outlined;
-    auto* refresh = new design::NuvraIconButton(std::move(refreshParams));
-    refresh->setObjectName(QStringLiteral("lab.results.refresh"));
-    viewSelector_ = new design::NuvraViewModeSelector(
-        {hub->viewMode(),
-         [hub](NuvraWorkbenchViewMode mode) { hub->setViewMode(mode); },
-         {NuvraWorkbenchViewMode::table, NuvraWorkbenchViewMode::cards, NuvraWorkbenchViewMode::automatic}});
-    design::NuvraWorkbenchToolbarParams toolbarParams;
-    toolbarParams.searchBox = search_;
-    toolbarParams.filters = {dateFilter_, stageDropdown_};
-    toolbarParams.actions = {refresh};
-    toolbarParams.viewModeSelector = viewSelector_;
-    toolbarParams.activeFilterCount = hub->activeFilterCount();
-    toolbarParams.onClearFilters = [hub] { hub->clearFilters(); };
-    toolbar_ = new design::NuvraWorkbenchToolbar(std::move(toolbarParams), this);
+    auto* refresh = labHubRefreshButton(QStringLiteral("lab.results.refresh"), resultText("action_refresh"),
+                                        [hub] { fireAndForget(hub->loadResults(), QStringLiteral("lab.results refresh")); });
+    viewSelector_ = labHubViewSelector(hub->viewMode(), [hub](NuvraWorkbenchViewMode mode) { hub->setViewMode(mode); });
+    toolbar_ = labHubToolbar(
+        search_, {dateFilter_, stageDropdown_}, {refresh}, viewSelector_, hub->activeFilterCount(),
+        [hub] { hub->clearFilters(); }, this);
     column->addWidget(toolbar_);
 
     content_ = new QStackedWidget(this);
     column->addWidget(content_, 1);
-    spinner_ = new QWidget;
-    auto* spinnerColumn = new QVBoxLayout(spinner_);
-    spinnerColumn->addWidget(new design::NuvraSpinner(32), 0, Qt::AlignCenter);
+    spinner_ = labHubSpinnerFace();
     errorState_ = new design::NuvraEmptyState({});
     errorState_->setObjectName(QStringLiteral("lab.results.error"));
     const design::NuvraEmptyStateParams empty{resultText("empty_results_title"), resultText("empty_results_desc"),
@@ -179,23 +162,11 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     tableFace_->addWidget(table_);
 
     // In the card look the cards and their pager scroll as one column.
-    cardsScroll_ = new QScrollArea;
-    cardsScroll_->setWidgetResizable(true);
-    cardsScroll_->setFrameShape(QFrame::NoFrame);
-    auto* cardsBox = new QWidget;
-    auto* cardsColumn = new QVBoxLayout(cardsBox);
-    emptyCards_ = new design::NuvraEmptyState(empty, cardsBox);
-    LabResponsiveCardGridParams<LabResultSetDTO> gridParams;
-    gridParams.scrollable = false;
-    gridParams.takesScrollGestures = false;
-    grid_ = new LabResponsiveCardGrid(std::move(gridParams), cardsBox);
-    grid_->setObjectName(QStringLiteral("lab.results.cards"));
-    cardsPager_ = new design::NuvraPagination({}, cardsBox);
-    cardsColumn->addWidget(emptyCards_);
-    cardsColumn->addWidget(grid_);
-    cardsColumn->addWidget(cardsPager_);
-    cardsColumn->addStretch();
-    cardsScroll_->setWidget(cardsBox);
+    emptyCards_ = new design::NuvraEmptyState(empty);
+    const LabHubCardsFace cards = buildLabHubCardsFace<LabResultSetDTO>(QStringLiteral("lab.results.cards"), emptyCards_);
+    cardsScroll_ = cards.scroll;
+    grid_ = cards.grid;
+    cardsPager_ = cards.pager;
     for (QWidget* face :
          {spinner_, static_cast<QWidget*>(errorState_), static_cast<QWidget*>(tableFace_), static_cast<QWidget*>(cardsScroll_)}) {
         content_->addWidget(face);
@@ -448,16 +419,7 @@ design::NuvraDataTableParams<LabResultSetDTO> LabResultsHubPage::tableParams(con
         }
         return entries;
     };
-    params.pagination = design::NuvraTablePaginationState{hub.page(), hub.pageSize(), int(hub.totalCount()), {10, 25, 50, 100}};
-    params.onPageChanged = [h](int page) {
-        if (h) h->onPageChanged(page);
-    };
-    params.onPageSizeChanged = [h](int size) {
-        if (h) h->onPageSizeChanged(size);
-    };
-    params.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return labRangeText(start, end, total);
-    };
+    setLabHubTablePaging(params, &hub, hub.page(), hub.pageSize(), int(hub.totalCount()));
     params.minTableWidth = 1000;
     params.actionsColumnWidth = design::NuvraColumnWidth::flex(3.0);
     return params;
@@ -503,8 +465,7 @@ void LabResultsHubPage::render() {
     }
     const QList<LabResultSetDTO> rows = hub.filteredItems();
     const NuvraWorkbenchViewMode mode = hub.viewMode();
-    const bool useTable =
-        mode == NuvraWorkbenchViewMode::table || (mode != NuvraWorkbenchViewMode::cards && width() >= kTableFromWidth);
+    const bool useTable = labHubShowsTable(mode, width(), kTableFromWidth);
     if (useTable) {
         face_ = Face::table;
         tableFace_->setCurrentWidget(rows.isEmpty() ? static_cast<QWidget*>(emptyTable_) : table_);
@@ -516,24 +477,12 @@ void LabResultsHubPage::render() {
     emptyCards_->setVisible(rows.isEmpty());
     grid_->setVisible(!rows.isEmpty());
     const LabResultActions a = actions();
-    LabResponsiveCardGridParams<LabResultSetDTO> gridParams;
-    gridParams.items.assign(rows.begin(), rows.end());
-    gridParams.itemBuilder = [a](QWidget* parent, const LabResultSetDTO& set) -> QWidget* {
-        return new LabResultCard(set, a, parent);
-    };
-    gridParams.scrollable = false;
-    gridParams.takesScrollGestures = false;
-    grid_->setItems(std::move(gridParams));
+    grid_->setItems(labHubCards<LabResultSetDTO>(rows, [a](QWidget* parent, const LabResultSetDTO& set) {
+        return static_cast<QWidget*>(new LabResultCard(set, a, parent));
+    }));
     cardsPager_->setVisible(hub.totalCount() >= 1);
-    cardsPager_->setParams(labPagerParams(
-        hub.page(), int(hub.totalPages()), int(hub.totalCount()), hub.pageSize(),
-        [h](int page) {
-            if (h) h->onPageChanged(page);
-        },
-        [h](int size) {
-            if (h) h->onPageSizeChanged(size);
-        },
-        resultText("lbl_items_per_page")));
+    cardsPager_->setParams(labHubPagerParams(&hub, hub.page(), int(hub.totalPages()), int(hub.totalCount()), hub.pageSize(),
+                                             resultText("lbl_items_per_page")));
     content_->setCurrentWidget(cardsScroll_);
 }
 

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_form_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_lists.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
@@ -224,19 +225,8 @@ QWidget* RoleAssignedUsersDialog::buildForm() {
     chips_ = new design::FlowLayout(chipsBox_, 8, 8);
     column->addWidget(chipsBox_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    design::NuvraButtonParams cancel;
-    cancel.label = texts::cancel();
-    cancel.variant = design::NuvraButtonVariant::text;
-    cancel.onPressed = [this] { state_->setFormOpen(false); };
-    auto* cancelButton = new design::NuvraButton(cancel, body);
-    cancelButton->setObjectName(QStringLiteral("roleHoldersCancel"));
-    buttons->addWidget(cancelButton);
-    assign_ = new design::NuvraButton({}, body);
-    assign_->setObjectName(QStringLiteral("roleHoldersAssign"));
-    buttons->addWidget(assign_);
-    column->addLayout(buttons);
+    assign_ =
+        addFormButtons(column, body, state_, QStringLiteral("roleHoldersCancel"), QStringLiteral("roleHoldersAssign")).confirm;
 
     auto* card = new design::NuvraCard(body, {}, this);
     card->setObjectName(QStringLiteral("roleHoldersForm"));
@@ -245,13 +235,8 @@ QWidget* RoleAssignedUsersDialog::buildForm() {
 
 QWidget* RoleAssignedUsersDialog::buildScopeTargets() {
     targets_ = new QStackedWidget;
-    NuvraFacilityAutocompleteSettings facility;
+    NuvraFacilityAutocompleteSettings facility = facilityTargetSettings(state_, clock_, texts::facilityHint());
     facility.label = texts::bulkTargetFacility();
-    facility.hint = texts::facilityHint();
-    facility.clock = clock_;
-    facility.onChanged = [this](const std::optional<design::NuvraSelectedEntity<FacilityLookupItem>>& chosen) {
-        if (state_->scopeType() == kFacility) state_->setScopeId(chosen ? std::optional(chosen->entity.uuid) : std::nullopt);
-    };
     facilityField_ = new NuvraFacilityAutocomplete(std::move(facility), targets_);
     targets_->addWidget(facilityField_);
 

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_form_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_lists.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
@@ -213,19 +214,10 @@ QWidget* UserSecurityRolesPage::buildForm() {
     scopeRow_ = new ScopeRow(scopeChooser_, buildScopeTargets(), body);
     column->addWidget(scopeRow_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    design::NuvraButtonParams cancel;
-    cancel.label = texts::cancel();
-    cancel.variant = design::NuvraButtonVariant::text;
-    cancel.onPressed = [this] { state_->setFormOpen(false); };
-    auto* cancelButton = withLabel(new design::NuvraButton(cancel, body), texts::cancel);
-    cancelButton->setObjectName(QStringLiteral("userRolesCancel"));
-    buttons->addWidget(cancelButton);
-    confirm_ = new design::NuvraButton({}, body);
-    confirm_->setObjectName(QStringLiteral("userRolesConfirm"));
-    buttons->addWidget(confirm_);
-    column->addLayout(buttons);
+    const FormButtons buttons =
+        addFormButtons(column, body, state_, QStringLiteral("userRolesCancel"), QStringLiteral("userRolesConfirm"));
+    withLabel(buttons.cancel, texts::cancel);
+    confirm_ = buttons.confirm;
 
     auto* card = new design::NuvraCard(body, {}, this);
     card->setObjectName(QStringLiteral("userRolesForm"));
@@ -234,15 +226,8 @@ QWidget* UserSecurityRolesPage::buildForm() {
 
 QWidget* UserSecurityRolesPage::buildScopeTargets() {
     targets_ = new QStackedWidget;
-    NuvraFacilityAutocompleteSettings facility;
-    facility.hint = texts::facilityHint();
-    facility.clock = clock_;
-    facility.onChanged = [this](const std::optional<design::NuvraSelectedEntity<FacilityLookupItem>>& chosen) {
-        // A late answer for the preset facility must not reach another kind.
-        if (state_->scopeType() != kFacility) return;
-        state_->setScopeId(chosen ? std::optional(chosen->entity.uuid) : std::nullopt);
-    };
-    facilityField_ = new NuvraFacilityAutocomplete(std::move(facility));
+    // A late answer for the preset facility must not reach another kind.
+    facilityField_ = new NuvraFacilityAutocomplete(facilityTargetSettings(state_, clock_, texts::facilityHint()));
     // On the edit itself: the field sets its own hint again before its children hear of the change.
     followHint(facilityField_->input(), texts::facilityHint);
     targets_->addWidget(captioned(texts::targetFacility, facilityField_, targets_));
