@@ -19,6 +19,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerTeacherSessionEndpoints(server, access, settings.slotSeconds);
     registerTeacherDataEndpoints(server, access);
     registerDepartmentEndpoints(server);
+    registerDepartmentStructureEndpoints(server);
     return codes;
 }
 
