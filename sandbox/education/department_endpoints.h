@@ -21,6 +21,8 @@ inline constexpr char kDepartmentRight[] = "education.department.manage";
 void registerDepartmentEndpoints(SandboxServer& server);
 // The writes of terms, groups, courses, sections and section instructors.
 void registerDepartmentStructureEndpoints(SandboxServer& server);
+// The students' workbook preview and the import of a sheet into a group.
+void registerDepartmentImportEndpoints(SandboxServer& server);
 
 // kFacilitiesRoot + "{facility_id}/" + rest.
 QString departmentFacilityPath(const char* rest);

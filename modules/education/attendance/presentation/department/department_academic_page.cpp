@@ -3,9 +3,11 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
+#include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/common/ui/widget_file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
@@ -53,6 +55,7 @@ DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, Depa
                                                QWidget* parent)
     : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(QStringLiteral("dept_academic_page"));
+    if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     frame_ = new DepartmentPageFrame(
@@ -119,7 +122,6 @@ QCoro::Task<> DepartmentAcademicPage::load() {
 }
 
 void DepartmentAcademicPage::render() {
-    actions_.clear();
     if (!args_.facilityId || args_.facilityId->isEmpty()) {
         auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
                                                    .message = et("edu_acad_no_facility_desc"),
@@ -133,19 +135,15 @@ void DepartmentAcademicPage::render() {
     }
 }
 
-QWidget* DepartmentAcademicPage::action(QWidget* widget) {
-    actions_.append(widget);
-    widget->setEnabled(!busy_ && widget->isEnabled());
-    return widget;
+std::function<void()> DepartmentAcademicPage::pressed(std::function<void()> handler) const {
+    // A button without a handler is disabled, and stays so when restyled.
+    return busy_ ? std::function<void()>() : std::move(handler);
 }
 
 void DepartmentAcademicPage::setBusy(bool busy) {
     busy_ = busy;
-    // Buttons only; the filter chips stay usable while a change runs. A
-    // control disabled by its own rule is rebuilt on the reload anyway.
-    for (const QPointer<QWidget>& widget : actions_) {
-        if (widget && widget->property("acadAlwaysOff").toBool() == false) widget->setEnabled(!busy);
-    }
+    // The buttons are rebuilt; the filter chips stay usable while a change runs.
+    if (!loading_) render();
 }
 
 QWidget* DepartmentAcademicPage::content() {
@@ -202,11 +200,11 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
     for (const Entry& entry : entries) {
         auto* button = new design::NuvraButton(
             {.label = et(entry.key),
-             .onPressed = [this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); },
+             .onPressed = pressed([this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); }),
              .variant = entry.variant,
              .icon = QString::fromLatin1(entry.icon)});
         button->setObjectName(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9));
-        buttonFlow->addWidget(action(button));
+        buttonFlow->addWidget(button);
     }
     column->addWidget(buttons);
     auto* chips = new ChoiceChipRow(QStringLiteral("acad_filter"), [this](const QString& id) {
@@ -261,40 +259,29 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
     stats->setObjectName(QStringLiteral("acad_group_stats"));
     titles->addWidget(stats);
     header->addLayout(titles, 1);
-    auto* edit =
-        new design::NuvraIconButton({.icon = QStringLiteral("edit"), .tooltip = et("edu_edit"), .onPressed = [this, group] {
-                                         start(editGroup(group), QStringLiteral("edit group"));
-                                     }});
-    edit->setObjectName(QStringLiteral("acad_group_edit"));
-    header->addWidget(action(edit));
-    auto* remove = new design::NuvraIconButton(
-        {.icon = QStringLiteral("delete"),
-         .tooltip = et("edu_delete"),
-         .onPressed =
-             [this, group] {
-                 start(confirmDelete(groupLabel(group),
-                                     [facility = *args_.facilityId, id = group.id](DepartmentService& service) {
-                                         return service.deleteFacilityGroup(facility, id);
-                                     }),
-                       QStringLiteral("delete group"));
-             },
-         .color = theme.error});
-    remove->setObjectName(QStringLiteral("acad_group_delete"));
-    header->addWidget(action(remove));
+    header->addWidget(editButton(QStringLiteral("acad_group_edit"), [this, group] { return editGroup(group); }));
+    header->addWidget(deleteButton(QStringLiteral("acad_group_delete"), groupLabel(group),
+                                   [facility = *args_.facilityId, id = group.id](DepartmentService& service) {
+                                       return service.deleteFacilityGroup(facility, id);
+                                   }));
     column->addLayout(header);
     auto* buttons = new QWidget;
     auto* flow = new design::FlowLayout(buttons);
+    auto* importing = new design::NuvraButton(
+        {.label = et("edu_acad_import_students"),
+         .onPressed = pressed([this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); }),
+         .icon = QStringLiteral("upload")});
+    importing->setObjectName(QStringLiteral("acad_group_import"));
+    flow->addWidget(importing);
     auto* addSection =
         new design::NuvraButton({.label = et("edu_acad_new_section"),
-                                 .onPressed = [this, group] { start(newSection(group), QStringLiteral("section")); },
+                                 .onPressed = pressed([this, group] { start(newSection(group), QStringLiteral("section")); }),
                                  .variant = design::NuvraButtonVariant::secondary,
                                  .icon = QStringLiteral("add")});
     addSection->setObjectName(QStringLiteral("acad_group_new_section"));
-    flow->addWidget(action(addSection));
-    if (courses_.isEmpty()) {
-        addSection->setEnabled(false);
-        addSection->setProperty("acadAlwaysOff", true);
-    }
+    flow->addWidget(addSection);
+    // Without a course there is nothing to teach in a section.
+    if (courses_.isEmpty()) addSection->setParams(addSection->params().copyWith({.onPressed = std::function<void()>()}));
     column->addWidget(buttons);
     if (!own.isEmpty()) {
         auto* line = new QFrame;
@@ -343,60 +330,59 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
         flow->addWidget(unassigned);
     }
     auto* assign = new design::NuvraIconButton(
-        {.icon = QStringLiteral("person_add"), .tooltip = et("edu_acad_assign_instructor"), .onPressed = [this, section] {
-             start(assignInstructor(section), QStringLiteral("assign instructor"));
-         }});
+        {.icon = QStringLiteral("person_add"),
+         .tooltip = et("edu_acad_assign_instructor"),
+         .onPressed = pressed([this, section] { start(assignInstructor(section), QStringLiteral("assign instructor")); })});
     assign->setObjectName(QStringLiteral("acad_section_assign"));
-    flow->addWidget(action(assign));
-    auto* remove = new design::NuvraIconButton(
-        {.icon = QStringLiteral("delete"),
-         .tooltip = et("edu_delete"),
-         .onPressed =
-             [this, section] {
-                 start(confirmDelete(section.label,
-                                     [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
-                                         return service.deleteFacilitySection(facility, id);
-                                     }),
-                       QStringLiteral("delete section"));
-             },
-         .color = theme.error});
-    remove->setObjectName(QStringLiteral("acad_section_delete"));
-    flow->addWidget(action(remove));
+    flow->addWidget(assign);
+    flow->addWidget(deleteButton(QStringLiteral("acad_section_delete"), section.label,
+                                 [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
+                                     return service.deleteFacilitySection(facility, id);
+                                 }));
     line->addWidget(people, 1);
     return boxed(row, QStringLiteral("acad_section_") + section.id);
 }
 
+QWidget* DepartmentAcademicPage::editButton(const QString& name, std::function<QCoro::Task<>()> edit) {
+    auto* button = new design::NuvraIconButton({.icon = QStringLiteral("edit"),
+                                                .tooltip = et("edu_edit"),
+                                                .onPressed = pressed([this, edit, name] { start(edit(), name); })});
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString& shownName, ServiceCall remove) {
+    auto* button = new design::NuvraIconButton(
+        {.icon = QStringLiteral("delete"),
+         .tooltip = et("edu_delete"),
+         .onPressed = pressed([this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); }),
+         .color = design::controlThemeFor(this).error});
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* DepartmentAcademicPage::recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove) {
+    auto* item = new QWidget;
+    auto* row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(plainLabel(text));
+    row->addWidget(edit);
+    row->addWidget(remove);
+    return boxed(item, name);
+}
+
 QWidget* DepartmentAcademicPage::coursesCard() {
-    const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
     auto* flow = new design::FlowLayout(box);
-    if (courses_.isEmpty()) flow->addWidget(plainLabel(et("edu_empty"), theme.muted));
+    if (courses_.isEmpty()) flow->addWidget(plainLabel(et("edu_empty"), design::controlThemeFor(this).muted));
+    const QString facility = *args_.facilityId;
     for (const AcademicCourse& course : courses_) {
-        auto* item = new QWidget;
-        auto* row = new QHBoxLayout(item);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(plainLabel(courseBoxText(course)));
-        auto* edit =
-            new design::NuvraIconButton({.icon = QStringLiteral("edit"), .tooltip = et("edu_edit"), .onPressed = [this, course] {
-                                             start(editCourse(course), QStringLiteral("edit course"));
-                                         }});
-        edit->setObjectName(QStringLiteral("acad_course_edit"));
-        row->addWidget(action(edit));
-        auto* remove = new design::NuvraIconButton(
-            {.icon = QStringLiteral("delete"),
-             .tooltip = et("edu_delete"),
-             .onPressed =
-                 [this, course] {
-                     start(confirmDelete(course.code,
-                                         [facility = *args_.facilityId, id = course.id](DepartmentService& service) {
-                                             return service.deleteFacilityCourse(facility, id);
-                                         }),
-                           QStringLiteral("delete course"));
-                 },
-             .color = theme.error});
-        remove->setObjectName(QStringLiteral("acad_course_delete"));
-        row->addWidget(action(remove));
-        flow->addWidget(boxed(item, QStringLiteral("acad_course_") + course.id));
+        flow->addWidget(recordBox(QStringLiteral("acad_course_") + course.id, courseBoxText(course),
+                                  editButton(QStringLiteral("acad_course_edit"), [this, course] { return editCourse(course); }),
+                                  deleteButton(QStringLiteral("acad_course_delete"), course.code,
+                                               [facility, id = course.id](DepartmentService& service) {
+                                                   return service.deleteFacilityCourse(facility, id);
+                                               })));
     }
     auto* card = new design::NuvraCard(box);
     card->setObjectName(QStringLiteral("acad_courses"));
@@ -404,35 +390,16 @@ QWidget* DepartmentAcademicPage::coursesCard() {
 }
 
 QWidget* DepartmentAcademicPage::termsCard() {
-    const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
     auto* flow = new design::FlowLayout(box);
+    const QString facility = *args_.facilityId;
     for (const AcademicTerm& term : terms_) {
-        auto* item = new QWidget;
-        auto* row = new QHBoxLayout(item);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(plainLabel(termBoxText(term)));
-        auto* edit =
-            new design::NuvraIconButton({.icon = QStringLiteral("edit"), .tooltip = et("edu_edit"), .onPressed = [this, term] {
-                                             start(editTerm(term), QStringLiteral("edit term"));
-                                         }});
-        edit->setObjectName(QStringLiteral("acad_term_edit"));
-        row->addWidget(action(edit));
-        auto* remove = new design::NuvraIconButton(
-            {.icon = QStringLiteral("delete"),
-             .tooltip = et("edu_delete"),
-             .onPressed =
-                 [this, term] {
-                     start(confirmDelete(term.name,
-                                         [facility = *args_.facilityId, id = term.id](DepartmentService& service) {
-                                             return service.deleteFacilityTerm(facility, id);
-                                         }),
-                           QStringLiteral("delete term"));
-                 },
-             .color = theme.error});
-        remove->setObjectName(QStringLiteral("acad_term_delete"));
-        row->addWidget(action(remove));
-        flow->addWidget(boxed(item, QStringLiteral("acad_term_") + term.id));
+        flow->addWidget(recordBox(
+            QStringLiteral("acad_term_") + term.id, termBoxText(term),
+            editButton(QStringLiteral("acad_term_edit"), [this, term] { return editTerm(term); }),
+            deleteButton(QStringLiteral("acad_term_delete"), term.name, [facility, id = term.id](DepartmentService& service) {
+                return service.deleteFacilityTerm(facility, id);
+            })));
     }
     auto* card = new design::NuvraCard(box);
     card->setObjectName(QStringLiteral("acad_terms"));
@@ -600,6 +567,48 @@ QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) 
         return service.assignInstructor(facility, id, person);
     });
     co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (!runtime_) co_return;
+    auto choosing = args_.files->openFiles(
+        {.title = QStringLiteral("Select File"), .extensions = {QStringLiteral("xlsx")}, .multiple = true, .withBytes = true});
+    const std::vector<PickedFile> files = co_await std::move(choosing);
+    if (!self || files.empty() || files.front().bytes.isEmpty()) co_return;
+    const PickedFile file = files.front();
+    const QString facility = *args_.facilityId;
+    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    setBusy(true);
+    std::exception_ptr failure;
+    bool imported = false;
+    try {
+        auto previewing = runtime->service.previewStudentExcel(facility, file.bytes, file.name);
+        QList<ExcelSheetPreview> sheets = co_await std::move(previewing);
+        if (!self) co_return;
+        auto picking = DepartmentExcelSheetDialog::pickSheet(this, file.name, std::move(sheets));
+        const std::optional<QString> sheet = co_await std::move(picking);
+        if (!self) co_return;
+        if (sheet) {
+            auto importing = runtime->service.importGroupStudentsExcel(facility, group.id, file.bytes, file.name, *sheet);
+            co_await std::move(importing);
+            imported = true;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        toastError(failure);
+    } else if (imported) {
+        auto reloading = load();
+        co_await std::move(reloading);
+        if (!self) co_return;
+        if (args_.structureChanged) args_.structureChanged();
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_acad_saved"));
+    }
+    setBusy(false);
+    emit actionFinished();
 }
 
 }  // namespace nuvra::attendance

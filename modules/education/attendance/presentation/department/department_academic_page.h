@@ -3,6 +3,7 @@
 #include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/domain/department_records.h"
 #include "platform/common/async.h"
+#include "platform/common/file_dialog_service.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,8 @@ struct DepartmentAcademicArgs {
     std::optional<QString> termId;  // the shell's term: a filter on groups and a new group's term
     // The shell's header reload; called after every change, never awaited.
     std::function<void()> structureChanged;
+    // The open dialog of the group import; none: the desktop's own.
+    std::shared_ptr<FileDialogService> files;
 };
 
 // The academic-structure tab: a facility's groups with their sections,
@@ -52,7 +55,10 @@ private:
     QWidget* sectionRow(const AcademicSection& section);
     QWidget* coursesCard();
     QWidget* termsCard();
-    QWidget* action(QWidget* widget);
+    QWidget* editButton(const QString& name, std::function<QCoro::Task<>()> edit);
+    QWidget* deleteButton(const QString& name, const QString& shownName, std::function<QCoro::Task<>(DepartmentService&)> remove);
+    QWidget* recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove);
+    std::function<void()> pressed(std::function<void()> handler) const;
     void start(QCoro::Task<> task, const QString& what);
 
     using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
@@ -66,6 +72,7 @@ private:
     QCoro::Task<> editCourse(AcademicCourse course);
     QCoro::Task<> newSection(std::optional<AcademicGroup> preselected);
     QCoro::Task<> assignInstructor(AcademicSection section);
+    QCoro::Task<> importExcelForGroup(AcademicGroup group);
     void toastError(std::exception_ptr error);
 
     DepartmentAcademicArgs args_;
@@ -81,7 +88,6 @@ private:
     bool loading_ = true;
     bool busy_ = false;
     std::exception_ptr error_;
-    QList<QPointer<QWidget>> actions_;
     DepartmentPageFrame* frame_;
     TaskScope tasks_;
 };

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -9,6 +10,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace nuvra::attendance {
 namespace {
@@ -60,7 +63,8 @@ protected:
         auto page = std::make_unique<DepartmentAcademicPage>(
             DepartmentAcademicArgs{.facilityId = nuvra::sandbox::demo::educationFacilityId,
                                    .termId = std::move(term),
-                                   .structureChanged = [this] { ++structureChanges; }},
+                                   .structureChanged = [this] { ++structureChanges; },
+                                   .files = files},
             standIn.sourceFor(testing::kDepartmentHeadId));
         page->resize(1000, 900);
         page->show();
@@ -88,7 +92,14 @@ protected:
         return titles;
     }
 
+    QString groupStats(QWidget& page) {
+        QWidget* card = page.findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        QLabel* stats = card ? card->findChild<QLabel*>(QStringLiteral("acad_group_stats")) : nullptr;
+        return stats ? stats->text() : QString();
+    }
+
     testing::DepartmentStandIn standIn;
+    std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
     int structureChanges = 0;
 };
 
@@ -226,6 +237,106 @@ TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsSh
     // The seeded group has students: refused, nothing reloaded, nothing told.
     EXPECT_EQ(structureChanges, 0);
     EXPECT_EQ(groupTitles(*page).size(), 2);
+}
+
+TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsTheNewCount) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const QString before = groupStats(*page);
+    ASSERT_TRUE(before.contains(QStringLiteral("8 students")));
+    const QByteArray workbook = nuvra::sandbox::education::workbookBytes(
+        QStringLiteral("Students"), {QStringLiteral("Student number"), QStringLiteral("Full name")},
+        {{QStringLiteral("IMP-1"), QStringLiteral("First")}, {QStringLiteral("IMP-2"), QStringLiteral("Second")}});
+    files->openAnswers.push_back({PickedFile{QStringLiteral("students.xlsx"), QStringLiteral("/x/students.xlsx"), workbook}});
+    click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+    waitForAction(*page);
+    ASSERT_EQ(files->openRequests.size(), 1u);
+    EXPECT_EQ(files->openRequests[0].title, QStringLiteral("Select File"));
+    EXPECT_EQ(files->openRequests[0].extensions, QStringList{QStringLiteral("xlsx")});
+    EXPECT_EQ(structureChanges, 1);
+    EXPECT_TRUE(groupStats(*page).contains(QStringLiteral("10 students"))) << groupStats(*page).toStdString();
+}
+
+TEST_F(DepartmentAcademicPageTest, ACancelledChoiceAnEmptyFileOrARefusedWorkbookChangeNothing) {
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const QString before = groupStats(*page);
+    const struct {
+        const char* what;
+        std::optional<QByteArray> bytes;  // none: the dialog is cancelled
+        bool runs;
+    } rows[] = {{"cancelled", std::nullopt, false}, {"empty", QByteArray(), false}, {"no workbook", QByteArray("text"), true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.bytes)
+            files->openAnswers.push_back({PickedFile{QStringLiteral("a.xlsx"), QStringLiteral("/a.xlsx"), *row.bytes}});
+        click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+        if (row.runs) {
+            waitForAction(*page);
+        } else {
+            settle();
+            settle();
+        }
+        EXPECT_FALSE(page->isBusy());
+        EXPECT_EQ(structureChanges, 0);
+        EXPECT_EQ(groupStats(*page), before);
+    }
+}
+
+TEST(DepartmentExcelSheetRules, SampleRowsArePaddedOrCutToTheHeaders) {
+    const QStringList row{QStringLiteral("a"), QStringLiteral("b")};
+    EXPECT_EQ(previewCells(row, 3), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+    EXPECT_EQ(previewCells(row, 1), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(previewCells(row, 0), QStringList());
+}
+
+class DepartmentExcelSheetDialogTest : public EducationWidgetTest {};
+
+ExcelSheetPreview sheet(const char* name, qint64 rows, QStringList headers = {}, QList<QStringList> samples = {}) {
+    return {QString::fromLatin1(name), rows, std::move(headers), std::move(samples)};
+}
+
+TEST_F(DepartmentExcelSheetDialogTest, NoSheetsOrOneSheetAnswerWithoutADialog) {
+    EXPECT_EQ(nuvra::testing::runTask(DepartmentExcelSheetDialog::pickSheet(nullptr, QStringLiteral("f.xlsx"), {})),
+              std::nullopt);
+    EXPECT_EQ(
+        nuvra::testing::runTask(DepartmentExcelSheetDialog::pickSheet(nullptr, QStringLiteral("f.xlsx"), {sheet("Only", 0)})),
+        QStringLiteral("Only"));
+}
+
+TEST_F(DepartmentExcelSheetDialogTest, SeveralSheetsAskAndAnEmptySheetCannotBeImported) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        QWidget host;
+        host.show();
+        const QList<ExcelSheetPreview> sheets{
+            sheet("Empty", 0),
+            sheet("Students", 2, {QStringLiteral("Number"), QStringLiteral("Name")},
+                  {{QStringLiteral("1")}, {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("extra")}})};
+        std::optional<QString> answer;
+        bool done = false;
+        auto picking = [&]() -> QCoro::Task<> {
+            answer = co_await DepartmentExcelSheetDialog::pickSheet(&host, QStringLiteral("f.xlsx"), sheets);
+            done = true;
+        };
+        QCoro::Task<> running = picking();
+        auto* dialog = shownDialogNamed<DepartmentExcelSheetDialog>(QStringLiteral("excel_sheet_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->importButton()->isEnabled()) << "the first sheet has no rows";
+        EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("excel_preview_empty"))->isVisibleTo(dialog));
+        click(dialog, QStringLiteral("excel_sheet_chip_1"));
+        EXPECT_TRUE(dialog->importButton()->isEnabled());
+        QStandardItemModel* model = dialog->previewModel();
+        ASSERT_EQ(model->columnCount(), 2);
+        ASSERT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(model->item(0, 1)->text(), QString());
+        EXPECT_EQ(model->item(1, 1)->text(), QStringLiteral("B"));
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("sheet_picker_") + QString::fromLatin1(language));
+        dialog->importButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_EQ(answer, QStringLiteral("Students"));
+    }
 }
 
 }  // namespace
