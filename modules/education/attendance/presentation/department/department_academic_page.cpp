@@ -437,9 +437,10 @@ QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
 
 QCoro::Task<> DepartmentAcademicPage::confirmDelete(QString name, ServiceCall remove) {
     QPointer<DepartmentAcademicPage> self(this);
-    auto asking = design::NuvraConfirmationDialog::show(
-        this, et("edu_delete"), et("edu_confirm_delete_msg", {{QStringLiteral("name"), name}}), et("edu_delete"),
-        et("edu_cancel"), {.icon = QStringLiteral("delete"), .isDanger = true});
+    const QString message = et("edu_confirm_delete_msg", {{QStringLiteral("name"), name}});
+    const QString cancel = et("edu_cancel");
+    const design::NuvraConfirmationOptions danger{.icon = QStringLiteral("delete"), .isDanger = true};
+    auto asking = design::NuvraConfirmationDialog::show(this, et("edu_delete"), message, et("edu_delete"), cancel, danger);
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
     auto running = runAction(std::move(remove));

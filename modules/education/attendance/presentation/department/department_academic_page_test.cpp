@@ -282,6 +282,41 @@ TEST_F(DepartmentAcademicPageTest, ACancelledChoiceAnEmptyFileOrARefusedWorkbook
     }
 }
 
+TEST_F(DepartmentAcademicPageTest, TheGroupDialogKeepsItsStageAndTheCourseDialogClearsIt) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::pastTermId);
+        click(page.get(), QStringLiteral("acad_btn_new_group"));
+        auto* group = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_group_dialog"));
+        ASSERT_NE(group, nullptr);
+        // A new group starts in the shell's term, at stage 1, in the morning.
+        EXPECT_TRUE(group->findChild<design::NuvraChip*>(QStringLiteral("acad_term_chip_") + demo::pastTermId)->isSelected());
+        auto* stageOne = group->findChild<design::NuvraChip*>(QStringLiteral("acad_stage_chip_1"));
+        stageOne->click();
+        EXPECT_TRUE(stageOne->isSelected()) << "a group always has a stage";
+        EXPECT_TRUE(group->findChild<design::NuvraChip*>(QStringLiteral("acad_study_chip_MORNING"))->isSelected());
+        nuvra::testing::saveScreenshot(group, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_group_") + QString::fromLatin1(language));
+        click(group, QStringLiteral("acad_dialog_cancel"));
+        settle();
+
+        click(page.get(), QStringLiteral("acad_btn_new_course"));
+        auto* course = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_course_dialog"));
+        ASSERT_NE(course, nullptr);
+        auto* stageTwo = course->findChild<design::NuvraChip*>(QStringLiteral("acad_stage_chip_2"));
+        stageTwo->click();
+        EXPECT_TRUE(stageTwo->isSelected());
+        nuvra::testing::saveScreenshot(course, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_course_") + QString::fromLatin1(language));
+        stageTwo->click();
+        EXPECT_FALSE(stageTwo->isSelected()) << "a course may have no stage";
+        click(course, QStringLiteral("acad_dialog_cancel"));
+        settle();
+        EXPECT_EQ(structureChanges, 0);
+    }
+}
+
 TEST(DepartmentExcelSheetRules, SampleRowsArePaddedOrCutToTheHeaders) {
     const QStringList row{QStringLiteral("a"), QStringLiteral("b")};
     EXPECT_EQ(previewCells(row, 3), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
