@@ -5,6 +5,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/attendance_workbook.h"
+#include "sandbox/education/demo_students_workbook.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/sandbox_server.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace nuvra::sandbox::education {
 namespace {
@@ -37,6 +40,20 @@ TEST(WorkbookReader, ReadsSharedStringsAndNumbersByColumn) {
     ASSERT_EQ(sheets[0].rows.size(), 3);
     EXPECT_EQ(sheets[0].rows[1], (QStringList{QStringLiteral("2024001"), QStringLiteral("سارة علي")}));
     EXPECT_EQ(sheets[0].rows[2][0], QStringLiteral("X-2"));
+}
+
+TEST(WorkbookReader, ReadsEverySheetInItsOrder) {
+    const QByteArray bytes = workbookBytes(
+        {WorkbookSheetData{QStringLiteral("Empty"), {}, {}},
+         WorkbookSheetData{
+             QStringLiteral("Students"), {QStringLiteral("Student number")}, {{QStringLiteral("N1")}, {QStringLiteral("N2")}}}});
+    const QList<WorkbookSheet> sheets = readWorkbook(bytes);
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Empty"));
+    EXPECT_TRUE(sheets[0].rows.isEmpty());
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Students"));
+    ASSERT_EQ(sheets[1].rows.size(), 3);
+    EXPECT_EQ(sheets[1].rows[2], QStringList{QStringLiteral("N2")});
 }
 
 TEST(WorkbookReader, RefusesWhatIsNoWorkbookAndWhatIsTooLarge) {
@@ -119,6 +136,25 @@ TEST_F(DepartmentImportEndpoints, NewStudentsAreMadeWithCodesAndKnownOnesOnlyJoi
         runTask(service.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, bytes, QStringLiteral("s.xlsx"), {}));
     EXPECT_EQ(again.createdStudents, 0);
     EXPECT_EQ(studentsNumbered(QStringLiteral("NEW-1")), 1);
+}
+
+TEST_F(DepartmentImportEndpoints, TheDemoWorkbookPreviewsAnEmptySheetAndImportsItsNewStudents) {
+    attendance::DepartmentService service = serviceAs(kImportHeadId);
+    const QByteArray bytes = demoStudentsWorkbook();
+    const QList<attendance::ExcelSheetPreview> sheets =
+        runTask(service.previewStudentExcel(demo::educationFacilityId, bytes, QStringLiteral("demo-students.xlsx")));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].rowCount, 0);
+    EXPECT_EQ(sheets[1].rowCount, 5);
+    const attendance::StudentImportResult result =
+        runTask(service.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, bytes, {}, sheets[1].name));
+    EXPECT_EQ(result.createdStudents, 5);
+    QTemporaryDir folder;
+    const QString written = writeDemoStudentsWorkbook(folder.path());
+    ASSERT_FALSE(written.isEmpty());
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readWorkbook(file.readAll()).size(), 2);
 }
 
 TEST_F(DepartmentImportEndpoints, AnUnknownSheetOrMissingColumnsAreRefused) {

@@ -257,6 +257,31 @@ TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsT
     EXPECT_TRUE(groupStats(*page).contains(QStringLiteral("10 students"))) << groupStats(*page).toStdString();
 }
 
+TEST_F(DepartmentAcademicPageTest, AWorkbookOfSeveralSheetsAsksWhileThePageIsBusy) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    namespace standin = nuvra::sandbox::education;
+    const QByteArray workbook =
+        standin::workbookBytes({standin::WorkbookSheetData{QStringLiteral("Notes"), {}, {}},
+                                standin::WorkbookSheetData{QStringLiteral("Students"),
+                                                           {QStringLiteral("Student number"), QStringLiteral("Full name")},
+                                                           {{QStringLiteral("IMP-9"), QStringLiteral("Ninth")}}}});
+    files->openAnswers.push_back({PickedFile{QStringLiteral("two.xlsx"), QStringLiteral("/x/two.xlsx"), workbook}});
+    click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+    auto* picker = shownDialogNamed<DepartmentExcelSheetDialog>(QStringLiteral("excel_sheet_dialog"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(page->isBusy());
+    auto* again = page->findChild<QAbstractButton*>(QStringLiteral("acad_group_import"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "one import at a time";
+    EXPECT_FALSE(picker->importButton()->isEnabled()) << "the first sheet has no rows";
+    click(picker, QStringLiteral("excel_sheet_chip_1"));
+    picker->importButton()->click();
+    waitForAction(*page);
+    EXPECT_EQ(structureChanges, 1);
+    EXPECT_TRUE(groupStats(*page).contains(QStringLiteral("9 students"))) << groupStats(*page).toStdString();
+}
+
 TEST_F(DepartmentAcademicPageTest, ACancelledChoiceAnEmptyFileOrARefusedWorkbookChangeNothing) {
     std::unique_ptr<DepartmentAcademicPage> page = openPage();
     const QString before = groupStats(*page);
