@@ -342,6 +342,34 @@ TEST_F(DepartmentAcademicPageTest, TheGroupDialogKeepsItsStageAndTheCourseDialog
     }
 }
 
+TEST_F(DepartmentAcademicPageTest, AnInstructorIsRemovedAtOnceAndAssignedThroughTheChoiceDialog) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage();
+        const QString row = QStringLiteral("acad_section_") + demo::sectionIds[2];
+        auto* teacher =
+            page->findChild<QWidget*>(row)->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_") + demo::teacherId);
+        ASSERT_NE(teacher, nullptr);
+        emit teacher->deleteRequested();
+        waitForAction(*page);
+        EXPECT_NE(page->findChild<QWidget*>(row)->findChild<QWidget*>(QStringLiteral("acad_section_unassigned")), nullptr);
+
+        click(page->findChild<QWidget*>(row), QStringLiteral("acad_section_assign"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_assign_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(
+            dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_chip_") + demo::teacherId)->isSelected());
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_assign_") + QString::fromLatin1(language));
+        click(dialog, QStringLiteral("acad_dialog_confirm"));
+        waitForAction(*page);
+        EXPECT_NE(page->findChild<QWidget*>(row)->findChild<QWidget*>(QStringLiteral("acad_instructor_") + demo::teacherId),
+                  nullptr);
+        EXPECT_EQ(structureChanges, language == std::string_view("en") ? 2 : 4);
+    }
+}
+
 TEST(DepartmentExcelSheetRules, SampleRowsArePaddedOrCutToTheHeaders) {
     const QStringList row{QStringLiteral("a"), QStringLiteral("b")};
     EXPECT_EQ(previewCells(row, 3), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
