@@ -1,5 +1,6 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/classroom_gateway.h"
+#include "sandbox/education/demo_students_workbook.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         std::printf("database: %s\n", qPrintable(settings.databasePath));
         for (const QString& path : laboratory::writeDemoReportTemplates(QFileInfo(settings.databasePath).absolutePath()))
             std::printf("demo report template: %s\n", qPrintable(path));
+        const QString students = education::writeDemoStudentsWorkbook(QFileInfo(settings.databasePath).absolutePath());
+        if (!students.isEmpty()) std::printf("demo students workbook: %s\n", qPrintable(students));
         std::printf("demo accounts:\n");
         for (const auto* accounts :
              {&demoAccounts(), &enterprise::enterpriseDemoAccounts(), &education::educationDemoAccounts()}) {

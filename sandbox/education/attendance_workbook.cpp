@@ -20,22 +20,19 @@ constexpr char kContentTypes[] =
     R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
     R"(<Default Extension="xml" ContentType="application/xml"/>)"
     R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
-    R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
     R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>)"
-    R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
-    R"(</Types>)";
+    R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)";
 constexpr char kPackageRels[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
     R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
     R"(</Relationships>)";
-constexpr char kWorkbookRels[] =
+// The workbook's own relations; the sheets' come first, numbered from 1.
+constexpr char kWorkbookRelsHead[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
-    R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
-    R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
-    R"(</Relationships>)";
+    R"(<Relationship Id="rStrings" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+    R"(<Relationship Id="rStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
 constexpr char kStyles[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
@@ -93,17 +90,25 @@ void addPart(QuaZip& zip, const QString& name, const QByteArray& data) {
 }  // namespace
 
 QByteArray workbookBytes(const QString& sheetName, const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
+    return workbookBytes({WorkbookSheetData{sheetName, header, rows}});
+}
+
+QByteArray workbookBytes(const QList<WorkbookSheetData>& sheets) {
     StringTable strings;
-    QByteArray sheet = QByteArray(kXmlHead) + "<worksheet xmlns=\"" + kMainNamespace + "\"><sheetData>";
-    QList<QList<WorkbookCell>> all{QList<WorkbookCell>(header.begin(), header.end())};
-    all.append(rows);
-    for (int row = 0; row < all.size(); ++row) {
-        sheet += "<row r=\"" + QByteArray::number(row + 1) + "\">";
-        for (int column = 0; column < all[row].size(); ++column)
-            sheet += cellXml(all[row][column], row, column, strings, row == 0);
-        sheet += "</row>";
+    QList<QByteArray> sheetXml;
+    for (const WorkbookSheetData& data : sheets) {
+        QByteArray sheet = QByteArray(kXmlHead) + "<worksheet xmlns=\"" + kMainNamespace + "\"><sheetData>";
+        QList<QList<WorkbookCell>> all;
+        if (!data.header.isEmpty()) all.append(QList<WorkbookCell>(data.header.begin(), data.header.end()));
+        all.append(data.rows);
+        for (int row = 0; row < all.size(); ++row) {
+            sheet += "<row r=\"" + QByteArray::number(row + 1) + "\">";
+            for (int column = 0; column < all[row].size(); ++column)
+                sheet += cellXml(all[row][column], row, column, strings, row == 0 && !data.header.isEmpty());
+            sheet += "</row>";
+        }
+        sheetXml.append(sheet + "</sheetData></worksheet>");
     }
-    sheet += "</sheetData></worksheet>";
 
     QByteArray shared = QByteArray(kXmlHead) + "<sst xmlns=\"" + kMainNamespace + "\" count=\"" +
                         QByteArray::number(strings.strings.size()) + "\" uniqueCount=\"" +
@@ -111,24 +116,39 @@ QByteArray workbookBytes(const QString& sheetName, const QStringList& header, co
     for (const QString& text : strings.strings) shared += "<si><t xml:space=\"preserve\">" + escaped(text) + "</t></si>";
     shared += "</sst>";
 
-    // Sheet names are at most 31 characters and never empty.
-    const QString name = sheetName.trimmed().isEmpty() ? QStringLiteral("Sheet1") : sheetName.left(31);
+    QByteArray types = kContentTypes;
+    QByteArray relations = kWorkbookRelsHead;
+    QByteArray entries;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QByteArray number = QByteArray::number(i + 1);
+        types += "<Override PartName=\"/xl/worksheets/sheet" + number +
+                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        relations += "<Relationship Id=\"rId" + number +
+                     "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                     "Target=\"worksheets/sheet" +
+                     number + ".xml\"/>";
+        // Sheet names are at most 31 characters and never empty.
+        const QString name = sheets[i].name.trimmed().isEmpty() ? QStringLiteral("Sheet%1").arg(i + 1) : sheets[i].name.left(31);
+        entries += "<sheet name=\"" + escaped(name) + "\" sheetId=\"" + number + "\" r:id=\"rId" + number + "\"/>";
+    }
+    types += "</Types>";
+    relations += "</Relationships>";
     const QByteArray workbook = QByteArray(kXmlHead) + "<workbook xmlns=\"" + kMainNamespace +
                                 "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                                "<sheets><sheet name=\"" +
-                                escaped(name) + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+                                "<sheets>" +
+                                entries + "</sheets></workbook>";
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdCreate)) throw writeFailure(QStringLiteral("zip"));
-    addPart(zip, QStringLiteral("[Content_Types].xml"), kContentTypes);
+    addPart(zip, QStringLiteral("[Content_Types].xml"), types);
     addPart(zip, QStringLiteral("_rels/.rels"), kPackageRels);
     addPart(zip, QStringLiteral("xl/workbook.xml"), workbook);
-    addPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRels);
+    addPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), relations);
     addPart(zip, QStringLiteral("xl/styles.xml"), kStyles);
     addPart(zip, QStringLiteral("xl/sharedStrings.xml"), shared);
-    addPart(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
+    for (int i = 0; i < sheetXml.size(); ++i) addPart(zip, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheetXml[i]);
     zip.close();
     if (zip.getZipError() != UNZ_OK) throw writeFailure(QStringLiteral("zip"));
     return bytes;

@@ -17,4 +17,13 @@ using WorkbookCell = std::variant<QString, double>;
 // numbers. Throws a 500 ApiError when the file cannot be written.
 QByteArray workbookBytes(const QString& sheetName, const QStringList& header, const QList<QList<WorkbookCell>>& rows);
 
+// One sheet of a workbook of several; an empty header leaves the sheet
+// without a header row.
+struct WorkbookSheetData {
+    QString name;
+    QStringList header;
+    QList<QList<WorkbookCell>> rows;
+};
+QByteArray workbookBytes(const QList<WorkbookSheetData>& sheets);
+
 }  // namespace nuvra::sandbox::education

@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/attendance_routes.h"
+#include "sandbox/education/department_structure_reads.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -21,17 +22,8 @@ namespace nuvra::sandbox::education {
 
 namespace {
 
-QString facilityPath(const char* rest) {
-    return QString::fromLatin1(kFacilitiesRoot) + QStringLiteral("{facility_id}/") + QString::fromLatin1(rest);
-}
-
-// The facility named in the path; the guard has checked the caller's membership there.
-ScopeRule facilityRule() {
-    ScopeRule rule = ScopeRule::facilityWide();
-    rule.organization = ScopeRule::Need::Optional;
-    rule.facilityPathParam = QStringLiteral("facility_id");
-    return rule;
-}
+QString facilityPath(const char* rest) { return departmentFacilityPath(rest); }
+ScopeRule facilityRule() { return departmentFacilityRule(); }
 
 qint64 count(SandboxDatabase& db, const char* sql, const QVariantList& binds) {
     QSqlQuery q = db.run(QString::fromLatin1(sql), binds);
@@ -156,81 +148,6 @@ Json liveSessions(SandboxDatabase& db, UserDirectory& users, const QString& faci
     return Json{{"live_sessions", sessions}};
 }
 
-Json terms(SandboxDatabase& db, const QString& facility) {
-    QSqlQuery q =
-        db.run("SELECT id, code, name, starts_on, ends_on FROM edu_terms WHERE facility = ? ORDER BY starts_on DESC", {facility});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"code", toStdString(q.value(1).toString())},
-                            {"name", toStdString(q.value(2).toString())},
-                            {"starts_on", toStdString(q.value(3).toString())},
-                            {"ends_on", toStdString(q.value(4).toString())}});
-    }
-    return Json{{"terms", list}};
-}
-
-Json groups(SandboxDatabase& db, const QString& facility) {
-    QSqlQuery q = db.run(
-        "SELECT g.id, g.term_id, t.name, g.stage, g.study_type, g.group_code, "
-        "(SELECT COUNT(*) FROM edu_students s WHERE s.facility = g.facility AND s.stage = g.stage "
-        " AND s.study_type = g.study_type AND s.group_code = g.group_code) "
-        "FROM edu_groups g LEFT JOIN edu_terms t ON t.id = g.term_id WHERE g.facility = ? "
-        "ORDER BY g.stage, g.study_type, g.group_code",
-        {facility});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"term_id", toStdString(q.value(1).toString())},
-                            {"term_name", toStdString(q.value(2).toString())},
-                            {"stage", q.value(3).toLongLong()},
-                            {"study_type", toStdString(q.value(4).toString())},
-                            {"group_code", toStdString(q.value(5).toString())},
-                            {"student_count", q.value(6).toLongLong()}});
-    }
-    return Json{{"groups", list}};
-}
-
-Json courses(SandboxDatabase& db, const QString& facility) {
-    QSqlQuery q = db.run("SELECT id, code, name, stage FROM edu_courses WHERE facility = ? ORDER BY code", {facility});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"code", toStdString(q.value(1).toString())},
-                            {"name", toStdString(q.value(2).toString())},
-                            {"stage", q.value(3).isNull() ? Json(nullptr) : Json(q.value(3).toLongLong())}});
-    }
-    return Json{{"courses", list}};
-}
-
-Json sections(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
-    QSqlQuery q = db.run(
-        "SELECT c.id, c.code, k.code, k.name, t.code, c.study_type, c.academic_group_id, c.instructor_user_id, "
-        "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.section_id = c.id) "
-        "FROM edu_sections c LEFT JOIN edu_courses k ON k.id = c.course_id LEFT JOIN edu_terms t ON t.id = c.term_id "
-        "WHERE c.facility = ? ORDER BY k.code, c.code",
-        {facility});
-    Json list = Json::array();
-    while (q.next()) {
-        Json instructors = Json::array();
-        if (const std::optional<UserAccount> instructor = users.findById(q.value(7).toString())) {
-            instructors.push_back(
-                Json{{"person_uuid", toStdString(instructor->id)}, {"full_name", toStdString(instructor->displayName)}});
-        }
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"label", toStdString(q.value(2).toString() + u' ' + q.value(1).toString())},
-                            {"code", toStdString(q.value(1).toString())},
-                            {"course_code", toStdString(q.value(2).toString())},
-                            {"course_name", toStdString(q.value(3).toString())},
-                            {"term_code", toStdString(q.value(4).toString())},
-                            {"study_type", toStdString(q.value(5).toString())},
-                            {"academic_group_id", q.value(6).isNull() ? Json(nullptr) : Json(toStdString(q.value(6).toString()))},
-                            {"student_count", q.value(8).toLongLong()},
-                            {"instructors", instructors}});
-    }
-    return Json{{"sections", list}};
-}
-
 // Every instructor of the facility's sections with the load the timetable gives them.
 Json instructors(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
     QSqlQuery people = db.run(
@@ -283,6 +200,17 @@ Json instructors(SandboxDatabase& db, UserDirectory& users, const QString& facil
 }
 
 }  // namespace
+
+QString departmentFacilityPath(const char* rest) {
+    return QString::fromLatin1(kFacilitiesRoot) + QStringLiteral("{facility_id}/") + QString::fromLatin1(rest);
+}
+
+ScopeRule departmentFacilityRule() {
+    ScopeRule rule = ScopeRule::facilityWide();
+    rule.organization = ScopeRule::Need::Optional;
+    rule.facilityPathParam = QStringLiteral("facility_id");
+    return rule;
+}
 
 void registerDepartmentEndpoints(SandboxServer& server) {
     SandboxDatabase& db = server.database();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "sandbox/route_table.h"
+
+#include <QString>
+
 namespace nuvra::sandbox {
 class SandboxServer;
 }
@@ -15,5 +19,14 @@ inline constexpr char kDepartmentRight[] = "education.department.manage";
 // governance summary of the managed facilities. Every facility route needs
 // the department right at that facility.
 void registerDepartmentEndpoints(SandboxServer& server);
+// The writes of terms, groups, courses, sections and section instructors.
+void registerDepartmentStructureEndpoints(SandboxServer& server);
+// The students' workbook preview and the import of a sheet into a group.
+void registerDepartmentImportEndpoints(SandboxServer& server);
+
+// kFacilitiesRoot + "{facility_id}/" + rest.
+QString departmentFacilityPath(const char* rest);
+// The facility named in the path; the guard checks the caller's membership there.
+ScopeRule departmentFacilityRule();
 
 }  // namespace nuvra::sandbox::education

@@ -19,6 +19,8 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerTeacherSessionEndpoints(server, access, settings.slotSeconds);
     registerTeacherDataEndpoints(server, access);
     registerDepartmentEndpoints(server);
+    registerDepartmentStructureEndpoints(server);
+    registerDepartmentImportEndpoints(server);
     return codes;
 }
 

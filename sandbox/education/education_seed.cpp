@@ -192,6 +192,8 @@ std::vector<ClaimCode> renewClaimCodes(SandboxDatabase& db) {
 
 }  // namespace
 
+QString newClaimCode() { return claimCode(); }
+
 QString claimCodeHash(const QString& code) {
     // Codes are random and long enough that a plain hash cannot be reversed.
     return QString::fromLatin1(crypto::sha256(code.toUtf8()).toHex());

@@ -42,5 +42,7 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server);
 
 // Stored form of a claim code.
 QString claimCodeHash(const QString& code);
+// A fresh random claim code, given in plain once and stored hashed.
+QString newClaimCode();
 
 }  // namespace nuvra::sandbox::education

@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
+#include "modules/education/attendance/presentation/department/department_academic_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
@@ -277,6 +278,17 @@ void DepartmentShell::rebuildContent() {
 
 QWidget* DepartmentShell::makePage() {
     QPointer<DepartmentShell> self(this);
+    if (activeTab_ == structureTab) {
+        return new DepartmentAcademicPage({.facilityId = facilityId_,
+                                           .termId = termId_,
+                                           .structureChanged =
+                                               [self] {
+                                                   if (self)
+                                                       self->tasks_.start(self->loadHeaderContext(),
+                                                                          QStringLiteral("department structure changed"));
+                                               }},
+                                          runtimeSource_);
+    }
     return new DepartmentOverviewPage({.facilityId = facilityId_,
                                        .termId = termId_,
                                        .openTab =

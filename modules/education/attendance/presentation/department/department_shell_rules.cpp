@@ -6,7 +6,9 @@ namespace nuvra::attendance {
 
 QList<DepartmentNavItem> departmentNavItems() {
     // A tab joins once its page is built.
-    return {{overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}}};
+    return {{overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
+            {structureTab,
+             {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}}};
 }
 
 bool departmentHasTab(int index) {

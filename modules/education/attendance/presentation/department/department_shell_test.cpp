@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
+#include "modules/education/attendance/presentation/department/department_academic_page.h"
 #include "modules/education/attendance/presentation/department/department_kpi_grid.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
@@ -80,7 +81,10 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         EXPECT_EQ(linked->params().value, QStringLiteral("1 / 15"));
         EXPECT_FALSE(linked->params().onTap) << "the students tab is not built yet";
         EXPECT_NE(shownChild<QWidget>(*shell, QStringLiteral("dept_live_card")), nullptr);
-        EXPECT_EQ(shownChild<QWidget>(*shell, QStringLiteral("dept_shortcuts")), nullptr) << "no shortcut to a missing tab";
+        QWidget* shortcuts = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcuts"));
+        ASSERT_NE(shortcuts, nullptr);
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_1")), nullptr);
+        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
@@ -288,6 +292,19 @@ TEST_F(DepartmentShellScripted, AFailedLoadShowsRetryAndTheGridFollowsTheWidth) 
         EXPECT_EQ(grid->columns(), columns) << width;
         EXPECT_EQ(grid->heightForWidth(width), (6 / columns) * 126 + (6 / columns - 1) * 16) << width;
     }
+}
+
+TEST_F(DepartmentShellTest, TheAcademicTabOpensFromItsShortcutWithTheShellsFacilityAndTerm) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_1"));
+    ASSERT_NE(shortcut, nullptr);
+    qobject_cast<QAbstractButton*>(shortcut)->click();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentAcademicPage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentAcademicPage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 1);
+    EXPECT_EQ(page->groups().size(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flow_layout.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+ChoiceChipRow::ChoiceChipRow(const QString& name, std::function<void(const QString&)> onChosen, QWidget* parent)
+    : QWidget(parent), name_(name), onChosen_(std::move(onChosen)) {
+    setObjectName(name);
+    new design::FlowLayout(this);
+}
+
+void ChoiceChipRow::addChip(const QString& id, const QString& label, const QString& icon) {
+    auto* chip = new design::NuvraChip(label, design::NuvraChipKind::choice, this);
+    chip->setObjectName(name_ + QLatin1Char('_') + (id.isEmpty() ? QStringLiteral("none") : id));
+    if (!icon.isEmpty()) chip->setLeadingIcon(icon, palette().color(QPalette::WindowText));
+    connect(chip, &QAbstractButton::clicked, this, [this, id] {
+        if (onChosen_) onChosen_(id);
+    });
+    layout()->addWidget(chip);
+    chips_.append(chip);
+    ids_.append(id);
+}
+
+void ChoiceChipRow::showSelected(const std::function<bool(const QString&)>& isSelected) {
+    for (int i = 0; i < chips_.size(); ++i) chips_[i]->setSelected(isSelected(ids_[i]));
+}
+
+design::NuvraChip* ChoiceChipRow::chip(const QString& id) const {
+    const qsizetype at = ids_.indexOf(id);
+    return at < 0 ? nullptr : chips_[at];
+}
+
+AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title, const QString& confirmLabel, bool scrolling,
+                                       QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setMinimumWidth(420);
+    auto* column = new QVBoxLayout(this);
+    QLabel* heading = plainLabel(title, {}, true);
+    heading->setObjectName(QStringLiteral("acad_dialog_title"));
+    column->addWidget(heading);
+    auto* body = new QWidget;
+    fields_ = new QVBoxLayout(body);
+    fields_->setContentsMargins(0, 0, 0, 0);
+    if (scrolling) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(body);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addWidget(body, 1);
+    }
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    auto* cancel = new design::NuvraButton({.label = edutext::et("edu_cancel"),
+                                            .onPressed = [this] { done(QDialog::Rejected); },
+                                            .variant = design::NuvraButtonVariant::secondary},
+                                           this);
+    cancel->setObjectName(QStringLiteral("acad_dialog_cancel"));
+    actions->addWidget(cancel);
+    auto* confirm = new design::NuvraButton({.label = confirmLabel, .onPressed = [this] { accept(); }}, this);
+    confirm->setObjectName(QStringLiteral("acad_dialog_confirm"));
+    actions->addWidget(confirm);
+    column->addLayout(actions);
+}
+
+design::NuvraTextField* AcademicFormDialog::addTextField(const QString& name, const QString& label, const QString& initial,
+                                                         bool leftToRight) {
+    design::NuvraTextFieldParams params{.label = label, .initialValue = initial};
+    if (leftToRight) params.textDirection = Qt::LeftToRight;
+    auto* field = new design::NuvraTextField(std::move(params));
+    field->setObjectName(name);
+    fields_->addWidget(field);
+    return field;
+}
+
+void AcademicFormDialog::addHeading(const QString& text) { fields_->addWidget(plainLabel(text, {}, true)); }
+
+ChoiceChipRow* AcademicFormDialog::addChipRow(const QString& name, std::function<void(const QString&)> onChosen) {
+    auto* row = new ChoiceChipRow(name, std::move(onChosen));
+    fields_->addWidget(row);
+    return row;
+}
+
+QCoro::Task<bool> AcademicFormDialog::run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect) {
+    if (context) dialog->setParent(context->window(), dialog->windowFlags() | Qt::Dialog);
+    dialog->setLayoutDirection(context ? context->layoutDirection() : QGuiApplication::layoutDirection());
+    connect(dialog, &QDialog::finished, dialog, [collect = std::move(collect)](int) {
+        if (collect) collect();
+    });
+    auto opening = design::openDialog(dialog);
+    const int code = co_await std::move(opening);
+    co_return code == QDialog::Accepted;
+}
+
+}  // namespace nuvra::attendance

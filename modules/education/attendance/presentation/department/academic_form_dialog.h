@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace nuvra::design {
+class NuvraChip;
+class NuvraTextField;
+}  // namespace nuvra::design
+
+namespace nuvra::attendance {
+
+// A wrapping row of choice chips keyed by id. What a choice means is the
+// owner's rule: the row only reports it and shows what the owner selects.
+class ChoiceChipRow : public QWidget {
+    Q_OBJECT
+public:
+    ChoiceChipRow(const QString& name, std::function<void(const QString&)> onChosen, QWidget* parent = nullptr);
+    void addChip(const QString& id, const QString& label, const QString& icon = {});
+    void showSelected(const std::function<bool(const QString&)>& isSelected);
+    design::NuvraChip* chip(const QString& id) const;
+    const QList<design::NuvraChip*>& chips() const { return chips_; }
+
+private:
+    QString name_;
+    std::function<void(const QString&)> onChosen_;
+    QList<design::NuvraChip*> chips_;
+    QStringList ids_;
+};
+
+// The frame of the academic input dialogs: a title, a column of fields,
+// "edu_cancel" and a primary confirm that always closes.
+class AcademicFormDialog : public QDialog {
+    Q_OBJECT
+public:
+    AcademicFormDialog(const QString& name, const QString& title, const QString& confirmLabel, bool scrolling,
+                       QWidget* parent = nullptr);
+
+    design::NuvraTextField* addTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight);
+    void addHeading(const QString& text);
+    ChoiceChipRow* addChipRow(const QString& name, std::function<void(const QString&)> onChosen);
+
+    // Opens over `context`'s window; true only when confirmed. `collect`
+    // runs as the dialog closes, while its fields still exist.
+    static QCoro::Task<bool> run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect);
+
+private:
+    QVBoxLayout* fields_;
+};
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,615 @@
+#include "modules/education/attendance/presentation/department/department_academic_page.h"
+
+#include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_academic_rules.h"
+#include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/common/ui/widget_file_dialog_service.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flow_layout.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+namespace {
+
+using edutext::et;
+
+QWidget* boxed(QWidget* child, const QString& name) {
+    auto* frame = new QFrame;
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->addWidget(child, 1);
+    return frame;
+}
+
+template <typename T>
+QCoro::Task<> awaitInto(QCoro::Task<T>& task, T& into, std::exception_ptr& failure) {
+    try {
+        into = co_await std::move(task);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource,
+                                               QWidget* parent)
+    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
+    setObjectName(QStringLiteral("dept_academic_page"));
+    if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    frame_ = new DepartmentPageFrame(
+        QStringLiteral("dept_academic_frame"), [this] { start(load(), QStringLiteral("academic reload")); }, this);
+    column->addWidget(frame_);
+    start(load(), QStringLiteral("academic load"));
+}
+
+void DepartmentAcademicPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
+
+QCoro::Task<> DepartmentAcademicPage::load() {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (!args_.facilityId || args_.facilityId->isEmpty()) {
+        loading_ = false;
+        render();
+        emit settled();
+        co_return;
+    }
+    const quint64 generation = frame_->beginLoad();
+    loading_ = true;
+    const QString facility = *args_.facilityId;
+    std::exception_ptr failure;
+    std::shared_ptr<DepartmentRuntime> runtime;
+    QList<AcademicTerm> terms;
+    QList<AcademicCourse> courses;
+    QList<AcademicGroup> groups;
+    QList<AcademicSection> sections;
+    QList<FacilityInstructor> instructors;
+    try {
+        auto ensuring = departmentRuntimeFrom(runtimeSource_);
+        runtime = co_await std::move(ensuring);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (runtime) {
+        // Started together; each is awaited so none outlives the page's wait.
+        auto readTerms = runtime->service.facilityTerms(facility);
+        auto readCourses = runtime->service.facilityCourses(facility);
+        auto readGroups = runtime->service.facilityGroups(facility);
+        auto readSections = runtime->service.facilitySections(facility);
+        auto readInstructors = runtime->service.facilityInstructors(facility);
+        co_await awaitInto(readTerms, terms, failure);
+        co_await awaitInto(readCourses, courses, failure);
+        co_await awaitInto(readGroups, groups, failure);
+        co_await awaitInto(readSections, sections, failure);
+        co_await awaitInto(readInstructors, instructors, failure);
+    }
+    if (!self || !frame_->isCurrent(generation)) co_return;
+    if (failure) {
+        error_ = failure;
+    } else {
+        runtime_ = std::move(runtime);
+        terms_ = std::move(terms);
+        courses_ = std::move(courses);
+        groups_ = std::move(groups);
+        sections_ = std::move(sections);
+        instructors_ = std::move(instructors);
+        error_ = nullptr;
+    }
+    loading_ = false;
+    render();
+    emit settled();
+}
+
+void DepartmentAcademicPage::render() {
+    if (!args_.facilityId || args_.facilityId->isEmpty()) {
+        auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
+                                                   .message = et("edu_acad_no_facility_desc"),
+                                                   .icon = QStringLiteral("apartment")});
+        empty->setObjectName(QStringLiteral("acad_no_facility"));
+        frame_->showContent(centredBox(empty));
+    } else if (error_) {
+        frame_->showError(error_);
+    } else {
+        frame_->showContent(content());
+    }
+}
+
+std::function<void()> DepartmentAcademicPage::pressed(std::function<void()> handler) const {
+    // A button without a handler is disabled, and stays so when restyled.
+    return busy_ ? std::function<void()>() : std::move(handler);
+}
+
+void DepartmentAcademicPage::setBusy(bool busy) {
+    busy_ = busy;
+    // The buttons are rebuilt; the filter chips stay usable while a change runs.
+    if (!loading_) render();
+}
+
+QWidget* DepartmentAcademicPage::content() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("acad_content"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(toolbarCard());
+    column->addWidget(plainLabel(et("edu_acad_groups"), {}, true));
+    const QList<AcademicGroup> shown = visibleGroups(groups_, {args_.termId, stageFilter_, studyFilter_});
+    for (const AcademicGroup& group : shown) column->addWidget(cohortCard(group));
+    if (shown.isEmpty()) {
+        QLabel* none = plainLabel(et("edu_acad_groups_empty"), design::controlThemeFor(page).muted);
+        none->setObjectName(QStringLiteral("acad_groups_empty"));
+        column->addWidget(new design::NuvraCard(none));
+    }
+    const QList<AcademicSection> loose = sectionsWithoutGroup(sections_);
+    if (!loose.isEmpty()) {
+        column->addWidget(plainLabel(et("edu_acad_sections"), {}, true));
+        auto* list = new QWidget;
+        list->setObjectName(QStringLiteral("acad_loose_sections"));
+        auto* rows = new QVBoxLayout(list);
+        rows->setContentsMargins(0, 0, 0, 0);
+        for (const AcademicSection& section : loose) rows->addWidget(sectionRow(section));
+        column->addWidget(new design::NuvraCard(list));
+    }
+    column->addWidget(plainLabel(et("edu_acad_courses"), {}, true));
+    column->addWidget(coursesCard());
+    column->addWidget(plainLabel(et("edu_acad_terms"), {}, true));
+    column->addWidget(termsCard());
+    column->addStretch();
+    return page;
+}
+
+QWidget* DepartmentAcademicPage::toolbarCard() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QWidget;
+    auto* buttonFlow = new design::FlowLayout(buttons);
+    struct Entry {
+        const char* key;
+        design::NuvraButtonVariant variant;
+        const char* icon;
+        std::function<QCoro::Task<>()> run;
+    };
+    const Entry entries[] = {
+        {"edu_acad_new_term", design::NuvraButtonVariant::secondary, "calendar_month", [this] { return newTerm(); }},
+        {"edu_acad_new_group", design::NuvraButtonVariant::primary, "groups", [this] { return newGroup(); }},
+        {"edu_acad_new_course", design::NuvraButtonVariant::secondary, "menu_book", [this] { return newCourse(); }},
+        {"edu_acad_new_section", design::NuvraButtonVariant::secondary, "class", [this] { return newSection(std::nullopt); }},
+    };
+    for (const Entry& entry : entries) {
+        auto* button = new design::NuvraButton(
+            {.label = et(entry.key),
+             .onPressed = pressed([this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); }),
+             .variant = entry.variant,
+             .icon = QString::fromLatin1(entry.icon)});
+        button->setObjectName(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9));
+        buttonFlow->addWidget(button);
+    }
+    column->addWidget(buttons);
+    auto* chips = new ChoiceChipRow(QStringLiteral("acad_filter"), [this](const QString& id) {
+        if (id == u"all") {
+            stageFilter_.reset();
+            studyFilter_.reset();
+        } else if (id == u"MORNING" || id == u"EVENING") {
+            studyFilter_ = toggled(studyFilter_, id);
+        } else {
+            stageFilter_ = toggled(stageFilter_, id.toInt());
+        }
+        render();
+    });
+    chips->addChip(QStringLiteral("all"), et("edu_filter_all"));
+    for (int n = 1; n <= kAcademicStageCount; ++n) chips->addChip(QString::number(n), stageLabel(n));
+    chips->addChip(QStringLiteral("MORNING"), et("edu_acad_morning"));
+    chips->addChip(QStringLiteral("EVENING"), et("edu_acad_evening"));
+    chips->showSelected([this](const QString& id) {
+        if (id == u"all") return !stageFilter_ && !studyFilter_;
+        if (id == u"MORNING" || id == u"EVENING") return studyFilter_ == id;
+        return stageFilter_ == id.toInt();
+    });
+    column->addWidget(chips);
+    auto* card = new design::NuvraCard(box);
+    card->setObjectName(QStringLiteral("acad_toolbar"));
+    return card;
+}
+
+QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const QList<AcademicSection> own = sectionsOfGroup(sections_, group.id);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    auto* titleRow = new QHBoxLayout;
+    QLabel* title = plainLabel(groupLabel(group), {}, true);
+    title->setObjectName(QStringLiteral("acad_group_title"));
+    titleRow->addWidget(title);
+    const bool evening = isEveningStudy(group.studyType);
+    auto* badge = new design::NuvraStatusBadge(evening ? QStringLiteral("INFO") : QStringLiteral("ACTIVE"),
+                                               studyTypeLabel(group.studyType));
+    badge->setObjectName(QStringLiteral("acad_group_badge"));
+    titleRow->addWidget(badge);
+    titleRow->addStretch();
+    titles->addLayout(titleRow);
+    QLabel* stats = plainLabel(group.termName + QStringLiteral(" · ") +
+                                   et("edu_acad_group_stats", {{QStringLiteral("students"), QString::number(group.studentCount)},
+                                                               {QStringLiteral("sections"), QString::number(own.size())}}),
+                               theme.muted);
+    stats->setObjectName(QStringLiteral("acad_group_stats"));
+    titles->addWidget(stats);
+    header->addLayout(titles, 1);
+    header->addWidget(editButton(QStringLiteral("acad_group_edit"), [this, group] { return editGroup(group); }));
+    header->addWidget(deleteButton(QStringLiteral("acad_group_delete"), groupLabel(group),
+                                   [facility = *args_.facilityId, id = group.id](DepartmentService& service) {
+                                       return service.deleteFacilityGroup(facility, id);
+                                   }));
+    column->addLayout(header);
+    auto* buttons = new QWidget;
+    auto* flow = new design::FlowLayout(buttons);
+    auto* importing = new design::NuvraButton(
+        {.label = et("edu_acad_import_students"),
+         .onPressed = pressed([this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); }),
+         .icon = QStringLiteral("upload")});
+    importing->setObjectName(QStringLiteral("acad_group_import"));
+    flow->addWidget(importing);
+    auto* addSection =
+        new design::NuvraButton({.label = et("edu_acad_new_section"),
+                                 .onPressed = pressed([this, group] { start(newSection(group), QStringLiteral("section")); }),
+                                 .variant = design::NuvraButtonVariant::secondary,
+                                 .icon = QStringLiteral("add")});
+    addSection->setObjectName(QStringLiteral("acad_group_new_section"));
+    flow->addWidget(addSection);
+    // Without a course there is nothing to teach in a section.
+    if (courses_.isEmpty()) addSection->setParams(addSection->params().copyWith({.onPressed = std::function<void()>()}));
+    column->addWidget(buttons);
+    if (!own.isEmpty()) {
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        for (const AcademicSection& section : own) column->addWidget(sectionRow(section));
+    }
+    auto* card = new design::NuvraCard(box);
+    card->setObjectName(QStringLiteral("acad_group_") + group.id);
+    return card;
+}
+
+QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    QLabel* title = plainLabel(sectionRowTitle(section), {}, true);
+    title->setObjectName(QStringLiteral("acad_section_title"));
+    texts->addWidget(title);
+    texts->addWidget(plainLabel(et("edu_acad_students_count", {{QStringLiteral("count"), QString::number(section.studentCount)}}),
+                                theme.muted));
+    line->addLayout(texts, 1);
+    auto* people = new QWidget;
+    auto* flow = new design::FlowLayout(people);
+    for (const AssignedInstructorRef& instructor : section.instructors) {
+        // The remove mark exists only while nothing runs.
+        auto* chip =
+            new design::NuvraChip(instructor.fullName, busy_ ? design::NuvraChipKind::choice : design::NuvraChipKind::tag);
+        chip->setObjectName(QStringLiteral("acad_instructor_") + instructor.personUuid);
+        chip->setLeadingIcon(QStringLiteral("person"), theme.muted);
+        connect(chip, &design::NuvraChip::deleteRequested, this,
+                [this, facility = *args_.facilityId, sectionId = section.id, person = instructor.personUuid] {
+                    if (busy_) return;
+                    start(runAction([=](DepartmentService& service) {
+                              return service.unassignInstructor(facility, sectionId, person);
+                          }),
+                          QStringLiteral("unassign instructor"));
+                });
+        flow->addWidget(chip);
+    }
+    if (section.instructors.isEmpty()) {
+        auto* unassigned = new design::NuvraStatusBadge(QStringLiteral("WARNING"), et("edu_unassigned"));
+        unassigned->setObjectName(QStringLiteral("acad_section_unassigned"));
+        flow->addWidget(unassigned);
+    }
+    auto* assign = new design::NuvraIconButton(
+        {.icon = QStringLiteral("person_add"),
+         .tooltip = et("edu_acad_assign_instructor"),
+         .onPressed = pressed([this, section] { start(assignInstructor(section), QStringLiteral("assign instructor")); })});
+    assign->setObjectName(QStringLiteral("acad_section_assign"));
+    flow->addWidget(assign);
+    flow->addWidget(deleteButton(QStringLiteral("acad_section_delete"), section.label,
+                                 [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
+                                     return service.deleteFacilitySection(facility, id);
+                                 }));
+    line->addWidget(people, 1);
+    return boxed(row, QStringLiteral("acad_section_") + section.id);
+}
+
+QWidget* DepartmentAcademicPage::editButton(const QString& name, std::function<QCoro::Task<>()> edit) {
+    auto* button = new design::NuvraIconButton({.icon = QStringLiteral("edit"),
+                                                .tooltip = et("edu_edit"),
+                                                .onPressed = pressed([this, edit, name] { start(edit(), name); })});
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString& shownName, ServiceCall remove) {
+    auto* button = new design::NuvraIconButton(
+        {.icon = QStringLiteral("delete"),
+         .tooltip = et("edu_delete"),
+         .onPressed = pressed([this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); }),
+         .color = design::controlThemeFor(this).error});
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* DepartmentAcademicPage::recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove) {
+    auto* item = new QWidget;
+    auto* row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(plainLabel(text));
+    row->addWidget(edit);
+    row->addWidget(remove);
+    return boxed(item, name);
+}
+
+QWidget* DepartmentAcademicPage::coursesCard() {
+    auto* box = new QWidget;
+    auto* flow = new design::FlowLayout(box);
+    if (courses_.isEmpty()) flow->addWidget(plainLabel(et("edu_empty"), design::controlThemeFor(this).muted));
+    const QString facility = *args_.facilityId;
+    for (const AcademicCourse& course : courses_) {
+        flow->addWidget(recordBox(QStringLiteral("acad_course_") + course.id, courseBoxText(course),
+                                  editButton(QStringLiteral("acad_course_edit"), [this, course] { return editCourse(course); }),
+                                  deleteButton(QStringLiteral("acad_course_delete"), course.code,
+                                               [facility, id = course.id](DepartmentService& service) {
+                                                   return service.deleteFacilityCourse(facility, id);
+                                               })));
+    }
+    auto* card = new design::NuvraCard(box);
+    card->setObjectName(QStringLiteral("acad_courses"));
+    return card;
+}
+
+QWidget* DepartmentAcademicPage::termsCard() {
+    auto* box = new QWidget;
+    auto* flow = new design::FlowLayout(box);
+    const QString facility = *args_.facilityId;
+    for (const AcademicTerm& term : terms_) {
+        flow->addWidget(recordBox(
+            QStringLiteral("acad_term_") + term.id, termBoxText(term),
+            editButton(QStringLiteral("acad_term_edit"), [this, term] { return editTerm(term); }),
+            deleteButton(QStringLiteral("acad_term_delete"), term.name, [facility, id = term.id](DepartmentService& service) {
+                return service.deleteFacilityTerm(facility, id);
+            })));
+    }
+    auto* card = new design::NuvraCard(box);
+    card->setObjectName(QStringLiteral("acad_terms"));
+    return card;
+}
+
+void DepartmentAcademicPage::toastError(std::exception_ptr error) {
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::move(error)));
+}
+
+QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (!runtime_) co_return;
+    setBusy(true);
+    std::exception_ptr failure;
+    try {
+        auto calling = call(runtime_->service);
+        co_await std::move(calling);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        toastError(failure);
+    } else {
+        auto reloading = load();
+        co_await std::move(reloading);
+        if (!self) co_return;
+        if (args_.structureChanged) args_.structureChanged();
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_acad_saved"));
+    }
+    setBusy(false);
+    emit actionFinished();
+}
+
+QCoro::Task<> DepartmentAcademicPage::confirmDelete(QString name, ServiceCall remove) {
+    QPointer<DepartmentAcademicPage> self(this);
+    const QString message = et("edu_confirm_delete_msg", {{QStringLiteral("name"), name}});
+    const QString cancel = et("edu_cancel");
+    const design::NuvraConfirmationOptions danger{.icon = QStringLiteral("delete"), .isDanger = true};
+    auto asking = design::NuvraConfirmationDialog::show(this, et("edu_delete"), message, et("edu_delete"), cancel, danger);
+    const std::optional<bool> answer = co_await std::move(asking);
+    if (!self || answer != true) co_return;
+    auto running = runAction(std::move(remove));
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::newTerm() {
+    QPointer<DepartmentAcademicPage> self(this);
+    auto asking = DepartmentAcademicDialogs::showTermDialog(this);
+    const std::optional<TermFormInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
+        auto creating = service.createFacilityTerm(facility, in.code, in.name, in.startsOn, in.endsOn);
+        co_await std::move(creating);
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::editTerm(AcademicTerm term) {
+    QPointer<DepartmentAcademicPage> self(this);
+    auto asking = DepartmentAcademicDialogs::showTermDialog(this, term);
+    const std::optional<TermFormInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running =
+        runAction([facility = *args_.facilityId, id = term.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
+            auto updating = service.updateFacilityTerm(facility, id, in.code, in.name, in.startsOn, in.endsOn);
+            co_await std::move(updating);
+        });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::newGroup() {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (terms_.isEmpty()) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_need_term"));
+        co_return;
+    }
+    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, terms_, std::nullopt, args_.termId);
+    const std::optional<NewGroupInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
+        auto creating = service.createFacilityGroup(facility, in.termId, in.stage, in.studyType, in.groupCode);
+        co_await std::move(creating);
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::editGroup(AcademicGroup group) {
+    QPointer<DepartmentAcademicPage> self(this);
+    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, terms_, group);
+    const std::optional<NewGroupInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running =
+        runAction([facility = *args_.facilityId, id = group.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
+            auto updating = service.updateFacilityGroup(facility, id, in.stage, in.studyType, in.groupCode);
+            co_await std::move(updating);
+        });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::newCourse() {
+    QPointer<DepartmentAcademicPage> self(this);
+    auto asking = DepartmentAcademicDialogs::showCourseDialog(this);
+    const std::optional<CourseFormInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
+        auto creating = service.createFacilityCourse(facility, in.code, in.name, in.stage);
+        co_await std::move(creating);
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::editCourse(AcademicCourse course) {
+    QPointer<DepartmentAcademicPage> self(this);
+    auto asking = DepartmentAcademicDialogs::showCourseDialog(this, course);
+    const std::optional<CourseFormInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running =
+        runAction([facility = *args_.facilityId, id = course.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
+            auto updating = service.updateFacilityCourse(facility, id, in.code, in.name, in.stage);
+            co_await std::move(updating);
+        });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> preselected) {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (!preselected && (terms_.isEmpty() || courses_.isEmpty())) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_need_term_course"));
+        co_return;
+    }
+    auto asking = DepartmentAcademicDialogs::showNewSectionDialog(this, courses_, groups_, terms_, preselected);
+    const std::optional<NewSectionInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
+        NewSection section{.code = in.code, .courseId = in.courseId, .termId = in.termId, .academicGroupId = in.academicGroupId};
+        auto creating = service.createFacilitySection(facility, std::move(section));
+        co_await std::move(creating);
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (instructors_.isEmpty()) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_no_instructors"));
+        co_return;
+    }
+    auto chosen = std::make_shared<QString>(instructors_.first().personUuid);
+    auto* dialog = new AcademicFormDialog(QStringLiteral("acad_assign_dialog"),
+                                          et("edu_acad_assign_instructor") + QStringLiteral(" · ") + section.label,
+                                          et("edu_acad_assign"), true);
+    QPointer<ChoiceChipRow> row;
+    row = dialog->addChipRow(QStringLiteral("acad_instructor_chip"), [chosen, &row](const QString& id) {
+        *chosen = id;
+        if (row) row->showSelected([&](const QString& each) { return each == *chosen; });
+    });
+    for (const FacilityInstructor& instructor : instructors_)
+        row->addChip(instructor.personUuid, instructor.fullName + QStringLiteral(" (") + instructor.email + QLatin1Char(')'));
+    row->showSelected([&](const QString& each) { return each == *chosen; });
+    auto asking = AcademicFormDialog::run(dialog, this, {});
+    const bool confirmed = co_await std::move(asking);
+    if (!self || !confirmed) co_return;
+    auto running = runAction([facility = *args_.facilityId, id = section.id, person = *chosen](DepartmentService& service) {
+        return service.assignInstructor(facility, id, person);
+    });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
+    QPointer<DepartmentAcademicPage> self(this);
+    if (!runtime_) co_return;
+    auto choosing = args_.files->openFiles(
+        {.title = QStringLiteral("Select File"), .extensions = {QStringLiteral("xlsx")}, .multiple = true, .withBytes = true});
+    const std::vector<PickedFile> files = co_await std::move(choosing);
+    if (!self || files.empty() || files.front().bytes.isEmpty()) co_return;
+    const PickedFile file = files.front();
+    const QString facility = *args_.facilityId;
+    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    setBusy(true);
+    std::exception_ptr failure;
+    bool imported = false;
+    try {
+        auto previewing = runtime->service.previewStudentExcel(facility, file.bytes, file.name);
+        QList<ExcelSheetPreview> sheets = co_await std::move(previewing);
+        if (!self) co_return;
+        auto picking = DepartmentExcelSheetDialog::pickSheet(this, file.name, std::move(sheets));
+        const std::optional<QString> sheet = co_await std::move(picking);
+        if (!self) co_return;
+        if (sheet) {
+            auto importing = runtime->service.importGroupStudentsExcel(facility, group.id, file.bytes, file.name, *sheet);
+            co_await std::move(importing);
+            imported = true;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        toastError(failure);
+    } else if (imported) {
+        auto reloading = load();
+        co_await std::move(reloading);
+        if (!self) co_return;
+        if (args_.structureChanged) args_.structureChanged();
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_acad_saved"));
+    }
+    setBusy(false);
+    emit actionFinished();
+}
+
+}  // namespace nuvra::attendance

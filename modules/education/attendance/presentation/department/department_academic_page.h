@@ -1,0 +1,95 @@
+#pragma once
+
+#include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/domain/department_records.h"
+#include "platform/common/async.h"
+#include "platform/common/file_dialog_service.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace nuvra::attendance {
+
+class DepartmentPageFrame;
+
+struct DepartmentAcademicArgs {
+    std::optional<QString> facilityId;
+    std::optional<QString> termId;  // the shell's term: a filter on groups and a new group's term
+    // The shell's header reload; called after every change, never awaited.
+    std::function<void()> structureChanged;
+    // The open dialog of the group import; none: the desktop's own.
+    std::shared_ptr<FileDialogService> files;
+};
+
+// The academic-structure tab: a facility's groups with their sections,
+// its sections without a group, courses and terms, and their changes.
+class DepartmentAcademicPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource = {},
+                                    QWidget* parent = nullptr);
+
+    QCoro::Task<> load();
+
+    bool isLoading() const { return loading_; }
+    bool isBusy() const { return busy_; }
+    bool hasError() const { return error_ != nullptr; }
+    const QList<AcademicGroup>& groups() const { return groups_; }
+    const QList<AcademicSection>& sections() const { return sections_; }
+    DepartmentPageFrame* frame() const { return frame_; }
+
+signals:
+    void settled();
+    void actionFinished();
+
+private:
+    void render();
+    void setBusy(bool busy);
+    QWidget* content();
+    QWidget* toolbarCard();
+    QWidget* cohortCard(const AcademicGroup& group);
+    QWidget* sectionRow(const AcademicSection& section);
+    QWidget* coursesCard();
+    QWidget* termsCard();
+    QWidget* editButton(const QString& name, std::function<QCoro::Task<>()> edit);
+    QWidget* deleteButton(const QString& name, const QString& shownName, std::function<QCoro::Task<>(DepartmentService&)> remove);
+    QWidget* recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove);
+    std::function<void()> pressed(std::function<void()> handler) const;
+    void start(QCoro::Task<> task, const QString& what);
+
+    using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
+    QCoro::Task<> runAction(ServiceCall call);
+    QCoro::Task<> confirmDelete(QString name, ServiceCall remove);
+    QCoro::Task<> newTerm();
+    QCoro::Task<> editTerm(AcademicTerm term);
+    QCoro::Task<> newGroup();
+    QCoro::Task<> editGroup(AcademicGroup group);
+    QCoro::Task<> newCourse();
+    QCoro::Task<> editCourse(AcademicCourse course);
+    QCoro::Task<> newSection(std::optional<AcademicGroup> preselected);
+    QCoro::Task<> assignInstructor(AcademicSection section);
+    QCoro::Task<> importExcelForGroup(AcademicGroup group);
+    void toastError(std::exception_ptr error);
+
+    DepartmentAcademicArgs args_;
+    DepartmentRuntimeSource runtimeSource_;
+    std::shared_ptr<DepartmentRuntime> runtime_;
+    QList<AcademicTerm> terms_;
+    QList<AcademicCourse> courses_;
+    QList<AcademicGroup> groups_;
+    QList<AcademicSection> sections_;
+    QList<FacilityInstructor> instructors_;
+    std::optional<int> stageFilter_;
+    std::optional<QString> studyFilter_;
+    bool loading_ = true;
+    bool busy_ = false;
+    std::exception_ptr error_;
+    DepartmentPageFrame* frame_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,431 @@
+#include "modules/education/attendance/presentation/department/department_academic_page.h"
+
+#include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "sandbox/education/attendance_workbook.h"
+#include "sandbox/education/education_seed.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+namespace nuvra::attendance {
+namespace {
+
+namespace demo = nuvra::sandbox::education::educationdemo;
+using nuvra::testing::waitUntil;
+using widgettest::settle;
+
+const QString kAcademicGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
+
+template <typename T>
+T* shownDialogNamed(const QString& name) {
+    T* found = nullptr;
+    waitUntil(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<T*>(widget);
+                    dialog && dialog->isVisible() && (name.isEmpty() || dialog->objectName() == name))
+                    found = dialog;
+            }
+            return found != nullptr;
+        },
+        std::chrono::seconds(5));
+    return found;
+}
+
+void typeInto(QWidget* dialog, const char* field, const QString& text) {
+    auto* edit = dialog->findChild<design::NuvraTextField*>(QString::fromLatin1(field));
+    ASSERT_NE(edit, nullptr) << field;
+    edit->lineEdit()->setText(text);
+}
+
+void click(QWidget* root, const QString& name) {
+    auto* button = root->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    button->click();
+}
+
+class DepartmentAcademicPageTest : public EducationWidgetTest {
+protected:
+    std::unique_ptr<DepartmentAcademicPage> openPage(std::optional<QString> term = std::nullopt) {
+        auto page = std::make_unique<DepartmentAcademicPage>(
+            DepartmentAcademicArgs{.facilityId = nuvra::sandbox::demo::educationFacilityId,
+                                   .termId = std::move(term),
+                                   .structureChanged = [this] { ++structureChanges; },
+                                   .files = files},
+            standIn.sourceFor(testing::kDepartmentHeadId));
+        page->resize(1000, 900);
+        page->show();
+        EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+        settle();
+        return page;
+    }
+    // Waits for the page's next action to end, its reload included.
+    static void waitForAction(DepartmentAcademicPage& page) {
+        int finished = 0;
+        QMetaObject::Connection connection =
+            QObject::connect(&page, &DepartmentAcademicPage::actionFinished, [&finished] { ++finished; });
+        EXPECT_TRUE(waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
+        QObject::disconnect(connection);
+        EXPECT_FALSE(page.isBusy());
+        settle();
+    }
+    static qsizetype sectionsOfGroupCount(QWidget& page) {
+        QWidget* card = page.findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        return card ? card->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size() : -1;
+    }
+    static QStringList groupTitles(QWidget& page) {
+        QStringList titles;
+        for (QLabel* label : page.findChildren<QLabel*>(QStringLiteral("acad_group_title"))) titles.append(label->text());
+        return titles;
+    }
+
+    QString groupStats(QWidget& page) {
+        QWidget* card = page.findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        QLabel* stats = card ? card->findChild<QLabel*>(QStringLiteral("acad_group_stats")) : nullptr;
+        return stats ? stats->text() : QString();
+    }
+
+    testing::DepartmentStandIn standIn;
+    std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
+    int structureChanges = 0;
+};
+
+TEST_F(DepartmentAcademicPageTest, WithoutAFacilityNothingIsAsked) {
+    DepartmentAcademicPage page({}, [this]() -> QCoro::Task<std::shared_ptr<DepartmentRuntime>> {
+        ADD_FAILURE() << "no runtime is needed";
+        co_return std::shared_ptr<DepartmentRuntime>();
+    });
+    settle();
+    EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("acad_no_facility")), nullptr);
+    EXPECT_TRUE(page.groups().isEmpty());
+}
+
+TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSectionsAndTheLooseOnes) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
+        ASSERT_FALSE(page->hasError());
+        EXPECT_EQ(groupTitles(*page).size(), 2);
+        QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size(), 1);
+        // The third section has no group.
+        QWidget* loose = page->findChild<QWidget*>(QStringLiteral("acad_loose_sections"));
+        ASSERT_NE(loose, nullptr);
+        EXPECT_EQ(loose->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size(), 1);
+        nuvra::testing::saveScreenshot(page.get(), QStringLiteral("education/department"),
+                                       QStringLiteral("academic_") + QString::fromLatin1(language));
+    }
+}
+
+TEST_F(DepartmentAcademicPageTest, FilterChipsNarrowTheGroupsAndChoosingTheChosenChipClearsIt) {
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    ASSERT_EQ(groupTitles(*page).size(), 2);
+    click(page.get(), QStringLiteral("acad_filter_1"));
+    settle();
+    EXPECT_TRUE(groupTitles(*page).isEmpty());
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("acad_groups_empty")), nullptr);
+    click(page.get(), QStringLiteral("acad_filter_1"));
+    settle();
+    EXPECT_EQ(groupTitles(*page).size(), 2);
+    click(page.get(), QStringLiteral("acad_filter_EVENING"));
+    settle();
+    EXPECT_TRUE(groupTitles(*page).isEmpty());
+    click(page.get(), QStringLiteral("acad_filter_all"));
+    settle();
+    EXPECT_EQ(groupTitles(*page).size(), 2);
+    auto* all = page->findChild<design::NuvraChip*>(QStringLiteral("acad_filter_all"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->isSelected());
+    // Another term hides the seeded groups.
+    std::unique_ptr<DepartmentAcademicPage> past = openPage(demo::pastTermId);
+    EXPECT_TRUE(groupTitles(*past).isEmpty());
+}
+
+TEST_F(DepartmentAcademicPageTest, ANewTermIsSavedReloadedAndTheShellIsTold) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage();
+        click(page.get(), QStringLiteral("acad_btn_new_term"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_term_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_starts"))->text(),
+                  QStringLiteral("2026-09-01"));
+        EXPECT_EQ(dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_ends"))->text(),
+                  QStringLiteral("2027-01-31"));
+        const QString code = QStringLiteral("2027-") + QString::fromLatin1(language);
+        typeInto(dialog, "acad_field_code", QStringLiteral("  ") + code + QStringLiteral(" "));
+        typeInto(dialog, "acad_field_name", QStringLiteral("Autumn ") + QString::fromLatin1(language));
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_term_") + QString::fromLatin1(language));
+        const int before = structureChanges;
+        click(dialog, QStringLiteral("acad_dialog_confirm"));
+        waitForAction(*page);
+        EXPECT_EQ(structureChanges, before + 1);
+        bool shown = false;
+        for (QLabel* label : page->findChild<QWidget*>(QStringLiteral("acad_terms"))->findChildren<QLabel*>())
+            shown = shown || label->text().contains(QStringLiteral("(") + code + QStringLiteral(")"));
+        EXPECT_TRUE(shown) << "the trimmed code is read back from the stand-in";
+    }
+}
+
+TEST_F(DepartmentAcademicPageTest, BlankInputOrCancelChangesNothing) {
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const int terms = page->findChild<QWidget*>(QStringLiteral("acad_terms"))->findChildren<QLabel*>().size();
+    for (const char* closing : {"acad_dialog_confirm", "acad_dialog_cancel"}) {
+        SCOPED_TRACE(closing);
+        click(page.get(), QStringLiteral("acad_btn_new_term"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_term_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        typeInto(dialog, "acad_field_code", QStringLiteral("X"));
+        typeInto(dialog, "acad_field_name", QStringLiteral("   "));
+        click(dialog, QString::fromLatin1(closing));
+        settle();
+        settle();
+        EXPECT_FALSE(page->isBusy());
+    }
+    EXPECT_EQ(structureChanges, 0);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("acad_terms"))->findChildren<QLabel*>().size(), terms);
+}
+
+TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithItsSuggestedCode) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+    ASSERT_NE(card, nullptr);
+    click(card, QStringLiteral("acad_group_new_section"));
+    auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_section_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_section_code"))->text(),
+              QStringLiteral("S2-M-A"));
+    EXPECT_TRUE(dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_group_chip_") + kAcademicGroupA)->isSelected());
+    nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"), QStringLiteral("dialog_section_en"));
+    const qsizetype before = sectionsOfGroupCount(*page);
+    click(dialog, QStringLiteral("acad_dialog_confirm"));
+    waitForAction(*page);
+    EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
+}
+
+TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsShownAsAToast) {
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+    ASSERT_NE(card, nullptr);
+    click(card, QStringLiteral("acad_group_delete"));
+    auto* confirm = shownDialogNamed<design::NuvraConfirmationDialog>(QString());
+    ASSERT_NE(confirm, nullptr);
+    bool named = false;
+    for (QLabel* label : confirm->findChildren<QLabel*>())
+        named = named || label->text().contains(card->findChild<QLabel*>(QStringLiteral("acad_group_title"))->text());
+    EXPECT_TRUE(named);
+    confirm->confirmButton()->click();
+    waitForAction(*page);
+    // The seeded group has students: refused, nothing reloaded, nothing told.
+    EXPECT_EQ(structureChanges, 0);
+    EXPECT_EQ(groupTitles(*page).size(), 2);
+}
+
+TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsTheNewCount) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const QString before = groupStats(*page);
+    ASSERT_TRUE(before.contains(QStringLiteral("8 students")));
+    const QByteArray workbook = nuvra::sandbox::education::workbookBytes(
+        QStringLiteral("Students"), {QStringLiteral("Student number"), QStringLiteral("Full name")},
+        {{QStringLiteral("IMP-1"), QStringLiteral("First")}, {QStringLiteral("IMP-2"), QStringLiteral("Second")}});
+    files->openAnswers.push_back({PickedFile{QStringLiteral("students.xlsx"), QStringLiteral("/x/students.xlsx"), workbook}});
+    click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+    waitForAction(*page);
+    ASSERT_EQ(files->openRequests.size(), 1u);
+    EXPECT_EQ(files->openRequests[0].title, QStringLiteral("Select File"));
+    EXPECT_EQ(files->openRequests[0].extensions, QStringList{QStringLiteral("xlsx")});
+    EXPECT_EQ(structureChanges, 1);
+    EXPECT_TRUE(groupStats(*page).contains(QStringLiteral("10 students"))) << groupStats(*page).toStdString();
+}
+
+TEST_F(DepartmentAcademicPageTest, AWorkbookOfSeveralSheetsAsksWhileThePageIsBusy) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    namespace standin = nuvra::sandbox::education;
+    const QByteArray workbook =
+        standin::workbookBytes({standin::WorkbookSheetData{QStringLiteral("Notes"), {}, {}},
+                                standin::WorkbookSheetData{QStringLiteral("Students"),
+                                                           {QStringLiteral("Student number"), QStringLiteral("Full name")},
+                                                           {{QStringLiteral("IMP-9"), QStringLiteral("Ninth")}}}});
+    files->openAnswers.push_back({PickedFile{QStringLiteral("two.xlsx"), QStringLiteral("/x/two.xlsx"), workbook}});
+    click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+    auto* picker = shownDialogNamed<DepartmentExcelSheetDialog>(QStringLiteral("excel_sheet_dialog"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(page->isBusy());
+    auto* again = page->findChild<QAbstractButton*>(QStringLiteral("acad_group_import"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "one import at a time";
+    EXPECT_FALSE(picker->importButton()->isEnabled()) << "the first sheet has no rows";
+    click(picker, QStringLiteral("excel_sheet_chip_1"));
+    picker->importButton()->click();
+    waitForAction(*page);
+    EXPECT_EQ(structureChanges, 1);
+    EXPECT_TRUE(groupStats(*page).contains(QStringLiteral("9 students"))) << groupStats(*page).toStdString();
+}
+
+TEST_F(DepartmentAcademicPageTest, ACancelledChoiceAnEmptyFileOrARefusedWorkbookChangeNothing) {
+    std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const QString before = groupStats(*page);
+    const struct {
+        const char* what;
+        std::optional<QByteArray> bytes;  // none: the dialog is cancelled
+        bool runs;
+    } rows[] = {{"cancelled", std::nullopt, false}, {"empty", QByteArray(), false}, {"no workbook", QByteArray("text"), true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.bytes)
+            files->openAnswers.push_back({PickedFile{QStringLiteral("a.xlsx"), QStringLiteral("/a.xlsx"), *row.bytes}});
+        click(page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA), QStringLiteral("acad_group_import"));
+        if (row.runs) {
+            waitForAction(*page);
+        } else {
+            settle();
+            settle();
+        }
+        EXPECT_FALSE(page->isBusy());
+        EXPECT_EQ(structureChanges, 0);
+        EXPECT_EQ(groupStats(*page), before);
+    }
+}
+
+TEST_F(DepartmentAcademicPageTest, TheGroupDialogKeepsItsStageAndTheCourseDialogClearsIt) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::pastTermId);
+        click(page.get(), QStringLiteral("acad_btn_new_group"));
+        auto* group = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_group_dialog"));
+        ASSERT_NE(group, nullptr);
+        // A new group starts in the shell's term, at stage 1, in the morning.
+        EXPECT_TRUE(group->findChild<design::NuvraChip*>(QStringLiteral("acad_term_chip_") + demo::pastTermId)->isSelected());
+        auto* stageOne = group->findChild<design::NuvraChip*>(QStringLiteral("acad_stage_chip_1"));
+        stageOne->click();
+        EXPECT_TRUE(stageOne->isSelected()) << "a group always has a stage";
+        EXPECT_TRUE(group->findChild<design::NuvraChip*>(QStringLiteral("acad_study_chip_MORNING"))->isSelected());
+        nuvra::testing::saveScreenshot(group, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_group_") + QString::fromLatin1(language));
+        click(group, QStringLiteral("acad_dialog_cancel"));
+        settle();
+
+        click(page.get(), QStringLiteral("acad_btn_new_course"));
+        auto* course = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_course_dialog"));
+        ASSERT_NE(course, nullptr);
+        auto* stageTwo = course->findChild<design::NuvraChip*>(QStringLiteral("acad_stage_chip_2"));
+        stageTwo->click();
+        EXPECT_TRUE(stageTwo->isSelected());
+        nuvra::testing::saveScreenshot(course, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_course_") + QString::fromLatin1(language));
+        stageTwo->click();
+        EXPECT_FALSE(stageTwo->isSelected()) << "a course may have no stage";
+        click(course, QStringLiteral("acad_dialog_cancel"));
+        settle();
+        EXPECT_EQ(structureChanges, 0);
+    }
+}
+
+TEST_F(DepartmentAcademicPageTest, AnInstructorIsRemovedAtOnceAndAssignedThroughTheChoiceDialog) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage();
+        const QString row = QStringLiteral("acad_section_") + demo::sectionIds[2];
+        auto* teacher =
+            page->findChild<QWidget*>(row)->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_") + demo::teacherId);
+        ASSERT_NE(teacher, nullptr);
+        emit teacher->deleteRequested();
+        waitForAction(*page);
+        EXPECT_NE(page->findChild<QWidget*>(row)->findChild<QWidget*>(QStringLiteral("acad_section_unassigned")), nullptr);
+
+        click(page->findChild<QWidget*>(row), QStringLiteral("acad_section_assign"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_assign_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(
+            dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_chip_") + demo::teacherId)->isSelected());
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_assign_") + QString::fromLatin1(language));
+        click(dialog, QStringLiteral("acad_dialog_confirm"));
+        waitForAction(*page);
+        EXPECT_NE(page->findChild<QWidget*>(row)->findChild<QWidget*>(QStringLiteral("acad_instructor_") + demo::teacherId),
+                  nullptr);
+        EXPECT_EQ(structureChanges, language == std::string_view("en") ? 2 : 4);
+    }
+}
+
+TEST(DepartmentExcelSheetRules, SampleRowsArePaddedOrCutToTheHeaders) {
+    const QStringList row{QStringLiteral("a"), QStringLiteral("b")};
+    EXPECT_EQ(previewCells(row, 3), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+    EXPECT_EQ(previewCells(row, 1), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(previewCells(row, 0), QStringList());
+}
+
+class DepartmentExcelSheetDialogTest : public EducationWidgetTest {};
+
+ExcelSheetPreview sheet(const char* name, qint64 rows, QStringList headers = {}, QList<QStringList> samples = {}) {
+    return {QString::fromLatin1(name), rows, std::move(headers), std::move(samples)};
+}
+
+TEST_F(DepartmentExcelSheetDialogTest, NoSheetsOrOneSheetAnswerWithoutADialog) {
+    EXPECT_EQ(nuvra::testing::runTask(DepartmentExcelSheetDialog::pickSheet(nullptr, QStringLiteral("f.xlsx"), {})),
+              std::nullopt);
+    EXPECT_EQ(
+        nuvra::testing::runTask(DepartmentExcelSheetDialog::pickSheet(nullptr, QStringLiteral("f.xlsx"), {sheet("Only", 0)})),
+        QStringLiteral("Only"));
+}
+
+TEST_F(DepartmentExcelSheetDialogTest, SeveralSheetsAskAndAnEmptySheetCannotBeImported) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        QWidget host;
+        host.show();
+        const QList<ExcelSheetPreview> sheets{
+            sheet("Empty", 0),
+            sheet("Students", 2, {QStringLiteral("Number"), QStringLiteral("Name")},
+                  {{QStringLiteral("1")}, {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("extra")}})};
+        std::optional<QString> answer;
+        bool done = false;
+        auto picking = [&]() -> QCoro::Task<> {
+            answer = co_await DepartmentExcelSheetDialog::pickSheet(&host, QStringLiteral("f.xlsx"), sheets);
+            done = true;
+        };
+        QCoro::Task<> running = picking();
+        auto* dialog = shownDialogNamed<DepartmentExcelSheetDialog>(QStringLiteral("excel_sheet_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->importButton()->isEnabled()) << "the first sheet has no rows";
+        EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("excel_preview_empty"))->isVisibleTo(dialog));
+        click(dialog, QStringLiteral("excel_sheet_chip_1"));
+        EXPECT_TRUE(dialog->importButton()->isEnabled());
+        QStandardItemModel* model = dialog->previewModel();
+        ASSERT_EQ(model->columnCount(), 2);
+        ASSERT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(model->item(0, 1)->text(), QString());
+        EXPECT_EQ(model->item(1, 1)->text(), QStringLiteral("B"));
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("sheet_picker_") + QString::fromLatin1(language));
+        dialog->importButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_EQ(answer, QStringLiteral("Students"));
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::attendance

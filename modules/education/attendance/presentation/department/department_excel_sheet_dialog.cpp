@@ -1,0 +1,126 @@
+#include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+
+#include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/control_theme.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+using edutext::et;
+
+QStringList previewCells(const QStringList& row, qsizetype headerCount) {
+    QStringList cells = row.mid(0, headerCount);
+    while (cells.size() < headerCount) cells.append(QString());
+    return cells;
+}
+
+DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, QList<ExcelSheetPreview> sheets, QWidget* parent)
+    : QDialog(parent), sheets_(std::move(sheets)) {
+    setObjectName(QStringLiteral("excel_sheet_dialog"));
+    setWindowTitle(et("edu_excel_pick_sheet_title"));
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(plainLabel(et("edu_excel_pick_sheet_title"), {}, true));
+    auto* body = new QWidget;
+    auto* content = new QVBoxLayout(body);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(plainLabel(et("edu_excel_pick_sheet_desc", {{QStringLiteral("file"), fileName},
+                                                                   {QStringLiteral("count"), QString::number(sheets_.size())}}),
+                                  theme.muted));
+    chips_ = new ChoiceChipRow(QStringLiteral("excel_sheet_chip"), [this](const QString& id) { select(id.toInt()); });
+    for (int i = 0; i < sheets_.size(); ++i) {
+        chips_->addChip(QString::number(i),
+                        sheets_[i].name + QStringLiteral(" (") + QString::number(sheets_[i].rowCount) + QLatin1Char(')'),
+                        QStringLiteral("table_chart"));
+    }
+    content->addWidget(chips_);
+    heading_ = plainLabel({}, {}, true);
+    heading_->setObjectName(QStringLiteral("excel_preview_heading"));
+    content->addWidget(heading_);
+    model_ = new QStandardItemModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("excel_preview_table"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; }").arg(theme.tableHeaderBackground.name()));
+    content->addWidget(table_);
+    empty_ = plainLabel(et("edu_empty"), theme.muted);
+    empty_->setObjectName(QStringLiteral("excel_preview_empty"));
+    content->addWidget(empty_);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    const QString cancelText = et("edu_cancel");
+    const QString importText = et("edu_excel_confirm_import");
+    auto* cancel = new design::NuvraButton(
+        {.label = cancelText, .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::secondary}, this);
+    cancel->setObjectName(QStringLiteral("excel_cancel"));
+    actions->addWidget(cancel);
+    import_ =
+        new design::NuvraButton({.label = importText, .onPressed = [this] { accept(); }, .icon = QStringLiteral("upload")}, this);
+    import_->setObjectName(QStringLiteral("excel_import"));
+    actions->addWidget(import_);
+    column->addLayout(actions);
+    setFixedWidth(620);
+    resize(620, 520);
+    select(0);
+}
+
+void DepartmentExcelSheetDialog::select(int index) {
+    if (index < 0 || index >= sheets_.size()) return;
+    selected_ = index;
+    const ExcelSheetPreview& sheet = sheets_[index];
+    chips_->showSelected([index](const QString& id) { return id.toInt() == index; });
+    heading_->setText(et("edu_excel_preview_label",
+                         {{QStringLiteral("sheet"), sheet.name}, {QStringLiteral("rows"), QString::number(sheet.rowCount)}}));
+    model_->clear();
+    model_->setColumnCount(sheet.headers.size());
+    model_->setHorizontalHeaderLabels(sheet.headers);
+    for (const QStringList& row : sheet.sampleRows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : previewCells(row, sheet.headers.size())) items.append(new QStandardItem(cell));
+        model_->appendRow(items);
+    }
+    table_->setVisible(!sheet.headers.isEmpty());
+    empty_->setVisible(sheet.headers.isEmpty());
+    // Through the button's own rule, which its restyling re-applies.
+    std::function<void()> onImport;
+    if (sheet.rowCount != 0) onImport = [this] { accept(); };
+    import_->setParams(import_->params().copyWith({.onPressed = onImport}));
+}
+
+QCoro::Task<std::optional<QString>> DepartmentExcelSheetDialog::pickSheet(QWidget* context, QString fileName,
+                                                                          QList<ExcelSheetPreview> sheets) {
+    if (sheets.isEmpty()) co_return std::nullopt;
+    if (sheets.size() == 1) co_return sheets.first().name;
+    auto* dialog = new DepartmentExcelSheetDialog(fileName, std::move(sheets), context ? context->window() : nullptr);
+    dialog->setLayoutDirection(context ? context->layoutDirection() : QGuiApplication::layoutDirection());
+    auto chosen = std::make_shared<QString>();
+    connect(dialog, &QDialog::finished, dialog, [chosen, dialog](int) { *chosen = dialog->selected().name; });
+    auto opening = design::openDialog(dialog);
+    const int code = co_await std::move(opening);
+    if (code != QDialog::Accepted) co_return std::nullopt;
+    co_return *chosen;
+}
+
+}  // namespace nuvra::attendance

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "modules/education/attendance/domain/department_records.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+
+namespace nuvra::design {
+class NuvraButton;
+}
+
+namespace nuvra::attendance {
+
+class ChoiceChipRow;
+
+// A sample row shown under the headers: padded with empty cells or cut to
+// as many cells as there are headers.
+QStringList previewCells(const QStringList& row, qsizetype headerCount);
+
+// Lets the user choose which sheet of an uploaded workbook to import.
+class DepartmentExcelSheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    DepartmentExcelSheetDialog(const QString& fileName, QList<ExcelSheetPreview> sheets, QWidget* parent = nullptr);
+
+    // None for no sheets, the only sheet's name without asking, else the
+    // sheet chosen with the import button; none when cancelled.
+    static QCoro::Task<std::optional<QString>> pickSheet(QWidget* context, QString fileName, QList<ExcelSheetPreview> sheets);
+
+    const ExcelSheetPreview& selected() const { return sheets_[selected_]; }
+    void select(int index);
+    design::NuvraButton* importButton() const { return import_; }
+    QStandardItemModel* previewModel() const { return model_; }
+
+private:
+    QList<ExcelSheetPreview> sheets_;
+    int selected_ = 0;
+    ChoiceChipRow* chips_;
+    QLabel* heading_;
+    QTableView* table_;
+    QLabel* empty_;
+    QStandardItemModel* model_;
+    design::NuvraButton* import_;
+};
+
+}  // namespace nuvra::attendance
