@@ -52,13 +52,13 @@ TEST(DocumentStudioReportBindingTest, FromJsonDefaults) {
 }
 
 TEST(DocumentStudioReportBindingTest, ConstructorRules) {
-    const auto make = [](const QString& controlId, std::optional<Json> spec) {
+    const auto make = [](const QString& controlId, std::optional<Json> bindingSpec) {
         return DocumentStudioReportBinding(QStringLiteral("rb-1"), controlId, QStringLiteral("ref"), ReportObjectKind::scalar,
-                                           BindingCardinality::one, {}, Json::object(), std::move(spec));
+                                           BindingCardinality::one, {}, Json::object(), std::move(bindingSpec));
     };
-    const auto refusal = [&](const QString& controlId, std::optional<Json> spec) -> std::string {
+    const auto refusal = [&](const QString& controlId, std::optional<Json> bindingSpec) -> std::string {
         try {
-            make(controlId, std::move(spec));
+            make(controlId, std::move(bindingSpec));
         } catch (const std::invalid_argument& error) {
             return error.what();
         }

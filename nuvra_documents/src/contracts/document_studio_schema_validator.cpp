@@ -105,21 +105,22 @@ DocumentStudioReportBinding validatedBinding(const Json& entry, qsizetype index,
                                QStringLiteral(" which was not found in the supplied query catalogue."));
         schema = &found.value();
     }
-    const Json* spec = findMember(entry, "bindingSpec");
-    if (spec == nullptr) refuseDocument("MISSING_BINDING_SPEC", label + QStringLiteral(" is missing required bindingSpec."));
-    if (!spec->is_object())
+    const Json* bindingSpec = findMember(entry, "bindingSpec");
+    if (bindingSpec == nullptr)
+        refuseDocument("MISSING_BINDING_SPEC", label + QStringLiteral(" is missing required bindingSpec."));
+    if (!bindingSpec->is_object())
         refuseDocument("INVALID_BINDING_SPEC_TYPE", label + QStringLiteral(" bindingSpec must be an object."));
-    const QString objectId = memberTextForm(*spec, "objectId").trimmed();
+    const QString objectId = memberTextForm(*bindingSpec, "objectId").trimmed();
     if (objectId.isEmpty())
         refuseDocument("MISSING_BINDING_SPEC_OBJECT_ID", label + QStringLiteral(" bindingSpec.objectId is required."));
     if (objectId != id)
         refuseDocument("BINDING_SPEC_OBJECT_ID_MISMATCH", label + QStringLiteral(" bindingSpec.objectId must match binding id."));
-    if (memberTextForm(*spec, "specVersion") != QLatin1String("1.0"))
+    if (memberTextForm(*bindingSpec, "specVersion") != QLatin1String("1.0"))
         refuseDocument("UNSUPPORTED_BINDING_SPEC_VERSION", label + QStringLiteral(" has unsupported bindingSpec version."));
 
     DocumentStudioReportBinding binding(id, controlId, ref, reportObjectKindFromString(kind),
                                         bindingCardinalityFromString(cardinality), std::move(mappings), std::move(displayConfig),
-                                        *spec);
+                                        *bindingSpec);
     DocumentStudioBindingValidator::validateBinding(binding, false, schema);
     return binding;
 }
