@@ -202,11 +202,7 @@ void FacilityPortalStudioScreen::render() {
     save.label = QStringLiteral("حفظ");
     save.icon = QStringLiteral("save");
     save.isLoading = s.isSaving();
-    // After the click: the save redraws this button, whose action must not go while it runs.
-    save.onPressed = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { fireAndForget(savePortal(), QStringLiteral("portal save")); }, Qt::QueuedConnection);
-    };
+    save.onPressed = [this] { fireAndForget(savePortal(), QStringLiteral("portal save")); };
     save_->setParams(save);
     localization_->render();
     services_->render();
