@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+
 namespace nuvra {
 
 namespace {
@@ -69,24 +71,10 @@ bool homeShowsLauncher(const std::optional<Json>& context) {
 
 namespace {
 
-const QStringList& coreScreenPaths() {
-    static const QStringList paths{
-        QStringLiteral("/platform/launcher"), QString::fromLatin1(kHomeRoute),      QStringLiteral("/platform/invitations"),
-        QStringLiteral("/invitations"),       QStringLiteral("/facility/switcher"), QStringLiteral("/user/profile"),
-        QStringLiteral("/profile"),           QStringLiteral("/notifications"),     QStringLiteral("/settings/notifications")};
-    return paths;
-}
+bool isHomePath(const QString& path) { return path == QLatin1String("/platform/launcher") || path == QLatin1String(kHomeRoute); }
 
-}  // namespace
-
-bool isCoreScreenPath(const QString& path) {
-    return path.isEmpty() || path == QLatin1String("/") || coreScreenPaths().contains(path);
-}
-
-ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>& context) {
-    if (path == QLatin1String("/platform/launcher") || path == QLatin1String(kHomeRoute)) {
-        return homeShowsLauncher(context) ? ScaffoldScreen::homeLauncher : ScaffoldScreen::facilitySwitcher;
-    }
+// The scaffold's own screens other than home, by path.
+std::optional<ScaffoldScreen> ownScreenForPath(const QString& path) {
     if (path == QLatin1String("/platform/invitations") || path == QLatin1String("/invitations")) {
         return ScaffoldScreen::invitationCenter;
     }
@@ -94,7 +82,18 @@ ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>&
     if (path == QLatin1String("/user/profile") || path == QLatin1String("/profile")) return ScaffoldScreen::profile;
     if (path == QLatin1String("/notifications")) return ScaffoldScreen::notifications;
     if (path == QLatin1String("/settings/notifications")) return ScaffoldScreen::notificationSettings;
-    return ScaffoldScreen::homeLauncher;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool isCoreScreenPath(const QString& path) {
+    return path.isEmpty() || path == QLatin1String("/") || isHomePath(path) || ownScreenForPath(path).has_value();
+}
+
+ScaffoldScreen coreScreenForPath(const QString& path, const std::optional<Json>& context) {
+    if (isHomePath(path)) return homeShowsLauncher(context) ? ScaffoldScreen::homeLauncher : ScaffoldScreen::facilitySwitcher;
+    return ownScreenForPath(path).value_or(ScaffoldScreen::homeLauncher);
 }
 
 bool showsOfflineBanner(bool offlineMode, const std::optional<Json>& context) {
