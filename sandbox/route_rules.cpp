@@ -7,7 +7,7 @@ namespace nuvra::sandbox {
 namespace {
 
 // The paths anyone may call: health, sign-in and its providers, the
-// catalogs and fonts, the OAuth stand-in, label checks and pictures.
+// catalogs and fonts, the OAuth stand-in and label checks.
 const QStringList publicPrefixes = {
     QStringLiteral("/api/v1/health/"),
     QStringLiteral("/api/v1/identity/health/"),
@@ -20,8 +20,6 @@ const QStringList publicPrefixes = {
     QStringLiteral("/o/oauth2/"),
     // Printed labels are checked by whoever holds them; limited per address.
     QStringLiteral("/api/v1/identifications/verify/"),
-    // Profile pictures the client's image views fetch; served as images only.
-    QStringLiteral("/media/avatars/"),
     // Ticket attachments are served only at addresses the stand-in signed.
     QStringLiteral("/api/v1/support/attachments/"),
     QStringLiteral("/token"),
@@ -98,6 +96,8 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/support/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/work-groups/"), signedIn},
+            // Profile pictures: their owner and whoever shares an organization with him.
+            {Methods::Read, QStringLiteral("/media/avatars/"), signedIn},
         };
         rows.insert(rows.end(), std::begin(families), std::end(families));
         return rows;

@@ -92,7 +92,8 @@ HttpReply uploadAvatar(SandboxServer& server, const SandboxRequest& request, con
         throw ApiError::badRequest(QStringLiteral("INVALID_AVATAR"), QStringLiteral("Only PNG, JPEG and WebP pictures."));
     }
     const QString name = QString::number(QRandomGenerator::system()->generate64(), 16) + QLatin1Char('.') + extension;
-    server.database().run(QStringLiteral("INSERT INTO profile_avatars (name, bytes) VALUES (?, ?)"), {name, file->data});
+    server.database().run(QStringLiteral("INSERT INTO profile_avatars (name, bytes, owner) VALUES (?, ?, ?)"),
+                          {name, file->data, caller.user.id});
     const ResourceRow row = ownPersonRow(server, caller);
     Json document = row.document;
     const QString url = QStringLiteral("/media/avatars/") + name;
@@ -102,21 +103,51 @@ HttpReply uploadAvatar(SandboxServer& server, const SandboxRequest& request, con
     return HttpReply::json(profileProjection(caller, server.resources().update(row, document)));
 }
 
-HttpReply avatarPicture(SandboxServer& server, const QString& name) {
+// Whether the two accounts share an organization through active memberships.
+bool shareAnOrganization(SandboxServer& server, const QString& one, const QString& other) {
+    const std::vector<Membership> theirs = server.users().memberships(other);
+    for (const Membership& mine : server.users().memberships(one)) {
+        for (const Membership& their : theirs) {
+            if (mine.organizationId == their.organizationId && mine.tenantId == their.tenantId) return true;
+        }
+    }
+    return false;
+}
+
+// A picture goes to its owner and to members of an organization the owner
+// belongs to; to anyone else it does not exist.
+HttpReply avatarPicture(SandboxServer& server, const Caller& caller, const QString& name) {
     static const QRegularExpression safeName(QStringLiteral("^[0-9a-f]+\\.(png|jpg|webp)$"));
     if (!safeName.match(name).hasMatch()) throw ApiError::notFound();
-    QSqlQuery q = server.database().run(QStringLiteral("SELECT bytes FROM profile_avatars WHERE name = ?"), {name});
+    QSqlQuery q = server.database().run(QStringLiteral("SELECT bytes, owner FROM profile_avatars WHERE name = ?"), {name});
     if (!q.next()) throw ApiError::notFound();
+    const QString owner = q.value(1).toString();
+    if (owner.isEmpty() || (owner != caller.user.id && !shareAnOrganization(server, caller.user.id, owner))) {
+        throw ApiError::notFound();
+    }
     const QString extension = name.section(QLatin1Char('.'), -1);
     const QByteArray type = extension == QLatin1String("jpg") ? QByteArray("image/jpeg") : "image/" + extension.toLatin1();
-    return HttpReply::bytes(q.value(0).toByteArray(), type);
+    HttpReply reply = HttpReply::bytes(q.value(0).toByteArray(), type);
+    reply.headers.append(qMakePair(QByteArray("X-Content-Type-Options"), QByteArray("nosniff")));
+    return reply;
+}
+
+// Pictures stored before they recorded their owner belong to the account
+// that shows them.
+void createAvatarTable(SandboxDatabase& db) {
+    db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS profile_avatars (name TEXT PRIMARY KEY, bytes BLOB NOT NULL, owner TEXT)"));
+    QSqlQuery owner = db.run(QStringLiteral("SELECT 1 FROM pragma_table_info('profile_avatars') WHERE name = 'owner'"));
+    if (owner.next()) return;
+    db.run(QStringLiteral("ALTER TABLE profile_avatars ADD COLUMN owner TEXT"));
+    db.run(
+        QStringLiteral("UPDATE profile_avatars SET owner = (SELECT id FROM users WHERE users.avatar_url = "
+                       "'/media/avatars/' || profile_avatars.name)"));
 }
 
 }  // namespace
 
 void registerProfileEndpoints(SandboxServer& server) {
-    server.database().run(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS profile_avatars (name TEXT PRIMARY KEY, bytes BLOB NOT NULL)"));
+    createAvatarTable(server.database());
     auto& routes = server.routes();
     const QString profile = QStringLiteral("/api/v1/people/me/profile/");
     routes.addHandler(QStringLiteral("GET"), profile, ScopeRule::organizationWide(),
@@ -133,9 +164,9 @@ void registerProfileEndpoints(SandboxServer& server) {
             return uploadAvatar(server, request, caller);
         },
         kMaxAvatarBytes + 64 * 1024);
-    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/media/avatars/{name}"), ScopeRule::open(),
-                      [&server](const SandboxRequest&, const Caller&, const PathParams& params) {
-                          return avatarPicture(server, params.value(QStringLiteral("name")));
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/media/avatars/{name}"), ScopeRule::userOnly(),
+                      [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                          return avatarPicture(server, caller, params.value(QStringLiteral("name")));
                       });
     registerProfileSessionEndpoints(server);
     seedProfileDemoData(server);

@@ -2,6 +2,7 @@
 
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_demo_data.h"
@@ -78,21 +79,87 @@ TEST_F(ProfileEndpoints, PatchWritesKnownKeysAndRefusesLockedOrUnknownOnes) {
     EXPECT_EQ(client.patch(kProfile, Json{{"national_id", "42"}}).status, 200);
 }
 
-TEST_F(ProfileEndpoints, AvatarUploadChecksThePictureAndServesIt) {
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
-    const auto uploaded = testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "me.png", png}});
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
+
+TEST_F(ProfileEndpoints, AvatarUploadChecksThePicture) {
+    const auto uploaded = testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "me.png", kPng}});
     ASSERT_EQ(uploaded.status, 200) << uploaded.body.toStdString();
     const QString url = QString::fromStdString(uploaded.json()["identity"]["avatarPresentation"]["url"].get<std::string>());
     EXPECT_TRUE(url.startsWith("/media/avatars/") && url.endsWith(".png")) << url.toStdString();
-    HttpClient anonymous;
-    anonymous.setPort(port);
-    const auto picture = anonymous.get(url);
+    const auto picture = client.get(url);
     EXPECT_EQ(picture.status, 200);
-    EXPECT_EQ(picture.body, png);
-    EXPECT_EQ(anonymous.get("/media/avatars/..%2Fsecret.png").status, 404);
+    EXPECT_EQ(picture.body, kPng);
+    EXPECT_EQ(client.get("/media/avatars/..%2Fsecret.png").status, 404);
 
     for (const QByteArray& bad : {QByteArray(), QByteArray("GIF89a-----"), QByteArray(5 * 1024 * 1024 + 1, '\x89')}) {
         EXPECT_EQ(testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "x.png", bad}}).status, 400);
+    }
+}
+
+// A picture goes to its owner and to those who share an organization with
+// him; to others it does not exist.
+TEST_F(ProfileEndpoints, AvatarsAreServedToTheirOwnerAndHisOrganizationsMembers) {
+    seedHomeDemoData(server);  // the second organization, where the administrator is staff
+    const QString outsider = server.users().createUser({{}, "outsider@example.test", "outsider", "Outsider"}, "pw").id;
+    const QString healthOnly = server.users().createUser({{}, "health@example.test", "health", "Health"}, "pw").id;
+    server.users().addMembership({healthOnly, demo::tenantId, homedemo::healthOrganizationId, {}, "STAFF"});
+    const auto upload = [&](const QString& owner, const QString& organization) {
+        HttpClient uploader;
+        uploader.setPort(port);
+        uploader.setHeader("Authorization", "Bearer " + server.mintAccessToken(owner).toUtf8());
+        uploader.setHeader("X-Organization-Id", organization.toUtf8());
+        const auto answer = testsupport::uploadForm(uploader, "/api/v1/people/me/avatar/", {{"file", "me.png", kPng}});
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return QString::fromStdString(answer.json()["identity"]["avatarPresentation"]["url"].get<std::string>());
+    };
+    const QString admins = upload(kAdmin, demo::organizationId);
+    const QString healths = upload(healthOnly, homedemo::healthOrganizationId);
+    const struct {
+        const char* name;
+        QString url;
+        QString viewer;  // empty: no token
+        int status;
+    } cases[] = {
+        {"the owner", admins, kAdmin, 200},
+        {"a member of the owner's organization", admins, kStudent, 200},
+        {"a member of the owner's second organization", admins, healthOnly, 200},
+        {"an account of no organization", admins, outsider, 404},
+        {"no token", admins, {}, 401},
+        {"the owner in the other organization", healths, healthOnly, 200},
+        {"a member of both organizations", healths, kAdmin, 200},
+        {"a member of another organization only", healths, kStudent, 404},
+        {"an account of no organization for him", healths, outsider, 404},
+    };
+    for (const auto& c : cases) {
+        HttpClient viewer;
+        viewer.setPort(port);
+        if (!c.viewer.isEmpty()) viewer.setHeader("Authorization", "Bearer " + server.mintAccessToken(c.viewer).toUtf8());
+        const auto answer = viewer.get(c.url);
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        if (c.status == 200) {
+            EXPECT_EQ(answer.body, kPng) << c.name;
+        } else {
+            EXPECT_NE(answer.body.indexOf("\"code\""), -1) << c.name << ": " << answer.body.toStdString();
+        }
+    }
+}
+
+// Pictures stored before they recorded their owner go to the account that
+// shows them and its organization's members.
+TEST(ProfileAvatars, AnEarlierStoresPicturesBelongToTheAccountThatShowsThem) {
+    SandboxServer server(testsupport::quickSettings());
+    auto& db = server.database();
+    db.run(QStringLiteral("CREATE TABLE profile_avatars (name TEXT PRIMARY KEY, bytes BLOB NOT NULL)"));
+    db.run(QStringLiteral("INSERT INTO profile_avatars (name, bytes) VALUES ('a1.png', ?), ('b2.png', ?)"), {kPng, kPng});
+    server.users().setAvatarUrl(kAdmin, QStringLiteral("/media/avatars/a1.png"));
+    registerIdentityEndpoints(server);
+    registerProfileEndpoints(server);
+    HttpClient client;
+    client.setPort(server.listen());
+    for (const QString& viewer : {kAdmin, kStudent}) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(viewer).toUtf8());
+        EXPECT_EQ(client.get("/media/avatars/a1.png").status, 200) << viewer.toStdString();
+        EXPECT_EQ(client.get("/media/avatars/b2.png").status, 404) << viewer.toStdString();
     }
 }
 

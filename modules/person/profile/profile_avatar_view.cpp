@@ -2,34 +2,18 @@
 
 #include "modules/person/profile/profile_avatar.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "platform/common/async.h"
+#include "platform/design_system/support/image_loader.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace nuvra {
-
-namespace {
-QNetworkAccessManager& pictureNetwork() {
-    static QNetworkAccessManager* network = new QNetworkAccessManager;
-    return *network;
-}
-
-// The bytes of a base64 "data:image/...;base64," address; empty otherwise.
-QByteArray dataUrlBytes(const QString& url) {
-    const qsizetype comma = url.indexOf(QLatin1Char(','));
-    if (comma < 0 || !url.left(comma).endsWith(QLatin1String(";base64"))) return {};
-    return QByteArray::fromBase64(url.mid(comma + 1).toLatin1());
-}
-}  // namespace
 
 ProfileAvatarView::ProfileAvatarView(int radius, QWidget* parent) : QWidget(parent), radius_(radius) {
     setObjectName(QStringLiteral("profileAvatar"));
     setFixedSize(sizeHint());
-}
-
-ProfileAvatarView::~ProfileAvatarView() {
-    if (reply_) reply_->abort();
 }
 
 void ProfileAvatarView::setInitials(const QString& initials) {
@@ -43,30 +27,23 @@ void ProfileAvatarView::setPictureUrl(const std::optional<QString>& url) {
     url_ = next;
     picture_ = {};
     setProperty("showsImage", false);
-    if (reply_) reply_->abort();
+    const quint64 generation = ++generation_;
     update();
     if (url_.isEmpty() || !isLoadableAvatarUrl(url_)) return;
-    if (url_.startsWith(QLatin1String("data:"))) {
-        takePicture(dataUrlBytes(url_));
-        return;
-    }
-    QNetworkRequest request{QUrl(url_)};
-    request.setTransferTimeout(15000);
-    reply_ = pictureNetwork().get(request);
-    QNetworkReply* reply = reply_;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMaxAvatarBytes) reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError) takePicture(reply->read(kMaxAvatarBytes + 1));
-    });
+    // Through the shared loader: pictures of the API origin are its members'
+    // only and go with the session's token.
+    auto load = [](QPointer<ProfileAvatarView> self, quint64 generation, QUrl url) -> QCoro::Task<> {
+        auto loading = design::ImageLoader::shared().loadWithin(std::move(url), kMaxAvatarBytes);
+        std::optional<QImage> image = co_await std::move(loading);
+        if (!self || self->generation_ != generation || !image) co_return;
+        self->takePicture(*image);
+    };
+    fireAndForget(load(QPointer<ProfileAvatarView>(this), generation, QUrl(url_)), QStringLiteral("profile picture"));
 }
 
-void ProfileAvatarView::takePicture(const QByteArray& bytes) {
-    if (!avatarBytesAccepted(bytes)) return;
-    QPixmap picture;
-    if (!picture.loadFromData(bytes)) return;
+void ProfileAvatarView::takePicture(const QImage& image) {
+    const QPixmap picture = QPixmap::fromImage(image);
+    if (picture.isNull()) return;
     picture_ = picture.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     picture_.setDevicePixelRatio(devicePixelRatioF());
     setProperty("showsImage", true);

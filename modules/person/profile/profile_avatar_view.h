@@ -1,13 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
-
-class QNetworkReply;
 
 namespace nuvra {
 
@@ -16,7 +14,6 @@ class ProfileAvatarView : public QWidget {
     Q_OBJECT
 public:
     explicit ProfileAvatarView(int radius, QWidget* parent = nullptr);
-    ~ProfileAvatarView() override;
 
     void setInitials(const QString& initials);
     // Only http(s) and "data:image/" addresses load; others keep the initials.
@@ -35,13 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void takePicture(const QByteArray& bytes);
+    void takePicture(const QImage& image);
 
     int radius_;
     QString initials_ = QStringLiteral("M");
     QString url_;
     QPixmap picture_;
-    QPointer<QNetworkReply> reply_;
+    quint64 generation_ = 0;  // only the newest address's answer is shown
 };
 
 }  // namespace nuvra
