@@ -116,19 +116,26 @@ TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
 // Someone who signs up and creates an organization shares the demo tenant
 // but none of the demo organization's task work.
 TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWork) {
-    actAsFounderOfANewOrganization();
+    const QString organization = actAsFounderOfANewOrganization().organization;
     const QString task = QStringLiteral("/api/v1/assignments/tasks/6f1c2a10-0000-4000-8000-00000000e001/");
     for (const QString& path : {task, task + "reminders/", task + "open-target/"}) {
         EXPECT_EQ(client.get(path).status, 404) << path.toStdString();
     }
-    for (const QString& path :
-         {QStringLiteral("/api/v1/assignments/queues/eligible/"), QStringLiteral("/api/v1/assignments/routing-policies/")}) {
-        const HttpResult answer = client.get(path);
-        ASSERT_EQ(answer.status, 200) << path.toStdString() << answer.body.toStdString();
-        const Json data = answer.json()["data"];
-        const Json& rows = data.is_object() ? data["results"] : data;
-        EXPECT_TRUE(rows.empty()) << path.toStdString() << " " << rows.dump();
+    // With his organization named and without: empty lists, the whole queue list included.
+    for (const QByteArray& named : {QByteArray(organization.toUtf8()), QByteArray()}) {
+        client.setHeader("X-Organization-Id", named);
+        for (const QString& path :
+             {QStringLiteral("/api/v1/assignments/queues/"), QStringLiteral("/api/v1/assignments/queues/eligible/"),
+              QStringLiteral("/api/v1/assignments/routing-policies/")}) {
+            const HttpResult answer = client.get(path);
+            ASSERT_EQ(answer.status, 200) << path.toStdString() << " '" << named.toStdString() << "' "
+                                          << answer.body.toStdString();
+            const Json data = answer.json()["data"];
+            const Json& rows = data.is_object() ? data["results"] : data;
+            EXPECT_TRUE(rows.empty()) << path.toStdString() << " " << rows.dump();
+        }
     }
+    client.setHeader("X-Organization-Id", organization.toUtf8());
     const HttpResult work = client.get(QStringLiteral("/api/v1/my-work/"));
     EXPECT_EQ(work.body.indexOf("6f1c2a10-0000-4000-8000-00000000e001"), -1) << work.body.toStdString();
 
@@ -138,6 +145,11 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWo
     EXPECT_EQ(client.get(task).status, 200);
     const HttpResult queues = client.get(QStringLiteral("/api/v1/assignments/queues/eligible/"));
     EXPECT_FALSE(queues.json()["data"].empty()) << queues.body.toStdString();
+    // Without his organization named, the whole list holds the queues he may assign.
+    client.setHeader("X-Organization-Id", QByteArray());
+    const HttpResult all = client.get(QStringLiteral("/api/v1/assignments/queues/"));
+    ASSERT_EQ(all.status, 200) << all.body.toStdString();
+    EXPECT_NE(all.body.indexOf("6f1c2a10-0000-4000-8000-00000000e501"), -1) << all.body.toStdString();
 }
 
 // Without a facility header, with or without its organization's, the new

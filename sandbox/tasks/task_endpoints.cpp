@@ -383,7 +383,8 @@ public:
         return HttpReply::envelope(readArray(load(caller, id).document, "reminders"));
     }
 
-    std::vector<Json> listed(const Caller& caller, const char* collection) const {
+    std::vector<Json> listed(const Caller& caller, const char* collection,
+                             const std::function<bool(const ResourceRow&)>& alsoNeeds = {}) const {
         ListQuery query;
         query.collection = QLatin1String(collection);
         query.scope = ResourceScope{caller.tenant, namedOrganization(caller), std::nullopt, std::nullopt};
@@ -396,6 +397,7 @@ public:
             if (facilityScoped && !caller.facility.isEmpty() && readString(d, "scope_uuid") != caller.facility) continue;
             if (facilityScoped && !memberAt(caller, row.organization, readString(d, "scope_uuid"))) continue;
             if (!facilityScoped && !tasks::memberOf(server_, caller.user.id, row.organization)) continue;
+            if (alsoNeeds && !alsoNeeds(row)) continue;
             Json shown = d;
             shown.erase("sort_key");
             shown.erase("member_user_uuids");
@@ -415,16 +417,26 @@ public:
 
     // The whole list is for those who may assign, or who administer the
     // organization's tasks; everyone may read the queues they are eligible for.
+    // Without an organization named, the whole list holds the queues of the
+    // organizations where the caller may assign: none is an empty list.
     HttpReply queues(const Caller& caller, bool eligibleOnly) const {
-        const bool administers =
-            security::accessAt(server_, caller.user.id, caller.organization, {}).holds(QStringLiteral("organization.manage"));
-        if (!eligibleOnly && !administers &&
-            !security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility,
-                                       QStringLiteral("assignments.task.assign"))) {
+        const auto mayAssign = [&](const QString& organization, const QString& facility) {
+            return security::accessAt(server_, caller.user.id, organization, {}).holds(QStringLiteral("organization.manage")) ||
+                   security::holdsAtFacility(server_, caller.user.id, organization, facility,
+                                             QStringLiteral("assignments.task.assign"));
+        };
+        if (!eligibleOnly && !caller.organization.isEmpty() && !mayAssign(caller.organization, caller.facility)) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
         }
+        std::function<bool(const ResourceRow&)> assignable;
+        if (!eligibleOnly && caller.organization.isEmpty()) {
+            assignable = [&](const ResourceRow& row) {
+                const bool facilityScoped = readString(row.document, "scope_type").toUpper() == QLatin1String("FACILITY");
+                return mayAssign(row.organization, facilityScoped ? readString(row.document, "scope_uuid") : caller.facility);
+            };
+        }
         Json list = Json::array();
-        for (const Json& queue : listed(caller, kQueues)) {
+        for (const Json& queue : listed(caller, kQueues, assignable)) {
             if (eligibleOnly && !readBool(queue, "is_active", true)) continue;
             list.push_back(queue);
         }
