@@ -14,6 +14,22 @@ namespace users = security::testsupport::users;
 const QString kFiles = QStringLiteral("/api/v1/files/attachments/");
 const QByteArray kPdf = "%PDF-1.4\nletter\n%%EOF\n";
 
+const QString kRequests = QStringLiteral("/api/v1/laboratory/requests/");
+
+// A request of the "Bridge" project whose form attaches the files `ids`.
+Json requestWithFiles(std::initializer_list<std::string> ids, const char* clientRequest) {
+    Json attachments = Json::array();
+    for (const std::string& id : ids) attachments.push_back({{"id", id}, {"uuid", id}, {"original_filename", "letter.pdf"}});
+    return Json{
+        {"facility_id", toStdString(demo::laboratoryFacilityId)},
+        {"customer_organization_name", "Org"},
+        {"project_name", "Bridge"},
+        {"dynamic_form_data", {{"client_request_id", clientRequest}, {"attachments", attachments}}},
+        {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+        {"intake_status", "PENDING_APPROVAL"},
+        {"items", Json::array({{{"test_version_uuid", "6f1c2a10-0000-4000-8000-0000000c1010"}, {"expected_samples_count", 1}}})}};
+}
+
 // Request attachments as the request form uploads them.
 class LaboratoryAttachments : public security::testsupport::SecurityStandIn {
 protected:
@@ -154,24 +170,12 @@ TEST_F(LaboratoryAttachments, OnlyReadersOfTheFacilitysRequestsDownload) {
 
 // A request attaches the files its writer uploaded, and keeps those it holds.
 TEST_F(LaboratoryAttachments, ARequestAttachesOnlyItsWritersOwnFiles) {
-    const QString requests = QStringLiteral("/api/v1/laboratory/requests/");
+    const QString& requests = kRequests;
     at(users::technician);
     const std::string technicians = upload().json()["uuid"];
     at(users::labAdmin);
     const std::string admins = upload().json()["uuid"];
-    const auto withFiles = [](std::initializer_list<std::string> ids, const char* clientRequest) {
-        Json attachments = Json::array();
-        for (const std::string& id : ids) attachments.push_back({{"id", id}, {"uuid", id}, {"original_filename", "letter.pdf"}});
-        return Json{
-            {"facility_id", toStdString(demo::laboratoryFacilityId)},
-            {"customer_organization_name", "Org"},
-            {"project_name", "Bridge"},
-            {"dynamic_form_data", {{"client_request_id", clientRequest}, {"attachments", attachments}}},
-            {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
-            {"intake_status", "PENDING_APPROVAL"},
-            {"items",
-             Json::array({{{"test_version_uuid", "6f1c2a10-0000-4000-8000-0000000c1010"}, {"expected_samples_count", 1}}})}};
-    };
+    const auto withFiles = requestWithFiles;
     struct Row {
         const char* name;
         Json body;
@@ -202,6 +206,27 @@ TEST_F(LaboratoryAttachments, ARequestAttachesOnlyItsWritersOwnFiles) {
     EXPECT_EQ(edit({admins, organizationAdmins, technicians}).status, 403);
     const Json held = client.get(requests + id + "/").json()["data"]["attachments"];
     EXPECT_EQ(held.size(), 2u) << held.dump();
+}
+
+// A server without the files family keeps no file a request could name.
+class LaboratoryWithoutFiles : public security::testsupport::SecurityStandIn {
+protected:
+    LaboratoryWithoutFiles() { registerLaboratoryEndpoints(server); }
+};
+
+TEST_F(LaboratoryWithoutFiles, ARequestNamingAFileIsRefusedAsUnknown) {
+    signInAs(users::labAdmin);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    const HttpResult refused =
+        client.post(kRequests + "create-hybrid/", requestWithFiles({toStdString(demo_files::taskReport)}, "w-1"));
+    EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
+    EXPECT_EQ(refused.json().value("code", ""), "FILE_NOT_FOUND") << refused.body.toStdString();
+    EXPECT_EQ(client.get(kRequests + "my-requests/").body.count("Bridge"), 0);
+    // Entries that name no file are only notes and pass.
+    Json noted = requestWithFiles({}, "w-2");
+    noted["dynamic_form_data"]["attachments"] = Json::array({{{"original_filename", "letter.pdf"}}});
+    EXPECT_EQ(client.post(kRequests + "create-hybrid/", noted).status, 201);
 }
 
 }  // namespace

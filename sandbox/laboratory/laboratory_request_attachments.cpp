@@ -20,10 +20,22 @@ QString fileIdOf(const Json& attachment) {
     return {};
 }
 
+// A server without the files family keeps no files: each one named is unknown.
+bool keepsFiles(SandboxServer& server) {
+    return server.database()
+        .run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'file_attachments'"))
+        .next();
+}
+
+[[noreturn]] void unknownFile() {
+    throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
+}
+
 }  // namespace
 
 void requireOwnAttachments(SandboxServer& server, const Caller& caller, const Json& attachments, const Json& held) {
     if (!attachments.is_array() || attachments.empty()) return;
+    const bool stored = keepsFiles(server);
     QStringList kept;
     if (held.is_array()) {
         for (const Json& attachment : held) kept << fileIdOf(attachment);
@@ -32,10 +44,9 @@ void requireOwnAttachments(SandboxServer& server, const Caller& caller, const Js
         // An entry naming no file (one whose upload failed) is only a note.
         const QString id = fileIdOf(attachment);
         if (id.isEmpty() || kept.contains(id)) continue;
+        if (!stored) unknownFile();
         QSqlQuery file = server.database().run(QStringLiteral("SELECT created_by FROM file_attachments WHERE uuid = ?"), {id});
-        if (!file.next()) {
-            throw ApiError::badRequest(QStringLiteral("FILE_NOT_FOUND"), QStringLiteral("The file is not in the file store."));
-        }
+        if (!file.next()) unknownFile();
         if (file.value(0).toString() != caller.user.id) {
             throw ApiError::forbidden(QStringLiteral("Only the file's owner may attach it."));
         }
