@@ -35,6 +35,17 @@ constexpr LabelTemplate kTemplates[] = {
     {"LAB_SLIDE_40X20", "Microscope Slide (40x20mm)", 40, 20},
 };
 
+// The records a registered token may name, and the right that reads each kind.
+struct EntityKind {
+    const char* type;
+    const char* collection;
+    const char* readRight;
+};
+constexpr EntityKind kEntityKinds[] = {
+    {"laboratory.sample", laboratory::kSamples, "laboratory.sample.view"},
+    {"laboratory.request", laboratory::kRequests, "laboratory.request.view"},
+};
+
 bool knownTemplate(const QString& code) {
     for (const auto& t : kTemplates) {
         if (code == QLatin1String(t.code)) return true;
@@ -125,6 +136,7 @@ public:
             "WHERE token = ? AND tenant = ?",
             {token, caller.tenant});
         if (entity.next()) {
+            requireEntityReader(caller, entity.value(0).toString(), entity.value(1).toString());
             return HttpReply::envelope({{"resolved_kind", "ENTITY"},
                                         {"token", toStdString(token)},
                                         {"navigation_key", toStdString(entity.value(3).toString())},
@@ -245,6 +257,20 @@ private:
                                                  QString::fromLatin1(right))) {
             throw ApiError::notFound(QStringLiteral("Unknown token."));
         }
+    }
+
+    // A registered token resolves for readers of its record's kind at the
+    // record's facility; a record that cannot be found is read by nobody.
+    void requireEntityReader(const Caller& caller, const QString& type, const QString& uuid) const {
+        for (const EntityKind& kind : kEntityKinds) {
+            if (type != QLatin1String(kind.type)) continue;
+            const auto row = server_.resources().find(QLatin1String(kind.collection), uuid,
+                                                      ResourceScope{caller.tenant, std::nullopt, std::nullopt, std::nullopt});
+            if (!row) break;
+            requireReader(&caller, *row, kind.readRight);
+            return;
+        }
+        throw ApiError::notFound(QStringLiteral("Unknown token."));
     }
 
     // A sample label carries the sample's barcode as its token.

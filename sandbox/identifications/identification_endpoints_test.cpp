@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 
@@ -33,6 +34,23 @@ protected:
         return q.next() ? q.value(0).toString() : QString();
     }
     HttpResult job(Json body) { return client.post(kBase + QStringLiteral("print-jobs/"), body); }
+    void addRecord(const char* collection, const QString& uuid, const QString& facility, const Json& document,
+                   const QString& tenant = demo::tenantId) {
+        ResourceRow row;
+        row.collection = QString::fromLatin1(collection);
+        row.id = uuid;
+        row.tenant = tenant;
+        row.organization = demo::organizationId;
+        row.facility = facility;
+        row.document = document;
+        row.document["uuid"] = toStdString(uuid);
+        server.resources().insert(row);
+    }
+    // The sample the demo label "IDV-SMP-7Q2K9M4X" names, in the laboratory.
+    void addLabelledSample() {
+        addRecord(laboratory::kSamples, QStringLiteral("6f1c2a10-0000-4000-8000-000000006100"), demo::laboratoryFacilityId,
+                  Json{{"barcode", "LAB-2026-0003-R01"}, {"status", "RECEIVED"}});
+    }
 
     SandboxServer server;
     HttpClient client;
@@ -46,6 +64,7 @@ TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant
     const Json list = templates.json()["data"];
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0]["width_mm"].is_number());
+    addLabelledSample();
 
     const HttpResult sample = client.get(kBase + QStringLiteral("resolve/IDV-SMP-7Q2K9M4X/"));
     ASSERT_EQ(sample.status, 200);
@@ -65,14 +84,8 @@ TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant
 
 TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenantOnly) {
     const auto addSample = [&](const QString& tenant, const QString& uuid, const char* barcode) {
-        ResourceRow row;
-        row.collection = QString::fromLatin1(laboratory::kSamples);
-        row.id = uuid;
-        row.tenant = tenant;
-        row.organization = demo::organizationId;
-        row.facility = demo::laboratoryFacilityId;
-        row.document = Json{{"uuid", toStdString(uuid)}, {"barcode", barcode}, {"status", "ACCEPTED"}};
-        server.resources().insert(row);
+        addRecord(laboratory::kSamples, uuid, demo::laboratoryFacilityId, Json{{"barcode", barcode}, {"status", "ACCEPTED"}},
+                  tenant);
     };
     addSample(demo::tenantId, QStringLiteral("6f1c2a10-0000-4000-8000-000000068001"), "LAB-2026-0003-S07");
     addSample(QStringLiteral("another-tenant"), QStringLiteral("6f1c2a10-0000-4000-8000-000000068002"), "LAB-9999-0001-S01");
@@ -92,6 +105,49 @@ TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenan
     client.setHeader("Authorization",
                      "Bearer " + server.mintAccessToken(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")).toUtf8());
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S07/")).status, 404);
+}
+
+// A registered label resolves only for readers of its record's kind at the
+// record's own facility; to anyone else, and for a record that is gone, it is unknown.
+TEST_F(IdentificationEndpoints, ARegisteredLabelResolvesForReadersOfItsRecordAtItsFacility) {
+    const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+    addLabelledSample();
+    addRecord(laboratory::kRequests, QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002"), demo::laboratoryFacilityId,
+              Json{{"request_number", "LAB-2026-0002"}});
+    // A sample kept at the school, where the technician holds no laboratory right.
+    addRecord(laboratory::kSamples, QStringLiteral("6f1c2a10-0000-4000-8000-000000068101"), demo::educationFacilityId,
+              Json{{"barcode", "EDU-0001"}});
+    const auto registerToken = [&](const char* token, const char* type, const char* uuid) {
+        server.database().run(
+            "INSERT INTO idv_tokens (token, tenant, entity_type, entity_uuid, display_code, navigation_key, capability, status) "
+            "VALUES (?, ?, ?, ?, 'X', 'x.view', 'x.view', 'ACTIVE')",
+            {QString::fromLatin1(token), demo::tenantId, QString::fromLatin1(type), QString::fromLatin1(uuid)});
+    };
+    registerToken("IDV-SMP-SCHOOL01", "laboratory.sample", "6f1c2a10-0000-4000-8000-000000068101");
+    registerToken("IDV-SMP-GONE0001", "laboratory.sample", "6f1c2a10-0000-4000-8000-000000068199");
+    registerToken("IDV-OTH-KIND0001", "people.person", "6f1c2a10-0000-4000-8000-000000006100");
+    const struct {
+        const char* token;
+        QString caller;
+        int status;
+    } cases[] = {
+        {"IDV-SMP-7Q2K9M4X", kTechnician, 200}, {"IDV-REQ-5T9B2N7D", kTechnician, 200}, {"IDV-SMP-7Q2K9M4X", teacher, 404},
+        {"IDV-REQ-5T9B2N7D", teacher, 404},     {"IDV-SMP-SCHOOL01", kTechnician, 404}, {"IDV-SMP-GONE0001", kTechnician, 404},
+        {"IDV-OTH-KIND0001", kTechnician, 404},
+    };
+    for (const auto& c : cases) {
+        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(c.caller).toUtf8());
+        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+        const HttpResult answer = client.get(kBase + "resolve/" + QString::fromLatin1(c.token) + "/");
+        EXPECT_EQ(answer.status, c.status) << c.token << " as " << c.caller.toStdString() << ": " << answer.body.toStdString();
+        if (c.status == 404) {
+            EXPECT_EQ(answer.body.indexOf("6f1c2a10"), -1) << c.token;
+        }
+    }
+    // Documents' verification answers stay as they were for every signed-in caller.
+    const HttpResult document = client.get(kBase + "resolve/" + documentToken("OFF-2026-0001") + "/");
+    EXPECT_EQ(document.status, 200) << document.body.toStdString();
+    EXPECT_EQ(document.json()["data"]["resolved_kind"], "DOCUMENT_VERIFICATION");
 }
 
 TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {
