@@ -80,6 +80,20 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/assignments/sla-policies/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/recurrence-rules/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/escalation-rules/"), right("organization.manage")},
+            // Laboratory reads need their kind's view right at the facility the
+            // request names, as their handlers check again. Those that find the
+            // facility from the record are signed in.
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/requests/my-requests/"), signedIn},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/requests/"), right("laboratory.request.view")},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/collection-visits/"), right("laboratory.collection_visit.view")},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/samples/"), right("laboratory.sample.view")},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/tests/{id}/runtime-schema/"), signedIn},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/tests/"), right("laboratory.test.view")},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/results/"), right("laboratory.result.view")},
+            {Methods::Any, QStringLiteral("/api/v1/laboratory/reports/analytics-query/"), right("laboratory.report.view")},
+            {Methods::Read, QStringLiteral("/api/v1/laboratory/reports/command-center/"), right("laboratory.dashboard.view")},
+            {Methods::Any, QStringLiteral("/api/v1/laboratory/catalog/versions/{id}/report-template/"),
+             right("laboratory.report.template")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

@@ -510,6 +510,8 @@ private:
 }  // namespace
 
 void registerLaboratoryEndpoints(SandboxServer& server) {
+    // Its reads declare their view rights at route level.
+    security::installRightCheck(server);
     auto lab = std::make_shared<LaboratoryStandIn>(server);
     auto& routes = server.routes();
     const QString base = QStringLiteral("/api/v1/laboratory/requests/");

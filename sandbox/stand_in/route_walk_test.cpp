@@ -5,12 +5,14 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace nuvra::sandbox {
@@ -122,6 +124,49 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     // An undeclared route refuses everyone.
     actAs(QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);
+}
+
+// The laboratory's reads state their view right in the route table: each
+// right is held by some demo account at the laboratory, who passes the route,
+// while a member of the laboratory without it is refused there, naming the right.
+TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
+    std::vector<QString> accounts;
+    for (const DemoAccount& account : demoAccounts()) {
+        if (const auto user = server.users().findByEmail(account.email)) accounts.push_back(user->id);
+    }
+    const QString member = server.users()
+                               .createUser(UserAccount{{},
+                                                       QStringLiteral("lab.member@example.org"),
+                                                       QStringLiteral("labmember"),
+                                                       QStringLiteral("Laboratory Member"),
+                                                       true},
+                                           QStringLiteral("Member-Password-1"))
+                               .id;
+    server.users().addMembership(
+        Membership{member, demo::tenantId, demo::organizationId, demo::laboratoryFacilityId, QStringLiteral("MEMBER")});
+    QStringList rights;
+    for (const RouteEntry& route : server.routes().entries()) {
+        if (!route.path.startsWith(QLatin1String("/api/v1/laboratory/")) || route.rule.kind != AccessRule::Kind::Right) continue;
+        if (!rights.contains(route.rule.right)) rights.append(route.rule.right);
+        const std::string name = (route.method + u' ' + route.path + u' ' + route.rule.right).toStdString();
+        const auto holder = std::find_if(accounts.begin(), accounts.end(), [&](const QString& id) {
+            return security::accessAt(server, id, demo::organizationId, demo::laboratoryFacilityId).holds(route.rule.right);
+        });
+        ASSERT_NE(holder, accounts.end()) << name << ": no demo account holds it";
+        actAs(*holder);
+        const HttpResult passed = client.send(route.method.toLatin1(), concretePath(route.path), "{}");
+        EXPECT_NE(passed.status, 401) << name;
+        EXPECT_NE(passed.status, 403) << name << " " << passed.body.toStdString();
+        actAs(member);
+        const HttpResult refused = client.send(route.method.toLatin1(), concretePath(route.path), "{}");
+        EXPECT_EQ(refused.status, 403) << name;
+        EXPECT_EQ(refused.json()["details"].value("permission", ""), route.rule.right.toStdString())
+            << name << " " << refused.body.toStdString();
+    }
+    for (const char* right : {"laboratory.request.view", "laboratory.sample.view", "laboratory.test.view",
+                              "laboratory.result.view", "laboratory.collection_visit.view"}) {
+        EXPECT_TRUE(rights.contains(QLatin1String(right))) << right;
+    }
 }
 
 // The table the closing note lists: method, path, rule.
