@@ -186,19 +186,9 @@ void DocumentNumberingSchemesPage::render() {
                                     state_.tableView = !state_.tableView;
                                     render();
                                 }});
-    design::NuvraPaginationParams pagination;
-    pagination.currentPage = state_.page;
-    pagination.totalPages = registryPageCount(state_.total, state_.pageSize);
-    pagination.totalItems = int(state_.total);
-    pagination.pageSize = state_.pageSize;
-    pagination.pageSizeOptions = {10, 20, 50, 100};
-    pagination.onPageChanged = [this](int page) { setPage(page); };
-    pagination.onPageSizeChanged = [this](int size) { setPageSize(size); };
-    pagination.rangeLabelBuilder = [](int start, int end, int total) {
-        return std::optional<QString>(schemesRangeText(start, end, total));
-    };
-    pagination.perPageLabel = QStringLiteral("Per page:");
-    frame_->setPagination(pagination);
+    frame_->setPagination(registryPagination(
+        state_.page, state_.pageSize, state_.total, QStringLiteral("schemes"), [this](int page) { setPage(page); },
+        [this](int size) { setPageSize(size); }));
     renderList();
 }
 

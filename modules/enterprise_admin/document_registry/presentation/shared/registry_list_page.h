@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -20,6 +21,11 @@ namespace nuvra {
 // owner's list view, in that order) and a pagination bar shown only above
 // a total of 0. Below 768 wide everything scrolls as one column; from 768
 // the list fills the remaining height and scrolls by itself.
+// The pagination bar of a registry list: choices 10, 20, 50 and 100,
+// "Per page:" and the range text naming what the list holds.
+design::NuvraPaginationParams registryPagination(int page, int pageSize, qint64 total, const QString& noun,
+                                                 std::function<void(int)> onPage, std::function<void(int)> onPageSize);
+
 class RegistryListPage : public QWidget {
     Q_OBJECT
 public:
