@@ -81,8 +81,8 @@ QWidget* bindingRow(const DocumentNumberingBindingDTO& binding, const BindingTog
 
     line->addWidget(activeSwitch(binding, onToggle, row), 0, Qt::AlignVCenter);
     const QColor stateTone = binding.isActive ? theme.success : theme.outline;
-    const QString stateBackground = binding.isActive ? registryTint(theme.success, registryAlpha(15))
-                                                     : registryTint(theme.outlineVariant, registryAlpha(30));
+    const QString stateBackground =
+        binding.isActive ? registryTint(theme.success, registryAlpha(15)) : registryTint(theme.outlineVariant, registryAlpha(30));
     auto* state = makeRegistryChip(binding.isActive ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"), stateTone,
                                    stateBackground, 4, 11, row);
     state->setObjectName(QStringLiteral("binding_state"));

@@ -47,7 +47,8 @@ Json pageJson(Json items, qint64 count) {
 Json schemesJson(int count) {
     Json items = Json::array();
     for (int i = 1; i <= count; ++i) {
-        items.push_back(Json{{"id", "s" + std::to_string(i)}, {"code", "C" + std::to_string(i)}, {"name", "Scheme " + std::to_string(i)}});
+        items.push_back(
+            Json{{"id", "s" + std::to_string(i)}, {"code", "C" + std::to_string(i)}, {"name", "Scheme " + std::to_string(i)}});
     }
     return pageJson(items, count);
 }
@@ -118,7 +119,9 @@ protected:
         page->findChild<design::NuvraButton*>(QStringLiteral("btn_create_binding"))->click();
         ASSERT_TRUE(waitUntil([&] { return dialog && dialog->isVisible(); }));
     }
-    void shoot(QWidget* widget, const QString& name) { testing::saveScreenshot(widget, QStringLiteral("document_registry"), name); }
+    void shoot(QWidget* widget, const QString& name) {
+        testing::saveScreenshot(widget, QStringLiteral("document_registry"), name);
+    }
 
     testing::TestBackend backend;
     std::unique_ptr<QWidget> window;
@@ -180,7 +183,8 @@ TEST_F(BindingsPageTest, PagesSearchAndBothViewsShowTheBindings) {
 
 TEST_F(BindingsPageTest, ASwitchSendsTheNegationThenReloadsAndAFailureOnlyToasts) {
     backend.on("GET", kBindingsPath).reply(200, pageJson(Json::array({bindingJson("b1", "FACILITY", true)}), 1));
-    backend.on("PATCH", kBindingsPath + QStringLiteral("b1/")).reply(200, Json{{"success", true}, {"data", bindingJson("b1", "FACILITY", false)}});
+    backend.on("PATCH", kBindingsPath + QStringLiteral("b1/"))
+        .reply(200, Json{{"success", true}, {"data", bindingJson("b1", "FACILITY", false)}});
     open();
     QSignalSpy toggled(page, &DocumentNumberingBindingsPage::toggleSettled);
     auto* toggle = page->findChild<design::NuvraSwitch*>(QStringLiteral("binding_switch"));
@@ -201,7 +205,8 @@ TEST_F(BindingsPageTest, ASwitchSendsTheNegationThenReloadsAndAFailureOnlyToasts
     EXPECT_FALSE(toggled.at(1).at(0).toBool());
     ASSERT_NE(toasts->current(), nullptr);
     EXPECT_EQ(toasts->current()->type(), design::NuvraSnackBarType::error);
-    EXPECT_TRUE(toasts->current()->message().contains(QStringLiteral("Already active"))) << toasts->current()->message().toStdString();
+    EXPECT_TRUE(toasts->current()->message().contains(QStringLiteral("Already active")))
+        << toasts->current()->message().toStdString();
     QTest::qWait(100);
     EXPECT_EQ(loads().size(), 2u);
     EXPECT_TRUE(page->findChild<design::NuvraSwitch*>(QStringLiteral("binding_switch"))->isChecked());
@@ -242,7 +247,8 @@ TEST_F(BindingsPageTest, TheDialogChecksOnSaveSendsTrimmedValuesAndReloadsTheCur
     emit dialog->schemeBox()->indexChosen(1);
 
     backend.on("POST", kBindingsPath)
-        .reply(400, Json{{"success", false}, {"error", Json{{"code", "VALIDATION_ERROR"}, {"message", "The scheme is unknown."}}}});
+        .reply(400,
+               Json{{"success", false}, {"error", Json{{"code", "VALIDATION_ERROR"}, {"message", "The scheme is unknown."}}}});
     dialog->documentTypeField()->lineEdit()->setText(QStringLiteral(" LAB_REPORT "));
     testing::runTask(dialog->handleSubmit());
     ASSERT_TRUE(dialog);
@@ -277,7 +283,9 @@ TEST_F(BindingsPageTest, WithoutSchemesSaveSaysRequiredAndClosingGivesNoReload) 
 
     // Closing while a creation runs gives no result, so nothing reloads.
     backend.on("GET", kSchemesPath).reply(200, schemesJson(1));
-    backend.on("POST", kBindingsPath).reply(testing::ScriptedResponse::json(201, Json{{"success", true}, {"data", bindingJson("b9", "FACILITY")}}).withDelay(300));
+    backend.on("POST", kBindingsPath)
+        .reply(testing::ScriptedResponse::json(201, Json{{"success", true}, {"data", bindingJson("b9", "FACILITY")}})
+                   .withDelay(300));
     openDialog();
     ASSERT_TRUE(waitUntil([&] { return !dialog->schemesLoading(); }));
     dialog->saveButton()->click();

@@ -32,8 +32,8 @@ CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<Docum
     setModal(true);
     setMaximumWidth(580);
     resize(580, 560);
-    const RegistryDialogBody frame =
-        buildRegistryDialogBody(this, QStringLiteral("link"), registryText("btn_create_binding"), QStringLiteral("create_binding_close"));
+    const RegistryDialogBody frame = buildRegistryDialogBody(this, QStringLiteral("link"), registryText("btn_create_binding"),
+                                                             QStringLiteral("create_binding_close"));
     QWidget* body = frame.body;
     QVBoxLayout* column = frame.column;
     error_ = makeRegistryErrorBox(QStringLiteral("create_binding_error"), body);
@@ -58,15 +58,16 @@ CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<Docum
     scope_->setParams(scope);
     column->addWidget(scope_);
 
-    scopeId_ = new design::NuvraTextField({.label = registryText("lbl_scope_id"), .initialValue = scopeIdPrefill(scopeType_, scopeIds_)},
-                                          body);
+    scopeId_ = new design::NuvraTextField(
+        {.label = registryText("lbl_scope_id"), .initialValue = scopeIdPrefill(scopeType_, scopeIds_)}, body);
     scopeId_->setObjectName(QStringLiteral("binding_scope_id"));
     column->addWidget(scopeId_);
 
     schemeLoading_ = new design::NuvraSpinner(24, body);
     schemeLoading_->setObjectName(QStringLiteral("binding_schemes_loading"));
     column->addWidget(schemeLoading_, 0, Qt::AlignHCenter);
-    scheme_ = new design::NuvraDropdown<QString>({}, [](const QString& id) { return id; }, body);
+    scheme_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& id) { return id; }, body);
     scheme_->setObjectName(QStringLiteral("binding_scheme"));
     column->addWidget(scheme_);
     schemeRequired_ = design::makePlainLabel(QStringLiteral("Required"), body);
@@ -161,8 +162,8 @@ QCoro::Task<> CreateBindingDialog::handleSubmit() {
     error_->hide();
     renderButtons();
     QPointer<CreateBindingDialog> self(this);
-    const NewBindingFields fields{documentType_->text().trimmed(), *selectedSchemeId_,
-                                  sentScopeId(scopeType_, scopeId_->text()), wireText(scopeType_)};
+    const NewBindingFields fields{documentType_->text().trimmed(), *selectedSchemeId_, sentScopeId(scopeType_, scopeId_->text()),
+                                  wireText(scopeType_)};
     std::optional<DocumentNumberingBindingDTO> created;
     QString failure;
     try {

@@ -27,8 +27,7 @@ class CreateBindingDialog : public QDialog {
     Q_OBJECT
 public:
     CreateBindingDialog(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
-                        std::shared_ptr<DocumentNumberingService> numbering, BindingScopeIds scopeIds,
-                        QWidget* parent = nullptr);
+                        std::shared_ptr<DocumentNumberingService> numbering, BindingScopeIds scopeIds, QWidget* parent = nullptr);
 
     // Opens the dialog, loads the schemes, and completes with the created
     // binding, or with nothing when it is closed without one. The dialog

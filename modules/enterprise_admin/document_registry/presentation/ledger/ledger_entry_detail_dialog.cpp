@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace nuvra {
 
 namespace {
@@ -37,8 +39,17 @@ QWidget* infoRow(const LedgerInfoRow& row, const design::ControlTheme& theme, QW
     layout->addWidget(label, 0, Qt::AlignTop);
     auto* value = selectable(row.value, line);
     value->setObjectName(QStringLiteral("ledger_info_value"));
+    // The value takes the width left; a hash has no breaks, so it is set smaller to fit.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    value->setMinimumWidth(0);
+    // Values sit next to their label whatever the script of the value.
+    value->setAlignment(Qt::AlignAbsolute | Qt::AlignTop |
+                        (line->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     QFont font = design::themeFont(theme, theme.type.bodySmall, 700);
-    if (row.monospace) font.setFamily(QStringLiteral("monospace"));
+    if (row.monospace) {
+        font.setFamily(QStringLiteral("monospace"));
+        font.setPixelSize(std::min(font.pixelSize(), 11));
+    }
     design::applyLabelStyle(value, font, row.error ? theme.error : theme.onSurface);
     layout->addWidget(value, 1, Qt::AlignTop);
     return line;
@@ -67,8 +78,9 @@ LedgerEntryDetailDialog::LedgerEntryDetailDialog(OfficialDocumentRegistryEntryDT
     auto* numberPanel = new QFrame(body);
     numberPanel->setObjectName(QStringLiteral("ledger_number_panel"));
     const QColor container = theme.primaryContainer.value_or(theme.primary);
-    numberPanel->setStyleSheet(QStringLiteral("QFrame#ledger_number_panel { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                   .arg(registryTint(container, registryAlpha(20)), registryTint(theme.primary, registryAlpha(30))));
+    numberPanel->setStyleSheet(
+        QStringLiteral("QFrame#ledger_number_panel { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(registryTint(container, registryAlpha(20)), registryTint(theme.primary, registryAlpha(30))));
     auto* panelLine = new QHBoxLayout(numberPanel);
     panelLine->setContentsMargins(16, 12, 16, 12);
     auto* numberTexts = new QVBoxLayout;

@@ -65,8 +65,8 @@ QWidget* ledgerRow(const OfficialDocumentRegistryEntryDTO& entry,
         addDetail(details, QStringLiteral("business"), *entry.issuerDisplayName, QStringLiteral("ledger_issuer"), theme, row);
     }
     if (entry.recipient) {
-        addDetail(details, QStringLiteral("person"), QStringLiteral("To: ") + *entry.recipient, QStringLiteral("ledger_recipient"),
-                  theme, row);
+        addDetail(details, QStringLiteral("person"), QStringLiteral("To: ") + *entry.recipient,
+                  QStringLiteral("ledger_recipient"), theme, row);
     }
     details->addStretch(1);
     texts->addLayout(details);

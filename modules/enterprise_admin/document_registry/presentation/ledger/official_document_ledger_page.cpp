@@ -36,7 +36,8 @@ void OfficialDocumentLedgerPage::buildControls() {
     frame_->setHeaderAction(refresh_);
     search_ = new design::NuvraSearchBox({}, this);
     search_->setObjectName(QStringLiteral("ledger_search"));
-    status_ = new design::NuvraDropdown<QString>({}, [](const QString& value) { return value; }, this);
+    status_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& value) { return value; }, this);
     status_->setObjectName(QStringLiteral("ledger_status"));
     status_->setMaximumWidth(200);
     frame_->setFilterControls(search_, {status_});

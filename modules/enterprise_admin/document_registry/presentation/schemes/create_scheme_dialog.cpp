@@ -43,9 +43,8 @@ CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<Documen
     setModal(true);
     setMaximumWidth(640);
     resize(640, 720);
-    const RegistryDialogBody frame =
-        buildRegistryDialogBody(this, QStringLiteral("format_list_numbered"), registryText("btn_create_scheme"),
-                                QStringLiteral("create_scheme_close"));
+    const RegistryDialogBody frame = buildRegistryDialogBody(
+        this, QStringLiteral("format_list_numbered"), registryText("btn_create_scheme"), QStringLiteral("create_scheme_close"));
     QWidget* body = frame.body;
     QVBoxLayout* column = frame.column;
     error_ = makeRegistryErrorBox(QStringLiteral("create_scheme_error"), body);

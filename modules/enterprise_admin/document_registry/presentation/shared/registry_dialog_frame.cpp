@@ -22,6 +22,8 @@ RegistryDialogBody buildRegistryDialogBody(QDialog* dialog, const QString& icon,
     auto* scroll = new QScrollArea(dialog);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The content follows the dialog's width; only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     RegistryDialogBody made;
     made.body = new QWidget;

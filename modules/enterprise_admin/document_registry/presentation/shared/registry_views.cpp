@@ -33,6 +33,8 @@ QScrollArea* buildRegistryRows(const QString& objectName, int count, const std::
     scroll->setObjectName(objectName);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Rows fit the width; only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("registry_rows_panel"));
     panel->setStyleSheet(QStringLiteral("QFrame#registry_rows_panel { border: 1px solid %1; border-radius: 12px; }"
