@@ -339,7 +339,7 @@ TEST_F(DocumentRegistryStandIn, TheLedgerFiltersBySearchStatusAndIssuingFacility
         int count;
     };
     for (const Row& row : std::vector<Row>{{"?status=VOIDED", {}, 5},
-                                           {"?status=VOIDED&search=00003", {}, 1},
+                                           {"?status=VOIDED&search=00008", {}, 1},
                                            {"?search=ministry", {}, 5},
                                            {"?search=certificate", {}, 10},
                                            {"?direction=INCOMING", {}, 0},

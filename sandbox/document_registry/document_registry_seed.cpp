@@ -109,7 +109,7 @@ void seedLedger(SandboxServer& server) {
                    {"issued_by", "admin@demo.nuvra.local"}};
         if (status == QLatin1String("VOIDED")) {
             entry["voided_at"] = "2026-11-02T10:00:00Z";
-            entry["void_reason"] = i == 3 ? "Issued to the wrong recipient" : "";
+            entry["void_reason"] = i == 8 ? "Issued to the wrong recipient" : "";
         }
         if (i == 7) entry.erase("registry_year");
         if (i == 11) entry.erase("official_date");

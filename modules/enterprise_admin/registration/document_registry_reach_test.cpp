@@ -39,7 +39,7 @@ const QString kSchemesEntry = QStringLiteral("enterpriseNav:enterprise.document_
 const QString kBindingsEntry = QStringLiteral("enterpriseNav:enterprise.document_registry.bindings");
 const QString kLedgerEntry = QStringLiteral("enterpriseNav:enterprise.document_registry.ledger");
 // The demo ledger's one voided entry that says why.
-const QString kVoidedWithReason = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
+const QString kVoidedWithReason = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f008");
 
 class DocumentRegistryReach : public enterprise_reach::StandInProcessTest {
 protected:

@@ -68,7 +68,7 @@ CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<Docum
     column->addWidget(schemeLoading_, 0, Qt::AlignHCenter);
     scheme_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& id) { return id; }, body);
-    scheme_->setObjectName(QStringLiteral("binding_scheme"));
+    scheme_->setObjectName(QStringLiteral("binding_scheme_choice"));
     column->addWidget(scheme_);
     schemeRequired_ = design::makePlainLabel(QStringLiteral("Required"), body);
     schemeRequired_->setObjectName(QStringLiteral("binding_scheme_required"));
