@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_views.h"
 #include "modules/enterprise_admin/document_registry/presentation/bindings/create_binding_dialog.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -82,33 +83,15 @@ void DocumentNumberingBindingsPage::startLoad() { fireAndForget(loadBindings(), 
 
 QCoro::Task<> DocumentNumberingBindingsPage::loadBindings() {
     QPointer<DocumentNumberingBindingsPage> self(this);
-    const int generation = frame_->beginLoad();
-    state_.loading = true;
-    state_.error.reset();
-    render();
-    std::optional<PaginationResponse<DocumentNumberingBindingDTO>> answer;
-    QString failure;
-    try {
-        const std::optional<QString> type = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-        auto loading = bindings_->getBindings(type, state_.page, state_.pageSize, tenantId_);
-        answer = co_await std::move(loading);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (!frame_->isNewestLoad(generation)) {
-        emit loadSettled(false);
-        co_return;
-    }
-    state_.loading = false;
-    if (answer) {
-        state_.bindings = std::move(answer->items);
-        state_.total = answer->totalCount;
-    } else {
-        state_.error = failure;
-    }
-    render();
-    emit loadSettled(true);
+    auto loading = loadRegistryList<DocumentNumberingBindingDTO>(
+        this, frame_, {&state_.loading, &state_.error, &state_.bindings, &state_.total},
+        [this] {
+            const std::optional<QString> type = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
+            return bindings_->getBindings(type, state_.page, state_.pageSize, tenantId_);
+        },
+        [this] { render(); });
+    const std::optional<bool> applied = co_await std::move(loading);
+    if (self && applied) emit loadSettled(*applied);
 }
 
 QCoro::Task<> DocumentNumberingBindingsPage::toggleBinding(DocumentNumberingBindingDTO binding) {

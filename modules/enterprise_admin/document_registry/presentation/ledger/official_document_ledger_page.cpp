@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_entry_detail_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_views.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -90,33 +91,15 @@ void OfficialDocumentLedgerPage::startLoad() { fireAndForget(loadLedger(), QStri
 
 QCoro::Task<> OfficialDocumentLedgerPage::loadLedger() {
     QPointer<OfficialDocumentLedgerPage> self(this);
-    const int generation = frame_->beginLoad();
-    state_.loading = true;
-    state_.error.reset();
-    render();
-    std::optional<PaginationResponse<OfficialDocumentRegistryEntryDTO>> answer;
-    QString failure;
-    try {
-        const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-        auto loading = service_->getLedger(state_.page, state_.pageSize, search, state_.status, tenantId_);
-        answer = co_await std::move(loading);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (!frame_->isNewestLoad(generation)) {
-        emit loadSettled(false);
-        co_return;
-    }
-    state_.loading = false;
-    if (answer) {
-        state_.entries = std::move(answer->items);
-        state_.total = answer->totalCount;
-    } else {
-        state_.error = failure;
-    }
-    render();
-    emit loadSettled(true);
+    auto loading = loadRegistryList<OfficialDocumentRegistryEntryDTO>(
+        this, frame_, {&state_.loading, &state_.error, &state_.entries, &state_.total},
+        [this] {
+            const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
+            return service_->getLedger(state_.page, state_.pageSize, search, state_.status, tenantId_);
+        },
+        [this] { render(); });
+    const std::optional<bool> applied = co_await std::move(loading);
+    if (self && applied) emit loadSettled(*applied);
 }
 
 void OfficialDocumentLedgerPage::openDetailDialog(const OfficialDocumentRegistryEntryDTO& entry) {

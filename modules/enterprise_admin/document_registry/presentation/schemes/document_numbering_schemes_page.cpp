@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/schemes/create_scheme_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_views.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -105,33 +106,15 @@ void DocumentNumberingSchemesPage::startLoad() { fireAndForget(loadSchemes(), QS
 
 QCoro::Task<> DocumentNumberingSchemesPage::loadSchemes() {
     QPointer<DocumentNumberingSchemesPage> self(this);
-    const int generation = frame_->beginLoad();
-    state_.loading = true;
-    state_.error.reset();
-    render();
-    std::optional<PaginationResponse<DocumentNumberingSchemeDTO>> answer;
-    QString failure;
-    try {
-        const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-        auto loading = service_->getSchemes(tenantId_, state_.pageSize, state_.page, search, state_.resetPolicy);
-        answer = co_await std::move(loading);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (!frame_->isNewestLoad(generation)) {
-        emit loadSettled(false);
-        co_return;
-    }
-    state_.loading = false;
-    if (answer) {
-        state_.schemes = std::move(answer->items);
-        state_.total = answer->totalCount;
-    } else {
-        state_.error = failure;
-    }
-    render();
-    emit loadSettled(true);
+    auto loading = loadRegistryList<DocumentNumberingSchemeDTO>(
+        this, frame_, {&state_.loading, &state_.error, &state_.schemes, &state_.total},
+        [this] {
+            const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
+            return service_->getSchemes(tenantId_, state_.pageSize, state_.page, search, state_.resetPolicy);
+        },
+        [this] { render(); });
+    const std::optional<bool> applied = co_await std::move(loading);
+    if (self && applied) emit loadSettled(*applied);
 }
 
 QCoro::Task<> DocumentNumberingSchemesPage::handlePublishVersion(DocumentNumberingSchemeDTO scheme) {
