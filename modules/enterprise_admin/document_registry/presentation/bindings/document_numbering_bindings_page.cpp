@@ -32,6 +32,8 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
     layout->addWidget(frame_);
     buildControls();
     connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
+    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
+    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
 }
 
@@ -65,18 +67,6 @@ void DocumentNumberingBindingsPage::retranslate() {
     search_->setParams(search);
     refresh_->setIconParams({QStringLiteral("refresh"), QStringLiteral("Refresh"), [this] { startLoad(); }});
     render();
-}
-
-void DocumentNumberingBindingsPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
-}
-
-void DocumentNumberingBindingsPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (loadedOnce_) return;
-    loadedOnce_ = true;
-    startLoad();
 }
 
 void DocumentNumberingBindingsPage::startLoad() { fireAndForget(loadBindings(), QStringLiteral("numbering bindings")); }

@@ -28,6 +28,8 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
     layout->addWidget(frame_);
     buildControls();
     connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
+    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
+    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
 }
 
@@ -73,18 +75,6 @@ void OfficialDocumentLedgerPage::retranslate() {
     };
     status_->setParams(status);
     render();
-}
-
-void OfficialDocumentLedgerPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
-}
-
-void OfficialDocumentLedgerPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (loadedOnce_) return;
-    loadedOnce_ = true;
-    startLoad();
 }
 
 void OfficialDocumentLedgerPage::startLoad() { fireAndForget(loadLedger(), QStringLiteral("official ledger")); }

@@ -52,10 +52,6 @@ signals:
     void loadSettled(bool applied);
     void detailDialogOpened(QWidget* dialog);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void buildControls();
     void retranslate();
@@ -66,7 +62,6 @@ private:
     QString tenantId_;
     std::shared_ptr<OfficialRegistryService> service_;
     LedgerPageState state_;
-    bool loadedOnce_ = false;
     RegistryListPage* frame_;
     design::NuvraIconButton* refresh_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;

@@ -33,6 +33,8 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
     layout->addWidget(frame_);
     buildControls();
     connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
+    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
+    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
     render();
 }
@@ -88,18 +90,6 @@ void DocumentNumberingSchemesPage::retranslate() {
     policy_->setParams(policy);
     refresh_->setIconParams({QStringLiteral("refresh"), QStringLiteral("Refresh"), [this] { startLoad(); }});
     render();
-}
-
-void DocumentNumberingSchemesPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
-}
-
-void DocumentNumberingSchemesPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (loadedOnce_) return;
-    loadedOnce_ = true;
-    startLoad();
 }
 
 void DocumentNumberingSchemesPage::startLoad() { fireAndForget(loadSchemes(), QStringLiteral("numbering schemes")); }

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QResizeEvent>
@@ -186,6 +187,18 @@ void RegistryListPage::fitContent() {
     } else {
         stack_->setMinimumHeight(compact_ ? 160 : 0);
     }
+}
+
+void RegistryListPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    emit firstShown();
+}
+
+void RegistryListPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) emit languageChanged();
 }
 
 void RegistryListPage::resizeEvent(QResizeEvent* event) {

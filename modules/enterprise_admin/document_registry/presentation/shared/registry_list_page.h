@@ -58,9 +58,15 @@ public:
 
 signals:
     void compactChanged(bool compact);
+    // The first time the page is shown: its owner loads then.
+    void firstShown();
+    // The language changed: the owner sets its texts again.
+    void languageChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restyle();
@@ -86,6 +92,7 @@ private:
     RegistryListContent content_ = RegistryListContent::loading;
     int generation_ = 0;
     bool compact_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace nuvra
